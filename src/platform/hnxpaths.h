@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Folders the program reaches beside its own: the build and the installation both put the
+// program into bin/ and "Scripts", "Translations", "Dictionaries", "Help", "reports",
+// "Projekte" and so on beside it. Never resolved from the working directory.
+class HNXPaths
+{
+public:
+    static QString programDir();
+    // "<program dir>/../<name>" as a clean absolute path.
+    static QString besideProgram(const QString &name);
+
+    // Who and where: the account name and the computer's host name.
+    static QString userName();
+    static QString computerName();
+};

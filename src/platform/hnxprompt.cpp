@@ -1,0 +1,177 @@
+#include "hnxprompt.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace {
+HNXPrompt::MessageHandler &messageHandler()
+{
+    static HNXPrompt::MessageHandler handler;
+    return handler;
+}
+HNXPrompt::FileHandler &fileHandler()
+{
+    static HNXPrompt::FileHandler handler;
+    return handler;
+}
+
+QMessageBox::StandardButton standard(HNXMessageRequest::Kind kind, QWidget *parent, const QString &title,
+                                     const QString &text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    HNXMessageRequest r;
+    r.kind = kind;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    return static_cast<QMessageBox::StandardButton>(HNXPrompt::message(r));
+}
+} // namespace
+
+int HNXPrompt::message(const HNXMessageRequest &request)
+{
+    if (messageHandler())
+        return messageHandler()(request);
+    return runMessageBox(request);
+}
+
+QStringList HNXPrompt::files(const HNXFileRequest &request)
+{
+    if (fileHandler())
+        return fileHandler()(request);
+    return runFileDialog(request);
+}
+
+void HNXPrompt::setMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
+void HNXPrompt::setFileHandler(FileHandler handler) { fileHandler() = std::move(handler); }
+
+QMessageBox::StandardButton HNXPrompt::information(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    return standard(HNXMessageRequest::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton HNXPrompt::warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return standard(HNXMessageRequest::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton HNXPrompt::critical(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return standard(HNXMessageRequest::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton HNXPrompt::question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return standard(HNXMessageRequest::Question, parent, title, text, buttons, defaultButton);
+}
+
+int HNXPrompt::custom(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                      const QStringList &buttons, int defaultButton, int escapeButton)
+{
+    HNXMessageRequest r;
+    r.kind = HNXMessageRequest::Custom;
+    r.parent = parent;
+    r.icon = icon;
+    r.title = title;
+    r.text = text;
+    r.customButtons = buttons;
+    r.defaultCustomButton = defaultButton;
+    r.escapeCustomButton = escapeButton;
+    return message(r);
+}
+
+QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, QString *selectedFilter)
+{
+    HNXFileRequest r{HNXFileRequest::OpenFile, parent, caption, dir, filter,
+                     selectedFilter ? *selectedFilter : QString()};
+    const QStringList result = files(r);
+    return result.isEmpty() ? QString() : result.first();
+}
+
+QStringList HNXPrompt::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                        const QString &filter, QString *selectedFilter)
+{
+    HNXFileRequest r{HNXFileRequest::OpenFiles, parent, caption, dir, filter,
+                     selectedFilter ? *selectedFilter : QString()};
+    return files(r);
+}
+
+QString HNXPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, QString *selectedFilter)
+{
+    HNXFileRequest r{HNXFileRequest::SaveFile, parent, caption, dir, filter,
+                     selectedFilter ? *selectedFilter : QString()};
+    const QStringList result = files(r);
+    return result.isEmpty() ? QString() : result.first();
+}
+
+QString HNXPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    HNXFileRequest r{HNXFileRequest::Directory, parent, caption, dir, QString(), QString()};
+    const QStringList result = files(r);
+    return result.isEmpty() ? QString() : result.first();
+}
+
+int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
+{
+    QMessageBox box(r.parent);
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    if (!r.informativeText.isEmpty())
+        box.setInformativeText(r.informativeText);
+    switch (r.kind) {
+    case HNXMessageRequest::Information: box.setIcon(QMessageBox::Information); break;
+    case HNXMessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
+    case HNXMessageRequest::Critical: box.setIcon(QMessageBox::Critical); break;
+    case HNXMessageRequest::Question: box.setIcon(QMessageBox::Question); break;
+    case HNXMessageRequest::Custom: box.setIcon(r.icon); break;
+    }
+    if (r.kind != HNXMessageRequest::Custom) {
+        box.setStandardButtons(r.buttons);
+        if (r.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(r.defaultButton);
+        return box.exec();
+    }
+    QList<QPushButton *> pushButtons;
+    for (const QString &text : r.customButtons)
+        pushButtons << box.addButton(text, QMessageBox::ActionRole);
+    if (r.defaultCustomButton >= 0 && r.defaultCustomButton < pushButtons.size())
+        box.setDefaultButton(pushButtons.at(r.defaultCustomButton));
+    if (r.escapeCustomButton >= 0 && r.escapeCustomButton < pushButtons.size())
+        box.setEscapeButton(pushButtons.at(r.escapeCustomButton));
+    box.exec();
+    return pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+}
+
+QStringList HNXPrompt::runFileDialog(const HNXFileRequest &r)
+{
+    QString selected = r.selectedFilter;
+    switch (r.kind) {
+    case HNXFileRequest::OpenFile: {
+        const QString f = QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter, &selected);
+        return f.isEmpty() ? QStringList() : QStringList{f};
+    }
+    case HNXFileRequest::OpenFiles:
+        return QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter, &selected);
+    case HNXFileRequest::SaveFile: {
+        const QString f = QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter, &selected);
+        return f.isEmpty() ? QStringList() : QStringList{f};
+    }
+    case HNXFileRequest::Directory: {
+        const QString d = QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory);
+        return d.isEmpty() ? QStringList() : QStringList{d};
+    }
+    }
+    return {};
+}

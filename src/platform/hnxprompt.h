@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box, question and file dialog of the program goes through here, so that a
+// test can answer it and read what was asked instead of blocking on a modal window.
+struct HNXMessageRequest {
+    enum Kind { Information, Warning, Critical, Question, Custom };
+    Kind kind = Information;
+    QWidget *parent = nullptr;
+    QString title;
+    QString text;
+    QString informativeText;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Kind Custom: the button texts in order; the answer is the index of the chosen one
+    // (or -1 when the box was closed without a choice).
+    QStringList customButtons;
+    int defaultCustomButton = 0;
+    int escapeCustomButton = -1;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+struct HNXFileRequest {
+    enum Kind { OpenFile, OpenFiles, SaveFile, Directory };
+    Kind kind = OpenFile;
+    QWidget *parent = nullptr;
+    QString caption;
+    QString directory;
+    QString filter;
+    QString selectedFilter;
+};
+
+class HNXPrompt
+{
+public:
+    // Returns a QMessageBox::StandardButton, or for Custom the index of the chosen button.
+    using MessageHandler = std::function<int(const HNXMessageRequest &)>;
+    // Returns the chosen paths; empty when cancelled.
+    using FileHandler = std::function<QStringList(const HNXFileRequest &)>;
+
+    static int message(const HNXMessageRequest &request);
+    static QStringList files(const HNXFileRequest &request);
+
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes |
+                                                                                       QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A box with buttons of its own texts; returns the index of the chosen button, -1 if none.
+    static int custom(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                      const QStringList &buttons, int defaultButton = 0, int escapeButton = -1);
+
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
+                                   const QString &filter = QString(), QString *selectedFilter = nullptr);
+    static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir = QString(),
+                                        const QString &filter = QString(), QString *selectedFilter = nullptr);
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
+                                   const QString &filter = QString(), QString *selectedFilter = nullptr);
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString());
+
+    // Replace the real dialogs (tests); an empty function restores them.
+    static void setMessageHandler(MessageHandler handler);
+    static void setFileHandler(FileHandler handler);
+
+private:
+    static int runMessageBox(const HNXMessageRequest &request);
+    static QStringList runFileDialog(const HNXFileRequest &request);
+};

@@ -1,0 +1,1 @@
+-- schema is written from the diary layout

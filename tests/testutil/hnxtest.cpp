@@ -1,0 +1,113 @@
+#include "hnxtest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+ScriptedPrompt::ScriptedPrompt()
+{
+    HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
+        m_messages << r;
+        if (!m_answers.isEmpty())
+            return m_answers.takeFirst();
+        if (r.kind == HNXMessageRequest::Custom)
+            return r.defaultCustomButton;
+        if (r.defaultButton != QMessageBox::NoButton)
+            return int(r.defaultButton);
+        return int(QMessageBox::Ok);
+    });
+    HNXPrompt::setFileHandler([this](const HNXFileRequest &r) {
+        m_files << r;
+        if (!m_fileAnswers.isEmpty())
+            return m_fileAnswers.takeFirst();
+        return QStringList();
+    });
+}
+
+ScriptedPrompt::~ScriptedPrompt()
+{
+    HNXPrompt::setMessageHandler({});
+    HNXPrompt::setFileHandler({});
+}
+
+QStringList ScriptedPrompt::texts() const
+{
+    QStringList out;
+    for (const HNXMessageRequest &m : m_messages)
+        out << m.text;
+    return out;
+}
+
+bool ScriptedPrompt::saw(const QString &fragment) const
+{
+    for (const HNXMessageRequest &m : m_messages)
+        if (m.text.contains(fragment) || m.title.contains(fragment))
+            return true;
+    return false;
+}
+
+void ScriptedPrompt::clear()
+{
+    m_messages.clear();
+    m_files.clear();
+    m_answers.clear();
+    m_fileAnswers.clear();
+}
+
+RecordingDesktop::RecordingDesktop(bool result)
+{
+    HNXDesktop::setHandler([this, result](const HNXDesktopRequest &r) {
+        requests << r;
+        return result;
+    });
+}
+
+RecordingDesktop::~RecordingDesktop() { HNXDesktop::setHandler({}); }
+
+namespace hnxtest {
+
+void prepareEnvironment()
+{
+    // One private home per test process, removed at exit.
+    static QTemporaryDir *home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/hnxtest-XXXXXX"));
+    const QByteArray h = home->path().toLocal8Bit();
+    qputenv("HOME", h);
+    qputenv("XDG_CONFIG_HOME", h + "/.config");
+    qputenv("XDG_DATA_HOME", h + "/.local/share");
+    qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", h + "/.runtime");
+    QDir().mkpath(home->path() + QStringLiteral("/.runtime"));
+    QFile::setPermissions(home->path() + QStringLiteral("/.runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::atexit([] { delete home; });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velquist.de"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+}
+
+QString sqlite3(const QString &file, const QString &sql, int *exitCode)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString sourceDir()
+{
+    const QByteArray env = qgetenv("HNX_SOURCE_DIR");
+    return env.isEmpty() ? QString() : QString::fromLocal8Bit(env);
+}
+
+QString fixture(const QString &relativePath) { return sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath; }
+
+} // namespace hnxtest

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "hnxdesktop.h"
+#include "hnxprompt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Scripted answers for the program's message boxes and file dialogs. Install one per test
+// (its destructor restores the real dialogs). Unscripted boxes take their default button
+// (or Ok / the first button), unscripted file dialogs are cancelled; all are recorded.
+class ScriptedPrompt
+{
+public:
+    ScriptedPrompt();
+    ~ScriptedPrompt();
+
+    void answer(int button) { m_answers << button; }         // next message box
+    void answerFile(const QStringList &paths) { m_fileAnswers << paths; }
+    void answerFile(const QString &path) { m_fileAnswers << QStringList{path}; }
+
+    const QList<HNXMessageRequest> &messages() const { return m_messages; }
+    const QList<HNXFileRequest> &fileRequests() const { return m_files; }
+    QStringList texts() const;                                // texts of all boxes so far
+    bool saw(const QString &fragment) const;                  // some box's text contains it
+    void clear();
+
+private:
+    QList<int> m_answers;
+    QList<QStringList> m_fileAnswers;
+    QList<HNXMessageRequest> m_messages;
+    QList<HNXFileRequest> m_files;
+};
+
+// Records desktop requests (open URL, start program, mail) instead of performing them.
+class RecordingDesktop
+{
+public:
+    explicit RecordingDesktop(bool result = true);
+    ~RecordingDesktop();
+    QList<HNXDesktopRequest> requests;
+};
+
+namespace hnxtest {
+// Gives the process a private HOME and XDG folders, the German locale and the program's
+// organisation and application names. Called by HNX_TEST_MAIN before the application exists.
+void prepareEnvironment();
+// Runs the sqlite3 command-line program on a file and returns its standard output.
+QString sqlite3(const QString &file, const QString &sql, int *exitCode = nullptr);
+// Source folder of the project (for fixtures).
+QString sourceDir();
+QString fixture(const QString &relativePath);
+} // namespace hnxtest
+
+#define HNX_TEST_MAIN(TestObject)                                                                                   \
+    int main(int argc, char *argv[])                                                                                 \
+    {                                                                                                                \
+        hnxtest::prepareEnvironment();                                                                               \
+        QApplication app(argc, argv);                                                                                \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
+        TestObject tc;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                   \
+        return QTest::qExec(&tc, argc, argv);                                                                        \
+    }
