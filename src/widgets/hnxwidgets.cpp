@@ -1,0 +1,1 @@
+// Editing widgets: table views, cell editors, completion, spell checking, event bus.
