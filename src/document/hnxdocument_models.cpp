@@ -88,7 +88,7 @@ QList<Column> entryColumns()
     return columns;
 }
 
-struct EntryModelSpec {
+struct EntryModelSetup {
     const char *table;
     int tableKind;
     const char *filterSuffix;
@@ -96,7 +96,7 @@ struct EntryModelSpec {
 };
 
 // In the order the models of one report are built.
-const EntryModelSpec kEntryModels[] = {
+const EntryModelSetup kEntryModels[] = {
     {"entry_attendee", Model::Attendee, "'", 7},
     {"entry_workforce", Model::Workforce, "'", 8},
     {"entry_time_recording", Model::TimeRecording, "'", 0},
@@ -328,17 +328,17 @@ HNXSqlTableModel *HNXDocument::modelAddressListItem(int addresslist_id)
 
 HNXSqlTableModel *HNXDocument::buildEntryModel(EntryModelKind kind, int entry_id)
 {
-    const EntryModelSpec &spec = kEntryModels[kind];
-    auto *model = new HNXSqlTableModel(spec.tableKind, this, database());
-    if (spec.section != 0)
-        model->section = spec.section;
+    const EntryModelSetup &setup = kEntryModels[kind];
+    auto *model = new HNXSqlTableModel(setup.tableKind, this, database());
+    if (setup.section != 0)
+        model->section = setup.section;
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setTable(QString::fromLatin1(spec.table));
+    model->setTable(QString::fromLatin1(setup.table));
     model->setFilter(QStringLiteral("entry_id = '") + QString::number(entry_id) +
-                     QString::fromLatin1(spec.filterSuffix));
+                     QString::fromLatin1(setup.filterSuffix));
     model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
     QList<Column> columns = {col("id", nullptr, Int), col("entry_id", nullptr, Int)};
-    columns << entryModelColumns(model, spec.tableKind);
+    columns << entryModelColumns(model, setup.tableKind);
     declare(model, columns);
     model->select();
     return model;

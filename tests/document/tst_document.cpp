@@ -98,9 +98,9 @@ const QList<QPair<QString, QStringList>> &expectedSchema()
 }
 
 // "name TYPE NN PK DEFAULT x" -> the row PRAGMA table_info prints: cid|name|type|notnull|dflt|pk
-QString tableInfoRow(int cid, const QString &spec)
+QString tableInfoRow(int cid, const QString &column)
 {
-    const QStringList words = spec.split(QLatin1Char(' '));
+    const QStringList words = column.split(QLatin1Char(' '));
     const QString type = QString(words.at(1)).replace(QLatin1Char('_'), QLatin1Char(' '));
     const bool notNull = words.contains("NN");
     const bool pk = words.contains("PK");
