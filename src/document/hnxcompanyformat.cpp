@@ -4,7 +4,8 @@
 
 #include <QVector>
 
-namespace {
+namespace
+{
 
 struct Formats {
     int company1 = 0;
@@ -28,8 +29,8 @@ Formats &formats()
 
 QString columnOf(int field)
 {
-    static const char *const columns[] = {"",          "type",    "firstname", "lastname",  "company", "street",
-                                          "plz",       "city",    "telephone", "telefax",   "mobile",  "email"};
+    static const char *const columns[] = {"",    "type", "firstname", "lastname", "company", "street",
+                                          "plz", "city", "telephone", "telefax",  "mobile",  "email"};
     if (field <= 0 || field >= int(sizeof(columns) / sizeof(columns[0])))
         return QString();
     return QString::fromLatin1(columns[field]);
@@ -98,29 +99,95 @@ QString composeRow(HNXSqlTableModel *model, int row, const QString &separator, c
 
 } // namespace
 
-int companyFormatField1() { return formats().company1; }
-int companyFormatField2() { return formats().company2; }
-int companyFormatField3() { return formats().company3; }
-bool companyFormatField2InBrackets() { return formats().company2Brackets; }
-bool companyFormatField3InBrackets() { return formats().company3Brackets; }
-void setCompanyFormatField1(int field) { formats().company1 = field; }
-void setCompanyFormatField2(int field) { formats().company2 = field; }
-void setCompanyFormatField3(int field) { formats().company3 = field; }
-void setCompanyFormatField2InBrackets(bool on) { formats().company2Brackets = on; }
-void setCompanyFormatField3InBrackets(bool on) { formats().company3Brackets = on; }
+int companyFormatField1()
+{
+    return formats().company1;
+}
+int companyFormatField2()
+{
+    return formats().company2;
+}
+int companyFormatField3()
+{
+    return formats().company3;
+}
+bool companyFormatField2InBrackets()
+{
+    return formats().company2Brackets;
+}
+bool companyFormatField3InBrackets()
+{
+    return formats().company3Brackets;
+}
+void setCompanyFormatField1(int field)
+{
+    formats().company1 = field;
+}
+void setCompanyFormatField2(int field)
+{
+    formats().company2 = field;
+}
+void setCompanyFormatField3(int field)
+{
+    formats().company3 = field;
+}
+void setCompanyFormatField2InBrackets(bool on)
+{
+    formats().company2Brackets = on;
+}
+void setCompanyFormatField3InBrackets(bool on)
+{
+    formats().company3Brackets = on;
+}
 
-int personFormatField1() { return formats().person1; }
-int personFormatField2() { return formats().person2; }
-int personFormatField3() { return formats().person3; }
-int personFormatField4() { return formats().person4; }
-bool personFormatField3InBrackets() { return formats().person3Brackets; }
-bool personFormatField4InBrackets() { return formats().person4Brackets; }
-void setPersonFormatField1(int field) { formats().person1 = field; }
-void setPersonFormatField2(int field) { formats().person2 = field; }
-void setPersonFormatField3(int field) { formats().person3 = field; }
-void setPersonFormatField4(int field) { formats().person4 = field; }
-void setPersonFormatField3InBrackets(bool on) { formats().person3Brackets = on; }
-void setPersonFormatField4InBrackets(bool on) { formats().person4Brackets = on; }
+int personFormatField1()
+{
+    return formats().person1;
+}
+int personFormatField2()
+{
+    return formats().person2;
+}
+int personFormatField3()
+{
+    return formats().person3;
+}
+int personFormatField4()
+{
+    return formats().person4;
+}
+bool personFormatField3InBrackets()
+{
+    return formats().person3Brackets;
+}
+bool personFormatField4InBrackets()
+{
+    return formats().person4Brackets;
+}
+void setPersonFormatField1(int field)
+{
+    formats().person1 = field;
+}
+void setPersonFormatField2(int field)
+{
+    formats().person2 = field;
+}
+void setPersonFormatField3(int field)
+{
+    formats().person3 = field;
+}
+void setPersonFormatField4(int field)
+{
+    formats().person4 = field;
+}
+void setPersonFormatField3InBrackets(bool on)
+{
+    formats().person3Brackets = on;
+}
+void setPersonFormatField4InBrackets(bool on)
+{
+    formats().person4Brackets = on;
+}
 
 QString formatCompanyRow(HNXSqlTableModel *model, int row, const QString &separator)
 {

@@ -22,7 +22,8 @@
 
 HNXDocument *currentDocument = nullptr;
 
-namespace {
+namespace
+{
 QString &schemaPath()
 {
     static QString path = QStringLiteral(":/HNXDatabase/Resources/database_create.sql");
@@ -32,11 +33,14 @@ QString &schemaPath()
 // Fallback folder for temporary names while no document exists.
 QTemporaryDir &processTempDir()
 {
-    static QTemporaryDir *dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
-    return *dir;
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
+    return dir;
 }
 
-QString savepointName(int depth) { return QStringLiteral("hnx_level_%1").arg(depth); }
+QString savepointName(int depth)
+{
+    return QStringLiteral("hnx_level_%1").arg(depth);
+}
 
 const QString kFileVersion = QStringLiteral("0.3");
 } // namespace
@@ -63,9 +67,15 @@ QSqlDatabase &HNXDocument::database()
     return *db;
 }
 
-QString HNXDocument::schemaResource() { return schemaPath(); }
+QString HNXDocument::schemaResource()
+{
+    return schemaPath();
+}
 
-void HNXDocument::setSchemaResource(const QString &path) { schemaPath() = path; }
+void HNXDocument::setSchemaResource(const QString &path)
+{
+    schemaPath() = path;
+}
 
 bool HNXDocument::create()
 {
@@ -116,8 +126,8 @@ bool HNXDocument::create()
         if (ok) {
             initModels();
             m_fileVersion = kFileVersion;
-            m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
-                                    {QStringLiteral("value"), kFileVersion}});
+            m_modelMeta->appendRow(
+                {{QStringLiteral("key"), QStringLiteral("fileversion")}, {QStringLiteral("value"), kFileVersion}});
             m_modelHnx->appendRow({{QStringLiteral("id"), 1},
                                    {QStringLiteral("name"), tr("Neues Merkfolio")},
                                    {QStringLiteral("logo_image_id"), QVariant()},
@@ -304,9 +314,9 @@ void HNXDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
 
 QString HNXDocument::uniqueTempFileName(const QString &suffix)
 {
-    const QTemporaryDir &dir =
-        (currentDocument && currentDocument->m_privateDir->isValid()) ? *currentDocument->m_privateDir
-                                                                        : processTempDir();
+    const QTemporaryDir &dir = (currentDocument && currentDocument->m_privateDir->isValid())
+                                   ? *currentDocument->m_privateDir
+                                   : processTempDir();
     QString name;
     do {
         name = dir.path() + QStringLiteral("/mfo_temp.") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
@@ -325,7 +335,10 @@ QString HNXDocument::getFreeTempFile(const QString &suffix)
     return name;
 }
 
-void HNXDocument::removeFileOnSave(const QString &path) { filesToRemoveOnSave << path; }
+void HNXDocument::removeFileOnSave(const QString &path)
+{
+    filesToRemoveOnSave << path;
+}
 
 int HNXDocument::metaRow(const QString &key) const
 {
@@ -343,9 +356,9 @@ bool HNXDocument::setMetaValue(const QString &key, const QString &value)
     if (!m_modelMeta)
         return false;
     const int row = metaRow(key);
-    const bool written = row >= 0 ? m_modelMeta->setValue(row, QStringLiteral("value"), value)
-                                   : m_modelMeta->appendRow({{QStringLiteral("key"), key},
-                                                             {QStringLiteral("value"), value}}) >= 0;
+    const bool written =
+        row >= 0 ? m_modelMeta->setValue(row, QStringLiteral("value"), value)
+                 : m_modelMeta->appendRow({{QStringLiteral("key"), key}, {QStringLiteral("value"), value}}) >= 0;
     return m_modelMeta->submitAllLogged() && written;
 }
 
@@ -383,7 +396,8 @@ bool HNXDocument::setMasterDataImportVersion(const QDateTime &time)
 {
     if (!time.isValid())
         return true;
-    return setMetaValue(QStringLiteral("masterDataImportVersion"), time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    return setMetaValue(QStringLiteral("masterDataImportVersion"),
+                        time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
 }
 
 int HNXDocument::noFileSizeWarning() const
@@ -392,9 +406,15 @@ int HNXDocument::noFileSizeWarning() const
     return row < 0 ? 0 : m_modelMeta->value(row, QStringLiteral("value"), Qt::EditRole).toInt();
 }
 
-bool HNXDocument::setNoFileSizeWarning() { return setMetaValue(QStringLiteral("NoFileSizeWarning"), QStringLiteral("1")); }
+bool HNXDocument::setNoFileSizeWarning()
+{
+    return setMetaValue(QStringLiteral("NoFileSizeWarning"), QStringLiteral("1"));
+}
 
-bool HNXDocument::hasExportedTo() const { return metaRow(QStringLiteral("exportedTo")) >= 0; }
+bool HNXDocument::hasExportedTo() const
+{
+    return metaRow(QStringLiteral("exportedTo")) >= 0;
+}
 
 bool HNXDocument::hasUserIds() const
 {

@@ -16,7 +16,8 @@
 
 #include <libexif/exif-data.h>
 
-namespace {
+namespace
+{
 
 const int kThumbnailEdge = 240;
 const QString kJpeg = QStringLiteral("image/jpeg");
@@ -187,10 +188,10 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
     if (!encodePicture(image, picture))
         return -1;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-        "UPDATE image SET image = :image, image_width = :image_width, image_height = :image_height, "
-        "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
-        "thumbnail_height = :thumbnail_height WHERE id = :id"));
+    query.prepare(
+        QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = :image_height, "
+                       "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
+                       "thumbnail_height = :thumbnail_height WHERE id = :id"));
     query.bindValue(QStringLiteral(":image"), picture.image);
     query.bindValue(QStringLiteral(":image_width"), picture.imageSize.width());
     query.bindValue(QStringLiteral(":image_height"), picture.imageSize.height());
@@ -215,9 +216,15 @@ int HNXDocument::saveImageToFile(int id, const QString &path)
     return pixmap.save(path) ? 0 : 2;
 }
 
-QByteArray HNXDocument::imageData(int id) const { return selectBlob(QStringLiteral("image"), id); }
+QByteArray HNXDocument::imageData(int id) const
+{
+    return selectBlob(QStringLiteral("image"), id);
+}
 
-QByteArray HNXDocument::thumbnailData(int id) const { return selectBlob(QStringLiteral("thumbnail"), id); }
+QByteArray HNXDocument::thumbnailData(int id) const
+{
+    return selectBlob(QStringLiteral("thumbnail"), id);
+}
 
 QList<int> HNXDocument::imageIds() const
 {
@@ -290,9 +297,15 @@ QString HNXDocument::writeTempFile(int id, bool thumbnail)
     return path;
 }
 
-QString HNXDocument::imageTempFile(int id) { return writeTempFile(id, false); }
+QString HNXDocument::imageTempFile(int id)
+{
+    return writeTempFile(id, false);
+}
 
-QString HNXDocument::thumbnailTempFile(int id) { return writeTempFile(id, true); }
+QString HNXDocument::thumbnailTempFile(int id)
+{
+    return writeTempFile(id, true);
+}
 
 QString HNXDocument::tempFileForUpload(int id, bool thumbnail)
 {
@@ -304,11 +317,20 @@ QString HNXDocument::tempFileForUpload(int id, bool thumbnail)
     return info.fileName();
 }
 
-QString HNXDocument::imageTempFileForUpload(int id) { return tempFileForUpload(id, false); }
+QString HNXDocument::imageTempFileForUpload(int id)
+{
+    return tempFileForUpload(id, false);
+}
 
-QString HNXDocument::thumbnailTempFileForUpload(int id) { return tempFileForUpload(id, true); }
+QString HNXDocument::thumbnailTempFileForUpload(int id)
+{
+    return tempFileForUpload(id, true);
+}
 
-QStringList HNXDocument::uploadFiles() const { return uploadImageFiles.values() + uploadThumbnailFiles.values(); }
+QStringList HNXDocument::uploadFiles() const
+{
+    return uploadImageFiles.values() + uploadThumbnailFiles.values();
+}
 
 void HNXDocument::clearUploadImages()
 {

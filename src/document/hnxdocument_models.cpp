@@ -4,7 +4,8 @@
 
 #include <QSqlRecord>
 
-namespace {
+namespace
+{
 
 using Model = HNXSqlTableModel;
 
@@ -29,8 +30,7 @@ void declare(Model *model, const QList<Column> &columns)
     for (const Column &c : columns)
         if (c.header)
             model->setHeaderData(QString::fromLatin1(c.field), Qt::Horizontal,
-                                 c.literalHeader ? QString::fromUtf8(c.header)
-                                                 : HNXDocument::tr(c.header),
+                                 c.literalHeader ? QString::fromUtf8(c.header) : HNXDocument::tr(c.header),
                                  Qt::EditRole);
     for (const Column &c : columns)
         if (c.type != QVariant::Invalid)
@@ -50,7 +50,10 @@ const int DateTime = QVariant::DateTime;
 const int ByteArray = QVariant::ByteArray;
 
 // "Σ" stays as it is in every language.
-Column sigma(const char *field) { return Column{field, "\u03a3", Int, 0, true}; }
+Column sigma(const char *field)
+{
+    return Column{field, "\u03a3", Int, 0, true};
+}
 
 QList<Column> companyColumns(const char *typeHeader)
 {
@@ -73,9 +76,9 @@ QList<Column> entryColumns()
 {
     QList<Column> columns = {col("id", nullptr, Int), col("locked", nullptr, Int),
                              col("persistent_document", nullptr, ByteArray)};
-    for (const char *f : {"persistent_document_ct", "env_weather1", "env_weather2", "env_weather3", "env_temperature",
-                          "env_humidity", "progress", "deficiencies", "tests", "interventions", "special_incidents",
-                          "notice"})
+    for (const char *f :
+         {"persistent_document_ct", "env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity",
+          "progress", "deficiencies", "tests", "interventions", "special_incidents", "notice"})
         columns << col(f, nullptr, String);
     columns << col("number", QT_TRANSLATE_NOOP("HNXDocument", "Baubericht"), String)
             << col("user_id", QT_TRANSLATE_NOOP("HNXDocument", "Autor"), String)
@@ -150,8 +153,7 @@ QList<Column> photoColumns(Model *model, int tableKind)
     // Diaries of older layouts may lack the company column of photos.
     if (model->fieldIndex(QStringLiteral("company_id")) >= 0) {
         const bool defects = tableKind == Model::Photo2;
-        columns << col("company_id", kFirma, Int,
-                       defects ? Model::RelationDefectPhotoCompany : Model::RelationCompany);
+        columns << col("company_id", kFirma, Int, defects ? Model::RelationDefectPhotoCompany : Model::RelationCompany);
         if (defects)
             columns << col("relation_id", QT_TRANSLATE_NOOP("HNXDocument", "Mängelbeschreibung"), Int,
                            Model::RelationDefect);
@@ -171,7 +173,8 @@ QList<Column> entryModelColumns(Model *model, int tableKind)
                 col("person_type", QT_TRANSLATE_NOOP("HNXDocument", "Personen"), String),
                 col("man_hours", QT_TRANSLATE_NOOP("HNXDocument", "Mannstunden"), Double)};
     case Model::TimeRecording:
-        return {col("workforce_id", nullptr, Int), sigma("person_count"),
+        return {col("workforce_id", nullptr, Int),
+                sigma("person_count"),
                 col("person_type", QT_TRANSLATE_NOOP("HNXDocument", "Personen"), String),
                 col("time_from", QT_TRANSLATE_NOOP("HNXDocument", "von"), Time),
                 col("time_to", QT_TRANSLATE_NOOP("HNXDocument", "bis"), Time),
@@ -217,13 +220,13 @@ QList<Column> entryModelColumns(Model *model, int tableKind)
                 col("workflow", QT_TRANSLATE_NOOP("HNXDocument", "Arbeitsablauf"), String),
                 col("document", QT_TRANSLATE_NOOP("HNXDocument", "Dokument"), String)};
     case Model::ScheduledDelivery:
-        return {col("deliverynumber", QT_TRANSLATE_NOOP("HNXDocument", "Nummer"), String),
-                col("deliveryindex", QT_TRANSLATE_NOOP("HNXDocument", "Index"), String),
-                col("deliverydate", QT_TRANSLATE_NOOP("HNXDocument", "Datum"), Date),
-                col("company_id", QT_TRANSLATE_NOOP("HNXDocument", "Eingegangen bei"), Int,
-                    Model::RelationPersonOrCompany),
-                col("comment", QT_TRANSLATE_NOOP("HNXDocument", "Kommentar"), String),
-                col("document", QT_TRANSLATE_NOOP("HNXDocument", "Dokument"), String)};
+        return {
+            col("deliverynumber", QT_TRANSLATE_NOOP("HNXDocument", "Nummer"), String),
+            col("deliveryindex", QT_TRANSLATE_NOOP("HNXDocument", "Index"), String),
+            col("deliverydate", QT_TRANSLATE_NOOP("HNXDocument", "Datum"), Date),
+            col("company_id", QT_TRANSLATE_NOOP("HNXDocument", "Eingegangen bei"), Int, Model::RelationPersonOrCompany),
+            col("comment", QT_TRANSLATE_NOOP("HNXDocument", "Kommentar"), String),
+            col("document", QT_TRANSLATE_NOOP("HNXDocument", "Dokument"), String)};
     case Model::Equipment:
         return {col("equipment", QT_TRANSLATE_NOOP("HNXDocument", "Gerät"), String),
                 col("operating_zone", QT_TRANSLATE_NOOP("HNXDocument", "Einsatzbereich"), String),
@@ -261,9 +264,9 @@ void HNXDocument::initModels()
     };
 
     if (!m_modelMeta)
-        m_modelMeta = build(new HNXSqlTableModel(HNXSqlTableModel::Meta, this, db), "meta",
-                            {col("key", nullptr, String), col("value", nullptr, String)}, QString(), false, true,
-                            false);
+        m_modelMeta =
+            build(new HNXSqlTableModel(HNXSqlTableModel::Meta, this, db), "meta",
+                  {col("key", nullptr, String), col("value", nullptr, String)}, QString(), false, true, false);
     if (!m_modelHnx) {
         QList<Column> columns;
         for (const char *f : {"id", "logo_image_id", "logo_align", "entrycounter"})
@@ -272,8 +275,8 @@ void HNXDocument::initModels()
                               "footer_center", "footer_right"})
             columns << col(f, nullptr, String);
         columns << col("createdate", nullptr, DateTime) << col("display_empty_categories", nullptr, Bool);
-        m_modelHnx = build(new HNXSqlTableModel(HNXSqlTableModel::Hnx, this, db), "hnx", columns, QString(), false,
-                           true, true);
+        m_modelHnx =
+            build(new HNXSqlTableModel(HNXSqlTableModel::Hnx, this, db), "hnx", columns, QString(), false, true, true);
     }
     if (!m_modelAddressList)
         m_modelAddressList =
@@ -363,19 +366,58 @@ HNXSqlTableModel *HNXDocument::entryModel(EntryModelKind kind, int entry_id)
     return m_entryModels[kind].value(entry_id);
 }
 
-HNXSqlTableModel *HNXDocument::modelEntryAttendee(int entry_id) { return entryModel(Attendee, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryWorkforce(int entry_id) { return entryModel(Workforce, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryTimeRecording(int entry_id) { return entryModel(TimeRecording, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryDelay(int entry_id) { return entryModel(Delay, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryObstruction(int entry_id) { return entryModel(Obstruction, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryDfcy(int entry_id) { return entryModel(Dfcy, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryAcceptance(int entry_id) { return entryModel(Acceptance, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryPhoto1(int entry_id) { return entryModel(Photo1, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryPhoto2(int entry_id) { return entryModel(Photo2, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryPhoto3(int entry_id) { return entryModel(Photo3, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryPhoto4(int entry_id) { return entryModel(Photo4, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryPhoto5(int entry_id) { return entryModel(Photo5, entry_id); }
-HNXSqlTableModel *HNXDocument::modelEntryDirective(int entry_id) { return entryModel(Directive, entry_id); }
+HNXSqlTableModel *HNXDocument::modelEntryAttendee(int entry_id)
+{
+    return entryModel(Attendee, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryWorkforce(int entry_id)
+{
+    return entryModel(Workforce, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryTimeRecording(int entry_id)
+{
+    return entryModel(TimeRecording, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryDelay(int entry_id)
+{
+    return entryModel(Delay, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryObstruction(int entry_id)
+{
+    return entryModel(Obstruction, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryDfcy(int entry_id)
+{
+    return entryModel(Dfcy, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryAcceptance(int entry_id)
+{
+    return entryModel(Acceptance, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryPhoto1(int entry_id)
+{
+    return entryModel(Photo1, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryPhoto2(int entry_id)
+{
+    return entryModel(Photo2, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryPhoto3(int entry_id)
+{
+    return entryModel(Photo3, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryPhoto4(int entry_id)
+{
+    return entryModel(Photo4, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryPhoto5(int entry_id)
+{
+    return entryModel(Photo5, entry_id);
+}
+HNXSqlTableModel *HNXDocument::modelEntryDirective(int entry_id)
+{
+    return entryModel(Directive, entry_id);
+}
 HNXSqlTableModel *HNXDocument::modelEntryAuxiliaryservice(int entry_id)
 {
     return entryModel(Auxiliaryservice, entry_id);
@@ -384,7 +426,10 @@ HNXSqlTableModel *HNXDocument::modelEntryTelephoneNotice(int entry_id)
 {
     return entryModel(TelephoneNotice, entry_id);
 }
-HNXSqlTableModel *HNXDocument::modelEntryConcern(int entry_id) { return entryModel(Concern, entry_id); }
+HNXSqlTableModel *HNXDocument::modelEntryConcern(int entry_id)
+{
+    return entryModel(Concern, entry_id);
+}
 HNXSqlTableModel *HNXDocument::modelEntryConstructionmeasure(int entry_id)
 {
     return entryModel(Constructionmeasure, entry_id);
@@ -397,7 +442,10 @@ HNXSqlTableModel *HNXDocument::modelEntryScheduleddelivery(int entry_id)
 {
     return entryModel(Scheduleddelivery, entry_id);
 }
-HNXSqlTableModel *HNXDocument::modelEntryEquipment(int entry_id) { return entryModel(Equipment, entry_id); }
+HNXSqlTableModel *HNXDocument::modelEntryEquipment(int entry_id)
+{
+    return entryModel(Equipment, entry_id);
+}
 
 void HNXDocument::releaseModels()
 {
@@ -425,7 +473,7 @@ void HNXDocument::releaseModels()
 
 QList<HNXSqlTableModel *> HNXDocument::modelsWithPendingChanges() const
 {
-    QList<HNXSqlTableModel *> all = {m_modelMeta,     m_modelHnx,      m_modelAddressList, m_modelCompany1,
+    QList<HNXSqlTableModel *> all = {m_modelMeta,     m_modelHnx,      m_modelAddressList,        m_modelCompany1,
                                      m_modelCompany2, m_modelEntryAll, m_modelExternalEntryNumber};
     all << m_modelsAddressListItem.values();
     for (const auto &map : m_entryModels)

@@ -50,7 +50,8 @@ void showSqlError(const QSqlError &error, const QString &className, const QStrin
         HNXPrompt::critical(nullptr, QString(), message, QMessageBox::Ok);
 }
 
-namespace {
+namespace
+{
 bool overrideHasShape(Qt::CursorShape shape)
 {
     const QCursor *current = QGuiApplication::overrideCursor();
@@ -58,7 +59,10 @@ bool overrideHasShape(Qt::CursorShape shape)
 }
 } // namespace
 
-void processPendingEvents() { QCoreApplication::processEvents(); }
+void processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 void setWaitCursor()
 {
@@ -98,7 +102,8 @@ void resumeUpdates(QWidget *widget)
     processPendingEvents();
 }
 
-namespace {
+namespace
+{
 QRect availableDesktop()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

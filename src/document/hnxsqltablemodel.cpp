@@ -13,18 +13,24 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-namespace {
+namespace
+{
 const QString kPersonSeparator = QStringLiteral("  ");
 
 bool isRowDropTable(const QString &table)
 {
-    static const QStringList tables = {
-        QStringLiteral("entry_attendee"),          QStringLiteral("entry_workforce"),
-        QStringLiteral("entry_progress"),          QStringLiteral("entry_task"),
-        QStringLiteral("entry_constructionmeasure"), QStringLiteral("entry_constructionmaterial"),
-        QStringLiteral("entry_scheduleddelivery"), QStringLiteral("entry_telephone_notice"),
-        QStringLiteral("entry_concern"),           QStringLiteral("entry_time_recording"),
-        QStringLiteral("entry_equipment"),         QStringLiteral("company")};
+    static const QStringList tables = {QStringLiteral("entry_attendee"),
+                                       QStringLiteral("entry_workforce"),
+                                       QStringLiteral("entry_progress"),
+                                       QStringLiteral("entry_task"),
+                                       QStringLiteral("entry_constructionmeasure"),
+                                       QStringLiteral("entry_constructionmaterial"),
+                                       QStringLiteral("entry_scheduleddelivery"),
+                                       QStringLiteral("entry_telephone_notice"),
+                                       QStringLiteral("entry_concern"),
+                                       QStringLiteral("entry_time_recording"),
+                                       QStringLiteral("entry_equipment"),
+                                       QStringLiteral("company")};
     return tables.contains(table);
 }
 } // namespace
@@ -37,21 +43,33 @@ HNXSqlTableModel::HNXSqlTableModel(int tableKind, QObject *parent, QSqlDatabase 
 
 QString HNXSqlTableModel::tableDisplayName(int kind)
 {
-    static const char *const names[] = {
-        QT_TR_NOOP("Bau-Besetzung"),         QT_TR_NOOP("Verzüge"),
-        QT_TR_NOOP("Behinderungen"),         QT_TR_NOOP("Mängel"),
-        QT_TR_NOOP("Abnahmen"),              QT_TR_NOOP("Bilder Leistungsstand"),
-        QT_TR_NOOP("Bilder Mängel"),         QT_TR_NOOP("Bilder Behinderungen"),
-        QT_TR_NOOP("Weisungen"),             QT_TR_NOOP("Zusatzleistungen"),
-        QT_TR_NOOP("Baumaßnahmen"),          QT_TR_NOOP("Baustoffe"),
-        QT_TR_NOOP("Übergaben"),             QT_TR_NOOP("Meta"),
-        QT_TR_NOOP("HNX"),                   QT_TR_NOOP("Addressliste"),
-        QT_TR_NOOP("Firma1"),                QT_TR_NOOP("Firma2"),
-        QT_TR_NOOP("AddresslistEintrag"),    QT_TR_NOOP("Person"),
-        QT_TR_NOOP("Telefon-Notizen"),       QT_TR_NOOP("Bedenkenanmeldungen"),
-        nullptr,                             QT_TR_NOOP("Zeiterfassung"),
-        QT_TR_NOOP("Geräte und Maschinen"),  QT_TR_NOOP("Bilder Baumaßnahmen"),
-        QT_TR_NOOP("Bilder Baustoffe")};
+    static const char *const names[] = {QT_TR_NOOP("Bau-Besetzung"),
+                                        QT_TR_NOOP("Verzüge"),
+                                        QT_TR_NOOP("Behinderungen"),
+                                        QT_TR_NOOP("Mängel"),
+                                        QT_TR_NOOP("Abnahmen"),
+                                        QT_TR_NOOP("Bilder Leistungsstand"),
+                                        QT_TR_NOOP("Bilder Mängel"),
+                                        QT_TR_NOOP("Bilder Behinderungen"),
+                                        QT_TR_NOOP("Weisungen"),
+                                        QT_TR_NOOP("Zusatzleistungen"),
+                                        QT_TR_NOOP("Baumaßnahmen"),
+                                        QT_TR_NOOP("Baustoffe"),
+                                        QT_TR_NOOP("Übergaben"),
+                                        QT_TR_NOOP("Meta"),
+                                        QT_TR_NOOP("HNX"),
+                                        QT_TR_NOOP("Addressliste"),
+                                        QT_TR_NOOP("Firma1"),
+                                        QT_TR_NOOP("Firma2"),
+                                        QT_TR_NOOP("AddresslistEintrag"),
+                                        QT_TR_NOOP("Person"),
+                                        QT_TR_NOOP("Telefon-Notizen"),
+                                        QT_TR_NOOP("Bedenkenanmeldungen"),
+                                        nullptr,
+                                        QT_TR_NOOP("Zeiterfassung"),
+                                        QT_TR_NOOP("Geräte und Maschinen"),
+                                        QT_TR_NOOP("Bilder Baumaßnahmen"),
+                                        QT_TR_NOOP("Bilder Baustoffe")};
     if (kind < 0 || kind >= int(sizeof(names) / sizeof(names[0])) || !names[kind])
         return QString();
     return tr(names[kind]);
@@ -75,7 +93,10 @@ bool HNXSqlTableModel::setHeaderData(const QString &fieldName, Qt::Orientation o
     return QSqlTableModel::setHeaderData(fieldIndex(fieldName), orientation, value, role);
 }
 
-QModelIndex HNXSqlTableModel::cellIndex(int row, int column) const { return index(row, column, QModelIndex()); }
+QModelIndex HNXSqlTableModel::cellIndex(int row, int column) const
+{
+    return index(row, column, QModelIndex());
+}
 
 QModelIndex HNXSqlTableModel::modelIndex(int row, const QString &fieldName) const
 {
@@ -420,7 +441,10 @@ Qt::ItemFlags HNXSqlTableModel::flags(const QModelIndex &index) const
     return f | Qt::ItemIsDragEnabled;
 }
 
-void HNXSqlTableModel::slotHoursChangedByUser(const QModelIndex &index) { emit hoursChangedByUser(index); }
+void HNXSqlTableModel::slotHoursChangedByUser(const QModelIndex &index)
+{
+    emit hoursChangedByUser(index);
+}
 
 void HNXSqlTableModel::slotTimeRecordingTimeChangedByUser(const QModelIndex &index, bool fromTime)
 {

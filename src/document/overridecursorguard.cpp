@@ -3,6 +3,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-OverrideCursorGuard::OverrideCursorGuard(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(QCursor(shape)); }
+OverrideCursorGuard::OverrideCursorGuard(Qt::CursorShape shape)
+{
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+}
 
-OverrideCursorGuard::~OverrideCursorGuard() { QGuiApplication::restoreOverrideCursor(); }
+OverrideCursorGuard::~OverrideCursorGuard()
+{
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -8,7 +8,10 @@ TransactionGuard::TransactionGuard(HNXDocument *document) : m_document(document)
         m_document->beginTransaction();
 }
 
-TransactionGuard::~TransactionGuard() { rollback(); }
+TransactionGuard::~TransactionGuard()
+{
+    rollback();
+}
 
 bool TransactionGuard::commit()
 {

@@ -7,7 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace doctest {
+namespace doctest
+{
 
 QString snapshot(const HNXDocument &document, QTemporaryDir &into)
 {

@@ -6,7 +6,8 @@
 
 class HNXDocument;
 
-namespace doctest {
+namespace doctest
+{
 // A consistent copy of the open diary's working copy (the working copy itself stays locked by
 // the document), for the sqlite3 command-line program to look at.
 QString snapshot(const HNXDocument &document, QTemporaryDir &into);

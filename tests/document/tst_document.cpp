@@ -12,7 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
+namespace
+{
 
 // The diary layout column by column: "name TYPE [NN] [PK] [DEFAULT x]", in declared order.
 const QList<QPair<QString, QStringList>> &expectedSchema()
@@ -24,36 +25,81 @@ const QList<QPair<QString, QStringList>> &expectedSchema()
          {"id INTEGER NN PK", "image BLOB NN", "image_ct TEXT NN", "image_width INT NN", "image_height INT NN",
           "thumbnail BLOB NN", "thumbnail_ct TEXT NN", "thumbnail_width INT NN", "thumbnail_height INT NN"}},
         {"hnx",
-         {"id INTEGER NN PK", "name VARCHAR_(64) NN", "logo_image_id INTEGER", "logo_align INTEGER NN",
-          "logo2_image_id INTEGER NN DEFAULT 0", "logo2_align INTEGER NN DEFAULT 0", "headline_left TEXT NN",
-          "headline_center TEXT NN", "headline_right TEXT NN", "footer_left TEXT NN", "footer_center TEXT NN",
-          "footer_right TEXT NN", "createdate DATETIME NN", "entrycounter INTEGER NN", "email_subject TEXT NN",
-          "email_body TEXT NN", "display_empty_categories INTEGER NN", "projectnumber TEXT", "projectaddress TEXT",
-          "projectdescription TEXT", "show_projectname INTEGER NN DEFAULT 0", "show_projectnumber INTEGER NN DEFAULT 0",
-          "show_headleft INTEGER NN DEFAULT 0", "show_headcenter INTEGER NN DEFAULT 0",
-          "show_headright INTEGER NN DEFAULT 0", "show_footerleft INTEGER NN DEFAULT 0",
-          "show_footercenter INTEGER NN DEFAULT 0", "show_footerright INTEGER NN DEFAULT 0",
-          "show_projectaddress INTEGER NN DEFAULT 0", "show_projectdescription INTEGER NN DEFAULT 0",
-          "show_address1 INTEGER DEFAULT 0", "show_address2 INTEGER DEFAULT 0", "show_address3 INTEGER DEFAULT 0",
-          "address1 INTEGER DEFAULT -1", "address2 INTEGER DEFAULT -1", "address3 INTEGER DEFAULT -1"}},
+         {"id INTEGER NN PK",
+          "name VARCHAR_(64) NN",
+          "logo_image_id INTEGER",
+          "logo_align INTEGER NN",
+          "logo2_image_id INTEGER NN DEFAULT 0",
+          "logo2_align INTEGER NN DEFAULT 0",
+          "headline_left TEXT NN",
+          "headline_center TEXT NN",
+          "headline_right TEXT NN",
+          "footer_left TEXT NN",
+          "footer_center TEXT NN",
+          "footer_right TEXT NN",
+          "createdate DATETIME NN",
+          "entrycounter INTEGER NN",
+          "email_subject TEXT NN",
+          "email_body TEXT NN",
+          "display_empty_categories INTEGER NN",
+          "projectnumber TEXT",
+          "projectaddress TEXT",
+          "projectdescription TEXT",
+          "show_projectname INTEGER NN DEFAULT 0",
+          "show_projectnumber INTEGER NN DEFAULT 0",
+          "show_headleft INTEGER NN DEFAULT 0",
+          "show_headcenter INTEGER NN DEFAULT 0",
+          "show_headright INTEGER NN DEFAULT 0",
+          "show_footerleft INTEGER NN DEFAULT 0",
+          "show_footercenter INTEGER NN DEFAULT 0",
+          "show_footerright INTEGER NN DEFAULT 0",
+          "show_projectaddress INTEGER NN DEFAULT 0",
+          "show_projectdescription INTEGER NN DEFAULT 0",
+          "show_address1 INTEGER DEFAULT 0",
+          "show_address2 INTEGER DEFAULT 0",
+          "show_address3 INTEGER DEFAULT 0",
+          "address1 INTEGER DEFAULT -1",
+          "address2 INTEGER DEFAULT -1",
+          "address3 INTEGER DEFAULT -1"}},
         {"company",
          {"id INTEGER NN PK", "category INTEGER NN", "type VARCHAR_(64) NN", "firstname VARCHAR_(64) NN",
           "lastname VARCHAR_(64) NN", "company VARCHAR_(128) NN", "street VARCHAR_(128) NN", "plz VARCHAR_(16) NN",
           "city VARCHAR_(64) NN", "telephone VARCHAR_(64) NN", "telefax VARCHAR_(64) NN", "mobile VARCHAR_(64) NN",
           "email VARCHAR_(128) NN", "pos INTEGER NN"}},
         {"entry",
-         {"id INTEGER NN PK", "locked INTEGER NN", "persistent_document BLOB", "persistent_document_ct TEXT",
-          "number TEXT NN", "inspection_date DATE NN", "inspection_time_from TIME NN", "inspection_time_to TIME NN",
-          "env_time TIME NN", "env_weather1 TEXT NN", "env_weather2 TEXT NN", "env_weather3 TEXT NN",
-          "env_temperature TEXT NN", "env_humidity TEXT NN", "progress TEXT NN", "deficiencies TEXT NN", "tests TEXT",
-          "interventions TEXT", "special_incidents TEXT", "construction_material_sample INTEGER NN", "notice TEXT",
-          "print_notice INTEGER NN", "print_telephone_notice INTEGER NN", "progress_audio_id INTEGER",
-          "user_id TEXT", "creation_date DATETIME", "exported_by_app INTEGER", "import_version DATETIME"}},
+         {"id INTEGER NN PK",
+          "locked INTEGER NN",
+          "persistent_document BLOB",
+          "persistent_document_ct TEXT",
+          "number TEXT NN",
+          "inspection_date DATE NN",
+          "inspection_time_from TIME NN",
+          "inspection_time_to TIME NN",
+          "env_time TIME NN",
+          "env_weather1 TEXT NN",
+          "env_weather2 TEXT NN",
+          "env_weather3 TEXT NN",
+          "env_temperature TEXT NN",
+          "env_humidity TEXT NN",
+          "progress TEXT NN",
+          "deficiencies TEXT NN",
+          "tests TEXT",
+          "interventions TEXT",
+          "special_incidents TEXT",
+          "construction_material_sample INTEGER NN",
+          "notice TEXT",
+          "print_notice INTEGER NN",
+          "print_telephone_notice INTEGER NN",
+          "progress_audio_id INTEGER",
+          "user_id TEXT",
+          "creation_date DATETIME",
+          "exported_by_app INTEGER",
+          "import_version DATETIME"}},
         {"entry_attendee",
          {"id INTEGER NN PK", "entry_id INTEGER NN", "company_id INTEGER", "comment TEXT NN", "pos INTEGER NN"}},
         {"entry_workforce",
-         {"id INTEGER NN PK", "entry_id INTEGER NN", "company_id INTEGER", "comment TEXT NN",
-          "person_count INTEGER NN", "person_type TEXT NN", "man_hours REAL", "pos INTEGER NN"}},
+         {"id INTEGER NN PK", "entry_id INTEGER NN", "company_id INTEGER", "comment TEXT NN", "person_count INTEGER NN",
+          "person_type TEXT NN", "man_hours REAL", "pos INTEGER NN"}},
         {"entry_time_recording",
          {"id INTEGER NN PK", "entry_id INTEGER NN", "workforce_id INTEGER NN", "person_count INTEGER NN",
           "person_type TEXT NN", "time_from TIME", "time_to TIME", "breaks INTEGER", "hours REAL", "pos INTEGER NN"}},
@@ -106,7 +152,12 @@ QString tableInfoRow(int cid, const QString &column)
     const bool pk = words.contains("PK");
     const int d = words.indexOf("DEFAULT");
     const QString dflt = d >= 0 ? words.at(d + 1) : QString();
-    return QStringLiteral("%1|%2|%3|%4|%5|%6").arg(cid).arg(words.at(0), type).arg(notNull ? 1 : 0).arg(dflt).arg(pk ? 1 : 0);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(cid)
+        .arg(words.at(0), type)
+        .arg(notNull ? 1 : 0)
+        .arg(dflt)
+        .arg(pk ? 1 : 0);
 }
 
 QStringList filesIn(const QString &dir)
@@ -201,8 +252,7 @@ private slots:
                                        "show_address2 + show_address3, address1, address2, address3 FROM hnx"),
                  QString("0|-1|-1|-1"));
         QVERIFY(!doctest::query(m_doc, "SELECT footer_right FROM hnx").isEmpty());
-        QCOMPARE(doctest::query(m_doc, "SELECT date(createdate) FROM hnx"),
-                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(doctest::query(m_doc, "SELECT date(createdate) FROM hnx"), QDate::currentDate().toString(Qt::ISODate));
         // The project row was primed with a generated id before it got its own id 1; meta has none.
         QCOMPARE(doctest::query(m_doc, "SELECT id_table, id_counter FROM id_generator ORDER BY id_table"),
                  QString("hnx|1"));
@@ -272,6 +322,25 @@ private slots:
         QVERIFY(m_doc.isValid());
     }
 
+    void workingCopyThatCannotBeDeleted()
+    {
+        QVERIFY(m_doc.create());
+        const QString workingCopy = m_doc.filepathWorkingCopy();
+        // Something that is no file now stands where the working copy was.
+        QVERIFY(QFile::rename(workingCopy, workingCopy + ".moved"));
+        QVERIFY(QDir().mkpath(workingCopy + "/inside"));
+        ScriptedPrompt prompt;
+        QVERIFY(!m_doc.close());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Warning);
+        QCOMPARE(prompt.messages().at(0).title, QString("Dateifehler"));
+        QCOMPARE(prompt.messages().at(0).text,
+                 QString("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
+        QVERIFY(!m_doc.isValid());
+        QVERIFY(QDir(workingCopy).removeRecursively());
+        QVERIFY(QFile::remove(workingCopy + ".moved"));
+    }
+
     void failingSchema_data()
     {
         QTest::addColumn<QString>("schema");
@@ -311,8 +380,7 @@ private slots:
         QVERIFY(!QSqlDatabase::contains("MFODOC"));
         HNXDocument::setSchemaResource(":/HNXDatabase/Resources/database_create.sql");
         QVERIFY(m_doc.create());
-        QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM sqlite_master WHERE name IN ('a','b','c')"),
-                 QString("0"));
+        QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM sqlite_master WHERE name IN ('a','b','c')"), QString("0"));
     }
 
     void idsComeFromTheGenerator()

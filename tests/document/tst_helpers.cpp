@@ -34,14 +34,28 @@ private slots:
         QTest::addColumn<QString>("functionName");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("expected"); // empty: no box at all
-        QTest::newRow("all parts") << "Treiber" << "no such table: x" << "CMfPrintoutDeliveries" << "read_data" << 7
+        QTest::newRow("all parts") << "Treiber"
+                                   << "no such table: x"
+                                   << "CMfPrintoutDeliveries"
+                                   << "read_data" << 7
                                    << "Treiber\nno such table: x\nClass name: CMfPrintoutDeliveries\n"
                                       "Function name: read_data\nLine: 7";
-        QTest::newRow("equal texts once") << "gleich" << "gleich" << "" << "" << -1 << "gleich";
-        QTest::newRow("no class") << "" << "locked" << "" << "read_data" << 42
-                                  << "locked\nFunction name: read_data\nLine: 42";
-        QTest::newRow("line 0 is shown") << "t" << "" << "" << "" << 0 << "t\nLine: 0";
-        QTest::newRow("nothing to say") << "" << "" << "" << "" << -1 << "";
+        QTest::newRow("equal texts once") << "gleich"
+                                          << "gleich"
+                                          << ""
+                                          << "" << -1 << "gleich";
+        QTest::newRow("no class") << ""
+                                  << "locked"
+                                  << ""
+                                  << "read_data" << 42 << "locked\nFunction name: read_data\nLine: 42";
+        QTest::newRow("line 0 is shown") << "t"
+                                         << ""
+                                         << ""
+                                         << "" << 0 << "t\nLine: 0";
+        QTest::newRow("nothing to say") << ""
+                                        << ""
+                                        << ""
+                                        << "" << -1 << "";
     }
 
     void sqlErrorReport()
@@ -126,13 +140,19 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("counter") << "Bau/Plan_Nord_0007.pdf" << "Plan_Nord.pdf";
-        QTest::newRow("no counter") << "Plan_Nord.pdf" << "Plan_Nord.pdf";
-        QTest::newRow("underscore first") << "_12.pdf" << "_12.pdf";
-        QTest::newRow("bare underscore") << "Plan_.pdf" << "Plan.pdf";
-        QTest::newRow("no suffix") << "Plan" << "Plan.";
+        QTest::newRow("counter") << "Bau/Plan_Nord_0007.pdf"
+                                 << "Plan_Nord.pdf";
+        QTest::newRow("no counter") << "Plan_Nord.pdf"
+                                    << "Plan_Nord.pdf";
+        QTest::newRow("underscore first") << "_12.pdf"
+                                          << "_12.pdf";
+        QTest::newRow("bare underscore") << "Plan_.pdf"
+                                         << "Plan.pdf";
+        QTest::newRow("no suffix") << "Plan"
+                                   << "Plan.";
         QTest::newRow("umlauts") << QString::fromUtf8("Küche_3.jpg") << QString::fromUtf8("Küche.jpg");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fileNames()

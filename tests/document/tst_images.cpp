@@ -12,7 +12,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 // Which corners of a picture are mostly red: bit 0 top-left, 1 top-right, 2 bottom-left,
 // 3 bottom-right. Fixtures have a red block in one corner and blue elsewhere.

@@ -13,7 +13,8 @@
 #include <QSqlRecord>
 #include <functional>
 
-namespace {
+namespace
+{
 
 class FakeShell : public HNXShell
 {
@@ -122,12 +123,15 @@ private slots:
         HNXSqlTableModel *hnx = m_doc.modelHnx();
         m_doc.initModels();
         QCOMPARE(m_doc.modelHnx(), hnx);
-        QCOMPARE(m_doc.modelCompany1()->headerData(m_doc.modelCompany1()->fieldIndex("type"), Qt::Horizontal).toString(),
-                 QString("Typ"));
-        QCOMPARE(m_doc.modelCompany2()->headerData(m_doc.modelCompany2()->fieldIndex("type"), Qt::Horizontal).toString(),
-                 QString("Gewerk"));
-        QCOMPARE(m_doc.modelEntryAll()->headerData(m_doc.modelEntryAll()->fieldIndex("number"), Qt::Horizontal).toString(),
-                 QString("Baubericht"));
+        QCOMPARE(
+            m_doc.modelCompany1()->headerData(m_doc.modelCompany1()->fieldIndex("type"), Qt::Horizontal).toString(),
+            QString("Typ"));
+        QCOMPARE(
+            m_doc.modelCompany2()->headerData(m_doc.modelCompany2()->fieldIndex("type"), Qt::Horizontal).toString(),
+            QString("Gewerk"));
+        QCOMPARE(
+            m_doc.modelEntryAll()->headerData(m_doc.modelEntryAll()->fieldIndex("number"), Qt::Horizontal).toString(),
+            QString("Baubericht"));
         // A column without a header shows its field name.
         QCOMPARE(hnx->headerData(hnx->fieldIndex("entrycounter"), Qt::Horizontal).toString(), QString("entrycounter"));
     }
@@ -152,13 +156,10 @@ private slots:
             "Behinderungen");
         row("defects", &HNXDocument::modelEntryDfcy, "entry_progress", 3, "' AND type = '4'", 2, "Mängel");
         row("acceptance", &HNXDocument::modelEntryAcceptance, "entry_progress", 4, "' AND type = '3'", 4, "Abnahmen");
-        row("photo1", &HNXDocument::modelEntryPhoto1, "entry_photo", 5, "' AND type = '1'", 0,
-            "Bilder Leistungsstand");
+        row("photo1", &HNXDocument::modelEntryPhoto1, "entry_photo", 5, "' AND type = '1'", 0, "Bilder Leistungsstand");
         row("photo2", &HNXDocument::modelEntryPhoto2, "entry_photo", 6, "' AND type = '2'", 0, "Bilder Mängel");
-        row("photo3", &HNXDocument::modelEntryPhoto3, "entry_photo", 7, "' AND type = '3'", 0,
-            "Bilder Behinderungen");
-        row("photo4", &HNXDocument::modelEntryPhoto4, "entry_photo", 25, "' AND type = '4'", 0,
-            "Bilder Baumaßnahmen");
+        row("photo3", &HNXDocument::modelEntryPhoto3, "entry_photo", 7, "' AND type = '3'", 0, "Bilder Behinderungen");
+        row("photo4", &HNXDocument::modelEntryPhoto4, "entry_photo", 25, "' AND type = '4'", 0, "Bilder Baumaßnahmen");
         row("photo5", &HNXDocument::modelEntryPhoto5, "entry_photo", 26, "' AND type = '5'", 0, "Bilder Baustoffe");
         row("directive", &HNXDocument::modelEntryDirective, "entry_task", 8, "' AND type = '1'", 6, "Weisungen");
         row("auxiliary", &HNXDocument::modelEntryAuxiliaryservice, "entry_task", 9, "' AND type = '2'", 5,
@@ -170,8 +171,7 @@ private slots:
             "Baumaßnahmen");
         row("material", &HNXDocument::modelEntryConstructionmaterial, "entry_constructionmaterial", 11, "'", 0,
             "Baustoffe");
-        row("delivery", &HNXDocument::modelEntryScheduleddelivery, "entry_scheduleddelivery", 12, "'", 0,
-            "Übergaben");
+        row("delivery", &HNXDocument::modelEntryScheduleddelivery, "entry_scheduleddelivery", 12, "'", 0, "Übergaben");
         row("equipment", &HNXDocument::modelEntryEquipment, "entry_equipment", 24, "'", 0, "Geräte und Maschinen");
     }
 
@@ -311,10 +311,10 @@ private slots:
         Accessor equipment = &HNXDocument::modelEntryEquipment;
         const int edit = Qt::EditRole;
         QTest::newRow("double") << material << "quantity" << QVariant(2.5) << edit << "2.5" << QVariant(2.5);
-        QTest::newRow("double from text") << material << "quantity" << QVariant("1.25") << edit << "1.25"
-                                          << QVariant(1.25);
-        QTest::newRow("double null reads invalid") << material << "quantity" << QVariant() << edit << "NULL"
-                                                   << QVariant();
+        QTest::newRow("double from text")
+            << material << "quantity" << QVariant("1.25") << edit << "1.25" << QVariant(1.25);
+        QTest::newRow("double null reads invalid")
+            << material << "quantity" << QVariant() << edit << "NULL" << QVariant();
         QTest::newRow("int from text") << material << "material_temperature" << QVariant("12") << edit << "12"
                                        << QVariant(12);
         QTest::newRow("empty text into int stores null")
@@ -327,17 +327,17 @@ private slots:
         QTest::newRow("null date") << delay << "date" << QVariant(QVariant::Date) << edit << "NULL"
                                    << QVariant(QVariant::Date);
         QTest::newRow("date-time into time keeps the time")
-            << measure << "timefrom" << QVariant(QDateTime(QDate(2013, 1, 5), QTime(7, 45))) << edit
-            << "'07:45:00.000'" << QVariant(QTime(7, 45));
+            << measure << "timefrom" << QVariant(QDateTime(QDate(2013, 1, 5), QTime(7, 45))) << edit << "'07:45:00.000'"
+            << QVariant(QTime(7, 45));
         QTest::newRow("time") << time << "time_to" << QVariant(QTime(16, 30)) << edit << "'16:30:00.000'"
                               << QVariant(QTime(16, 30));
         QTest::newRow("text stays text") << material << "unit" << QVariant(QString::fromUtf8("m²")) << edit
                                          << QString::fromUtf8("'m²'") << QVariant(QString::fromUtf8("m²"));
-        QTest::newRow("breaks 45 show minutes") << time << "breaks" << QVariant(45) << edit << "45"
-                                                << QVariant(QString("45 min"));
+        QTest::newRow("breaks 45 show minutes")
+            << time << "breaks" << QVariant(45) << edit << "45" << QVariant(QString("45 min"));
         QTest::newRow("breaks 0 show nothing") << time << "breaks" << QVariant(0) << edit << "0" << QVariant();
-        QTest::newRow("location shows itself") << measure << "location" << QVariant("Halle 3") << edit
-                                               << "'Halle 3'" << QVariant("Halle 3");
+        QTest::newRow("location shows itself")
+            << measure << "location" << QVariant("Halle 3") << edit << "'Halle 3'" << QVariant("Halle 3");
     }
 
     void cellConversions()
@@ -351,10 +351,10 @@ private slots:
         HNXSqlTableModel *model = accessor(m_doc, 1);
         QHash<QString, QVariant> row;
         // Fill every NOT NULL column so the row can be stored.
-        for (const char *name : {"pos", "person_count", "person_type", "workforce_id", "material", "process",
-                                 "material_temperature", "conditions", "workflow", "note", "description", "roomname",
-                                 "roombook_number", "timefrom", "timeto", "equipment", "operating_zone",
-                                 "downtime_reasons", "comment"}) {
+        for (const char *name :
+             {"pos", "person_count", "person_type", "workforce_id", "material", "process", "material_temperature",
+              "conditions", "workflow", "note", "description", "roomname", "roombook_number", "timefrom", "timeto",
+              "equipment", "operating_zone", "downtime_reasons", "comment"}) {
             const QString f = QString::fromLatin1(name);
             if (model->fieldIndex(f) >= 0)
                 row.insert(f, f.startsWith("time") ? QVariant(QTime(8, 0)) : QVariant(1));
@@ -395,8 +395,13 @@ private slots:
     void boolCells()
     {
         HNXSqlTableModel *items = m_doc.modelAddressListItem(1);
-        const int r = items->appendRow({{"addresslist_id", 1}, {"active", true}, {"bcc", false}, {"type", ""},
-                                        {"lastname", "Meier"}, {"company", ""}, {"email", "m@example.org"}});
+        const int r = items->appendRow({{"addresslist_id", 1},
+                                        {"active", true},
+                                        {"bcc", false},
+                                        {"type", ""},
+                                        {"lastname", "Meier"},
+                                        {"company", ""},
+                                        {"email", "m@example.org"}});
         QVERIFY(r >= 0);
         const QModelIndex bcc = items->modelIndex(r, "bcc");
         QCOMPARE(items->data(bcc, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
@@ -426,8 +431,7 @@ private slots:
                               "VALUES (1, 1, '', 1, '08:00', 1), (2, 1, '', 2, '08:00', 2), (3, 1, '', 77, "
                               "'08:00', 3)"));
         HNXSqlTableModel *attendees = m_doc.modelEntryAttendee(1);
-        QCOMPARE(attendees->value(0, "company_id").toString(),
-                 QString::fromUtf8("Schmidt  Müller GmbH  Bauleitung"));
+        QCOMPARE(attendees->value(0, "company_id").toString(), QString::fromUtf8("Schmidt  Müller GmbH  Bauleitung"));
         // Id 2 is a company of list 2, not a person: shown empty, not as a number.
         QCOMPARE(attendees->value(1, "company_id").toString(), QString());
         QCOMPARE(attendees->value(2, "company_id").toString(), QString());
