@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 
@@ -92,6 +93,24 @@ QString q(const HNXDocument &doc, const QString &sql)
 {
     return doctest::query(doc, sql);
 }
+
+// Records the texts of message boxes that are shown without waiting for an answer.
+class ShownBoxes : public QObject
+{
+public:
+    ShownBoxes() { qApp->installEventFilter(this); }
+    ~ShownBoxes() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                texts << box->windowTitle() + ": " + box->text();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -365,6 +384,31 @@ private slots:
         doc->widenEntryNumbers(3);
         doc->widenEntryNumbers(6);
         QVERIFY(!entries()->isDirty());
+    }
+
+    void wideningAFullDiary()
+    {
+        // Reports 002..999, the even ones locked; more rows than a model fetches at once.
+        QVERIFY(doctest::exec(
+            "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+            "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+            "deficiencies, construction_material_sample, print_notice, print_telephone_notice) "
+            "SELECT i, i % 2 = 0, printf('%03d', i) || CASE WHEN i % 2 = 0 THEN '' ELSE ' (Entwurf)' END, "
+            "'2020-01-01', '08:00', '09:00', '08:00', '', '', '', '', '', '', '', 0, 1, 1 FROM n"));
+        QVERIFY(doctest::exec("UPDATE id_generator SET id_counter = 999 WHERE id_table = 'entry'"));
+        entries()->select();
+        ShownBoxes boxes;
+        QCOMPARE(appendSubmittedEntry(), 1000);
+        QCOMPARE(boxes.texts, QStringList("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
+                                          "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
+                                          "Vorgang kann einige Minuten dauern."));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(q(*doc, "SELECT count(*) FROM entry WHERE number GLOB '0[0-9][0-9][0-9]' OR "
+                         "number GLOB '0[0-9][0-9][0-9] (Entwurf)'"),
+                 QString("999"));
+        QCOMPARE(q(*doc, "SELECT number FROM entry WHERE id IN (1, 500, 999, 1000) ORDER BY id"),
+                 QString("0001 (Entwurf)\n0500\n0999 (Entwurf)\n1000 (Entwurf)"));
     }
 
     void predecessorNumbers_data()
