@@ -58,6 +58,7 @@ void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate)
 {
     // First the complete new diary beside the old one: when that fails nothing else changed.
+    HNXSafeFile::removeLeftovers(diaryPath);
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
     if (fresh.isEmpty()) {
@@ -90,6 +91,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         HNXWorkingCopy::probe(movedCopy, nullptr) == HNXWorkingCopy::InUse)
         return copyFailed();
 
+    HNXSafeFile::removeLeftovers(target);
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, target, &error);
     if (fresh.isEmpty()) {

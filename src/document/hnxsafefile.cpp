@@ -76,6 +76,18 @@ mode_t currentUmask()
 
 } // namespace
 
+QString HNXSafeFile::temporaryPrefix(const QString &target) { return target + QStringLiteral(".mfsave-"); }
+
+void HNXSafeFile::removeLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    QDir dir = info.absoluteDir();
+    const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
+    const QStringList names = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        dir.remove(name);
+}
+
 QString HNXSafeFile::directoryOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 
 bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, QString *error)
@@ -105,7 +117,7 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
         setError(error, errno);
         return QString();
     }
-    QByteArray name = QFile::encodeName(targetBeside) + ".XXXXXX";
+    QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
     const int out = ::mkostemp(name.data(), O_CLOEXEC);
     if (out < 0) {
         setError(error, errno);

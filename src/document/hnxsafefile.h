@@ -18,6 +18,11 @@ public:
     // returns that name, or an empty string on failure (nothing is left behind then).
     static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr);
 
+    // Temporary files of writes to target that were cut off (a crash, a killed process) are
+    // named with this prefix and six characters.
+    static QString temporaryPrefix(const QString &target);
+    static void removeLeftovers(const QString &target);
+
     // Renames from to to in one step, replacing an existing to.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
 
