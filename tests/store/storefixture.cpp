@@ -7,7 +7,10 @@
 
 namespace storefixture {
 
-QString currentSchema() { return hnxtest::fixture(QStringLiteral("store/current_schema.sql")); }
+QString currentSchema()
+{
+    return hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/database_create.sql");
+}
 
 QString sql(const QString &name) { return hnxtest::fixture(QStringLiteral("store/") + name); }
 
