@@ -105,6 +105,11 @@ public:
     // Rows inserted, changed or removed and not yet submitted.
     bool hasPendingChanges() const { return isDirty(); }
 
+    // Editor kind of each column for the item delegate of a view: the normal assignment from
+    // the declared types, relation kinds and the table's own rules, or the read-only one.
+    QMap<int, int> editorKinds(bool readOnly) const;
+    HNXDocument *document() const { return m_document; }
+
     void collectCompanyIds(QMap<int, int> &ids);
     void remapCompanyIds(const QMap<int, int> &ids);
     void clearRelationId(int relationId);
@@ -128,9 +133,6 @@ signals:
 public slots:
     void slotHoursChangedByUser(const QModelIndex &index);
     void slotTimeRecordingTimeChangedByUser(const QModelIndex &index, bool fromTime);
-
-protected:
-    HNXDocument *document() const { return m_document; }
 
 private:
     QVariant relationDisplay(int relation, const QVariant &value) const;
