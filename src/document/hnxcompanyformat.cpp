@@ -1,5 +1,7 @@
 #include "hnxcompanyformat.h"
 
+#include "hnxsqltablemodel.h"
+
 #include <QSettings>
 
 #include <functional>
@@ -151,6 +153,16 @@ QString composeValues(const Layout &layout, const QString &company, const QStrin
         layout, Family::Values, [&](const QString &column) { return values.value(column); }, separator, false);
 }
 
+QString composeRow(const Layout &layout, HNXSqlTableModel *model, int row, const QString &separator)
+{
+    if (!model || row < 0)
+        return QString();
+    return compose(
+        layout, Family::Row,
+        [&](const QString &column) { return model->value(row, column, Qt::EditRole).toString(); }, separator,
+        false);
+}
+
 } // namespace
 
 QString companyFieldName(int index) { return fieldTable().value(index, QStringLiteral("empty")); }
@@ -238,4 +250,14 @@ QString formatPersonValues(const QString &company, const QString &lastname, cons
                            const QString &separator)
 {
     return composeValues(personLayout(), company, lastname, type, separator);
+}
+
+QString formatCompanyRow(HNXSqlTableModel *model, int row, const QString &separator)
+{
+    return composeRow(companyLayout(), model, row, separator);
+}
+
+QString formatPersonRow(HNXSqlTableModel *model, int row, const QString &separator)
+{
+    return composeRow(personLayout(), model, row, separator);
 }
