@@ -147,6 +147,7 @@ private slots:
         QTest::newRow("open bracket") << "(" << false << false << "";
         QTest::newRow("report number is not searched") << "Entwurf" << false << false << "";
         QTest::newRow("author id") << "MK" << true << false << "004:Bautenstand=1";
+        QTest::newRow("unknown company id is no text") << "777" << false << false << "";
         QTest::newRow("photos and time records are not searched") << "Foto" << false << false << "";
         QTest::newRow("flag text is no flag") << "ja" << false << true << "003:Vermerke=1";
     }
