@@ -314,7 +314,11 @@ QVariant HNXSqlTableModel::relationDisplay(int relation, const QVariant &value) 
 
 QVariant HNXSqlTableModel::normalised(int column, const QVariant &value) const
 {
-    const int type = fieldType(column);
+    return normalisedValue(fieldType(column), value);
+}
+
+QVariant HNXSqlTableModel::normalisedValue(int type, const QVariant &value)
+{
     if (type == QVariant::Invalid || !value.isValid())
         return value;
     if (value.isNull())

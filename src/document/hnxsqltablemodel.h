@@ -89,6 +89,9 @@ public:
     QModelIndex modelIndex(int row, const QString &fieldName) const;
     QModelIndex indexById(int id, const QString &fieldName);
     QVariant value(int row, const QString &fieldName, int role = Qt::DisplayRole) const;
+    // A database value in a declared column type, as the edit role gives it (for readers that
+    // query the table themselves).
+    static QVariant normalisedValue(int type, const QVariant &value);
     QVariant valueById(int id, const QString &fieldName, int role = Qt::DisplayRole);
     bool setValue(int row, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
