@@ -16,17 +16,22 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 mkdir -p "$out"
 grep -v '^\s*#' "$root/tools/icons/breeze-map.txt" | sed '/^\s*$/d' | while read -r name source; do
     "$work/artwork" svg "$theme/$source.svg" "$out/$name" "$size"
+    convert "$out/$name" -strip "$out/$name" # no time stamps: re-running gives the same files
 done
 "$work/artwork" appicon "$out/icon-programm.png" 64
+convert "$out/icon-programm.png" -strip "$out/icon-programm.png"
 "$work/artwork" splash "$out/splash.jpg"
-# Strip metadata so that re-running the tool gives the same files.
-for f in "$out"/*.png; do convert "$f" -strip "$f"; done
-# The resource list names every file of the folder.
+# The resource list names every file of the folder that no other resource list of the program
+# names already (the editing widgets keep their own list).
 qrc=$root/src/resources/hnxmainwindow.qrc
+others=$(find "$root/src/resources" -maxdepth 1 -name '*.qrc' ! -name hnxmainwindow.qrc -exec cat {} + |
+    sed -n 's#.*<file>\(.*\)</file>.*#\1#p')
 {
     echo '<RCC>'
     echo '    <qresource prefix="/">'
-    (cd "$root/src/resources" && find HNXMainWindow/Resources -type f | LC_ALL=C sort | sed 's#^#        <file>#; s#$#</file>#')
+    (cd "$root/src/resources" && find HNXMainWindow/Resources -type f | LC_ALL=C sort) | while read -r f; do
+        grep -qxF "$f" <<<"$others" || echo "        <file>$f</file>"
+    done
     echo '    </qresource>'
     echo '</RCC>'
 } >"$qrc"
