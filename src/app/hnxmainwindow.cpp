@@ -1,6 +1,9 @@
 #include "hnxmainwindow.h"
 
+#include "hnxallentrytablemodel.h"
 #include "hnxbackupconfigdialog.h"
+#include "hnxdocument.h"
+#include "hnxentrydatewidget.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
@@ -20,98 +23,45 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 
 // Commands whose work belongs to parts of the program that are not built yet. They stay visible
 // and disabled; each part enables its commands (removes them here) when it lands.
+// clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
     // report editor
-    "actionEntryNew",
-    "actionEntryCopy",
-    "actionEntryDelete",
-    "actionEntryInsert",
-    "actionEntryAlterNumber",
-    "actionEntryGotoFirst",
-    "actionEntryGotoPrevious",
-    "actionEntryGotoNext",
-    "actionEntryGotoLast",
+    "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
+    "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
     // full-text search dock
     "actionSettingsSearch",
-    // document store: new, open, save, sample project
-    "actionFileNew",
-    "actionFileOpen",
-    "actionFileSave",
-    "actionFileSaveAs",
-    "actionOpenDemoProject",
+    // document store: open and save (and with them the sample project and the recent files)
+    "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport",
-    "actionSettingsSketchSize",
-    "actionDictationManager",
+    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
     // printouts, list printouts, print configuration
-    "actionFilePreviewEntry",
-    "actionFilePrintEntries",
-    "actionFilePrintEmptyEntry",
-    "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList",
-    "actionFilePrintCurEntry",
-    "actionFilePDFCurEntry",
-    "actionTimeRecording",
-    "actionMangelListe",
-    "actionDelayList",
-    "actionObstructionList",
-    "actionMeasureList",
-    "actionDirectiveList",
-    "actionAuxiliaryServiceList",
-    "actionMaterialList",
-    "actionDeliveryList",
-    "actionEquipment",
-    "actionPrintoutSettings",
-    "actionSchriftarten",
-    "actionDrucktexte",
-    "actionSettingsProjectLogo",
+    "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
+    "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
+    "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
+    "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
+    "actionPrintoutSettings", "actionSchriftarten", "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
-    "actionProjektdatenblatt",
-    "actionEigene_Berichte",
-    "actionBerichte_bearbeiten",
-    // Dropbox and manual synchronisation, successor diary
-    "actionStartDropboxSync",
-    "actionStopDropboxSync",
-    "actionSyncNewDropboxFile",
-    "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile",
-    "actionDropboxSyncShortHelpNotebook",
-    "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard",
-    "actionExportDatabaseByUSB",
-    "actionExportMasterData",
-    "actionFileSizeWarning",
-    "actionExchangeReport",
-    "actionExchangeReport_2",
+    "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
+    // Dropbox and manual synchronisation, exchange-file import, successor diary
+    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
+    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
+    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
+    "actionExchangeReport", "actionExchangeReport_2",
     // project data and address lists
-    "actionSettingsProjectData",
-    "actionSettingsCompanyList",
-    "actionImportExternalCompanies",
-    "actionEntryImportTextCompany",
-    "actionEntryExportTextCompany",
-    "actionFormatCompany",
+    "actionSettingsProjectData", "actionSettingsCompanyList", "actionImportExternalCompanies",
+    "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
     // language, completion word lists, settings exchange file, spell checking
-    "actionSettingsLanguage",
-    "actionVorschlagtexte",
-    "actionExportImportSettings",
-    "actionStartSpellChecking",
+    "actionSettingsLanguage", "actionVorschlagtexte", "actionExportImportSettings", "actionStartSpellChecking",
     "actionStartSpellCheckerDialog",
     // help, update check, about, tips and welcome page
-    "actionHelpShowHelp",
-    "actionUpdateTest",
-    "actionHelpInfoDialog",
-    "actionHelpHints",
-    "actionShowWelcomePage",
+    "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
-    "actionViewPhotoAlbum",
-    "actionUploadPhotoAlbum",
-    "actionEntrySendAsEmail",
-    "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC",
-    "actionEntryExportPocketPCCompany",
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
+    "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",
 };
+// clang-format on
 } // namespace
 
 HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -132,12 +82,15 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     ui.menuExportMasterData->menuAction()->setVisible(false);
 
     dockEntryList = createDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), QDockWidget::DockWidgetClosable,
-                               Qt::RightDockWidgetArea, &dockWidgetEntryList);
+                               Qt::RightDockWidgetArea);
+    dockWidgetEntryList = dockEntryList->widget();
     if (!HNXSettingKeys::showDockWidgetEntryList.toBool())
         dockEntryList->close();
 
     dockEntryDate = createDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"),
-                               QDockWidget::DockWidgetClosable, Qt::RightDockWidgetArea, &dockWidgetEntryDate);
+                               QDockWidget::DockWidgetClosable, Qt::RightDockWidgetArea);
+    dockWidgetEntryDate = new HNXEntryDateWidget(dockEntryDate);
+    dockEntryDate->setWidget(dockWidgetEntryDate);
     connect(dockEntryList->toggleViewAction(), &QAction::triggered, this,
             &HNXMainWindow::slot_dockEntryListViewActionTriggered);
     if (auto *b = dockEntryList->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
@@ -149,20 +102,30 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     if (!HNXSettingKeys::showDockWidgetEntryDate.toBool())
         dockEntryDate->close();
     showDockHintPending = true;
+    // Must be direct: the calendar reads the answer right after emitting.
+    connect(dockWidgetEntryDate, &HNXEntryDateWidget::dateSelected, this,
+            &HNXMainWindow::slot_dockWidgetEntryDate_dateSelected, Qt::DirectConnection);
 
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
-                                  Qt::LeftDockWidgetArea, &dockWidgetPrintPreview);
+    dockPrintPreview =
+        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea);
+    dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
-    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea,
-                            &dockWidgetSearch);
+    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea);
+    dockWidgetSearch = dockSearch->widget();
     dockSearch->setFloating(true);
     dockSearch->hide();
 
+    document = new HNXDocument(this);
+    connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
+    connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+
     disableCommandsOfMissingSubsystems();
     updateWindowTitle();
+    newDocument();
 
     auto *clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &HNXMainWindow::updateStatusBar);
@@ -170,6 +133,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
+    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
+    // part of the program, so the menu is empty.
+    ui.menuSyncFiles->clear();
 
     // Without a spell checker the command offers to switch checking on.
     ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
@@ -183,15 +149,17 @@ HNXMainWindow::~HNXMainWindow() = default;
 
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
                                        QDockWidget::DockWidgetFeatures features, Qt::DockWidgetArea area,
-                                       QWidget **content)
+                                       QWidget *content)
 {
     auto *dock = new QDockWidget(title, this);
     dock->setObjectName(objectName); // saveState/restoreState find the dock by it
     dock->setFeatures(features);
     addDockWidget(area, dock);
-    *content = new QWidget(dock);
-    (*content)->setMinimumSize(220, 160);
-    dock->setWidget(*content);
+    if (!content) {
+        content = new QWidget(dock);
+        content->setMinimumSize(220, 160);
+    }
+    dock->setWidget(content);
     return dock;
 }
 
@@ -260,30 +228,12 @@ void HNXMainWindow::rebuildRecentFilesMenu()
     for (const QString &path : qAsConst(recentFiles)) {
         QAction *action = ui.menuFileRecent->addAction(icon, QFileInfo(path).fileName());
         action->setData(path);
+        action->setEnabled(ui.actionFileOpen->isEnabled()); // entries open like File-Open
         connect(action, &QAction::triggered, this, &HNXMainWindow::slot_actionRecentFile_triggered);
     }
 }
 
-void HNXMainWindow::slot_actionRecentFile_triggered()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    qDebug() << "HNXMainWindow: opening is not available yet:" << action->data().toString();
-}
-
-void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImport)
-{
-    qDebug() << "HNXMainWindow: opening is not available yet:" << path << exchangeImport;
-}
-
-// --- title and status bar ------------------------------------------------------------------------
-
-void HNXMainWindow::updateWindowTitle()
-{
-    qDebug() << "Updating Gui";
-    setWindowTitle(tr("Merkfolio"));
-}
+// --- status bar ---------------------------------------------------------------------------------
 
 void HNXMainWindow::updateStatusBar()
 {
@@ -391,8 +341,14 @@ void HNXMainWindow::on_actionFotos_verkleinern_triggered()
 
 void HNXMainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!closeDocument(true)) {
+        event->ignore();
+        return;
+    }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
+    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
+    // here once the Dropbox synchronisation is part of the program.
     delete dockEntryList;
     dockEntryList = nullptr;
     dockWidgetEntryList = nullptr;

@@ -302,20 +302,24 @@ bool HNXStartup::restartIfRequested(int exitCode, const QString &program, const 
     return HNXDesktop::startDetached(program, arguments);
 }
 
-int HNXStartup::run(int argc, char *argv[])
+void HNXStartup::prepareApplication()
 {
-    hnxInitResources();
-    QApplication app(argc, argv);
     QApplication::setStyle(new MyProxyStyle);
     // The form's menus ask for the Windows dialog font; here it is the desktop's own font.
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QApplication::font().family());
-
     if (QScreen *screen = QGuiApplication::primaryScreen())
         g_dpiScaleFactor = float(screen->logicalDotsPerInchX() / 96.0);
     QCoreApplication::addLibraryPath(QDir::cleanPath(HNXPaths::programDir() + QStringLiteral("/./plugins")));
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velquist.de"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+}
+
+int HNXStartup::run(int argc, char *argv[])
+{
+    hnxInitResources();
+    QApplication app(argc, argv);
+    prepareApplication();
 
     // The companion program runs beside this one and ends with it; its absence is harmless.
     QProcess companion;
@@ -351,6 +355,7 @@ int HNXStartup::run(int argc, char *argv[])
     mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray());
     mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
     mainWindow.show();
+    splash.raise(); // stays above the window also where no window manager keeps it on top
 
     const StartFile start = takeFileNamedAtStart(QCoreApplication::arguments());
     if (start.named)

@@ -17,6 +17,10 @@ public:
     // The whole program: what main() runs. Returns the exit code.
     static int run(int argc, char *argv[]);
 
+    // The application-wide set-up after the application object exists: style, screen scale,
+    // plug-in folder, organisation and application names.
+    static void prepareApplication();
+
     // Locale for the setting "language": the real QLocale::Language numbers and the program's own
     // variants 51 to 55.
     static QLocale localeForLanguage(int language);

@@ -42,6 +42,7 @@ void HNXSpinBoxSettingDialog::build(QVBoxLayout *column, QLayout *content, const
                                        QCoreApplication::translate(context, "Abbrechen"), this);
     pushButtonDefault->setObjectName(QStringLiteral("pushButtonDefault"));
     pushButtonOk->setObjectName(QStringLiteral("pushButtonOk"));
+    pushButtonOk->setDefault(true); // Enter confirms rather than resetting the value
     pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
     m_spinBox->setObjectName(QStringLiteral("spinBox"));
     auto *buttons = new QHBoxLayout;

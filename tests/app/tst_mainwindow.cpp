@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(visibleEntries(w->menuBar()->actions()),
                  QStringList({"Datei", "Drucken", "Synchronisation", "Stammdaten", "Baubericht", "Einstellungen",
                               "Ansicht", "Hilfe"}));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Merkfolio"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Merkfolio")); // an untitled diary is open
         QCOMPARE(w->minimumWidth(), 800);
     }
 
@@ -206,8 +206,9 @@ private slots:
     void commandsThatWorkAreEnabled()
     {
         auto w = makeWindow();
-        for (const char *name : {"actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
-                                 "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern"})
+        for (const char *name :
+             {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
+              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
         for (const char *name : {"actionFilePreviewEntry", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
