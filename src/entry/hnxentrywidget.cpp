@@ -1,13 +1,20 @@
 #include "hnxentrywidget.h"
 
 #include "hnxallentrytablemodel.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
+#include "hnxdatawidgetmapper.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxentrywidgetform.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
+#include "hnxentrytabtitles.h"
+#include "hnximagemanagerwidget.h"
+#include "hnxspellcheckercompletertextedit.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
 #include "hnxtimeedit.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -26,18 +33,17 @@
 
 QStringList HNXEntryWidget::tabTitles;
 
-struct HNXEntryWidget::Section {
-    HNXEntrySectionView *HNXEntryWidgetForm::*view;
-    HNXSqlTableModel *(HNXDocument::*model)(int entryId);
-    QList<HNXEntrySectionColumn> columns;
-};
-
 namespace
 {
 
-using Column = HNXEntrySectionColumn;
-constexpr int Px = HNXEntrySectionColumn::Pixels;
-constexpr int Pct = HNXEntrySectionColumn::Percent;
+// One visible column of a section table and its width rule (the view's width modes).
+struct SectionColumn {
+    const char *field;
+    int mode;
+    int value;
+};
+constexpr int Px = HNXTableView::FixedWidth;
+constexpr int Pct = HNXTableView::PercentOfRest;
 
 const char *const kIconDictationNone = ":/HNXMainWindow/Resources/icon-dictation-none.png";
 const char *const kIconDictationPending = ":/HNXMainWindow/Resources/icon-dictation-pending.png";
@@ -53,6 +59,12 @@ void post(int type, const QVariant &value)
 }
 
 } // namespace
+
+struct HNXEntryWidget::Section {
+    HNXTableView *HNXEntryWidgetForm::*view;
+    HNXSqlTableModel *(HNXDocument::*model)(int entryId);
+    QList<SectionColumn> columns;
+};
 
 // The fourteen sections in the order they are configured, submitted and reverted.
 const QList<HNXEntryWidget::Section> &HNXEntryWidget::sections()
@@ -154,10 +166,20 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     tabTitles.clear();
     for (int i = 0; i < ui->tabWidget->count(); ++i)
         tabTitles << ui->tabWidget->tabText(i);
+    // The word lists title their lists by these.
+    HNXEntryTabTitles::setTitles(tabTitles);
 
-    // Photos, sketches, dictations, list printouts and the time recording come with their
+    // Help, photos, sketches, dictations, list printouts and the time recording come with their
     // own parts of the program.
-    unavailableTools = {ui->pbAudio,
+    unavailableTools = {ui->pushButton_help1,
+                        ui->pushButton_help2,
+                        ui->pushButton_help3,
+                        ui->pushButton_help4,
+                        ui->pushButton_help5,
+                        ui->pushButton_help6,
+                        ui->pushButton_help7,
+                        ui->pushButton_help8,
+                        ui->pbAudio,
                         ui->pushButtonPhotos1,
                         ui->pushButtonPhotos2,
                         ui->pushButtonPhotos3,
@@ -188,9 +210,32 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     connect(ui->entrydataPrintTelephoneNotice, &QCheckBox::stateChanged, this,
             &HNXEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged);
     connect(ui->pushButtonSave, &QPushButton::clicked, this, &HNXEntryWidget::actionSubmit);
+    using W = HNXEntryWidget;
+    const QList<QPair<HNXTableView *, void (W::*)()>> addSlots = {
+        {ui->entrydataAttendees, &W::slot_entrydataAttendees_addButtonClicked},
+        {ui->entrydataWorkforce, &W::slot_entrydataWorkforce_addButtonClicked},
+        {ui->entrydataDelay, &W::slot_entrydataDelay_addButtonClicked},
+        {ui->entrydataObstruction, &W::slot_entrydataObstruction_addButtonClicked},
+        {ui->entrydataAcceptance, &W::slot_entrydataAcceptance_addButtonClicked},
+        {ui->entrydataDfcy, &W::slot_entrydataDfcy_addButtonClicked},
+        {ui->entrydataDirective, &W::slot_entrydataDirective_addButtonClicked},
+        {ui->entrydataAuxiliaryService, &W::slot_entrydataAuxiliaryService_addButtonClicked},
+        {ui->entrydataConstructionMeasures, &W::slot_entrydataConstructionMeasures_addButtonClicked},
+        {ui->entrydataConstructionMaterial, &W::slot_entrydataConstructionMaterial_addButtonClicked},
+        {ui->entrydataScheduledDelivery, &W::slot_entrydataScheduledDelivery_addButtonClicked},
+        {ui->entrydataTelephoneNotice, &W::slot_entrydataTelephoneNotice_addButtonClicked},
+        {ui->entrydataConcern, &W::slot_entrydataConcern_addButtonClicked},
+        {ui->entrydataEquipment, &W::slot_entrydataEquipment_addButtonClicked},
+    };
+    for (const auto &addSlot : addSlots)
+        connect(addSlot.first, &HNXTableView::signalButtonAddClicked, this, addSlot.second);
+    connect(ui->entrydataDfcy, &HNXTableView::mouseClick4DeficienyImageDialog, this,
+            &HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog);
 
     for (const Section &section : sections())
-        setSectionViewEditable((*ui).*section.view, true);
+        setSectionEditable((*ui).*section.view, true);
+
+    setupCompleters();
 
     MfEventsController::instance()->subscribe(this, MfEventType::GotoEntryRow);
 
@@ -261,7 +306,7 @@ HNXSqlTableModel *HNXEntryWidget::sectionModel(const Section &section, int entry
 void HNXEntryWidget::slotDocumentOpened(HNXDocument *openedDocument)
 {
     document = openedDocument;
-    mapper = newEntryMapper(this);
+    mapper = new HNXDataWidgetMapper(this);
     currentRow = -1;
     setupMapper();
     actionToFirst();
@@ -278,12 +323,46 @@ void HNXEntryWidget::slotDocumentClosed(HNXDocument *)
     updateGui();
 }
 
+void HNXEntryWidget::setupCompleters()
+{
+    // Lists of the form's own fields: tab index, list name, table kind 14, column id.
+    const int formTable = 14;
+    const struct {
+        HNXCompleterLineEdit *edit;
+        int regIdx;
+        QString list;
+        int column;
+    } lineLists[] = {
+        {ui->entrydataEnvWeather1, 0, tr("Witterung Bewölkung"), 1},
+        {ui->entrydataEnvWeather2, 0, tr("Witterung Niederschlag"), 2},
+        {ui->entrydataEnvWeather3, 0, tr("Witterung Wind"), 3},
+    };
+    for (const auto &l : lineLists) {
+        l.edit->setCompleterParameters(l.regIdx, l.list, formTable, QString(), l.column);
+        l.edit->createCompleter();
+    }
+    const struct {
+        HNXSpellCheckerCompleterTextEdit *edit;
+        int regIdx;
+        QString list;
+        int column;
+    } textLists[] = {
+        {ui->entrydataProgress, 0, tr("Leistungsstand"), 5},
+        {ui->entrydataTests, 4, tr("Prüfungen"), 6},
+        {ui->entrydataIntervention, 3, tr("Eingriffe"), 7},
+        {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
+        {ui->entrydataNotice, 4, tr("Notizen"), 9},
+    };
+    for (const auto &t : textLists)
+        t.edit->setCompleter(new HNXCompleter(t.regIdx, t.list, formTable, QString(), t.column, t.edit));
+}
+
 void HNXEntryWidget::setupMapper()
 {
     HNXAllEntryTableModel *model = document->modelEntryAll();
     mapper->setModel(model);
-    // Auto-submit: a field leaving the focus writes its value into the report's row at once.
-    mapper->setProperty("submitPolicy", 0);
+    // A field leaving the focus writes its value into the report's row at once.
+    mapper->setSubmitPolicy(HNXDataWidgetMapper::AutoSubmit);
     auto map = [this, model](QWidget *widget, const char *field, const char *property) {
         mapper->addMapping(widget, model->fieldIndex(QString::fromLatin1(field)), QByteArray(property));
     };
@@ -309,7 +388,7 @@ void HNXEntryWidget::setupMapper()
 void HNXEntryWidget::fillMapper()
 {
     filling = true;
-    setEntryMapperRow(mapper, currentRow);
+    mapper->setCurrentRow(currentRow);
     filling = false;
 }
 
@@ -325,7 +404,31 @@ void HNXEntryWidget::arrangeDefectColumns()
 
 void HNXEntryWidget::applySectionColumns(const Section &section)
 {
-    showSectionColumns((*ui).*section.view, section.columns);
+    HNXTableView *view = (*ui).*section.view;
+    view->hideAllColumns();
+    for (const SectionColumn &column : section.columns)
+        view->setFieldHidden(QString::fromLatin1(column.field), false);
+    for (const SectionColumn &column : section.columns)
+        view->setFieldWidth(QString::fromLatin1(column.field), column.mode, column.value);
+    view->adjustColumnWidths();
+    view->setSortingEnabled(false);
+}
+
+void HNXEntryWidget::setSectionEditable(HNXTableView *view, bool editable)
+{
+    view->setDragEnabled(editable);
+    view->setAcceptDrops(editable);
+    view->setDropIndicatorShown(editable);
+    if (editable) {
+        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    } else {
+        // The delegate of a finished report opens editors only for file columns.
+        view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+    }
 }
 
 void HNXEntryWidget::moveTo(int (*target)(int count, int current))
@@ -434,11 +537,12 @@ void HNXEntryWidget::showRow(int row, int tab)
     } else {
         fillMapper();
         const int id = entryIdOfRow(currentRow);
-        for (const Section &section : sections()) {
-            HNXEntrySectionView *view = (*ui).*section.view;
-            view->setModel(sectionModel(section, id));
+        for (const Section &section : sections())
+            ((*ui).*section.view)->setModel(sectionModel(section, id));
+        for (const Section &section : sections())
+            ((*ui).*section.view)->setSizesValid(false);
+        for (const Section &section : sections())
             applySectionColumns(section);
-        }
     }
 
     if (document && document->modelEntryAll()) {
@@ -448,7 +552,7 @@ void HNXEntryWidget::showRow(int row, int tab)
             const int id = entryIdOfRow(currentRow);
             for (const Section &section : sections()) {
                 HNXSqlTableModel *model = sectionModel(section, id);
-                HNXEntrySectionView *view = (*ui).*section.view;
+                HNXTableView *view = (*ui).*section.view;
                 modelConnections << connect(model, &QAbstractItemModel::dataChanged, this,
                                             &HNXEntryWidget::dataChangedHandler);
                 modelConnections << connect(model, qOverload<const QModelIndex &>(&HNXSqlTableModel::setItemFocus),
@@ -498,6 +602,7 @@ void HNXEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
 
 void HNXEntryWidget::slot_rehighlight()
 {
+    ui->entrydataProgress->slot_rehighlight();
 }
 
 QString HNXEntryWidget::headerText()
@@ -607,7 +712,7 @@ void HNXEntryWidget::setEntryEditable(bool editable)
     for (QWidget *field : fields)
         field->setEnabled(editable && !unavailableTools.contains(field));
     for (const Section &section : sections())
-        setSectionViewEditable((*ui).*section.view, editable);
+        setSectionEditable((*ui).*section.view, editable);
 }
 
 void HNXEntryWidget::actionSubmit()
@@ -720,4 +825,95 @@ void HNXEntryWidget::on_pushButton_help7_clicked()
 void HNXEntryWidget::on_pushButton_help8_clicked()
 {
     emit doOpenHelp(8);
+}
+
+void HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog(int, int, int entryId)
+{
+    if (!document || !document->modelEntryAll())
+        return;
+    const int row = document->modelEntryAll()->rowById(entryId);
+    if (isRowLocked(row))
+        return;
+    std::unique_ptr<HNXImageManagerWidget> photos(HNXImageManagerWidget::create(2, this));
+    photos->setWindowTitle(tr("Bilder Mängel"));
+    photos->slotDocumentOpened(document);
+    photos->setEntry(2, entryId);
+    photos->exec();
+}
+
+void HNXEntryWidget::appendSectionRow(int (HNXDocument::*append)(int entryId))
+{
+    if (!document || currentRow == -1 || isRowLocked(currentRow))
+        return;
+    (document->*append)(entryIdOfRow(currentRow));
+}
+
+void HNXEntryWidget::slot_entrydataAttendees_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryAttendee);
+}
+
+void HNXEntryWidget::slot_entrydataWorkforce_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryWorkforce);
+}
+
+void HNXEntryWidget::slot_entrydataDelay_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryDelay);
+}
+
+void HNXEntryWidget::slot_entrydataObstruction_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryObstruction);
+}
+
+void HNXEntryWidget::slot_entrydataAcceptance_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryAcceptance);
+}
+
+void HNXEntryWidget::slot_entrydataDfcy_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryDfcy);
+}
+
+void HNXEntryWidget::slot_entrydataDirective_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryDirective);
+}
+
+void HNXEntryWidget::slot_entrydataAuxiliaryService_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryAuxiliaryservice);
+}
+
+void HNXEntryWidget::slot_entrydataConstructionMeasures_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryConstructionmeasure);
+}
+
+void HNXEntryWidget::slot_entrydataConstructionMaterial_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryConstructionmaterial);
+}
+
+void HNXEntryWidget::slot_entrydataScheduledDelivery_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryScheduleddelivery);
+}
+
+void HNXEntryWidget::slot_entrydataTelephoneNotice_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryTelephoneNotice);
+}
+
+void HNXEntryWidget::slot_entrydataConcern_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryConcern);
+}
+
+void HNXEntryWidget::slot_entrydataEquipment_addButtonClicked()
+{
+    appendSectionRow(&HNXDocument::appendEntryEquipment);
 }

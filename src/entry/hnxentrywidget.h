@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "hnxentryformwidgets.h"
-
+class HNXDataWidgetMapper;
 class HNXDocument;
 class HNXEntryWidgetForm;
 class HNXSqlTableModel;
+class HNXTableView;
 
 // The daily report editor: shows one report of the open diary at a time, its own fields bound to
 // its row of the all-reports model and its fourteen sections in tables. It holds no report data
@@ -86,6 +86,23 @@ public slots:
     void on_pushButton_help6_clicked();
     void on_pushButton_help7_clicked();
     void on_pushButton_help8_clicked();
+    void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
+
+    // New rows of the sections
+    void slot_entrydataAttendees_addButtonClicked();
+    void slot_entrydataWorkforce_addButtonClicked();
+    void slot_entrydataDelay_addButtonClicked();
+    void slot_entrydataObstruction_addButtonClicked();
+    void slot_entrydataAcceptance_addButtonClicked();
+    void slot_entrydataDfcy_addButtonClicked();
+    void slot_entrydataDirective_addButtonClicked();
+    void slot_entrydataAuxiliaryService_addButtonClicked();
+    void slot_entrydataConstructionMeasures_addButtonClicked();
+    void slot_entrydataConstructionMaterial_addButtonClicked();
+    void slot_entrydataScheduledDelivery_addButtonClicked();
+    void slot_entrydataTelephoneNotice_addButtonClicked();
+    void slot_entrydataConcern_addButtonClicked();
+    void slot_entrydataEquipment_addButtonClicked();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -100,6 +117,9 @@ private:
     // Moves to a row computed from the row count and posts the row; no rows shows none.
     void moveTo(int (*target)(int count, int current));
     void setupMapper();
+    void setupCompleters();
+    // Appends a row to a section of the shown report, unless none is shown or it is finished.
+    void appendSectionRow(int (HNXDocument::*append)(int entryId));
     void fillMapper();
     void setEntryEditable(bool editable);
     void updateWorkforceCount();
@@ -111,11 +131,12 @@ private:
     HNXSqlTableModel *sectionModel(const Section &section, int entryId) const;
     void dropModelConnections();
     void applySectionColumns(const Section &section);
+    void setSectionEditable(HNXTableView *view, bool editable);
     void arrangeDefectColumns();
 
     std::unique_ptr<HNXEntryWidgetForm> ui;
     HNXDocument *document = nullptr;
-    HNXEntryMapper *mapper = nullptr;
+    HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
 

@@ -1,6 +1,9 @@
 #include "hnxentrywidgetform.h"
 
+#include "hnxcompleterlineedit.h"
 #include "hnxdateedit.h"
+#include "hnxspellcheckercompletertextedit.h"
+#include "hnxtableview.h"
 #include "hnxtimeedit.h"
 
 #include <QCheckBox>
@@ -99,18 +102,17 @@ QPushButton *HNXEntryWidgetForm::mediaButton(QWidget *parent, const char *name, 
     return button;
 }
 
-HNXEntrySectionView *HNXEntryWidgetForm::sectionView(QWidget *parent, const char *name)
+HNXTableView *HNXEntryWidgetForm::sectionView(QWidget *parent, const char *name)
 {
-    auto *view = named(newEntrySectionView(parent), name);
+    auto *view = named(new HNXTableView(parent), name);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    view->setAlternatingRowColors(true);
-    view->verticalHeader()->setVisible(false);
     return view;
 }
 
-HNXEntryTextEdit *HNXEntryWidgetForm::textEdit(QWidget *parent, const char *name)
+HNXSpellCheckerCompleterTextEdit *HNXEntryWidgetForm::textEdit(QWidget *parent, const char *name)
 {
-    auto *edit = named(newEntryTextEdit(parent), name);
+    auto *edit = named(new HNXSpellCheckerCompleterTextEdit(parent), name);
+    edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     edit->setTabChangesFocus(true);
     return edit;
@@ -202,17 +204,17 @@ void HNXEntryWidgetForm::setupTabProgress()
     entrydataInspectionTimeTo = named(new HNXTimeEdit(tabData1), "entrydataInspectionTimeTo");
     label_3 = named(new QLabel(tabData1), "label_3");
     label_6 = rowLabel(tabData1, "label_6");
-    entrydataEnvWeather1 = named(newEntryLineEdit(tabData1), "entrydataEnvWeather1");
+    entrydataEnvWeather1 = named(new HNXCompleterLineEdit(tabData1), "entrydataEnvWeather1");
     label_7 = rowLabel(tabData1, "label_7");
     entrydataEnvTemperature = named(new QLineEdit(tabData1), "entrydataEnvTemperature");
     label_10 = named(new QLabel(tabData1), "label_10");
     label_31 = rowLabel(tabData1, "label_31");
-    entrydataEnvWeather2 = named(newEntryLineEdit(tabData1), "entrydataEnvWeather2");
+    entrydataEnvWeather2 = named(new HNXCompleterLineEdit(tabData1), "entrydataEnvWeather2");
     label_8 = rowLabel(tabData1, "label_8");
     entrydataEnvHumidity = named(new QLineEdit(tabData1), "entrydataEnvHumidity");
     label_11 = named(new QLabel(tabData1), "label_11");
     label_32 = rowLabel(tabData1, "label_32");
-    entrydataEnvWeather3 = named(newEntryLineEdit(tabData1), "entrydataEnvWeather3");
+    entrydataEnvWeather3 = named(new HNXCompleterLineEdit(tabData1), "entrydataEnvWeather3");
     label_9 = rowLabel(tabData1, "label_9");
     entrydataEnvTime = named(new HNXTimeEdit(tabData1), "entrydataEnvTime");
     label_12 = named(new QLabel(tabData1), "label_12");

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "hnxentryformwidgets.h"
-
 #include <QCoreApplication>
+#include <QList>
 
+class HNXCompleterLineEdit;
 class HNXDateEdit;
+class HNXSpellCheckerCompleterTextEdit;
+class HNXTableView;
 class HNXTimeEdit;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -45,39 +48,39 @@ public:
     HNXTimeEdit *entrydataInspectionTimeTo = nullptr;
     QLabel *label_3 = nullptr;
     QLabel *label_6 = nullptr;
-    HNXEntryLineEdit *entrydataEnvWeather1 = nullptr;
+    HNXCompleterLineEdit *entrydataEnvWeather1 = nullptr;
     QLabel *label_7 = nullptr;
     QLineEdit *entrydataEnvTemperature = nullptr;
     QLabel *label_10 = nullptr;
     QLabel *label_31 = nullptr;
-    HNXEntryLineEdit *entrydataEnvWeather2 = nullptr;
+    HNXCompleterLineEdit *entrydataEnvWeather2 = nullptr;
     QLabel *label_8 = nullptr;
     QLineEdit *entrydataEnvHumidity = nullptr;
     QLabel *label_11 = nullptr;
     QLabel *label_32 = nullptr;
-    HNXEntryLineEdit *entrydataEnvWeather3 = nullptr;
+    HNXCompleterLineEdit *entrydataEnvWeather3 = nullptr;
     QLabel *label_9 = nullptr;
     HNXTimeEdit *entrydataEnvTime = nullptr;
     QLabel *label_12 = nullptr;
     QLabel *label_19 = nullptr;
-    HNXEntrySectionView *entrydataAcceptance = nullptr;
+    HNXTableView *entrydataAcceptance = nullptr;
     QLabel *label_15 = nullptr;
     QPushButton *pbAudio = nullptr;
     QPushButton *pushButtonPhotos1 = nullptr;
     QPushButton *pushButtonSketch1 = nullptr;
-    HNXEntryTextEdit *entrydataProgress = nullptr;
+    HNXSpellCheckerCompleterTextEdit *entrydataProgress = nullptr;
     QLabel *label_33 = nullptr;
-    HNXEntryTextEdit *entrydataSpecialIncident = nullptr;
+    HNXSpellCheckerCompleterTextEdit *entrydataSpecialIncident = nullptr;
 
     // Tab "Anwesende"
     QWidget *tabData2 = nullptr;
     QPushButton *pushButton_help2 = nullptr;
     QLabel *label_14 = nullptr;
-    HNXEntrySectionView *entrydataAttendees = nullptr;
+    HNXTableView *entrydataAttendees = nullptr;
     QLabel *label_13 = nullptr;
     QLabel *labelWorkforceCount = nullptr;
     QPushButton *pbPrintTimeRecording = nullptr;
-    HNXEntrySectionView *entrydataWorkforce = nullptr;
+    HNXTableView *entrydataWorkforce = nullptr;
 
     // Tab "Störungen"
     QWidget *tabData3 = nullptr;
@@ -86,15 +89,15 @@ public:
     QPushButton *pushButtonPhotos2 = nullptr;
     QPushButton *pushButtonSketch2 = nullptr;
     QPushButton *pbPrintDfcyList = nullptr;
-    HNXEntrySectionView *entrydataDfcy = nullptr;
+    HNXTableView *entrydataDfcy = nullptr;
     QLabel *label_18 = nullptr;
     QPushButton *pbPrintDelayList = nullptr;
-    HNXEntrySectionView *entrydataDelay = nullptr;
+    HNXTableView *entrydataDelay = nullptr;
     QLabel *label_25 = nullptr;
     QPushButton *pushButtonPhotos3 = nullptr;
     QPushButton *pushButtonSketch3 = nullptr;
     QPushButton *pbPrintObstructionList = nullptr;
-    HNXEntrySectionView *entrydataObstruction = nullptr;
+    HNXTableView *entrydataObstruction = nullptr;
 
     // Tab "Bauablauf"
     QWidget *tabData5 = nullptr;
@@ -102,29 +105,29 @@ public:
     QLabel *label_22 = nullptr;
     QPushButton *pushButtonPhotos4 = nullptr;
     QPushButton *pbPrintMeasureList = nullptr;
-    HNXEntrySectionView *entrydataConstructionMeasures = nullptr;
+    HNXTableView *entrydataConstructionMeasures = nullptr;
     QLabel *label_23 = nullptr;
     QPushButton *pbPrintDirectiveList = nullptr;
-    HNXEntrySectionView *entrydataDirective = nullptr;
+    HNXTableView *entrydataDirective = nullptr;
     QLabel *label_24 = nullptr;
-    HNXEntryTextEdit *entrydataIntervention = nullptr;
+    HNXSpellCheckerCompleterTextEdit *entrydataIntervention = nullptr;
 
     // Tab "Vermerke"
     QWidget *tabData4 = nullptr;
     QPushButton *pushButton_help4 = nullptr;
     QLabel *label_21 = nullptr;
     QPushButton *pbPrintAuxiliaryServiceList = nullptr;
-    HNXEntrySectionView *entrydataAuxiliaryService = nullptr;
+    HNXTableView *entrydataAuxiliaryService = nullptr;
     QLabel *label_34 = nullptr;
     QCheckBox *entrydataPrintTelephoneNotice = nullptr;
-    HNXEntrySectionView *entrydataTelephoneNotice = nullptr;
+    HNXTableView *entrydataTelephoneNotice = nullptr;
     QLabel *label_5 = nullptr;
-    HNXEntrySectionView *entrydataConcern = nullptr;
+    HNXTableView *entrydataConcern = nullptr;
     QLabel *label_20 = nullptr;
-    HNXEntryTextEdit *entrydataTests = nullptr;
+    HNXSpellCheckerCompleterTextEdit *entrydataTests = nullptr;
     QLabel *label_35 = nullptr;
     QCheckBox *entrydataPrintNotice = nullptr;
-    HNXEntryTextEdit *entrydataNotice = nullptr;
+    HNXSpellCheckerCompleterTextEdit *entrydataNotice = nullptr;
 
     // Tab "Baustoffe"
     QWidget *tabData6 = nullptr;
@@ -132,7 +135,7 @@ public:
     QLabel *label_36 = nullptr;
     QPushButton *pushButtonPhotos5 = nullptr;
     QPushButton *pbPrintMaterialList = nullptr;
-    HNXEntrySectionView *entrydataConstructionMaterial = nullptr;
+    HNXTableView *entrydataConstructionMaterial = nullptr;
     QCheckBox *entrydataConstructionMaterialSample = nullptr;
     QLabel *label_26 = nullptr;
 
@@ -141,14 +144,14 @@ public:
     QPushButton *pushButton_help7 = nullptr;
     QLabel *label_27 = nullptr;
     QPushButton *pbPrintDeliveryList = nullptr;
-    HNXEntrySectionView *entrydataScheduledDelivery = nullptr;
+    HNXTableView *entrydataScheduledDelivery = nullptr;
 
     // Tab "Geräte und Maschinen"
     QWidget *tabdata8 = nullptr;
     QPushButton *pushButton_help8 = nullptr;
     QLabel *label_28 = nullptr;
     QPushButton *pbPrintEquipmentList = nullptr;
-    HNXEntrySectionView *entrydataEquipment = nullptr;
+    HNXTableView *entrydataEquipment = nullptr;
 
 private:
     QWidget *newTab(const char *name);
@@ -157,8 +160,8 @@ private:
     QPushButton *helpButton(QWidget *parent, const char *name, bool pointingHand = true);
     QPushButton *listButton(QWidget *parent, const char *name);
     QPushButton *mediaButton(QWidget *parent, const char *name, const char *icon);
-    HNXEntrySectionView *sectionView(QWidget *parent, const char *name);
-    HNXEntryTextEdit *textEdit(QWidget *parent, const char *name);
+    HNXTableView *sectionView(QWidget *parent, const char *name);
+    HNXSpellCheckerCompleterTextEdit *textEdit(QWidget *parent, const char *name);
     // A caption row: caption, then stretch, then the buttons, left to right.
     QHBoxLayout *captionRow(QLabel *captionLabel, const QList<QWidget *> &buttons);
 

@@ -20,6 +20,9 @@ Fixture::Fixture() : document(new HNXDocument), editor(new HNXEntryWidget)
     g_documentModified = false;
     QObject::connect(document.get(), &HNXDocument::documentClosed, editor.get(), &HNXEntryWidget::slotDocumentClosed);
     document->create();
+    // Each test makes the reports it needs; the first report of a new diary goes.
+    doctest::exec(QStringLiteral("DELETE FROM entry"));
+    document->modelEntryAll()->select();
     editor->resize(1100, 600);
     editor->show();
     QApplication::setActiveWindow(editor.get());

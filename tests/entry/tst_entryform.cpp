@@ -1,5 +1,10 @@
 #include "entrytestutil.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
 #include "hnxdateedit.h"
+#include "hnxentrytabtitles.h"
+#include "hnxspellcheckercompletertextedit.h"
+#include "hnxtableview.h"
 #include "hnxentrywidget.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
@@ -40,6 +45,9 @@ private slots:
             QCOMPARE(tabs->widget(i)->objectName(), pages.at(i));
             QCOMPARE(HNXEntryWidget::tabTitle(i), titles.at(i));
         }
+        // The word lists read the same titles.
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(HNXEntryTabTitles::title(i), titles.at(i));
         QCOMPARE(HNXEntryWidget::tabTitle(-1), QString());
         QCOMPARE(HNXEntryWidget::tabTitle(8), QString());
         QCOMPARE(editor.windowTitle(), QStringLiteral("Bautagesbericht"));
@@ -52,9 +60,9 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("page");
         const QString date = QStringLiteral("HNXDateEdit"), time = QStringLiteral("HNXTimeEdit");
-        const QString line = QLatin1String(HNXEntryLineEdit::staticMetaObject.className());
-        const QString text = QLatin1String(HNXEntryTextEdit::staticMetaObject.className());
-        const QString table = QLatin1String(HNXEntrySectionView::staticMetaObject.className());
+        const QString line = QStringLiteral("HNXCompleterLineEdit");
+        const QString text = QStringLiteral("HNXSpellCheckerCompleterTextEdit");
+        const QString table = QStringLiteral("HNXTableView");
         const QString box = QStringLiteral("QCheckBox");
         const struct {
             const char *name;
@@ -115,11 +123,11 @@ private slots:
     {
         // The date field's calendar has a table of its own.
         int sections = 0;
-        for (HNXEntrySectionView *view : editor.findChildren<HNXEntrySectionView *>())
+        for (HNXTableView *view : editor.findChildren<HNXTableView *>())
             sections += view->objectName().startsWith(QLatin1String("entrydata"));
         QCOMPARE(sections, 14);
-        QCOMPARE(editor.findChildren<HNXEntryTextEdit *>().size(), 5);
-        for (HNXEntryTextEdit *edit : editor.findChildren<HNXEntryTextEdit *>())
+        QCOMPARE(editor.findChildren<HNXSpellCheckerCompleterTextEdit *>().size(), 5);
+        for (HNXSpellCheckerCompleterTextEdit *edit : editor.findChildren<HNXSpellCheckerCompleterTextEdit *>())
             QVERIFY(!edit->acceptRichText());
     }
 
@@ -244,6 +252,37 @@ private slots:
         if (name.startsWith(QLatin1String("pushButton_help")))
             QCOMPARE(button->cursor().shape(),
                      name.endsWith(QLatin1Char('3')) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    }
+
+    void wordLists_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("regIdx");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("clouds") << "entrydataEnvWeather1" << 0 << "Witterung Bewölkung";
+        QTest::newRow("rain") << "entrydataEnvWeather2" << 0 << "Witterung Niederschlag";
+        QTest::newRow("wind") << "entrydataEnvWeather3" << 0 << "Witterung Wind";
+        QTest::newRow("progress") << "entrydataProgress" << 0 << "Leistungsstand";
+        QTest::newRow("tests") << "entrydataTests" << 4 << "Prüfungen";
+        QTest::newRow("interventions") << "entrydataIntervention" << 3 << "Eingriffe";
+        QTest::newRow("incidents") << "entrydataSpecialIncident" << 0 << "Vorkommnisse";
+        QTest::newRow("notice") << "entrydataNotice" << 4 << "Notizen";
+    }
+
+    void wordLists()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, regIdx);
+        QFETCH(QString, list);
+        HNXCompleter *completer = nullptr;
+        if (auto *line = find<HNXCompleterLineEdit>(name))
+            completer = line->completer();
+        else if (auto *text = find<HNXSpellCheckerCompleterTextEdit>(name))
+            completer = text->completer();
+        QVERIFY(completer);
+        QCOMPARE(completer->listRegIdx(), regIdx);
+        QCOMPARE(completer->tableName(), list);
+        QCOMPARE(completer->fieldName(), QStringLiteral("simple"));
     }
 
     void checkBoxTexts()

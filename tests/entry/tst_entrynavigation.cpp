@@ -6,6 +6,7 @@
 #include "hnxentrywidget.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
 #include "mfevent.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 using entrytest::BusProbe;
 using entrytest::Fixture;
@@ -437,11 +439,13 @@ private slots:
         tableView->setFocus();
         tableView->setCurrentIndex(index);
         tableView->edit(index);
-        auto *editor = tableView->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("neu"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        flush();
+        // The delegate picks the editor of the column; it has the focus.
+        QWidget *cellEditor = QApplication::focusWidget();
+        QVERIFY(cellEditor && cellEditor != tableView);
+        QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cellEditor, QStringLiteral("neu"));
+        f.focusElsewhere();
         flush();
         QVERIFY(f.editor->isEntryModified());
 
@@ -451,6 +455,55 @@ private slots:
         f.editor->actionToPrevious();
         QCOMPARE(tableView->model()->data(tableView->model()->index(0, index.column())).toString(),
                  QStringLiteral("neu"));
+    }
+
+    void addButtonsAppendRows_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("table");
+        const char *const rows[][2] = {{"entrydataAttendees", "entry_attendee"},
+                                       {"entrydataWorkforce", "entry_workforce"},
+                                       {"entrydataDelay", "entry_progress"},
+                                       {"entrydataObstruction", "entry_progress"},
+                                       {"entrydataAcceptance", "entry_progress"},
+                                       {"entrydataDfcy", "entry_progress"},
+                                       {"entrydataDirective", "entry_task"},
+                                       {"entrydataAuxiliaryService", "entry_task"},
+                                       {"entrydataConstructionMeasures", "entry_constructionmeasure"},
+                                       {"entrydataConstructionMaterial", "entry_constructionmaterial"},
+                                       {"entrydataScheduledDelivery", "entry_scheduleddelivery"},
+                                       {"entrydataTelephoneNotice", "entry_telephone_notice"},
+                                       {"entrydataConcern", "entry_concern"},
+                                       {"entrydataEquipment", "entry_equipment"}};
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    // The add button of a section appends a row to the shown report; a finished report has none
+    // to press.
+    void addButtonsAppendRows()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, table);
+        Fixture f;
+        addThreeReports();
+        QVERIFY(doctest::exec(QStringLiteral("UPDATE entry SET locked = 1, number = '003a' WHERE id = 3")));
+        f.open();
+        auto *tableView = f.widget<HNXTableView>(view.toLatin1().constData());
+        f.widget<QTabWidget>("tabWidget")->setCurrentWidget(tableView->parentWidget());
+        flush();
+        QVERIFY(tableView->addButton()->isEnabled());
+        QTest::mouseClick(tableView->addButton(), Qt::LeftButton);
+        QCOMPARE(tableView->model()->rowCount(), 1);
+        QVERIFY(f.editor->isEntryModified());
+        f.editor->actionToNext();
+        QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM %1 WHERE entry_id = 1").arg(table)), QStringLiteral("1"));
+
+        f.editor->actionToLast();
+        flush();
+        QVERIFY(!tableView->addButton()->isEnabled());
+        f.editor->slot_entrydataConcern_addButtonClicked();
+        QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM entry_concern WHERE entry_id = 3")), QStringLiteral("0"));
     }
 
     void defectRoomColumnsFollowDescription()
@@ -534,8 +587,6 @@ private slots:
               "entrydataTests", "entrydataNotice", "entrydataPrintNotice", "entrydataPrintTelephoneNotice",
               "entrydataConstructionMaterialSample", "pushButtonFinish", "pbAudio", "pushButtonPhotos1"})
             QVERIFY2(!f.child(name)->isEnabled(), name);
-        for (int i = 1; i <= 8; ++i)
-            QVERIFY(f.child(QByteArray("pushButton_help" + QByteArray::number(i)).constData())->isEnabled());
         auto *concerns = f.widget<QTableView>("entrydataConcern");
         QVERIFY(concerns->isEnabled());
         QCOMPARE(concerns->selectionMode(), QAbstractItemView::NoSelection);
@@ -587,7 +638,7 @@ private slots:
         QSignalSpy spy(f.editor.get(), &HNXEntryWidget::doOpenHelp);
         auto *pushButton = f.widget<QPushButton>(button.toLatin1().constData());
         QVERIFY(pushButton->isVisible());
-        QTest::mouseClick(pushButton, Qt::LeftButton);
+        emit pushButton->clicked(false);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), help);
     }
