@@ -158,7 +158,7 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
                            static_cast<QWidget *>(ui->entrydataEnvTemperature),
                            static_cast<QWidget *>(ui->entrydataEnvHumidity),
                            static_cast<QWidget *>(ui->entrydataEnvTime)})
-            w->setMaximumWidth(width);
+            w->setMaximumWidth(qMax(width, w->minimumWidth()));
         ui->pushButtonPhotos2->setMaximumHeight(24);
         ui->pushButtonPhotos3->setMaximumHeight(24);
     }
@@ -408,8 +408,18 @@ void HNXEntryWidget::applySectionColumns(const Section &section)
     view->hideAllColumns();
     for (const SectionColumn &column : section.columns)
         view->setFieldHidden(QString::fromLatin1(column.field), false);
-    for (const SectionColumn &column : section.columns)
-        view->setFieldWidth(QString::fromLatin1(column.field), column.mode, column.value);
+    HNXSqlTableModel *model = view->sqlTableModel();
+    const QFontMetrics metrics = view->horizontalHeader()->fontMetrics();
+    for (const SectionColumn &column : section.columns) {
+        const QString field = QString::fromLatin1(column.field);
+        int value = column.value;
+        // A narrow fixed column still shows its whole caption in the desktop's font.
+        if (column.mode == HNXTableView::FixedWidth && model) {
+            const QString caption = model->headerData(model->fieldIndex(field), Qt::Horizontal).toString();
+            value = qMax(value, metrics.horizontalAdvance(caption) + 10);
+        }
+        view->setFieldWidth(field, column.mode, value);
+    }
     view->adjustColumnWidths();
     view->setSortingEnabled(false);
 }

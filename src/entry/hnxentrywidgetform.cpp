@@ -40,10 +40,18 @@ QGridLayout *tabGrid(QWidget *tab)
     return grid;
 }
 
-// Fields of the day's data have fixed sizes; the rest of the row is taken by a stretch column.
+// The short fields of the day's data are 52 px wide, time fields wider where the desktop font
+// needs it: their text shares the field with the picker button.
 void fixWidth(QWidget *widget, int width)
 {
     widget->setFixedWidth(width);
+}
+
+int timeFieldWidth(const QWidget *field)
+{
+    const int pickerButton = 14;
+    const int frameAndMargins = 12;
+    return qMax(52, field->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + pickerButton + frameAndMargins);
 }
 
 } // namespace
@@ -190,6 +198,8 @@ void HNXEntryWidgetForm::setupTabProgress()
     left->setSpacing(6);
     label_30 = caption(tabData1, "label_30");
     label_30->setTextFormat(Qt::RichText);
+    // Level with the caption beside it, which shares its row with the help button.
+    label_30->setMinimumHeight(24);
     left->addWidget(label_30);
 
     auto *day = new QGridLayout();
@@ -219,10 +229,11 @@ void HNXEntryWidgetForm::setupTabProgress()
     entrydataEnvTime = named(new HNXTimeEdit(tabData1), "entrydataEnvTime");
     label_12 = named(new QLabel(tabData1), "label_12");
 
-    for (QWidget *w : {static_cast<QWidget *>(entrydataInspectionTimeFrom), static_cast<QWidget *>(entrydataInspectionTimeTo),
-                       static_cast<QWidget *>(entrydataEnvTemperature), static_cast<QWidget *>(entrydataEnvHumidity),
-                       static_cast<QWidget *>(entrydataEnvTime)})
-        fixWidth(w, 52);
+    for (QWidget *w : {static_cast<QWidget *>(entrydataInspectionTimeFrom),
+                       static_cast<QWidget *>(entrydataInspectionTimeTo), static_cast<QWidget *>(entrydataEnvTime)})
+        fixWidth(w, timeFieldWidth(w));
+    fixWidth(entrydataEnvTemperature, 52);
+    fixWidth(entrydataEnvHumidity, 52);
     for (QWidget *w : {static_cast<QWidget *>(entrydataEnvWeather1), static_cast<QWidget *>(entrydataEnvWeather2),
                        static_cast<QWidget *>(entrydataEnvWeather3)})
         w->setMinimumWidth(80);
@@ -250,8 +261,12 @@ void HNXEntryWidgetForm::setupTabProgress()
     day->addWidget(label_9, 3, 2);
     day->addWidget(entrydataEnvTime, 3, 3);
     day->addWidget(label_12, 3, 4, 1, 3);
+    // Wide windows leave the fields at a readable size and the room after them empty.
     day->setColumnStretch(1, 1);
-    day->setColumnStretch(7, 0);
+    day->setColumnStretch(7, 1);
+    for (QWidget *w : {static_cast<QWidget *>(entrydataInspectionDate), static_cast<QWidget *>(entrydataEnvWeather1),
+                       static_cast<QWidget *>(entrydataEnvWeather2), static_cast<QWidget *>(entrydataEnvWeather3)})
+        w->setMaximumWidth(260);
     left->addLayout(day);
 
     label_15 = caption(tabData1, "label_15");

@@ -350,9 +350,15 @@ private slots:
 
     void fixedSizes()
     {
-        for (const char *name : {"entrydataInspectionTimeFrom", "entrydataInspectionTimeTo", "entrydataEnvTime",
-                                 "entrydataEnvTemperature", "entrydataEnvHumidity"})
+        for (const char *name : {"entrydataEnvTemperature", "entrydataEnvHumidity"})
             QCOMPARE(find<QWidget>(QString::fromLatin1(name))->minimumWidth(), 52);
+        // A time keeps its digits clear of the picker button whatever the desktop font.
+        for (const char *name : {"entrydataInspectionTimeFrom", "entrydataInspectionTimeTo", "entrydataEnvTime"}) {
+            auto *field = find<QWidget>(QString::fromLatin1(name));
+            QVERIFY(field->minimumWidth() >= 52);
+            QCOMPARE(field->maximumWidth(), field->minimumWidth());
+            QVERIFY(field->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 14 < field->minimumWidth());
+        }
         for (const char *name :
              {"entrydataInspectionDate", "entrydataEnvWeather1", "entrydataEnvWeather2", "entrydataEnvWeather3"})
             QVERIFY(find<QWidget>(QString::fromLatin1(name))->minimumWidth() >= 80);
