@@ -387,9 +387,10 @@ void HNXEntryWidget::setupMapper()
 
 void HNXEntryWidget::fillMapper()
 {
-    filling = true;
+    // Showing a report's values is no edit, though the fields announce one as they are set.
+    const bool documentModified = g_documentModified;
     mapper->setCurrentRow(currentRow);
-    filling = false;
+    g_documentModified = documentModified;
 }
 
 void HNXEntryWidget::arrangeDefectColumns()
@@ -594,20 +595,17 @@ void HNXEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModel
 
 void HNXEntryWidget::slot_entrydataConstructionMaterialSample_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_entrydataPrintNotice_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_rehighlight()

@@ -11,6 +11,7 @@
 
 class HNXDataWidgetMapper;
 class HNXDocument;
+class HNXEntryNumberChooser;
 class HNXEntryWidgetForm;
 class HNXSqlTableModel;
 class HNXTableView;
@@ -71,6 +72,15 @@ public slots:
     void slot_entrydataConstructionMaterialSample_stateChanged(int state);
     void slot_entrydataPrintNotice_stateChanged(int state);
     void slot_entrydataPrintTelephoneNotice_stateChanged(int state);
+
+    // Report commands
+    void actionNew();
+    void actionInsert();
+    void actionCopy();
+    void actionDelete();
+    void actionAlterNumber();
+    void on_pushButtonRevert_clicked();
+    void on_pushButtonFinish_clicked();
 
     // Tools of the form
     void on_pushButtonPhotos1_clicked();
@@ -134,14 +144,26 @@ private:
     void setSectionEditable(HNXTableView *view, bool editable);
     void arrangeDefectColumns();
 
+    // Report commands (hnxentrywidget_commands.cpp)
+    int rowOfNumber(const QString &number, int exceptRow) const;
+    int rowOfHighestNumber() const;
+    // Appends a report with the next number and submits it; its row, or -1 when the document
+    // refused or the user declined.
+    int appendReport();
+    // The number the user chose in the dialog, preset with the shown report's; empty when cancelled.
+    QString chooseNumber(HNXEntryNumberChooser &dialog);
+    // False when another report has the number, or the user keeps it because a predecessor diary
+    // used it.
+    bool numberIsFree(const QString &number, int exceptRow, QWidget *questionParent);
+    // Gives the shown report the number, keeps the counter of handed-out numbers and shows it.
+    void applyNumber(const QString &number);
+
     std::unique_ptr<HNXEntryWidgetForm> ui;
     HNXDocument *document = nullptr;
     HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
 
-    // Set while the mapper fills the form, so that only the user's clicks dirty the diary.
-    bool filling = false;
     QList<QMetaObject::Connection> modelConnections;
     // Buttons whose tools are not part of the program yet; they stay disabled.
     QList<QWidget *> unavailableTools;
