@@ -16,7 +16,10 @@ HNXSearchWidget::HNXSearchWidget(QWidget *parent) : QWidget(parent), ui(new Ui::
 
 HNXSearchWidget::~HNXSearchWidget() = default;
 
-QTreeWidget *HNXSearchWidget::resultTree() const { return ui->treeWidgetResult; }
+QTreeWidget *HNXSearchWidget::resultTree() const
+{
+    return ui->treeWidgetResult;
+}
 
 void HNXSearchWidget::slotDocumentOpened(HNXDocument *doc)
 {
