@@ -12,12 +12,14 @@
 #include <QPixmap>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUuid>
 
 namespace
 {
 const QString kPersonSeparator = QStringLiteral("  ");
+} // namespace
 
-bool isRowDropTable(const QString &table)
+bool HNXSqlTableModel::isRowDropTable(const QString &table)
 {
     static const QStringList tables = {QStringLiteral("entry_attendee"),
                                        QStringLiteral("entry_workforce"),
@@ -33,10 +35,10 @@ bool isRowDropTable(const QString &table)
                                        QStringLiteral("company")};
     return tables.contains(table);
 }
-} // namespace
 
 HNXSqlTableModel::HNXSqlTableModel(int tableKind, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db), m_document(qobject_cast<HNXDocument *>(parent)), m_tableKind(tableKind)
+    : QSqlTableModel(parent, db), m_document(qobject_cast<HNXDocument *>(parent)), m_tableKind(tableKind),
+      m_dragSourceId(QUuid::createUuid().toByteArray())
 {
     setObjectName(tableDisplayName(tableKind));
 }
