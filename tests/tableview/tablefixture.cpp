@@ -1,6 +1,6 @@
+#include "hnxallentrytablemodel.h"
 #include "tablefixture.h"
 #include "documenttestutil.h"
-#include "hnxallentrytablemodel.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 
@@ -24,7 +24,7 @@ QString insertEntrySql(int id, bool locked)
 
 bool fill(HNXDocument &document)
 {
-    // In place of the new diary's default persons and first report.
+    // A new diary comes with default persons and a first report; the fixture replaces them.
     const bool ok = doctest::exec(QStringLiteral("DELETE FROM company")) &&
                     doctest::exec(QStringLiteral("DELETE FROM entry")) &&
                     doctest::exec(QString::fromUtf8(
