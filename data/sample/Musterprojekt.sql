@@ -4,6 +4,11 @@
 -- runs these statements, brings the id counters up to date and writes the file.
 -- One statement per line group, each ending with ";" at the end of a line.
 
+-- A new diary starts with default persons and a first report; the sample brings its own.
+DELETE FROM company;
+
+DELETE FROM entry;
+
 INSERT OR REPLACE INTO meta (key, value) VALUES ('isdp', '42');
 
 UPDATE hnx SET

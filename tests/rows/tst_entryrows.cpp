@@ -230,6 +230,32 @@ private slots:
         QCOMPARE(g_documentModified, false);
     }
 
+    void createMakesSureOfWordLists()
+    {
+        // The user's own room names survive; the missing lists are written.
+        doc->close();
+        QSettings settings;
+        settings.remove("");
+        settings.setValue("language", 42);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/regIdx"), 7);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/values/size"), 1);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/values/1/centry"), "Keller");
+        settings.sync();
+        QVERIFY(doc->create());
+        QSettings after;
+        after.beginGroup("completer_42");
+        QCOMPARE(after.childGroups(), QStringList({"Baustoffe", QString::fromUtf8("Mängel")}));
+        QCOMPARE(after.value("Baustoffe/Einheit/regIdx").toInt(), 5);
+        QCOMPARE(after.value("Baustoffe/Einheit/values/size").toInt(), 5);
+        QCOMPARE(after.value("Baustoffe/Einheit/values/2/centry").toString(), QString::fromUtf8("m²"));
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumbuch-Nr./values/size")).toInt(), 4);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumbuch-Nr./regIdx")).toInt(), 2);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumname/values/size")).toInt(), 1);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumname/regIdx")).toInt(), 7);
+        after.endGroup();
+        after.remove("");
+    }
+
     void sectionRows_data()
     {
         QTest::addColumn<int>("index");
