@@ -38,6 +38,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     const QString affixPath = dictionaryBase + QStringLiteral(".aff");
     const QString wordsPath = dictionaryBase + QStringLiteral(".dic");
     hunspell.reset();
+    known.clear();
     codec = nullptr;
     encoding = QStringLiteral("ISO8859-1");
 
@@ -109,7 +110,15 @@ bool SpellChecker::spell(const QString &word)
     // Without a usable dictionary nothing counts as misspelt.
     if (!isReady())
         return true;
-    return hunspell->spell(toDictionary(word));
+    const auto it = known.constFind(word);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() > 200000)
+        known.clear();
+    const bool correct = hunspell->spell(toDictionary(word));
+    // A deep copy: the caller's string may only borrow its characters.
+    known.insert(QString(word.constData(), word.size()), correct);
+    return correct;
 }
 
 QStringList SpellChecker::suggest(const QString &word)
@@ -126,12 +135,14 @@ void SpellChecker::ignoreWord(const QString &word)
 {
     if (isReady())
         hunspell->add(toDictionary(word));
+    known.clear();
 }
 
 void SpellChecker::addToUserDictionary(const QString &word)
 {
     if (isReady())
         hunspell->add(toDictionary(word));
+    known.clear();
     if (userDictionaryPath.isEmpty()) {
         qDebug() << "User dictionary not set.";
         return;
