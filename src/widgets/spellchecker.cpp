@@ -76,9 +76,11 @@ bool SpellChecker::load(const QString &dictionaryBase)
 void SpellChecker::readUserDictionary()
 {
     QFile file(userDictionaryPath);
-    // A missing user dictionary is created empty.
-    const bool opened = file.exists() ? file.open(QIODevice::ReadOnly | QIODevice::Text)
-                                      : file.open(QIODevice::ReadWrite | QIODevice::Text);
+    const QFileInfo info(userDictionaryPath);
+    // A missing user dictionary is created empty. Only a plain file is read: a device or pipe
+    // could deliver lines without end.
+    const bool opened = !info.exists() ? file.open(QIODevice::ReadWrite | QIODevice::Text)
+                                       : info.isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
     if (!opened) {
         HNXPrompt::warning(
             nullptr, QObject::tr("Dateifehler"),
@@ -148,13 +150,17 @@ void SpellChecker::addToUserDictionary(const QString &word)
         return;
     }
     QFile file(userDictionaryPath);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+    bool written = file.open(QIODevice::Append | QIODevice::Text);
+    if (written) {
+        QTextStream stream(&file);
+        stream << word << "\n";
+        stream.flush();
+        // A full disk shows only now; the word must not seem stored when it is not.
+        written = stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
+    }
+    if (!written)
         HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"),
                            QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
                                        "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
                                .arg(userDictionaryPath));
-        return;
-    }
-    QTextStream stream(&file);
-    stream << word << "\n";
 }

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -100,6 +101,7 @@ private slots:
     void defaultsOnlyIfMissing();
     void defaultsResetRemovesEverything();
     void defaultsFollowLanguage();
+    void unsetLanguage();
     void newDiaryLists_data();
     void newDiaryLists();
 
@@ -125,6 +127,7 @@ private slots:
     void textEditWithoutCompleterIsPlain();
     void textEditChoiceReplacesParagraphBeforeCursor();
     void textEditLearnsOnFocusOut();
+    void textEditNewCompleterReplacesOld();
     void textEditButtonLeftOfScrollBar();
     void textEditTextUnderCursor();
     void textEditPopupAndEndOfWord();
@@ -270,6 +273,20 @@ void TestCompletion::defaultsFollowLanguage()
     QCOMPARE(allLists(QStringLiteral("completer_31")).size(), 11);
     QVERIFY(allLists().isEmpty());
     QCOMPARE(completerLanguageGroup(), QStringLiteral("completer_31"));
+}
+
+void TestCompletion::unsetLanguage()
+{
+    // Without the setting the system's language decides.
+    QSettings().remove(QStringLiteral("language"));
+    const QString group = QStringLiteral("completer_%1").arg(int(QLocale::system().language()));
+    QCOMPARE(completerLanguageGroup(), group);
+    {
+        HNXCompleter first(0, QStringLiteral("Notizen"), 14, QString(), 9, nullptr);
+        first.appendEntry(QStringLiteral("Abnahme"));
+    }
+    QCOMPARE(allLists(group).size(), 12);
+    QVERIFY(allLists().isEmpty());
 }
 
 void TestCompletion::newDiaryLists_data()
@@ -631,6 +648,8 @@ void TestCompletion::textEditWithoutCompleterIsPlain()
     }
     QCOMPARE(field->toPlainText(), plain->toPlainText());
     QCOMPARE(field->textCursor().position(), plain->textCursor().position());
+    // Without a list the button never shows, however the cursor moves.
+    QVERIFY(field->completerButton()->isHidden());
 }
 
 void TestCompletion::textEditChoiceReplacesParagraphBeforeCursor()
@@ -673,6 +692,26 @@ void TestCompletion::textEditLearnsOnFocusOut()
     QTRY_VERIFY(!field->hasFocus());
     QVERIFY(field->completerButton()->isHidden());
     QCOMPARE(storedEntries("Notizen", "simple"), (QStringList{"Fenster", "Putz ausgebessert\nim Flur"}));
+}
+
+void TestCompletion::textEditNewCompleterReplacesOld()
+{
+    writeCompleterValues(3, QStringLiteral("Eingriffe"), QString(), {"Durchbruch"});
+    QWidget window;
+    HNXCompleterTextEdit *field = makeTextEdit(window, {"Fenster"});
+    auto *old = field->completer();
+    field->setCompleter(new HNXCompleter(3, QStringLiteral("Eingriffe"), 14, QString(), 7, field));
+    auto *other = new QLineEdit(&window);
+    other->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(field->hasFocus());
+    field->setPlainText(QStringLiteral("Wanddurchbruch im OG"));
+    other->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    // Only the attached list learns; the old completer still exists but no longer listens.
+    QCOMPARE(storedEntries("Eingriffe", "simple"), (QStringList{"Durchbruch", "Wanddurchbruch im OG"}));
+    QCOMPARE(storedEntries("Notizen", "simple"), QStringList{"Fenster"});
+    delete old;
 }
 
 void TestCompletion::textEditButtonLeftOfScrollBar()

@@ -189,6 +189,7 @@ private slots:
     void userDictionaryAppend();
     void userDictionaryReadOnly();
     void userDictionaryCannotOpen();
+    void userDictionaryIsDevice();
     void ignoreWordStaysInMemory();
     void upperCaseFileNamesBesideProgram();
 
@@ -385,6 +386,20 @@ void TestSpell::userDictionaryCannotOpen()
     QCOMPARE(prompt.texts(),
              QStringList{QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)});
     QVERIFY(checker.spell(QStringLiteral("Baustelle")));
+}
+
+void TestSpell::userDictionaryIsDevice()
+{
+    // A device is never read as word list; a word that cannot be written is reported.
+    ScriptedPrompt prompt;
+    SpellChecker checker(QStringLiteral("/dev/full"));
+    QVERIFY(checker.load(germanBase()));
+    QCOMPARE(prompt.texts(),
+             QStringList{QStringLiteral("Anwender-Wörterbuch in /dev/full konnte nicht geöffnet werden")});
+    checker.addToUserDictionary(QStringLiteral("Fugenbnd"));
+    QCOMPARE(prompt.messages().size(), 2);
+    QVERIFY(prompt.messages().at(1).text.contains(QStringLiteral("Hinzufügen des Wortes nicht möglich!")));
+    QVERIFY(checker.spell(QStringLiteral("Fugenbnd")));
 }
 
 void TestSpell::ignoreWordStaysInMemory()
