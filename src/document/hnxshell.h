@@ -23,6 +23,13 @@ public:
     virtual void removeFromRecentFileList(const QString &path) = 0;
     virtual bool isInSyncFileList(const QString &path) const = 0;
     virtual void setupCompleters() = 0;
+    // Writes the program's settings as a settings file (the settings backup of a save);
+    // false when it could not.
+    virtual bool saveSettingsFile(const QString &fileName)
+    {
+        Q_UNUSED(fileName)
+        return false;
+    }
 };
 
 // Process-wide state shared by all subsystems (set by main and the shell).

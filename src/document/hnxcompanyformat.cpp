@@ -1,0 +1,356 @@
+#include "hnxcompanyformat.h"
+
+#include "hnxsqltablemodel.h"
+
+#include <QSettings>
+
+#include <functional>
+
+namespace
+{
+
+struct Formats {
+    int company[3] = {0, 3, 4};
+    bool companyMiddleBrackets = false;
+    bool companyLastBrackets = false;
+    int person[4] = {0, 3, 4, 1};
+    bool personMiddleBrackets = false;
+    bool personLastBrackets = false;
+};
+
+Formats &formats()
+{
+    static Formats f;
+    return f;
+}
+
+const QMap<int, QString> &fieldTable()
+{
+    static const QMap<int, QString> table{
+        {0, QStringLiteral("empty")},    {1, QStringLiteral("type")},    {2, QStringLiteral("firstname")},
+        {3, QStringLiteral("lastname")}, {4, QStringLiteral("company")}, {5, QStringLiteral("street")},
+        {6, QStringLiteral("plz")},      {7, QStringLiteral("city")},    {8, QStringLiteral("telephone")},
+        {9, QStringLiteral("telefax")},  {10, QStringLiteral("mobile")}, {11, QStringLiteral("email")},
+    };
+    return table;
+}
+
+QString columnOf(int field)
+{
+    return field > 0 && fieldTable().contains(field) ? fieldTable().value(field) : QString();
+}
+
+// The three sources of field values differ in how they treat empty values and separators.
+enum class Family { Map, Row, Values };
+
+// A format as the composition sees it: first, plain (persons only), middle and last field.
+struct Layout {
+    int first;
+    int plain;
+    int middle;
+    int last;
+    bool middleBrackets;
+    bool lastBrackets;
+};
+
+Layout companyLayout()
+{
+    const Formats &f = formats();
+    return {f.company[0], 0, f.company[1], f.company[2], f.companyMiddleBrackets, f.companyLastBrackets};
+}
+
+Layout personLayout()
+{
+    const Formats &f = formats();
+    return {f.person[0], f.person[1], f.person[2], f.person[3], f.personMiddleBrackets, f.personLastBrackets};
+}
+
+bool isOff(int field, Family family)
+{
+    const QString column = columnOf(field);
+    if (column.isEmpty())
+        return true;
+    if (family == Family::Values)
+        return column != QLatin1String("company") && column != QLatin1String("lastname") &&
+               column != QLatin1String("type");
+    return false;
+}
+
+QString compose(const Layout &layout, Family family, const std::function<QString(const QString &)> &valueOf,
+                const QString &separator, bool lineBreak)
+{
+    // Only the combo box entries (values family) show a field whose value is empty.
+    const bool skipEmpty = family != Family::Values;
+    const QString sep = family == Family::Map ? QStringLiteral(", ") : separator;
+    QString result;
+    bool open = false;
+    auto appendSeparator = [&](const QString &s) {
+        if (!result.isEmpty())
+            result += s;
+    };
+
+    if (!isOff(layout.first, family))
+        result = valueOf(columnOf(layout.first));
+
+    if (!isOff(layout.plain, family)) {
+        const QString v = valueOf(columnOf(layout.plain));
+        if (!skipEmpty || !v.isEmpty()) {
+            appendSeparator(sep);
+            result += v;
+        }
+    }
+
+    if (!isOff(layout.middle, family)) {
+        const QString v = valueOf(columnOf(layout.middle));
+        if (!skipEmpty || !v.isEmpty()) {
+            appendSeparator(sep);
+            if (layout.middleBrackets) {
+                result += QLatin1Char('(');
+                open = true;
+            }
+            result += v;
+            if (layout.middleBrackets && !layout.lastBrackets) {
+                result += QLatin1Char(')');
+                open = false;
+            }
+        }
+    }
+
+    if (!isOff(layout.last, family)) {
+        const QString v = valueOf(columnOf(layout.last));
+        QString lastSep;
+        if (family == Family::Map)
+            lastSep = open ? QStringLiteral(", ") : (lineBreak ? QStringLiteral("\n") : QStringLiteral(" "));
+        else
+            lastSep = open && (separator == QLatin1String(" ") || separator == QLatin1String("  "))
+                          ? QLatin1Char(',') + separator
+                          : separator;
+        if (!skipEmpty || !v.isEmpty()) {
+            appendSeparator(lastSep);
+            if (layout.lastBrackets && !open)
+                result += QLatin1Char('(');
+        }
+        result += v;
+        const bool close = skipEmpty ? ((!v.isEmpty() && layout.lastBrackets) || open) : layout.lastBrackets;
+        if (close)
+            result += QLatin1Char(')');
+    } else if (open) {
+        result += QLatin1Char(')');
+    }
+    return result;
+}
+
+QString composeMap(const Layout &layout, const QMap<QString, QString> &values, bool lineBreak)
+{
+    if (values.isEmpty())
+        return QString();
+    return compose(
+        layout, Family::Map, [&](const QString &column) { return values.value(column); }, QString(), lineBreak);
+}
+
+QString composeValues(const Layout &layout, const QString &company, const QString &lastname, const QString &type,
+                      const QString &separator)
+{
+    const QMap<QString, QString> values{
+        {QStringLiteral("company"), company}, {QStringLiteral("lastname"), lastname}, {QStringLiteral("type"), type}};
+    return compose(
+        layout, Family::Values, [&](const QString &column) { return values.value(column); }, separator, false);
+}
+
+QString composeRow(const Layout &layout, HNXSqlTableModel *model, int row, const QString &separator)
+{
+    if (!model || row < 0)
+        return QString();
+    return compose(
+        layout, Family::Row, [&](const QString &column) { return model->value(row, column, Qt::EditRole).toString(); },
+        separator, false);
+}
+
+} // namespace
+
+QString companyFieldName(int index)
+{
+    return fieldTable().value(index, QStringLiteral("empty"));
+}
+
+int companyFieldIndex(const QString &name)
+{
+    const QMap<int, QString> &table = fieldTable();
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        if (it.value() == name)
+            return it.key();
+    return 0;
+}
+
+int companyFormatField1()
+{
+    return formats().company[0];
+}
+int companyFormatField2()
+{
+    return formats().company[1];
+}
+int companyFormatField3()
+{
+    return formats().company[2];
+}
+bool companyFormatField2InBrackets()
+{
+    return formats().companyMiddleBrackets;
+}
+bool companyFormatField3InBrackets()
+{
+    return formats().companyLastBrackets;
+}
+int personFormatField1()
+{
+    return formats().person[0];
+}
+int personFormatField2()
+{
+    return formats().person[1];
+}
+int personFormatField3()
+{
+    return formats().person[2];
+}
+int personFormatField4()
+{
+    return formats().person[3];
+}
+bool personFormatField3InBrackets()
+{
+    return formats().personMiddleBrackets;
+}
+bool personFormatField4InBrackets()
+{
+    return formats().personLastBrackets;
+}
+
+void setCompanyFormatField1(int field)
+{
+    formats().company[0] = field;
+}
+void setCompanyFormatField2(int field)
+{
+    formats().company[1] = field;
+}
+void setCompanyFormatField3(int field)
+{
+    formats().company[2] = field;
+}
+void setCompanyFormatField2InBrackets(bool on)
+{
+    formats().companyMiddleBrackets = on;
+}
+void setCompanyFormatField3InBrackets(bool on)
+{
+    formats().companyLastBrackets = on;
+}
+void setPersonFormatField1(int field)
+{
+    formats().person[0] = field;
+}
+void setPersonFormatField2(int field)
+{
+    formats().person[1] = field;
+}
+void setPersonFormatField3(int field)
+{
+    formats().person[2] = field;
+}
+void setPersonFormatField4(int field)
+{
+    formats().person[3] = field;
+}
+void setPersonFormatField3InBrackets(bool on)
+{
+    formats().personMiddleBrackets = on;
+}
+void setPersonFormatField4InBrackets(bool on)
+{
+    formats().personLastBrackets = on;
+}
+
+void readCompanyOutputFormats(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("CompanyOutputFormats"));
+    auto field = [&](const char *key, const char *fallback) {
+        return companyFieldIndex(settings.value(QLatin1String(key), QLatin1String(fallback)).toString());
+    };
+    auto flag = [&](const char *key, bool fallback) { return settings.value(QLatin1String(key), fallback).toBool(); };
+    Formats &f = formats();
+    f.company[0] = field("format1Field1", "empty");
+    f.company[1] = field("format1Field2", "company");
+    f.company[2] = field("format1Field3", "type");
+    f.companyMiddleBrackets = flag("format1Field2InBrackets", false);
+    f.companyLastBrackets = flag("format1Field3InBrackets", true);
+    f.person[0] = field("format2Field1", "empty");
+    f.person[1] = field("format2Field2", "lastname");
+    f.person[2] = field("format2Field3", "company");
+    f.person[3] = field("format2Field4", "type");
+    f.personMiddleBrackets = flag("format2Field3InBrackets", false);
+    f.personLastBrackets = flag("format2Field4InBrackets", true);
+    settings.endGroup();
+}
+
+QString companyFormatColumn1()
+{
+    return columnOf(formats().company[0]);
+}
+QString companyFormatColumn2()
+{
+    return columnOf(formats().company[1]);
+}
+QString companyFormatColumn3()
+{
+    return columnOf(formats().company[2]);
+}
+QString personFormatColumn1()
+{
+    return columnOf(formats().person[0]);
+}
+QString personFormatColumn2()
+{
+    return columnOf(formats().person[1]);
+}
+QString personFormatColumn3()
+{
+    return columnOf(formats().person[2]);
+}
+QString personFormatColumn4()
+{
+    return columnOf(formats().person[3]);
+}
+
+QString formatCompanyFields(const QMap<QString, QString> &values, bool lineBreak)
+{
+    return composeMap(companyLayout(), values, lineBreak);
+}
+
+QString formatPersonFields(const QMap<QString, QString> &values, bool lineBreak)
+{
+    return composeMap(personLayout(), values, lineBreak);
+}
+
+QString formatCompanyValues(const QString &company, const QString &lastname, const QString &type,
+                            const QString &separator)
+{
+    return composeValues(companyLayout(), company, lastname, type, separator);
+}
+
+QString formatPersonValues(const QString &company, const QString &lastname, const QString &type,
+                           const QString &separator)
+{
+    return composeValues(personLayout(), company, lastname, type, separator);
+}
+
+QString formatCompanyRow(HNXSqlTableModel *model, int row, const QString &separator)
+{
+    return composeRow(companyLayout(), model, row, separator);
+}
+
+QString formatPersonRow(HNXSqlTableModel *model, int row, const QString &separator)
+{
+    return composeRow(personLayout(), model, row, separator);
+}

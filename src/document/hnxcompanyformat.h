@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class HNXSqlTableModel;
+class QSettings;
+
+// One-line display of persons and companies (table cells, combo boxes, printouts), composed
+// from the columns of table company by two user-configurable formats: the company format of
+// fields 1..3 and the person format of fields 1..4; the last two fields may be bracketed.
+// A field is an index into the column table below (0: none).
+
+// Column text of a field index ("empty" for 0 and for unknown indexes), and back (0 when unknown).
+QString companyFieldName(int index);
+int companyFieldIndex(const QString &name);
+
+// The process-wide formats. Initial values hold until the settings are read.
+int companyFormatField1();
+int companyFormatField2();
+int companyFormatField3();
+bool companyFormatField2InBrackets();
+bool companyFormatField3InBrackets();
+int personFormatField1();
+int personFormatField2();
+int personFormatField3();
+int personFormatField4();
+bool personFormatField3InBrackets();
+bool personFormatField4InBrackets();
+
+void setCompanyFormatField1(int field);
+void setCompanyFormatField2(int field);
+void setCompanyFormatField3(int field);
+void setCompanyFormatField2InBrackets(bool on);
+void setCompanyFormatField3InBrackets(bool on);
+void setPersonFormatField1(int field);
+void setPersonFormatField2(int field);
+void setPersonFormatField3(int field);
+void setPersonFormatField4(int field);
+void setPersonFormatField3InBrackets(bool on);
+void setPersonFormatField4InBrackets(bool on);
+
+// Reads the formats from the settings group "CompanyOutputFormats" (fields stored as column
+// texts), with that group's defaults for missing keys.
+void readCompanyOutputFormats(QSettings &settings);
+
+// Column name of a format field, empty when the field is none.
+QString companyFormatColumn1();
+QString companyFormatColumn2();
+QString companyFormatColumn3();
+QString personFormatColumn1();
+QString personFormatColumn2();
+QString personFormatColumn3();
+QString personFormatColumn4();
+
+// From a map of column name to text (printouts): ", " between fields, a blank or a line
+// break before the last one.
+QString formatCompanyFields(const QMap<QString, QString> &values, bool lineBreak);
+QString formatPersonFields(const QMap<QString, QString> &values, bool lineBreak);
+
+// From a row of a company list model, with the given separator.
+QString formatCompanyRow(HNXSqlTableModel *model, int row, const QString &separator);
+QString formatPersonRow(HNXSqlTableModel *model, int row, const QString &separator);
+
+// From the three texts a combo box entry knows; fields naming other columns count as none.
+QString formatCompanyValues(const QString &company, const QString &lastname, const QString &type,
+                            const QString &separator);
+QString formatPersonValues(const QString &company, const QString &lastname, const QString &type,
+                           const QString &separator);

@@ -1,0 +1,134 @@
+#include "hnxentrynumber.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace
+{
+
+bool isDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The marker and new numbers are the document's texts: translations key on that context.
+QString documentText(const char *text)
+{
+    return QCoreApplication::translate("HNXDocument", text);
+}
+
+} // namespace
+
+int HNXEntryNumber::digitCount(const QString &number)
+{
+    int n = 0;
+    while (n < number.size() && isDecimalDigit(number.at(n)))
+        ++n;
+    return n == 0 ? -1 : n;
+}
+
+QString HNXEntryNumber::numberText(const QString &number)
+{
+    const int d = digitCount(number);
+    if (d < 0)
+        return QString();
+    // A blank after the digits starts the marker; anything else is the letter.
+    if (number.size() > d && !number.at(d).isSpace())
+        return number.left(d + 1);
+    return number.left(d);
+}
+
+int HNXEntryNumber::numberValue(const QString &number)
+{
+    const int d = digitCount(number);
+    if (d < 0)
+        return 0;
+    qint64 value = 0;
+    for (int i = 0; i < d; ++i) {
+        value = value * 10 + (number.at(i).unicode() - '0');
+        // Hand-typed giants must still count as "above the limit", not wrap around.
+        if (value > std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::max();
+    }
+    return int(value);
+}
+
+QChar HNXEntryNumber::letter(const QString &number)
+{
+    const QString text = numberText(number);
+    const int d = digitCount(text);
+    return d >= 0 && text.size() > d ? text.at(d) : QChar();
+}
+
+QString HNXEntryNumber::draftMarker()
+{
+    return documentText(" (Entwurf)");
+}
+
+QString HNXEntryNumber::padded(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+QString HNXEntryNumber::newDraftNumber(int value, int width)
+{
+    return documentText("%0 (Entwurf)").replace(QLatin1String("%0"), padded(value, width));
+}
+
+QString HNXEntryNumber::withDraftMarker(const QString &number, bool locked)
+{
+    const int d = digitCount(number);
+    const QString marker = draftMarker();
+    if (d < 0) {
+        // A hand-typed text without digits has no number part to cut back to: only the marker moves.
+        if (locked)
+            return number.endsWith(marker) ? number.left(number.size() - marker.size()) : number;
+        return number.endsWith(marker) ? number : number + marker;
+    }
+    if (locked)
+        return number.size() > d + 1 ? numberText(number) : number;
+    return number.size() > d + 1 ? number : number + marker;
+}
+
+QString HNXEntryNumber::widened(const QString &number, int digits)
+{
+    const int d = digitCount(number);
+    if (d < 0 || d >= digits)
+        return number;
+    return QString(digits - d, QLatin1Char('0')) + number;
+}
+
+QString HNXEntryNumber::withUserId(const QString &number, const QString &userId)
+{
+    if (userId.isEmpty())
+        return number;
+    const int k = number.indexOf(QLatin1Char('('));
+    if (k <= 0)
+        return number + QLatin1Char('-') + userId;
+    return number.left(k - 1) + QLatin1Char('-') + userId + number.mid(k - 1);
+}
+
+int HNXEntryNumber::findExternalClash(int candidate, int width, const QStringList &externalNumbers,
+                                      QString *shownCandidate)
+{
+    QString own = padded(candidate, width);
+    for (int i = 0; i < externalNumbers.size(); ++i) {
+        QString external = externalNumbers.at(i);
+        const int n = digitCount(external);
+        if (n < width) {
+            external.prepend(QString(width - n, QLatin1Char('0')));
+        } else if (n > width) {
+            own = padded(candidate, n);
+            width = n;
+        }
+        if (external == own) {
+            if (shownCandidate)
+                *shownCandidate = own;
+            return i;
+        }
+    }
+    if (shownCandidate)
+        *shownCandidate = own;
+    return -1;
+}

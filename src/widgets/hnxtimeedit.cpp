@@ -1,0 +1,67 @@
+#include "hnxtimeedit.h"
+#include "cmftimevalidator.h"
+#include "hnxfieldbutton.h"
+#include "hnxtimepickerwidget.h"
+
+#include <QCursor>
+#include <QToolButton>
+
+HNXTimeEdit::HNXTimeEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setValidator(new CMfTimeValidator(this));
+    tb_timePicker = HNXFieldButton::create(this);
+    tb_timePicker->setObjectName(QStringLiteral("tb_timePicker"));
+    connect(tb_timePicker, &QToolButton::clicked, this, &HNXTimeEdit::on_tb_timePicker_clicked);
+    timePickerWidget = new HNXTimePickerWidget(this);
+    timePickerWidget->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    timePickerWidget->setWindowTitle(tr("Uhrzeit auswählen"));
+    timePickerWidget->hide();
+    connect(timePickerWidget, &HNXTimePickerWidget::okClicked, this, &HNXTimeEdit::slot_timePickerWidgetOK);
+}
+
+HNXTimeEdit::~HNXTimeEdit() = default;
+
+QTime HNXTimeEdit::read(QTime fallback)
+{
+    int hour = 0;
+    int minute = 0;
+    const QString input = text();
+    if (input.isEmpty() || !CMfTimeValidator::parse(input, &hour, &minute))
+        return fallback;
+    const QTime result(hour, minute, 0);
+    setText(result.toString(QStringLiteral("hh:mm")));
+    return result;
+}
+
+QTime HNXTimeEdit::time() { return read(QTime(0, 0, 10)); }
+
+QTime HNXTimeEdit::timeOrNull() { return read(QTime()); }
+
+void HNXTimeEdit::setTime(QTime time)
+{
+    clear();
+    if (time.isValid() && !(time.hour() == 0 && time.minute() == 0))
+        setText(time.toString(QStringLiteral("hh:mm")));
+}
+
+void HNXTimeEdit::on_tb_timePicker_clicked(bool)
+{
+    timePickerWidget->setTime(time());
+    timePickerWidget->move(QCursor::pos());
+    timePickerWidget->show();
+    timePickerWidget->activateWindow();
+}
+
+void HNXTimeEdit::slot_timePickerWidgetOK(QTime time)
+{
+    if (time.isValid())
+        setTime(time);
+    timePickerWidget->hide();
+}
+
+void HNXTimeEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    HNXFieldButton::place(this, tb_timePicker);
+}

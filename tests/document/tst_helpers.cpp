@@ -1,0 +1,175 @@
+#include "hnxhelpers.h"
+#include "hnxtest.h"
+#include "overridecursorguard.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlError>
+#include <QWidget>
+
+class TestHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settings()
+    {
+        QSettings settings;
+        QVariant value(42);
+        QVERIFY(!readSetting(settings, "helpers/missing", value));
+        QVERIFY(!value.isValid());
+        QVERIFY(writeSetting(settings, "helpers/empty", QString()));
+        QVERIFY(readSetting(settings, "helpers/empty", value));
+        QVERIFY(value.toString().isEmpty());
+        QVERIFY(writeSetting(settings, "helpers/size", 1000));
+        QVERIFY(readSetting(settings, "helpers/size", value));
+        QCOMPARE(value.toInt(), 1000);
+    }
+
+    void sqlErrorReport_data()
+    {
+        QTest::addColumn<QString>("driverText");
+        QTest::addColumn<QString>("databaseText");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("functionName");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected"); // empty: no box at all
+        QTest::newRow("all parts") << "Treiber"
+                                   << "no such table: x"
+                                   << "CMfPrintoutDeliveries"
+                                   << "read_data" << 7
+                                   << "Treiber\nno such table: x\nClass name: CMfPrintoutDeliveries\n"
+                                      "Function name: read_data\nLine: 7";
+        QTest::newRow("equal texts once") << "gleich"
+                                          << "gleich"
+                                          << ""
+                                          << "" << -1 << "gleich";
+        QTest::newRow("no class") << ""
+                                  << "locked"
+                                  << ""
+                                  << "read_data" << 42 << "locked\nFunction name: read_data\nLine: 42";
+        QTest::newRow("line 0 is shown") << "t"
+                                         << ""
+                                         << ""
+                                         << "" << 0 << "t\nLine: 0";
+        QTest::newRow("nothing to say") << ""
+                                        << ""
+                                        << ""
+                                        << "" << -1 << "";
+    }
+
+    void sqlErrorReport()
+    {
+        QFETCH(QString, driverText);
+        QFETCH(QString, databaseText);
+        QFETCH(QString, className);
+        QFETCH(QString, functionName);
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        ScriptedPrompt prompt;
+        showSqlError(QSqlError(driverText, databaseText, QSqlError::StatementError), className, functionName, line);
+        if (expected.isEmpty()) {
+            QCOMPARE(prompt.messages().size(), 0);
+            return;
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        const HNXMessageRequest &box = prompt.messages().at(0);
+        QCOMPARE(box.kind, HNXMessageRequest::Critical);
+        QCOMPARE(box.parent, static_cast<QWidget *>(nullptr));
+        QCOMPARE(box.title, QString());
+        QCOMPARE(box.text, expected);
+    }
+
+    void noErrorShowsNothing()
+    {
+        ScriptedPrompt prompt;
+        showSqlError(QSqlError(), "C", "f", 1);
+        showSqlError(QSqlError("x", "y", QSqlError::NoError), "C", "f", 1);
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void waitCursorIsNotCounted()
+    {
+        setWaitCursor();
+        setWaitCursor();
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        restoreCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        setCursorShape(QCursor(Qt::BusyCursor));
+        setCursorShape(QCursor(Qt::BusyCursor));
+        restoreCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        QWidget w;
+        suspendUpdates(&w);
+        QVERIFY(!w.updatesEnabled());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        resumeUpdates(&w);
+        QVERIFY(w.updatesEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        {
+            OverrideCursorGuard guard(Qt::WaitCursor);
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void dialogSizing()
+    {
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget w;
+        resizeToDesktop(&w, 80, 60, true);
+        QCOMPARE(w.size(), QSize(int(80 * desk.width() * 0.01), int(60 * desk.height() * 0.01)));
+        QCOMPARE(w.pos(), QPoint((desk.width() - w.width()) / 2, (desk.height() - w.height()) / 2));
+        w.resize(101, 55);
+        resizeWidthToDesktop(&w, 50, false);
+        QCOMPARE(w.size(), QSize(int(50 * desk.width() * 0.01), 55));
+        centerOnDesktop(&w);
+        QCOMPARE(w.pos(), QPoint((desk.width() - w.width()) / 2, (desk.height() - 55) / 2));
+    }
+
+    void lists()
+    {
+        QCOMPARE(stringListToIntList({"3", "x", "-2"}), (QList<int>{3, 0, -2}));
+        QCOMPARE(intListToStringList({3, 0, -2}), (QStringList{"3", "0", "-2"}));
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("counter") << "Bau/Plan_Nord_0007.pdf"
+                                 << "Plan_Nord.pdf";
+        QTest::newRow("no counter") << "Plan_Nord.pdf"
+                                    << "Plan_Nord.pdf";
+        QTest::newRow("underscore first") << "_12.pdf"
+                                          << "_12.pdf";
+        QTest::newRow("bare underscore") << "Plan_.pdf"
+                                         << "Plan.pdf";
+        QTest::newRow("no suffix") << "Plan"
+                                   << "Plan.";
+        QTest::newRow("umlauts") << QString::fromUtf8("Küche_3.jpg") << QString::fromUtf8("Küche.jpg");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(fileNameWithoutCounter(path), expected);
+    }
+
+    void parentheses()
+    {
+        QCOMPARE(joinParenthesized("Nord", "Plan", false), QString("Plan (Nord)"));
+        QCOMPARE(joinParenthesized("Nord", "Plan", true), QString("Plan\n(Nord)"));
+        QCOMPARE(joinParenthesized("Nord", "", false), QString("Nord"));
+        QCOMPARE(joinParenthesized("", "Plan", true), QString("Plan"));
+    }
+};
+
+HNX_TEST_MAIN(TestHelpers)
+#include "tst_helpers.moc"
