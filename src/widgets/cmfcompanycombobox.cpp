@@ -1,0 +1,114 @@
+#include "cmfcompanycombobox.h"
+#include "hnxcompanydialog.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScopedPointer>
+
+CMfCompanyComboBox::CMfCompanyComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+void CMfCompanyComboBox::slot_selectedCompanyChanged(int index) { choose(index, NewRow::Company); }
+void CMfCompanyComboBox::slot_selectedPersonChanged(int index) { choose(index, NewRow::Person); }
+void CMfCompanyComboBox::slot_selectedEntryChanged(int index) { choose(index, NewRow::Either); }
+
+void CMfCompanyComboBox::choose(int index, NewRow what)
+{
+    if (index != 0) {
+        g_documentModified = true;
+        return;
+    }
+    if (!document)
+        return;
+    const int mode = what == NewRow::Company  ? HNXCompanyDialog::AddCompany
+                     : what == NewRow::Person ? HNXCompanyDialog::AddPerson
+                                              : HNXCompanyDialog::AddPersonOrCompany;
+    QScopedPointer<HNXCompanyDialog> dialog(new HNXCompanyDialog(mode, this));
+    if (dialog->exec() == QDialog::Accepted) {
+        const QString company = dialog->company();
+        const QString name = dialog->name();
+        const QString type = dialog->type();
+        const QString personText = formatPersonValues(company, name, type, QStringLiteral(" "));
+        if (what == NewRow::Company) {
+            const bool companyFormat = kind == 2 || kind == 53 || kind == 55;
+            addRow(2, count(), companyFormat ? formatCompanyValues(company, name, type, QStringLiteral(" ")) : personText,
+                   company, name, type);
+        } else if (what == NewRow::Person) {
+            addRow(1, count(), personText, company, name, type);
+        } else if (dialog->category() == 1) {
+            // Persons come first, right after "Neu...".
+            addRow(1, 1, personText, company, name, type);
+        } else if (dialog->category() == 2) {
+            addRow(2, count(), personText, company, name, type);
+        }
+    } else {
+        setEditable(true);
+        clearEditText();
+        emit clear();
+        setEditable(false);
+    }
+    dialog.reset();
+    g_documentModified = true;
+}
+
+void CMfCompanyComboBox::addRow(int list, int itemIndex, const QString &text, const QString &company,
+                                const QString &name, const QString &type)
+{
+    insertItem(itemIndex, QIcon(), text, -1);
+    setCurrentIndex(itemIndex);
+    HNXSqlTableModel *model = list == 1 ? document->modelCompany1() : document->modelCompany2();
+    const int row = appendCompany(list, type);
+    if (!model || row < 0)
+        return;
+    model->setValue(row, QStringLiteral("lastname"), name, Qt::EditRole);
+    model->setValue(row, QStringLiteral("company"), company, Qt::EditRole);
+    if (list == 2)
+        model->setValue(row, QStringLiteral("type"), type, Qt::EditRole);
+    // Read the id before submitting: the submit may re-sort the rows.
+    const QVariant id = model->value(row, QStringLiteral("id"), Qt::EditRole);
+    model->submitAllLogged();
+    setItemData(itemIndex, id, Qt::UserRole);
+    document->masterDataChanged.addressesImported = true;
+}
+
+int CMfCompanyComboBox::appendCompany(int list, const QString &type)
+{
+    // A new, empty row at the end of the list, as the document's address-list operations
+    // make it; they take over here once they are part of the document.
+    HNXSqlTableModel *model = list == 1 ? document->modelCompany1() : document->modelCompany2();
+    if (!model)
+        return -1;
+    const QString empty = QStringLiteral("");
+    QHash<QString, QVariant> values;
+    for (const char *field : {"firstname", "lastname", "company", "street", "plz", "city", "telephone", "telefax",
+                              "mobile", "email"})
+        values.insert(QLatin1String(field), empty);
+    values.insert(QStringLiteral("category"), list);
+    values.insert(QStringLiteral("type"), list == 1 ? type : empty);
+    values.insert(QStringLiteral("pos"), model->maxPos() + 1);
+    return model->appendRow(values);
+}
+
+void CMfCompanyComboBox::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    // Open the list as soon as the cell editor appears.
+    const QPointF at(1.0, 1.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+void CMfCompanyComboBox::showPopup()
+{
+    // At least as wide as the widest entry, even in a narrow cell.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    QComboBox::showPopup();
+}

@@ -1,0 +1,145 @@
+#include "hnxdatawidgetmapper.h"
+#include "hnxsqltablemodel.h"
+
+#include <QFocusEvent>
+
+HNXDataWidgetMapper::HNXDataWidgetMapper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HNXDataWidgetMapper::~HNXDataWidgetMapper() = default;
+
+void HNXDataWidgetMapper::setModel(HNXSqlTableModel *newModel)
+{
+    if (model) {
+        disconnect(model, &QAbstractItemModel::dataChanged, this, &HNXDataWidgetMapper::slot_model_dataChanged);
+        clearMapping();
+    }
+    model = newModel;
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &HNXDataWidgetMapper::slot_model_dataChanged,
+                Qt::DirectConnection);
+}
+
+void HNXDataWidgetMapper::addMapping(QWidget *widget, int section, const QByteArray &propertyName)
+{
+    widgets.insert(section, QPointer<QWidget>(widget));
+    propertyNames.insert(section, propertyName);
+    widget->installEventFilter(this);
+}
+
+void HNXDataWidgetMapper::clearMapping()
+{
+    for (const QPointer<QWidget> &w : qAsConst(widgets))
+        if (w)
+            w->removeEventFilter(this);
+    widgets.clear();
+    propertyNames.clear();
+}
+
+bool HNXDataWidgetMapper::isValidRow(int row)
+{
+    if (!model || row < 0)
+        return false;
+    model->fetchAll();
+    return row < model->rowCount();
+}
+
+int HNXDataWidgetMapper::currentRow()
+{
+    if (!isValidRow(m_currentRow))
+        m_currentRow = -1;
+    return m_currentRow;
+}
+
+bool HNXDataWidgetMapper::setCurrentRow(int row)
+{
+    if (model)
+        model->fetchAll();
+    if (isValidRow(row)) {
+        m_currentRow = row;
+        populate(row, -1, -1);
+        emit currentRowChanged(row);
+        return true;
+    }
+    m_currentRow = -1;
+    clearWidgets();
+    return false;
+}
+
+bool HNXDataWidgetMapper::submit()
+{
+    if (currentRow() == -1) {
+        clearWidgets();
+        return false;
+    }
+    return commitRow(m_currentRow);
+}
+
+bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
+{
+    if (!isValidRow(row))
+        return false;
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+        const int column = it.key();
+        QWidget *w = it.value();
+        if (!w || (firstColumn != -1 && column < firstColumn) || (lastColumn != -1 && column > lastColumn))
+            continue;
+        w->setProperty(propertyNames.value(column).constData(), model->index(row, column).data(Qt::EditRole));
+    }
+    return true;
+}
+
+bool HNXDataWidgetMapper::commitRow(int row)
+{
+    if (!isValidRow(row))
+        return false;
+    // The map may be refilled from the model while we write (dataChanged arrives inside
+    // setData), so walk a copy.
+    const QMap<int, QPointer<QWidget>> bound = widgets;
+    for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
+        QWidget *w = it.value();
+        if (!w)
+            continue;
+        const QVariant widgetValue = w->property(propertyNames.value(it.key()).constData());
+        const QModelIndex index = model->index(row, it.key());
+        if (!(index.data(Qt::EditRole) == widgetValue))
+            model->setData(index, widgetValue, Qt::EditRole);
+    }
+    return true;
+}
+
+void HNXDataWidgetMapper::clearWidgets()
+{
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+        QWidget *w = it.value();
+        if (!w)
+            continue;
+        const QByteArray name = propertyNames.value(it.key());
+        const QVariant current = w->property(name.constData());
+        w->setProperty(name.constData(), QVariant(current.userType(), nullptr));
+    }
+}
+
+void HNXDataWidgetMapper::slot_model_dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    const int row = currentRow();
+    if (row == -1 || row < topLeft.row() || row > bottomRight.row())
+        return;
+    populate(row, topLeft.column(), bottomRight.column());
+}
+
+bool HNXDataWidgetMapper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+        m_submitPolicy == AutoSubmit) {
+        for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+            if (it.value() == watched) {
+                commitRow(currentRow());
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class HNXSqlTableModel;
+
+// Binds the columns of one row of a table model to form widgets, each through a named
+// property. Writes back only values that differ from the model, on submit() or (automatic
+// policy) whenever a bound widget loses the focus other than to a popup. Never submits the
+// model itself.
+class HNXDataWidgetMapper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow)
+    Q_PROPERTY(SubmitPolicy submitPolicy READ submitPolicy WRITE setSubmitPolicy)
+public:
+    enum SubmitPolicy { AutoSubmit = 0, ManualSubmit = 1 };
+    Q_ENUM(SubmitPolicy)
+
+    explicit HNXDataWidgetMapper(QObject *parent = nullptr);
+    ~HNXDataWidgetMapper() override;
+
+    void setModel(HNXSqlTableModel *model);
+    HNXSqlTableModel *mappedModel() const { return model; }
+    void addMapping(QWidget *widget, int section, const QByteArray &propertyName);
+    void clearMapping();
+
+    int currentRow();
+    bool setCurrentRow(int row);
+    SubmitPolicy submitPolicy() const { return m_submitPolicy; }
+    void setSubmitPolicy(SubmitPolicy policy) { m_submitPolicy = policy; }
+    bool submit();
+
+signals:
+    void currentRowChanged(int row);
+
+public slots:
+    void slot_model_dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isValidRow(int row);
+    bool populate(int row, int firstColumn, int lastColumn);
+    bool commitRow(int row);
+    void clearWidgets();
+
+    HNXSqlTableModel *model = nullptr;
+    QMap<int, QPointer<QWidget>> widgets;
+    QMap<int, QByteArray> propertyNames;
+    SubmitPolicy m_submitPolicy = ManualSubmit;
+    int m_currentRow = -1;
+};

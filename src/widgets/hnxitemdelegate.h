@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMap>
+#include <QStyledItemDelegate>
+
+class CMfCompanyComboBox;
+class HNXDocument;
+class HNXSqlTableModel;
+class QAbstractItemView;
+
+// Item delegate of every table view over a document table model. Each column has an editor
+// kind that decides its editor, how the cell is loaded and written back (sometimes with
+// further cells) and how it is painted.
+class HNXItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    HNXItemDelegate(int regIdx, QObject *parent);
+    ~HNXItemDelegate() override;
+
+    // The delegate a view gets for a table model: created as the model's child, connected
+    // to the model's time-recording slots and filled with the model's editor kinds.
+    static HNXItemDelegate *createFor(HNXSqlTableModel *model, QAbstractItemView *view, int regIdx, bool readOnly);
+
+    void setEditorKind(int column, int kind);
+    void setEditorKind(HNXSqlTableModel *model, const QString &fieldName, int kind);
+    int editorKind(int column) const { return editorKinds.value(column, -1); }
+    bool hasEditorKind(int column) const { return editorKinds.contains(column); }
+
+    static void fillCompanyComboBox(HNXDocument *document, CMfCompanyComboBox *box, int kind);
+    // Runs of blanks become one blank; an empty text becomes a single blank.
+    static QString collapseSpaces(const QString &text);
+
+    bool editable = true;
+    QAbstractItemView *view = nullptr;
+
+    // Shared state of the defect-description rule.
+    static QString pendingDefectText;
+    static HNXSqlTableModel *pendingDefectModel;
+
+signals:
+    void hoursChangedByUser(QModelIndex index);
+    void timeRecordingTimeChangedByUser(QModelIndex index, bool cleared);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+public:
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+
+private:
+    void writeNumber(QAbstractItemModel *model, const QModelIndex &index, const QString &text) const;
+    void writeEquipmentTime(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
+    void writeDuration(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
+    void showInvalidValue() const;
+
+    QMap<int, int> editorKinds;
+    int regIdx;
+};

@@ -1,0 +1,474 @@
+#include "hnxtableview.h"
+#include "hnxdocument.h"
+#include "hnxitemdelegate.h"
+#include "hnxprompt.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+QString g_companyListSortField1 = QStringLiteral("pos");
+int g_companyListSortOrder1 = Qt::AscendingOrder;
+QString g_companyListSortField2 = QStringLiteral("pos");
+int g_companyListSortOrder2 = Qt::AscendingOrder;
+
+namespace {
+QToolButton *makeButton(QWidget *parent, const char *icon, const QString &toolTip)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(10, 10));
+    button->setToolTip(toolTip);
+    button->show();
+    return button;
+}
+
+int rowHeightFor(float scale)
+{
+    if (scale > 0.9f && scale < 1.1f)
+        return 17;
+    return int(scale * 17 + 2);
+}
+} // namespace
+
+HNXTableView::HNXTableView(QWidget *parent)
+    : QTableView(parent)
+{
+    horizontalHeader()->setSortIndicatorShown(false);
+
+    buttonAdd = makeButton(this, ":/HNXMainWindow/Resources/icon-tableview-plus.png", tr("Eintrag hinzufügen"));
+    buttonDelete = makeButton(this, ":/HNXMainWindow/Resources/icon-tableview-minus.png", tr("Eintrag entfernen"));
+    buttonBigview =
+        makeButton(this, ":/HNXMainWindow/Resources/icon-tableview-zoom1.png", tr("Tabelle vergrößern"));
+    buttonAdd->setObjectName(QStringLiteral("buttonAdd"));
+    buttonDelete->setObjectName(QStringLiteral("buttonDelete"));
+    buttonBigview->setObjectName(QStringLiteral("buttonBigview"));
+    // Each is placed above the ones added before, so from the top they read enlarge, add, delete.
+    addScrollBarWidget(buttonDelete, Qt::AlignTop);
+    addScrollBarWidget(buttonAdd, Qt::AlignTop);
+    addScrollBarWidget(buttonBigview, Qt::AlignTop);
+    connect(buttonAdd, &QToolButton::clicked, this, &HNXTableView::slotButtonAddClicked);
+    connect(buttonDelete, &QToolButton::clicked, this, &HNXTableView::slotButtonDeleteClicked);
+    connect(buttonBigview, &QToolButton::clicked, this, &HNXTableView::slotButtonBigviewClicked);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setCascadingSectionResizes(true);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    const int height = rowHeightFor(g_dpiScaleFactor);
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &HNXTableView::rowCountChanged);
+
+    MfEventsController *bus = MfEventsController::instance();
+    bus->subscribe(this, MfEventType::EntryRowChanged);
+    bus->subscribe(this, MfEventType::EntryEditableChanged);
+    bus->subscribe(this, MfEventType::BeforeEntryChange);
+    bus->subscribe(this, MfEventType::AfterEntryChange);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+HNXTableView::~HNXTableView()
+{
+    MfEventsController::instance()->unsubscribe(this);
+}
+
+HNXSqlTableModel *HNXTableView::sqlTableModel() const
+{
+    QAbstractItemModel *m = model();
+    if (auto *table = qobject_cast<HNXSqlTableModel *>(m))
+        return table;
+    if (auto *proxy = qobject_cast<QAbstractProxyModel *>(m))
+        return qobject_cast<HNXSqlTableModel *>(proxy->sourceModel());
+    return nullptr;
+}
+
+QString HNXTableView::tableName() const
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    return table ? table->tableName() : QString();
+}
+
+int HNXTableView::fieldIndex(const char *fieldName) const
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    return table ? table->fieldIndex(QLatin1String(fieldName)) : -1;
+}
+
+void HNXTableView::setFieldWidth(const QString &fieldName, int mode, int value)
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return;
+    fieldWidths.insert(table->fieldIndex(fieldName), WidthRule{mode, value});
+}
+
+void HNXTableView::setFieldHidden(const QString &fieldName, bool hide)
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return;
+    const int column = table->fieldIndex(fieldName);
+    if (column >= 0)
+        setColumnHidden(column, hide);
+}
+
+void HNXTableView::hideAllColumns()
+{
+    if (!model())
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        setColumnHidden(c, true);
+}
+
+void HNXTableView::setButtonAddVisible(bool visible) { buttonAdd->setVisible(visible); }
+void HNXTableView::setButtonDeleteVisible(bool visible) { buttonDelete->setVisible(visible); }
+void HNXTableView::setButtonBigviewVisible(bool visible) { buttonBigview->setVisible(visible); }
+
+void HNXTableView::setEditingEnabled(bool enabled)
+{
+    buttonAdd->setEnabled(enabled);
+    buttonDelete->setEnabled(enabled);
+    buttonBigview->setEnabled(enabled);
+    if (!sqlTableModel())
+        return;
+    if (auto *delegate = qobject_cast<HNXItemDelegate *>(itemDelegate())) {
+        delegate->editable = enabled;
+        viewport()->update();
+    }
+}
+
+void HNXTableView::setSortIndicator(int column, Qt::SortOrder order)
+{
+    horizontalHeader()->setSortIndicator(column, order);
+}
+
+void HNXTableView::setModel(QAbstractItemModel *newModel)
+{
+    QTableView::setModel(newModel);
+    if (HNXSqlTableModel *table = sqlTableModel()) {
+        int regIdx = 0;
+        if (table->tableName() == QLatin1String("entry_time_recording")) {
+            regIdx = 1;
+        } else {
+            // Index of the tab page that holds the view, for the completion word lists.
+            QWidget *page = nullptr;
+            for (QWidget *child = this, *w = parentWidget(); w; child = w, w = w->parentWidget()) {
+                if (qobject_cast<QStackedWidget *>(w))
+                    page = child;
+                if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+                    regIdx = tabs->indexOf(page);
+                    break;
+                }
+            }
+            regIdx = qMax(regIdx, 0);
+        }
+        setItemDelegate(HNXItemDelegate::createFor(table, this, regIdx, false));
+    }
+    fieldWidths.clear();
+}
+
+void HNXTableView::adjustColumnWidths()
+{
+    QAbstractItemModel *m = model();
+    verticalHeader()->setVisible(m && m->rowCount() > 0);
+    QHeaderView *header = horizontalHeader();
+    if (header->count() == 0)
+        return;
+    int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
+    for (int c = 0; c < header->count(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const auto rule = fieldWidths.constFind(c);
+        if (rule != fieldWidths.constEnd() && rule->mode == FixedWidth) {
+            setColumnWidth(c, rule->value);
+            available -= rule->value;
+        } else if (rule == fieldWidths.constEnd() || rule->mode != PercentOfRest) {
+            setColumnWidth(c, header->minimumSectionSize());
+            available -= header->minimumSectionSize();
+        }
+    }
+    for (auto rule = fieldWidths.constBegin(); rule != fieldWidths.constEnd(); ++rule) {
+        if (rule->mode == PercentOfRest && rule.key() >= 0 && rule.key() < header->count() &&
+            !isColumnHidden(rule.key()))
+            setColumnWidth(rule.key(), rule->value * available / 100);
+    }
+    header->setStretchLastSection(true);
+}
+
+void HNXTableView::paintEvent(QPaintEvent *event)
+{
+    if (!laidOut)
+        horizontalHeader()->setOffset(0);
+    horizontalHeader()->setStretchLastSection(true);
+    QTableView::paintEvent(event);
+    sizesValid = true;
+    if (!laidOut) {
+        laidOut = true;
+        if (tableName() != QLatin1String("entry_time_recording"))
+            adjustColumnWidths();
+    }
+}
+
+void HNXTableView::resizeEvent(QResizeEvent *event) { QTableView::resizeEvent(event); }
+
+void HNXTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (selectingRow)
+        return;
+    QTableView::currentChanged(current, previous);
+    MfEventsController::instance()->post(MfEventType::TableCurrentRowChanged, current.row(), previous.row());
+}
+
+void HNXTableView::customEvent(QEvent *event)
+{
+    const auto *e = static_cast<MfEvent *>(event);
+    switch (int(event->type())) {
+    case MfEventType::EntryRowChanged:
+        setCurrentRow(e->first().toInt());
+        break;
+    case MfEventType::EntryEditableChanged:
+        setEditingEnabled(e->first().toBool());
+        break;
+    case MfEventType::BeforeEntryChange:
+        if (laidOut)
+            storeSizes(e->first().toInt());
+        break;
+    case MfEventType::AfterEntryChange:
+        restoreSizes(e->first().toInt());
+        break;
+    default:
+        QTableView::customEvent(event);
+    }
+}
+
+void HNXTableView::storeSizes(int reportId)
+{
+    if (!sizesValid || !model())
+        return;
+    QHash<int, int> widths;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        widths.insert(c, columnWidth(c));
+    QHash<int, int> heights;
+    for (int r = 0; r < model()->rowCount(); ++r)
+        heights.insert(r, rowHeight(r));
+    if (!widths.isEmpty())
+        columnWidthsByReport.insert(reportId, widths);
+    if (!heights.isEmpty())
+        rowHeightsByReport.insert(reportId, heights);
+}
+
+void HNXTableView::restoreSizes(int reportId)
+{
+    QAbstractItemModel *m = model();
+    if (!m || m->rowCount() == 0 || m->columnCount() == 0)
+        return;
+    const auto heights = rowHeightsByReport.constFind(reportId);
+    if (heights != rowHeightsByReport.constEnd())
+        for (auto it = heights->constBegin(); it != heights->constEnd(); ++it)
+            if (it.key() < m->rowCount() && it.key() < heights->size())
+                setRowHeight(it.key(), it.value());
+    const auto widths = columnWidthsByReport.constFind(reportId);
+    if (widths != columnWidthsByReport.constEnd())
+        for (auto it = widths->constBegin(); it != widths->constEnd(); ++it)
+            if (it.key() < m->columnCount() && it.key() < widths->size())
+                setColumnWidth(it.key(), it.value());
+}
+
+void HNXTableView::setCurrentRow(int row)
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    if (table) {
+        // The report list shows the report number; a table without one has nothing to select.
+        const QModelIndex cell = table->index(row, table->fieldIndex(QStringLiteral("number")));
+        if (cell.isValid()) {
+            selectingRow = true;
+            const bool blocked = table->blockSignals(true);
+            const QModelIndex viewCell = model() == table ? cell
+                                                          : static_cast<QAbstractProxyModel *>(model())->mapFromSource(cell);
+            setCurrentIndex(viewCell);
+            selectRow(viewCell.row());
+            scrollTo(viewCell, QAbstractItemView::EnsureVisible);
+            table->blockSignals(blocked);
+            selectingRow = false;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HNXTableView::slotSetItemFocus(int row, int col)
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table || !model()->index(row, col).isValid())
+        return;
+    selectingRow = true;
+    const bool blocked = table->blockSignals(true);
+    setCurrentRow(row);
+    scrollTo(model()->index(row, col), QAbstractItemView::PositionAtCenter);
+    table->blockSignals(blocked);
+    selectingRow = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HNXTableView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (currentIndex().isValid())
+            emit right_mouse_btn_signal(currentIndex());
+        return;
+    }
+    HNXSqlTableModel *table = sqlTableModel();
+    const QModelIndex index = indexAt(event->pos());
+    if (event->button() != Qt::LeftButton || !table || !index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QString field = table->record().fieldName(index.column());
+    const int row = index.row();
+    const auto rowValue = [&](const char *name) {
+        return model()->index(row, fieldIndex(name)).data(Qt::EditRole).toInt();
+    };
+    if (table->tableName() == QLatin1String("entry_workforce") &&
+        (field == QLatin1String("person_count") || field == QLatin1String("person_type") ||
+         field == QLatin1String("man_hours"))) {
+        QTableView::mousePressEvent(event);
+        emit mouseClick4TimeRecording(row, rowValue("id"), rowValue("entry_id"));
+        return;
+    }
+    if (table->tableName() == QLatin1String("entry_progress") && field == QLatin1String("image_cnt")) {
+        // Only defects have photos.
+        if (rowValue("type") == 4) {
+            QTableView::mousePressEvent(event);
+            emit mouseClick4DeficienyImageDialog(row, rowValue("id"), rowValue("entry_id"));
+        }
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void HNXTableView::slotButtonAddClicked()
+{
+    g_documentModified = true;
+    emit signalButtonAddClicked();
+}
+
+void HNXTableView::slotButtonDeleteClicked()
+{
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!deleteInView || selected.isEmpty()) {
+        emit signalButtonDeleteClicked();
+        return;
+    }
+    if (HNXPrompt::question(this, tr("Eintrag entfernen"), tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+        return;
+    const int row = selected.first().row();
+    if (HNXSqlTableModel *table = sqlTableModel()) {
+        const QModelIndex viewIndex = model()->index(row, 0);
+        const QModelIndex source = model() == table
+                                       ? viewIndex
+                                       : static_cast<QAbstractProxyModel *>(model())->mapToSource(viewIndex);
+        const int id = table->value(source.row(), QStringLiteral("id"), Qt::EditRole).toInt();
+        const int entryId = table->value(source.row(), QStringLiteral("entry_id"), Qt::EditRole).toInt();
+        HNXDocument *document = table->document();
+        if (document && table->tableName() == QLatin1String("entry_workforce")) {
+            HNXSqlTableModel *times = document->modelEntryTimeRecording(entryId);
+            if (times) {
+                times->fetchAll();
+                for (int r = times->rowCount() - 1; r >= 0; --r)
+                    if (times->value(r, QStringLiteral("workforce_id"), Qt::EditRole).toInt() == id)
+                        times->removeRow(r);
+                times->submitAllLogged();
+            }
+        } else if (document && table->tableName() == QLatin1String("entry_progress")) {
+            HNXSqlTableModel *photos = document->modelEntryPhoto2(entryId);
+            if (photos) {
+                photos->clearRelationId(id);
+                photos->submitAllLogged();
+            }
+            table->setValue(source.row(), QStringLiteral("image_cnt"), 0, Qt::EditRole);
+            viewport()->update();
+        }
+    }
+    model()->removeRow(row);
+    g_documentModified = true;
+    emit signalButtonDeleteClicked();
+}
+
+void HNXTableView::slotButtonBigviewClicked()
+{
+    // The enlarged table dialog is built on top of this view by the report editor's layer.
+}
+
+void HNXTableView::sortByColumn(int column)
+{
+    if (column == -1)
+        return;
+    emit beforeSorting();
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return;
+    selectingRow = true;
+    const int id = currentIndex().isValid() ? model()->index(currentIndex().row(), 0).data(Qt::EditRole).toInt() : 0;
+    table->submitAllLogged();
+    const Qt::SortOrder order = horizontalHeader()->sortIndicatorOrder();
+    table->sort(column, order);
+    const int row = table->rowByFirstColumn(id);
+    if (row >= 0 && table->index(row, column).isValid()) {
+        setCurrentIndex(table->index(row, column));
+        selectRow(row);
+        scrollTo(table->index(row, column), QAbstractItemView::PositionAtCenter);
+    }
+    selectingRow = false;
+    setFocus(Qt::OtherFocusReason);
+
+    HNXDocument *document = table->document();
+    if (!document || (table != document->modelCompany1() && table != document->modelCompany2()))
+        return;
+    static const QStringList recorded = {"type",      "firstname", "lastname", "company", "street", "plz",
+                                         "city",      "telephone", "telefax",  "mobile",  "email"};
+    QString field = table->record().fieldName(column);
+    if (!recorded.contains(field))
+        field = QStringLiteral("type");
+    if (table == document->modelCompany1()) {
+        g_companyListSortField1 = field;
+        g_companyListSortOrder1 = order;
+    } else {
+        g_companyListSortField2 = field;
+        g_companyListSortOrder2 = order;
+    }
+}
+
+void HNXTableView::setSortingEnabled(bool enable)
+{
+    QTableView::setSortingEnabled(enable);
+    disconnect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, nullptr);
+    if (enable)
+        connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+                [this](int column, Qt::SortOrder) { sortByColumn(column); });
+}
+
+void HNXTableView::rowCountChanged(int oldCount, int newCount)
+{
+    QTableView::rowCountChanged(oldCount, newCount);
+    if (oldCount == 0 && newCount == 1 && tableName() != QLatin1String("entry_time_recording")) {
+        viewport()->update();
+        adjustColumnWidths();
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QTableView>
+
+class HNXSqlTableModel;
+class QToolButton;
+
+// Globals recording how the two company lists were last sorted; the company list printout
+// follows them.
+extern QString g_companyListSortField1;
+extern int g_companyListSortOrder1;
+extern QString g_companyListSortField2;
+extern int g_companyListSortOrder2;
+
+// The table view of every report section and list: add/delete/enlarge buttons above the
+// scroll bar, column width rules by field name, per-report remembered sizes and report
+// selection through the event bus, and the item delegate that its model provides.
+class HNXTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    // Column width rule modes.
+    enum WidthMode { FixedWidth = 0, MinimumWidth = 1, PercentOfRest = 2 };
+
+    explicit HNXTableView(QWidget *parent = nullptr);
+    ~HNXTableView() override;
+
+    void setFieldWidth(const QString &fieldName, int mode, int value);
+    void adjustColumnWidths();
+    void setFieldHidden(const QString &fieldName, bool hide);
+    void hideAllColumns();
+    int fieldIndex(const char *fieldName) const;
+    HNXSqlTableModel *sqlTableModel() const;
+
+    void setButtonAddVisible(bool visible);
+    void setButtonDeleteVisible(bool visible);
+    void setButtonBigviewVisible(bool visible);
+    void setEditingEnabled(bool enabled);
+    void setSizesValid(bool valid) { sizesValid = valid; }
+    void setCurrentRow(int row);
+    void setSortIndicator(int column, Qt::SortOrder order);
+    void setDeleteInView(bool on) { deleteInView = on; }
+
+    QToolButton *addButton() const { return buttonAdd; }
+    QToolButton *deleteButton() const { return buttonDelete; }
+    QToolButton *bigviewButton() const { return buttonBigview; }
+
+    void setModel(QAbstractItemModel *model) override;
+    // Hides the base version so that header clicks reach sortByColumn(int) below, which
+    // submits pending edits before the model re-reads its rows.
+    void setSortingEnabled(bool enable);
+
+signals:
+    void right_mouse_btn_signal(QModelIndex index);
+    void mouseClick4TimeRecording(int row, int workforceID, int entryID);
+    void mouseClick4DeficienyImageDialog(int row, int workforceID, int entryID);
+    void signalButtonAddClicked();
+    void signalButtonDeleteClicked();
+    void beforeSorting();
+
+public slots:
+    void slotButtonAddClicked();
+    void slotButtonDeleteClicked();
+    void slotButtonBigviewClicked();
+    void sortByColumn(int column);
+    void rowCountChanged(int oldCount, int newCount);
+    void slotSetItemFocus(int row, int col);
+
+protected:
+    void customEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    struct WidthRule {
+        int mode;
+        int value;
+    };
+    QString tableName() const;
+    void storeSizes(int reportId);
+    void restoreSizes(int reportId);
+
+    QToolButton *buttonAdd;
+    QToolButton *buttonDelete;
+    QToolButton *buttonBigview;
+    bool deleteInView = true;
+    QMap<int, WidthRule> fieldWidths;
+    bool selectingRow = false;
+    bool laidOut = false;
+    bool sizesValid = false;
+    QHash<int, QHash<int, int>> rowHeightsByReport;
+    QHash<int, QHash<int, int>> columnWidthsByReport;
+};
