@@ -239,6 +239,19 @@ private slots:
         QCOMPARE(prompt.messages().size(), warnings);
     }
 
+    // Moving through the cells opens their editors; an empty date must stay empty.
+    void emptyDateCellSurvivesItsEditor()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryObstruction(1);
+        HNXTableView &view = makeView(model);
+        auto *editor = qobject_cast<HNXDateEdit *>(openEditor(view, view.model()->index(0, model->fieldIndex("date"))));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        commit(view, editor);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, "SELECT quote(date) FROM entry_progress"), QString("NULL"));
+    }
+
     void numbersShowTwoDecimals()
     {
         HNXSqlTableModel *model = m_doc.modelEntryConstructionmaterial(1);
