@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 struct Formats {
     int company[3] = {0, 3, 4};
@@ -26,15 +27,18 @@ Formats &formats()
 const QMap<int, QString> &fieldTable()
 {
     static const QMap<int, QString> table{
-        {0, QStringLiteral("empty")},    {1, QStringLiteral("type")},      {2, QStringLiteral("firstname")},
-        {3, QStringLiteral("lastname")}, {4, QStringLiteral("company")},   {5, QStringLiteral("street")},
-        {6, QStringLiteral("plz")},      {7, QStringLiteral("city")},      {8, QStringLiteral("telephone")},
-        {9, QStringLiteral("telefax")},  {10, QStringLiteral("mobile")},   {11, QStringLiteral("email")},
+        {0, QStringLiteral("empty")},    {1, QStringLiteral("type")},    {2, QStringLiteral("firstname")},
+        {3, QStringLiteral("lastname")}, {4, QStringLiteral("company")}, {5, QStringLiteral("street")},
+        {6, QStringLiteral("plz")},      {7, QStringLiteral("city")},    {8, QStringLiteral("telephone")},
+        {9, QStringLiteral("telefax")},  {10, QStringLiteral("mobile")}, {11, QStringLiteral("email")},
     };
     return table;
 }
 
-QString columnOf(int field) { return field > 0 && fieldTable().contains(field) ? fieldTable().value(field) : QString(); }
+QString columnOf(int field)
+{
+    return field > 0 && fieldTable().contains(field) ? fieldTable().value(field) : QString();
+}
 
 // The three sources of field values differ in how they treat empty values and separators.
 enum class Family { Map, Row, Values };
@@ -158,14 +162,16 @@ QString composeRow(const Layout &layout, HNXSqlTableModel *model, int row, const
     if (!model || row < 0)
         return QString();
     return compose(
-        layout, Family::Row,
-        [&](const QString &column) { return model->value(row, column, Qt::EditRole).toString(); }, separator,
-        false);
+        layout, Family::Row, [&](const QString &column) { return model->value(row, column, Qt::EditRole).toString(); },
+        separator, false);
 }
 
 } // namespace
 
-QString companyFieldName(int index) { return fieldTable().value(index, QStringLiteral("empty")); }
+QString companyFieldName(int index)
+{
+    return fieldTable().value(index, QStringLiteral("empty"));
+}
 
 int companyFieldIndex(const QString &name)
 {
@@ -176,29 +182,95 @@ int companyFieldIndex(const QString &name)
     return 0;
 }
 
-int companyFormatField1() { return formats().company[0]; }
-int companyFormatField2() { return formats().company[1]; }
-int companyFormatField3() { return formats().company[2]; }
-bool companyFormatField2InBrackets() { return formats().companyMiddleBrackets; }
-bool companyFormatField3InBrackets() { return formats().companyLastBrackets; }
-int personFormatField1() { return formats().person[0]; }
-int personFormatField2() { return formats().person[1]; }
-int personFormatField3() { return formats().person[2]; }
-int personFormatField4() { return formats().person[3]; }
-bool personFormatField3InBrackets() { return formats().personMiddleBrackets; }
-bool personFormatField4InBrackets() { return formats().personLastBrackets; }
+int companyFormatField1()
+{
+    return formats().company[0];
+}
+int companyFormatField2()
+{
+    return formats().company[1];
+}
+int companyFormatField3()
+{
+    return formats().company[2];
+}
+bool companyFormatField2InBrackets()
+{
+    return formats().companyMiddleBrackets;
+}
+bool companyFormatField3InBrackets()
+{
+    return formats().companyLastBrackets;
+}
+int personFormatField1()
+{
+    return formats().person[0];
+}
+int personFormatField2()
+{
+    return formats().person[1];
+}
+int personFormatField3()
+{
+    return formats().person[2];
+}
+int personFormatField4()
+{
+    return formats().person[3];
+}
+bool personFormatField3InBrackets()
+{
+    return formats().personMiddleBrackets;
+}
+bool personFormatField4InBrackets()
+{
+    return formats().personLastBrackets;
+}
 
-void setCompanyFormatField1(int field) { formats().company[0] = field; }
-void setCompanyFormatField2(int field) { formats().company[1] = field; }
-void setCompanyFormatField3(int field) { formats().company[2] = field; }
-void setCompanyFormatField2InBrackets(bool on) { formats().companyMiddleBrackets = on; }
-void setCompanyFormatField3InBrackets(bool on) { formats().companyLastBrackets = on; }
-void setPersonFormatField1(int field) { formats().person[0] = field; }
-void setPersonFormatField2(int field) { formats().person[1] = field; }
-void setPersonFormatField3(int field) { formats().person[2] = field; }
-void setPersonFormatField4(int field) { formats().person[3] = field; }
-void setPersonFormatField3InBrackets(bool on) { formats().personMiddleBrackets = on; }
-void setPersonFormatField4InBrackets(bool on) { formats().personLastBrackets = on; }
+void setCompanyFormatField1(int field)
+{
+    formats().company[0] = field;
+}
+void setCompanyFormatField2(int field)
+{
+    formats().company[1] = field;
+}
+void setCompanyFormatField3(int field)
+{
+    formats().company[2] = field;
+}
+void setCompanyFormatField2InBrackets(bool on)
+{
+    formats().companyMiddleBrackets = on;
+}
+void setCompanyFormatField3InBrackets(bool on)
+{
+    formats().companyLastBrackets = on;
+}
+void setPersonFormatField1(int field)
+{
+    formats().person[0] = field;
+}
+void setPersonFormatField2(int field)
+{
+    formats().person[1] = field;
+}
+void setPersonFormatField3(int field)
+{
+    formats().person[2] = field;
+}
+void setPersonFormatField4(int field)
+{
+    formats().person[3] = field;
+}
+void setPersonFormatField3InBrackets(bool on)
+{
+    formats().personMiddleBrackets = on;
+}
+void setPersonFormatField4InBrackets(bool on)
+{
+    formats().personLastBrackets = on;
+}
 
 void readCompanyOutputFormats(QSettings &settings)
 {
@@ -222,13 +294,34 @@ void readCompanyOutputFormats(QSettings &settings)
     settings.endGroup();
 }
 
-QString companyFormatColumn1() { return columnOf(formats().company[0]); }
-QString companyFormatColumn2() { return columnOf(formats().company[1]); }
-QString companyFormatColumn3() { return columnOf(formats().company[2]); }
-QString personFormatColumn1() { return columnOf(formats().person[0]); }
-QString personFormatColumn2() { return columnOf(formats().person[1]); }
-QString personFormatColumn3() { return columnOf(formats().person[2]); }
-QString personFormatColumn4() { return columnOf(formats().person[3]); }
+QString companyFormatColumn1()
+{
+    return columnOf(formats().company[0]);
+}
+QString companyFormatColumn2()
+{
+    return columnOf(formats().company[1]);
+}
+QString companyFormatColumn3()
+{
+    return columnOf(formats().company[2]);
+}
+QString personFormatColumn1()
+{
+    return columnOf(formats().person[0]);
+}
+QString personFormatColumn2()
+{
+    return columnOf(formats().person[1]);
+}
+QString personFormatColumn3()
+{
+    return columnOf(formats().person[2]);
+}
+QString personFormatColumn4()
+{
+    return columnOf(formats().person[3]);
+}
 
 QString formatCompanyFields(const QMap<QString, QString> &values, bool lineBreak)
 {

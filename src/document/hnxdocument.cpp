@@ -173,17 +173,6 @@ bool HNXDocument::create()
     return true;
 }
 
-bool HNXDocument::addDefaultRows()
-{
-    // The default persons and the first daily report join here once those rows exist.
-    return true;
-}
-
-void HNXDocument::ensureDefaultWordLists()
-{
-    // The completion word lists every diary needs join here once the word lists exist.
-}
-
 void HNXDocument::abandonCreate()
 {
     releaseModels();

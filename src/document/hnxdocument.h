@@ -133,6 +133,70 @@ public:
     HNXSqlTableModel *modelEntryScheduleddelivery(int entry_id);
     HNXSqlTableModel *modelEntryEquipment(int entry_id);
 
+    // Report numbers (hnxdocument_numbers.cpp). row is a row of modelEntryAll(); a row outside it
+    // reads as an empty number (digit count -1, empty text, value 0).
+    int entryNumberDigitCount(int row) const;
+    static int digitCount(const QString &number);
+    QString entryNumberText(int row) const;
+    int entryNumberValue(int row) const;
+    QChar entryNumberLetter(int row) const;
+    QString entryNumberWithUserId(int row) const;
+    QString externalEntryNumberText(int row) const;
+    // Row of the report with the highest number (-1 when none), its value and letter.
+    int findHighestEntryNumber(int *number, QChar *letter);
+    int highestEntryNumberValue();
+    // Pads every number to 4 or 5 digits and submits; false when the submit failed.
+    bool widenEntryNumbers(int digits);
+    // Adds or removes the draft marker as the row's locked value says; not submitted.
+    void updateDraftMarker(int row);
+
+    // Daily reports and their section rows (hnxdocument_rows.cpp). The append operations return
+    // the new row of the model, pending until the caller submits it, or -1.
+    int appendEntry();
+    int appendEntryAttendee(int entry_id);
+    int appendEntryWorkforce(int entry_id);
+    int appendEntryTimeRecording(int entry_id, int workforce_id);
+    int appendEntryDelay(int entry_id);
+    int appendEntryObstruction(int entry_id);
+    int appendEntryAcceptance(int entry_id);
+    int appendEntryDfcy(int entry_id);
+    int appendEntryDirective(int entry_id);
+    int appendEntryAuxiliaryservice(int entry_id);
+    int appendEntryConstructionmeasure(int entry_id);
+    int appendEntryConstructionmaterial(int entry_id);
+    int appendEntryScheduleddelivery(int entry_id);
+    int appendEntryTelephoneNotice(int entry_id);
+    int appendEntryConcern(int entry_id);
+    int appendEntryEquipment(int entry_id);
+    int appendEntryPhoto1(int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    int appendEntryPhoto2(int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    int appendEntryPhoto3(int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    int appendEntryPhoto4(int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    int appendEntryPhoto5(int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    // The following run in one transaction each and leave the diary and the models as they were
+    // when a step fails; they submit what they write.
+    // Copies the report of that row of modelEntryAll(); returns the new report's id (entry.id), or -1.
+    int copyEntry(int row);
+    bool removeEntry(int row);
+    bool lockEntry(int row, bool locked);
+    // Points the report's rows to frozen copies of the persons and companies they name.
+    bool freezeEntryCompanies(int row);
+    void collectEntryCompanyIds(int row, QMap<int, int> &ids);
+    bool remapEntryCompanyIds(int row, const QMap<int, int> &ids);
+    // Photo rows showing that picture; -1 when the query failed.
+    static int photoImageUsageCount(int imageId);
+
+    // Address-list rows (hnxdocument_companies.cpp); appends are pending like the report rows.
+    int appendCompany1(const QString &type);
+    int appendCompany2();
+    int appendAddressList();
+    int appendAddressListItem(int addresslist_id);
+    // Frozen copy of a row of list 1 or 2, submitted; the copy's id or -1.
+    int copyCompany(int row, int list);
+    // Copies every listed id that is a live list row; ids maps each to its copy (-1: none).
+    // False when a copy could not be made.
+    bool copyReferencedCompanies(QMap<int, int> &ids);
+
     // Pictures and dictations
     int createImage(const QPixmap &pixmap);
     int createImageFromFile(const QString &path);
@@ -202,6 +266,18 @@ private:
     // Rows a new diary starts with beyond the project row (default persons, first report),
     // added inside create's transaction; false undoes the whole create.
     bool addDefaultRows();
+    class ModelRestore;
+    struct SectionInfo;
+    static const QList<SectionInfo> &copiedSections();
+    QList<HNXSqlTableModel *> companySectionModels(int entry_id);
+    QList<HNXSqlTableModel *> allSectionModels(int entry_id);
+    int appendSectionRow(EntryModelKind kind, int entry_id, QHash<QString, QVariant> values);
+    int appendProgressRow(EntryModelKind kind, int entry_id, int type);
+    int appendTaskRow(EntryModelKind kind, int entry_id, int type);
+    int appendEntryPhoto(int category, int entry_id, const QDate &date, const QString &caption, int photo_image_id);
+    // id of the report in that row of modelEntryAll(), -1 for no such row.
+    int entryIdOfRow(int row);
+    QString entryNumber(int row) const;
     // Word lists every diary needs in the user's settings, made sure of after create.
     void ensureDefaultWordLists();
 

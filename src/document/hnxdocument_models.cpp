@@ -295,7 +295,10 @@ void HNXDocument::initModels()
         m_modelEntryAll = new HNXAllEntryTableModel(HNXSqlTableModel::EntryAll, this, db);
         build(m_modelEntryAll, "entry", entryColumns(), QString(), false, true, true);
         m_modelEntryAll->fetchAll();
-        // Report numbers get their draft markers corrected here once numbering exists.
+        // Unlocked reports carry the draft marker, locked ones none; the corrections stay pending
+        // until the model is next submitted.
+        for (int row = 0; row < m_modelEntryAll->rowCount(); ++row)
+            updateDraftMarker(row);
     }
     if (!m_modelExternalEntryNumber)
         m_modelExternalEntryNumber =

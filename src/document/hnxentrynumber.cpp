@@ -4,12 +4,19 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
-bool isDecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The marker and new numbers are the document's texts: translations key on that context.
-QString documentText(const char *text) { return QCoreApplication::translate("HNXDocument", text); }
+QString documentText(const char *text)
+{
+    return QCoreApplication::translate("HNXDocument", text);
+}
 
 } // namespace
 
@@ -54,9 +61,15 @@ QChar HNXEntryNumber::letter(const QString &number)
     return d >= 0 && text.size() > d ? text.at(d) : QChar();
 }
 
-QString HNXEntryNumber::draftMarker() { return documentText(" (Entwurf)"); }
+QString HNXEntryNumber::draftMarker()
+{
+    return documentText(" (Entwurf)");
+}
 
-QString HNXEntryNumber::padded(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+QString HNXEntryNumber::padded(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
 
 QString HNXEntryNumber::newDraftNumber(int value, int width)
 {

@@ -39,6 +39,5 @@ public:
 
     // Index of the first number used in a predecessor diary that equals the candidate value once
     // both are brought to a common width, or -1. shownCandidate gets the candidate as compared.
-    static int findExternalClash(int candidate, int width, const QStringList &externalNumbers,
-                                 QString *shownCandidate);
+    static int findExternalClash(int candidate, int width, const QStringList &externalNumbers, QString *shownCandidate);
 };

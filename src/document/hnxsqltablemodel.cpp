@@ -12,12 +12,14 @@
 #include <QPixmap>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUuid>
 
 namespace
 {
 const QString kPersonSeparator = QStringLiteral("  ");
+} // namespace
 
-bool isRowDropTable(const QString &table)
+bool HNXSqlTableModel::isRowDropTable(const QString &table)
 {
     static const QStringList tables = {QStringLiteral("entry_attendee"),
                                        QStringLiteral("entry_workforce"),
@@ -33,10 +35,10 @@ bool isRowDropTable(const QString &table)
                                        QStringLiteral("company")};
     return tables.contains(table);
 }
-} // namespace
 
 HNXSqlTableModel::HNXSqlTableModel(int tableKind, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db), m_document(qobject_cast<HNXDocument *>(parent)), m_tableKind(tableKind)
+    : QSqlTableModel(parent, db), m_document(qobject_cast<HNXDocument *>(parent)), m_tableKind(tableKind),
+      m_dragSourceId(QUuid::createUuid().toByteArray())
 {
     setObjectName(tableDisplayName(tableKind));
 }
@@ -312,7 +314,11 @@ QVariant HNXSqlTableModel::relationDisplay(int relation, const QVariant &value) 
 
 QVariant HNXSqlTableModel::normalised(int column, const QVariant &value) const
 {
-    const int type = fieldType(column);
+    return normalisedValue(fieldType(column), value);
+}
+
+QVariant HNXSqlTableModel::normalisedValue(int type, const QVariant &value)
+{
     if (type == QVariant::Invalid || !value.isValid())
         return value;
     if (value.isNull())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
@@ -7,6 +8,7 @@
 #include <QVariant>
 
 class HNXDocument;
+class QMimeData;
 
 // The table model behind every editable list of the open diary. Columns carry declared types
 // and relation kinds that drive how cells are shown and converted; callers read and write cells
@@ -87,6 +89,9 @@ public:
     QModelIndex modelIndex(int row, const QString &fieldName) const;
     QModelIndex indexById(int id, const QString &fieldName);
     QVariant value(int row, const QString &fieldName, int role = Qt::DisplayRole) const;
+    // A database value in a declared column type, as the edit role gives it (for readers that
+    // query the table themselves).
+    static QVariant normalisedValue(int type, const QVariant &value);
     QVariant valueById(int id, const QString &fieldName, int role = Qt::DisplayRole);
     bool setValue(int row, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
@@ -121,6 +126,22 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // Row drag and drop inside one table: a copy drop copies a row's contents onto the target
+    // row, a move drop moves a row (in photo lists a block of rows) to the target's position by
+    // rewriting pos values. A drag also carries this model's identity; drops that come from
+    // another model, another table or another program are refused.
+    static bool isRowDropTable(const QString &table);
+    QString dragMimeType() const;
+    static QString dragSourceMimeType();
+    QByteArray dragSourceId() const { return m_dragSourceId; }
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    Qt::DropActions supportedDropActions() const override;
+
 signals:
     void update_header();
     void setItemFocus(int row, int col);
@@ -139,6 +160,15 @@ private:
     QVariant normalised(int column, const QVariant &value) const;
     QVariant converted(int column, const QVariant &value) const;
     bool hasIntCompanyColumn() const;
+    bool isOwnDrag(const QMimeData *data) const;
+    bool readDraggedRow(const QMimeData *data, int *row, QByteArray *type) const;
+    bool typeMatches(const QByteArray &draggedType, int targetRow) const;
+    bool dropCopy(const QMimeData *data, const QModelIndex &parent);
+    bool dropMove(const QMimeData *data, const QModelIndex &parent);
+    bool dropPhotoBlock(const QMimeData *data, const QModelIndex &parent);
+    int submitKeepingRow(int row);
+    bool movePos(int source, int target);
+    void finishDrop(int rowsBefore, bool rewritten);
 
     HNXDocument *m_document;
     QMap<int, int> m_fieldTypes;
@@ -146,4 +176,5 @@ private:
     QMap<int, QString> m_fieldNames;
     bool m_checkable = false;
     int m_tableKind;
+    QByteArray m_dragSourceId;
 };

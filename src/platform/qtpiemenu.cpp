@@ -130,7 +130,7 @@ int QtPieMenu::iconSize() const
 
 void QtPieMenu::updateGeometryAndMask()
 {
-    const int side = 2 * m_outerRadius + 3;
+    const int side = 2 * m_outerRadius + 2;
     setFixedSize(side, side);
     setMask(QRegion(QRect(0, 0, side, side), QRegion::Ellipse));
 }
@@ -164,7 +164,8 @@ void QtPieMenu::paintEvent(QPaintEvent *)
     const QRectF outerRect(c.x() - m_outerRadius, c.y() - m_outerRadius, 2.0 * m_outerRadius, 2.0 * m_outerRadius);
     const QRectF innerRect(c.x() - m_innerRadius, c.y() - m_innerRadius, 2.0 * m_innerRadius, 2.0 * m_innerRadius);
 
-    p.fillRect(rect(), pal.color(QPalette::Mid));
+    // The window's round mask is not smoothed; the disc drawn on it is.
+    p.fillRect(rect(), pal.color(QPalette::Dark));
     p.setPen(QPen(pal.color(QPalette::Dark), 1));
     p.setBrush(pal.color(QPalette::Button));
     p.drawEllipse(outerRect);

@@ -245,7 +245,7 @@ private slots:
                                        "logo2_align, headline_left, headline_center, headline_right, footer_left, "
                                        "footer_center, entrycounter, email_subject, email_body, "
                                        "display_empty_categories FROM hnx"),
-                 QString("1|Neues Merkfolio|NULL|2|0|0|Neues Merkfolio|||Velquist|Merkfolio|0|||0"));
+                 QString("1|Neues Merkfolio|NULL|2|0|0|Neues Merkfolio|||Velquist|Merkfolio|1|||0"));
         QCOMPARE(doctest::query(m_doc, "SELECT show_projectname + show_projectnumber + show_headleft + show_headcenter "
                                        "+ show_headright + show_footerleft + show_footercenter + show_footerright + "
                                        "show_projectaddress + show_projectdescription + show_address1 + "
@@ -254,8 +254,9 @@ private slots:
         QVERIFY(!doctest::query(m_doc, "SELECT footer_right FROM hnx").isEmpty());
         QCOMPARE(doctest::query(m_doc, "SELECT date(createdate) FROM hnx"), QDate::currentDate().toString(Qt::ISODate));
         // The project row was primed with a generated id before it got its own id 1; meta has none.
+        // The three default persons and the first report have theirs.
         QCOMPARE(doctest::query(m_doc, "SELECT id_table, id_counter FROM id_generator ORDER BY id_table"),
-                 QString("hnx|1"));
+                 QString("company|3\nentry|1\nhnx|1"));
     }
 
     void connectionIsExclusiveAndNamed()
@@ -509,7 +510,7 @@ private slots:
         QVERIFY(doctest::exec("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
                               "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
                               "env_temperature, env_humidity, progress, deficiencies, construction_material_sample, "
-                              "print_notice, print_telephone_notice, user_id) VALUES (1, 0, '001', '2020-01-01', "
+                              "print_notice, print_telephone_notice, user_id) VALUES (2, 0, '002', '2020-01-01', "
                               "'08:00', '16:00', '08:00', '', '', '', '', '', '', '', 0, 0, 0, '')"));
         m_doc.modelEntryAll()->select();
         QVERIFY(!m_doc.hasUserIds());

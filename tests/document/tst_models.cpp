@@ -73,6 +73,16 @@ Q_DECLARE_METATYPE(Accessor)
 class TestModels : public QObject
 {
     Q_OBJECT
+private:
+    // A new diary brings its default persons and first report; these cases build their own rows.
+    void startWithout(const char *table)
+    {
+        QVERIFY(doctest::exec(QString("DELETE FROM %1").arg(table)));
+        m_doc.modelCompany1()->select();
+        m_doc.modelCompany2()->select();
+        m_doc.modelEntryAll()->select();
+    }
+
 private slots:
     void init()
     {
@@ -241,6 +251,7 @@ private slots:
 
     void companyListsShareOneTable()
     {
+        startWithout("company");
         QVERIFY(doctest::exec(insertCompanySql(1, 1, "Bauherr", "Meier", "", 3)));
         QVERIFY(doctest::exec(insertCompanySql(2, -1, "Bauleitung", "Schmidt", "", 1)));
         QVERIFY(doctest::exec(insertCompanySql(3, 2, "Rohbau", "", "Müller GmbH", 2)));
@@ -419,6 +430,7 @@ private slots:
     void companyDisplay()
     {
         FormatReset reset;
+        startWithout("company");
         QVERIFY(doctest::exec(insertCompanySql(1, 1, "Bauleitung", "Schmidt", QString::fromUtf8("Müller GmbH"), 1)));
         QVERIFY(doctest::exec(insertCompanySql(2, 2, "Rohbau", "", QString::fromUtf8("Müller GmbH"), 1)));
         m_doc.modelCompany1()->select();
@@ -509,6 +521,7 @@ private slots:
 
     void failedSubmitIsReportedAndKept()
     {
+        startWithout("company");
         HNXSqlTableModel *companies = m_doc.modelCompany1();
         // plz and the other NOT NULL columns are missing.
         const int r = companies->appendRow({{"category", 1}, {"type", "Bauherr"}, {"pos", 1}});
@@ -583,6 +596,7 @@ private slots:
 
     void reportDates()
     {
+        startWithout("entry");
         HNXAllEntryTableModel *entries = m_doc.modelEntryAll();
         QSignalSpy dates(entries, &HNXAllEntryTableModel::reportDatesChanged);
         entries->updateDates();

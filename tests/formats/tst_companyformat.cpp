@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QSettings>
 
-namespace {
+namespace
+{
 
 using Fields = QMap<QString, QString>;
 
@@ -91,8 +92,8 @@ private slots:
         readCompanyOutputFormats(settings);
         QCOMPARE(formatCompanyFields(muller, false), QString::fromUtf8("Müller GmbH (Rohbau)"));
         QCOMPARE(formatCompanyFields(muller, true), QString::fromUtf8("Müller GmbH\n(Rohbau)"));
-        const Fields schmidt{{"lastname", "Schmidt"}, {"company", QString::fromUtf8("Müller GmbH")},
-                             {"type", "Bauleitung"}};
+        const Fields schmidt{
+            {"lastname", "Schmidt"}, {"company", QString::fromUtf8("Müller GmbH")}, {"type", "Bauleitung"}};
         QCOMPARE(formatPersonFields(schmidt, false), QString::fromUtf8("Schmidt, Müller GmbH (Bauleitung)"));
         QCOMPARE(personFormatField3(), int(Company));
     }
@@ -120,27 +121,27 @@ private slots:
 
         const Format defaults{Empty, Company, Type, 0, false, true};
         QTest::newRow("defaults") << defaults << muller << false << QString::fromUtf8("Müller GmbH (Rohbau)");
-        QTest::newRow("defaults line break") << defaults << muller << true << QString::fromUtf8("Müller GmbH\n(Rohbau)");
+        QTest::newRow("defaults line break")
+            << defaults << muller << true << QString::fromUtf8("Müller GmbH\n(Rohbau)");
         QTest::newRow("shared brackets") << Format{Empty, Company, Type, 0, true, true} << muller << false
                                          << QString::fromUtf8("(Müller GmbH, Rohbau)");
         QTest::newRow("middle brackets only") << Format{Empty, Company, Type, 0, true, false} << muller << false
                                               << QString::fromUtf8("(Müller GmbH) Rohbau");
-        QTest::newRow("both brackets last off") << Format{Empty, Company, Empty, 0, true, true} << muller << false
-                                                << QString::fromUtf8("(Müller GmbH)");
+        QTest::newRow("both brackets last off")
+            << Format{Empty, Company, Empty, 0, true, true} << muller << false << QString::fromUtf8("(Müller GmbH)");
         QTest::newRow("all off") << Format{Empty, Empty, Empty, 0, true, true} << muller << false << "";
         QTest::newRow("empty map") << Format{Company, Company, Type, 0, false, true} << Fields() << false << "";
         QTest::newRow("first field") << Format{Last, Company, Type, 0, false, true} << muller << false
                                      << QString::fromUtf8("Schmidt, Müller GmbH (Rohbau)");
-        QTest::newRow("empty middle") << defaults << Fields{{"company", ""}, {"type", "Rohbau"}} << false
-                                      << "(Rohbau)";
-        QTest::newRow("empty middle after first") << Format{Last, Company, Type, 0, false, true}
-                                                  << Fields{{"lastname", "Schmidt"}, {"type", "Rohbau"}} << false
-                                                  << "Schmidt (Rohbau)";
+        QTest::newRow("empty middle") << defaults << Fields{{"company", ""}, {"type", "Rohbau"}} << false << "(Rohbau)";
+        QTest::newRow("empty middle after first")
+            << Format{Last, Company, Type, 0, false, true} << Fields{{"lastname", "Schmidt"}, {"type", "Rohbau"}}
+            << false << "Schmidt (Rohbau)";
         QTest::newRow("empty last") << defaults << Fields{{"company", "Bau AG"}} << false << "Bau AG";
-        QTest::newRow("empty last closes open") << Format{Empty, Company, Type, 0, true, true}
-                                                << Fields{{"company", "Bau AG"}} << false << "(Bau AG)";
-        QTest::newRow("empty first keeps nothing") << Format{Street, Company, Empty, 0, false, false} << muller
-                                                   << false << QString::fromUtf8("Müller GmbH");
+        QTest::newRow("empty last closes open")
+            << Format{Empty, Company, Type, 0, true, true} << Fields{{"company", "Bau AG"}} << false << "(Bau AG)";
+        QTest::newRow("empty first keeps nothing")
+            << Format{Street, Company, Empty, 0, false, false} << muller << false << QString::fromUtf8("Müller GmbH");
     }
 
     void companyMap()
@@ -159,8 +160,10 @@ private slots:
         QTest::addColumn<Fields>("values");
         QTest::addColumn<QString>("expected");
 
-        const Fields schmidt{{"lastname", "Schmidt"}, {"company", QString::fromUtf8("Müller GmbH")},
-                             {"type", "Bauleitung"}, {"firstname", "Eva"}};
+        const Fields schmidt{{"lastname", "Schmidt"},
+                             {"company", QString::fromUtf8("Müller GmbH")},
+                             {"type", "Bauleitung"},
+                             {"firstname", "Eva"}};
         QTest::newRow("defaults") << Format{Empty, Last, Company, Type, false, true} << schmidt
                                   << QString::fromUtf8("Schmidt, Müller GmbH (Bauleitung)");
         QTest::newRow("all four") << Format{First, Last, Company, Type, false, true} << schmidt
@@ -193,27 +196,53 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const Format companyDefaults{Empty, Company, Type, 0, false, true};
-        QTest::newRow("company defaults") << companyDefaults << false << "Bau AG" << "" << "Rohbau" << "  "
+        QTest::newRow("company defaults") << companyDefaults << false << "Bau AG"
+                                          << ""
+                                          << "Rohbau"
+                                          << "  "
                                           << "Bau AG  (Rohbau)";
         // The values family shows empty values too.
-        QTest::newRow("empty last value") << companyDefaults << false << "Bau AG" << "" << "" << " "
+        QTest::newRow("empty last value") << companyDefaults << false << "Bau AG"
+                                          << ""
+                                          << ""
+                                          << " "
                                           << "Bau AG ()";
-        QTest::newRow("street is off") << Format{Empty, Street, Type, 0, false, true} << false << "Bau AG" << ""
-                                       << "Rohbau" << " " << "(Rohbau)";
+        QTest::newRow("street is off") << Format{Empty, Street, Type, 0, false, true} << false << "Bau AG"
+                                       << ""
+                                       << "Rohbau"
+                                       << " "
+                                       << "(Rohbau)";
         QTest::newRow("empty first field") << Format{Last, Company, Empty, 0, false, false} << false << "Bau AG"
-                                           << "" << "x" << " " << "Bau AG";
-        QTest::newRow("shared brackets two blanks") << Format{Empty, Company, Type, 0, true, true} << false
-                                                    << "Bau AG" << "" << "Rohbau" << "  "
+                                           << ""
+                                           << "x"
+                                           << " "
+                                           << "Bau AG";
+        QTest::newRow("shared brackets two blanks") << Format{Empty, Company, Type, 0, true, true} << false << "Bau AG"
+                                                    << ""
+                                                    << "Rohbau"
+                                                    << "  "
                                                     << "(Bau AG,  Rohbau)";
-        QTest::newRow("shared brackets other separator") << Format{Empty, Company, Type, 0, true, true} << false
-                                                         << "Bau AG" << "" << "Rohbau" << " | "
-                                                         << "(Bau AG | Rohbau)";
+        QTest::newRow("shared brackets other separator")
+            << Format{Empty, Company, Type, 0, true, true} << false << "Bau AG"
+            << ""
+            << "Rohbau"
+            << " | "
+            << "(Bau AG | Rohbau)";
         QTest::newRow("person defaults") << Format{Empty, Last, Company, Type, false, true} << true << "Bau AG"
-                                         << "Schmidt" << "Polier" << " " << "Schmidt Bau AG (Polier)";
+                                         << "Schmidt"
+                                         << "Polier"
+                                         << " "
+                                         << "Schmidt Bau AG (Polier)";
         QTest::newRow("person empty company") << Format{Empty, Last, Company, Type, false, true} << true << ""
-                                              << "Schmidt" << "Polier" << " " << "Schmidt  (Polier)";
-        QTest::newRow("all off") << Format{Empty, Empty, Empty, Empty, true, true} << true << "a" << "b" << "c"
-                                 << " " << "";
+                                              << "Schmidt"
+                                              << "Polier"
+                                              << " "
+                                              << "Schmidt  (Polier)";
+        QTest::newRow("all off") << Format{Empty, Empty, Empty, Empty, true, true} << true << "a"
+                                 << "b"
+                                 << "c"
+                                 << " "
+                                 << "";
     }
 
     void values()

@@ -133,10 +133,18 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("draft") << "012 (Entwurf)" << "MK" << "012-MK (Entwurf)";
-        QTest::newRow("locked") << "012" << "MK" << "012-MK";
-        QTest::newRow("no user keeps marker") << "012 (Entwurf)" << "" << "012 (Entwurf)";
-        QTest::newRow("parenthesis first") << "(x)" << "MK" << "(x)-MK";
+        QTest::newRow("draft") << "012 (Entwurf)"
+                               << "MK"
+                               << "012-MK (Entwurf)";
+        QTest::newRow("locked") << "012"
+                                << "MK"
+                                << "012-MK";
+        QTest::newRow("no user keeps marker") << "012 (Entwurf)"
+                                              << ""
+                                              << "012 (Entwurf)";
+        QTest::newRow("parenthesis first") << "(x)"
+                                           << "MK"
+                                           << "(x)-MK";
     }
 
     void userId()

@@ -77,7 +77,7 @@ private slots:
         QtPieMenu menu(QString(), nullptr);
         fill(menu, r);
         QCOMPARE(menu.count(), 6);
-        QCOMPARE(menu.size(), QSize(153, 153));
+        QCOMPARE(menu.size(), QSize(152, 152));
         QCOMPARE(menu.indexAt(at(menu, angle, radius)), index);
         if (index >= 0)
             QCOMPARE(menu.indexAt(menu.itemPosition(index)), index);
@@ -173,7 +173,10 @@ private slots:
         QtPieMenu menu(QString(), nullptr);
         fill(menu, r);
         menu.popup(QPoint(400, 300));
-        QCOMPARE(menu.geometry().center(), QPoint(400, 300));
+        // The ring is centred on the point: the first item straight above, the last to the left.
+        QCOMPARE(menu.geometry().topLeft() + QPoint(76, 76), QPoint(400, 300));
+        QCOMPARE(menu.indexAt(menu.mapFromGlobal(QPoint(400, 260))), 0);
+        QCOMPARE(menu.indexAt(menu.mapFromGlobal(QPoint(360, 280))), 5);
         menu.hide();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         menu.popup(screen.topLeft() + QPoint(5, 5));

@@ -1,3 +1,4 @@
+#include "hnxallentrytablemodel.h"
 #include "tablefixture.h"
 #include "documenttestutil.h"
 #include "hnxsqltablemodel.h"
@@ -23,7 +24,10 @@ QString insertEntrySql(int id, bool locked)
 
 bool fill(HNXDocument &document)
 {
-    const bool ok = doctest::exec(QString::fromUtf8(
+    // A new diary comes with default persons and a first report; the fixture replaces them.
+    const bool ok = doctest::exec(QStringLiteral("DELETE FROM company")) &&
+                    doctest::exec(QStringLiteral("DELETE FROM entry")) &&
+                    doctest::exec(QString::fromUtf8(
                         "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
                         "telephone, telefax, mobile, email, pos) VALUES "
                         "(1, 1, 'Bauherr', '', 'Meier', '', '', '', '', '', '', '', '', 1), "
@@ -37,6 +41,7 @@ bool fill(HNXDocument &document)
                     doctest::exec(insertEntrySql(1));
     document.modelCompany1()->select();
     document.modelCompany2()->select();
+    document.modelEntryAll()->select();
     return ok;
 }
 

@@ -1,0 +1,356 @@
+#include "hnxmainwindow.h"
+
+#include "hnxallentrytablemodel.h"
+#include "hnxbackupconfigdialog.h"
+#include "hnxdocument.h"
+#include "hnxentrydatewidget.h"
+#include "hnxfotoconfigdialog.h"
+#include "hnxprompt.h"
+#include "hnxsettingkeys.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace
+{
+const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
+
+// Commands whose work belongs to parts of the program that are not built yet. They stay visible
+// and disabled; each part enables its commands (removes them here) when it lands.
+// clang-format off
+const char *const CommandsOfMissingSubsystems[] = {
+    // report editor
+    "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
+    "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
+    // full-text search dock
+    "actionSettingsSearch",
+    // document store: open and save (and with them the sample project and the recent files)
+    "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
+    // database compaction
+    "actionCompactDB",
+    // photos, sketches, dictations
+    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    // printouts, list printouts, print configuration
+    "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
+    "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
+    "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
+    "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
+    "actionPrintoutSettings", "actionSchriftarten", "actionDrucktexte", "actionSettingsProjectLogo",
+    // report templates
+    "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
+    // Dropbox and manual synchronisation, exchange-file import, successor diary
+    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
+    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
+    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
+    "actionExchangeReport", "actionExchangeReport_2",
+    // project data and address lists
+    "actionSettingsProjectData", "actionSettingsCompanyList", "actionImportExternalCompanies",
+    "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
+    // language, completion word lists, settings exchange file, spell checking
+    "actionSettingsLanguage", "actionVorschlagtexte", "actionExportImportSettings", "actionStartSpellChecking",
+    "actionStartSpellCheckerDialog",
+    // help, update check, about, tips and welcome page
+    "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
+    // photo album, mail, Pocket PC
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
+    "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",
+};
+// clang-format on
+} // namespace
+
+HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    recentFiles = HNXSettingKeys::recentFileList.toStringList();
+
+    ui.setupUi(this);
+
+    // Commands that nothing shows again.
+    ui.actionViewSaveRevertButtons->setEnabled(false);
+    ui.actionViewSaveRevertButtons->setVisible(false);
+    ui.actionBerichte_bearbeiten->setVisible(false);
+    ui.actionExchangeReport->setVisible(false);
+    ui.actionExchangeReport_2->setVisible(false);
+    ui.actionExportMasterDataByEmail->setVisible(false);
+    ui.actionExportMasterDataBySdCard->setVisible(false);
+    ui.actionExportMasterDataByUSB->setVisible(false);
+    ui.menuExportMasterData->menuAction()->setVisible(false);
+
+    dockEntryList = createDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), QDockWidget::DockWidgetClosable,
+                               Qt::RightDockWidgetArea);
+    dockWidgetEntryList = dockEntryList->widget();
+    if (!HNXSettingKeys::showDockWidgetEntryList.toBool())
+        dockEntryList->close();
+
+    dockEntryDate = createDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"),
+                               QDockWidget::DockWidgetClosable, Qt::RightDockWidgetArea);
+    dockWidgetEntryDate = new HNXEntryDateWidget(dockEntryDate);
+    dockEntryDate->setWidget(dockWidgetEntryDate);
+    connect(dockEntryList->toggleViewAction(), &QAction::triggered, this,
+            &HNXMainWindow::slot_dockEntryListViewActionTriggered);
+    if (auto *b = dockEntryList->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
+        connect(b, &QAbstractButton::clicked, this, &HNXMainWindow::slot_dockEntryListCloseButtonClicked);
+    connect(dockEntryDate->toggleViewAction(), &QAction::triggered, this,
+            &HNXMainWindow::slot_dockEntryDateViewActionTriggered);
+    if (auto *b = dockEntryDate->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
+        connect(b, &QAbstractButton::clicked, this, &HNXMainWindow::slot_dockEntryDateCloseButtonClicked);
+    if (!HNXSettingKeys::showDockWidgetEntryDate.toBool())
+        dockEntryDate->close();
+    showDockHintPending = true;
+    // Must be direct: the calendar reads the answer right after emitting.
+    connect(dockWidgetEntryDate, &HNXEntryDateWidget::dateSelected, this,
+            &HNXMainWindow::slot_dockWidgetEntryDate_dateSelected, Qt::DirectConnection);
+
+    const auto floating =
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    dockPrintPreview =
+        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea);
+    dockWidgetPrintPreview = dockPrintPreview->widget();
+    dockPrintPreview->setFloating(true);
+    dockPrintPreview->hide();
+    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea);
+    dockWidgetSearch = dockSearch->widget();
+    dockSearch->setFloating(true);
+    dockSearch->hide();
+
+    document = new HNXDocument(this);
+    connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
+    connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+
+    disableCommandsOfMissingSubsystems();
+    updateWindowTitle();
+    newDocument();
+
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &HNXMainWindow::updateStatusBar);
+    clock->start(1000);
+    updateStatusBar();
+
+    rebuildRecentFilesMenu();
+    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
+    // part of the program, so the menu is empty.
+    ui.menuSyncFiles->clear();
+
+    // Without a spell checker the command offers to switch checking on.
+    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
+        ui.actionStartSpellChecking->setVisible(false);
+        ui.actionStartSpellCheckerDialog->setVisible(false);
+    }
+}
+
+HNXMainWindow::~HNXMainWindow() = default;
+
+QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
+                                       QDockWidget::DockWidgetFeatures features, Qt::DockWidgetArea area,
+                                       QWidget *content)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName); // saveState/restoreState find the dock by it
+    dock->setFeatures(features);
+    addDockWidget(area, dock);
+    if (!content) {
+        content = new QWidget(dock);
+        content->setMinimumSize(220, 160);
+    }
+    dock->setWidget(content);
+    return dock;
+}
+
+void HNXMainWindow::disableCommandsOfMissingSubsystems()
+{
+    for (const char *name : CommandsOfMissingSubsystems) {
+        if (auto *action = findChild<QAction *>(QLatin1String(name)))
+            action->setEnabled(false);
+        else
+            qWarning() << "HNXMainWindow: no command" << name;
+    }
+}
+
+// --- services -----------------------------------------------------------------------------------
+
+int HNXMainWindow::currentEntryId() const
+{
+    return 0;
+}
+
+int HNXMainWindow::defectPanelEntryId() const
+{
+    return 0;
+}
+
+int HNXMainWindow::currentEntryRow() const
+{
+    return -1;
+}
+
+void HNXMainWindow::compactDatabase(bool save)
+{
+    Q_UNUSED(save)
+}
+
+bool HNXMainWindow::isInSyncFileList(const QString &path) const
+{
+    Q_UNUSED(path)
+    return false; // no diary is registered while the Dropbox synchronisation is not built
+}
+
+void HNXMainWindow::setupCompleters() {}
+
+// --- recent files -------------------------------------------------------------------------------
+
+void HNXMainWindow::addToRecentFileList(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recentFiles.removeAll(absolute);
+    recentFiles.prepend(absolute);
+    HNXSettingKeys::recentFileList.setValue(recentFiles);
+    rebuildRecentFilesMenu();
+}
+
+void HNXMainWindow::removeFromRecentFileList(const QString &path)
+{
+    recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
+    HNXSettingKeys::recentFileList.setValue(recentFiles);
+    rebuildRecentFilesMenu();
+}
+
+void HNXMainWindow::rebuildRecentFilesMenu()
+{
+    ui.menuFileRecent->clear();
+    const QIcon icon(QLatin1String(ResourcePrefix) + QStringLiteral("icon-datei-oeffnen.png"));
+    for (const QString &path : qAsConst(recentFiles)) {
+        QAction *action = ui.menuFileRecent->addAction(icon, QFileInfo(path).fileName());
+        action->setData(path);
+        action->setEnabled(ui.actionFileOpen->isEnabled()); // entries open like File-Open
+        connect(action, &QAction::triggered, this, &HNXMainWindow::slot_actionRecentFile_triggered);
+    }
+}
+
+// --- status bar ---------------------------------------------------------------------------------
+
+void HNXMainWindow::updateStatusBar()
+{
+    ui.statusBar->showMessage(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat), 0);
+}
+
+// --- docks and bars ------------------------------------------------------------------------------
+
+void HNXMainWindow::on_actionViewEntryList_triggered()
+{
+    if (!dockEntryList)
+        return;
+    const bool show = dockEntryList->isHidden();
+    dockEntryList->setVisible(show);
+    HNXSettingKeys::showDockWidgetEntryList.setValue(show);
+}
+
+void HNXMainWindow::on_actionEntrySearchByDate_triggered()
+{
+    const bool show = dockEntryDate->isHidden();
+    dockEntryDate->setVisible(show);
+    HNXSettingKeys::showDockWidgetEntryDate.setValue(show);
+}
+
+void HNXMainWindow::on_actionSettingsSearch_triggered()
+{
+    dockSearch->setVisible(dockSearch->isHidden());
+}
+
+void HNXMainWindow::on_actionViewStatusbar_triggered()
+{
+    ui.statusBar->setVisible(ui.statusBar->isHidden());
+}
+
+void HNXMainWindow::on_actionViewToolbar_triggered()
+{
+    ui.mainToolBar->setVisible(ui.mainToolBar->isHidden());
+}
+
+// Tells once per run how a closed dock comes back.
+void HNXMainWindow::showDockHint(QDockWidget *dock)
+{
+    if (!showDockHintPending)
+        return;
+    if (dock == dockEntryList)
+        HNXPrompt::information(this, tr("Bautagesberichte wieder einschalten"),
+                               tr("Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die "
+                                  "Symbolleiste oder die Menüleiste wieder einschalten."));
+    else
+        HNXPrompt::information(this, tr("Bauberichts-Kalender wieder einschalten"),
+                               tr("Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die "
+                                  "Symbolleiste oder die Menüleiste wieder einschalten."));
+    showDockHintPending = false;
+}
+
+void HNXMainWindow::slot_dockEntryListCloseButtonClicked()
+{
+    showDockHint(dockEntryList);
+    HNXSettingKeys::showDockWidgetEntryList.setValue(false);
+}
+
+void HNXMainWindow::slot_dockEntryDateCloseButtonClicked()
+{
+    showDockHint(dockEntryDate);
+    HNXSettingKeys::showDockWidgetEntryDate.setValue(false);
+}
+
+void HNXMainWindow::slot_dockEntryListViewActionTriggered(bool visible)
+{
+    if (!visible)
+        showDockHint(dockEntryList);
+    HNXSettingKeys::showDockWidgetEntryList.setValue(visible);
+}
+
+void HNXMainWindow::slot_dockEntryDateViewActionTriggered(bool visible)
+{
+    if (!visible)
+        showDockHint(dockEntryDate);
+    HNXSettingKeys::showDockWidgetEntryDate.setValue(visible);
+}
+
+// --- small commands ------------------------------------------------------------------------------
+
+void HNXMainWindow::on_actionViewSaveRevertButtons_triggered() {}
+
+void HNXMainWindow::on_actionCompleter_triggered() {}
+
+void HNXMainWindow::on_actionFileExit_triggered()
+{
+    close();
+}
+
+void HNXMainWindow::on_actionNumberOfBackups_triggered()
+{
+    HNXBackupConfigDialog dialog(this);
+    dialog.exec();
+}
+
+void HNXMainWindow::on_actionFotos_verkleinern_triggered()
+{
+    HNXFotoConfigDialog::run(this);
+}
+
+// --- closing -------------------------------------------------------------------------------------
+
+void HNXMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!closeDocument(true)) {
+        event->ignore();
+        return;
+    }
+    HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
+    HNXSettingKeys::mainWindowState.setValue(saveState(0));
+    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
+    // here once the Dropbox synchronisation is part of the program.
+    delete dockEntryList;
+    dockEntryList = nullptr;
+    dockWidgetEntryList = nullptr;
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "hnxshell.h"
+#include "ui_hnxmainwindow.h"
+
+#include <QDate>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QStringList>
+
+class HNXDocument;
+class HNXEntryDateWidget;
+class QCloseEvent;
+
+// The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
+// the central report editor, and the commands that create, open, save and close the diary.
+//
+// Plugging in the parts built elsewhere: the report editor replaces the placeholder widget
+// `widgetEntry` of the form (hnxmainwindow.ui, promoted to HNXEntryWidget); the report list,
+// print view and search widgets replace the placeholder contents of their docks in the
+// constructor. Commands of parts not built yet are listed in CommandsOfMissingSubsystems
+// (hnxmainwindow.cpp) and stay disabled until their part enables them.
+class HNXMainWindow : public QMainWindow, public HNXShell
+{
+    Q_OBJECT
+
+public:
+    explicit HNXMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HNXMainWindow() override;
+
+    // HNXShell: what the lower layers reach through g_mainWindow.
+    QWidget *shellWindow() override { return this; }
+    int currentEntryId() const override;
+    int defectPanelEntryId() const override;
+    void compactDatabase(bool save) override;
+    void removeFromRecentFileList(const QString &path) override;
+    bool isInSyncFileList(const QString &path) const override;
+    void setupCompleters() override;
+
+    // Document commands. saveDocument and openDocument return 0 done, 1 cancelled or declined,
+    // 2 failed (saving) or not opened; the failures are reported to the user.
+    bool newDocument();
+    int openDocument(const QString &path, bool skipRecentList, bool skipSaveFirst);
+    // explicitSave false: the caller leaves the diary and wants the save question.
+    int saveDocument(bool saveAs, bool explicitSave);
+    bool closeDocument(bool saveFirst);
+    void openSampleProject();
+    // Where the installation keeps the sample diary for the default locale's language; empty
+    // when the installation has no projects folder.
+    static QString sampleProjectPath();
+    // The diary named on the command line or left by a restart: an exchange file goes to the
+    // report import on a new untitled diary, any other file is opened.
+    void openFileNamedAtStart(const QString &path, bool exchangeImport);
+
+    HNXDocument *currentDocumentObject() const { return document; }
+
+    // Recent files
+    void addToRecentFileList(const QString &path);
+    void rebuildRecentFilesMenu();
+
+    void updateWindowTitle();
+    // Row of the shown report in the all-reports model, -1 when none.
+    int currentEntryRow() const;
+
+    // The maker's web address and the download of the converter for old ".mfo" diaries.
+    static const char *const MakerWebAddress;
+    static const char *const ConverterDownloadAddress;
+
+signals:
+    void rehighlightAllSpellCheckerWidgets();
+    void signal_startSpellCheckerDialog();
+
+public slots:
+    void on_actionViewSaveRevertButtons_triggered();
+    void slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid);
+    void slot_actionRecentFile_triggered();
+    void on_actionViewStatusbar_triggered();
+    void on_actionViewToolbar_triggered();
+    void on_actionSettingsSearch_triggered();
+    void on_actionViewEntryList_triggered();
+    void on_actionEntrySearchByDate_triggered();
+    void on_actionFileExit_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionFileSave_triggered();
+    void on_actionFileOpen_triggered();
+    void on_actionFileNew_triggered();
+    void on_actionCompleter_triggered();
+    void on_actionNumberOfBackups_triggered();
+    void on_actionOpenDemoProject_triggered();
+    void slotDocumentOpened(HNXDocument *document);
+    void slotDocumentClosed(HNXDocument *document);
+    void updateStatusBar();
+    void slotCheckForSubmit();
+    void on_actionFotos_verkleinern_triggered();
+    void slot_dockEntryListViewActionTriggered(bool visible);
+    void slot_dockEntryListCloseButtonClicked();
+    void slot_dockEntryDateViewActionTriggered(bool visible);
+    void slot_dockEntryDateCloseButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QDockWidget *createDock(const QString &objectName, const QString &title, QDockWidget::DockWidgetFeatures features,
+                            Qt::DockWidgetArea area, QWidget *content = nullptr);
+    void showDockHint(QDockWidget *dock);
+    void showTitle(bool diaryOpen);
+    void disableCommandsOfMissingSubsystems();
+    // The document store's open and save; see hnxmainwindow_document.cpp.
+    bool storeOpen(const QString &path, bool *showError);
+    int storeSave(const QString &path);
+
+    Ui::HNXMainWindowClass ui;
+    QDockWidget *dockEntryList = nullptr;
+    QDockWidget *dockPrintPreview = nullptr;
+    QDockWidget *dockEntryDate = nullptr;
+    QDockWidget *dockSearch = nullptr;
+    // Until the report list, the print view and the search are built, their docks hold an empty
+    // widget in their place.
+    QWidget *dockWidgetEntryList = nullptr;
+    QWidget *dockWidgetPrintPreview = nullptr;
+    HNXEntryDateWidget *dockWidgetEntryDate = nullptr;
+    QWidget *dockWidgetSearch = nullptr;
+    HNXDocument *document = nullptr;
+    QStringList recentFiles;
+    bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
+};

@@ -1,0 +1,345 @@
+// The document commands of the main window: new, open, save, save as, close, the recent-files
+// entries and the sample project, with their questions and messages.
+
+#include "hnxallentrytablemodel.h"
+#include "hnxdesktop.h"
+#include "hnxdocument.h"
+#include "hnxentrydatewidget.h"
+#include "hnxfilesizedialog.h"
+#include "hnxmainwindow.h"
+#include "hnxpaths.h"
+#include "hnxprompt.h"
+#include "hnxsettingkeys.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+const char *const HNXMainWindow::MakerWebAddress = "www.velquist.de";
+const char *const HNXMainWindow::ConverterDownloadAddress = "https://www.velquist.de/download/mfo-konverter";
+
+namespace
+{
+// One megabyte of the file-size notice.
+constexpr qint64 FileSizeUnit = 1024000;
+} // namespace
+
+// The document store's open and save are not part of the program yet: their commands (File-Open,
+// File-Save, Save As, the recent files, the sample project) stay disabled, and these two answer
+// "not possible" to the paths that still reach them (a file named at start, the save question).
+// They become the calls HNXDocument::open(path, showError) and HNXDocument::save(path).
+bool HNXMainWindow::storeOpen(const QString &path, bool *showError)
+{
+    Q_UNUSED(path)
+    *showError = true;
+    return false;
+}
+
+int HNXMainWindow::storeSave(const QString &path)
+{
+    Q_UNUSED(path)
+    return 2;
+}
+
+// --- the four operations -------------------------------------------------------------------------
+
+int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
+{
+    if (!document->isValid())
+        return 0;
+    slotCheckForSubmit();
+    const QString current = document->filepath();
+    bool readOnly = false;
+
+    if (!saveAs && !current.isEmpty() && !QFileInfo(current).isWritable()) {
+        readOnly = true;
+        if (explicitSave) {
+            const int choice = HNXPrompt::custom(
+                this, QMessageBox::Question, tr("Dokument speichern"),
+                tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\nMöchten "
+                   "Sie die Änderungen in einer neuen Datei speichern?")
+                    .arg(QDir::toNativeSeparators(current)),
+                {tr("Speichern unter"), tr("Abbrechen")}, 0, 1);
+            if (choice != 0)
+                return 1;
+        }
+    }
+
+    if (explicitSave || g_documentModified) {
+        const int row = currentEntryRow();
+        bool save = true;
+        if (!explicitSave) {
+            QMessageBox::StandardButton answer;
+            if (!readOnly) {
+                answer = HNXPrompt::question(this, tr("Dokument geändert"),
+                                             tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            } else {
+                const int choice = HNXPrompt::custom(
+                    this, QMessageBox::Question, tr("Dokument geändert"),
+                    tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten Sie "
+                       "die Änderungen in einer neuen Datei speichern?")
+                        .arg(QDir::toNativeSeparators(current)),
+                    {tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")}, 0, 2);
+                answer = choice == 0 ? QMessageBox::Save : choice == 1 ? QMessageBox::Discard : QMessageBox::Cancel;
+            }
+            if (answer == QMessageBox::Cancel)
+                return 1;
+            if (answer == QMessageBox::Discard)
+                document->resetMasterDataChanged();
+            save = answer == QMessageBox::Save;
+        }
+
+        if (save) {
+            QString target; // empty: the current file
+            if (saveAs || readOnly || document->isNew()) {
+                target = HNXPrompt::getSaveFileName(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"));
+                if (target.isEmpty())
+                    return 1;
+            }
+            // The Dropbox steps of a registered diary (conflict test, copy into the Dropbox folder,
+            // master-data file) join here once the Dropbox synchronisation is part of the program.
+            const int result = storeSave(target);
+            if (result == 1)
+                return 1;
+            if (result == 2) {
+                HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+                return 2;
+            }
+            addToRecentFileList(document->filepath());
+        }
+
+        // The editor shows the report it showed before, and every view follows it.
+        if (HNXAllEntryTableModel *all = document->modelEntryAll())
+            all->fetchAll();
+        MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
+        g_documentModified = false;
+    }
+    // The reminder for a diary on the manual synchronisation list joins here with that list.
+    return 0;
+}
+
+int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, bool skipSaveFirst)
+{
+    if (!skipSaveFirst) {
+        const int r = saveDocument(false, false);
+        if (r != 0)
+            return r;
+    }
+    QString path = pathGiven;
+    if (path.isNull()) {
+        path = HNXPrompt::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr("Merkfolio (*.mf2 *.mfo)"));
+        if (path.isEmpty())
+            return 2;
+    }
+    if (path.endsWith(QLatin1String(".mfo"), Qt::CaseInsensitive)) {
+        const QMessageBox::StandardButton answer = HNXPrompt::information(
+            this, tr("Dateiformat"),
+            tr("Sie haben eine Datei mit einem alten Dateiformat ausgewählt. Wenn Sie die Datei öffnen möchten, muss "
+               "diese in das aktuelle Format umgewandelt werden. Sie können dazu ein Konvertierungs-Tool von") +
+                QLatin1Char(' ') + QLatin1String(MakerWebAddress) + QLatin1Char(' ') +
+                tr("herunterladen. Möchten Sie das Tool jetzt herunterladen?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            HNXDesktop::openUrl(QUrl(QLatin1String(ConverterDownloadAddress)));
+        return 2;
+    }
+    if (document->isValid() && !closeDocument(false))
+        return 2;
+
+    // The Dropbox step of a registered diary (its synchronisation and the exchange files waiting
+    // for it) joins here once the Dropbox synchronisation is part of the program.
+    bool showError = true;
+    if (!storeOpen(path, &showError)) {
+        if (showError)
+            HNXPrompt::critical(this, tr("Fehler"),
+                                tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
+        return 2;
+    }
+    if (!skipRecentList)
+        addToRecentFileList(document->filepath());
+
+    if (document->noFileSizeWarning() == 0 && !document->hasExportedTo()) {
+        const qint64 size = QFileInfo(path).size() / FileSizeUnit;
+        if (size > HNXSettingKeys::fileSizeLimit.toInt()) {
+            HNXFileSizeDialog notice(this, tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei "
+                                              "anlegen, indem Sie die Stammdaten exportieren.")
+                                               .arg(size));
+            notice.exec();
+            if (notice.dontShowAgain) {
+                document->setNoFileSizeWarning();
+                saveDocument(false, true);
+            }
+            // OK leads to the master-data export once the successor diary is part of the program.
+        }
+    }
+    return 0;
+}
+
+bool HNXMainWindow::closeDocument(bool saveFirst)
+{
+    if (!document->isValid())
+        return true;
+    if (saveFirst && saveDocument(false, false) != 0)
+        return false;
+    if (document->close())
+        return true;
+    HNXPrompt::critical(this, tr("Fehler"), tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+bool HNXMainWindow::newDocument()
+{
+    if (saveDocument(false, false) != 0)
+        return false;
+    if (document->isValid() && !closeDocument(false))
+        return false;
+    if (document->create())
+        return true; // the Dropbox commands and the word-list exchange follow here with the Dropbox part
+    HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+// --- commands ------------------------------------------------------------------------------------
+
+void HNXMainWindow::on_actionFileNew_triggered()
+{
+    newDocument();
+}
+
+void HNXMainWindow::on_actionFileOpen_triggered()
+{
+    if (openDocument(QString(), false, false) == 2)
+        newDocument();
+}
+
+void HNXMainWindow::slot_actionRecentFile_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    if (openDocument(action->data().toString(), true, false) == 2)
+        newDocument();
+}
+
+void HNXMainWindow::on_actionFileSave_triggered()
+{
+    // Exchange files waiting in the Dropbox folder for a registered diary are imported here first
+    // once the Dropbox synchronisation is part of the program.
+    saveDocument(false, true);
+}
+
+void HNXMainWindow::on_actionFileSaveAs_triggered()
+{
+    if (document->isSampleProject()) {
+        HNXPrompt::warning(this, tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
+        return;
+    }
+    saveDocument(true, true);
+}
+
+void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImport)
+{
+    if (path.isEmpty())
+        return; // a restart while an untitled diary was open: it is new again anyway
+    if (exchangeImport) {
+        newDocument();
+        qDebug() << "HNXMainWindow: the report import is not available yet:" << path;
+        return;
+    }
+    // A file that cannot be opened leaves an untitled diary, as File-Open does.
+    if (openDocument(path, false, true) == 2)
+        newDocument();
+}
+
+// --- sample project --------------------------------------------------------------------------------
+
+QString HNXMainWindow::sampleProjectPath()
+{
+    QString folder;
+    for (const char *name : {"Projekte", "Proyectos", "Projects"}) {
+        const QString candidate = HNXPaths::besideProgram(QLatin1String(name));
+        if (QFileInfo(candidate).isDir()) {
+            folder = candidate;
+            break;
+        }
+    }
+    if (folder.isEmpty())
+        return QString();
+    QString file;
+    switch (QLocale().language()) {
+    case QLocale::German:
+        file = QStringLiteral("Musterprojekt.mf2");
+        break;
+    case QLocale::Spanish:
+        file = QStringLiteral("Ejemplo.mf2");
+        break;
+    default:
+        file = QStringLiteral("Sampleproject.mf2");
+        break;
+    }
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(file));
+}
+
+void HNXMainWindow::openSampleProject()
+{
+    const QString path = sampleProjectPath();
+    if (path.isEmpty()) {
+        HNXPrompt::warning(this, tr("Musterprojekt öffnen"), tr("Das Musterprojekt konnte nicht geöffnet werden."));
+        return;
+    }
+    openDocument(path, true, false);
+}
+
+void HNXMainWindow::on_actionOpenDemoProject_triggered()
+{
+    openSampleProject();
+}
+
+// --- following the document ---------------------------------------------------------------------
+
+void HNXMainWindow::updateWindowTitle()
+{
+    showTitle(document && document->isValid());
+}
+
+void HNXMainWindow::showTitle(bool diaryOpen)
+{
+    qDebug() << "Updating Gui";
+    if (!diaryOpen)
+        setWindowTitle(tr("Merkfolio"));
+    else if (document->isNew())
+        setWindowTitle(tr("Neues Dokument - Merkfolio"));
+    else
+        setWindowTitle(tr("%0 - Merkfolio").replace(QLatin1String("%0"), QFileInfo(document->filepath()).fileName()));
+}
+
+void HNXMainWindow::slotDocumentOpened(HNXDocument *opened)
+{
+    updateWindowTitle();
+    if (HNXAllEntryTableModel *all = opened->modelEntryAll()) {
+        connect(all, &HNXAllEntryTableModel::reportDatesChanged, dockWidgetEntryDate,
+                &HNXEntryDateWidget::setAvailableDates, Qt::UniqueConnection);
+        all->updateDates();
+    }
+}
+
+void HNXMainWindow::slotDocumentClosed(HNXDocument *closed)
+{
+    Q_UNUSED(closed)
+    showTitle(false); // the diary is still valid while it announces its closing
+}
+
+// The report editor commits the edits of the shown report here once it is part of the program.
+void HNXMainWindow::slotCheckForSubmit() {}
+
+void HNXMainWindow::slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid)
+{
+    Q_UNUSED(date)
+    Q_UNUSED(valid)
+    // With a diary open, the report editor goes to the day's report and answers in valid; without
+    // the editor no report is shown, so valid stays as the calendar set it.
+}

@@ -1,0 +1,379 @@
+#include "hnxstartup.h"
+
+#include "hnxdesktop.h"
+#include "hnxmainwindow.h"
+#include "hnxpaths.h"
+#include "hnxprompt.h"
+#include "hnxresources.h"
+#include "hnxsettingkeys.h"
+#include "hnxshell.h"
+#include "keypresseater.h"
+#include "myproxystyle.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+QString trMain(const char *text)
+{
+    return QCoreApplication::translate("Main", text);
+}
+
+// Language values of the setting "language": QLocale::Language numbers and the program's variants.
+enum Language {
+    English = 31,
+    Finnish = 36,
+    German = 42,
+    Greek = 43,
+    EnglishUsa = 51,
+    EnglishUsaUser = 52,
+    GermanUser = 53,
+    SpanishUser = 54,
+    EnglishUser = 55,
+    Romanian = 95,
+    Russian = 96,
+    Spanish = 111,
+};
+
+void installTranslators(QCoreApplication &app, int language, std::vector<std::unique_ptr<QTranslator>> &keep)
+{
+    const QString locale = QLocale().name();
+    const QString translations = HNXPaths::besideProgram(QStringLiteral("Translations"));
+    const QString programName = HNXStartup::programLanguageName(language, QLocale());
+
+    auto load = [&](const QString &file, const QString &folder, bool onlyWhenLoaded) {
+        auto translator = std::make_unique<QTranslator>();
+        const bool loaded = translator->load(file, folder);
+        if (loaded || !onlyWhenLoaded) {
+            app.installTranslator(translator.get());
+            keep.push_back(std::move(translator));
+        }
+    };
+    load(QStringLiteral("qt_") + locale, translations, true);
+    load(QStringLiteral("qtBase_") + locale, translations, true);
+    load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
+    load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
+}
+
+// The dictionary problem reported once after the main window is shown; empty when there is none.
+QString dictionaryProblem(int language, const HNXStartup::Dictionary &dictionary)
+{
+    if (language == Finnish)
+        return QString();
+    const QString dic = dictionary.base + QStringLiteral(".dic");
+    const QString aff = dictionary.base + QStringLiteral(".aff");
+    if (!QFile::exists(dic))
+        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(dic));
+    if (!QFile::exists(aff))
+        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(aff));
+    // The spell checker itself is created here once the spell-checking module is part of the program;
+    // its creation and load failures are reported in this place.
+    return QString();
+}
+
+} // namespace
+
+QLocale HNXStartup::localeForLanguage(int language)
+{
+    switch (language) {
+    case English:
+    case EnglishUser:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case EnglishUsa:
+    case EnglishUsaUser: // the USA variant with the user's own texts is American English as well
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case GermanUser:
+        return QLocale(QLocale::German, QLocale::Germany);
+    case SpanishUser:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    default:
+        return QLocale(QLocale::Language(language), QLocale::AnyCountry);
+    }
+}
+
+QString HNXStartup::programLanguageName(int language, const QLocale &locale)
+{
+    switch (language) {
+    case Finnish:
+        return QStringLiteral("fi");
+    case Greek:
+        return QStringLiteral("gr");
+    case EnglishUsa:
+    case EnglishUsaUser:
+        return QStringLiteral("usa");
+    case GermanUser:
+        return QStringLiteral("de");
+    case SpanishUser:
+        return QStringLiteral("es");
+    case EnglishUser:
+        return QStringLiteral("en");
+    case Romanian:
+        return QStringLiteral("rm");
+    case Russian:
+        return QStringLiteral("ru");
+    default:
+        break;
+    }
+    const QString name = locale.name();
+    return name == QLatin1String("en_US") ? QStringLiteral("en") : name;
+}
+
+QString HNXStartup::programTranslationSuffix(int language)
+{
+    switch (language) {
+    case EnglishUsaUser:
+    case GermanUser:
+    case SpanishUser:
+    case EnglishUser:
+        return QStringLiteral("_user");
+    default:
+        return QString();
+    }
+}
+
+HNXStartup::Dictionary HNXStartup::dictionaryFor(int language, const QString &userDictionaryFolder)
+{
+    QString name;
+    switch (language) {
+    case English:
+    case EnglishUser:
+        name = QStringLiteral("EN");
+        break;
+    case German:
+    case GermanUser:
+        name = QStringLiteral("DE");
+        break;
+    case Greek:
+        name = QStringLiteral("GR");
+        break;
+    case EnglishUsa:
+        name = QStringLiteral("USA");
+        break;
+    case SpanishUser:
+    case Spanish:
+        name = QStringLiteral("ES");
+        break;
+    case Romanian:
+        name = QStringLiteral("RM");
+        break;
+    case Russian:
+        name = QStringLiteral("RU");
+        break;
+    default:
+        break;
+    }
+    Dictionary d;
+    d.known = !name.isEmpty();
+    if (!d.known) {
+        d.base = QDir::cleanPath(HNXPaths::programDir());
+        return d;
+    }
+    d.base = HNXPaths::besideProgram(QStringLiteral("Dictionaries/hnx_") + name);
+    d.userDictionary = userDictionaryFolder + QStringLiteral("/hnx_userDict_") + name + QStringLiteral(".txt");
+    return d;
+}
+
+QString HNXStartup::userDictionaryFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isNull())
+        return folder;
+    folder += QStringLiteral("/Dictionaries");
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        HNXPrompt::critical(
+            nullptr, trMain("Fehler"),
+            trMain("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
+    return folder;
+}
+
+HNXStartup::StartFile HNXStartup::takeFileNamedAtStart(const QStringList &arguments)
+{
+    StartFile start;
+    if (HNXSettingKeys::reopenFilename.exists()) {
+        start.named = true;
+        start.path = HNXSettingKeys::reopenFilename.toString();
+        HNXSettingKeys::reopenFilename.remove();
+        return start;
+    }
+    QString path;
+    if (arguments.size() == 2) {
+        path = arguments.at(1);
+    } else {
+        for (int i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments.at(i) == QLatin1String("-file")) {
+                path = arguments.at(i + 1);
+                break;
+            }
+    }
+    if (path.isNull())
+        return start;
+    start.named = true;
+    start.path = path;
+    start.exchangeImport = QLatin1Char('.') + QFileInfo(path).suffix() == QLatin1String(".mfx");
+    return start;
+}
+
+void HNXStartup::ensureTimeRecordingWordList(int language)
+{
+    const QString base = HNXSettingKeys::completerGroup(language) + QLatin1Char('/');
+    const QString persons = trMain("Personen");
+    const QString groupA = base + trMain("Zeiterfassung") + QLatin1Char('/') + persons;
+    const QString groupB = base + trMain("Bau-Besetzung") + QLatin1Char('/') + persons;
+    const QString values = QStringLiteral("values");
+    const QString entry = QStringLiteral("centry");
+
+    QSettings settings;
+    settings.beginGroup(groupA);
+    const int existing = settings.beginReadArray(values);
+    settings.endArray();
+    settings.endGroup();
+    if (existing > 0)
+        return;
+
+    settings.beginGroup(groupB);
+    const int older = settings.beginReadArray(values);
+    QStringList kept;
+    for (int i = 0; i < older; ++i) {
+        settings.setArrayIndex(i);
+        const QString text = settings.value(entry).toString();
+        if (!text.simplified().isEmpty())
+            kept << text;
+    }
+    settings.endArray();
+    const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
+    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
+    settings.endGroup();
+
+    settings.beginGroup(groupA);
+    if (older > 0) {
+        // a list from an older version moves to its new place
+        settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
+        if (regIdx >= 0)
+            settings.setValue(QStringLiteral("regIdx"), regIdx);
+    } else {
+        settings.setValue(QStringLiteral("enabled"), 1);
+        settings.setValue(QStringLiteral("regIdx"), 1);
+        kept = QStringList{trMain("Personen"),    trMain("Bauleiter"),    trMain("Polier/e"),
+                           trMain("Vorarbeiter"), trMain("Facharbeiter"), trMain("Helfer")};
+    }
+    settings.beginWriteArray(values, kept.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(entry, kept.at(i));
+    }
+    settings.endArray();
+    settings.endGroup();
+    if (older > 0)
+        settings.remove(groupB);
+}
+
+bool HNXStartup::startHelper(QProcess &process, const QString &name, const QStringList &arguments)
+{
+    const QString program = QDir(HNXPaths::programDir()).absoluteFilePath(name);
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    process.start(program, arguments, QIODevice::ReadWrite);
+    return process.waitForStarted(3000);
+}
+
+bool HNXStartup::restartIfRequested(int exitCode, const QString &program, const QStringList &arguments)
+{
+    if (exitCode != RestartExitCode)
+        return false;
+    return HNXDesktop::startDetached(program, arguments);
+}
+
+void HNXStartup::prepareApplication()
+{
+    QApplication::setStyle(new MyProxyStyle);
+    // The form's menus ask for the Windows dialog font; here it is the desktop's own font.
+    QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QApplication::font().family());
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        g_dpiScaleFactor = float(screen->logicalDotsPerInchX() / 96.0);
+    QCoreApplication::addLibraryPath(QDir::cleanPath(HNXPaths::programDir() + QStringLiteral("/./plugins")));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velquist.de"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+}
+
+int HNXStartup::run(int argc, char *argv[])
+{
+    hnxInitResources();
+    QApplication app(argc, argv);
+    prepareApplication();
+
+    // The companion program runs beside this one and ends with it; its absence is harmless.
+    QProcess companion;
+    startHelper(companion, QStringLiteral("Sentrel"), {});
+
+    QSettings settings;
+    const int language = HNXSettingKeys::language.value(settings).toInt();
+    QLocale::setDefault(localeForLanguage(language));
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    installTranslators(app, language, translators);
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg")));
+    splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
+    splash.show();
+    QTimer::singleShot(4000, &splash, &QWidget::close);
+
+    const Dictionary dictionary = dictionaryFor(language, userDictionaryFolder());
+    HNXSettingKeys::spellCheckerDialogX.setValue(settings, 200);
+    HNXSettingKeys::spellCheckerDialogY.setValue(settings, 0);
+
+    QProcess updateChecker;
+    startHelper(updateChecker, QStringLiteral("freshcheck"), {QStringLiteral("-s")});
+
+    if (!QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"))) {
+        HNXPrompt::critical(nullptr, trMain("Fehler"),
+                            trMain("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                                   "Softwarehersteller."));
+        return 1;
+    }
+
+    HNXMainWindow mainWindow;
+    g_mainWindow = &mainWindow;
+    mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray());
+    mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
+    mainWindow.show();
+    splash.raise(); // stays above the window also where no window manager keeps it on top
+
+    const StartFile start = takeFileNamedAtStart(QCoreApplication::arguments());
+    if (start.named)
+        mainWindow.openFileNamedAtStart(start.path, start.exchangeImport);
+
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    // Without a file named at start, the welcome page or a tip follows here after 2 s once the tips
+    // dialogs are part of the program ("tips/showWelcomePageOnStart", "tips/showTipsOnStart").
+
+    QCoreApplication::instance()->installEventFilter(new KeyPressEater);
+    const QString problem = dictionaryProblem(language, dictionary);
+    if (!problem.isEmpty())
+        HNXPrompt::warning(nullptr, trMain("Fehler"), problem);
+
+    ensureTimeRecordingWordList(language);
+
+    const int result = QApplication::exec();
+    restartIfRequested(result, QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    g_mainWindow = nullptr;
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The completion word lists live in the program's settings, one set per interface language:
+//   completer_<code>/<table>/tableID
+//   completer_<code>/<table>/<field>/{enabled, regIdx, columnID, updateTime, values/size, values/<n>/centry}
+// They sit below the widgets so that creating a diary can make sure of its lists.
+
+// True once any list's entries or enabled flag were written since the last export to the mobile app.
+extern bool g_completerTextsChanged;
+
+// The language whose lists are used: the setting "language", else the system's language.
+int completerLanguageCode();
+// "completer_<code>" for the current language.
+QString completerLanguageGroup();
+
+// Writes one list of the current language ("simple" when field is empty): regIdx and the
+// entries; nothing else of the list changes.
+void writeCompleterValues(int regIdx, const QString &table, const QString &field, const QStringList &values);
+
+// Replaces the current language's lists by the built-in ones; with onlyIfMissing nothing
+// happens once the language has a group at all.
+void writeCompleterDefaults(bool onlyIfMissing);
+
+// The lists a new diary needs: unit of materials, room name and room-book number of defects;
+// existing lists are left alone.
+void writeNewDiaryCompleterLists();

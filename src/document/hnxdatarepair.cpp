@@ -1,0 +1,429 @@
+#include "hnxdatarepair.h"
+
+#include "hnxsqltransaction.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+// Time rows that belong together: to be re-attached to one workforce row or deleted.
+struct TimeRowGroup {
+    int entryId = 0;
+    int personCount = 0;
+    double hours = 0.0;
+    QStringList personTypes;
+    QList<int> ids;
+};
+
+struct WorkforceCandidate {
+    int workforceId = 0;
+    int entryId = 0;
+    int personCount = 0;
+    double manHours = 0.0;
+    QStringList personTypes;
+};
+
+bool sameHours(double a, double b) { return std::fabs(a - b) <= 0.001; }
+
+// Equal when every text of each list occurs in the other; order and repetitions do not matter.
+bool sameTypes(const QStringList &a, const QStringList &b)
+{
+    for (const QString &text : a)
+        if (!b.contains(text))
+            return false;
+    for (const QString &text : b)
+        if (!a.contains(text))
+            return false;
+    return true;
+}
+
+QStringList splitTypes(const QString &text) { return text.split(QStringLiteral(", "), Qt::SkipEmptyParts); }
+
+} // namespace
+
+HNXDataRepair::HNXDataRepair(const QSqlDatabase &db)
+    : m_db(db)
+{
+}
+
+bool HNXDataRepair::fail(const QSqlQuery &query)
+{
+    m_errorText = query.lastError().text();
+    return false;
+}
+
+bool HNXDataRepair::repairTimeRecording()
+{
+    m_errorText.clear();
+    {
+        QSqlQuery done(m_db);
+        done.prepare(QStringLiteral("SELECT value FROM meta WHERE key = 'timeRecordingRepair'"));
+        if (done.exec() && done.next() && done.value(0).toString() == QLatin1String("done"))
+            return true;
+    }
+    return inTransaction([this] { return timeRecordingSteps(); });
+}
+
+bool HNXDataRepair::inTransaction(const std::function<bool()> &steps)
+{
+    HNXSqlTransaction transaction(m_db);
+    if (!transaction.isActive()) {
+        m_errorText = transaction.error().text();
+        return false;
+    }
+    if (!steps())
+        return false;
+    if (!transaction.commit()) {
+        m_errorText = transaction.error().text();
+        return false;
+    }
+    return true;
+}
+
+bool HNXDataRepair::timeRecordingSteps()
+{
+    QList<TimeRowGroup> groups;
+    QList<int> detach;
+
+    // Rows of one workforce id must come together for the grouping: hence the order.
+    auto collect = [&](const QString &sql) {
+        QSqlQuery query(m_db);
+        if (!query.exec(sql))
+            return fail(query);
+        bool open = false;
+        int previousWorkforce = 0;
+        int previousEntry = 0;
+        TimeRowGroup group;
+        while (query.next()) {
+            const int workforceId = query.value(QStringLiteral("workforceId")).toInt();
+            const int entryId = query.value(QStringLiteral("entryId")).toInt();
+            // A group never spans two reports, even when their rows share a lost workforce id.
+            const bool startsGroup = !open || workforceId != previousWorkforce || entryId != previousEntry;
+            if (open && startsGroup) {
+                groups << group;
+                group = TimeRowGroup();
+            }
+            group.entryId = entryId;
+            open = true;
+            previousWorkforce = workforceId;
+            previousEntry = entryId;
+            group.personCount += query.value(QStringLiteral("personCount")).toInt();
+            group.hours += query.value(QStringLiteral("manHours")).toDouble();
+            const QString type = query.value(QStringLiteral("personType")).toString();
+            if (!type.isEmpty())
+                group.personTypes << type;
+            const int id = query.value(QStringLiteral("id")).toInt();
+            group.ids << id;
+            detach << id;
+        }
+        if (open)
+            groups << group;
+        return true;
+    };
+
+    const QString columns = QStringLiteral(
+        "SELECT entry_time_recording.id AS id, entry_time_recording.person_count AS personCount, "
+        "entry_time_recording.person_type AS personType, entry_time_recording.hours AS manHours, "
+        "entry_time_recording.entry_id AS entryId, entry_time_recording.workforce_id AS workforceId ");
+    const QString order = QStringLiteral(
+        " ORDER BY entry_time_recording.entry_id, entry_time_recording.workforce_id, entry_time_recording.id;");
+    // Time rows without a workforce row of the same report.
+    if (!collect(columns +
+                 QStringLiteral("FROM entry_time_recording LEFT JOIN entry_workforce ON entry_time_recording.workforce_id "
+                                "= entry_workforce.id AND entry_time_recording.entry_id = entry_workforce.entry_id WHERE "
+                                "entry_workforce.id IS NULL") +
+                 order))
+        return false;
+    // Time rows of a workforce row without persons.
+    if (!collect(columns +
+                 QStringLiteral("FROM entry_time_recording INNER JOIN entry_workforce ON "
+                                "entry_time_recording.workforce_id = entry_workforce.id AND "
+                                "entry_time_recording.entry_id = entry_workforce.entry_id AND "
+                                "entry_workforce.person_count = '0'") +
+                 order))
+        return false;
+
+    // Workforce rows whose time rows disagree with them.
+    {
+        QSqlQuery workforce(m_db);
+        if (!workforce.exec(QStringLiteral(
+                "SELECT entry_workforce.id, entry_workforce.person_count, entry_workforce.person_type, "
+                "entry_workforce.man_hours FROM entry_workforce INNER JOIN entry_time_recording ON "
+                "entry_time_recording.workforce_id = entry_workforce.id AND entry_time_recording.entry_id = "
+                "entry_workforce.entry_id AND entry_workforce.person_count > '0' ORDER BY entry_workforce.id ASC;")))
+            return fail(workforce);
+        bool first = true;
+        int previous = 0;
+        while (workforce.next()) {
+            const int workforceId = workforce.value(0).toInt();
+            if (!first && workforceId == previous)
+                continue;
+            first = false;
+            previous = workforceId;
+
+            QSqlQuery rows(m_db);
+            rows.prepare(QStringLiteral("SELECT entry_time_recording.id, entry_time_recording.person_count, "
+                                        "entry_time_recording.person_type, entry_time_recording.entry_id, "
+                                        "entry_time_recording.hours FROM entry_time_recording WHERE "
+                                        "entry_time_recording.workforce_id = :workforce ORDER BY "
+                                        "entry_time_recording.id;"));
+            rows.bindValue(QStringLiteral(":workforce"), workforceId);
+            if (!rows.exec())
+                return fail(rows);
+            TimeRowGroup group;
+            while (rows.next()) {
+                group.ids << rows.value(0).toInt();
+                group.personCount += rows.value(1).toInt();
+                const QString type = rows.value(2).toString().trimmed();
+                if (!type.isEmpty())
+                    group.personTypes << type;
+                group.entryId = rows.value(3).toInt();
+                group.hours += rows.value(4).toDouble();
+            }
+            const bool agrees = group.personCount == workforce.value(1).toInt() &&
+                                sameHours(group.hours, workforce.value(3).toDouble()) &&
+                                sameTypes(group.personTypes, splitTypes(workforce.value(2).toString().trimmed()));
+            if (!agrees) {
+                groups << group;
+                detach << group.ids;
+            }
+        }
+    }
+
+    for (int id : qAsConst(detach)) {
+        QSqlQuery update(m_db);
+        update.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = -1 WHERE id = :id;"));
+        update.bindValue(QStringLiteral(":id"), id);
+        if (!update.exec())
+            return fail(update);
+    }
+
+    // Workforce rows left without time rows are the places a detached group may go back to.
+    QList<WorkforceCandidate> candidates;
+    {
+        QSqlQuery free(m_db);
+        if (free.exec(QStringLiteral(
+                "SELECT entry_workforce.id AS id, entry_workforce.person_count AS personCount, "
+                "entry_workforce.person_type AS personType, entry_workforce.entry_id AS entryId, "
+                "entry_workforce.man_hours AS manHours FROM entry_workforce LEFT JOIN entry_time_recording ON "
+                "entry_time_recording.workforce_id = entry_workforce.id WHERE entry_time_recording.id IS NULL "
+                "ORDER BY entry_workforce.id;"))) {
+            while (free.next()) {
+                WorkforceCandidate candidate;
+                candidate.workforceId = free.value(QStringLiteral("id")).toInt();
+                candidate.entryId = free.value(QStringLiteral("entryId")).toInt();
+                candidate.personCount = free.value(QStringLiteral("personCount")).toInt();
+                candidate.manHours = free.value(QStringLiteral("manHours")).toDouble();
+                candidate.personTypes = splitTypes(free.value(QStringLiteral("personType")).toString());
+                candidates << candidate;
+            }
+        }
+    }
+
+    for (const TimeRowGroup &group : qAsConst(groups)) {
+        int fit = -1;
+        bool ambiguous = false;
+        for (int i = 0; i < candidates.size(); ++i) {
+            const WorkforceCandidate &c = candidates.at(i);
+            if (c.entryId == group.entryId && c.personCount == group.personCount &&
+                sameHours(c.manHours, group.hours) && sameTypes(c.personTypes, group.personTypes)) {
+                if (fit >= 0) {
+                    ambiguous = true;
+                    break;
+                }
+                fit = i;
+            }
+        }
+        if (fit < 0 || ambiguous)
+            continue;
+        for (int id : group.ids) {
+            QSqlQuery attach(m_db);
+            attach.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = :workforce WHERE id = :id;"));
+            attach.bindValue(QStringLiteral(":workforce"), candidates.at(fit).workforceId);
+            attach.bindValue(QStringLiteral(":id"), id);
+            if (!attach.exec())
+                return fail(attach);
+        }
+        candidates.removeAt(fit);
+    }
+
+    QSqlQuery remove(m_db);
+    if (!remove.exec(QStringLiteral("DELETE FROM entry_time_recording WHERE workforce_id = '-1'")))
+        return fail(remove);
+    // OR REPLACE: a marker with another value must not make the repair fail at every open.
+    QSqlQuery marker(m_db);
+    if (!marker.exec(QStringLiteral(
+            "INSERT OR REPLACE INTO meta (key, value) VALUES ( 'timeRecordingRepair', 'done' )")))
+        return fail(marker);
+    return true;
+}
+
+bool HNXDataRepair::repairPhotosAndDefects(bool convertDefectPhotoComments)
+{
+    m_errorText.clear();
+    return inTransaction([this, convertDefectPhotoComments] {
+        return renumberPhotos() && alignDefectPhotoCompanies() &&
+               (!convertDefectPhotoComments || defectPhotoCommentsToDefects()) && freeTextDefectsToDefects();
+    });
+}
+
+bool HNXDataRepair::renumberPhotos()
+{
+    // Photos of each category of each report numbered 1, 2, 3 … in their previous order.
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral(
+            "UPDATE entry_photo SET pos = numbered.rn FROM (SELECT p.id AS id, ROW_NUMBER() OVER (PARTITION BY "
+            "p.entry_id, p.type ORDER BY p.pos, p.id) AS rn FROM entry_photo p WHERE p.type IN (1, 2, 3, 4, 5) AND "
+            "p.entry_id IN (SELECT id FROM entry)) AS numbered WHERE entry_photo.id = numbered.id AND "
+            "entry_photo.pos IS NOT numbered.rn;")))
+        return fail(query);
+    return true;
+}
+
+bool HNXDataRepair::alignDefectPhotoCompanies()
+{
+    // A photo linked to a defect shows the defect's company (0 when it has none).
+    const QString defectCompany = QStringLiteral(
+        "COALESCE((SELECT CAST(d.company_id AS INTEGER) FROM entry_progress d WHERE d.id = entry_photo.relation_id "
+        "AND d.entry_id = entry_photo.entry_id AND d.type = 4 LIMIT 1), 0)");
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("UPDATE entry_photo SET company_id = %1 WHERE type = 2 AND CAST(relation_id AS "
+                                   "INTEGER) > 0 AND entry_id IN (SELECT id FROM entry) AND "
+                                   "COALESCE(CAST(company_id AS INTEGER), 0) <> %1;")
+                        .arg(defectCompany)))
+        return fail(query);
+    return true;
+}
+
+bool HNXDataRepair::defectPhotoCommentsToDefects()
+{
+    QSqlQuery entries(m_db);
+    if (!entries.exec(QStringLiteral("SELECT id FROM entry ORDER BY id;")))
+        return fail(entries);
+    while (entries.next()) {
+        const int entryId = entries.value(0).toInt();
+        QSqlQuery photos(m_db);
+        photos.prepare(QStringLiteral("SELECT id, comment, company_id FROM entry_photo WHERE entry_id = :entry AND "
+                                      "type = 2 ORDER BY pos, id;"));
+        photos.bindValue(QStringLiteral(":entry"), entryId);
+        if (!photos.exec())
+            return fail(photos);
+        while (photos.next()) {
+            const QString comment = photos.value(1).toString();
+            if (comment.isEmpty())
+                continue;
+            const int photoId = photos.value(0).toInt();
+            const int companyId = photos.value(2).toInt();
+
+            // Later photos with the same comment and company join the defect made for the first.
+            QSqlQuery defects(m_db);
+            defects.prepare(QStringLiteral("SELECT id, description, company_id, image_cnt FROM entry_progress WHERE "
+                                           "entry_id = :entry AND type = 4 ORDER BY pos, id;"));
+            defects.bindValue(QStringLiteral(":entry"), entryId);
+            if (!defects.exec())
+                return fail(defects);
+            int defectId = -1;
+            int imageCount = 0;
+            while (defects.next()) {
+                if (defects.value(1).toString() == comment && defects.value(2).toInt() == companyId) {
+                    defectId = defects.value(0).toInt();
+                    imageCount = defects.value(3).toInt();
+                    break;
+                }
+            }
+            if (defectId >= 0) {
+                QSqlQuery count(m_db);
+                count.prepare(QStringLiteral("UPDATE entry_progress SET image_cnt = :count WHERE id = :id;"));
+                count.bindValue(QStringLiteral(":count"), imageCount + 1);
+                count.bindValue(QStringLiteral(":id"), defectId);
+                if (!count.exec())
+                    return fail(count);
+            } else if (!appendDefect(entryId, comment, companyId, 1, &defectId)) {
+                return false;
+            }
+            QSqlQuery link(m_db);
+            link.prepare(QStringLiteral("UPDATE entry_photo SET relation_id = :defect, comment = '' WHERE id = :id;"));
+            link.bindValue(QStringLiteral(":defect"), defectId);
+            link.bindValue(QStringLiteral(":id"), photoId);
+            if (!link.exec())
+                return fail(link);
+        }
+    }
+    return true;
+}
+
+bool HNXDataRepair::freeTextDefectsToDefects()
+{
+    QSqlQuery entries(m_db);
+    if (!entries.exec(QStringLiteral("SELECT id, deficiencies FROM entry WHERE deficiencies IS NOT NULL AND "
+                                     "deficiencies <> '' ORDER BY id;")))
+        return fail(entries);
+    while (entries.next()) {
+        const int entryId = entries.value(0).toInt();
+        int defectId = 0;
+        if (!appendDefect(entryId, entries.value(1).toString(), QVariant(QVariant::Int), 0, &defectId))
+            return false;
+        QSqlQuery clear(m_db);
+        clear.prepare(QStringLiteral("UPDATE entry SET deficiencies = '' WHERE id = :id;"));
+        clear.bindValue(QStringLiteral(":id"), entryId);
+        if (!clear.exec())
+            return fail(clear);
+    }
+    return true;
+}
+
+bool HNXDataRepair::appendDefect(int entryId, const QString &description, const QVariant &companyId, int imageCount,
+                                 int *id)
+{
+    if (!nextId(QStringLiteral("entry_progress"), id))
+        return false;
+    QSqlQuery maxPos(m_db);
+    maxPos.prepare(QStringLiteral("SELECT COALESCE(MAX(pos), 0) FROM entry_progress WHERE entry_id = :entry AND "
+                                  "type = 4;"));
+    maxPos.bindValue(QStringLiteral(":entry"), entryId);
+    if (!maxPos.exec() || !maxPos.next())
+        return fail(maxPos);
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral("INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, "
+                                  "roomname, roombook_number, pos, image_cnt) VALUES (:id, :entry, 4, :description, "
+                                  ":company, NULL, '', '', :pos, :count);"));
+    insert.bindValue(QStringLiteral(":id"), *id);
+    insert.bindValue(QStringLiteral(":entry"), entryId);
+    insert.bindValue(QStringLiteral(":description"), description);
+    insert.bindValue(QStringLiteral(":company"), companyId);
+    insert.bindValue(QStringLiteral(":pos"), maxPos.value(0).toInt() + 1);
+    insert.bindValue(QStringLiteral(":count"), imageCount);
+    if (!insert.exec())
+        return fail(insert);
+    return true;
+}
+
+bool HNXDataRepair::nextId(const QString &table, int *id)
+{
+    // The same counter the document's models draw their ids from.
+    QSqlQuery read(m_db);
+    read.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :tablename"));
+    read.bindValue(QStringLiteral(":tablename"), table);
+    if (!read.exec())
+        return fail(read);
+    QSqlQuery write(m_db);
+    if (read.next()) {
+        *id = read.value(0).toInt() + 1;
+        write.prepare(QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
+        write.bindValue(QStringLiteral(":newid"), *id);
+    } else {
+        *id = 1;
+        write.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
+    }
+    write.bindValue(QStringLiteral(":tablename"), table);
+    if (!write.exec())
+        return fail(write);
+    return true;
+}

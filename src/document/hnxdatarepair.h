@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+class QSqlQuery;
+class QVariant;
+
+// Repairs of diary data that earlier program versions, the mobile app or old migrations left
+// in a shape the program does not expect. Each repair runs in one transaction on the given
+// connection: it either completes or leaves the data as it was.
+class HNXDataRepair
+{
+public:
+    explicit HNXDataRepair(const QSqlDatabase &db);
+
+    // Brings working-time rows back in line with their workforce rows; runs once per diary
+    // (meta key timeRecordingRepair). False after an SQL error (errorText()).
+    bool repairTimeRecording();
+
+    // Photo positions 1, 2, 3 … per report and category; the company of linked defect photos;
+    // with convertDefectPhotoComments the comments of defect photos become defect rows (only
+    // right after the link columns were added); old free-text defects become defect rows.
+    // False after an SQL error (errorText()); nothing is changed then.
+    bool repairPhotosAndDefects(bool convertDefectPhotoComments);
+
+    QString errorText() const { return m_errorText; }
+
+private:
+    bool fail(const QSqlQuery &query);
+    bool inTransaction(const std::function<bool()> &steps);
+    bool timeRecordingSteps();
+    bool renumberPhotos();
+    bool alignDefectPhotoCompanies();
+    bool defectPhotoCommentsToDefects();
+    bool freeTextDefectsToDefects();
+    bool appendDefect(int entryId, const QString &description, const QVariant &companyId, int imageCount, int *id);
+    bool nextId(const QString &table, int *id);
+
+    QSqlDatabase m_db;
+    QString m_errorText;
+};

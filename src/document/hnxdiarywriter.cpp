@@ -1,0 +1,123 @@
+#include "hnxdiarywriter.h"
+
+#include "hnxprompt.h"
+#include "hnxsafefile.h"
+#include "hnxshell.h"
+#include "hnxworkingcopy.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("HNXDocument", text); }
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+void warnFile(const char *text, const QString &path)
+{
+    HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"), tr(text).arg(native(path)));
+}
+
+} // namespace
+
+QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
+{
+    if (number <= 0)
+        return QStringLiteral("%1.bak").arg(diaryPath);
+    if (number < 10)
+        return QStringLiteral("%1.0%2.bak").arg(diaryPath).arg(number);
+    return QStringLiteral("%1.%2.bak").arg(diaryPath).arg(number);
+}
+
+void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate)
+{
+    const int n = numberOfBackups;
+    if (rotate) {
+        const QString oldest = backupPath(diaryPath, n - 1);
+        if (QFileInfo::exists(oldest) && !QFile::remove(oldest))
+            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", oldest);
+        for (int k = n - 1; k >= 1; --k) {
+            const QString from = backupPath(diaryPath, k - 1);
+            if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
+                warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from);
+        }
+    }
+    const QString newest = backupPath(diaryPath, 0);
+    if (QFileInfo::exists(newest) && !QFile::remove(newest))
+        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", newest);
+    // Backup 0 becomes a second name of the old diary, which stays in place until the new one
+    // has replaced it.
+    if (QFileInfo::exists(diaryPath) && !HNXSafeFile::linkOrCopy(diaryPath, newest))
+        warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest);
+}
+
+bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate)
+{
+    // First the complete new diary beside the old one: when that fails nothing else changed.
+    HNXSafeFile::removeLeftovers(diaryPath);
+    QString error;
+    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
+    if (fresh.isEmpty()) {
+        qDebug() << "writing the diary failed:" << error;
+        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy);
+        return false;
+    }
+    if (numberOfBackups > 0)
+        rotateBackups(diaryPath, numberOfBackups, rotate);
+    if (!HNXSafeFile::renameOver(fresh, diaryPath, &error)) {
+        qDebug() << "replacing the diary failed:" << error;
+        QFile::remove(fresh);
+        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy);
+        return false;
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diaryPath));
+    return true;
+}
+
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy)
+{
+    const QString movedCopy = HNXWorkingCopy::pathFor(target);
+    auto copyFailed = [] {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
+        return false;
+    };
+    // A working copy beside the target that a running instance holds belongs to a diary open
+    // elsewhere: leave both alone.
+    if (movedCopy != workingCopy && QFileInfo::exists(movedCopy) &&
+        HNXWorkingCopy::probe(movedCopy, nullptr) == HNXWorkingCopy::InUse)
+        return copyFailed();
+
+    HNXSafeFile::removeLeftovers(target);
+    QString error;
+    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, target, &error);
+    if (fresh.isEmpty()) {
+        qDebug() << "writing the diary failed:" << error;
+        return copyFailed();
+    }
+    if (!HNXSafeFile::renameOver(fresh, target, &error)) {
+        qDebug() << "replacing the diary failed:" << error;
+        QFile::remove(fresh);
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
+        return false;
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+
+    if (movedCopy != workingCopy) {
+        // A working copy in another file system (a new diary's lies in the temp folder) is copied.
+        if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
+            if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {
+                qDebug() << "moving the working copy failed:" << error;
+                return copyFailed();
+            }
+            QFile::remove(workingCopy);
+        }
+    }
+    if (newWorkingCopy)
+        *newWorkingCopy = movedCopy;
+    return true;
+}

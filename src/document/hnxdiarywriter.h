@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Writes the working copy of an open diary back to a diary file. The diary file is replaced in
+// one step by a complete, flushed copy, so an interrupted or failed save always leaves either
+// the old or the new diary; backups are taken from the old file. Problems are told to the user
+// (message boxes with the document's texts); the caller only learns whether the diary was written.
+class HNXDiaryWriter
+{
+public:
+    // Backup 0 is "<diary>.bak", 1 to 9 "<diary>.0<n>.bak", from 10 on "<diary>.<n>.bak".
+    static QString backupPath(const QString &diaryPath, int number);
+
+    // Saves over the diary's own file keeping numberOfBackups backups (none for 0 or less).
+    // rotate: the first save since the diary was opened moves every backup one number up;
+    // later saves only replace backup 0.
+    static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate);
+
+    // Saves as target (replacing an existing file only when the new one is complete) and moves
+    // the working copy beside it; newWorkingCopy receives its new path. Keeps no backups.
+    static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
+
+private:
+    static void rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate);
+};

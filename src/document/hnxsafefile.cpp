@@ -1,0 +1,182 @@
+#include "hnxsafefile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+bool setError(QString *error, int code)
+{
+    if (error)
+        *error = errnoText(code);
+    return false;
+}
+
+// Copies everything from in to out: in the kernel where it can, else through a buffer.
+bool copyData(int in, int out, QString *error)
+{
+    bool kernelCopy = true;
+    for (;;) {
+        if (kernelCopy) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 64 << 20, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
+                kernelCopy = false;
+                continue;
+            }
+            return setError(error, errno);
+        }
+        static constexpr size_t kBuffer = 1 << 20;
+        std::vector<char> buffer(kBuffer);
+        for (;;) {
+            ssize_t n = ::read(in, buffer.data(), kBuffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return setError(error, errno);
+            if (n == 0)
+                return true;
+            const char *p = buffer.data();
+            while (n > 0) {
+                const ssize_t w = ::write(out, p, size_t(n));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w < 0)
+                    return setError(error, errno);
+                p += w;
+                n -= w;
+            }
+        }
+    }
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
+QString HNXSafeFile::temporaryPrefix(const QString &target) { return target + QStringLiteral(".mfsave-"); }
+
+void HNXSafeFile::removeLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    QDir dir = info.absoluteDir();
+    const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
+    const QStringList names = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        dir.remove(name);
+}
+
+QString HNXSafeFile::directoryOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+
+bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, QString *error)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return setError(error, errno);
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return setError(error, code);
+    }
+    bool ok = copyData(in, out, error);
+    if (ok && sync && ::fsync(out) != 0)
+        ok = setError(error, errno);
+    if (::close(out) != 0 && ok)
+        ok = setError(error, errno);
+    ::close(in);
+    return ok;
+}
+
+QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        setError(error, errno);
+        return QString();
+    }
+    QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
+    const int out = ::mkostemp(name.data(), O_CLOEXEC);
+    if (out < 0) {
+        setError(error, errno);
+        ::close(in);
+        return QString();
+    }
+    // The new file gets the permissions of the one it replaces, or those of a new file.
+    struct stat old;
+    const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
+                                                                                       : (0666 & ~currentUmask());
+    bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
+    ok = ok && copyData(in, out, error);
+    if (ok && ::fsync(out) != 0)
+        ok = setError(error, errno);
+    if (::close(out) != 0 && ok)
+        ok = setError(error, errno);
+    ::close(in);
+    if (!ok) {
+        ::unlink(name.constData());
+        return QString();
+    }
+    return QFile::decodeName(name);
+}
+
+bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, QString *error)
+{
+    const QString temporary = copyToTemporary(source, target, error);
+    if (temporary.isEmpty())
+        return false;
+    if (!renameOver(temporary, target, error)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    syncDirectory(directoryOf(target));
+    return true;
+}
+
+bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *error)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return setError(error, errno);
+    return true;
+}
+
+bool HNXSafeFile::linkOrCopy(const QString &existing, const QString &newPath, QString *error)
+{
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newPath).constData()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return setError(error, errno);
+    return replaceWithCopy(existing, newPath, error);
+}
+
+bool HNXSafeFile::syncDirectory(const QString &directory)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// File operations that never leave a half-written file under a name the user relies on.
+class HNXSafeFile
+{
+public:
+    // Copies source to target (created or truncated); with sync the data is on disk when it returns.
+    static bool copy(const QString &source, const QString &target, bool sync, QString *error = nullptr);
+
+    // Replaces target by a copy of source: the copy is written to a temporary file in the
+    // target's folder, flushed to disk and renamed over the target, so the target is always
+    // either the old file or the complete new one. A failure leaves the target as it was.
+    static bool replaceWithCopy(const QString &source, const QString &target, QString *error = nullptr);
+
+    // A complete, synced copy of source in the target's folder under a fresh temporary name;
+    // returns that name, or an empty string on failure (nothing is left behind then).
+    static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr);
+
+    // Temporary files of writes to target that were cut off (a crash, a killed process) are
+    // named with this prefix and six characters.
+    static QString temporaryPrefix(const QString &target);
+    static void removeLeftovers(const QString &target);
+
+    // Renames from to to in one step, replacing an existing to.
+    static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
+
+    // Makes newPath a second name of existing (a hard link); where the file system cannot, a
+    // complete copy. newPath must not exist.
+    static bool linkOrCopy(const QString &existing, const QString &newPath, QString *error = nullptr);
+
+    // Flushes the folder's entries (renames, new names) to disk.
+    static bool syncDirectory(const QString &directory);
+    static QString directoryOf(const QString &path);
+};

@@ -1,0 +1,63 @@
+#include "hnxsetting.h"
+
+#include <QSettings>
+
+QVariant HNXSetting::defaultValue() const
+{
+    return m_default ? m_default() : QVariant();
+}
+
+bool HNXSetting::exists() const
+{
+    const QSettings settings;
+    return exists(settings);
+}
+
+bool HNXSetting::exists(const QSettings &settings) const
+{
+    return settings.contains(key());
+}
+
+QVariant HNXSetting::value() const
+{
+    const QSettings settings;
+    return value(settings);
+}
+
+QVariant HNXSetting::value(const QSettings &settings) const
+{
+    const QString k = key();
+    if (!settings.contains(k))
+        return defaultValue();
+    QVariant v = settings.value(k);
+    if (m_type == QMetaType::QStringList && !v.isValid())
+        return QStringList(); // an empty list is stored as an invalid value
+    if (v.userType() == m_type)
+        return v;
+    if (!v.convert(m_type))
+        return defaultValue();
+    return v;
+}
+
+bool HNXSetting::setValue(const QVariant &value) const
+{
+    QSettings settings;
+    return setValue(settings, value);
+}
+
+bool HNXSetting::setValue(QSettings &settings, const QVariant &value) const
+{
+    settings.setValue(key(), value);
+    return settings.status() == QSettings::NoError;
+}
+
+void HNXSetting::remove() const
+{
+    QSettings settings;
+    remove(settings);
+}
+
+void HNXSetting::remove(QSettings &settings) const
+{
+    settings.remove(key());
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "hnxsetting.h"
+
+#include <QList>
+
+// The inventory of the program's settings store: every key with its type and default, in one
+// place. Settings live in QSettings with the organisation "Velquist - Software" and the
+// application "Merkfolio" (set at start); groups are separated by "/". Subsystems read and write
+// their keys through these objects (or with QSettings and these key texts), never by retyping a
+// key or its default.
+namespace HNXSettingKeys
+{
+
+// Top level
+extern const HNXSetting language;                 // int, the system language's QLocale::Language number
+extern const HNXSetting recentFileList;           // string list, most recent first
+extern const HNXSetting spellCheckerActive;       // bool, true
+extern const HNXSetting spellCheckerDialogX;      // int; 200 is written at every start
+extern const HNXSetting spellCheckerDialogY;      // int; 0 is written at every start
+extern const HNXSetting currentDirectory;         // folder; fallback start folder of file dialogs (never written)
+extern const HNXSetting exportOptionsCompanyList; // text, "0,44,type,company,lastname,telephone"
+
+// Main window, files, photos, tips, messages, report templates
+extern const HNXSetting mainWindowGeometry;      // byte array
+extern const HNXSetting mainWindowState;         // byte array
+extern const HNXSetting showDockWidgetEntryList; // bool, true
+extern const HNXSetting showDockWidgetEntryDate; // bool, true
+// int. Saving and the copy from the Dropbox folder keep 5 backups while the key was never written;
+// the backup dialog and the settings exchange file show numberOfBackupsShownDefault instead.
+extern const HNXSetting numberOfBackups;
+constexpr int numberOfBackupsShownDefault = 4;
+extern const HNXSetting fileSizeLimit;          // int, megabytes of 1,024,000 bytes, 100
+extern const HNXSetting reopenFilename;         // path left by the language-change restart
+extern const HNXSetting fotoImageSize;          // int, pixels, 1000
+extern const HNXSetting sketchWidth;            // int, 800
+extern const HNXSetting sketchHeight;           // int, 600
+extern const HNXSetting showWelcomePageOnStart; // bool, false
+extern const HNXSetting showTipsOnStart;        // bool, false
+extern const HNXSetting lastShownTip;           // int, -1
+extern const HNXSetting dontShowCompactDbMsg;   // bool, false
+extern const HNXSetting stdReportDir;           // folder, program folder + "/reports"
+extern const HNXSetting stdProjectDataRep;      // file name, "ProjectDataReport.xml"
+extern const HNXSetting userReportDir;          // folder, program folder + "/reports"
+// folder; no fixed default: the diary's folder, else the documents folder, else home
+extern const HNXSetting stdProjectDataPDFDir;
+
+// Synchronisation. The two lists are arrays (QSettings::beginReadArray) inside their groups.
+constexpr const char *syncFileListGroup = "syncFileList"; // array "syncFiles" of {"filePath", "lastSync"}
+constexpr const char *manualSynchGroup = "manualSynch";   // array "syncFiles" of {"filePath"}
+constexpr const char *syncFilesArray = "syncFiles";
+constexpr const char *syncFilePathKey = "filePath";     // path
+constexpr const char *syncFileLastSyncKey = "lastSync"; // date-time
+extern const HNXSetting sdCardExportDir;                // folder, empty
+// texts; when absent or empty the mail dialog uses its own German default templates
+extern const HNXSetting mailSubject4DatabaseExport;
+extern const HNXSetting mailContent4DatabaseExport;
+extern const HNXSetting mailSubject4MasterDataExport;
+extern const HNXSetting mailContent4MasterDataExport;
+extern const HNXSetting lastSyncCompleter; // date-time
+
+// Print configuration and list printouts
+extern const HNXSetting printoutHeaderFont;      // "Printout/Kopfzeile"
+extern const HNXSetting printoutTitleFont;       // "Printout/Überschriften"
+extern const HNXSetting printoutBodyFont;        // "Printout/Normaltext"
+extern const HNXSetting printoutFooterFont;      // "Printout/Fußzeile"
+extern const HNXSetting printoutSmallFooterFont; // "Printout/Fußzeile klein"
+extern const HNXSetting printoutPdfDirectory;    // folder, program folder
+extern const HNXSetting printoutLeftMargin;      // int mm, 20
+extern const HNXSetting printoutRightMargin;     // int mm, 15
+extern const HNXSetting printoutTopMargin;       // int mm, 10
+extern const HNXSetting printoutBottomMargin;    // int mm, 15
+extern const HNXSetting logoDirectory;           // folder, program folder
+// folders; default: the start folder the caller suggests
+extern const HNXSetting stdEntryPDFDir;
+extern const HNXSetting stdDeficiencyListPDFDir;
+extern const HNXSetting stdCompanyListPDFDir;
+extern const HNXSetting printTextsGeometry; // byte array
+extern const HNXSetting printTextsHeaderH;  // byte array
+extern const HNXSetting printTextsHeaderV;  // byte array
+// The list-printout dialog's keys have no defaults: a missing key leaves its control as built.
+extern const HNXSetting mangelCurrentReport;         // bool
+extern const HNXSetting mangelSelectedFirma;         // bool
+extern const HNXSetting mangelFirms;                 // string list
+extern const HNXSetting mangelAnonymous;             // bool
+extern const HNXSetting mangelSortCriteria;          // int
+extern const HNXSetting mangelSortByDate;            // bool
+extern const HNXSetting mangelSortAscending;         // bool
+extern const HNXSetting mangelDateFilter;            // bool
+extern const HNXSetting mangelFromDate;              // date
+extern const HNXSetting mangelToDate;                // date
+extern const HNXSetting mangelCompanyOutput;         // bool
+extern const HNXSetting mangelImagesInListOutput;    // bool
+extern const HNXSetting mangelImagesAsAnnexOutput;   // bool
+extern const HNXSetting mangelUnrelatedImagesOutput; // bool
+
+// Address output formats, project data, editing, photos, photo album
+extern const HNXSetting format1Field1;                // field name, "empty"
+extern const HNXSetting format1Field2;                // field name, "company"
+extern const HNXSetting format1Field3;                // field name, "type"
+extern const HNXSetting format1Field2InBrackets;      // bool, false
+extern const HNXSetting format1Field3InBrackets;      // bool, false
+extern const HNXSetting format2Field1;                // field name, "empty"
+extern const HNXSetting format2Field2;                // field name, "lastname"
+extern const HNXSetting format2Field3;                // field name, "company"
+extern const HNXSetting format2Field4;                // field name, "type"
+extern const HNXSetting format2Field3InBrackets;      // bool, false
+extern const HNXSetting format2Field4InBrackets;      // bool, false
+extern const HNXSetting projectDataGeometry;          // byte array
+extern const HNXSetting company1ColumnWidths;         // string list
+extern const HNXSetting company2ColumnWidths;         // string list
+extern const HNXSetting completerEditorVersion;       // int
+extern const HNXSetting completerEditorGeometry;      // byte array
+extern const HNXSetting completerEditorHeaderFieldsV; // byte array
+// Remembered folders of the file dialogs; default "currentDirectory", else documents, else home.
+constexpr const char *fileDialogPathsGroup = "fileDialogPaths";
+extern const HNXSetting dbOpenPath;
+extern const HNXSetting dbSavePath;
+extern const HNXSetting documentAddPath;
+extern const HNXSetting importExportPath;
+extern const HNXSetting imageAddPath;
+extern const HNXSetting imageAddDirectoryPath;
+extern const HNXSetting reportExchangeFilePath;
+extern const HNXSetting imageExportPath;
+extern const HNXSetting audioExportPath;
+extern const HNXSetting imageManagerColumns;     // string list ("image_manager/colums")
+extern const HNXSetting imageManagerRows;        // string list
+extern const HNXSetting imageManagerColumnsDfcy; // string list
+extern const HNXSetting imageManagerRowsDfcy;    // string list
+extern const HNXSetting timeRecordingColumns;    // string list ("TimeRecordingWidget/colums")
+extern const HNXSetting timeRecordingRows;       // string list
+extern const HNXSetting timeRecordingWidth;      // int
+extern const HNXSetting timeRecordingHeight;     // int
+extern const HNXSetting audioRecordApp;          // program path
+extern const HNXSetting audioRecordPath;         // folder
+extern const HNXSetting photoAlbumLayoutIndex;   // int, 0
+extern const HNXSetting photoAlbumLayout;        // text, empty
+extern const HNXSetting photoAlbumHost;          // text, empty
+extern const HNXSetting photoAlbumUserId;        // text, empty
+extern const HNXSetting photoAlbumFilename;      // text, empty
+extern const HNXSetting photoAlbumRemember;      // bool
+// The remembered upload password is kept in the credential store, never in clear here; the key
+// name is listed so that the settings exchange file can leave it out.
+extern const HNXSetting photoAlbumLIP;
+
+// Groups named per language code (the values of "language").
+QString completerGroup(int language);  // "completer_%1": completion word lists
+QString printTextsGroup(int language); // "printTexts_%1": "version" (int, 3) and array "values"
+constexpr int printTextsVersion = 3;
+// The language codes the settings exchange file handles, in its order.
+QList<int> exchangedLanguageCodes();
+
+// Every key above, for the settings exchange file and for tests.
+const QList<const HNXSetting *> &all();
+const HNXSetting *find(const QString &key);
+
+} // namespace HNXSettingKeys

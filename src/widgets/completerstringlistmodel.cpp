@@ -1,0 +1,12 @@
+#include "completerstringlistmodel.h"
+
+CompleterStringListModel::CompleterStringListModel(const QStringList &strings, QObject *parent)
+    : QStringListModel(strings, parent)
+{
+    connect(this, &QAbstractItemModel::dataChanged, this, &CompleterStringListModel::sl_dataChanged);
+}
+
+void CompleterStringListModel::sl_dataChanged()
+{
+    changed = true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QTextEdit>
+
+class HNXSpellCheckerHighlighter;
+
+// Multi-line editor that underlines misspelt words and offers suggestions, the user dictionary
+// and the interactive check in its context menu.
+class HNXSpellCheckerTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HNXSpellCheckerTextEdit(QWidget *parent = nullptr);
+    ~HNXSpellCheckerTextEdit() override;
+
+    HNXSpellCheckerHighlighter *spellHighlighter() const { return highlighter; }
+
+public slots:
+    void slot_replaceWordBySuggestion();
+    void slot_add2Dictionary();
+    void slot_checkSpelling();
+    void slot_rehighlight();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    HNXSpellCheckerHighlighter *highlighter;
+    QPoint contextMenuPos;
+};

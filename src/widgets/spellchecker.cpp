@@ -1,0 +1,149 @@
+#include "spellchecker.h"
+
+#include "hnxprompt.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QStandardPaths>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <hunspell/hunspell.hxx>
+
+SpellChecker *g_spellChecker = nullptr;
+
+SpellChecker::SpellChecker(const QString &userDictionaryPath) : userDictionaryPath(userDictionaryPath) {}
+
+SpellChecker::~SpellChecker() = default;
+
+bool SpellChecker::dictionaryFilesExist(const QString &dictionaryBase)
+{
+    return QFileInfo::exists(dictionaryBase + QStringLiteral(".aff")) &&
+           QFileInfo::exists(dictionaryBase + QStringLiteral(".dic"));
+}
+
+QString SpellChecker::userDictionaryFile(const QString &fileName)
+{
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Dictionaries");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + fileName;
+}
+
+bool SpellChecker::load(const QString &dictionaryBase)
+{
+    const QString affixPath = dictionaryBase + QStringLiteral(".aff");
+    const QString wordsPath = dictionaryBase + QStringLiteral(".dic");
+    hunspell.reset();
+    codec = nullptr;
+    encoding = QStringLiteral("ISO8859-1");
+
+    // Hunspell itself does not fail on missing files; it would then reject every word.
+    if (!QFileInfo(affixPath).isReadable() || !QFileInfo(wordsPath).isReadable()) {
+        dictionaryReady = false;
+        qDebug() << "Dictionary not found:" << dictionaryBase;
+        return false;
+    }
+    hunspell = std::make_unique<Hunspell>(affixPath.toLocal8Bit().constData(), wordsPath.toLocal8Bit().constData());
+
+    // The affix file's SET line may stand anywhere; Hunspell has already read it.
+    const QString named = QString::fromLatin1(hunspell->get_dict_encoding().c_str()).trimmed();
+    if (!named.isEmpty())
+        encoding = named;
+    qDebug() << "Encoding set to " << encoding;
+    codec = QTextCodec::codecForName(encoding.toLatin1());
+    if (!codec) {
+        hunspell.reset();
+        dictionaryReady = false;
+        HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"),
+                           QObject::tr("Die Zeichenkodierung %1 des Wörterbuchs %2 wird nicht unterstützt.")
+                               .arg(encoding, QDir::toNativeSeparators(affixPath)));
+        return false;
+    }
+    dictionaryReady = true;
+
+    if (!userDictionaryPath.isEmpty())
+        readUserDictionary();
+    else
+        qDebug() << "User dictionary not set.";
+    return true;
+}
+
+void SpellChecker::readUserDictionary()
+{
+    QFile file(userDictionaryPath);
+    // A missing user dictionary is created empty.
+    const bool opened = file.exists() ? file.open(QIODevice::ReadOnly | QIODevice::Text)
+                                      : file.open(QIODevice::ReadWrite | QIODevice::Text);
+    if (!opened) {
+        HNXPrompt::warning(
+            nullptr, QObject::tr("Dateifehler"),
+            QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(userDictionaryPath));
+        return;
+    }
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (!line.isEmpty())
+            hunspell->add(toDictionary(line));
+    }
+}
+
+std::string SpellChecker::toDictionary(const QString &word) const
+{
+    const QByteArray bytes = codec ? codec->fromUnicode(word) : word.toLatin1();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+QString SpellChecker::fromDictionary(const std::string &word) const
+{
+    const QByteArray bytes(word.data(), int(word.size()));
+    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
+
+bool SpellChecker::spell(const QString &word)
+{
+    // Without a usable dictionary nothing counts as misspelt.
+    if (!isReady())
+        return true;
+    return hunspell->spell(toDictionary(word));
+}
+
+QStringList SpellChecker::suggest(const QString &word)
+{
+    QStringList out;
+    if (!isReady())
+        return out;
+    for (const std::string &s : hunspell->suggest(toDictionary(word)))
+        out << fromDictionary(s);
+    return out;
+}
+
+void SpellChecker::ignoreWord(const QString &word)
+{
+    if (isReady())
+        hunspell->add(toDictionary(word));
+}
+
+void SpellChecker::addToUserDictionary(const QString &word)
+{
+    if (isReady())
+        hunspell->add(toDictionary(word));
+    if (userDictionaryPath.isEmpty()) {
+        qDebug() << "User dictionary not set.";
+        return;
+    }
+    QFile file(userDictionaryPath);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"),
+                           QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
+                                       "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
+                               .arg(userDictionaryPath));
+        return;
+    }
+    QTextStream stream(&file);
+    stream << word << "\n";
+}

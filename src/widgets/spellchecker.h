@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Hunspell;
+class QTextCodec;
+
+// The one spell-checking service of the program: Hunspell with one dictionary (".aff" and
+// ".dic" beside a base path) plus the user's own words, kept in a plain text file.
+class SpellChecker
+{
+public:
+    explicit SpellChecker(const QString &userDictionaryPath);
+    ~SpellChecker();
+    SpellChecker(const SpellChecker &) = delete;
+    SpellChecker &operator=(const SpellChecker &) = delete;
+
+    // False when the dictionary cannot be used (missing files, unsupported encoding).
+    bool load(const QString &dictionaryBase);
+    bool spell(const QString &word);
+    QStringList suggest(const QString &word);
+    // Accepted until the program ends; never written anywhere.
+    void ignoreWord(const QString &word);
+    // Accepted at once and appended to the user dictionary file.
+    void addToUserDictionary(const QString &word);
+
+    bool isActive() const { return active; }
+    void setActive(bool on) { active = on; }
+    bool isReady() const { return dictionaryReady && hunspell; }
+    QString encodingName() const { return encoding; }
+
+    // Both files of a dictionary exist beside the base path.
+    static bool dictionaryFilesExist(const QString &dictionaryBase);
+    // <user data folder>/Dictionaries/<fileName>; the folder is created when missing.
+    static QString userDictionaryFile(const QString &fileName);
+
+private:
+    std::string toDictionary(const QString &word) const;
+    QString fromDictionary(const std::string &word) const;
+    void readUserDictionary();
+
+    std::unique_ptr<Hunspell> hunspell;
+    QString userDictionaryPath;
+    QString encoding = QStringLiteral("ISO8859-1");
+    QTextCodec *codec = nullptr;
+    bool dictionaryReady = true;
+    bool active = true;
+};
+
+// The program's spell checker, or null when the language has no dictionary.
+extern SpellChecker *g_spellChecker;

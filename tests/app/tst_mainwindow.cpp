@@ -1,0 +1,456 @@
+#include "hnxbackupconfigdialog.h"
+#include "hnxfotoconfigdialog.h"
+#include "hnxmainwindow.h"
+#include "hnxsettingkeys.h"
+#include "hnxtest.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace
+{
+// The visible entries of a menu or tool bar, "-" for a separator, sub-menus by their title.
+QStringList visibleEntries(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions) {
+        if (!a->isVisible())
+            continue;
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return out;
+}
+
+QAction *action(QWidget *w, const char *name)
+{
+    return w->findChild<QAction *>(QLatin1String(name));
+}
+QMenu *menu(QWidget *w, const char *name)
+{
+    return w->findChild<QMenu *>(QLatin1String(name));
+}
+
+// Answers the next modal dialog by clicking its button with the given object name.
+void clickInNextDialog(const QString &button, int *shownValue = nullptr)
+{
+    QTimer::singleShot(0, [button, shownValue] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        if (shownValue)
+            *shownValue = dialog->findChild<QSpinBox *>("spinBox")->value();
+        dialog->findChild<QPushButton *>(button)->click();
+    });
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HNXMainWindow> makeWindow()
+    {
+        auto w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        return w;
+    }
+
+private slots:
+    void init() { QSettings().clear(); }
+    void cleanup() { g_mainWindow = nullptr; }
+
+    void menuBarOrderAndTitle()
+    {
+        auto w = makeWindow();
+        QCOMPARE(visibleEntries(w->menuBar()->actions()),
+                 QStringList({"Datei", "Drucken", "Synchronisation", "Stammdaten", "Baubericht", "Einstellungen",
+                              "Ansicht", "Hilfe"}));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Merkfolio")); // an untitled diary is open
+        QCOMPARE(w->minimumWidth(), 800);
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Datei") << "menuFile"
+                               << QStringList{"Neu",
+                                              "Öffnen",
+                                              "Vorherige Dateien...",
+                                              "Musterprojekt öffnen",
+                                              "Synchronisierte Dateien...",
+                                              "-",
+                                              "Speichern",
+                                              "Speichern unter",
+                                              "-",
+                                              "Datenbank bereinigen",
+                                              "-",
+                                              "Bilder exportieren",
+                                              "-",
+                                              "Diktate verwalten",
+                                              "-",
+                                              "Beenden"};
+        QTest::newRow("Hilfe") << "menuHelp"
+                               << QStringList{
+                                      "Tips und Tricks",    "Starthilfe", "-", "Hilfe", "-", "Auf Updates prüfen", "-",
+                                      "Info über Merkfolio"};
+        QTest::newRow("Manuell: import and master data hidden")
+            << "menuManuelle_Synchronisation" << QStringList{"Export des Merkfolios "};
+        QTest::newRow("Export des Merkfolios") << "menuExportReport" << QStringList{"Email", "SD-Karte", "USB"};
+        QTest::newRow("Baubericht: import hidden")
+            << "menuEntry" << QStringList{"Neu",    "Kopieren",      "Löschen", "Nachtragen",           "-",
+                                          "Suchen", "Nummer ändern", "-",       "Per E-Mail versenden", "-"};
+        QTest::newRow("Ansicht: save/revert buttons hidden") << "menuView"
+                                                             << QStringList{"Symbolleiste",
+                                                                            "Statusleiste",
+                                                                            "Bautagesberichte",
+                                                                            "Bauberichts-Kalender",
+                                                                            "-",
+                                                                            "Fotoalbum öffnen",
+                                                                            "Fotoalbum hochladen",
+                                                                            "-"};
+        QTest::newRow("Einstellungen: own reports hidden") << "menuSettings"
+                                                           << QStringList{"Firmendaten Ausgabeformat",
+                                                                          "Bildgröße Fotos einstellen",
+                                                                          "Bildgröße Skizzen einstellen",
+                                                                          "Sprache wählen",
+                                                                          "Druckeinstellungen",
+                                                                          "Schriftarten ändern",
+                                                                          "Texte ändern - Druck",
+                                                                          "Texte ändern - Eingabe",
+                                                                          "Datensicherung Backups",
+                                                                          "Stammdaten Export",
+                                                                          "-",
+                                                                          "Rechtschreibprüfung ein",
+                                                                          "-",
+                                                                          "Einstellungen sichern/laden",
+                                                                          "-"};
+        QTest::newRow("Stammdaten") << "menuMasterData"
+                                    << QStringList{"Projektdaten bearbeiten", "Firmenliste bearbeiten",
+                                                   "Firmen Im-/Export", "Logo hinzufügen / bearbeiten",
+                                                   "Stammdaten in neue Datei kopieren"};
+        QTest::newRow("Automatisch") << "menuDropboxSynchronisation"
+                                     << QStringList{"Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten",
+                                                    "Für geöffnetes Merkfolio Dropbox-Synchronisation ausschalten",
+                                                    "Erst-Import eines Merkfolios von anderem Gerät per Dropbox",
+                                                    "Liste der Dateien mit eingeschalteter Synchronisation anzeigen",
+                                                    "-",
+                                                    "Wie synchronisiere ich Merkfolios mit einem Mobilgerät?",
+                                                    "Wie synchronisiere ich Merkfolios mit einem Notebook?"};
+    }
+
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        auto w = makeWindow();
+        QMenu *m = w->findChild<QMenu *>(menu);
+        QVERIFY(m);
+        QCOMPARE(visibleEntries(m->actions()), entries);
+    }
+
+    void toolBar()
+    {
+        auto w = makeWindow();
+        auto *bar = w->findChild<QToolBar *>("mainToolBar");
+        QCOMPARE(bar->iconSize(), QSize(32, 32));
+        QCOMPARE(bar->windowTitle(), QStringLiteral("Symbolleiste"));
+        QStringList names;
+        for (QAction *a : bar->actions())
+            if (a->isVisible())
+                names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        // the hidden import button leaves its separator in place
+        QCOMPARE(names.join(' '),
+                 QStringLiteral("actionFileNew actionFileOpen actionFileSave | actionSettingsProjectLogo "
+                                "actionSettingsCompanyList actionSettingsProjectData | actionFilePreviewEntry "
+                                "actionFilePrintEntries actionFilePrintCurEntry actionFilePrintEmptyEntry "
+                                "actionFilePDFCurEntry actionToolbarPrintCompanyList | actionEntrySendAsEmail | "
+                                "actionViewPhotoAlbum actionUploadPhotoAlbum actionImagesExport | actionEntryNew "
+                                "actionEntryCopy actionEntryDelete actionEntryInsert | actionSettingsSearch | "
+                                "actionStartSpellCheckerDialog actionHelpShowHelp"));
+    }
+
+    // Every command but the few without a picture shows its icon from the resources; none has a
+    // keyboard shortcut.
+    void iconsLoadAndNoShortcuts()
+    {
+        auto w = makeWindow();
+        const QStringList withoutIcon{
+            "actionFileRecentPlaceholder", "actionViewSaveRevertButtons",   "actionCompleter",
+            "actionImportSettings",        "actionSynchronisierte_Dateien", "actionSyncFilePlaceholder"};
+        const QList<QAction *> actions = w->findChildren<QAction *>(QRegularExpression("^action"));
+        QCOMPARE(actions.size(), 99);
+        for (QAction *a : actions) {
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            if (withoutIcon.contains(a->objectName()))
+                continue;
+            QVERIFY2(!a->icon().pixmap(32).isNull(), qPrintable(a->objectName()));
+        }
+        for (const char *m : {"menuFileRecent", "menuSyncFiles", "menuDropboxSynchronisation",
+                              "menuManuelle_Synchronisation", "menuExportReport", "menuFirmenliste_Im_Export"})
+            QVERIFY2(!menu(w.get(), m)->icon().pixmap(16).isNull(), m);
+        QVERIFY(!w->windowIcon().pixmap(32).isNull());
+        QVERIFY(!QPixmap(":/HNXMainWindow/Resources/splash.jpg").isNull());
+    }
+
+    void commandsThatWorkAreEnabled()
+    {
+        auto w = makeWindow();
+        for (const char *name :
+             {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
+              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern"})
+            QVERIFY2(action(w.get(), name)->isEnabled(), name);
+        // commands of parts not built yet stay visible but cannot be chosen
+        for (const char *name : {"actionFilePreviewEntry", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
+            QVERIFY2(!action(w.get(), name)->isEnabled(), name);
+            QVERIFY2(action(w.get(), name)->isVisible(), name);
+        }
+    }
+
+    void finnishHasNoSpellChecking()
+    {
+        HNXSettingKeys::language.setValue(36);
+        auto w = makeWindow();
+        QVERIFY(!action(w.get(), "actionStartSpellChecking")->isVisible());
+        QVERIFY(!action(w.get(), "actionStartSpellCheckerDialog")->isVisible());
+        HNXSettingKeys::language.setValue(42);
+        auto german = makeWindow();
+        QVERIFY(action(german.get(), "actionStartSpellChecking")->isVisible());
+    }
+
+    void docksStartAsStored()
+    {
+        HNXSettingKeys::showDockWidgetEntryList.setValue(false);
+        auto w = makeWindow();
+        w->show();
+        auto *list = w->findChild<QDockWidget *>("dockEntryList");
+        auto *calendar = w->findChild<QDockWidget *>("dockEntryDate");
+        QCOMPARE(list->windowTitle(), QStringLiteral("Bautagesberichte"));
+        QVERIFY(list->isHidden());
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(list->features(), QDockWidget::DockWidgetClosable);
+        QCOMPARE(w->dockWidgetArea(calendar), Qt::RightDockWidgetArea);
+        for (const char *name : {"dockPrintPreview", "dockSearch"}) {
+            auto *dock = w->findChild<QDockWidget *>(name);
+            QVERIFY(dock->isFloating());
+            QVERIFY(dock->isHidden());
+        }
+        action(w.get(), "actionViewEntryList")->trigger();
+        QVERIFY(list->isVisible());
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryList.toBool(), true);
+        action(w.get(), "actionEntrySearchByDate")->trigger();
+        QVERIFY(calendar->isHidden());
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
+    }
+
+    void closingDocksShowsTheHintOnce()
+    {
+        ScriptedPrompt prompt;
+        auto w = makeWindow();
+        w->show();
+        auto *list = w->findChild<QDockWidget *>("dockEntryList");
+        auto *calendar = w->findChild<QDockWidget *>("dockEntryDate");
+        list->findChild<QAbstractButton *>("qt_dockwidget_closebutton")->click();
+        calendar->findChild<QAbstractButton *>("qt_dockwidget_closebutton")->click();
+        QVERIFY(list->isHidden());
+        QVERIFY(calendar->isHidden());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Bautagesberichte wieder einschalten"));
+        QCOMPARE(prompt.messages().first().parent, w.get());
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryList.toBool(), false);
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
+
+        // the context menu's entries show and hide the docks and remember it, without a second hint
+        calendar->toggleViewAction()->trigger();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), true);
+        calendar->toggleViewAction()->trigger();
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
+        QCOMPARE(prompt.messages().size(), 1);
+    }
+
+    void hidingByTheContextMenuFirstShowsTheHint()
+    {
+        ScriptedPrompt prompt;
+        auto w = makeWindow();
+        w->show();
+        auto *calendar = w->findChild<QDockWidget *>("dockEntryDate");
+        calendar->toggleViewAction()->trigger();
+        QVERIFY(calendar->isHidden());
+        QCOMPARE(prompt.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
+                                             "die Symbolleiste oder die Menüleiste wieder einschalten."});
+        QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
+    }
+
+    void barsToggle()
+    {
+        auto w = makeWindow();
+        w->show();
+        action(w.get(), "actionViewToolbar")->trigger();
+        QVERIFY(w->findChild<QToolBar *>("mainToolBar")->isHidden());
+        action(w.get(), "actionViewToolbar")->trigger();
+        QVERIFY(w->findChild<QToolBar *>("mainToolBar")->isVisible());
+        action(w.get(), "actionViewStatusbar")->trigger();
+        QVERIFY(w->statusBar()->isHidden());
+    }
+
+    void statusBarClock()
+    {
+        auto w = makeWindow();
+        const QString before = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        w->statusBar()->clearMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->statusBar()->currentMessage().isEmpty(), 2000);
+        const QString after = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        QVERIFY2(w->statusBar()->currentMessage() == before || w->statusBar()->currentMessage() == after,
+                 qPrintable(w->statusBar()->currentMessage()));
+        // German short format of the default locale: day.month.year hours:minutes
+        QVERIFY(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                    .match(w->statusBar()->currentMessage())
+                    .hasMatch());
+    }
+
+    void geometryAndDockStatePersist()
+    {
+        {
+            auto w = makeWindow();
+            w->show();
+            w->resize(1000, 700);
+            w->findChild<QDockWidget *>("dockEntryDate")->hide();
+            QVERIFY(w->close());
+        }
+        QVERIFY(!HNXSettingKeys::mainWindowGeometry.toByteArray().isEmpty());
+        auto w = makeWindow();
+        QVERIFY(w->restoreGeometry(HNXSettingKeys::mainWindowGeometry.toByteArray()));
+        QVERIFY(w->restoreState(HNXSettingKeys::mainWindowState.toByteArray(), 0));
+        w->show();
+        QCOMPARE(w->size(), QSize(1000, 700));
+        QVERIFY(w->findChild<QDockWidget *>("dockEntryDate")->isHidden());
+        QVERIFY(w->findChild<QDockWidget *>("dockEntryList")->isVisible());
+    }
+
+    void recentFiles_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("operation"); // "+path" adds, "-path" removes
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("add to empty") << QStringList() << "+/p/a.mf2" << QStringList{"/p/a.mf2"};
+        QTest::newRow("add moves to front") << QStringList{"/p/a.mf2", "/p/b.mf2", "/p/c.mf2"} << "+/p/c.mf2"
+                                            << QStringList{"/p/c.mf2", "/p/a.mf2", "/p/b.mf2"};
+        QTest::newRow("letter case makes another file")
+            << QStringList{"/p/a.mf2"} << "+/p/A.mf2" << QStringList{"/p/A.mf2", "/p/a.mf2"};
+        QTest::newRow("relative path stored absolute")
+            << QStringList() << "+rel/d.mf2" << QStringList{QDir::currentPath() + "/rel/d.mf2"};
+        QTest::newRow("remove by relative path")
+            << QStringList{QDir::currentPath() + "/rel/d.mf2", "/p/a.mf2"} << "-rel/d.mf2" << QStringList{"/p/a.mf2"};
+        QTest::newRow("remove unknown leaves the list")
+            << QStringList{"/p/a.mf2"} << "-/p/x.mf2" << QStringList{"/p/a.mf2"};
+    }
+
+    void recentFiles()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, operation);
+        QFETCH(QStringList, after);
+        HNXSettingKeys::recentFileList.setValue(before);
+        auto w = makeWindow();
+        const QString path = operation.mid(1);
+        if (operation.startsWith('+'))
+            w->addToRecentFileList(path);
+        else
+            g_mainWindow->removeFromRecentFileList(path);
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), after);
+        const QList<QAction *> entries = menu(w.get(), "menuFileRecent")->actions();
+        QCOMPARE(entries.size(), after.size());
+        for (int i = 0; i < after.size(); ++i) {
+            QCOMPARE(entries.at(i)->text(), QFileInfo(after.at(i)).fileName());
+            QCOMPARE(entries.at(i)->data().toString(), after.at(i));
+            QVERIFY(!entries.at(i)->icon().isNull());
+        }
+    }
+
+    void recentFilesMenuStartsFromTheSetting()
+    {
+        auto empty = makeWindow();
+        QVERIFY(menu(empty.get(), "menuFileRecent")->actions().isEmpty()); // no placeholder left
+        QVERIFY(action(empty.get(), "actionFileRecentPlaceholder"));
+        HNXSettingKeys::recentFileList.setValue(QStringList{"/p/x/Rohbau.mf2", "/p/y/Rohbau.mf2"});
+        auto w = makeWindow();
+        QCOMPARE(visibleEntries(menu(w.get(), "menuFileRecent")->actions()), QStringList({"Rohbau.mf2", "Rohbau.mf2"}));
+    }
+
+    void backupDialog()
+    {
+        auto w = makeWindow();
+        int shown = -1;
+        clickInNextDialog("pushButtonOk", &shown);
+        action(w.get(), "actionNumberOfBackups")->trigger();
+        QCOMPARE(shown, 4); // shown for a fresh store, while saving keeps 5 until OK
+        QCOMPARE(HNXSettingKeys::numberOfBackups.toInt(), 4);
+
+        HNXBackupConfigDialog dialog(w.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Datensicherung Backups"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+        dialog.show();
+        dialog.spinBox()->setValue(0);
+        dialog.findChild<QPushButton *>("pushButtonOk")->click();
+        QCOMPARE(HNXSettingKeys::numberOfBackups.toInt(), 0); // no backups at all is allowed
+        dialog.show();
+        QCOMPARE(dialog.spinBox()->value(), 0);
+        dialog.spinBox()->setValue(99);
+        QCOMPARE(dialog.spinBox()->value(), 25);
+    }
+
+    void photoSizeDialog_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QVariant>("storedAfter");
+        QTest::newRow("fresh store, OK") << QVariant() << "pushButtonOk" << 1000 << QVariant(1000);
+        QTest::newRow("too small is clamped") << QVariant(200) << "pushButtonOk" << 300 << QVariant(300);
+        QTest::newRow("cancel keeps") << QVariant(2500) << "pushButtonCancel" << 2500 << QVariant(2500);
+    }
+
+    void photoSizeDialog()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, button);
+        QFETCH(int, shown);
+        QFETCH(QVariant, storedAfter);
+        if (stored.isValid())
+            HNXSettingKeys::fotoImageSize.setValue(stored);
+        auto w = makeWindow();
+        int seen = -1;
+        clickInNextDialog(button, &seen);
+        action(w.get(), "actionFotos_verkleinern")->trigger();
+        QCOMPARE(seen, shown);
+        QCOMPARE(HNXSettingKeys::fotoImageSize.value(), storedAfter);
+    }
+
+    void defaultButtonDoesNotStore()
+    {
+        HNXSettingKeys::fotoImageSize.setValue(4000);
+        HNXFotoConfigDialog dialog;
+        dialog.show();
+        QCOMPARE(dialog.spinBox()->value(), 4000);
+        QCOMPARE(dialog.spinBox()->suffix(), QStringLiteral(" Pixel"));
+        dialog.findChild<QPushButton *>("pushButtonDefault")->click();
+        QCOMPARE(dialog.spinBox()->value(), 1000);
+        dialog.findChild<QPushButton *>("pushButtonCancel")->click();
+        QCOMPARE(HNXSettingKeys::fotoImageSize.toInt(), 4000);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+};
+
+HNX_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

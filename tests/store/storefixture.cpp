@@ -1,0 +1,92 @@
+#include "storefixture.h"
+
+#include "hnxtest.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace storefixture {
+
+QString currentSchema()
+{
+    return hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/database_create.sql");
+}
+
+QString sql(const QString &name) { return hnxtest::fixture(QStringLiteral("store/") + name); }
+
+QString build(const QString &path, const QStringList &sqlFiles, const QString &extraSql)
+{
+    QFile::remove(path);
+    QString script;
+    for (const QString &file : sqlFiles) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read ") + file;
+        script += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+    }
+    script += extraSql;
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), path});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitCode() != 0 || !err.isEmpty())
+        return err.isEmpty() ? QStringLiteral("sqlite3 failed") : err;
+    return QString();
+}
+
+QString buildCurrent(const QString &path, const QString &extraSql) { return build(path, {currentSchema()}, extraSql); }
+
+QMap<QString, QStringList> tableInfo(const QString &file)
+{
+    QMap<QString, QStringList> tables;
+    const QString out = hnxtest::sqlite3(
+        file, QStringLiteral("SELECT m.name, p.name, p.type, p.\"notnull\", p.pk, IFNULL(p.dflt_value, '') FROM "
+                             "sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' AND m.name <> "
+                             "'sqlite_sequence' ORDER BY m.name, p.name;"));
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() >= 6)
+            tables[f.at(0)] << f.mid(1).join(QLatin1Char('|'));
+    }
+    return tables;
+}
+
+QStringList schemaDifferences(const QString &migrated, const QString &fresh)
+{
+    QStringList differences;
+    const QMap<QString, QStringList> have = tableInfo(migrated);
+    const QMap<QString, QStringList> want = tableInfo(fresh);
+    if (have.keys() != want.keys())
+        differences << QStringLiteral("tables: %1 instead of %2")
+                           .arg(have.keys().join(QLatin1Char(',')), want.keys().join(QLatin1Char(',')));
+    for (auto it = want.cbegin(); it != want.cend(); ++it) {
+        const QStringList haveColumns = have.value(it.key());
+        if (haveColumns.size() != it.value().size())
+            differences << QStringLiteral("%1: %2 columns instead of %3")
+                               .arg(it.key())
+                               .arg(haveColumns.size())
+                               .arg(it.value().size());
+        for (int i = 0; i < qMin(haveColumns.size(), it.value().size()); ++i) {
+            const QStringList h = haveColumns.at(i).split(QLatin1Char('|'));
+            const QStringList w = it.value().at(i).split(QLatin1Char('|'));
+            const bool defaultOk = w.at(4).isEmpty() || w.at(4) == h.at(4);
+            if (h.mid(0, 4) != w.mid(0, 4) || !defaultOk)
+                differences << QStringLiteral("%1: %2 instead of %3").arg(it.key(), haveColumns.at(i), it.value().at(i));
+        }
+    }
+    return differences;
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+QString query(const QString &file, const QString &sql) { return hnxtest::sqlite3(file, sql).trimmed(); }
+
+} // namespace storefixture

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Fixture diaries for the store tests, built by the sqlite3 program from SQL files.
+namespace storefixture {
+
+// The SQL that makes a diary of the current layout.
+QString currentSchema();
+// A file of tests/fixtures/store.
+QString sql(const QString &name);
+
+// Runs the SQL files, then extraSql, on a new database at path; empty result on success,
+// else the sqlite3 program's complaint.
+QString build(const QString &path, const QStringList &sqlFiles, const QString &extraSql = QString());
+// A diary of the current layout with extraSql run on it.
+QString buildCurrent(const QString &path, const QString &extraSql = QString());
+
+// Per table: "column|type|notnull|pk|default" lines, by column name, from PRAGMA table_info
+// (read by the sqlite3 program).
+QMap<QString, QStringList> tableInfo(const QString &file);
+// Differences of a migrated file against a new diary: columns must match in name, type, NOT
+// NULL and key; a default of the new diary must be there too. Empty when they match.
+QStringList schemaDifferences(const QString &migrated, const QString &fresh);
+
+bool sameBytes(const QString &a, const QString &b);
+QString query(const QString &file, const QString &sql); // sqlite3 output, trimmed
+} // namespace storefixture

@@ -1,0 +1,646 @@
+#include "hnxdiaryfile.h"
+#include "hnxdiarywriter.h"
+#include "hnxlockfile.h"
+#include "hnxpaths.h"
+#include "hnxsafefile.h"
+#include "hnxsettingsbackup.h"
+#include "hnxsettingsfile.h"
+#include "hnxtest.h"
+#include "hnxworkingcopy.h"
+#include "storefixture.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTextStream>
+#include <QTime>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace storefixture;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString helperPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"); }
+
+// A second program instance holding a database locked as an open diary's working copy.
+class Holder
+{
+public:
+    explicit Holder(const QString &path)
+    {
+        m_process.start(helperPath(), {QStringLiteral("hold"), path});
+        m_held = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("held");
+    }
+    ~Holder()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool held() const { return m_held; }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+} // namespace
+
+// The file protocol of the diary store: lock file, working copy probe, version test, the safe
+// replacement of the diary with its rotating backups, the settings backup, and what happens
+// when the disk is full or the saving process is killed.
+class TestStoreFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString freshFolder(const QString &name)
+    {
+        QDir(path(name)).removeRecursively();
+        QDir().mkpath(path(name));
+        return path(name);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void lockFilePath_data()
+    {
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("lockFile");
+        QTest::newRow("suffix replaced") << "Bau/Projekt.mf2" << "Bau/Projekt.udf";
+        QTest::newRow("only the last suffix") << "Bau/Bau.2024.mf2" << "Bau/Bau.2024.udf";
+        QTest::newRow("no dot: appended") << "Bau/Projekt" << "Bau/Projektudf";
+        QTest::newRow("dot only in the folder") << "Bau.alt/Projekt" << "Bau.alt/Projektudf";
+        QTest::newRow("working copy beside") << "/a/Projekt.mf2" << "/a/Projekt.udf";
+    }
+
+    void lockFilePath()
+    {
+        QFETCH(QString, diary);
+        QFETCH(QString, lockFile);
+        QCOMPARE(HNXLockFile::pathFor(diary), lockFile);
+        QCOMPARE(HNXWorkingCopy::pathFor(diary), diary + QStringLiteral(".workingcopy"));
+    }
+
+    void lockFileNamesUserComputerDateTime()
+    {
+        const QString lock = path(QStringLiteral("Projekt.udf"));
+        QVERIFY(HNXLockFile::write(lock));
+        QStringList lines;
+        QVERIFY(HNXLockFile::read(lock, &lines));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), HNXPaths::userName());
+        QCOMPARE(lines.at(1), QSysInfo::machineHostName());
+        QCOMPARE(lines.at(2), QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(QTime::fromString(lines.at(3), QStringLiteral("hh:mm")).isValid());
+        QCOMPARE(readFile(lock).count('\n'), 4);
+        QVERIFY(HNXLockFile::inUseText(lock).contains(QStringLiteral("User: %1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                                                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3))));
+    }
+
+    void inUseText_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no lock file
+        QTest::addColumn<QString>("text");
+        const QString shortText = QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.");
+        QTest::newRow("four lines") << QByteArray("eva\nbaubuero\n05.03.24\n07:08\n")
+                                    << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                                       "eva\nComputer: baubuero\nseit dem 05.03.24 07:08 Uhr.";
+        QTest::newRow("no lock file") << QByteArray() << shortText;
+        QTest::newRow("empty lock file") << QByteArray("") << shortText;
+        QTest::newRow("one line") << QByteArray("eva\n") << shortText;
+        QTest::newRow("three lines") << QByteArray("eva\nbaubuero\n05.03.24\n") << shortText;
+    }
+
+    // A lock file that does not name the holder completely gives the short text, not one with gaps.
+    void inUseText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        const QString lock = path(QStringLiteral("inuse.udf"));
+        QFile::remove(lock);
+        if (!content.isNull())
+            writeFile(lock, content);
+        QCOMPARE(HNXLockFile::inUseText(lock), text);
+    }
+
+    void staleAction_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no lock file; "DIR": unreadable
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("computer");
+        QTest::addColumn<int>("action");
+        const QByteArray mine("eva\nbaubuero\n05.03.24\n07:08\n");
+        QTest::newRow("no lock file") << QByteArray() << "eva" << "baubuero" << int(HNXWorkingCopy::Delete);
+        QTest::newRow("unreadable") << QByteArray("DIR") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("empty") << QByteArray("") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("one line") << QByteArray("eva\n") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("same user and computer") << mine << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("other user") << mine << "max" << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("other computer") << mine << "eva" << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("names compared exactly") << mine << "Eva" << "baubuero"
+                                                << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("own user unknown") << mine << "" << "baubuero" << int(HNXWorkingCopy::Keep);
+    }
+
+    void staleAction()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, user);
+        QFETCH(QString, computer);
+        QFETCH(int, action);
+        const QString lock = path(QStringLiteral("stale.udf"));
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        if (content == "DIR")
+            QDir().mkpath(lock);
+        else if (!content.isNull())
+            writeFile(lock, content);
+        QCOMPARE(int(HNXWorkingCopy::staleAction(lock, user, computer)), action);
+    }
+
+    void probe_data()
+    {
+        QTest::addColumn<QString>("sql"); // empty: not a database
+        QTest::addColumn<int>("result");
+        QTest::newRow("left behind, nobody holds it") << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);"
+                                                      << int(HNXWorkingCopy::Free);
+        QTest::newRow("dummy row of a killed run left in it")
+            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL); INSERT INTO meta VALUES('dummy','dummy');"
+            << int(HNXWorkingCopy::Free);
+        QTest::newRow("no meta table") << "CREATE TABLE x(a);" << int(HNXWorkingCopy::Unusable);
+        QTest::newRow("not a database") << "" << int(HNXWorkingCopy::Unusable);
+    }
+
+    void probe()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, result);
+        const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
+        QFile::remove(wc);
+        if (sql.isEmpty())
+            writeFile(wc, QByteArray(4096, 'x'));
+        else
+            QCOMPARE(build(wc, {}, sql), QString());
+        QString error;
+        QCOMPARE(int(HNXWorkingCopy::probe(wc, &error)), result);
+        if (result == HNXWorkingCopy::Free)
+            QCOMPARE(query(wc, "SELECT COUNT(*) FROM meta WHERE key = 'dummy';"), QStringLiteral("0"));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFOLOCK")));
+    }
+
+    // A working copy that another program instance holds answers "in use" at once, without
+    // waiting for the lock; once that instance is gone it is free.
+    void probeHeldByAnotherProcess()
+    {
+        const QString wc = path(QStringLiteral("held.mf2.workingcopy"));
+        QCOMPARE(build(wc, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);")),
+                 QString());
+        {
+            Holder holder(wc);
+            QVERIFY(holder.held());
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        }
+        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::Free));
+    }
+
+    void newerVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("0.4") << "0.4" << true;
+        QTest::newRow("0.10 (numbers, not texts)") << "0.10" << true;
+        QTest::newRow("1.0") << "1.0" << true;
+        QTest::newRow("0.3") << "0.3" << false;
+        QTest::newRow("0.2") << "0.2" << false;
+        QTest::newRow("0.03") << "0.03" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no dot") << "1" << false;
+        QTest::newRow("not numeric") << "a.b" << false;
+        QTest::newRow("numeric major, text minor") << "1.x" << false;
+    }
+
+    void newerVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, newer);
+        QCOMPARE(HNXDiaryFile::isNewerVersion(version), newer);
+    }
+
+    // Reading the version or the sample marker never changes the diary file, whatever it holds.
+    void readMetaLeavesFileUnchanged_data()
+    {
+        QTest::addColumn<QString>("sql"); // empty: not a database
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("key there") << "INSERT INTO meta VALUES('fileversion','0.2');" << int(HNXDiaryFile::Found)
+                                   << "0.2";
+        QTest::newRow("key missing") << "" << int(HNXDiaryFile::NotFound) << "";
+    }
+
+    void readMetaLeavesFileUnchanged()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, result);
+        QFETCH(QString, value);
+        const QString diary = path(QStringLiteral("meta.mf2"));
+        QCOMPARE(buildCurrent(diary, sql), QString());
+        const QByteArray before = readFile(diary);
+        QString got;
+        QCOMPARE(int(HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), diary, QStringLiteral("fileversion"), &got,
+                                            nullptr)),
+                 result);
+        QCOMPARE(got, value);
+        QCOMPARE(readFile(diary), before);
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("VERSIONTEST")));
+        QVERIFY(!QFileInfo::exists(diary + QStringLiteral("-journal")));
+    }
+
+    void completeDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("diary") << "diary" << true;
+        QTest::newRow("truncated diary") << "truncated" << false;
+        QTest::newRow("text file") << "text" << false;
+        QTest::newRow("empty file") << "empty" << false;
+        QTest::newRow("missing") << "missing" << false;
+    }
+
+    void completeDatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, complete);
+        const QString file = path(QStringLiteral("check.mf2"));
+        QFile::remove(file);
+        if (kind == QLatin1String("diary") || kind == QLatin1String("truncated"))
+            QCOMPARE(buildCurrent(file, QStringLiteral("INSERT INTO meta VALUES('pad', hex(randomblob(20000)));")),
+                     QString());
+        if (kind == QLatin1String("truncated"))
+            QVERIFY(QFile::resize(file, QFileInfo(file).size() - 1024));
+        if (kind == QLatin1String("text"))
+            writeFile(file, QByteArray("Bautagebuch\n").repeated(100));
+        if (kind == QLatin1String("empty"))
+            writeFile(file, QByteArray());
+        QCOMPARE(HNXDiaryFile::isCompleteDatabase(file), complete);
+    }
+
+    void replaceWithCopy()
+    {
+        const QString folder = freshFolder(QStringLiteral("replace"));
+        const QString target = folder + QStringLiteral("/Bau.mf2");
+        writeFile(target, "old");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        writeFile(path(QStringLiteral("new.bin")), "new");
+        QVERIFY(HNXSafeFile::replaceWithCopy(path(QStringLiteral("new.bin")), target));
+        QCOMPARE(readFile(target), QByteArray("new"));
+        QCOMPARE(QFileInfo(target).permissions() & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        // A missing source leaves the target as it was and nothing beside it.
+        QVERIFY(!HNXSafeFile::replaceWithCopy(path(QStringLiteral("nothing.bin")), target));
+        QCOMPARE(readFile(target), QByteArray("new"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"});
+    }
+
+    void backups_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("no backups") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("five (default)") << 5;
+        QTest::newRow("twelve") << 12;
+    }
+
+    // The first save after opening moves every backup one number up and keeps the old diary as
+    // backup 0; the next save only replaces backup 0. Gaps in the chain are skipped silently.
+    void backups()
+    {
+        QFETCH(int, count);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("backups"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString wc = path(QStringLiteral("Bau.mf2.workingcopy"));
+        writeFile(diary, "D0");
+        QMap<int, QByteArray> backups; // what each backup number holds
+        for (int k = 0; k <= 13; ++k) {
+            if (k == 2)
+                continue; // a gap
+            backups[k] = "B" + QByteArray::number(k);
+            writeFile(HNXDiaryWriter::backupPath(diary, k), backups[k]);
+        }
+        auto verifyBackups = [&] {
+            for (int k = 0; k <= 13; ++k)
+                QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), backups.value(k, "<missing>"));
+        };
+
+        writeFile(wc, "W1");
+        QVERIFY(HNXDiaryWriter::save(wc, diary, count, true));
+        QCOMPARE(readFile(diary), QByteArray("W1"));
+        if (count > 0) {
+            for (int k = count - 1; k >= 1; --k) {
+                if (backups.contains(k - 1))
+                    backups[k] = backups[k - 1];
+                else
+                    backups.remove(k);
+            }
+            backups[0] = "D0";
+        }
+        verifyBackups();
+
+        writeFile(wc, "W2");
+        QVERIFY(HNXDiaryWriter::save(wc, diary, count, false));
+        QCOMPARE(readFile(diary), QByteArray("W2"));
+        if (count > 0)
+            backups[0] = "W1";
+        verifyBackups();
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void backupNames()
+    {
+        QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 0), QStringLiteral("/p/Bau.mf2.bak"));
+        QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 1), QStringLiteral("/p/Bau.mf2.01.bak"));
+        QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 9), QStringLiteral("/p/Bau.mf2.09.bak"));
+        QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 11), QStringLiteral("/p/Bau.mf2.11.bak"));
+    }
+
+    // A save that cannot write the new diary says so and leaves diary and backups as they were.
+    void failedSaveChangesNothing()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("failed"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        writeFile(diary, "D0");
+        writeFile(HNXDiaryWriter::backupPath(diary, 0), "B0");
+        const QString wc = path(QStringLiteral("missing.workingcopy"));
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
+        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(readFile(diary), QByteArray("D0"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.bak"}));
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray("B0"));
+    }
+
+    // Leftovers of a save that was cut off are cleared by the next save; other files stay.
+    void leftoversRemoved()
+    {
+        const QString folder = freshFolder(QStringLiteral("leftovers"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        writeFile(diary, "D0");
+        writeFile(diary + QStringLiteral(".mfsave-Ab12Cd"), "half");
+        writeFile(diary + QStringLiteral(".backup"), "mine");
+        writeFile(path(QStringLiteral("w.workingcopy")), "W1");
+        QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.backup"}));
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replaces an existing file") << true;
+    }
+
+    void saveAs()
+    {
+        QFETCH(bool, targetExists);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("saveas"));
+        const QString wc = path(QStringLiteral("old.mf2.workingcopy"));
+        writeFile(wc, "W1");
+        const QString target = folder + QStringLiteral("/Neu.mf2");
+        if (targetExists)
+            writeFile(target, "other");
+        QString moved;
+        QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
+        QCOMPARE(moved, target + QStringLiteral(".workingcopy"));
+        QCOMPARE(readFile(target), QByteArray("W1"));
+        QCOMPARE(readFile(moved), QByteArray("W1"));
+        QVERIFY(!QFileInfo::exists(wc));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy"}));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void saveAsFailures_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("target folder missing") << "nofolder" << "Fehler beim Kopieren der Working Copy Datei.";
+        QTest::newRow("target open in another instance") << "held" << "Fehler beim Kopieren der Working Copy Datei.";
+    }
+
+    // A save as that cannot complete leaves an existing target and the working copy untouched.
+    void saveAsFailures()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("saveasfail"));
+        const QString wc = path(QStringLiteral("mine.mf2.workingcopy"));
+        writeFile(wc, "W1");
+        QString target = folder + QStringLiteral("/Neu.mf2");
+        if (situation == QLatin1String("nofolder"))
+            target = folder + QStringLiteral("/gibtsnicht/Neu.mf2");
+        else
+            writeFile(target, "theirs");
+        std::unique_ptr<Holder> holder;
+        if (situation == QLatin1String("held")) {
+            const QString theirCopy = target + QStringLiteral(".workingcopy");
+            QCOMPARE(build(theirCopy, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT);")),
+                     QString());
+            holder.reset(new Holder(theirCopy));
+            QVERIFY(holder->held());
+        }
+        QVERIFY(!HNXDiaryWriter::saveAs(wc, target, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).text, text);
+        QCOMPARE(readFile(wc), QByteArray("W1"));
+        if (situation == QLatin1String("held"))
+            QCOMPARE(readFile(target), QByteArray("theirs"));
+    }
+
+    void settingsFile()
+    {
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 7);
+        const QString file = path(QStringLiteral("s.sxf"));
+        QVERIFY(!HNXSettingsFile::save(QString()));
+        QVERIFY(HNXSettingsFile::save(file));
+        QCOMPARE(readFile(file), QByteArray("$HNX$NumberOfBackups\n7\n"));
+        // A writer that fails leaves the old file whole.
+        HNXSettingsFile::setSectionWriter([](QTextStream &out) {
+            out << "half";
+            return false;
+        });
+        QVERIFY(!HNXSettingsFile::save(file));
+        QCOMPARE(readFile(file), QByteArray("$HNX$NumberOfBackups\n7\n"));
+        HNXSettingsFile::setSectionWriter({});
+    }
+
+    // Thirteen saves leave generations 1 (newest) to 12; the first generation is gone.
+    void settingsBackupGenerations()
+    {
+        int written = 0;
+        HNXSettingsFile::setSectionWriter([&written](QTextStream &out) {
+            out << ++written << '\n';
+            return true;
+        });
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir(folder).removeRecursively();
+        for (int i = 0; i < 13; ++i)
+            QVERIFY(HNXSettingsBackup::write());
+        HNXSettingsFile::setSectionWriter({});
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 12);
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(readFile(HNXSettingsBackup::generationPath(folder, k)), QByteArray::number(14 - k) + '\n');
+        QVERIFY(HNXSettingsBackup::generationPath(folder, 1).endsWith(QStringLiteral("/MFO-Settings.01.sxf")));
+        QVERIFY(HNXSettingsBackup::generationPath(folder, 12).endsWith(QStringLiteral("/MFO-Settings.12.sxf")));
+    }
+
+    void settingsBackupFolderCannotBeMade()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        const QString organisation = QFileInfo(folder).absolutePath();
+        QDir(organisation).removeRecursively();
+        writeFile(organisation, "a file in the way");
+        QVERIFY(!HNXSettingsBackup::write());
+        QFile::remove(organisation);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Fehler"));
+        QCOMPARE(prompt.messages().at(0).text,
+                 QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
+    }
+
+    // Saving onto a full file system reports the error and leaves the old diary and its
+    // backups intact, with nothing half-written beside them.
+    void diskFull()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small tmpfs as a full disk (run the suite as root to include it)");
+        const QString mount = freshFolder(QStringLiteral("full"));
+        QProcess mounter;
+        mounter.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", mount});
+        if (!mounter.waitForFinished(10000) || mounter.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
+                                 .arg(QString::fromLocal8Bit(mounter.readAllStandardError()).trimmed())));
+        struct Unmount {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        } unmount{mount};
+
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(1200000));")),
+                 QString());
+        const QByteArray before = readFile(diary);
+        // Fill the disk so that no second copy of the diary fits.
+        QFile filler(mount + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        const QString wc = path(QStringLiteral("full.workingcopy"));
+        QVERIFY(QFile::copy(diary, wc) || QFileInfo::exists(wc));
+        QCOMPARE(query(wc, "UPDATE meta SET value = randomblob(1200000) WHERE key = 'pad'; SELECT 1;"),
+                 QStringLiteral("1"));
+
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
+        QFile::remove(wc);
+    }
+
+    // A process saving in a loop is killed at random moments: the diary is always there, whole,
+    // and holds the content of the last completed save or of the one that was under way.
+    void killDuringSave()
+    {
+        const QString folder = freshFolder(QStringLiteral("kill"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        QCOMPARE(buildCurrent(diary, QStringLiteral(
+                                         "INSERT INTO meta VALUES('counter', '0');"
+                                         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
+                                         "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                                         "(randomblob(800000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
+                                         "(randomblob(800000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);")),
+                 QString());
+        QVERIFY(QFile::copy(diary, wc));
+        auto counterOf = [](const QString &file) {
+            return query(file, QStringLiteral("SELECT value FROM meta WHERE key = 'counter';")).toInt();
+        };
+
+        int kills = 0;
+        int completedSaves = 0;
+        QElapsedTimer total;
+        total.start();
+        while (kills < 120 && total.elapsed() < 45000) {
+            const int before = counterOf(diary);
+            const int start = counterOf(wc); // also rolls back what a killed run left half done
+            QProcess saver;
+            saver.start(helperPath(), {QStringLiteral("saveloop"), wc, diary});
+            QVERIFY(saver.waitForStarted(5000));
+            QThread::msleep(QRandomGenerator::global()->bounded(20, 260));
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            QVERIFY(saver.waitForFinished(5000));
+            QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
+                     qPrintable(QStringLiteral("helper ended by itself: %1").arg(saver.exitCode())));
+            ++kills;
+            int last = -1;
+            for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+                if (line.startsWith("saved "))
+                    last = line.mid(6).toInt(), ++completedSaves;
+
+            QVERIFY(QFileInfo::exists(diary));
+            QCOMPARE(query(diary, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+            const int now = counterOf(diary);
+            const QList<int> allowed = last < 0 ? QList<int>{before, start + 1} : QList<int>{last, last + 1};
+            QVERIFY2(allowed.contains(now), qPrintable(QStringLiteral("diary holds %1, expected one of %2, %3")
+                                                           .arg(now)
+                                                           .arg(allowed.at(0))
+                                                           .arg(allowed.at(1))));
+            const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+            if (QFileInfo::exists(backup))
+                QCOMPARE(query(backup, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+        }
+        QVERIFY2(kills >= 100, qPrintable(QStringLiteral("only %1 kills in time").arg(kills)));
+        QVERIFY2(completedSaves > kills, "the saves hardly ever completed: the kills did not hit saving");
+        qInfo("%d kills, %d completed saves, %lld ms", kills, completedSaves, total.elapsed());
+    }
+};
+
+HNX_TEST_MAIN(TestStoreFiles)
+#include "tst_store_files.moc"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Pictures of the running program for a look by eye: the splash screen and the main window of
+# build/bin/hnx as started by a user, then (through build/tools/hnxshot) every menu opened and
+# the settings dialogs. Runs on a virtual screen (Xvfb) with a private home folder, German.
+# Usage: tools/screenshot.sh [output folder]      (default: build/screenshots)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/screenshots}
+[ -x "$root/build/bin/hnx" ] && [ -x "$root/build/tools/hnxshot" ] || "$root/tools/setup.sh" "$root/build"
+mkdir -p "$out"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/runtime
+export LANG=de_DE.UTF-8 LANGUAGE=de
+screen="-screen 0 1280x800x24"
+
+# The program as the user starts it: the splash after a second, the window once it has gone.
+xvfb-run -a -s "$screen" bash -c '
+    "$1/build/bin/hnx" & pid=$!
+    sleep 1.5; import -window root "$2/splash.png"
+    sleep 4;   import -window root "$2/program.png"
+    kill $pid; wait $pid 2>/dev/null || true
+' _ "$root" "$out"
+
+xvfb-run -a -s "$screen" "$root/build/tools/hnxshot" "$out"
+ls "$out"
