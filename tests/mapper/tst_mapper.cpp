@@ -41,6 +41,8 @@ private slots:
     void init()
     {
         QVERIFY(m_doc.create());
+        // A new diary comes with a first report; these tests bring their own.
+        QVERIFY(doctest::exec("DELETE FROM entry"));
         QVERIFY(addReports(8));
         model()->select();
         m_form.reset(new QWidget);
