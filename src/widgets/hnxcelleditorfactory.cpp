@@ -1,25 +1,53 @@
 #include "hnxcelleditorfactory.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
+#include "hnxshell.h"
+#include "hnxspellcheckercompletertextedit.h"
 
-#include <QLineEdit>
-#include <QTextEdit>
-
-// Plain fields until the completing and spell-checking editors are part of this library.
 namespace HNXCellEditorFactory {
 
-QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &)
+namespace {
+HNXCompleter *completerFor(const CompleterSpec &spec, QObject *widget)
 {
-    return new QLineEdit(parent);
+    return new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, widget);
 }
+} // namespace
 
-QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &, const CompleterSpec &)
+QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec)
 {
-    auto *edit = new QTextEdit(parent);
-    edit->setAcceptRichText(false);
+    auto *edit = new HNXCompleterLineEdit(parent);
+    edit->setCompleter(completerFor(spec, edit));
     return edit;
 }
 
-void attachCompleter(QLineEdit *, const CompleterSpec &) {}
+QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterSpec &spec)
+{
+    auto *edit = new HNXSpellCheckerCompleterTextEdit(parent);
+    edit->index = index;
+    edit->setCompleter(completerFor(spec, edit));
+    // Switching spell checking on or off re-marks the open cell editor too.
+    if (g_mainWindow && g_mainWindow->shellWindow())
+        QObject::connect(g_mainWindow->shellWindow(), SIGNAL(rehighlightAllSpellCheckerWidgets()), edit,
+                         SLOT(slot_rehighlight()));
+    return edit;
+}
 
-void learn(QWidget *, const QString &) {}
+void attachCompleter(QLineEdit *edit, const CompleterSpec &spec)
+{
+    HNXCompleter *completer = completerFor(spec, nullptr);
+    edit->setCompleter(completer);
+    completer->setParent(edit);
+}
+
+void learn(QWidget *editor, const QString &text)
+{
+    HNXCompleter *completer = nullptr;
+    if (auto *line = qobject_cast<HNXCompleterLineEdit *>(editor))
+        completer = line->completer();
+    else if (auto *textEdit = qobject_cast<HNXCompleterTextEdit *>(editor))
+        completer = textEdit->completer();
+    if (completer)
+        completer->appendEntry(text);
+}
 
 } // namespace HNXCellEditorFactory

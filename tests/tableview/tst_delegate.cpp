@@ -1,4 +1,6 @@
 #include "cmfcompanycombobox.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
 #include "documenttestutil.h"
 #include "hnxcompanydialog.h"
 #include "hnxcompanyformat.h"
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextEdit>
 
 using namespace tablefixture;
@@ -250,6 +253,44 @@ private slots:
         commit(view, editor);
         QVERIFY(model->submitAllLogged());
         QCOMPARE(stored(m_doc, "SELECT quote(date) FROM entry_progress"), QString("NULL"));
+    }
+
+    void committedTextsAreLearnt()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("equipment"));
+        auto *line = qobject_cast<HNXCompleterLineEdit *>(openEditor(view, cell));
+        QVERIFY(line && line->completer());
+        QVERIFY(!line->completer()->entries().contains("Radlader"));
+        typeInto(line, "Radlader");
+        commit(view, line);
+        line = qobject_cast<HNXCompleterLineEdit *>(openEditor(view, cell));
+        QVERIFY(line->completer()->entries().contains("Radlader"));
+    }
+
+    // Word lists are kept per tab of the report form: a view learns the index of its tab page.
+    void textEditorsKnowTheirTabPage()
+    {
+        QTabWidget tabs;
+        for (int i = 0; i < 2; ++i)
+            tabs.addTab(new QWidget, QString::number(i));
+        auto *page = new QWidget;
+        auto *view = new HNXTableView(page);
+        tabs.addTab(page, "2");
+        view->setModel(m_doc.modelCompany2());
+        tabs.setCurrentIndex(2);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        auto *edit = qobject_cast<QLineEdit *>(
+            openEditor(*view, view->model()->index(0, m_doc.modelCompany2()->fieldIndex("email"))));
+        QVERIFY(edit);
+        auto *completer = qobject_cast<HNXCompleter *>(edit->completer());
+        QVERIFY(completer);
+        QCOMPARE(completer->listRegIdx(), 2);
+        QCOMPARE(completer->tableName(), QString("company"));
+        QCOMPARE(completer->fieldName(), QString("email"));
+        commit(*view, edit);
     }
 
     void numbersShowTwoDecimals()
