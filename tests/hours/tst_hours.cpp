@@ -6,15 +6,18 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
+#include "hnxtableviewdialog.h"
 #include "hnxtest.h"
 #include "hnxtimerecordingwidget.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlRecord>
 #include <QTimer>
@@ -92,6 +95,24 @@ QString cells(HNXSqlTableModel *model, int row)
             out << v.toString();
     }
     return out.join(' ');
+}
+// Opens the enlarged dialog of a view and runs a step in it while it is open.
+void withBigView(HNXTableView &source, const std::function<void(HNXTableViewDialog &)> &step)
+{
+    QTimer::singleShot(0, &source, [&source, step] {
+        auto *dialog = source.findChild<HNXTableViewDialog *>();
+        if (!dialog)
+            return;
+        step(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    source.slotButtonBigviewClicked();
+}
+
+void clickCell(HNXTableView *view, const QModelIndex &index)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
 }
 } // namespace
 
@@ -605,6 +626,205 @@ private slots:
         HNXImageManagerWidget::setCreator({});
         QVERIFY(dynamic_cast<Other *>(other.get()));
         QCOMPARE(other->category(), 2);
+    }
+
+    // A small view of report 5's workforce as the report editor would set it up.
+    void sourceView(HNXTableView &view, HNXSqlTableModel *model)
+    {
+        view.setModel(model);
+        for (const char *f : {"id", "entry_id", "pos"})
+            view.setFieldHidden(f, true);
+        view.setFieldWidth("comment", HNXTableView::PercentOfRest, 100);
+        view.setToolTip("Baustellenbesetzung");
+        view.setDragEnabled(true);
+        view.setAcceptDrops(true);
+        view.setDropIndicatorShown(true);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.resize(400, 200);
+        view.show();
+    }
+
+private slots:
+    void enlargedDialogMirrorsTheSourceView()
+    {
+        prepare(false, {});
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(kEntry);
+        HNXTableView source;
+        sourceView(source, workforce);
+        QStringList seen;
+        bool sameModel = false, sameSelection = false, sameHidden = true, sameDrag = false, maximised = false;
+        bool enlargeHidden = false;
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            HNXTableView *big = dialog.bigView();
+            seen << dialog.objectName() << dialog.windowTitle()
+                 << dialog.findChild<QPushButton *>("pushButtonClose")->text();
+            maximised = dialog.windowState() & Qt::WindowMaximized;
+            sameModel = big->model() == workforce;
+            sameSelection = big->selectionModel() == source.selectionModel();
+            for (int c = 0; c < workforce->columnCount(); ++c)
+                sameHidden = sameHidden && big->isColumnHidden(c) == source.isColumnHidden(c);
+            sameDrag = big->dragEnabled() && big->acceptDrops() && big->showDropIndicator() &&
+                       big->selectionBehavior() == QAbstractItemView::SelectRows;
+            enlargeHidden = big->bigviewButton()->isHidden() && !source.bigviewButton()->isHidden();
+            big->selectRow(1);
+            seen << QString::number(source.selectionModel()->selectedRows().value(0).row());
+            dialog.findChild<QPushButton *>("pushButtonClose")->click();
+        });
+        QCOMPARE(seen,
+                 (QStringList{"HNXTableViewDialogClass", "Baustellenbesetzung", QString::fromUtf8("Schließen"), "1"}));
+        QVERIFY(maximised);
+        QVERIFY(sameModel);
+        QVERIFY(sameSelection);
+        QVERIFY(sameHidden);
+        QVERIFY(sameDrag);
+        QVERIFY(enlargeHidden);
+    }
+
+    // A drop in the big view rewrites rows behind both views' backs; afterwards both show the
+    // model as it is, also when a row pending removal went away with the drop.
+    void bothViewsFollowADrop()
+    {
+        prepare(false, {});
+        QVERIFY(doctest::exec("INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                              "person_type, man_hours, pos) VALUES (52, 5, NULL, 'Dach', 0, '', NULL, 3)"));
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(kEntry);
+        workforce->select();
+        HNXTableView source;
+        sourceView(source, workforce);
+        QVERIFY(workforce->removeRows(0, 1));
+        int smallRows = -1, bigRows = -1;
+        bool dropped = false;
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            HNXTableView *big = dialog.bigView();
+            std::unique_ptr<QMimeData> mime(workforce->mimeData({workforce->cellIndex(2, 3)}));
+            dropped = workforce->dropMimeData(mime.get(), Qt::MoveAction, -1, -1, workforce->cellIndex(1, 3));
+            smallRows = source.verticalHeader()->count();
+            bigRows = big->verticalHeader()->count();
+        });
+        QVERIFY(dropped);
+        QCOMPARE(workforce->rowCount(), 2);
+        QCOMPARE(smallRows, 2);
+        QCOMPARE(bigRows, 2);
+        QCOMPARE(doctest::query(m_doc, "SELECT group_concat(id) FROM (SELECT id FROM entry_workforce ORDER BY pos)"),
+                 QString("52,51"));
+    }
+
+    void addAndDeleteRunThroughTheSourceView()
+    {
+        prepare(false, {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0"});
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(kEntry);
+        HNXTableView source;
+        sourceView(source, workforce);
+        QSignalSpy added(&source, &HNXTableView::signalButtonAddClicked);
+        QSignalSpy deleted(&source, &HNXTableView::signalButtonDeleteClicked);
+        ScriptedPrompt prompt;
+        QString header;
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            HNXTableView *big = dialog.bigView();
+            big->addButton()->click();
+            big->selectRow(0);
+            prompt.answer(QMessageBox::Yes);
+            big->deleteButton()->click();
+            header = source.model()->headerData(0, Qt::Vertical).toString();
+        });
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Eintrag entfernen"));
+        QCOMPARE(header, QString("!"));
+        // The workforce row's time recording went at once, the row itself waits for a submit.
+        QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM entry_time_recording WHERE workforce_id = 50"),
+                 QString("0"));
+        QVERIFY(workforce->hasPendingChanges());
+    }
+
+    void lockedSourceStaysLockedInTheBigView()
+    {
+        prepare(true, {});
+        HNXTableView source;
+        sourceView(source, m_doc.modelEntryWorkforce(kEntry));
+        source.setEditingEnabled(false);
+        bool addEnabled = true, cellsEditable = true;
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            HNXTableView *big = dialog.bigView();
+            addEnabled = big->addButton()->isEnabled();
+            cellsEditable = qobject_cast<HNXItemDelegate *>(big->itemDelegate())->editable;
+        });
+        QVERIFY(!addEnabled);
+        QVERIFY(!cellsEditable);
+        // An editable source gives an editable big view.
+        source.setEditingEnabled(true);
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            cellsEditable = qobject_cast<HNXItemDelegate *>(dialog.bigView()->itemDelegate())->editable;
+        });
+        QVERIFY(cellsEditable);
+    }
+
+    void workforceCellOpensTheTimeRecording()
+    {
+        prepare(false,
+                {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0", "1, 'Polier', '22:00:00', '06:00:00', NULL, 8.0"});
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(kEntry);
+        HNXTableView source;
+        sourceView(source, workforce);
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            confirmTimeRecordingSoon();
+            clickCell(dialog.bigView(), workforce->modelIndex(0, "person_count"));
+        });
+        QCOMPARE(workforce->value(0, "person_count").toInt(), 3);
+        QCOMPARE(workforce->value(0, "person_type").toString(), QString("Maurer, Polier"));
+        QCOMPARE(workforce->value(0, "man_hours", Qt::EditRole).toDouble(), 24.0);
+        QVERIFY(workforce->submitAllLogged());
+        QCOMPARE(doctest::query(m_doc, "SELECT person_count, man_hours FROM entry_workforce WHERE id = 50"),
+                 QString("3|24.0"));
+        QCOMPARE(m_times->filter(), QString("entry_id = '5'"));
+    }
+
+    void defectsOpenTheirPhotos()
+    {
+        prepare(false, {});
+        QVERIFY(doctest::exec("INSERT INTO entry_progress (id, entry_id, type, description, roomname, "
+                              "roombook_number, pos, image_cnt) VALUES (70, 5, 4, 'Riss', 'Flur', '1.02', 1, 1)"));
+        QVERIFY(doctest::exec("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
+                              "date, relation_id) VALUES (80, 5, 1, 2, 0, 'Riss im Flur', '', '2014-03-01', 70)"));
+        doctest::FakeShell shell;
+        shell.entryId = kEntry;
+        g_mainWindow = &shell;
+        HNXSqlTableModel *defects = m_doc.modelEntryDfcy(kEntry);
+        defects->select();
+        m_doc.modelEntryPhoto2(kEntry)->select();
+        HNXTableView source;
+        sourceView(source, defects);
+        int panelEntry = -1, panelPhotos = -1, roomAt = -1, bookAt = -1;
+        QString panelTitle;
+        withBigView(source, [&](HNXTableViewDialog &dialog) {
+            HNXTableView *big = dialog.bigView();
+            roomAt = big->horizontalHeader()->visualIndex(defects->fieldIndex("roomname"));
+            bookAt = big->horizontalHeader()->visualIndex(defects->fieldIndex("roombook_number"));
+            QTimer::singleShot(0, &dialog, [&] {
+                auto *panel = dialog.findChild<HNXImageManagerWidget *>();
+                if (!panel)
+                    return;
+                panelEntry = panel->currentEntryId();
+                panelPhotos = panel->photoCount();
+                panelTitle = panel->windowTitle();
+                panel->accept();
+            });
+            clickCell(big, defects->modelIndex(0, "image_cnt"));
+        });
+        g_mainWindow = nullptr;
+        QCOMPARE(roomAt, 4);
+        QCOMPARE(bookAt, 5);
+        QCOMPARE(panelEntry, kEntry);
+        QCOMPARE(panelPhotos, 1);
+        QCOMPARE(panelTitle, QString::fromUtf8("Bilder Mängel"));
+        // Defects of a report the editor does not show keep their column order.
+        HNXTableView other;
+        sourceView(other, m_doc.modelEntryDfcy(6));
+        withBigView(other, [&](HNXTableViewDialog &dialog) {
+            roomAt = dialog.bigView()->horizontalHeader()->visualIndex(defects->fieldIndex("roomname"));
+        });
+        QCOMPARE(roomAt, defects->fieldIndex("roomname"));
     }
 
 private:
