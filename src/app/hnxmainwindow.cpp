@@ -7,6 +7,7 @@
 #include "hnxfotoconfigdialog.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
+#include "spellchecker.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -137,8 +138,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     // part of the program, so the menu is empty.
     ui.menuSyncFiles->clear();
 
-    // Without a spell checker the command offers to switch checking on.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
+                                                                                      : tr("Rechtschreibprüfung ein"));
     if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
