@@ -5,6 +5,7 @@
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "spellchecker.h"
@@ -107,6 +108,17 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(dockWidgetEntryDate, &HNXEntryDateWidget::dateSelected, this,
             &HNXMainWindow::slot_dockWidgetEntryDate_dateSelected, Qt::DirectConnection);
 
+    // Photo panels, one per photo category; they follow the report editor once it is built.
+    const QString panelTitles[] = {tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
+                                   tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
+    HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
+                                        &imageManagerMeasures, &imageManagerMaterials};
+    for (int category = 1; category <= 5; ++category) {
+        HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
+        panel->setWindowTitle(panelTitles[category - 1]);
+        *panels[category - 1] = panel;
+    }
+
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
     dockPrintPreview =
@@ -123,6 +135,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+    // The panels hear of the diary after the main window, the defect panel first.
+    for (HNXImageManagerWidget *panel :
+         {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
+        connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
 
     disableCommandsOfMissingSubsystems();
     updateWindowTitle();
@@ -183,7 +199,7 @@ int HNXMainWindow::currentEntryId() const
 
 int HNXMainWindow::defectPanelEntryId() const
 {
-    return 0;
+    return imageManagerDfcy->currentEntryId();
 }
 
 int HNXMainWindow::currentEntryRow() const

@@ -10,6 +10,7 @@
 
 class HNXDocument;
 class HNXEntryDateWidget;
+class HNXImageManagerWidget;
 class QCloseEvent;
 
 // The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
@@ -121,7 +122,15 @@ private:
     QWidget *dockWidgetPrintPreview = nullptr;
     HNXEntryDateWidget *dockWidgetEntryDate = nullptr;
     QWidget *dockWidgetSearch = nullptr;
+    // Photo panels of the categories 1, 3, 4, 5 and, read from outside, 2 (defects).
+    HNXImageManagerWidget *imageManagerProgress = nullptr;
+    HNXImageManagerWidget *imageManagerObstruction = nullptr;
+    HNXImageManagerWidget *imageManagerMeasures = nullptr;
+    HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
     QStringList recentFiles;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
+
+public:
+    HNXImageManagerWidget *imageManagerDfcy = nullptr;
 };
