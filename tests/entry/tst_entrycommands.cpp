@@ -82,16 +82,19 @@ private slots:
         QTest::addColumn<QString>("expectedNumbers");
         QTest::addColumn<QString>("expectedShown");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("refused");
         QTest::newRow("next number") << QStringList{"001 (Entwurf)", "002 (Entwurf)"} << 2
                                      << "001 (Entwurf),002 (Entwurf),003 (Entwurf)"
-                                     << "003" << QString();
+                                     << "003" << QString() << false;
         QTest::newRow("first of an empty diary") << QStringList{} << 0 << "001 (Entwurf)"
-                                                 << "001" << QString();
-        QTest::newRow("widening at 1000") << QStringList{"001|1", "999 (Entwurf)"} << 999
-                                          << "0001,0999 (Entwurf),1000 (Entwurf)"
-                                          << "1000" << QString();
+                                                 << "001" << QString() << false;
+        QTest::newRow("widening at 1000")
+            << QStringList{"001|1", "999 (Entwurf)"} << 999 << "0001,0999 (Entwurf),1000 (Entwurf)"
+            << "1000"
+            << "Die Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt." << false;
         QTest::newRow("no number above 99999") << QStringList{"99999 (Entwurf)"} << 99999 << "99999 (Entwurf)"
-                                               << "99999" << "99999";
+                                               << "99999"
+                                               << "Bauberichtnummer größer 99999" << true;
     }
 
     void newReport()
@@ -101,6 +104,7 @@ private slots:
         QFETCH(QString, expectedNumbers);
         QFETCH(QString, expectedShown);
         QFETCH(QString, message);
+        QFETCH(bool, refused);
         ScriptedPrompt prompt;
         Fixture f;
         addReports(reports, counter);
@@ -110,8 +114,10 @@ private slots:
         flush();
         QCOMPARE(numbers(f), expectedNumbers);
         QCOMPARE(shownNumber(f), expectedShown);
-        const bool refused = !message.isEmpty();
-        QCOMPARE(prompt.saw(QStringLiteral("99999")), refused);
+        if (message.isEmpty())
+            QVERIFY(prompt.messages().isEmpty());
+        else
+            QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('\n'))));
         QCOMPARE(g_documentModified, !refused);
         if (!refused) {
             QCOMPARE(rowChanged.values.last().toInt(), f.editor->currentEntryRow());
@@ -171,7 +177,8 @@ private slots:
         QTest::newRow("reaching 1000") << QStringList{"001|1", "999 (Entwurf)"} << 999 << QStringList{} << 0 << 1
                                        << 500 << 0 << true << Answers{} << "0001,0999 (Entwurf),0500 (Entwurf)"
                                        << "0500"
-                                       << "1000" << QString();
+                                       << "1000"
+                                       << "Die Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.";
         QTest::newRow("empty diary") << QStringList{} << 0 << QStringList{} << -1 << 1 << 7 << 0 << true << Answers{}
                                      << "007 (Entwurf)"
                                      << "007"
