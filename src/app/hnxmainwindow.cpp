@@ -29,9 +29,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // report editor
-    "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
-    "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
     // document store: open and save (and with them the sample project and the recent files)
     "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
@@ -147,6 +144,22 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
+    connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
+            &HNXEntryListWidget::slot_entryWidget_currentRowChanged);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllAlterNumber, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllCopy, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllDelete, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToLockedEntry, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
+    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry,
+            &HNXEntryWidget::slot_rehighlight);
     connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
@@ -204,7 +217,7 @@ void HNXMainWindow::disableCommandsOfMissingSubsystems()
 
 int HNXMainWindow::currentEntryId() const
 {
-    return 0;
+    return ui.widgetEntry->currentEntryId();
 }
 
 int HNXMainWindow::defectPanelEntryId() const
@@ -214,7 +227,7 @@ int HNXMainWindow::defectPanelEntryId() const
 
 int HNXMainWindow::currentEntryRow() const
 {
-    return -1;
+    return ui.widgetEntry->currentEntryRow();
 }
 
 void HNXMainWindow::compactDatabase(bool save)

@@ -333,13 +333,16 @@ void HNXMainWindow::slotDocumentClosed(HNXDocument *closed)
     showTitle(false); // the diary is still valid while it announces its closing
 }
 
-// The report editor commits the edits of the shown report here once it is part of the program.
-void HNXMainWindow::slotCheckForSubmit() {}
+void HNXMainWindow::slotCheckForSubmit()
+{
+    ui.widgetEntry->actionAskForSubmit();
+}
 
 void HNXMainWindow::slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid)
 {
-    Q_UNUSED(date)
-    Q_UNUSED(valid)
-    // With a diary open, the report editor goes to the day's report and answers in valid; without
-    // the editor no report is shown, so valid stays as the calendar set it.
+    // Without a diary no report is shown, so valid stays as the calendar set it.
+    if (!document->isValid())
+        return;
+    ui.widgetEntry->actionAskForSubmit();
+    valid = ui.widgetEntry->actionGotoDate(date);
 }
