@@ -13,6 +13,8 @@
 #include "mfeventscontroller.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,6 +611,35 @@ private slots:
         QVERIFY(f.child("entrydataProgress")->isEnabled());
         QVERIFY(f.child("pushButtonFinish")->isEnabled());
         QCOMPARE(f.widget<QTableView>("entrydataConcern")->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    void dictationIcon_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("none") << 0 << "icon-dictation-none.png";
+        QTest::newRow("pending") << 1 << "icon-dictation-pending.png";
+        QTest::newRow("completed") << 2 << "icon-dictation-completed.png";
+        QTest::newRow("other status") << 5 << "icon-dictation-none.png";
+    }
+
+    void dictationIcon()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, icon);
+        Fixture f;
+        addThreeReports();
+        if (status > 0) {
+            QVERIFY(doctest::exec(QStringLiteral("INSERT INTO audio (id, recording, recording_date, recording_time, "
+                                                 "recording_status) VALUES (5, x'00', '2024-03-01', '10:00:00', %1)")
+                                      .arg(status)));
+            QVERIFY(doctest::exec(QStringLiteral("UPDATE entry SET progress_audio_id = 5 WHERE id = 1")));
+        }
+        f.open();
+        const QString path = QStringLiteral(":/HNXMainWindow/Resources/") + icon;
+        QVERIFY(QFile::exists(path));
+        const QImage expected = QIcon(path).pixmap(16, 16).toImage();
+        QCOMPARE(f.widget<QPushButton>("pbAudio")->icon().pixmap(16, 16).toImage(), expected);
     }
 
     void helpButtonsName_data()
