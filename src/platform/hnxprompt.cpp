@@ -1,5 +1,6 @@
 #include "hnxprompt.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
@@ -158,11 +159,23 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
         box.setIcon(QMessageBox::Information);
         break;
     }
+    QCheckBox *checkBox = nullptr;
+    if (!r.checkBoxText.isEmpty()) {
+        checkBox = new QCheckBox(r.checkBoxText, &box);
+        checkBox->setChecked(r.checkBoxChecked && *r.checkBoxChecked);
+        box.setCheckBox(checkBox);
+    }
+    auto keepCheckBox = [&] {
+        if (checkBox && r.checkBoxChecked)
+            *r.checkBoxChecked = checkBox->isChecked();
+    };
     if (r.kind != HNXMessageRequest::Custom) {
         box.setStandardButtons(r.buttons);
         if (r.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(r.defaultButton);
-        return box.exec();
+        const int answer = box.exec();
+        keepCheckBox();
+        return answer;
     }
     QList<QPushButton *> pushButtons;
     for (const QString &text : r.customButtons)
@@ -172,6 +185,7 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
     if (r.escapeCustomButton >= 0 && r.escapeCustomButton < pushButtons.size())
         box.setEscapeButton(pushButtons.at(r.escapeCustomButton));
     box.exec();
+    keepCheckBox();
     return pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
 }
 

@@ -26,6 +26,10 @@ struct HNXMessageRequest {
     int defaultCustomButton = 0;
     int escapeCustomButton = -1;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // A check box under the text ("do not show again"): shown when the text is not empty;
+    // its state when the box closes is written through checkBoxChecked (also by test handlers).
+    QString checkBoxText;
+    bool *checkBoxChecked = nullptr;
 };
 
 struct HNXFileRequest {

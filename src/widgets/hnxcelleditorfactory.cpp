@@ -5,14 +5,19 @@
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxspellcheckersupport.h"
 
-namespace HNXCellEditorFactory
+namespace HNXCellEditorFactory {
+
+namespace {
+HNXCompleter *completerFor(const CompleterSpec &spec, QObject *widget)
 {
+    return new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, widget);
+}
+} // namespace
 
 QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec)
 {
     auto *edit = new HNXCompleterLineEdit(parent);
-    edit->setCompleter(
-        new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, edit));
+    edit->setCompleter(completerFor(spec, edit));
     return edit;
 }
 
@@ -21,16 +26,15 @@ QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const Compl
     auto *edit = new HNXSpellCheckerCompleterTextEdit(parent);
     edit->setAcceptRichText(false);
     edit->index = index;
-    edit->setCompleter(
-        new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, edit));
+    edit->setCompleter(completerFor(spec, edit));
+    // Switching spell checking on or off re-marks the open cell editor too.
     HNXSpellCheckerSupport::connectToMainWindow(edit);
     return edit;
 }
 
 void attachCompleter(QLineEdit *edit, const CompleterSpec &spec)
 {
-    auto *completer =
-        new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, nullptr);
+    HNXCompleter *completer = completerFor(spec, nullptr);
     edit->setCompleter(completer);
     completer->setParent(edit); // the line edit owns it
 }
