@@ -4,8 +4,10 @@
 #include "hnxbackupconfigdialog.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
+#include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxprompt.h"
+#include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
 
 #include <QAbstractButton>
@@ -28,8 +30,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     // report editor
     "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
     "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
-    // full-text search dock
-    "actionSettingsSearch",
     // document store: open and save (and with them the sample project and the recent files)
     "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
@@ -81,9 +81,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     ui.actionExportMasterDataByUSB->setVisible(false);
     ui.menuExportMasterData->menuAction()->setVisible(false);
 
+    dockWidgetEntryList = new HNXEntryListWidget;
     dockEntryList = createDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), QDockWidget::DockWidgetClosable,
-                               Qt::RightDockWidgetArea);
-    dockWidgetEntryList = dockEntryList->widget();
+                               Qt::RightDockWidgetArea, dockWidgetEntryList);
     if (!HNXSettingKeys::showDockWidgetEntryList.toBool())
         dockEntryList->close();
 
@@ -113,8 +113,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
-    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea);
-    dockWidgetSearch = dockSearch->widget();
+    dockWidgetSearch = new HNXSearchWidget;
+    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea,
+                            dockWidgetSearch);
     dockSearch->setFloating(true);
     dockSearch->hide();
 
@@ -122,6 +123,15 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+    // Receivers of documentOpened/documentClosed in this order: the main window, the project data
+    // window, the report list, the photo panels, the report editor, the mail dialog, the search.
+    connect(document, &HNXDocument::documentOpened, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentClosed);
+    connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
+            &HNXEntryDateWidget::slot_dateSelected);
+    connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
     disableCommandsOfMissingSubsystems();
     updateWindowTitle();
