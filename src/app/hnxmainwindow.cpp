@@ -6,9 +6,11 @@
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
+#include "spellchecker.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -106,6 +108,17 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(dockWidgetEntryDate, &HNXEntryDateWidget::dateSelected, this,
             &HNXMainWindow::slot_dockWidgetEntryDate_dateSelected, Qt::DirectConnection);
 
+    // Photo panels, one per photo category; they follow the report editor once it is built.
+    const QString panelTitles[] = {tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
+                                   tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
+    HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
+                                        &imageManagerMeasures, &imageManagerMaterials};
+    for (int category = 1; category <= 5; ++category) {
+        HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
+        panel->setWindowTitle(panelTitles[category - 1]);
+        *panels[category - 1] = panel;
+    }
+
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
     dockPrintPreview =
@@ -130,6 +143,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
     connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
             &HNXEntryDateWidget::slot_dateSelected);
+    // The panels hear of the diary after the report list, the defect panel first.
+    for (HNXImageManagerWidget *panel :
+         {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
+        connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
@@ -147,8 +164,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     // part of the program, so the menu is empty.
     ui.menuSyncFiles->clear();
 
-    // Without a spell checker the command offers to switch checking on.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
+                                                                                      : tr("Rechtschreibprüfung ein"));
     if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
@@ -192,7 +209,7 @@ int HNXMainWindow::currentEntryId() const
 
 int HNXMainWindow::defectPanelEntryId() const
 {
-    return 0;
+    return imageManagerDfcy->currentEntryId();
 }
 
 int HNXMainWindow::currentEntryRow() const

@@ -11,6 +11,7 @@
 class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
+class HNXImageManagerWidget;
 class HNXSearchWidget;
 class QCloseEvent;
 
@@ -122,7 +123,15 @@ private:
     QWidget *dockWidgetPrintPreview = nullptr;
     HNXEntryDateWidget *dockWidgetEntryDate = nullptr;
     HNXSearchWidget *dockWidgetSearch = nullptr;
+    // Photo panels of the categories 1, 3, 4, 5 and, read from outside, 2 (defects).
+    HNXImageManagerWidget *imageManagerProgress = nullptr;
+    HNXImageManagerWidget *imageManagerObstruction = nullptr;
+    HNXImageManagerWidget *imageManagerMeasures = nullptr;
+    HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
     QStringList recentFiles;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
+
+public:
+    HNXImageManagerWidget *imageManagerDfcy = nullptr;
 };
