@@ -1,5 +1,6 @@
 #include "hnxsettingsfile.h"
 
+#include "hnxsettingkeys.h"
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
@@ -16,8 +17,7 @@ void HNXSettingsFile::setSectionWriter(SectionWriter writer) { sectionWriter() =
 
 bool HNXSettingsFile::writeOwnSections(QTextStream &out)
 {
-    QSettings settings;
-    out << "$HNX$NumberOfBackups" << '\n' << settings.value(QStringLiteral("file/NumberOfBackups"), 5).toInt() << '\n';
+    out << "$HNX$NumberOfBackups" << '\n' << HNXSettingKeys::numberOfBackups.toInt() << '\n';
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "hnxcelleditorfactory.h"
+
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
-#include "hnxshell.h"
 #include "hnxspellcheckercompletertextedit.h"
+#include "hnxspellcheckersupport.h"
 
 namespace HNXCellEditorFactory {
 
@@ -23,12 +24,11 @@ QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec)
 QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterSpec &spec)
 {
     auto *edit = new HNXSpellCheckerCompleterTextEdit(parent);
+    edit->setAcceptRichText(false);
     edit->index = index;
     edit->setCompleter(completerFor(spec, edit));
     // Switching spell checking on or off re-marks the open cell editor too.
-    if (g_mainWindow && g_mainWindow->shellWindow())
-        QObject::connect(g_mainWindow->shellWindow(), SIGNAL(rehighlightAllSpellCheckerWidgets()), edit,
-                         SLOT(slot_rehighlight()));
+    HNXSpellCheckerSupport::connectToMainWindow(edit);
     return edit;
 }
 
@@ -36,7 +36,7 @@ void attachCompleter(QLineEdit *edit, const CompleterSpec &spec)
 {
     HNXCompleter *completer = completerFor(spec, nullptr);
     edit->setCompleter(completer);
-    completer->setParent(edit);
+    completer->setParent(edit); // the line edit owns it
 }
 
 void learn(QWidget *editor, const QString &text)
@@ -46,6 +46,8 @@ void learn(QWidget *editor, const QString &text)
         completer = line->completer();
     else if (auto *textEdit = qobject_cast<HNXCompleterTextEdit *>(editor))
         completer = textEdit->completer();
+    else if (auto *plain = qobject_cast<QLineEdit *>(editor))
+        completer = qobject_cast<HNXCompleter *>(plain->completer());
     if (completer)
         completer->appendEntry(text);
 }
