@@ -15,6 +15,7 @@
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
+#include "hnxtimerecordingwidget.h"
 #include "hnxtimeedit.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -229,6 +230,8 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     };
     for (const auto &addSlot : addSlots)
         connect(addSlot.first, &HNXTableView::signalButtonAddClicked, this, addSlot.second);
+    connect(ui->entrydataWorkforce, &HNXTableView::mouseClick4TimeRecording, this,
+            &HNXEntryWidget::slot_entrydataWorkforce_startTimeRecording);
     connect(ui->entrydataDfcy, &HNXTableView::mouseClick4DeficienyImageDialog, this,
             &HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog);
 
@@ -833,6 +836,15 @@ void HNXEntryWidget::on_pushButton_help7_clicked()
 void HNXEntryWidget::on_pushButton_help8_clicked()
 {
     emit doOpenHelp(8);
+}
+
+void HNXEntryWidget::slot_entrydataWorkforce_startTimeRecording(int, int workforceID, int entryID)
+{
+    if (!document)
+        return;
+    // The totals reach the workforce row pending; the report's next submit writes them.
+    HNXTimeRecordingWidget::recordWorkforceHours(this, document, entryID, workforceID);
+    updateWorkforceCount();
 }
 
 void HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog(int, int, int entryId)

@@ -96,6 +96,7 @@ public slots:
     void on_pushButton_help6_clicked();
     void on_pushButton_help7_clicked();
     void on_pushButton_help8_clicked();
+    void slot_entrydataWorkforce_startTimeRecording(int row, int workforceID, int entryID);
     void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
 
     // New rows of the sections

@@ -13,6 +13,7 @@
 #include "mfeventscontroller.h"
 
 #include <QCheckBox>
+#include <QTimer>
 #include <QFile>
 #include <QIcon>
 #include <QHeaderView>
@@ -611,6 +612,65 @@ private slots:
         QVERIFY(f.child("entrydataProgress")->isEnabled());
         QVERIFY(f.child("pushButtonFinish")->isEnabled());
         QCOMPARE(f.widget<QTableView>("entrydataConcern")->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // A click on the persons of a workforce row opens its time recording; OK writes the totals.
+    void timeRecordingOfAWorkforceRow()
+    {
+        Fixture f;
+        addThreeReports();
+        QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_workforce (id, entry_id, comment, person_count, "
+                                             "person_type, pos) VALUES (11, 1, 'Maurer', 4, '', 0)")));
+        QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
+                                             "person_count, person_type, time_from, time_to, breaks, hours, pos) "
+                                             "VALUES (21, 1, 11, 3, 'Facharbeiter', '07:00:00', '15:30:00', 30, 24, 0)")));
+        f.open();
+        QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("4 Personen"));
+        auto *workforce = f.widget<HNXTableView>("entrydataWorkforce");
+        f.widget<QTabWidget>("tabWidget")->setCurrentWidget(workforce->parentWidget());
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+        });
+        const QModelIndex persons = workforce->model()->index(0, workforce->fieldIndex("person_count"));
+        QTest::mouseClick(workforce->viewport(), Qt::LeftButton, {}, workforce->visualRect(persons).center());
+        QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("3 Personen"));
+        f.editor->actionToNext();
+        QCOMPARE(f.query(QStringLiteral("SELECT person_count, person_type, man_hours FROM entry_workforce")),
+                 QStringLiteral("3|Facharbeiter|24.0"));
+    }
+
+    // The photos of a defect row open for an unfinished report only.
+    void defectPhotos()
+    {
+        Fixture f;
+        addThreeReports();
+        QVERIFY(doctest::exec(QStringLiteral("UPDATE entry SET locked = 1, number = '002' WHERE id = 2")));
+        f.open();
+        QString title;
+        QTimer::singleShot(0, this, [&title] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            dialog->close();
+        });
+        auto *defects = f.widget<HNXTableView>("entrydataDfcy");
+        emit defects->mouseClick4DeficienyImageDialog(0, 0, 1);
+        QCOMPARE(title, QStringLiteral("Bilder Mängel"));
+        // Nothing opens for the finished report.
+        bool opened = false;
+        {
+            QObject guard;
+            QTimer::singleShot(0, &guard, [&opened] {
+                if (QWidget *dialog = QApplication::activeModalWidget()) {
+                    opened = true;
+                    dialog->close();
+                }
+            });
+            emit defects->mouseClick4DeficienyImageDialog(0, 0, 2);
+        }
+        QVERIFY(!opened);
     }
 
     void dictationIcon_data()
