@@ -13,7 +13,8 @@ HNXEntryInsertDialog::HNXEntryInsertDialog(QWidget *parent) : HNXEntryNumberChoo
 void HNXEntryInsertDialog::retranslateUi()
 {
     setWindowTitle(QCoreApplication::translate("HNXEntryInsertDialogClass", "Nummer vergeben"));
-    label->setText(QCoreApplication::translate("HNXEntryInsertDialogClass", "Geben Sie die neue Bauberichtsnummer ein"));
+    label->setText(
+        QCoreApplication::translate("HNXEntryInsertDialogClass", "Geben Sie die neue Bauberichtsnummer ein"));
     label_2->setText(QCoreApplication::translate("HNXEntryInsertDialogClass", "Nummer:"));
     label_3->setText(QCoreApplication::translate("HNXEntryInsertDialogClass", "Index (optional):"));
     pushButtonOK->setText(QCoreApplication::translate("HNXEntryInsertDialogClass", "OK"));

@@ -7,16 +7,16 @@
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxentrytabtitles.h"
 #include "hnxentrywidgetform.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
-#include "hnxentrytabtitles.h"
-#include "hnximagemanagerwidget.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
-#include "hnxtimerecordingwidget.h"
 #include "hnxtimeedit.h"
+#include "hnxtimerecordingwidget.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -154,11 +154,11 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
 
     if (g_dpiScaleFactor <= 0.9f || g_dpiScaleFactor >= 1.1f) {
         const int width = int(g_dpiScaleFactor * 52 * 0.9);
-        for (QWidget *w : {static_cast<QWidget *>(ui->entrydataInspectionTimeFrom),
-                           static_cast<QWidget *>(ui->entrydataInspectionTimeTo),
-                           static_cast<QWidget *>(ui->entrydataEnvTemperature),
-                           static_cast<QWidget *>(ui->entrydataEnvHumidity),
-                           static_cast<QWidget *>(ui->entrydataEnvTime)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(ui->entrydataInspectionTimeFrom),
+              static_cast<QWidget *>(ui->entrydataInspectionTimeTo),
+              static_cast<QWidget *>(ui->entrydataEnvTemperature), static_cast<QWidget *>(ui->entrydataEnvHumidity),
+              static_cast<QWidget *>(ui->entrydataEnvTime)})
             w->setMaximumWidth(qMax(width, w->minimumWidth()));
         ui->pushButtonPhotos2->setMaximumHeight(24);
         ui->pushButtonPhotos3->setMaximumHeight(24);
@@ -170,35 +170,17 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     // The word lists title their lists by these.
     HNXEntryTabTitles::setTitles(tabTitles);
 
-    // Help, photos, sketches, dictations, list printouts and the time recording come with their
-    // own parts of the program.
-    unavailableTools = {ui->pushButton_help1,
-                        ui->pushButton_help2,
-                        ui->pushButton_help3,
-                        ui->pushButton_help4,
-                        ui->pushButton_help5,
-                        ui->pushButton_help6,
-                        ui->pushButton_help7,
-                        ui->pushButton_help8,
-                        ui->pbAudio,
-                        ui->pushButtonPhotos1,
-                        ui->pushButtonPhotos2,
-                        ui->pushButtonPhotos3,
-                        ui->pushButtonPhotos4,
-                        ui->pushButtonPhotos5,
-                        ui->pushButtonSketch1,
-                        ui->pushButtonSketch2,
-                        ui->pushButtonSketch3,
-                        ui->pbPrintTimeRecording,
-                        ui->pbPrintDfcyList,
-                        ui->pbPrintDelayList,
-                        ui->pbPrintObstructionList,
-                        ui->pbPrintMeasureList,
-                        ui->pbPrintDirectiveList,
-                        ui->pbPrintAuxiliaryServiceList,
-                        ui->pbPrintMaterialList,
-                        ui->pbPrintDeliveryList,
-                        ui->pbPrintEquipmentList};
+    // Help, photos, sketches, dictations and the list printouts (the staffing hours among them)
+    // come with their own parts of the program.
+    unavailableTools = {ui->pushButton_help1,    ui->pushButton_help2,     ui->pushButton_help3,
+                        ui->pushButton_help4,    ui->pushButton_help5,     ui->pushButton_help6,
+                        ui->pushButton_help7,    ui->pushButton_help8,     ui->pbAudio,
+                        ui->pushButtonPhotos1,   ui->pushButtonPhotos2,    ui->pushButtonPhotos3,
+                        ui->pushButtonPhotos4,   ui->pushButtonPhotos5,    ui->pushButtonSketch1,
+                        ui->pushButtonSketch2,   ui->pushButtonSketch3,    ui->pbPrintTimeRecording,
+                        ui->pbPrintDfcyList,     ui->pbPrintDelayList,     ui->pbPrintObstructionList,
+                        ui->pbPrintMeasureList,  ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList,
+                        ui->pbPrintMaterialList, ui->pbPrintDeliveryList,  ui->pbPrintEquipmentList};
     for (QWidget *tool : qAsConst(unavailableTools))
         tool->setEnabled(false);
 
@@ -350,10 +332,8 @@ void HNXEntryWidget::setupCompleters()
         QString list;
         int column;
     } textLists[] = {
-        {ui->entrydataProgress, 0, tr("Leistungsstand"), 5},
-        {ui->entrydataTests, 4, tr("Prüfungen"), 6},
-        {ui->entrydataIntervention, 3, tr("Eingriffe"), 7},
-        {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
+        {ui->entrydataProgress, 0, tr("Leistungsstand"), 5}, {ui->entrydataTests, 4, tr("Prüfungen"), 6},
+        {ui->entrydataIntervention, 3, tr("Eingriffe"), 7},  {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
         {ui->entrydataNotice, 4, tr("Notizen"), 9},
     };
     for (const auto &t : textLists)

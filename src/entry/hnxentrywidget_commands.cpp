@@ -179,7 +179,8 @@ void HNXEntryWidget::actionDelete()
     if (!document || currentRow == -1)
         return;
     if (isRowLocked(currentRow)) {
-        HNXPrompt::information(this, tr("Bericht löschen"), tr("Sie können einen abgeschlossenen Bericht nicht löschen!"));
+        HNXPrompt::information(this, tr("Bericht löschen"),
+                               tr("Sie können einen abgeschlossenen Bericht nicht löschen!"));
         return;
     }
     if (HNXPrompt::question(this, tr("Bericht löschen"), tr("Möchten Sie den Bericht wirklich löschen?"),

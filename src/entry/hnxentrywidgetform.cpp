@@ -338,8 +338,8 @@ void HNXEntryWidgetForm::setupTabDisturbances()
     pushButtonSketch2 = mediaButton(tabData3, "pushButtonSketch2", kIconSketch);
     pbPrintDfcyList = listButton(tabData3, "pbPrintDfcyList");
     pushButton_help3 = helpButton(tabData3, "pushButton_help3", false);
-    grid->addLayout(captionRow(label_16, {pushButtonPhotos2, pushButtonSketch2, pbPrintDfcyList, pushButton_help3}),
-                    0, 0, 1, 2);
+    grid->addLayout(captionRow(label_16, {pushButtonPhotos2, pushButtonSketch2, pbPrintDfcyList, pushButton_help3}), 0,
+                    0, 1, 2);
     entrydataDfcy = sectionView(tabData3, "entrydataDfcy");
     grid->addWidget(entrydataDfcy, 1, 0, 1, 2);
 

@@ -1,8 +1,6 @@
 #include "qspinboxletter.h"
 
-QSpinBoxLetter::QSpinBoxLetter(QWidget *parent) : QSpinBox(parent)
-{
-}
+QSpinBoxLetter::QSpinBoxLetter(QWidget *parent) : QSpinBox(parent) {}
 
 QString QSpinBoxLetter::textFromValue(int value) const
 {

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace entrytest
 {
@@ -59,10 +59,10 @@ bool Fixture::addReport(int id, const QString &number, const QString &date, bool
 void Fixture::open()
 {
     // Rows made by SQL took ids the id generator has not handed out; it continues above them.
-    for (const char *table : {"entry", "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
-                              "entry_photo", "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
-                              "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern", "entry_equipment",
-                              "company"})
+    for (const char *table :
+         {"entry", "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo",
+          "entry_task", "entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
+          "entry_telephone_notice", "entry_concern", "entry_equipment", "company"})
         doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator (id_table, id_counter) SELECT '%1', "
                                      "max(ifnull((SELECT max(id) FROM %1), 0), ifnull((SELECT id_counter FROM "
                                      "id_generator WHERE id_table = '%1'), 0))")

@@ -30,8 +30,8 @@ void addReports(const QStringList &reports, int counter)
         const QStringList parts = report.split(QLatin1Char('|'));
         const bool locked = parts.value(1) == QLatin1String("1");
         ++id;
-        QVERIFY(Fixture::addReport(id, parts.at(0), QStringLiteral("2024-03-%1").arg(id, 2, 10, QLatin1Char('0')),
-                                   locked));
+        QVERIFY(
+            Fixture::addReport(id, parts.at(0), QStringLiteral("2024-03-%1").arg(id, 2, 10, QLatin1Char('0')), locked));
     }
     QVERIFY(doctest::exec(QStringLiteral("UPDATE hnx SET entrycounter = %1 WHERE id = 1").arg(counter)));
 }
@@ -152,10 +152,10 @@ private slots:
             << three << 4 << QStringList{} << 2 << 4 << 10 << 0 << true << Answers{} << threeNumbers + ",010 (Entwurf)"
             << "010"
             << "10" << QString();
-        QTest::newRow("letter leaves the counter") << three << 4 << QStringList{} << 1 << 2 << -1 << 2 << true
-                                                   << Answers{} << threeNumbers + ",002b (Entwurf)"
-                                                   << "002b"
-                                                   << "5" << QString();
+        QTest::newRow("letter leaves the counter")
+            << three << 4 << QStringList{} << 1 << 2 << -1 << 2 << true << Answers{} << threeNumbers + ",002b (Entwurf)"
+            << "002b"
+            << "5" << QString();
         QTest::newRow("number of another report")
             << three << 4 << QStringList{} << 0 << 1 << 2 << 0 << true << Answers{} << threeNumbers << "001"
             << "4"
@@ -168,14 +168,13 @@ private slots:
                                               << Answers{QMessageBox::No} << threeNumbers << "001"
                                               << "4"
                                               << "Vorgänger-Datei /alt/Vorgaenger.mf2";
-        QTest::newRow("predecessor, use it")
-            << three << 4 << QStringList{"007 (Entwurf)", "007"} << 0 << 1 << 7 << 0 << true
-            << Answers{QMessageBox::Yes} << threeNumbers + ",007 (Entwurf)"
-            << "007"
-            << "7"
-            << "Vorgänger-Datei /alt/Vorgaenger.mf2";
-        QTest::newRow("reaching 1000") << QStringList{"001|1", "999 (Entwurf)"} << 999 << QStringList{} << 0 << 1
-                                       << 500 << 0 << true << Answers{} << "0001,0999 (Entwurf),0500 (Entwurf)"
+        QTest::newRow("predecessor, use it") << three << 4 << QStringList{"007 (Entwurf)", "007"} << 0 << 1 << 7 << 0
+                                             << true << Answers{QMessageBox::Yes} << threeNumbers + ",007 (Entwurf)"
+                                             << "007"
+                                             << "7"
+                                             << "Vorgänger-Datei /alt/Vorgaenger.mf2";
+        QTest::newRow("reaching 1000") << QStringList{"001|1", "999 (Entwurf)"} << 999 << QStringList{} << 0 << 1 << 500
+                                       << 0 << true << Answers{} << "0001,0999 (Entwurf),0500 (Entwurf)"
                                        << "0500"
                                        << "1000"
                                        << "Die Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.";
@@ -183,8 +182,8 @@ private slots:
                                      << "007 (Entwurf)"
                                      << "007"
                                      << "7" << QString();
-        QTest::newRow("above 99999") << QStringList{"99999 (Entwurf)"} << 99999 << QStringList{} << 0 << 99999 << 5
-                                     << 0 << true << Answers{} << "99999 (Entwurf)"
+        QTest::newRow("above 99999") << QStringList{"99999 (Entwurf)"} << 99999 << QStringList{} << 0 << 99999 << 5 << 0
+                                     << true << Answers{} << "99999 (Entwurf)"
                                      << "99999"
                                      << "99999"
                                      << "99999";
@@ -312,9 +311,9 @@ private slots:
         const QString all = QStringLiteral("001 (Entwurf),002 (Entwurf),003 (Entwurf)");
         QTest::newRow("middle") << three << 1 << Answers{QMessageBox::Yes} << false << "001 (Entwurf),003 (Entwurf)"
                                 << 1 << "Möchten Sie den Bericht wirklich löschen?";
-        QTest::newRow("last shows the new last") << three << 2 << Answers{QMessageBox::Yes} << false
-                                                 << "001 (Entwurf),002 (Entwurf)" << 1
-                                                 << "Möchten Sie den Bericht wirklich löschen?";
+        QTest::newRow("last shows the new last")
+            << three << 2 << Answers{QMessageBox::Yes} << false << "001 (Entwurf),002 (Entwurf)" << 1
+            << "Möchten Sie den Bericht wirklich löschen?";
         QTest::newRow("only report") << QStringList{"001 (Entwurf)"} << 0 << Answers{QMessageBox::Yes} << false
                                      << QString() << -1 << "Möchten Sie den Bericht wirklich löschen?";
         QTest::newRow("answer no") << three << 1 << Answers{QMessageBox::No} << false << all << 1
@@ -393,16 +392,14 @@ private slots:
         QTest::addColumn<QString>("expectedCounter");
         QTest::addColumn<QString>("message");
         const QStringList two = {"001", "002 (Entwurf)"};
-        QTest::newRow("free number") << two << QStringList{} << 1 << 5 << -1 << true << Answers{}
-                                     << "001,005 (Entwurf)"
+        QTest::newRow("free number") << two << QStringList{} << 1 << 5 << -1 << true << Answers{} << "001,005 (Entwurf)"
                                      << "005"
                                      << "5" << QString();
-        QTest::newRow("below the counter") << two << QStringList{} << 0 << 9 << -1 << true << Answers{}
-                                           << "001,002 (Entwurf)"
-                                           << "001"
-                                           << "2" << QString();
-        QTest::newRow("own number") << two << QStringList{} << 1 << -1 << -1 << true << Answers{}
-                                    << "001,002 (Entwurf)"
+        QTest::newRow("below the counter")
+            << two << QStringList{} << 0 << 9 << -1 << true << Answers{} << "001,002 (Entwurf)"
+            << "001"
+            << "2" << QString();
+        QTest::newRow("own number") << two << QStringList{} << 1 << -1 << -1 << true << Answers{} << "001,002 (Entwurf)"
                                     << "002"
                                     << "2" << QString();
         QTest::newRow("another report's number")
@@ -414,18 +411,17 @@ private slots:
                                      << "001,002a (Entwurf)"
                                      << "002a"
                                      << "2" << QString();
-        QTest::newRow("predecessor, keep it") << two << QStringList{"004"} << 1 << 4 << -1 << true
-                                              << Answers{QMessageBox::No} << "001,002 (Entwurf)"
-                                              << "002"
-                                              << "2"
-                                              << "Vorgänger-Datei /alt/Vorgaenger.mf2";
-        QTest::newRow("predecessor, use it") << two << QStringList{"004"} << 1 << 4 << -1 << true
-                                             << Answers{QMessageBox::Yes} << "001,004 (Entwurf)"
-                                             << "004"
-                                             << "4"
-                                             << "Vorgänger-Datei /alt/Vorgaenger.mf2";
-        QTest::newRow("cancelled") << two << QStringList{} << 1 << 5 << -1 << false << Answers{}
-                                   << "001,002 (Entwurf)"
+        QTest::newRow("predecessor, keep it")
+            << two << QStringList{"004"} << 1 << 4 << -1 << true << Answers{QMessageBox::No} << "001,002 (Entwurf)"
+            << "002"
+            << "2"
+            << "Vorgänger-Datei /alt/Vorgaenger.mf2";
+        QTest::newRow("predecessor, use it")
+            << two << QStringList{"004"} << 1 << 4 << -1 << true << Answers{QMessageBox::Yes} << "001,004 (Entwurf)"
+            << "004"
+            << "4"
+            << "Vorgänger-Datei /alt/Vorgaenger.mf2";
+        QTest::newRow("cancelled") << two << QStringList{} << 1 << 5 << -1 << false << Answers{} << "001,002 (Entwurf)"
                                    << "002"
                                    << "2" << QString();
     }
@@ -571,8 +567,7 @@ private slots:
                                     sentence + QStringLiteral(" Fortsetzen?"));
         const bool finished = answer == QMessageBox::Yes;
         QCOMPARE(f.query(QStringLiteral("SELECT locked, number, ifnull(progress_audio_id, 0) FROM entry")),
-                 finished ? QStringLiteral("1|001|0")
-                          : QStringLiteral("0|001 (Entwurf)|%1").arg(status > 0 ? 5 : 0));
+                 finished ? QStringLiteral("1|001|0") : QStringLiteral("0|001 (Entwurf)|%1").arg(status > 0 ? 5 : 0));
         QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM audio")),
                  QString::number(status > 0 && !finished ? 1 : 0));
         QCOMPARE(f.query(QStringLiteral("SELECT category FROM company WHERE id = (SELECT company_id FROM "

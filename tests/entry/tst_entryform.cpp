@@ -3,9 +3,9 @@
 #include "hnxcompleterlineedit.h"
 #include "hnxdateedit.h"
 #include "hnxentrytabtitles.h"
+#include "hnxentrywidget.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxtableview.h"
-#include "hnxentrywidget.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
 
@@ -31,10 +31,14 @@ private slots:
     {
         auto *tabs = find<QTabWidget>(QStringLiteral("tabWidget"));
         QVERIFY(tabs);
-        const QStringList titles = {QStringLiteral("Bautenstand"),         QStringLiteral("Anwesende"),
-                                    QStringLiteral("Störungen"),           QStringLiteral("Bauablauf"),
-                                    QStringLiteral("Vermerke"),            QStringLiteral("Baustoffe"),
-                                    QStringLiteral("Pläne und Dokumente"), QStringLiteral("Geräte und Maschinen")};
+        const QStringList titles = {QStringLiteral("Bautenstand"),
+                                    QStringLiteral("Anwesende"),
+                                    QStringLiteral("Störungen"),
+                                    QStringLiteral("Bauablauf"),
+                                    QStringLiteral("Vermerke"),
+                                    QStringLiteral("Baustoffe"),
+                                    QStringLiteral("Pläne und Dokumente"),
+                                    QStringLiteral("Geräte und Maschinen")};
         const QStringList pages = {QStringLiteral("tabData1"), QStringLiteral("tabData2"), QStringLiteral("tabData3"),
                                    QStringLiteral("tabData5"), QStringLiteral("tabData4"), QStringLiteral("tabData6"),
                                    QStringLiteral("tabData7"), QStringLiteral("tabdata8")};

@@ -162,7 +162,7 @@ private slots:
     {
         const int first = editor->currentEntryId();
         QVERIFY(document->modelEntryAll()->setValue(editor->currentEntryRow(), QStringLiteral("inspection_date"),
-                                                     QDate(2024, 5, 2)));
+                                                    QDate(2024, 5, 2)));
         QVERIFY(document->modelEntryAll()->submitAllLogged());
         trigger("actionEntryNew");
         QVERIFY(editor->currentEntryId() != first);
@@ -194,8 +194,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Tagebuch.mf2"));
         window->slotCheckForSubmit();
         QCOMPARE(document->save(path), 0);
-        QCOMPARE(hnxtest::sqlite3(path, QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).trimmed(),
-                 QStringLiteral("Hochnebel"));
+        QCOMPARE(
+            hnxtest::sqlite3(path, QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).trimmed(),
+            QStringLiteral("Hochnebel"));
         QVERIFY(document->close());
         QCOMPARE(editor->currentEntryRow(), -1);
         bool reportFailure = true;

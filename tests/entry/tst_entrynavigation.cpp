@@ -1,5 +1,5 @@
-#include "entrytestutil.h"
 #include "documenttestutil.h"
+#include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
@@ -13,10 +13,9 @@
 #include "mfeventscontroller.h"
 
 #include <QCheckBox>
-#include <QTimer>
 #include <QFile>
-#include <QIcon>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using entrytest::BusProbe;
@@ -286,8 +286,7 @@ private slots:
         QTest::newRow("measured") << "entrydataEnvTime" << QByteArray("time") << QVariant(QTime(12, 0))
                                   << "time(env_time)"
                                   << "12:00:00";
-        QTest::newRow("clouds") << "entrydataEnvWeather1" << QByteArray("text") << QVariant("heiter")
-                                << "env_weather1"
+        QTest::newRow("clouds") << "entrydataEnvWeather1" << QByteArray("text") << QVariant("heiter") << "env_weather1"
                                 << "heiter";
         QTest::newRow("rain") << "entrydataEnvWeather2" << QByteArray("text") << QVariant("Nieselregen")
                               << "env_weather2"
@@ -297,8 +296,7 @@ private slots:
         QTest::newRow("temperature") << "entrydataEnvTemperature" << QByteArray("text") << QVariant("-3")
                                      << "env_temperature"
                                      << "-3";
-        QTest::newRow("humidity") << "entrydataEnvHumidity" << QByteArray("text") << QVariant("85")
-                                  << "env_humidity"
+        QTest::newRow("humidity") << "entrydataEnvHumidity" << QByteArray("text") << QVariant("85") << "env_humidity"
                                   << "85";
         QTest::newRow("progress") << "entrydataProgress" << QByteArray("plainText")
                                   << QVariant("Rohbau EG\nSchalung 1.OG") << "progress"
@@ -358,8 +356,8 @@ private slots:
         const QString progress = QStringLiteral(
             "INSERT INTO entry_progress (id, entry_id, type, description, roomname, roombook_number, pos) VALUES "
             "(11, 1, %1, 'alt', '', '', 0)");
-        const QString task =
-            QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, pos) VALUES (11, 1, %1, 'alt', 0)");
+        const QString task = QStringLiteral(
+            "INSERT INTO entry_task (id, entry_id, type, description, pos) VALUES (11, 1, %1, 'alt', 0)");
         QTest::newRow("attendees") << "entrydataAttendees"
                                    << "entry_attendee"
                                    << "INSERT INTO entry_attendee (id, entry_id, comment, pos) VALUES (11, 1, 'alt', 0)"
@@ -547,8 +545,7 @@ private slots:
         QCOMPARE(g_documentModified, before);
 
         g_documentModified = false;
-        QTest::mouseClick(f.widget<QCheckBox>("entrydataConstructionMaterialSample"), Qt::LeftButton, {},
-                          QPoint(5, 5));
+        QTest::mouseClick(f.widget<QCheckBox>("entrydataConstructionMaterialSample"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(g_documentModified);
     }
 
@@ -621,9 +618,10 @@ private slots:
         addThreeReports();
         QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_workforce (id, entry_id, comment, person_count, "
                                              "person_type, pos) VALUES (11, 1, 'Maurer', 4, '', 0)")));
-        QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
-                                             "person_count, person_type, time_from, time_to, breaks, hours, pos) "
-                                             "VALUES (21, 1, 11, 3, 'Facharbeiter', '07:00:00', '15:30:00', 30, 24, 0)")));
+        QVERIFY(
+            doctest::exec(QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
+                                         "person_count, person_type, time_from, time_to, breaks, hours, pos) "
+                                         "VALUES (21, 1, 11, 3, 'Facharbeiter', '07:00:00', '15:30:00', 30, 24, 0)")));
         f.open();
         QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("4 Personen"));
         auto *workforce = f.widget<HNXTableView>("entrydataWorkforce");

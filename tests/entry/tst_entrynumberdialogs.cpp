@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<bool>("insert");
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("explanation");
-        QTest::newRow("insert") << true << "HNXEntryInsertDialogClass" << "Geben Sie die neue Bauberichtsnummer ein";
+        QTest::newRow("insert") << true << "HNXEntryInsertDialogClass"
+                                << "Geben Sie die neue Bauberichtsnummer ein";
         QTest::newRow("number") << false << "HNXEntryNumberDialogClass"
                                 << "Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.";
     }
@@ -127,10 +128,12 @@ private slots:
         QTest::addColumn<QString>("shownLetter");
         QTest::addColumn<QString>("numberBack");
         QTest::newRow("plain") << "012" << char(0) << 12 << QString() << "012";
-        QTest::newRow("with letter") << "012b" << 'b' << 12 << "b" << "012";
+        QTest::newRow("with letter") << "012b" << 'b' << 12 << "b"
+                                     << "012";
         QTest::newRow("not a number") << "abc" << char(0) << 1 << QString() << "001";
         QTest::newRow("empty") << QString() << char(0) << 1 << QString() << "001";
-        QTest::newRow("z") << "999z" << 'z' << 999 << "z" << "999";
+        QTest::newRow("z") << "999z" << 'z' << 999 << "z"
+                           << "999";
     }
 
     void presets()
