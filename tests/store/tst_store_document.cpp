@@ -409,6 +409,21 @@ private slots:
         const QString diary = m_dir.filePath(QStringLiteral("repair.mf2"));
         QCOMPARE(build(diary, {sql(QStringLiteral("oldest.sql"))}), QString());
         QVERIFY(m_document->open(diary, nullptr));
+        // A version 0.1 file: the companies of its locked report are frozen, and the user is
+        // asked to save that.
+        QVERIFY(g_documentModified);
+        QVERIFY(m_document->masterDataChanged.reportsLocked);
+        QSqlQuery frozen(HNXDocument::database());
+        QVERIFY(frozen.exec(QStringLiteral("SELECT DISTINCT c.category FROM entry_workforce w JOIN company c ON "
+                                           "c.id = w.company_id WHERE w.entry_id = 2")));
+        QVERIFY(frozen.next());
+        QCOMPARE(frozen.value(0).toInt(), -2);
+        QVERIFY(!frozen.next());
+        QVERIFY(frozen.exec(QStringLiteral("SELECT DISTINCT c.category FROM entry_workforce w JOIN company c ON "
+                                           "c.id = w.company_id WHERE w.entry_id = 1")));
+        QVERIFY(frozen.next());
+        QCOMPARE(frozen.value(0).toInt(), 2);
+        frozen = QSqlQuery();
         const QString wc = m_document->filepathWorkingCopy();
         m_document->close();
         QVERIFY(!QFileInfo::exists(wc));
