@@ -112,6 +112,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
 
     if (movedCopy != workingCopy) {
+        // A journal left beside the place of the moved copy would be played back into it.
+        QFile::remove(movedCopy + QStringLiteral("-journal"));
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
         if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
             if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {

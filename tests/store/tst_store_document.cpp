@@ -47,6 +47,16 @@ public:
     bool synchronised = false;
 };
 
+// Closes the document before a file system it has its working copy on goes away.
+struct CloseFirst {
+    HNXDocument *document;
+    ~CloseFirst()
+    {
+        if (document->isValid())
+            document->close();
+    }
+};
+
 struct ShellGuard {
     explicit ShellGuard(HNXShell *shell) { g_mainWindow = shell; }
     ~ShellGuard() { g_mainWindow = nullptr; }
@@ -145,8 +155,12 @@ private slots:
         QVERIFY(m_document->isSaved() && !m_document->isNew() && m_document->isValid());
         QCOMPARE(metaValue(diary, QStringLiteral("marker")), QStringLiteral("eins"));
         QCOMPARE(metaValue(diary, QStringLiteral("fileversion")), QStringLiteral("0.3"));
+        // The lock file of a new diary is written by its first save only.
+        QVERIFY(QFile::remove(folder + QStringLiteral("/Bau.2024.udf")));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Bau.2024.udf")));
         QVERIFY(m_document->close());
-        QCOMPARE(filesIn(folder), QStringList{"Bau.2024.mf2"});
+        QCOMPARE(filesIn(folder), (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.bak"}));
 
         QSignalSpy opened(m_document.get(), &HNXDocument::documentOpened);
         bool report = false;
@@ -583,6 +597,46 @@ private slots:
         QCOMPARE(readFile(diary), before);
     }
 
+    // In a folder where nothing can be written, the sample project opens through a temporary
+    // working copy (and cannot be saved anyway); another diary cannot be opened there.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("sample");
+        QTest::newRow("sample project") << true;
+        QTest::newRow("ordinary diary") << false;
+    }
+
+    void readOnlyFolder()
+    {
+        QFETCH(bool, sample);
+        const QString folder = freshFolder(QStringLiteral("readonly"));
+        TmpfsMount tmpfs(folder, QStringLiteral("2m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
+        const CloseFirst closeFirst{m_document.get()};
+        const QString diary = makeDiary(folder, sample ? QStringLiteral("INSERT INTO meta VALUES('isdp','42');")
+                                                       : QString());
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
+        ScriptedPrompt prompt;
+        bool report = false;
+        QCOMPARE(m_document->open(diary, &report), sample);
+        if (sample) {
+            QVERIFY(m_document->filepathWorkingCopy().endsWith(QStringLiteral(".mf2")));
+            QVERIFY(!m_document->filepathWorkingCopy().startsWith(folder));
+            QCOMPARE(prompt.messages().size(), 1); // the diary itself cannot be written
+            QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei-Warnung"));
+            const QString workingCopy = m_document->filepathWorkingCopy();
+            QVERIFY(m_document->close());
+            QVERIFY(!QFileInfo::exists(workingCopy));
+        } else {
+            QVERIFY(report);
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().at(0).text,
+                     QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden."));
+        }
+        QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
+    }
+
     // A failed save as reopens the document on its old file: the diary keeps its name, so a
     // later save does not write somewhere the user never saved to.
     void failedSaveAsKeepsName()
@@ -628,15 +682,8 @@ private slots:
         TmpfsMount tmpfs(mount, QStringLiteral("4m"));
         if (!tmpfs.skipReason().isEmpty())
             QSKIP(qPrintable(tmpfs.skipReason()));
-        // The working copy lies on the tmpfs too: the document lets go of it before the unmount.
-        struct CloseFirst {
-            HNXDocument *document;
-            ~CloseFirst()
-            {
-                if (document->isValid())
-                    document->close();
-            }
-        } closeFirst{m_document.get()};
+        // The working copy lies on the tmpfs too.
+        const CloseFirst closeFirst{m_document.get()};
 
         ScriptedPrompt prompt;
         const QString diary = makeDiary(mount, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(1200000));"));
