@@ -23,14 +23,15 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 QRandomGenerator rng(2024);
 
-const char *const vocabulary[] = {"Beton", "Schalung", "Bewehrung", "Estrich", "Mauerwerk", "Fassade", "Kran",
-                                  "Lieferung", "Gerüst", "Abdichtung", "Dämmung", "Putz", "Fliesen", "Decke",
-                                  "Treppe", "Keller", "Riss", "Abnahme", "Nordseite", "Achse", "Geschoss",
-                                  "eingebaut", "geliefert", "verzögert", "wegen", "Regen", "geprüft", "fertig"};
+const char *const vocabulary[] = {"Beton",     "Schalung",  "Bewehrung",  "Estrich", "Mauerwerk", "Fassade", "Kran",
+                                  "Lieferung", "Gerüst",    "Abdichtung", "Dämmung", "Putz",      "Fliesen", "Decke",
+                                  "Treppe",    "Keller",    "Riss",       "Abnahme", "Nordseite", "Achse",   "Geschoss",
+                                  "eingebaut", "geliefert", "verzögert",  "wegen",   "Regen",     "geprüft", "fertig"};
 
 QString words(int minimum, int maximum)
 {
@@ -66,9 +67,9 @@ public:
                 m_types << info.value(2).toString().toUpper();
             }
         }
-        m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, names.join(QLatin1Char(',')),
-                                 QStringLiteral("?,").repeated(names.size()).chopped(1)));
+        m_query.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, names.join(QLatin1Char(',')), QStringLiteral("?,").repeated(names.size()).chopped(1)));
     }
 
     bool insert(const QVariantList &fixedValues, const QDate &date)
@@ -155,16 +156,16 @@ bool generate(int reports, int photos)
                                  "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 1024, "
                                  "768, ?, 'image/jpeg', 160, 120)"));
 
-    TableFiller entry(QStringLiteral("entry"), {"id", "number", "locked", "deficiencies", "persistent_document",
-                                                "persistent_document_ct", "progress_audio_id", "user_id",
-                                                "creation_date", "import_version", "print_notice"});
+    TableFiller entry(QStringLiteral("entry"),
+                      {"id", "number", "locked", "deficiencies", "persistent_document", "persistent_document_ct",
+                       "progress_audio_id", "user_id", "creation_date", "import_version", "print_notice"});
     TableFiller attendee(QStringLiteral("entry_attendee"), {"id", "entry_id", "company_id", "pos"});
     TableFiller workforce(QStringLiteral("entry_workforce"), {"id", "entry_id", "company_id", "pos"});
     TableFiller times(QStringLiteral("entry_time_recording"), {"id", "entry_id", "workforce_id", "pos"});
-    TableFiller progress(QStringLiteral("entry_progress"), {"id", "entry_id", "type", "company_id", "pos",
-                                                            "image_cnt"});
-    TableFiller photo(QStringLiteral("entry_photo"), {"id", "entry_id", "type", "pos", "photo_image_id",
-                                                      "company_id", "relation_id"});
+    TableFiller progress(QStringLiteral("entry_progress"),
+                         {"id", "entry_id", "type", "company_id", "pos", "image_cnt"});
+    TableFiller photo(QStringLiteral("entry_photo"),
+                      {"id", "entry_id", "type", "pos", "photo_image_id", "company_id", "relation_id"});
     TableFiller task(QStringLiteral("entry_task"), {"id", "entry_id", "type", "company_id", "pos"});
     QList<TableFiller *> plain;
     for (const char *table : {"entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
@@ -205,8 +206,7 @@ bool generate(int reports, int photos)
             if (!run(image))
                 return false;
             const int category = 1 + (r + i) % 5;
-            photo.insert({++id, r, category, i, image.lastInsertId(), companyId(), category == 2 ? defect : -1},
-                         date);
+            photo.insert({++id, r, category, i, image.lastInsertId(), companyId(), category == 2 ? defect : -1}, date);
         }
         for (int type = 1; type <= 2; ++type)
             task.insert({++id, r, type, companyId(), 1}, date);
@@ -224,7 +224,10 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
 
 } // namespace
 

@@ -11,11 +11,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
-QString tr(const char *text) { return QCoreApplication::translate("HNXDocument", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HNXDocument", text);
+}
 
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 void warnFile(const char *text, const QString &path, const std::function<void()> &beforeMessage = {})
 {

@@ -21,9 +21,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // A working copy goes with its journal: a journal left beside a fresh copy would be played
 // back into it.
@@ -45,8 +49,7 @@ QHash<QString, QHash<QString, QString>> HNXDocument::readTableSchemas()
     return HNXSchemaMigration::readTableSchemas(database());
 }
 
-bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText,
-                                     bool *writeFailed)
+bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed)
 {
     *writeFailed = false;
     closeConnection();
@@ -97,8 +100,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     setWaitCursor();
     // Every way out takes the wait cursor down before its message.
-    auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-                      bool told) {
+    auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text, bool told) {
         restoreCursor();
         if (icon == QMessageBox::Critical)
             HNXPrompt::critical(parent, title, text);
@@ -161,8 +163,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     {
         QString value;
         QString error;
-        const auto read = HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value,
-                                                 &error);
+        const auto read =
+            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
         bool isNumber = false;

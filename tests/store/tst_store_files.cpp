@@ -25,8 +25,6 @@
 
 using namespace storefixture;
 
-
-
 // The file protocol of the diary store: lock file, working copy probe, version test, the safe
 // replacement of the diary with its rotating backups, the settings backup, and what happens
 // when the disk is full or the saving process is killed.
@@ -51,11 +49,16 @@ private slots:
     {
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("lockFile");
-        QTest::newRow("suffix replaced") << "Bau/Projekt.mf2" << "Bau/Projekt.udf";
-        QTest::newRow("only the last suffix") << "Bau/Bau.2024.mf2" << "Bau/Bau.2024.udf";
-        QTest::newRow("no dot: appended") << "Bau/Projekt" << "Bau/Projektudf";
-        QTest::newRow("dot only in the folder") << "Bau.alt/Projekt" << "Bau.alt/Projektudf";
-        QTest::newRow("working copy beside") << "/a/Projekt.mf2" << "/a/Projekt.udf";
+        QTest::newRow("suffix replaced") << "Bau/Projekt.mf2"
+                                         << "Bau/Projekt.udf";
+        QTest::newRow("only the last suffix") << "Bau/Bau.2024.mf2"
+                                              << "Bau/Bau.2024.udf";
+        QTest::newRow("no dot: appended") << "Bau/Projekt"
+                                          << "Bau/Projektudf";
+        QTest::newRow("dot only in the folder") << "Bau.alt/Projekt"
+                                                << "Bau.alt/Projektudf";
+        QTest::newRow("working copy beside") << "/a/Projekt.mf2"
+                                             << "/a/Projekt.udf";
     }
 
     void lockFilePath()
@@ -115,16 +118,24 @@ private slots:
         QTest::addColumn<QString>("computer");
         QTest::addColumn<int>("action");
         const QByteArray mine("eva\nbaubuero\n05.03.24\n07:08\n");
-        QTest::newRow("no lock file") << QByteArray() << "eva" << "baubuero" << int(HNXWorkingCopy::Delete);
-        QTest::newRow("unreadable") << QByteArray("DIR") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("empty") << QByteArray("") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("one line") << QByteArray("eva\n") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("same user and computer") << mine << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("other user") << mine << "max" << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("other computer") << mine << "eva" << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("names compared exactly") << mine << "Eva" << "baubuero"
-                                                << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("own user unknown") << mine << "" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("no lock file") << QByteArray() << "eva"
+                                      << "baubuero" << int(HNXWorkingCopy::Delete);
+        QTest::newRow("unreadable") << QByteArray("DIR") << "eva"
+                                    << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("empty") << QByteArray("") << "eva"
+                               << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("one line") << QByteArray("eva\n") << "eva"
+                                  << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("same user and computer") << mine << "eva"
+                                                << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("other user") << mine << "max"
+                                    << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("other computer") << mine << "eva"
+                                        << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("names compared exactly") << mine << "Eva"
+                                                << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("own user unknown") << mine << ""
+                                          << "baubuero" << int(HNXWorkingCopy::Keep);
     }
 
     void staleAction()
@@ -147,8 +158,8 @@ private slots:
     {
         QTest::addColumn<QString>("sql"); // empty: not a database
         QTest::addColumn<int>("result");
-        QTest::newRow("left behind, nobody holds it") << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);"
-                                                      << int(HNXWorkingCopy::Free);
+        QTest::newRow("left behind, nobody holds it")
+            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);" << int(HNXWorkingCopy::Free);
         QTest::newRow("dummy row of a killed run left in it")
             << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL); INSERT INTO meta VALUES('dummy','dummy');"
             << int(HNXWorkingCopy::Free);
@@ -414,8 +425,10 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("text");
-        QTest::newRow("target folder missing") << "nofolder" << "Fehler beim Kopieren der Working Copy Datei.";
-        QTest::newRow("target open in another instance") << "held" << "Fehler beim Kopieren der Working Copy Datei.";
+        QTest::newRow("target folder missing") << "nofolder"
+                                               << "Fehler beim Kopieren der Working Copy Datei.";
+        QTest::newRow("target open in another instance") << "held"
+                                                         << "Fehler beim Kopieren der Working Copy Datei.";
     }
 
     // A save as that cannot complete leaves an existing target and the working copy untouched.
@@ -496,8 +509,9 @@ private slots:
         QFile::remove(organisation);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Fehler"));
-        QCOMPARE(prompt.messages().at(0).text,
-                 QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
+        QCOMPARE(
+            prompt.messages().at(0).text,
+            QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
     }
 
     // Saving onto a full file system reports the error and leaves the old diary and its
