@@ -4,9 +4,13 @@
 #include "hnxbackupconfigdialog.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
+#include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
+#include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
+#include "spellchecker.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -28,8 +32,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     // report editor
     "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
     "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
-    // full-text search dock
-    "actionSettingsSearch",
     // document store: open and save (and with them the sample project and the recent files)
     "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
@@ -81,9 +83,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     ui.actionExportMasterDataByUSB->setVisible(false);
     ui.menuExportMasterData->menuAction()->setVisible(false);
 
+    dockWidgetEntryList = new HNXEntryListWidget;
     dockEntryList = createDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), QDockWidget::DockWidgetClosable,
-                               Qt::RightDockWidgetArea);
-    dockWidgetEntryList = dockEntryList->widget();
+                               Qt::RightDockWidgetArea, dockWidgetEntryList);
     if (!HNXSettingKeys::showDockWidgetEntryList.toBool())
         dockEntryList->close();
 
@@ -106,6 +108,17 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(dockWidgetEntryDate, &HNXEntryDateWidget::dateSelected, this,
             &HNXMainWindow::slot_dockWidgetEntryDate_dateSelected, Qt::DirectConnection);
 
+    // Photo panels, one per photo category; they follow the report editor once it is built.
+    const QString panelTitles[] = {tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
+                                   tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
+    HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
+                                        &imageManagerMeasures, &imageManagerMaterials};
+    for (int category = 1; category <= 5; ++category) {
+        HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
+        panel->setWindowTitle(panelTitles[category - 1]);
+        *panels[category - 1] = panel;
+    }
+
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
     dockPrintPreview =
@@ -113,8 +126,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
-    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea);
-    dockWidgetSearch = dockSearch->widget();
+    dockWidgetSearch = new HNXSearchWidget;
+    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea,
+                            dockWidgetSearch);
     dockSearch->setFloating(true);
     dockSearch->hide();
 
@@ -122,6 +136,19 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+    // Receivers of documentOpened/documentClosed in this order: the main window, the project data
+    // window, the report list, the photo panels, the report editor, the mail dialog, the search.
+    connect(document, &HNXDocument::documentOpened, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentClosed);
+    connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
+            &HNXEntryDateWidget::slot_dateSelected);
+    // The panels hear of the diary after the report list, the defect panel first.
+    for (HNXImageManagerWidget *panel :
+         {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
+        connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
     disableCommandsOfMissingSubsystems();
     updateWindowTitle();
@@ -137,8 +164,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     // part of the program, so the menu is empty.
     ui.menuSyncFiles->clear();
 
-    // Without a spell checker the command offers to switch checking on.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
+                                                                                      : tr("Rechtschreibprüfung ein"));
     if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
@@ -182,7 +209,7 @@ int HNXMainWindow::currentEntryId() const
 
 int HNXMainWindow::defectPanelEntryId() const
 {
-    return 0;
+    return imageManagerDfcy->currentEntryId();
 }
 
 int HNXMainWindow::currentEntryRow() const

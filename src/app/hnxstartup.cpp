@@ -9,6 +9,7 @@
 #include "hnxshell.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
+#include "spellchecker.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -71,22 +72,6 @@ void installTranslators(QCoreApplication &app, int language, std::vector<std::un
     load(QStringLiteral("qtBase_") + locale, translations, true);
     load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
     load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
-}
-
-// The dictionary problem reported once after the main window is shown; empty when there is none.
-QString dictionaryProblem(int language, const HNXStartup::Dictionary &dictionary)
-{
-    if (language == Finnish)
-        return QString();
-    const QString dic = dictionary.base + QStringLiteral(".dic");
-    const QString aff = dictionary.base + QStringLiteral(".aff");
-    if (!QFile::exists(dic))
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(dic));
-    if (!QFile::exists(aff))
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(aff));
-    // The spell checker itself is created here once the spell-checking module is part of the program;
-    // its creation and load failures are reported in this place.
-    return QString();
 }
 
 } // namespace
@@ -202,6 +187,33 @@ QString HNXStartup::userDictionaryFolder()
             nullptr, trMain("Fehler"),
             trMain("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
     return folder;
+}
+
+QString HNXStartup::startSpellChecker(int language, const Dictionary &dictionary,
+                                      std::unique_ptr<SpellChecker> &spellChecker)
+{
+    if (language == Finnish)
+        return QString();
+    // The files are looked for as the spell checker reads them, in lower case.
+    const QString dic = dictionary.base + QStringLiteral(".dic");
+    const QString aff = dictionary.base + QStringLiteral(".aff");
+    const bool dicFound = QFile::exists(dic);
+    const bool affFound = QFile::exists(aff);
+    bool loaded = false;
+    if (dicFound && affFound) {
+        spellChecker = std::make_unique<SpellChecker>(dictionary.userDictionary);
+        loaded = spellChecker->load(dictionary.base);
+        g_spellChecker = spellChecker.get();
+        g_spellChecker->setActive(HNXSettingKeys::spellCheckerActive.toBool());
+    }
+    if (!dicFound)
+        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(dic));
+    if (!affFound)
+        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(aff));
+    if (!loaded)
+        return trMain("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
+                      "Softwarehersteller.");
+    return QString();
 }
 
 HNXStartup::StartFile HNXStartup::takeFileNamedAtStart(const QStringList &arguments)
@@ -337,6 +349,8 @@ int HNXStartup::run(int argc, char *argv[])
     QTimer::singleShot(4000, &splash, &QWidget::close);
 
     const Dictionary dictionary = dictionaryFor(language, userDictionaryFolder());
+    std::unique_ptr<SpellChecker> spellChecker;
+    const QString dictionaryProblem = startSpellChecker(language, dictionary, spellChecker);
     HNXSettingKeys::spellCheckerDialogX.setValue(settings, 200);
     HNXSettingKeys::spellCheckerDialogY.setValue(settings, 0);
 
@@ -366,14 +380,14 @@ int HNXStartup::run(int argc, char *argv[])
     // dialogs are part of the program ("tips/showWelcomePageOnStart", "tips/showTipsOnStart").
 
     QCoreApplication::instance()->installEventFilter(new KeyPressEater);
-    const QString problem = dictionaryProblem(language, dictionary);
-    if (!problem.isEmpty())
-        HNXPrompt::warning(nullptr, trMain("Fehler"), problem);
+    if (!dictionaryProblem.isEmpty())
+        HNXPrompt::warning(nullptr, trMain("Fehler"), dictionaryProblem);
 
     ensureTimeRecordingWordList(language);
 
     const int result = QApplication::exec();
     restartIfRequested(result, QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     g_mainWindow = nullptr;
+    g_spellChecker = nullptr; // the object goes with this function, after the window
     return result;
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QProcess;
+class SpellChecker;
 
 // The program's start-up and its restart, in the order the program comes up (see run()). The
 // steps that decide something are separate functions so that they can be checked on their own.
@@ -39,6 +42,11 @@ public:
     static Dictionary dictionaryFor(int language, const QString &userDictionaryFolder);
     // "<data location>/Dictionaries", created when missing; a failure is reported.
     static QString userDictionaryFolder();
+    // Creates the spell checker when the language's dictionary files exist (never for Finnish),
+    // makes it g_spellChecker and switches it on or off as the settings say. Returns the one
+    // dictionary problem to report once the window is shown; empty when there is none.
+    static QString startSpellChecker(int language, const Dictionary &dictionary,
+                                     std::unique_ptr<SpellChecker> &spellChecker);
 
     // The diary named at start: the file left by a restart ("file/reopenFilename", removed here),
     // else the single argument, else the argument after "-file". An ".mfx" file is an exchange

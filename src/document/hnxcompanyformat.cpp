@@ -1,4 +1,5 @@
 #include "hnxcompanyformat.h"
+#include "hnxsettingkeys.h"
 
 #include "hnxsqltablemodel.h"
 
@@ -274,24 +275,21 @@ void setPersonFormatField4InBrackets(bool on)
 
 void readCompanyOutputFormats(QSettings &settings)
 {
-    settings.beginGroup(QStringLiteral("CompanyOutputFormats"));
-    auto field = [&](const char *key, const char *fallback) {
-        return companyFieldIndex(settings.value(QLatin1String(key), QLatin1String(fallback)).toString());
-    };
-    auto flag = [&](const char *key, bool fallback) { return settings.value(QLatin1String(key), fallback).toBool(); };
+    using namespace HNXSettingKeys;
+    auto field = [&](const HNXSetting &key) { return companyFieldIndex(key.value(settings).toString()); };
+    auto flag = [&](const HNXSetting &key) { return key.value(settings).toBool(); };
     Formats &f = formats();
-    f.company[0] = field("format1Field1", "empty");
-    f.company[1] = field("format1Field2", "company");
-    f.company[2] = field("format1Field3", "type");
-    f.companyMiddleBrackets = flag("format1Field2InBrackets", false);
-    f.companyLastBrackets = flag("format1Field3InBrackets", true);
-    f.person[0] = field("format2Field1", "empty");
-    f.person[1] = field("format2Field2", "lastname");
-    f.person[2] = field("format2Field3", "company");
-    f.person[3] = field("format2Field4", "type");
-    f.personMiddleBrackets = flag("format2Field3InBrackets", false);
-    f.personLastBrackets = flag("format2Field4InBrackets", true);
-    settings.endGroup();
+    f.company[0] = field(format1Field1);
+    f.company[1] = field(format1Field2);
+    f.company[2] = field(format1Field3);
+    f.companyMiddleBrackets = flag(format1Field2InBrackets);
+    f.companyLastBrackets = flag(format1Field3InBrackets);
+    f.person[0] = field(format2Field1);
+    f.person[1] = field(format2Field2);
+    f.person[2] = field(format2Field3);
+    f.person[3] = field(format2Field4);
+    f.personMiddleBrackets = flag(format2Field3InBrackets);
+    f.personLastBrackets = flag(format2Field4InBrackets);
 }
 
 QString companyFormatColumn1()

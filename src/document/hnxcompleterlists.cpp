@@ -1,4 +1,5 @@
 #include "hnxcompleterlists.h"
+#include "hnxsettingkeys.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -95,13 +96,12 @@ bool hasList(const BuiltInList &list, const char *context)
 
 int completerLanguageCode()
 {
-    QSettings settings;
-    return settings.value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    return HNXSettingKeys::language.toInt();
 }
 
 QString completerLanguageGroup()
 {
-    return QStringLiteral("completer_%1").arg(completerLanguageCode());
+    return HNXSettingKeys::completerGroup(completerLanguageCode());
 }
 
 void writeCompleterValues(int regIdx, const QString &table, const QString &field, const QStringList &values)

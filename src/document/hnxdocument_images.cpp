@@ -1,5 +1,6 @@
 #include "cmfconfig.h"
 #include "hnxdocument.h"
+#include "hnxsettingkeys.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -57,8 +58,7 @@ bool encodePicture(const QImage &image, EncodedPicture &out)
 
 int configuredImageSize()
 {
-    QSettings settings;
-    return settings.value(QStringLiteral("foto/imagesize"), CMfConfig::defaultImageSize).toInt();
+    return HNXSettingKeys::fotoImageSize.toInt();
 }
 
 QImage scaledToSetting(const QImage &image)

@@ -1,5 +1,6 @@
 // Daily reports and the rows of their sections: appending, copying, removing and locking.
 #include "hnxallentrytablemodel.h"
+#include "hnxcompleterlists.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxprompt.h"
@@ -688,6 +689,7 @@ bool HNXDocument::addDefaultRows()
 
 void HNXDocument::ensureDefaultWordLists()
 {
-    // Seam for the completion word lists every new diary makes sure of (unit of building
-    // materials, room name and room-book number of defects); filled in with the word lists.
+    // Unit of building materials, room name and room-book number of defects; lists the user
+    // already has stay as they are.
+    writeNewDiaryCompleterLists();
 }

@@ -1,5 +1,6 @@
 #include "hnxsettingsfile.h"
 
+#include "hnxsettingkeys.h"
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
@@ -20,8 +21,7 @@ void HNXSettingsFile::setSectionWriter(SectionWriter writer)
 
 bool HNXSettingsFile::writeOwnSections(QTextStream &out)
 {
-    QSettings settings;
-    out << "$HNX$NumberOfBackups" << '\n' << settings.value(QStringLiteral("file/NumberOfBackups"), 5).toInt() << '\n';
+    out << "$HNX$NumberOfBackups" << '\n' << HNXSettingKeys::numberOfBackups.toInt() << '\n';
     return true;
 }
 

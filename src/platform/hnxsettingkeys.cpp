@@ -140,7 +140,7 @@ const HNXSetting format1Field2(
 const HNXSetting format1Field3(
     "CompanyOutputFormats/format1Field3", Text, [] { return QVariant(QStringLiteral("type")); }, Exchanged);
 const HNXSetting format1Field2InBrackets("CompanyOutputFormats/format1Field2InBrackets", Bool, no, Exchanged);
-const HNXSetting format1Field3InBrackets("CompanyOutputFormats/format1Field3InBrackets", Bool, no, Exchanged);
+const HNXSetting format1Field3InBrackets("CompanyOutputFormats/format1Field3InBrackets", Bool, yes, Exchanged);
 const HNXSetting format2Field1(
     "CompanyOutputFormats/format2Field1", Text, [] { return QVariant(QStringLiteral("empty")); }, Exchanged);
 const HNXSetting format2Field2(
@@ -150,7 +150,7 @@ const HNXSetting format2Field3(
 const HNXSetting format2Field4(
     "CompanyOutputFormats/format2Field4", Text, [] { return QVariant(QStringLiteral("type")); }, Exchanged);
 const HNXSetting format2Field3InBrackets("CompanyOutputFormats/format2Field3InBrackets", Bool, no, Exchanged);
-const HNXSetting format2Field4InBrackets("CompanyOutputFormats/format2Field4InBrackets", Bool, no, Exchanged);
+const HNXSetting format2Field4InBrackets("CompanyOutputFormats/format2Field4InBrackets", Bool, yes, Exchanged);
 const HNXSetting projectDataGeometry("Geometries/ProjectData/Geometry", Bytes);
 const HNXSetting company1ColumnWidths("Geometries/ProjectData/Company1ColumnWidths", List, nullptr, Exchanged);
 const HNXSetting company2ColumnWidths("Geometries/ProjectData/Company2ColumnWidths", List, nullptr, Exchanged);

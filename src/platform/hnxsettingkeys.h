@@ -99,13 +99,13 @@ extern const HNXSetting format1Field1;                // field name, "empty"
 extern const HNXSetting format1Field2;                // field name, "company"
 extern const HNXSetting format1Field3;                // field name, "type"
 extern const HNXSetting format1Field2InBrackets;      // bool, false
-extern const HNXSetting format1Field3InBrackets;      // bool, false
+extern const HNXSetting format1Field3InBrackets;      // bool, true (the last field of a format is bracketed)
 extern const HNXSetting format2Field1;                // field name, "empty"
 extern const HNXSetting format2Field2;                // field name, "lastname"
 extern const HNXSetting format2Field3;                // field name, "company"
 extern const HNXSetting format2Field4;                // field name, "type"
 extern const HNXSetting format2Field3InBrackets;      // bool, false
-extern const HNXSetting format2Field4InBrackets;      // bool, false
+extern const HNXSetting format2Field4InBrackets;      // bool, true
 extern const HNXSetting projectDataGeometry;          // byte array
 extern const HNXSetting company1ColumnWidths;         // string list
 extern const HNXSetting company2ColumnWidths;         // string list

@@ -6,6 +6,7 @@
 #include "completerstringlistmodel.h"
 #include "hnxcompleterlists.h"
 #include "hnxprompt.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "ui_completereditor.h"
 
@@ -18,7 +19,6 @@
 
 namespace
 {
-const QString kGeometryGroup = QStringLiteral("Geometries/CompleterEditor");
 constexpr int kLayoutVersion = 3;
 } // namespace
 
@@ -39,13 +39,11 @@ CompleterEditor::CompleterEditor(QWidget *parent)
     connect(ui->tb_allCompletersOn, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
     connect(ui->tb_allCompletersOff, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
 
-    QSettings settings;
-    settings.beginGroup(kGeometryGroup);
-    if (settings.value(QStringLiteral("Version"), -1).toInt() == kLayoutVersion) {
-        restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
-        ui->tvFields->verticalHeader()->restoreState(settings.value(QStringLiteral("HeaderFieldsV")).toByteArray());
+    if (HNXSettingKeys::completerEditorVersion.exists() &&
+        HNXSettingKeys::completerEditorVersion.toInt() == kLayoutVersion) {
+        restoreGeometry(HNXSettingKeys::completerEditorGeometry.toByteArray());
+        ui->tvFields->verticalHeader()->restoreState(HNXSettingKeys::completerEditorHeaderFieldsV.toByteArray());
     }
-    settings.endGroup();
 
     loadLists();
     ui->tvFields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -55,12 +53,9 @@ CompleterEditor::CompleterEditor(QWidget *parent)
 
 CompleterEditor::~CompleterEditor()
 {
-    QSettings settings;
-    settings.beginGroup(kGeometryGroup);
-    settings.setValue(QStringLiteral("Version"), kLayoutVersion);
-    settings.setValue(QStringLiteral("Geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("HeaderFieldsV"), ui->tvFields->verticalHeader()->saveState());
-    settings.endGroup();
+    HNXSettingKeys::completerEditorVersion.setValue(kLayoutVersion);
+    HNXSettingKeys::completerEditorGeometry.setValue(saveGeometry());
+    HNXSettingKeys::completerEditorHeaderFieldsV.setValue(ui->tvFields->verticalHeader()->saveState());
     delete ui;
 }
 

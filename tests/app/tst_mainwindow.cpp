@@ -1,5 +1,8 @@
+#include "hnxallentrytablemodel.h"
 #include "hnxbackupconfigdialog.h"
+#include "hnxdocument.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
@@ -226,6 +229,26 @@ private slots:
         HNXSettingKeys::language.setValue(42);
         auto german = makeWindow();
         QVERIFY(action(german.get(), "actionStartSpellChecking")->isVisible());
+    }
+
+    void photoPanelsPerCategory()
+    {
+        auto w = makeWindow();
+        const QList<HNXImageManagerWidget *> panels = w->findChildren<HNXImageManagerWidget *>();
+        QCOMPARE(panels.size(), 5);
+        QStringList titles;
+        for (HNXImageManagerWidget *p : panels) {
+            titles << QString::number(p->category()) + " " + p->windowTitle();
+            QVERIFY(p->isHidden());
+        }
+        QCOMPARE(titles, QStringList({"1 Bilder Leistungsstand", "2 Bilder Mängel", "3 Bilder Behinderungen",
+                                      "4 Bilder Wichtige Baumaßnahmen", "5 Bilder Baustoffe"}));
+        // the defect panel's report is what the report tables ask the main window for
+        QCOMPARE(w->imageManagerDfcy->category(), 2);
+        const int entryId = w->currentDocumentObject()->modelEntryAll()->value(0, "id", Qt::EditRole).toInt();
+        QVERIFY(entryId > 0);
+        w->imageManagerDfcy->setEntry(2, entryId);
+        QCOMPARE(g_mainWindow->defectPanelEntryId(), entryId);
     }
 
     void docksStartAsStored()

@@ -2,6 +2,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxstartup.h"
 #include "hnxtest.h"
+#include "spellchecker.h"
 #include "winregkey.h"
 
 #include <QDir>
@@ -160,6 +161,74 @@ private slots:
         const QString base = HNXStartup::dictionaryFor(42, QString()).base;
         QVERIFY2(QFile::exists(base + ".dic"), qPrintable(base));
         QVERIFY(QFile::exists(base + ".aff"));
+    }
+
+    void spellCheckerAtStart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("files");   // "real": the installed dictionary; else files made in a temp folder
+        QTest::addColumn<QVariant>("active"); // the setting, invalid when unset
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<bool>("activeAfter");
+        QTest::addColumn<QString>("problem"); // start of the reported text, empty for none
+        QTest::newRow("German") << 42 << "real" << QVariant() << true << true << "";
+        QTest::newRow("German, switched off") << 53 << "real" << QVariant(false) << true << false << "";
+        QTest::newRow("Finnish: none, nothing said") << 36 << "real" << QVariant() << false << false << "";
+        QTest::newRow("no dictionary file") << 42 << "" << QVariant() << false << false << "Wörterbuch-Datei ";
+        QTest::newRow("affix file missing") << 42 << "dic" << QVariant() << false << false << "Wörterbuch-Datei ";
+        QTest::newRow("dictionary unusable") << 42 << "dic aff" << QVariant() << true << true
+                                             << "Fehler beim Initialisieren des Moduls Rechtschreibprüfung.";
+    }
+
+    void spellCheckerAtStart()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, files);
+        QFETCH(QVariant, active);
+        QFETCH(bool, created);
+        QFETCH(bool, activeAfter);
+        QFETCH(QString, problem);
+        ScriptedPrompt prompt;
+        if (active.isValid())
+            HNXSettingKeys::spellCheckerActive.setValue(active);
+        QTemporaryDir dir;
+        HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(language, dir.path());
+        if (files != "real") {
+            dictionary.base = dir.filePath("hnx_DE");
+            for (const QString &ext : files.split(' ', Qt::SkipEmptyParts)) {
+                QFile f(dictionary.base + "." + ext);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("SET NO-SUCH-ENCODING\n1\nWort\n");
+            }
+        }
+        std::unique_ptr<SpellChecker> checker;
+        const QString reported = HNXStartup::startSpellChecker(language, dictionary, checker);
+        QCOMPARE(bool(checker), created);
+        QCOMPARE(g_spellChecker, checker.get());
+        if (checker)
+            QCOMPARE(checker->isActive(), activeAfter);
+        if (problem.isEmpty())
+            QVERIFY2(reported.isEmpty(), qPrintable(reported));
+        else
+            QVERIFY2(reported.startsWith(problem), qPrintable(reported));
+        if (files == "dic")
+            QVERIFY(reported.contains("hnx_DE.aff"));
+        if (files.isEmpty())
+            QVERIFY(reported.contains("hnx_DE.dic"));
+        if (files == "real" && created)
+            QVERIFY(checker->spell(QString::fromUtf8("Baustelle")));
+        g_spellChecker = nullptr;
+    }
+
+    // A language without a dictionary of its own names the program folder at every start.
+    void languageWithoutDictionaryIsReported()
+    {
+        std::unique_ptr<SpellChecker> checker;
+        const HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(37, QString());
+        const QString reported = HNXStartup::startSpellChecker(37, dictionary, checker);
+        QVERIFY(!checker);
+        QCOMPARE(reported, QString::fromUtf8("Wörterbuch-Datei %1.dic exisitert nicht.")
+                               .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
     }
 
     void userDictionaryFolderIsCreated()

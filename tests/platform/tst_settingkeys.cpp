@@ -50,6 +50,10 @@ private slots:
         QTest::newRow("report folder") << "Reports/stdReportDir"
                                        << QVariant(QCoreApplication::applicationDirPath() + "/reports");
         QTest::newRow("person format") << "CompanyOutputFormats/format2Field2" << QVariant(QStringLiteral("lastname"));
+        QTest::newRow("last company field bracketed")
+            << "CompanyOutputFormats/format1Field3InBrackets" << QVariant(true);
+        QTest::newRow("middle company field plain")
+            << "CompanyOutputFormats/format1Field2InBrackets" << QVariant(false);
         QTest::newRow("system language") << "language" << QVariant(int(QLocale::system().language()));
         QTest::newRow("no default") << "MangelPrintDialog/Firms" << QVariant();
     }

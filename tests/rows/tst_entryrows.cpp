@@ -94,24 +94,6 @@ QString q(const HNXDocument &doc, const QString &sql)
     return doctest::query(doc, sql);
 }
 
-// Records the texts of message boxes that are shown without waiting for an answer.
-class ShownBoxes : public QObject
-{
-public:
-    ShownBoxes() { qApp->installEventFilter(this); }
-    ~ShownBoxes() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                texts << box->windowTitle() + ": " + box->text();
-        return false;
-    }
-};
-
 } // namespace
 
 // Daily reports and their section rows, report numbers on a real diary, company and
@@ -228,6 +210,32 @@ private slots:
                  QString("0"));
         QCOMPARE(doc->masterDataChanged.reportsLocked, false);
         QCOMPARE(g_documentModified, false);
+    }
+
+    void createMakesSureOfWordLists()
+    {
+        // The user's own room names survive; the missing lists are written.
+        doc->close();
+        QSettings settings;
+        settings.remove("");
+        settings.setValue("language", 42);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/regIdx"), 7);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/values/size"), 1);
+        settings.setValue(QString::fromUtf8("completer_42/Mängel/Raumname/values/1/centry"), "Keller");
+        settings.sync();
+        QVERIFY(doc->create());
+        QSettings after;
+        after.beginGroup("completer_42");
+        QCOMPARE(after.childGroups(), QStringList({"Baustoffe", QString::fromUtf8("Mängel")}));
+        QCOMPARE(after.value("Baustoffe/Einheit/regIdx").toInt(), 5);
+        QCOMPARE(after.value("Baustoffe/Einheit/values/size").toInt(), 5);
+        QCOMPARE(after.value("Baustoffe/Einheit/values/2/centry").toString(), QString::fromUtf8("m²"));
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumbuch-Nr./values/size")).toInt(), 4);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumbuch-Nr./regIdx")).toInt(), 2);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumname/values/size")).toInt(), 1);
+        QCOMPARE(after.value(QString::fromUtf8("Mängel/Raumname/regIdx")).toInt(), 7);
+        after.endGroup();
+        after.remove("");
     }
 
     void sectionRows_data()
@@ -365,7 +373,9 @@ private slots:
             QCOMPARE(entries()->rowCount(), 1);
         } else {
             QVERIFY(row >= 0);
-            QVERIFY(prompt.messages().isEmpty());
+            // Only the widening notice may stand; nothing asks or warns.
+            for (const HNXMessageRequest &m : prompt.messages())
+                QCOMPARE(m.kind, HNXMessageRequest::Notice);
             QVERIFY(entries()->submitAllLogged());
             QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), widened + "\n" + next);
             QCOMPARE(q(*doc, "SELECT entrycounter FROM hnx").toInt(), counterBefore + 1);
@@ -398,11 +408,14 @@ private slots:
             "'2020-01-01', '08:00', '09:00', '08:00', '', '', '', '', '', '', '', 0, 1, 1 FROM n"));
         QVERIFY(doctest::exec("UPDATE id_generator SET id_counter = 999 WHERE id_table = 'entry'"));
         entries()->select();
-        ShownBoxes boxes;
+        ScriptedPrompt boxes;
         QCOMPARE(appendSubmittedEntry(), 1000);
-        QCOMPARE(boxes.texts, QStringList("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
-                                          "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
-                                          "Vorgang kann einige Minuten dauern."));
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages().first().kind, HNXMessageRequest::Notice);
+        QCOMPARE(boxes.messages().first().title + ": " + boxes.messages().first().text,
+                 QString("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
+                         "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
+                         "Vorgang kann einige Minuten dauern."));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(q(*doc, "SELECT count(*) FROM entry WHERE number GLOB '0[0-9][0-9][0-9]' OR "
                          "number GLOB '0[0-9][0-9][0-9] (Entwurf)'"),
