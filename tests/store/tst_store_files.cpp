@@ -363,22 +363,34 @@ private slots:
         QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 11), QStringLiteral("/p/Bau.mf2.11.bak"));
     }
 
-    // A save that cannot write the new diary says so and leaves diary and backups as they were.
-    void failedSaveChangesNothing()
+    void failedSave_data()
     {
+        QTest::addColumn<bool>("rotate");
+        QTest::addColumn<QStringList>("kept"); // backups left besides the diary
+        QTest::newRow("first save of an opening") << true << QStringList{"Bau.mf2.01.bak", "Bau.mf2.bak"};
+        QTest::newRow("later save") << false << QStringList{"Bau.mf2.01.bak", "Bau.mf2.04.bak"};
+    }
+
+    // A save that cannot write the new diary says so and leaves the diary as it was, and the
+    // backups, but for the one that the save drops in any case (its room serves the new diary).
+    void failedSave()
+    {
+        QFETCH(bool, rotate);
+        QFETCH(QStringList, kept);
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("failed"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
-        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), "B0"));
+        for (int k : {0, 1, 4})
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "B" + QByteArray::number(k)));
         const QString wc = path(QStringLiteral("missing.workingcopy"));
-        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, rotate));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
         QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         QCOMPARE(readFile(diary), QByteArray("D0"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.bak"}));
-        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray("B0"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"} + kept);
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 1)), QByteArray("B1"));
     }
 
     // Leftovers of a save that was cut off are cleared by the next save; other files stay.
@@ -541,6 +553,26 @@ private slots:
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);
+    }
+
+    // On a disk with no room to spare, the room of the backup a save drops serves the new diary.
+    void droppedBackupMakesRoom()
+    {
+        const QString mount = freshFolder(QStringLiteral("tight"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), QByteArray(1000000, 'b')));
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("tight.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 1, true));
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(readFile(diary), QByteArray(1000000, 'c'));
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray(1000000, 'a'));
     }
 };
 
