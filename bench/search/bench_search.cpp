@@ -28,16 +28,17 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const char *const words[] = {
-    "Beton",     "Schalung",   "Bewehrung", "Estrich",  "Mauerwerk", "Dachstuhl", "Fenster",   "Fassade",
-    "Kran",      "Bagger",     "Lieferung", "Gerüst",   "Abdichtung", "Dämmung", "Putz",      "Fliesen",
-    "Elektro",   "Heizung",    "Sanitär",   "Trockenbau", "Stahl",   "Holz",      "Decke",     "Wand",
-    "Treppe",    "Keller",     "Fundament", "Bodenplatte", "Riss",   "Mangel",    "Nachbesserung", "Abnahme",
-    "wurde",     "ist",        "noch",      "nicht",    "fertig",    "begonnen",  "geprüft",   "verlegt",
-    "im",        "am",         "Nordseite", "Südseite", "Achse",     "Raum",      "Geschoss",  "laut Plan",
-    "gegossen",  "eingebaut",  "geliefert", "verzögert", "wegen",    "Regen",     "Frost",     "Wind"};
+    "Beton",    "Schalung",  "Bewehrung", "Estrich",     "Mauerwerk",  "Dachstuhl", "Fenster",       "Fassade",
+    "Kran",     "Bagger",    "Lieferung", "Gerüst",      "Abdichtung", "Dämmung",   "Putz",          "Fliesen",
+    "Elektro",  "Heizung",   "Sanitär",   "Trockenbau",  "Stahl",      "Holz",      "Decke",         "Wand",
+    "Treppe",   "Keller",    "Fundament", "Bodenplatte", "Riss",       "Mangel",    "Nachbesserung", "Abnahme",
+    "wurde",    "ist",       "noch",      "nicht",       "fertig",     "begonnen",  "geprüft",       "verlegt",
+    "im",       "am",        "Nordseite", "Südseite",    "Achse",      "Raum",      "Geschoss",      "laut Plan",
+    "gegossen", "eingebaut", "geliefert", "verzögert",   "wegen",      "Regen",     "Frost",         "Wind"};
 const int wordCount = int(sizeof(words) / sizeof(words[0]));
 
 QRandomGenerator rng(4711);
@@ -51,7 +52,12 @@ QString sentence(int minWords, int maxWords)
     return out.join(QLatin1Char(' '));
 }
 
-QString timeText() { return QStringLiteral("%1:%2:00").arg(6 + rng.bounded(12), 2, 10, QLatin1Char('0')).arg(rng.bounded(4) * 15, 2, 10, QLatin1Char('0')); }
+QString timeText()
+{
+    return QStringLiteral("%1:%2:00")
+        .arg(6 + rng.bounded(12), 2, 10, QLatin1Char('0'))
+        .arg(rng.bounded(4) * 15, 2, 10, QLatin1Char('0'));
+}
 
 bool check(QSqlQuery &q)
 {
@@ -77,8 +83,9 @@ public:
             if (info.value(3).toInt() && name != QLatin1String("id") && !names.contains(name)) {
                 names << name;
                 const QString type = info.value(2).toString().toUpper();
-                m_fill << (type == QLatin1String("INTEGER") || type == QLatin1String("REAL") ? QVariant(0)
-                                                                                              : QVariant(QString(QLatin1String(""))));
+                m_fill << (type == QLatin1String("INTEGER") || type == QLatin1String("REAL")
+                               ? QVariant(0)
+                               : QVariant(QString(QLatin1String(""))));
             }
         }
         m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -140,11 +147,10 @@ bool generate(int reports)
     const QDate start(2012, 1, 2);
     for (int r = 1; r <= reports; ++r) {
         const QString date = start.addDays(r).toString(Qt::ISODate);
-        if (!entry({r, QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0')), r < reports - 5 ? 1 : 0, date,
-                    timeText(), timeText(), timeText(), sentence(1, 1), sentence(1, 1),
-                    QString::number(rng.bounded(30)), QString::number(40 + rng.bounded(50)), sentence(20, 60),
-                    sentence(5, 20), sentence(3, 10), sentence(3, 10), sentence(3, 12), int(rng.bounded(2)),
-                    sentence(5, 15)}))
+        if (!entry({r, QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0')), r < reports - 5 ? 1 : 0, date, timeText(),
+                    timeText(), timeText(), sentence(1, 1), sentence(1, 1), QString::number(rng.bounded(30)),
+                    QString::number(40 + rng.bounded(50)), sentence(20, 60), sentence(5, 20), sentence(3, 10),
+                    sentence(3, 10), sentence(3, 12), int(rng.bounded(2)), sentence(5, 15)}))
             return false;
         for (int i = 0; i < 3; ++i)
             attendee({r, companyId(), sentence(1, 4), i});
@@ -165,8 +171,8 @@ bool generate(int reports)
         phone({r, sentence(3, 10), companyId(), timeText(), 0});
         concern({r, sentence(3, 10), companyId(), 0});
         for (int i = 0; i < 2; ++i)
-            equipment({r, sentence(1, 2), sentence(1, 2), companyId(), timeText(), timeText(), 480, 30,
-                       sentence(1, 4), sentence(1, 4), i});
+            equipment({r, sentence(1, 2), sentence(1, 2), companyId(), timeText(), timeText(), 480, 30, sentence(1, 4),
+                       sentence(1, 4), i});
     }
     return true;
 }
@@ -174,8 +180,8 @@ bool generate(int reports)
 // The same matching as the search dock (plain, case-insensitive, ASCII text) as one query.
 QString searchQuery(const QString &text)
 {
-    const QString like = QStringLiteral("'%") + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                         QStringLiteral("%'");
+    const QString like =
+        QStringLiteral("'%") + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("%'");
     const auto m = [&](const QString &expr) { return QStringLiteral("(ifnull(%1,'') LIKE %2)").arg(expr, like); };
     const auto company = [&](const QString &col) {
         return QStringLiteral("(SELECT count(*) FROM company c WHERE c.id = %1 AND c.category IN (1,-1,2,-2) AND "
@@ -191,19 +197,20 @@ QString searchQuery(const QString &text)
     QStringList parts;
     parts << QStringLiteral("SELECT id AS e, %1 AS n FROM entry")
                  .arg(sum({m("user_id"), m(dateOf("inspection_date")), m(timeOf("inspection_time_from")),
-                           m(timeOf("inspection_time_to")), m(timeOf("env_time")), m("env_weather1"),
-                           m("env_weather2"), m("env_weather3"), m("env_temperature"), m("env_humidity"),
-                           m("progress"), m("special_incidents"), m("deficiencies"), m("tests"), m("notice"),
-                           m("interventions"),
+                           m(timeOf("inspection_time_to")), m(timeOf("env_time")), m("env_weather1"), m("env_weather2"),
+                           m("env_weather3"), m("env_temperature"), m("env_humidity"), m("progress"),
+                           m("special_incidents"), m("deficiencies"), m("tests"), m("notice"), m("interventions"),
                            m("CASE WHEN construction_material_sample THEN 'Probekörper' ELSE '' END")}));
     parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_progress WHERE type IN (1,2,3,4)")
                  .arg(sum({m("description"), company("company_id"),
                            QStringLiteral("CASE WHEN type = 4 THEN %1 ELSE 0 END")
                                .arg(sum({m("roomname"), m("roombook_number")}))}));
-    parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_attendee").arg(sum({company("company_id"), m("comment")}));
+    parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_attendee")
+                 .arg(sum({company("company_id"), m("comment")}));
     parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_workforce")
                  .arg(sum({company("company_id"), m("comment"), m("person_count"), m("person_type"), m("man_hours")}));
-    parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_concern").arg(sum({m("description"), company("company_id")}));
+    parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_concern")
+                 .arg(sum({m("description"), company("company_id")}));
     parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_task WHERE type IN (1,2)")
                  .arg(sum({m("description"), company("company_id")}));
     parts << QStringLiteral("SELECT entry_id AS e, %1 AS n FROM entry_telephone_notice")
@@ -221,13 +228,13 @@ QString searchQuery(const QString &text)
                            m(timeOf("exit_time")), m("operating_time"), m("downtime"), m("downtime_reasons"),
                            m("comment")}));
     return QStringLiteral("SELECT count(*), sum(n) FROM (SELECT e, sum(n) AS n FROM (") +
-           parts.join(QStringLiteral(" UNION ALL ")) +
-           QStringLiteral(") GROUP BY e HAVING sum(n) > 0);");
+           parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") GROUP BY e HAVING sum(n) > 0);");
 }
 
 long peakKb(int who)
 {
-    struct rusage usage {};
+    struct rusage usage {
+    };
     getrusage(who, &usage);
     return usage.ru_maxrss;
 }
@@ -285,8 +292,8 @@ int main(int argc, char *argv[])
     }
     const QString copy = home.path() + QStringLiteral("/large.mf2");
     QFile::copy(document.filepathWorkingCopy(), copy);
-    std::printf("diary: %d reports, %.1f MB, generated in %lld ms\n", reports,
-                QFileInfo(copy).size() / 1048576.0, timer.elapsed());
+    std::printf("diary: %d reports, %.1f MB, generated in %lld ms\n", reports, QFileInfo(copy).size() / 1048576.0,
+                timer.elapsed());
 
     resetHighWater();
     const long before = highWaterKb();

@@ -4,9 +4,11 @@
 #include "hnxbackupconfigdialog.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
+#include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
+#include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
 #include "spellchecker.h"
 
@@ -30,8 +32,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     // report editor
     "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
     "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
-    // full-text search dock
-    "actionSettingsSearch",
     // document store: open and save (and with them the sample project and the recent files)
     "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
@@ -83,9 +83,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     ui.actionExportMasterDataByUSB->setVisible(false);
     ui.menuExportMasterData->menuAction()->setVisible(false);
 
+    dockWidgetEntryList = new HNXEntryListWidget;
     dockEntryList = createDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), QDockWidget::DockWidgetClosable,
-                               Qt::RightDockWidgetArea);
-    dockWidgetEntryList = dockEntryList->widget();
+                               Qt::RightDockWidgetArea, dockWidgetEntryList);
     if (!HNXSettingKeys::showDockWidgetEntryList.toBool())
         dockEntryList->close();
 
@@ -126,8 +126,9 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
-    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea);
-    dockWidgetSearch = dockSearch->widget();
+    dockWidgetSearch = new HNXSearchWidget;
+    dockSearch = createDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), floating, Qt::LeftDockWidgetArea,
+                            dockWidgetSearch);
     dockSearch->setFloating(true);
     dockSearch->hide();
 
@@ -135,10 +136,19 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
-    // The panels hear of the diary after the main window, the defect panel first.
+    // Receivers of documentOpened/documentClosed in this order: the main window, the project data
+    // window, the report list, the photo panels (the defect panel first), the report editor, the mail
+    // dialog, the search.
+    connect(document, &HNXDocument::documentOpened, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentClosed);
+    connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
+            &HNXEntryDateWidget::slot_dateSelected);
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
     disableCommandsOfMissingSubsystems();
     updateWindowTitle();

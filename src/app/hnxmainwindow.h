@@ -10,7 +10,9 @@
 
 class HNXDocument;
 class HNXEntryDateWidget;
+class HNXEntryListWidget;
 class HNXImageManagerWidget;
+class HNXSearchWidget;
 class QCloseEvent;
 
 // The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
@@ -116,12 +118,11 @@ private:
     QDockWidget *dockPrintPreview = nullptr;
     QDockWidget *dockEntryDate = nullptr;
     QDockWidget *dockSearch = nullptr;
-    // Until the report list, the print view and the search are built, their docks hold an empty
-    // widget in their place.
-    QWidget *dockWidgetEntryList = nullptr;
+    // Until the print view is built, its dock holds an empty widget in its place.
+    HNXEntryListWidget *dockWidgetEntryList = nullptr;
     QWidget *dockWidgetPrintPreview = nullptr;
     HNXEntryDateWidget *dockWidgetEntryDate = nullptr;
-    QWidget *dockWidgetSearch = nullptr;
+    HNXSearchWidget *dockWidgetSearch = nullptr;
     // Photo panels of the categories 1, 3, 4, 5 and, read from outside, 2 (defects).
     HNXImageManagerWidget *imageManagerProgress = nullptr;
     HNXImageManagerWidget *imageManagerObstruction = nullptr;

@@ -17,8 +17,10 @@ QString tr(const char *text) { return QCoreApplication::translate("HNXDocument",
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-void warnFile(const char *text, const QString &path)
+void warnFile(const char *text, const QString &path, const std::function<void()> &beforeMessage = {})
 {
+    if (beforeMessage)
+        beforeMessage();
     HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"), tr(text).arg(native(path)));
 }
 
@@ -33,29 +35,31 @@ QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
     return QStringLiteral("%1.%2.bak").arg(diaryPath).arg(number);
 }
 
-void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate)
+void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
+                                   const std::function<void()> &beforeMessage)
 {
     const int n = numberOfBackups;
     if (rotate) {
         const QString oldest = backupPath(diaryPath, n - 1);
         if (QFileInfo::exists(oldest) && !QFile::remove(oldest))
-            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", oldest);
+            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", oldest, beforeMessage);
         for (int k = n - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
             if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
-                warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from);
+                warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from, beforeMessage);
         }
     }
     const QString newest = backupPath(diaryPath, 0);
     if (QFileInfo::exists(newest) && !QFile::remove(newest))
-        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", newest);
+        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
     // Backup 0 becomes a second name of the old diary, which stays in place until the new one
     // has replaced it.
     if (QFileInfo::exists(diaryPath) && !HNXSafeFile::linkOrCopy(diaryPath, newest))
-        warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest);
+        warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
 }
 
-bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate)
+bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
+                          const std::function<void()> &beforeMessage)
 {
     // First the complete new diary beside the old one: when that fails nothing else changed.
     HNXSafeFile::removeLeftovers(diaryPath);
@@ -63,15 +67,15 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
     if (fresh.isEmpty()) {
         qDebug() << "writing the diary failed:" << error;
-        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy);
+        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
     if (numberOfBackups > 0)
-        rotateBackups(diaryPath, numberOfBackups, rotate);
+        rotateBackups(diaryPath, numberOfBackups, rotate, beforeMessage);
     if (!HNXSafeFile::renameOver(fresh, diaryPath, &error)) {
         qDebug() << "replacing the diary failed:" << error;
         QFile::remove(fresh);
-        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy);
+        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diaryPath));

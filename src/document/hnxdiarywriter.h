@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file. Problems are told to the user
-// (message boxes with the document's texts); the caller only learns whether the diary was written.
+// (message boxes with the document's texts; beforeMessage runs before each, so that the caller
+// can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
 {
 public:
@@ -15,12 +18,14 @@ public:
     // Saves over the diary's own file keeping numberOfBackups backups (none for 0 or less).
     // rotate: the first save since the diary was opened moves every backup one number up;
     // later saves only replace backup 0.
-    static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate);
+    static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
+                     const std::function<void()> &beforeMessage = {});
 
     // Saves as target (replacing an existing file only when the new one is complete) and moves
     // the working copy beside it; newWorkingCopy receives its new path. Keeps no backups.
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
 
 private:
-    static void rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate);
+    static void rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
+                              const std::function<void()> &beforeMessage);
 };

@@ -52,6 +52,20 @@ public:
     // False when no diary is open or the working copy could not be deleted.
     bool close();
 
+    // Opening and saving (hnxdocument_open.cpp, hnxdocument_save.cpp).
+    // Opens the diary through its working copy. reportFailure is set on entry and cleared
+    // where open has told the user why it refused; the caller reports the other failures.
+    bool open(const QString &path, bool *reportFailure);
+    // Empty path: save to the diary's own file; otherwise save as path. 0 saved, 1 declined or
+    // refused, 2 error (the user has been told).
+    int save(const QString &path);
+    // The document connection on the working copy again after a failed save.
+    void reopenDatabase();
+    bool backupSettings();
+    bool repairTimeRecording();
+    static QHash<QString, QString> parseTableColumns(const QString &createStatement);
+    QHash<QString, QHash<QString, QString>> readTableSchemas();
+
     static QSqlDatabase &database();
     static const char *connectionName() { return "MFODOC"; }
     // The schema statements are read from this resource; tests may point it elsewhere.
@@ -283,6 +297,10 @@ private:
 
     void abandonCreate();
     void closeConnection();
+    // MFODOC on the working copy under exclusive locking; with takeLock a first write makes the
+    // lock hold from now on. errorText and sqlFailed (the write failed) on false.
+    bool connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed);
+    void offerCompaction();
     HNXSqlTableModel *entryModel(EntryModelKind kind, int entry_id);
     HNXSqlTableModel *buildEntryModel(EntryModelKind kind, int entry_id);
     int metaRow(const QString &key) const;

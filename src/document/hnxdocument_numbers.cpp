@@ -6,8 +6,9 @@
 #include "hnxhelpers.h"
 #include "hnxsqltablemodel.h"
 
+#include "hnxprompt.h"
+#include "hnxshell.h"
 #include <QApplication>
-#include <QMessageBox>
 
 namespace
 {
@@ -112,15 +113,11 @@ bool HNXDocument::widenEntryNumbers(int digits)
 
     setWaitCursor();
     // A notice without buttons while the numbers are rewritten; it only has to paint once.
-    QMessageBox notice(QMessageBox::Information, tr("Umstellung der Datenbank"),
-                       tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
-                          "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
-                           .arg(digits == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
-                           .arg(digits),
-                       QMessageBox::NoButton);
-    notice.setModal(false);
-    notice.show();
-    processPendingEvents();
+    HNXBusyNotice notice(hnxMessageParent(), tr("Umstellung der Datenbank"),
+                         tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
+                            "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
+                             .arg(digits == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
+                             .arg(digits));
 
     for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
         const QString number = entryNumber(row);
@@ -129,7 +126,6 @@ bool HNXDocument::widenEntryNumbers(int digits)
             m_modelEntryAll->setValue(row, QStringLiteral("number"), wide, Qt::EditRole);
     }
     const bool ok = m_modelEntryAll->submitAllLogged();
-    notice.close();
     restoreCursor();
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "hnxprompt.h"
 #include "hnxsettingsfile.h"
+#include "hnxshell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,5 +29,7 @@ bool HNXSettingsBackup::write()
     QFile::remove(generationPath(folder, 12));
     for (int k = 11; k >= 1; --k)
         QFile::rename(generationPath(folder, k), generationPath(folder, k + 1));
-    return HNXSettingsFile::save(generationPath(folder, 1));
+    // The main window writes the full settings file; without one this layer writes its own part.
+    const QString newest = generationPath(folder, 1);
+    return g_mainWindow ? g_mainWindow->saveSettingsFile(newest) : HNXSettingsFile::save(newest);
 }

@@ -1,16 +1,23 @@
 #include "hnxentrydatewidget.h"
 #include "ui_hnxentrydatewidget.h"
 
-HNXEntryDateWidget::HNXEntryDateWidget(QWidget *parent) : QWidget(parent), ui(new Ui::HNXEntryDateWidgetClass), m_lastDate(QDate::currentDate())
+HNXEntryDateWidget::HNXEntryDateWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::HNXEntryDateWidgetClass), m_lastDate(QDate::currentDate())
 {
     ui->setupUi(this);
 }
 
 HNXEntryDateWidget::~HNXEntryDateWidget() = default;
 
-AdvancedCalendar *HNXEntryDateWidget::calendarWidget() const { return ui->calendarWidget; }
+AdvancedCalendar *HNXEntryDateWidget::calendarWidget() const
+{
+    return ui->calendarWidget;
+}
 
-void HNXEntryDateWidget::setAvailableDates(QList<QDate> dateList) { ui->calendarWidget->setAvailableDates(dateList); }
+void HNXEntryDateWidget::setAvailableDates(QList<QDate> dateList)
+{
+    ui->calendarWidget->setAvailableDates(dateList);
+}
 
 void HNXEntryDateWidget::slot_dateSelected(QDate date)
 {

@@ -57,14 +57,35 @@ void HNXEntrySelectorWidget::setSelectionKind(int kind)
     }
 }
 
-QString HNXEntrySelectorWidget::numberFrom() const { return ui->lineEditEntry5From->text(); }
-QString HNXEntrySelectorWidget::numberTo() const { return ui->lineEditEntry5To->text(); }
-void HNXEntrySelectorWidget::setNumberFrom(const QString &text) { ui->lineEditEntry5From->setText(text); }
-void HNXEntrySelectorWidget::setNumberTo(const QString &text) { ui->lineEditEntry5To->setText(text); }
-void HNXEntrySelectorWidget::setInfoText(const QString &text) { ui->label->setText(text); }
+QString HNXEntrySelectorWidget::numberFrom() const
+{
+    return ui->lineEditEntry5From->text();
+}
+QString HNXEntrySelectorWidget::numberTo() const
+{
+    return ui->lineEditEntry5To->text();
+}
+void HNXEntrySelectorWidget::setNumberFrom(const QString &text)
+{
+    ui->lineEditEntry5From->setText(text);
+}
+void HNXEntrySelectorWidget::setNumberTo(const QString &text)
+{
+    ui->lineEditEntry5To->setText(text);
+}
+void HNXEntrySelectorWidget::setInfoText(const QString &text)
+{
+    ui->label->setText(text);
+}
 
-void HNXEntrySelectorWidget::on_pushButtonCancel_clicked() { reject(); }
-void HNXEntrySelectorWidget::on_pushButtonOk_clicked() { accept(); }
+void HNXEntrySelectorWidget::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+void HNXEntrySelectorWidget::on_pushButtonOk_clicked()
+{
+    accept();
+}
 
 void HNXEntrySelectorWidget::on_pushButtonPrint_clicked()
 {
@@ -78,4 +99,7 @@ void HNXEntrySelectorWidget::on_pushButtonPDF_clicked()
     accept();
 }
 
-void HNXEntrySelectorWidget::slot_entryNumberEdited() { setSelectionKind(5); }
+void HNXEntrySelectorWidget::slot_entryNumberEdited()
+{
+    setSelectionKind(5);
+}

@@ -10,7 +10,8 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
-namespace {
+namespace
+{
 
 using ModelAccessor = HNXSqlTableModel *(HNXDocument::*)(int);
 
@@ -20,14 +21,10 @@ struct Field {
 };
 
 const char *const sectionTitles[HNXReportSearch::SectionCount] = {
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Bautenstand"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Anwesende"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Störungen"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Vermerke"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Bauablauf"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Baustoffe"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Planlieferung"),
-    QT_TRANSLATE_NOOP("HNXSearchWidget", "Geräte und Maschinen"),
+    QT_TRANSLATE_NOOP("HNXSearchWidget", "Bautenstand"),   QT_TRANSLATE_NOOP("HNXSearchWidget", "Anwesende"),
+    QT_TRANSLATE_NOOP("HNXSearchWidget", "Störungen"),     QT_TRANSLATE_NOOP("HNXSearchWidget", "Vermerke"),
+    QT_TRANSLATE_NOOP("HNXSearchWidget", "Bauablauf"),     QT_TRANSLATE_NOOP("HNXSearchWidget", "Baustoffe"),
+    QT_TRANSLATE_NOOP("HNXSearchWidget", "Planlieferung"), QT_TRANSLATE_NOOP("HNXSearchWidget", "Geräte und Maschinen"),
 };
 
 // Fields of the report's own row, per section.
@@ -76,40 +73,99 @@ struct HNXReportSearch::Source {
 const QVector<HNXReportSearch::Source> &HNXReportSearch::sources()
 {
     static const QVector<HNXReportSearch::Source> list = {
-        {0, "entry_progress", HNXSqlTableModel::Acceptance, &HNXDocument::modelEntryAcceptance,
+        {0,
+         "entry_progress",
+         HNXSqlTableModel::Acceptance,
+         &HNXDocument::modelEntryAcceptance,
          {{"description", false}, {"company_id", true}}},
-        {1, "entry_attendee", HNXSqlTableModel::Attendee, &HNXDocument::modelEntryAttendee,
+        {1,
+         "entry_attendee",
+         HNXSqlTableModel::Attendee,
+         &HNXDocument::modelEntryAttendee,
          {{"company_id", true}, {"comment", false}}},
-        {1, "entry_workforce", HNXSqlTableModel::Workforce, &HNXDocument::modelEntryWorkforce,
-         {{"company_id", true}, {"comment", false}, {"person_count", false}, {"person_type", false},
+        {1,
+         "entry_workforce",
+         HNXSqlTableModel::Workforce,
+         &HNXDocument::modelEntryWorkforce,
+         {{"company_id", true},
+          {"comment", false},
+          {"person_count", false},
+          {"person_type", false},
           {"man_hours", false}}},
-        {2, "entry_progress", HNXSqlTableModel::Obstruction, &HNXDocument::modelEntryObstruction,
+        {2,
+         "entry_progress",
+         HNXSqlTableModel::Obstruction,
+         &HNXDocument::modelEntryObstruction,
          {{"description", false}, {"company_id", true}}},
-        {2, "entry_progress", HNXSqlTableModel::Deficiency, &HNXDocument::modelEntryDfcy,
+        {2,
+         "entry_progress",
+         HNXSqlTableModel::Deficiency,
+         &HNXDocument::modelEntryDfcy,
          {{"roomname", false}, {"roombook_number", false}, {"description", false}, {"company_id", true}}},
-        {2, "entry_progress", HNXSqlTableModel::Delay, &HNXDocument::modelEntryDelay,
+        {2,
+         "entry_progress",
+         HNXSqlTableModel::Delay,
+         &HNXDocument::modelEntryDelay,
          {{"description", false}, {"company_id", true}}},
-        {2, "entry_concern", HNXSqlTableModel::Concern, &HNXDocument::modelEntryConcern,
+        {2,
+         "entry_concern",
+         HNXSqlTableModel::Concern,
+         &HNXDocument::modelEntryConcern,
          {{"description", false}, {"company_id", true}}},
-        {3, "entry_task", HNXSqlTableModel::AuxiliaryService, &HNXDocument::modelEntryAuxiliaryservice,
+        {3,
+         "entry_task",
+         HNXSqlTableModel::AuxiliaryService,
+         &HNXDocument::modelEntryAuxiliaryservice,
          {{"description", false}, {"company_id", true}}},
-        {3, "entry_telephone_notice", HNXSqlTableModel::TelephoneNotice, &HNXDocument::modelEntryTelephoneNotice,
+        {3,
+         "entry_telephone_notice",
+         HNXSqlTableModel::TelephoneNotice,
+         &HNXDocument::modelEntryTelephoneNotice,
          {{"description", false}, {"company_id", true}, {"time", false}}},
-        {4, "entry_constructionmeasure", HNXSqlTableModel::ConstructionMeasure,
+        {4,
+         "entry_constructionmeasure",
+         HNXSqlTableModel::ConstructionMeasure,
          &HNXDocument::modelEntryConstructionmeasure,
          {{"description", false}, {"timefrom", false}, {"timeto", false}, {"company_id", true}}},
-        {4, "entry_task", HNXSqlTableModel::Directive, &HNXDocument::modelEntryDirective,
+        {4,
+         "entry_task",
+         HNXSqlTableModel::Directive,
+         &HNXDocument::modelEntryDirective,
          {{"description", false}, {"company_id", true}}},
-        {5, "entry_constructionmaterial", HNXSqlTableModel::ConstructionMaterial,
+        {5,
+         "entry_constructionmaterial",
+         HNXSqlTableModel::ConstructionMaterial,
          &HNXDocument::modelEntryConstructionmaterial,
-         {{"material", false}, {"quantity", false}, {"unit", false}, {"process", false}, {"company_id", true},
-          {"material_temperature", false}, {"conditions", false}, {"workflow", false}, {"note", false}}},
-        {6, "entry_scheduleddelivery", HNXSqlTableModel::ScheduledDelivery, &HNXDocument::modelEntryScheduleddelivery,
-         {{"deliverynumber", false}, {"deliveryindex", false}, {"deliverydate", false}, {"company_id", true},
+         {{"material", false},
+          {"quantity", false},
+          {"unit", false},
+          {"process", false},
+          {"company_id", true},
+          {"material_temperature", false},
+          {"conditions", false},
+          {"workflow", false},
+          {"note", false}}},
+        {6,
+         "entry_scheduleddelivery",
+         HNXSqlTableModel::ScheduledDelivery,
+         &HNXDocument::modelEntryScheduleddelivery,
+         {{"deliverynumber", false},
+          {"deliveryindex", false},
+          {"deliverydate", false},
+          {"company_id", true},
           {"comment", false}}},
-        {7, "entry_equipment", HNXSqlTableModel::Equipment, &HNXDocument::modelEntryEquipment,
-         {{"equipment", false}, {"operating_zone", false}, {"company_id", true}, {"entry_time", false},
-          {"exit_time", false}, {"operating_time", false}, {"downtime", false}, {"downtime_reasons", false},
+        {7,
+         "entry_equipment",
+         HNXSqlTableModel::Equipment,
+         &HNXDocument::modelEntryEquipment,
+         {{"equipment", false},
+          {"operating_zone", false},
+          {"company_id", true},
+          {"entry_time", false},
+          {"exit_time", false},
+          {"operating_time", false},
+          {"downtime", false},
+          {"downtime_reasons", false},
           {"comment", false}}},
     };
     return list;
@@ -263,8 +319,7 @@ void HNXReportSearch::countModelRows(const Source &source, int entryId, ReportHi
         }
 }
 
-void HNXReportSearch::countTableRows(const Source &source, const QHash<int, int> &rowOfEntry,
-                                     QVector<ReportHits> &hits)
+void HNXReportSearch::countTableRows(const Source &source, const QHash<int, int> &rowOfEntry, QVector<ReportHits> &hits)
 {
     if (hits.isEmpty())
         return;

@@ -23,7 +23,7 @@ public:
     enum { SectionCount = 8 };
 
     struct ReportHits {
-        int row = -1;     // row in the all-reports model
+        int row = -1; // row in the all-reports model
         int entryId = 0;
         int counts[SectionCount] = {};
         int total() const;

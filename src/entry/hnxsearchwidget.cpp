@@ -3,7 +3,6 @@
 
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
-#include "hnxentrynumber.h"
 #include "hnxprompt.h"
 #include "hnxreportsearch.h"
 #include "hnxsearchmatcher.h"
@@ -17,7 +16,10 @@ HNXSearchWidget::HNXSearchWidget(QWidget *parent) : QWidget(parent), ui(new Ui::
 
 HNXSearchWidget::~HNXSearchWidget() = default;
 
-QTreeWidget *HNXSearchWidget::resultTree() const { return ui->treeWidgetResult; }
+QTreeWidget *HNXSearchWidget::resultTree() const
+{
+    return ui->treeWidgetResult;
+}
 
 void HNXSearchWidget::slotDocumentOpened(HNXDocument *doc)
 {
@@ -70,9 +72,7 @@ void HNXSearchWidget::runSearch(HNXAllEntryTableModel *model)
     for (const HNXReportSearch::ReportHits &h : hits) {
         auto *report = new QTreeWidgetItem;
         report->setIcon(0, icon);
-        const QString number = model->value(h.row, QStringLiteral("number"), Qt::EditRole).toString();
-        const QString userId = model->value(h.row, QStringLiteral("user_id"), Qt::EditRole).toString();
-        report->setText(0, tr("Bericht %1").arg(HNXEntryNumber::withUserId(number, userId)));
+        report->setText(0, tr("Bericht %1").arg(document->entryNumberWithUserId(h.row)));
         report->setText(1, QString::number(h.total()));
         report->setData(0, Qt::UserRole, h.entryId);
         for (int section = 0; section < HNXReportSearch::SectionCount; ++section) {

@@ -1,9 +1,12 @@
 #include "hnxprompt.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 HNXPrompt::MessageHandler &messageHandler()
 {
     static HNXPrompt::MessageHandler handler;
@@ -44,8 +47,14 @@ QStringList HNXPrompt::files(const HNXFileRequest &request)
     return runFileDialog(request);
 }
 
-void HNXPrompt::setMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
-void HNXPrompt::setFileHandler(FileHandler handler) { fileHandler() = std::move(handler); }
+void HNXPrompt::setMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+void HNXPrompt::setFileHandler(FileHandler handler)
+{
+    fileHandler() = std::move(handler);
+}
 
 QMessageBox::StandardButton HNXPrompt::information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons,
@@ -90,11 +99,11 @@ int HNXPrompt::custom(QWidget *parent, QMessageBox::Icon icon, const QString &ti
     return message(r);
 }
 
-QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                   const QString &filter, QString *selectedFilter)
+QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                   QString *selectedFilter)
 {
-    HNXFileRequest r{HNXFileRequest::OpenFile, parent, caption, dir, filter,
-                     selectedFilter ? *selectedFilter : QString()};
+    HNXFileRequest r{
+        HNXFileRequest::OpenFile, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
     const QStringList result = files(r);
     return result.isEmpty() ? QString() : result.first();
 }
@@ -102,16 +111,16 @@ QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, cons
 QStringList HNXPrompt::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                         const QString &filter, QString *selectedFilter)
 {
-    HNXFileRequest r{HNXFileRequest::OpenFiles, parent, caption, dir, filter,
-                     selectedFilter ? *selectedFilter : QString()};
+    HNXFileRequest r{
+        HNXFileRequest::OpenFiles, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
     return files(r);
 }
 
-QString HNXPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                   const QString &filter, QString *selectedFilter)
+QString HNXPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                   QString *selectedFilter)
 {
-    HNXFileRequest r{HNXFileRequest::SaveFile, parent, caption, dir, filter,
-                     selectedFilter ? *selectedFilter : QString()};
+    HNXFileRequest r{
+        HNXFileRequest::SaveFile, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
     const QStringList result = files(r);
     return result.isEmpty() ? QString() : result.first();
 }
@@ -131,17 +140,42 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
     if (!r.informativeText.isEmpty())
         box.setInformativeText(r.informativeText);
     switch (r.kind) {
-    case HNXMessageRequest::Information: box.setIcon(QMessageBox::Information); break;
-    case HNXMessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
-    case HNXMessageRequest::Critical: box.setIcon(QMessageBox::Critical); break;
-    case HNXMessageRequest::Question: box.setIcon(QMessageBox::Question); break;
-    case HNXMessageRequest::Custom: box.setIcon(r.icon); break;
+    case HNXMessageRequest::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case HNXMessageRequest::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case HNXMessageRequest::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case HNXMessageRequest::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case HNXMessageRequest::Custom:
+        box.setIcon(r.icon);
+        break;
+    case HNXMessageRequest::Notice:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
+    QCheckBox *checkBox = nullptr;
+    if (!r.checkBoxText.isEmpty()) {
+        checkBox = new QCheckBox(r.checkBoxText, &box);
+        checkBox->setChecked(r.checkBoxChecked && *r.checkBoxChecked);
+        box.setCheckBox(checkBox);
+    }
+    auto keepCheckBox = [&] {
+        if (checkBox && r.checkBoxChecked)
+            *r.checkBoxChecked = checkBox->isChecked();
+    };
     if (r.kind != HNXMessageRequest::Custom) {
         box.setStandardButtons(r.buttons);
         if (r.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(r.defaultButton);
-        return box.exec();
+        const int answer = box.exec();
+        keepCheckBox();
+        return answer;
     }
     QList<QPushButton *> pushButtons;
     for (const QString &text : r.customButtons)
@@ -151,6 +185,7 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
     if (r.escapeCustomButton >= 0 && r.escapeCustomButton < pushButtons.size())
         box.setEscapeButton(pushButtons.at(r.escapeCustomButton));
     box.exec();
+    keepCheckBox();
     return pushButtons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
 }
 
@@ -174,4 +209,31 @@ QStringList HNXPrompt::runFileDialog(const HNXFileRequest &r)
     }
     }
     return {};
+}
+
+HNXBusyNotice::HNXBusyNotice(QWidget *parent, const QString &title, const QString &text)
+{
+    if (messageHandler()) {
+        HNXMessageRequest r;
+        r.kind = HNXMessageRequest::Notice;
+        r.parent = parent;
+        r.title = title;
+        r.text = text;
+        r.buttons = QMessageBox::NoButton;
+        messageHandler()(r);
+        return;
+    }
+    m_box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    m_box->setModal(false);
+    m_box->show();
+    // Let it paint before the work starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+HNXBusyNotice::~HNXBusyNotice()
+{
+    if (m_box) {
+        m_box->close();
+        delete m_box;
+    }
 }

@@ -11,7 +11,8 @@ class QWidget;
 // Every message box, question and file dialog of the program goes through here, so that a
 // test can answer it and read what was asked instead of blocking on a modal window.
 struct HNXMessageRequest {
-    enum Kind { Information, Warning, Critical, Question, Custom };
+    // Notice: a box without buttons shown while a long operation runs (see HNXBusyNotice).
+    enum Kind { Information, Warning, Critical, Question, Custom, Notice };
     Kind kind = Information;
     QWidget *parent = nullptr;
     QString title;
@@ -25,6 +26,10 @@ struct HNXMessageRequest {
     int defaultCustomButton = 0;
     int escapeCustomButton = -1;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // A check box under the text ("do not show again"): shown when the text is not empty;
+    // its state when the box closes is written through checkBoxChecked (also by test handlers).
+    QString checkBoxText;
+    bool *checkBoxChecked = nullptr;
 };
 
 struct HNXFileRequest {
@@ -39,6 +44,8 @@ struct HNXFileRequest {
 
 class HNXPrompt
 {
+    friend class HNXBusyNotice;
+
 public:
     // Returns a QMessageBox::StandardButton, or for Custom the index of the chosen button.
     using MessageHandler = std::function<int(const HNXMessageRequest &)>;
@@ -80,4 +87,18 @@ public:
 private:
     static int runMessageBox(const HNXMessageRequest &request);
     static QStringList runFileDialog(const HNXFileRequest &request);
+};
+
+// A non-modal box without buttons that stands while a long operation runs and closes when
+// this object goes out of scope. Under a test handler it is only recorded.
+class HNXBusyNotice
+{
+public:
+    HNXBusyNotice(QWidget *parent, const QString &title, const QString &text);
+    ~HNXBusyNotice();
+    HNXBusyNotice(const HNXBusyNotice &) = delete;
+    HNXBusyNotice &operator=(const HNXBusyNotice &) = delete;
+
+private:
+    QMessageBox *m_box = nullptr;
 };

@@ -8,10 +8,14 @@
 #include <QScreen>
 #include <QtMath>
 
-namespace {
+namespace
+{
 // Qt's arc angles run counter-clockwise from three o'clock; the menu counts clockwise from
 // twelve o'clock.
-double toQtAngle(double clockwiseFromTop) { return 90.0 - clockwiseFromTop; }
+double toQtAngle(double clockwiseFromTop)
+{
+    return 90.0 - clockwiseFromTop;
+}
 } // namespace
 
 QtPieMenu::QtPieMenu(const QString &title, QWidget *parent)
@@ -117,7 +121,10 @@ QPoint QtPieMenu::itemPosition(int index) const
     return centre() + QPoint(qRound(radius * std::sin(angle)), qRound(-radius * std::cos(angle)));
 }
 
-QPoint QtPieMenu::centre() const { return QPoint(m_outerRadius + 1, m_outerRadius + 1); }
+QPoint QtPieMenu::centre() const
+{
+    return QPoint(m_outerRadius + 1, m_outerRadius + 1);
+}
 
 int QtPieMenu::iconSize() const
 {

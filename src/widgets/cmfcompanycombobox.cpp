@@ -64,7 +64,7 @@ void CMfCompanyComboBox::addRow(int list, int itemIndex, const QString &text, co
     insertItem(itemIndex, QIcon(), text, -1);
     setCurrentIndex(itemIndex);
     HNXSqlTableModel *model = list == 1 ? document->modelCompany1() : document->modelCompany2();
-    const int row = appendCompany(list, type);
+    const int row = list == 1 ? document->appendCompany1(type) : document->appendCompany2();
     if (!model || row < 0)
         return;
     model->setValue(row, QStringLiteral("lastname"), name, Qt::EditRole);
@@ -76,24 +76,6 @@ void CMfCompanyComboBox::addRow(int list, int itemIndex, const QString &text, co
     model->submitAllLogged();
     setItemData(itemIndex, id, Qt::UserRole);
     document->masterDataChanged.addressesImported = true;
-}
-
-int CMfCompanyComboBox::appendCompany(int list, const QString &type)
-{
-    // A new, empty row at the end of the list, as the document's address-list operations
-    // make it; they take over here once they are part of the document.
-    HNXSqlTableModel *model = list == 1 ? document->modelCompany1() : document->modelCompany2();
-    if (!model)
-        return -1;
-    const QString empty = QStringLiteral("");
-    QHash<QString, QVariant> values;
-    for (const char *field : {"firstname", "lastname", "company", "street", "plz", "city", "telephone", "telefax",
-                              "mobile", "email"})
-        values.insert(QLatin1String(field), empty);
-    values.insert(QStringLiteral("category"), list);
-    values.insert(QStringLiteral("type"), list == 1 ? type : empty);
-    values.insert(QStringLiteral("pos"), model->maxPos() + 1);
-    return model->appendRow(values);
 }
 
 void CMfCompanyComboBox::showEvent(QShowEvent *event)

@@ -32,7 +32,6 @@ public:
 private:
     enum class NewRow { Company, Person, Either };
     void choose(int index, NewRow what);
-    int appendCompany(int list, const QString &type);
     void addRow(int list, int itemIndex, const QString &text, const QString &company, const QString &name,
                 const QString &type);
 };

@@ -1,25 +1,55 @@
 #include "hnxcelleditorfactory.h"
 
-#include <QLineEdit>
-#include <QTextEdit>
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
+#include "hnxspellcheckercompletertextedit.h"
+#include "hnxspellcheckersupport.h"
 
-// Plain fields until the completing and spell-checking editors are part of this library.
 namespace HNXCellEditorFactory {
 
-QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &)
+namespace {
+HNXCompleter *completerFor(const CompleterSpec &spec, QObject *widget)
 {
-    return new QLineEdit(parent);
+    return new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, widget);
 }
+} // namespace
 
-QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &, const CompleterSpec &)
+QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec)
 {
-    auto *edit = new QTextEdit(parent);
-    edit->setAcceptRichText(false);
+    auto *edit = new HNXCompleterLineEdit(parent);
+    edit->setCompleter(completerFor(spec, edit));
     return edit;
 }
 
-void attachCompleter(QLineEdit *, const CompleterSpec &) {}
+QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterSpec &spec)
+{
+    auto *edit = new HNXSpellCheckerCompleterTextEdit(parent);
+    edit->setAcceptRichText(false);
+    edit->index = index;
+    edit->setCompleter(completerFor(spec, edit));
+    // Switching spell checking on or off re-marks the open cell editor too.
+    HNXSpellCheckerSupport::connectToMainWindow(edit);
+    return edit;
+}
 
-void learn(QWidget *, const QString &) {}
+void attachCompleter(QLineEdit *edit, const CompleterSpec &spec)
+{
+    HNXCompleter *completer = completerFor(spec, nullptr);
+    edit->setCompleter(completer);
+    completer->setParent(edit); // the line edit owns it
+}
+
+void learn(QWidget *editor, const QString &text)
+{
+    HNXCompleter *completer = nullptr;
+    if (auto *line = qobject_cast<HNXCompleterLineEdit *>(editor))
+        completer = line->completer();
+    else if (auto *textEdit = qobject_cast<HNXCompleterTextEdit *>(editor))
+        completer = textEdit->completer();
+    else if (auto *plain = qobject_cast<QLineEdit *>(editor))
+        completer = qobject_cast<HNXCompleter *>(plain->completer());
+    if (completer)
+        completer->appendEntry(text);
+}
 
 } // namespace HNXCellEditorFactory

@@ -30,8 +30,11 @@ HNXCompleterTextEdit::~HNXCompleterTextEdit()
 
 void HNXCompleterTextEdit::setCompleter(HNXCompleter *completer)
 {
-    if (m_completer)
+    // The old completer no longer serves this field in either direction.
+    if (m_completer) {
         QObject::disconnect(m_completer, nullptr, this, nullptr);
+        QObject::disconnect(this, nullptr, m_completer, nullptr);
+    }
     m_completer = completer;
     if (!m_completer)
         return;

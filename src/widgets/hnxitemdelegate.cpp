@@ -269,6 +269,9 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
         static_cast<QLineEdit *>(editor)->setText(value.toString());
     } else if (isTextKind(kind)) {
         static_cast<QTextEdit *>(editor)->setPlainText(collapseSpaces(value.toString()));
+    } else if (kind == 35 && !value.toDate().isValid()) {
+        // A date that may stay empty must not become today just because the cell was entered.
+        static_cast<HNXDateEdit *>(editor)->clear();
     } else if (isDateKind(kind)) {
         static_cast<HNXDateEdit *>(editor)->setDate(value.toDate());
     } else if (isTimeKind(kind)) {

@@ -11,7 +11,7 @@ public:
     explicit HNXSpellCheckerHighlighter(QTextDocument *parent);
 
     // The words of a text block that are checked, in order: runs of letters, digits, commas
-    // and carets; a backslash starts a new word.
+    // and carets (none at either end); a backslash starts a new word.
     static QStringList tokens(const QString &blockText);
 
 protected:

@@ -4,6 +4,7 @@
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtableviewdialog.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -413,7 +414,42 @@ void HNXTableView::slotButtonDeleteClicked()
 
 void HNXTableView::slotButtonBigviewClicked()
 {
-    // The enlarged table dialog is built on top of this view by the report editor's layer.
+    HNXTableViewDialog dialog(this);
+    HNXTableView *big = dialog.bigView();
+    // Adding and the delete question with its dependent rows run once, through this view.
+    big->setDeleteInView(false);
+    big->setButtonBigviewVisible(false);
+    connect(big, &HNXTableView::signalButtonAddClicked, this, &HNXTableView::slotButtonAddClicked);
+    connect(big, &HNXTableView::signalButtonDeleteClicked, this, &HNXTableView::slotButtonDeleteClicked);
+    if (QAbstractItemModel *shown = model()) {
+        big->setModel(shown);
+        for (int column = 0; column < shown->columnCount(); ++column)
+            big->setColumnHidden(column, isColumnHidden(column));
+    }
+    big->fieldWidths = fieldWidths;
+    big->setDragEnabled(dragEnabled());
+    big->setAcceptDrops(acceptDrops());
+    big->setDropIndicatorShown(showDropIndicator());
+    big->setDragDropMode(dragDropMode());
+    big->setEditTriggers(editTriggers());
+    big->setSelectionMode(selectionMode());
+    big->setSelectionBehavior(selectionBehavior());
+    if (model())
+        big->setSelectionModel(selectionModel());
+    // A finished report stays read-only in the big view too.
+    if (auto *delegate = qobject_cast<HNXItemDelegate *>(itemDelegate()))
+        big->setEditingEnabled(delegate->editable);
+    dialog.setWindowTitle(toolTip());
+
+    HNXSqlTableModel *table = sqlTableModel();
+    HNXDocument *document = table ? table->document() : nullptr;
+    const int entryId = g_mainWindow ? g_mainWindow->currentEntryId() : 0;
+    if (document && entryId > 0 && table == document->modelEntryDfcy(entryId)) {
+        // Room name and room book number right after the leading columns.
+        big->horizontalHeader()->moveSection(6, 4);
+        big->horizontalHeader()->moveSection(7, 5);
+    }
+    dialog.exec();
 }
 
 void HNXTableView::sortByColumn(int column)

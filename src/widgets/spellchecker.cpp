@@ -38,6 +38,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     const QString affixPath = dictionaryBase + QStringLiteral(".aff");
     const QString wordsPath = dictionaryBase + QStringLiteral(".dic");
     hunspell.reset();
+    known.clear();
     codec = nullptr;
     encoding = QStringLiteral("ISO8859-1");
 
@@ -75,9 +76,11 @@ bool SpellChecker::load(const QString &dictionaryBase)
 void SpellChecker::readUserDictionary()
 {
     QFile file(userDictionaryPath);
-    // A missing user dictionary is created empty.
-    const bool opened = file.exists() ? file.open(QIODevice::ReadOnly | QIODevice::Text)
-                                      : file.open(QIODevice::ReadWrite | QIODevice::Text);
+    const QFileInfo info(userDictionaryPath);
+    // A missing user dictionary is created empty. Only a plain file is read: a device or pipe
+    // could deliver lines without end.
+    const bool opened = !info.exists() ? file.open(QIODevice::ReadWrite | QIODevice::Text)
+                                       : info.isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
     if (!opened) {
         HNXPrompt::warning(
             nullptr, QObject::tr("Dateifehler"),
@@ -109,7 +112,15 @@ bool SpellChecker::spell(const QString &word)
     // Without a usable dictionary nothing counts as misspelt.
     if (!isReady())
         return true;
-    return hunspell->spell(toDictionary(word));
+    const auto it = known.constFind(word);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() > 200000)
+        known.clear();
+    const bool correct = hunspell->spell(toDictionary(word));
+    // A deep copy: the caller's string may only borrow its characters.
+    known.insert(QString(word.constData(), word.size()), correct);
+    return correct;
 }
 
 QStringList SpellChecker::suggest(const QString &word)
@@ -126,24 +137,30 @@ void SpellChecker::ignoreWord(const QString &word)
 {
     if (isReady())
         hunspell->add(toDictionary(word));
+    known.clear();
 }
 
 void SpellChecker::addToUserDictionary(const QString &word)
 {
     if (isReady())
         hunspell->add(toDictionary(word));
+    known.clear();
     if (userDictionaryPath.isEmpty()) {
         qDebug() << "User dictionary not set.";
         return;
     }
     QFile file(userDictionaryPath);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+    bool written = file.open(QIODevice::Append | QIODevice::Text);
+    if (written) {
+        QTextStream stream(&file);
+        stream << word << "\n";
+        stream.flush();
+        // A full disk shows only now; the word must not seem stored when it is not.
+        written = stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
+    }
+    if (!written)
         HNXPrompt::warning(nullptr, QObject::tr("Dateifehler"),
                            QObject::tr("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
                                        "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
                                .arg(userDictionaryPath));
-        return;
-    }
-    QTextStream stream(&file);
-    stream << word << "\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,9 @@ private:
     QTextCodec *codec = nullptr;
     bool dictionaryReady = true;
     bool active = true;
+    // Answers already given: the highlighter asks about every word of a text on every refresh.
+    // Emptied whenever the dictionary learns a word.
+    QHash<QString, bool> known;
 };
 
 // The program's spell checker, or null when the language has no dictionary.

@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
+namespace
+{
 struct Cell {
     QColor background;
     QColor text;
@@ -82,7 +83,8 @@ private slots:
             << QDate(2013, 2, 24) << true << QColor(Qt::red).lighter(140) << white << true;
         QTest::newRow("previous month's Sunday without report")
             << QDate(2013, 2, 24) << false << QColor(Qt::lightGray) << white << false;
-        QTest::newRow("selected without report") << QDate(2013, 3, 5) << false << QColor(Qt::red) << selectedBg << false;
+        QTest::newRow("selected without report")
+            << QDate(2013, 3, 5) << false << QColor(Qt::red) << selectedBg << false;
         QTest::newRow("selected with report") << QDate(2013, 3, 5) << true << QColor(Qt::red) << selectedBg << true;
     }
     void cellColours()

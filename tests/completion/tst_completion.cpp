@@ -3,16 +3,19 @@
 
 #include "completereditor.h"
 #include "completermodel.h"
+#include "hnxcelleditorfactory.h"
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
 #include "hnxcompleterlists.h"
 #include "hnxcompletertextedit.h"
 #include "hnxentrytabtitles.h"
 #include "hnxshell.h"
+#include "hnxspellcheckercompletertextedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -26,10 +29,18 @@ namespace
 {
 
 // A main window as the lower layers see it: counts the calls that reach it.
+// The main window's signal that spell-checking editors follow.
+class ShellWindow : public QWidget
+{
+    Q_OBJECT
+signals:
+    void rehighlightAllSpellCheckerWidgets();
+};
+
 class FakeShell : public HNXShell
 {
 public:
-    QWidget window;
+    ShellWindow window;
     int setupCalls = 0;
     QWidget *shellWindow() override { return &window; }
     int currentEntryId() const override { return 0; }
@@ -100,6 +111,7 @@ private slots:
     void defaultsOnlyIfMissing();
     void defaultsResetRemovesEverything();
     void defaultsFollowLanguage();
+    void unsetLanguage();
     void newDiaryLists_data();
     void newDiaryLists();
 
@@ -125,9 +137,13 @@ private slots:
     void textEditWithoutCompleterIsPlain();
     void textEditChoiceReplacesParagraphBeforeCursor();
     void textEditLearnsOnFocusOut();
+    void textEditNewCompleterReplacesOld();
     void textEditButtonLeftOfScrollBar();
     void textEditTextUnderCursor();
     void textEditPopupAndEndOfWord();
+
+    // table cell editors
+    void cellEditors();
 
     // list editor
     void editorEmptySettings();
@@ -270,6 +286,20 @@ void TestCompletion::defaultsFollowLanguage()
     QCOMPARE(allLists(QStringLiteral("completer_31")).size(), 11);
     QVERIFY(allLists().isEmpty());
     QCOMPARE(completerLanguageGroup(), QStringLiteral("completer_31"));
+}
+
+void TestCompletion::unsetLanguage()
+{
+    // Without the setting the system's language decides.
+    QSettings().remove(QStringLiteral("language"));
+    const QString group = QStringLiteral("completer_%1").arg(int(QLocale::system().language()));
+    QCOMPARE(completerLanguageGroup(), group);
+    {
+        HNXCompleter first(0, QStringLiteral("Notizen"), 14, QString(), 9, nullptr);
+        first.appendEntry(QStringLiteral("Abnahme"));
+    }
+    QCOMPARE(allLists(group).size(), 12);
+    QVERIFY(allLists().isEmpty());
 }
 
 void TestCompletion::newDiaryLists_data()
@@ -631,6 +661,8 @@ void TestCompletion::textEditWithoutCompleterIsPlain()
     }
     QCOMPARE(field->toPlainText(), plain->toPlainText());
     QCOMPARE(field->textCursor().position(), plain->textCursor().position());
+    // Without a list the button never shows, however the cursor moves.
+    QVERIFY(field->completerButton()->isHidden());
 }
 
 void TestCompletion::textEditChoiceReplacesParagraphBeforeCursor()
@@ -673,6 +705,26 @@ void TestCompletion::textEditLearnsOnFocusOut()
     QTRY_VERIFY(!field->hasFocus());
     QVERIFY(field->completerButton()->isHidden());
     QCOMPARE(storedEntries("Notizen", "simple"), (QStringList{"Fenster", "Putz ausgebessert\nim Flur"}));
+}
+
+void TestCompletion::textEditNewCompleterReplacesOld()
+{
+    writeCompleterValues(3, QStringLiteral("Eingriffe"), QString(), {"Durchbruch"});
+    QWidget window;
+    HNXCompleterTextEdit *field = makeTextEdit(window, {"Fenster"});
+    auto *old = field->completer();
+    field->setCompleter(new HNXCompleter(3, QStringLiteral("Eingriffe"), 14, QString(), 7, field));
+    auto *other = new QLineEdit(&window);
+    other->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(field->hasFocus());
+    field->setPlainText(QStringLiteral("Wanddurchbruch im OG"));
+    other->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    // Only the attached list learns; the old completer still exists but no longer listens.
+    QCOMPARE(storedEntries("Eingriffe", "simple"), (QStringList{"Durchbruch", "Wanddurchbruch im OG"}));
+    QCOMPARE(storedEntries("Notizen", "simple"), QStringList{"Fenster"});
+    delete old;
 }
 
 void TestCompletion::textEditButtonLeftOfScrollBar()
@@ -724,6 +776,50 @@ void TestCompletion::textEditPopupAndEndOfWord()
     QTest::keyClick(popup, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
     QCOMPARE(field->toPlainText(), QStringLiteral("Fen"));
+}
+
+// ---- table cell editors -----------------------------------------------------------------------
+
+void TestCompletion::cellEditors()
+{
+    QWidget parent;
+    const HNXCellEditorFactory::CompleterSpec units{5, QStringLiteral("Baustoffe"), 11, QStringLiteral("Einheit"), 4};
+    writeCompleterValues(5, QStringLiteral("Baustoffe"), QStringLiteral("Einheit"), {"m", "kg"});
+
+    QLineEdit *line = HNXCellEditorFactory::createLineEdit(&parent, units);
+    auto *completing = qobject_cast<HNXCompleterLineEdit *>(line);
+    QVERIFY(completing);
+    QVERIFY(completing->completer());
+    QCOMPARE(completing->completer()->entries(), (QStringList{"m", "kg"}));
+    HNXCellEditorFactory::learn(line, QStringLiteral(" Sack "));
+    QCOMPARE(storedEntries("Baustoffe", "Einheit"), (QStringList{"m", "kg", "Sack"}));
+    QCOMPARE(QSettings().value(QStringLiteral("completer_42/Baustoffe/tableID")).toInt(), 11);
+    QCOMPARE(QSettings().value(listKey("Baustoffe", "Einheit", "columnID")).toInt(), 4);
+
+    m_shell = new FakeShell;
+    g_mainWindow = m_shell;
+    QStringListModel cells({"a", "b"});
+    const HNXCellEditorFactory::CompleterSpec defects{2, QStringLiteral("Mängel"), 3, QStringLiteral("Beschreibung"),
+                                                      6};
+    QTextEdit *text = HNXCellEditorFactory::createTextEdit(&parent, cells.index(1), defects);
+    auto *spelling = qobject_cast<HNXSpellCheckerCompleterTextEdit *>(text);
+    QVERIFY(spelling);
+    QCOMPARE(spelling->index, cells.index(1));
+    QVERIFY(spelling->completer());
+    QVERIFY(QObject::disconnect(&m_shell->window, SIGNAL(rehighlightAllSpellCheckerWidgets()), spelling,
+                                SLOT(slot_rehighlight())));
+    HNXCellEditorFactory::learn(text, QStringLiteral("Riss im Putz"));
+    QCOMPARE(storedEntries("Mängel", "Beschreibung"), QStringList{"Riss im Putz"});
+
+    // The default line editor of a cell: a plain line edit that owns its completer.
+    auto *plain = new QLineEdit(&parent);
+    HNXCellEditorFactory::attachCompleter(plain, {0, QStringLiteral("company"), 16, QStringLiteral("city"), 9});
+    auto *attached = qobject_cast<HNXCompleter *>(plain->completer());
+    QVERIFY(attached);
+    QCOMPARE(attached->parent(), plain);
+    HNXCellEditorFactory::learn(plain, QStringLiteral("Lübeck"));
+    QCOMPARE(storedEntries("company", "city"), QStringList{"Lübeck"});
+    HNXCellEditorFactory::learn(&parent, QStringLiteral("nichts")); // not an editor: nothing happens
 }
 
 // ---- list editor ------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxshell.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,6 +10,20 @@ class HNXDocument;
 
 namespace doctest
 {
+// A main window that shows one report (entryId) and does nothing else.
+class FakeShell : public HNXShell
+{
+public:
+    QWidget *shellWindow() override { return nullptr; }
+    int currentEntryId() const override { return entryId; }
+    int defectPanelEntryId() const override { return 0; }
+    void compactDatabase(bool) override {}
+    void removeFromRecentFileList(const QString &) override {}
+    bool isInSyncFileList(const QString &) const override { return false; }
+    void setupCompleters() override {}
+    int entryId = 0;
+};
+
 // A consistent copy of the open diary's working copy (the working copy itself stays locked by
 // the document), for the sqlite3 command-line program to look at.
 QString snapshot(const HNXDocument &document, QTemporaryDir &into);

@@ -16,19 +16,6 @@
 namespace
 {
 
-class FakeShell : public HNXShell
-{
-public:
-    QWidget *shellWindow() override { return nullptr; }
-    int currentEntryId() const override { return entryId; }
-    int defectPanelEntryId() const override { return 0; }
-    void compactDatabase(bool) override {}
-    void removeFromRecentFileList(const QString &) override {}
-    bool isInSyncFileList(const QString &) const override { return false; }
-    void setupCompleters() override {}
-    int entryId = 0;
-};
-
 using Accessor = std::function<HNXSqlTableModel *(HNXDocument &, int)>;
 
 QString insertEntrySql(int id, const QString &date)
@@ -466,7 +453,7 @@ private slots:
 
     void defectDescriptionOfTheShownReport()
     {
-        FakeShell shell;
+        doctest::FakeShell shell;
         QVERIFY(doctest::exec("INSERT INTO entry_progress (id, entry_id, type, description, roomname, "
                               "roombook_number, pos) VALUES (5, 3, 4, 'Riss in der Wand', '', '', 1)"));
         QVERIFY(doctest::exec("INSERT INTO entry_photo (id, entry_id, pos, type, caption, comment, date, relation_id) "

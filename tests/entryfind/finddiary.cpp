@@ -10,9 +10,13 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
-namespace finddiary {
+namespace finddiary
+{
 
-bool exec(const QString &sql) { return doctest::exec(sql); }
+bool exec(const QString &sql)
+{
+    return doctest::exec(sql);
+}
 
 bool insert(const QString &table, const QVariantMap &values)
 {
@@ -41,8 +45,9 @@ bool insert(const QString &table, const QVariantMap &values)
         }
     }
     QSqlQuery q(HNXDocument::database());
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table, names.join(QLatin1Char(',')), QString(QStringLiteral("?,")).repeated(names.size()).chopped(1)));
+    q.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, names.join(QLatin1Char(',')), QString(QStringLiteral("?,")).repeated(names.size()).chopped(1)));
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec()) {
@@ -85,11 +90,11 @@ bool build(HNXDocument &document)
 
     const auto company = [&](int id, int category, const char *last, const char *firm, const char *type) {
         ok = ok && insert(QStringLiteral("company"), {{"id", id},
-                                                     {"category", category},
-                                                     {"lastname", QString::fromUtf8(last)},
-                                                     {"company", QString::fromUtf8(firm)},
-                                                     {"type", QString::fromUtf8(type)},
-                                                     {"pos", id}});
+                                                      {"category", category},
+                                                      {"lastname", QString::fromUtf8(last)},
+                                                      {"company", QString::fromUtf8(firm)},
+                                                      {"type", QString::fromUtf8(type)},
+                                                      {"pos", id}});
     };
     company(901, 2, "Müller", "Müller GmbH", "Rohbau");
     company(902, 2, "", "C++ Bau", "Elektro");
@@ -119,14 +124,18 @@ bool build(HNXDocument &document)
     row("entry_telephone_notice", {{"entry_id", 2}, {"description", "Anruf"}, {"time", "07:30:00"}});
     row("entry_constructionmeasure",
         {{"entry_id", 3}, {"description", "Schalung"}, {"timefrom", "08:00:00"}, {"timeto", "12:00:00"}});
-    row("entry_constructionmaterial",
-        {{"entry_id", 3}, {"material", "Beton C25/30"}, {"quantity", 12.5}, {"unit", "m³"}, {"material_temperature", 12}});
+    row("entry_constructionmaterial", {{"entry_id", 3},
+                                       {"material", "Beton C25/30"},
+                                       {"quantity", 12.5},
+                                       {"unit", "m³"},
+                                       {"material_temperature", 12}});
     row("entry_scheduleddelivery", {{"entry_id", 2},
                                     {"deliverynumber", "P-17"},
                                     {"deliveryindex", "b"},
                                     {"deliverydate", "2013-03-15"},
                                     {"company_id", 902}});
-    row("entry_equipment", {{"entry_id", 3}, {"equipment", "Kran"}, {"operating_zone", "Nord"}, {"entry_time", "07:00:00"}});
+    row("entry_equipment",
+        {{"entry_id", 3}, {"equipment", "Kran"}, {"operating_zone", "Nord"}, {"entry_time", "07:00:00"}});
     // Not searched: photos and time records.
     row("entry_photo", {{"entry_id", 1}, {"type", 1}, {"caption", "Müller Foto"}, {"comment", "Müller"}});
     row("entry_time_recording", {{"entry_id", 1}, {"workforce_id", 1}, {"person_type", "Müller"}});

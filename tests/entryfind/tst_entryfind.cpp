@@ -10,7 +10,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 
-namespace {
+namespace
+{
 // Clicks a day of the calendar's current page the way a user does, on its cell.
 void clickDay(AdvancedCalendar *cal, const QDate &date)
 {
@@ -43,11 +44,11 @@ private slots:
 
     void calendarClick_data()
     {
-        QTest::addColumn<bool>("answer");        // the receiver found a report that day
-        QTest::addColumn<QDate>("shown");        // day of the report shown (set by the list)
-        QTest::addColumn<int>("pageMonth");      // page of March or April 2013
+        QTest::addColumn<bool>("answer");   // the receiver found a report that day
+        QTest::addColumn<QDate>("shown");   // day of the report shown (set by the list)
+        QTest::addColumn<int>("pageMonth"); // page of March or April 2013
         QTest::addColumn<QDate>("clicked");
-        QTest::addColumn<QDate>("selected");     // selection afterwards
+        QTest::addColumn<QDate>("selected"); // selection afterwards
         QTest::addColumn<QDate>("last");
         const QDate d5(2013, 3, 5), d13(2013, 3, 13), d20(2013, 3, 20), a10(2013, 4, 10);
         QTest::newRow("day with report") << true << d5 << 3 << d20 << d20 << d20;
@@ -143,9 +144,7 @@ private slots:
         QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("pushButtonPDF"))->isHidden(), okOnly);
         QVERIFY(!(dlg.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(dlg.pdfRequested, false);
-        QTimer::singleShot(0, &dlg, [&] {
-            QTest::mouseClick(dlg.findChild<QPushButton *>(button), Qt::LeftButton);
-        });
+        QTimer::singleShot(0, &dlg, [&] { QTest::mouseClick(dlg.findChild<QPushButton *>(button), Qt::LeftButton); });
         QCOMPARE(dlg.exec(), result);
         QCOMPARE(dlg.pdfRequested, pdf);
     }

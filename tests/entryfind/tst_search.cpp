@@ -16,7 +16,8 @@
 #include <QTime>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 // The result tree as text: "002:Bautenstand=1,Vermerke=2;003:..." (report totals checked apart).
 QString treeText(QTreeWidget *tree)
 {

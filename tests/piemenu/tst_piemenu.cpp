@@ -7,7 +7,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-namespace {
+namespace
+{
 QIcon colourIcon(const QColor &colour)
 {
     QPixmap pm(32, 32);

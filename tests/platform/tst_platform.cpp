@@ -1,5 +1,5 @@
-#include "hnxtest.h"
 #include "hnxpaths.h"
+#include "hnxtest.h"
 
 #include <QApplication>
 #include <QDir>

@@ -94,24 +94,6 @@ QString q(const HNXDocument &doc, const QString &sql)
     return doctest::query(doc, sql);
 }
 
-// Records the texts of message boxes that are shown without waiting for an answer.
-class ShownBoxes : public QObject
-{
-public:
-    ShownBoxes() { qApp->installEventFilter(this); }
-    ~ShownBoxes() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                texts << box->windowTitle() + ": " + box->text();
-        return false;
-    }
-};
-
 } // namespace
 
 // Daily reports and their section rows, report numbers on a real diary, company and
@@ -391,7 +373,9 @@ private slots:
             QCOMPARE(entries()->rowCount(), 1);
         } else {
             QVERIFY(row >= 0);
-            QVERIFY(prompt.messages().isEmpty());
+            // Only the widening notice may stand; nothing asks or warns.
+            for (const HNXMessageRequest &m : prompt.messages())
+                QCOMPARE(m.kind, HNXMessageRequest::Notice);
             QVERIFY(entries()->submitAllLogged());
             QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), widened + "\n" + next);
             QCOMPARE(q(*doc, "SELECT entrycounter FROM hnx").toInt(), counterBefore + 1);
@@ -424,11 +408,14 @@ private slots:
             "'2020-01-01', '08:00', '09:00', '08:00', '', '', '', '', '', '', '', 0, 1, 1 FROM n"));
         QVERIFY(doctest::exec("UPDATE id_generator SET id_counter = 999 WHERE id_table = 'entry'"));
         entries()->select();
-        ShownBoxes boxes;
+        ScriptedPrompt boxes;
         QCOMPARE(appendSubmittedEntry(), 1000);
-        QCOMPARE(boxes.texts, QStringList("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
-                                          "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
-                                          "Vorgang kann einige Minuten dauern."));
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages().first().kind, HNXMessageRequest::Notice);
+        QCOMPARE(boxes.messages().first().title + ": " + boxes.messages().first().text,
+                 QString("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
+                         "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
+                         "Vorgang kann einige Minuten dauern."));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(q(*doc, "SELECT count(*) FROM entry WHERE number GLOB '0[0-9][0-9][0-9]' OR "
                          "number GLOB '0[0-9][0-9][0-9] (Entwurf)'"),

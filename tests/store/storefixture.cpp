@@ -2,8 +2,11 @@
 
 #include "hnxtest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+
+#include <unistd.h>
 
 namespace storefixture {
 
@@ -85,6 +88,72 @@ bool sameBytes(const QString &a, const QString &b)
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
         return false;
     return fa.readAll() == fb.readAll();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+TmpfsMount::TmpfsMount(const QString &folder, const QString &size)
+    : m_folder(folder)
+{
+    if (::geteuid() != 0) {
+        m_skipReason = QStringLiteral("needs root to mount a small tmpfs as a full disk (run the suite as root to "
+                                      "include it)");
+        return;
+    }
+    QProcess mounter;
+    mounter.start(QStringLiteral("mount"),
+                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size,
+                   QStringLiteral("tmpfs"), folder});
+    if (!mounter.waitForFinished(10000) || mounter.exitCode() != 0)
+        m_skipReason = QStringLiteral("cannot mount a tmpfs here: %1")
+                           .arg(QString::fromLocal8Bit(mounter.readAllStandardError()).trimmed());
+}
+
+TmpfsMount::~TmpfsMount()
+{
+    if (m_skipReason.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), {m_folder});
+}
+
+bool fillDisk(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(16 * 1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    return true;
+}
+
+QString helperPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"); }
+
+SecondInstance::SecondInstance(const QString &mode, const QString &path)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_process.setProcessEnvironment(environment);
+    m_process.start(helperPath(), {mode, path});
+    if (m_process.waitForReadyRead(20000))
+        m_firstLine = m_process.readLine().trimmed();
+}
+
+SecondInstance::~SecondInstance()
+{
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 QString query(const QString &file, const QString &sql) { return hnxtest::sqlite3(file, sql).trimmed(); }

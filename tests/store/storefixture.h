@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,41 @@ QMap<QString, QStringList> tableInfo(const QString &file);
 QStringList schemaDifferences(const QString &migrated, const QString &fresh);
 
 bool sameBytes(const QString &a, const QString &b);
+QByteArray readFile(const QString &path); // "<missing>" when it cannot be read
+bool writeFile(const QString &path, const QByteArray &content);
+
+// A small tmpfs mounted on a folder for as long as the object lives (needs root); stands in
+// for a full disk.
+class TmpfsMount
+{
+public:
+    TmpfsMount(const QString &folder, const QString &size);
+    ~TmpfsMount();
+    // Empty when mounted, else why not (to skip the test with).
+    QString skipReason() const { return m_skipReason; }
+
+private:
+    QString m_folder;
+    QString m_skipReason;
+};
+// Fills the file system of folder with one file until nothing more fits.
+bool fillDisk(const QString &folder);
+
+// The store helper program (a second program instance) beside the tests.
+QString helperPath();
+
+// A second program instance started with a mode and a path ("hold" a working copy, "openhold"
+// a diary); it keeps what it took until destroyed.
+class SecondInstance
+{
+public:
+    SecondInstance(const QString &mode, const QString &path);
+    ~SecondInstance();
+    QByteArray firstLine() const { return m_firstLine; }
+
+private:
+    QProcess m_process;
+    QByteArray m_firstLine;
+};
 QString query(const QString &file, const QString &sql); // sqlite3 output, trimmed
 } // namespace storefixture

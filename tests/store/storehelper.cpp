@@ -1,13 +1,14 @@
 // A second program instance for the store tests.
-//   hold <database>           takes the exclusive lock on a working copy, prints "held", and
-//                             keeps it until its standard input closes
-//   saveloop <wc> <diary>     changes the working copy and saves it over the diary, again and
-//                             again, printing "saved <n>" after each save, until killed
-#include "hnxdiarywriter.h"
+//   hold <database>        takes the exclusive lock on a working copy, prints "held", and keeps
+//                          it until its standard input closes
+//   openhold <diary>       opens the diary as the program does, prints "opened" (or "failed"),
+//                          and keeps it open until its standard input closes
+//   saveloop <diary>       opens the diary, then changes and saves it again and again, printing
+//                          "saved <n>" after each save, until killed
+#include "hnxdocument.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -16,6 +17,19 @@
 #include <string>
 
 namespace {
+
+void say(const char *text)
+{
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+void waitForInputEnd()
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+}
 
 int hold(const QString &path)
 {
@@ -28,41 +42,43 @@ int hold(const QString &path)
     if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('dummy', 'dummy')")) ||
         !query.exec(QStringLiteral("DELETE FROM meta WHERE key = 'dummy'")))
         return 3;
-    std::printf("held\n");
-    std::fflush(stdout);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    say("held");
+    waitForInputEnd();
     return 0;
 }
 
-int saveLoop(const QString &workingCopy, const QString &diary)
+int openHold(const QString &diary)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MFODOC"));
-    db.setDatabaseName(workingCopy);
-    if (!db.open())
+    HNXDocument document;
+    if (!document.open(diary, nullptr)) {
+        say("failed");
         return 2;
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'counter'"));
-    int counter = query.next() ? query.value(0).toInt() : 0;
-    for (bool first = true;; first = false) {
-        ++counter;
+    }
+    say("opened");
+    waitForInputEnd();
+    document.close();
+    return 0;
+}
+
+int saveLoop(const QString &diary)
+{
+    HNXDocument document;
+    if (!document.open(diary, nullptr))
+        return 2;
+    for (;;) {
+        QSqlQuery query(HNXDocument::database());
+        query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'counter'"));
+        const int counter = (query.next() ? query.value(0).toInt() : 0) + 1;
         // A new counter and new bulk, so that old and new diary differ all through.
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('counter', :n)"));
         query.bindValue(QStringLiteral(":n"), QString::number(counter));
-        if (!query.exec())
+        if (!query.exec() || !query.exec(QStringLiteral("UPDATE image SET image = randomblob(length(image))")))
             return 3;
-        if (!query.exec(QStringLiteral("UPDATE image SET image = randomblob(length(image))")))
-            return 4;
         query = QSqlQuery();
-        db.close();
-        if (!HNXDiaryWriter::save(workingCopy, diary, 2, first))
-            return 5;
+        if (document.save(QString()) != 0)
+            return 4;
         std::printf("saved %d\n", counter);
         std::fflush(stdout);
-        if (!db.open())
-            return 6;
-        query = QSqlQuery(db);
     }
 }
 
@@ -70,11 +86,17 @@ int saveLoop(const QString &workingCopy, const QString &diary)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("hold"))
+    if (args.size() != 3)
+        return 1;
+    if (args.at(1) == QLatin1String("hold"))
         return hold(args.at(2));
-    if (args.size() == 4 && args.at(1) == QLatin1String("saveloop"))
-        return saveLoop(args.at(2), args.at(3));
+    if (args.at(1) == QLatin1String("openhold"))
+        return openHold(args.at(2));
+    if (args.at(1) == QLatin1String("saveloop"))
+        return saveLoop(args.at(2));
     return 1;
 }

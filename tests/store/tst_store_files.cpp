@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -21,53 +20,12 @@
 #include <QTextStream>
 #include <QTime>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace storefixture;
 
-namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QString helperPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"); }
-
-// A second program instance holding a database locked as an open diary's working copy.
-class Holder
-{
-public:
-    explicit Holder(const QString &path)
-    {
-        m_process.start(helperPath(), {QStringLiteral("hold"), path});
-        m_held = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("held");
-    }
-    ~Holder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    bool held() const { return m_held; }
-
-private:
-    QProcess m_process;
-    bool m_held = false;
-};
-
-} // namespace
 
 // The file protocol of the diary store: lock file, working copy probe, version test, the safe
 // replacement of the diary with its rotating backups, the settings backup, and what happens
@@ -146,7 +104,7 @@ private slots:
         const QString lock = path(QStringLiteral("inuse.udf"));
         QFile::remove(lock);
         if (!content.isNull())
-            writeFile(lock, content);
+            QVERIFY(writeFile(lock, content));
         QCOMPARE(HNXLockFile::inUseText(lock), text);
     }
 
@@ -181,7 +139,7 @@ private slots:
         if (content == "DIR")
             QDir().mkpath(lock);
         else if (!content.isNull())
-            writeFile(lock, content);
+            QVERIFY(writeFile(lock, content));
         QCOMPARE(int(HNXWorkingCopy::staleAction(lock, user, computer)), action);
     }
 
@@ -205,7 +163,7 @@ private slots:
         const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
         QFile::remove(wc);
         if (sql.isEmpty())
-            writeFile(wc, QByteArray(4096, 'x'));
+            QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
         else
             QCOMPARE(build(wc, {}, sql), QString());
         QString error;
@@ -223,8 +181,8 @@ private slots:
         QCOMPARE(build(wc, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);")),
                  QString());
         {
-            Holder holder(wc);
-            QVERIFY(holder.held());
+            SecondInstance holder(QStringLiteral("hold"), wc);
+            QCOMPARE(holder.firstLine(), QByteArray("held"));
             QElapsedTimer timer;
             timer.start();
             QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
@@ -308,9 +266,9 @@ private slots:
         if (kind == QLatin1String("truncated"))
             QVERIFY(QFile::resize(file, QFileInfo(file).size() - 1024));
         if (kind == QLatin1String("text"))
-            writeFile(file, QByteArray("Bautagebuch\n").repeated(100));
+            QVERIFY(writeFile(file, QByteArray("Bautagebuch\n").repeated(100)));
         if (kind == QLatin1String("empty"))
-            writeFile(file, QByteArray());
+            QVERIFY(writeFile(file, QByteArray()));
         QCOMPARE(HNXDiaryFile::isCompleteDatabase(file), complete);
     }
 
@@ -318,9 +276,9 @@ private slots:
     {
         const QString folder = freshFolder(QStringLiteral("replace"));
         const QString target = folder + QStringLiteral("/Bau.mf2");
-        writeFile(target, "old");
+        QVERIFY(writeFile(target, "old"));
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
-        writeFile(path(QStringLiteral("new.bin")), "new");
+        QVERIFY(writeFile(path(QStringLiteral("new.bin")), "new"));
         QVERIFY(HNXSafeFile::replaceWithCopy(path(QStringLiteral("new.bin")), target));
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QFileInfo(target).permissions() & 0x7777,
@@ -349,20 +307,20 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("backups"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         const QString wc = path(QStringLiteral("Bau.mf2.workingcopy"));
-        writeFile(diary, "D0");
+        QVERIFY(writeFile(diary, "D0"));
         QMap<int, QByteArray> backups; // what each backup number holds
         for (int k = 0; k <= 13; ++k) {
             if (k == 2)
                 continue; // a gap
             backups[k] = "B" + QByteArray::number(k);
-            writeFile(HNXDiaryWriter::backupPath(diary, k), backups[k]);
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), backups[k]));
         }
         auto verifyBackups = [&] {
             for (int k = 0; k <= 13; ++k)
                 QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), backups.value(k, "<missing>"));
         };
 
-        writeFile(wc, "W1");
+        QVERIFY(writeFile(wc, "W1"));
         QVERIFY(HNXDiaryWriter::save(wc, diary, count, true));
         QCOMPARE(readFile(diary), QByteArray("W1"));
         if (count > 0) {
@@ -376,7 +334,7 @@ private slots:
         }
         verifyBackups();
 
-        writeFile(wc, "W2");
+        QVERIFY(writeFile(wc, "W2"));
         QVERIFY(HNXDiaryWriter::save(wc, diary, count, false));
         QCOMPARE(readFile(diary), QByteArray("W2"));
         if (count > 0)
@@ -400,8 +358,8 @@ private slots:
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("failed"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
-        writeFile(diary, "D0");
-        writeFile(HNXDiaryWriter::backupPath(diary, 0), "B0");
+        QVERIFY(writeFile(diary, "D0"));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), "B0"));
         const QString wc = path(QStringLiteral("missing.workingcopy"));
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QCOMPARE(prompt.messages().size(), 1);
@@ -417,10 +375,10 @@ private slots:
     {
         const QString folder = freshFolder(QStringLiteral("leftovers"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
-        writeFile(diary, "D0");
-        writeFile(diary + QStringLiteral(".mfsave-Ab12Cd"), "half");
-        writeFile(diary + QStringLiteral(".backup"), "mine");
-        writeFile(path(QStringLiteral("w.workingcopy")), "W1");
+        QVERIFY(writeFile(diary, "D0"));
+        QVERIFY(writeFile(diary + QStringLiteral(".mfsave-Ab12Cd"), "half"));
+        QVERIFY(writeFile(diary + QStringLiteral(".backup"), "mine"));
+        QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.backup"}));
     }
@@ -438,10 +396,10 @@ private slots:
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("saveas"));
         const QString wc = path(QStringLiteral("old.mf2.workingcopy"));
-        writeFile(wc, "W1");
+        QVERIFY(writeFile(wc, "W1"));
         const QString target = folder + QStringLiteral("/Neu.mf2");
         if (targetExists)
-            writeFile(target, "other");
+            QVERIFY(writeFile(target, "other"));
         QString moved;
         QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
         QCOMPARE(moved, target + QStringLiteral(".workingcopy"));
@@ -468,19 +426,19 @@ private slots:
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("saveasfail"));
         const QString wc = path(QStringLiteral("mine.mf2.workingcopy"));
-        writeFile(wc, "W1");
+        QVERIFY(writeFile(wc, "W1"));
         QString target = folder + QStringLiteral("/Neu.mf2");
         if (situation == QLatin1String("nofolder"))
             target = folder + QStringLiteral("/gibtsnicht/Neu.mf2");
         else
-            writeFile(target, "theirs");
-        std::unique_ptr<Holder> holder;
+            QVERIFY(writeFile(target, "theirs"));
+        std::unique_ptr<SecondInstance> holder;
         if (situation == QLatin1String("held")) {
             const QString theirCopy = target + QStringLiteral(".workingcopy");
             QCOMPARE(build(theirCopy, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT);")),
                      QString());
-            holder.reset(new Holder(theirCopy));
-            QVERIFY(holder->held());
+            holder.reset(new SecondInstance(QStringLiteral("hold"), theirCopy));
+            QCOMPARE(holder->firstLine(), QByteArray("held"));
         }
         QVERIFY(!HNXDiaryWriter::saveAs(wc, target, nullptr));
         QCOMPARE(prompt.messages().size(), 1);
@@ -533,7 +491,7 @@ private slots:
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         const QString organisation = QFileInfo(folder).absolutePath();
         QDir(organisation).removeRecursively();
-        writeFile(organisation, "a file in the way");
+        QVERIFY(writeFile(organisation, "a file in the way"));
         QVERIFY(!HNXSettingsBackup::write());
         QFile::remove(organisation);
         QCOMPARE(prompt.messages().size(), 1);
@@ -546,18 +504,10 @@ private slots:
     // backups intact, with nothing half-written beside them.
     void diskFull()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to mount a small tmpfs as a full disk (run the suite as root to include it)");
         const QString mount = freshFolder(QStringLiteral("full"));
-        QProcess mounter;
-        mounter.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", mount});
-        if (!mounter.waitForFinished(10000) || mounter.exitCode() != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1")
-                                 .arg(QString::fromLocal8Bit(mounter.readAllStandardError()).trimmed())));
-        struct Unmount {
-            QString path;
-            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
-        } unmount{mount};
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
 
         ScriptedPrompt prompt;
         const QString diary = mount + QStringLiteral("/Bau.mf2");
@@ -565,12 +515,7 @@ private slots:
                  QString());
         const QByteArray before = readFile(diary);
         // Fill the disk so that no second copy of the diary fits.
-        QFile filler(mount + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(64 * 1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QVERIFY(fillDisk(mount));
         const QString wc = path(QStringLiteral("full.workingcopy"));
         QVERIFY(QFile::copy(diary, wc) || QFileInfo::exists(wc));
         QCOMPARE(query(wc, "UPDATE meta SET value = randomblob(1200000) WHERE key = 'pad'; SELECT 1;"),
@@ -582,63 +527,6 @@ private slots:
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);
-    }
-
-    // A process saving in a loop is killed at random moments: the diary is always there, whole,
-    // and holds the content of the last completed save or of the one that was under way.
-    void killDuringSave()
-    {
-        const QString folder = freshFolder(QStringLiteral("kill"));
-        const QString diary = folder + QStringLiteral("/Bau.mf2");
-        const QString wc = HNXWorkingCopy::pathFor(diary);
-        QCOMPARE(buildCurrent(diary, QStringLiteral(
-                                         "INSERT INTO meta VALUES('counter', '0');"
-                                         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
-                                         "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
-                                         "(randomblob(800000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
-                                         "(randomblob(800000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);")),
-                 QString());
-        QVERIFY(QFile::copy(diary, wc));
-        auto counterOf = [](const QString &file) {
-            return query(file, QStringLiteral("SELECT value FROM meta WHERE key = 'counter';")).toInt();
-        };
-
-        int kills = 0;
-        int completedSaves = 0;
-        QElapsedTimer total;
-        total.start();
-        while (kills < 120 && total.elapsed() < 45000) {
-            const int before = counterOf(diary);
-            const int start = counterOf(wc); // also rolls back what a killed run left half done
-            QProcess saver;
-            saver.start(helperPath(), {QStringLiteral("saveloop"), wc, diary});
-            QVERIFY(saver.waitForStarted(5000));
-            QThread::msleep(QRandomGenerator::global()->bounded(20, 260));
-            ::kill(pid_t(saver.processId()), SIGKILL);
-            QVERIFY(saver.waitForFinished(5000));
-            QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
-                     qPrintable(QStringLiteral("helper ended by itself: %1").arg(saver.exitCode())));
-            ++kills;
-            int last = -1;
-            for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
-                if (line.startsWith("saved "))
-                    last = line.mid(6).toInt(), ++completedSaves;
-
-            QVERIFY(QFileInfo::exists(diary));
-            QCOMPARE(query(diary, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
-            const int now = counterOf(diary);
-            const QList<int> allowed = last < 0 ? QList<int>{before, start + 1} : QList<int>{last, last + 1};
-            QVERIFY2(allowed.contains(now), qPrintable(QStringLiteral("diary holds %1, expected one of %2, %3")
-                                                           .arg(now)
-                                                           .arg(allowed.at(0))
-                                                           .arg(allowed.at(1))));
-            const QString backup = HNXDiaryWriter::backupPath(diary, 0);
-            if (QFileInfo::exists(backup))
-                QCOMPARE(query(backup, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
-        }
-        QVERIFY2(kills >= 100, qPrintable(QStringLiteral("only %1 kills in time").arg(kills)));
-        QVERIFY2(completedSaves > kills, "the saves hardly ever completed: the kills did not hit saving");
-        qInfo("%d kills, %d completed saves, %lld ms", kills, completedSaves, total.elapsed());
     }
 };
 

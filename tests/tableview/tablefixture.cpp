@@ -34,8 +34,10 @@ bool fill(HNXDocument &document)
                         "(2, 1, 'Bauleitung', '', 'Schmidt', '', '', '', '', '', '', '', '', 2), "
                         "(90, -1, 'Bauherr', '', 'Meier', '', '', '', '', '', '', '', '', 3), "
                         "(3, 2, 'Rohbau', '', '', 'Müller GmbH', '', '', '', '', '', '', '', 1), "
-                        "(4, 2, 'Elektro', '', '', 'Strom AG', '', '', '', '', '', '', '', 2), "
+                        "(4, 2, 'Elektro', '', 'Huber', 'Strom AG', '', '', '', '', '', '', '', 2), "
                         "(91, -2, 'Rohbau', '', '', 'Müller GmbH', '', '', '', '', '', '', '', 3)")) &&
+                    doctest::exec("DELETE FROM id_generator WHERE id_table = 'company'") &&
+                    doctest::exec("INSERT INTO id_generator (id_table, id_counter) VALUES ('company', 100)") &&
                     doctest::exec(insertEntrySql(1));
     document.modelCompany1()->select();
     document.modelCompany2()->select();
@@ -47,8 +49,10 @@ QString stored(HNXDocument &document, const QString &sql) { return doctest::quer
 
 QWidget *openEditor(HNXTableView &view, const QModelIndex &index)
 {
+    // Moving the current cell is itself an edit trigger of the program's views.
     view.setCurrentIndex(index);
-    view.edit(index);
+    if (!view.indexWidget(index))
+        view.edit(index);
     return view.indexWidget(index);
 }
 

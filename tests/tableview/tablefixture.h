@@ -11,7 +11,7 @@ class QWidget;
 
 // A new diary with a few persons and companies (live rows and frozen copies) and report 1.
 //   persons:   1 Meier (Bauherr), 2 Schmidt (Bauleitung), 90 frozen copy of Meier
-//   companies: 3 Müller GmbH (Rohbau), 4 Strom AG (Elektro), 91 frozen copy of Müller
+//   companies: 3 Müller GmbH (Rohbau), 4 Huber at Strom AG (Elektro), 91 frozen copy of Müller
 namespace tablefixture {
 bool fill(HNXDocument &document);
 QString insertEntrySql(int id, bool locked = false);

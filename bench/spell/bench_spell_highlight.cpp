@@ -1,0 +1,159 @@
+// Highlighting a daily report text of 20,000 words: time of one full re-highlight against the
+// natural lower bound, Hunspell asked once about every distinct word of the text.
+#include "hnxpaths.h"
+#include "hnxspellcheckerhighlighter.h"
+#include "spellchecker.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+// Words of the dictionary without their affix flags that it accepts on their own, as the
+// report's vocabulary.
+QStringList dictionaryWords(const QString &base, int count, QRandomGenerator &random)
+{
+    const QString path = base + QStringLiteral(".dic");
+    Hunspell hunspell((base + QStringLiteral(".aff")).toLocal8Bit().constData(), path.toLocal8Bit().constData());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList all;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    in.readLine(); // the word count
+    while (!in.atEnd()) {
+        const QString word = in.readLine().section(QLatin1Char('/'), 0, 0).trimmed();
+        if (word.size() > 2 && word.at(0).isLetter())
+            all << word;
+    }
+    QStringList picked;
+    while (picked.size() < count) {
+        const QString word = all.at(random.bounded(all.size()));
+        if (hunspell.spell(word.toStdString()))
+            picked << word;
+    }
+    return picked;
+}
+
+// A report text: frequent short words, a long tail of vocabulary (rank-weighted), commas and
+// full stops, paragraphs of about 60 words, and a few typing errors.
+QString reportText(int words, const QStringList &vocabulary, QRandomGenerator &random)
+{
+    static const QStringList common{"der",     "die",    "das",      "und",       "im",        "mit",
+                                    "auf",     "an",     "wurde",    "wurden",    "ist",       "sind",
+                                    "für",     "von",    "den",      "Bauleiter", "Baustelle", "Beton",
+                                    "Estrich", "Mängel", "Geschoss", "Arbeiten",  "heute",     "nicht"};
+    QString text;
+    for (int i = 0; i < words; ++i) {
+        QString word;
+        if (random.bounded(100) < 45) {
+            word = common.at(random.bounded(common.size()));
+        } else {
+            // Lower ranks come up more often, as in real texts.
+            const double u = random.generateDouble();
+            word = vocabulary.at(int(u * u * u * vocabulary.size()));
+        }
+        if (random.bounded(100) < 3 && word.size() > 4) // a typing error
+            word.remove(random.bounded(1, word.size() - 1), 1);
+        text += word;
+        const int r = random.bounded(100);
+        if ((i + 1) % 60 == 0)
+            text += QStringLiteral(".\n");
+        else if (r < 6)
+            text += QStringLiteral(", ");
+        else if (r < 9)
+            text += QStringLiteral(". ");
+        else
+            text += QLatin1Char(' ');
+    }
+    return text;
+}
+
+template <typename F> double bestOf(int runs, F f)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString base = HNXPaths::besideProgram(QStringLiteral("Dictionaries")) + QStringLiteral("/hnx_DE");
+    if (!SpellChecker::dictionaryFilesExist(base)) {
+        std::fprintf(stderr, "dictionary missing: %s\n", qPrintable(base));
+        return 1;
+    }
+
+    QRandomGenerator random(20240611);
+    const QStringList vocabulary = dictionaryWords(base, 6000, random);
+    const QString text = reportText(20000, vocabulary, random);
+
+    // Lower bound: Hunspell once per distinct word, words prepared beforehand.
+    QSet<QString> distinct;
+    QTextDocument probe;
+    probe.setPlainText(text);
+    for (QTextBlock b = probe.begin(); b.isValid(); b = b.next())
+        for (const QString &token : HNXSpellCheckerHighlighter::tokens(b.text()))
+            distinct.insert(token);
+    std::vector<std::string> utf8;
+    for (const QString &w : distinct)
+        utf8.push_back(w.toStdString());
+    const QByteArray aff = (base + QStringLiteral(".aff")).toLocal8Bit();
+    const QByteArray dic = (base + QStringLiteral(".dic")).toLocal8Bit();
+    // Each pass on a freshly loaded dictionary, as our side below (loading is timed by neither).
+    int rejected = 0;
+    double hunspellMs = 1e30;
+    for (int run = 0; run < 9; ++run) {
+        Hunspell hunspell(aff.constData(), dic.constData());
+        hunspellMs = std::min(hunspellMs, bestOf(1, [&] {
+                                  rejected = 0;
+                                  for (const std::string &w : utf8)
+                                      rejected += hunspell.spell(w) ? 0 : 1;
+                              }));
+    }
+
+    // Our operation: a full re-highlight of the document. The first one after the dictionary
+    // was loaded (or learnt a word) asks Hunspell about every word; later ones, as on every
+    // mouse entry, find the answers known.
+    double first = 1e30, again = 0;
+    for (int run = 0; run < 9; ++run) {
+        SpellChecker checker{QString()};
+        checker.load(base);
+        g_spellChecker = &checker;
+        QTextDocument document;
+        document.setPlainText(text);
+        auto *highlighter = new HNXSpellCheckerHighlighter(&document);
+        first = std::min(first, bestOf(1, [&] { highlighter->rehighlight(); }));
+        if (run == 0)
+            again = bestOf(5, [&] { highlighter->rehighlight(); });
+        g_spellChecker = nullptr;
+    }
+
+    std::printf("words: 20000, distinct words: %d, rejected by the dictionary: %d\n", int(distinct.size()), rejected);
+    std::printf("Hunspell once per distinct word: %.1f ms\n", hunspellMs);
+    std::printf("full re-highlight, answers known: %.1f ms (ratio %.2f)\n", again, again / hunspellMs);
+    std::printf("full re-highlight after loading: %.1f ms\n", first);
+    std::printf("ratio: %.2f\n", first / hunspellMs);
+    return 0;
+}

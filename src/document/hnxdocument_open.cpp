@@ -1,0 +1,336 @@
+// Opening a diary: the working copy and lock file, the version test, the migrations and
+// repairs, and the document connection that a save closes and opens again.
+#include "hnxdatarepair.h"
+#include "hnxdiaryfile.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+#include "hnxlockfile.h"
+#include "hnxpaths.h"
+#include "hnxprompt.h"
+#include "hnxsafefile.h"
+#include "hnxschemamigration.h"
+#include "hnxshell.h"
+#include "hnxworkingcopy.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// A working copy goes with its journal: a journal left beside a fresh copy would be played
+// back into it.
+bool removeWorkingCopy(const QString &workingCopy)
+{
+    QFile::remove(workingCopy + QStringLiteral("-journal"));
+    return !QFileInfo::exists(workingCopy) || QFile::remove(workingCopy);
+}
+
+} // namespace
+
+QHash<QString, QString> HNXDocument::parseTableColumns(const QString &createStatement)
+{
+    return HNXSchemaMigration::parseTableColumns(createStatement);
+}
+
+QHash<QString, QHash<QString, QString>> HNXDocument::readTableSchemas()
+{
+    return HNXSchemaMigration::readTableSchemas(database());
+}
+
+bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText,
+                                     bool *writeFailed)
+{
+    *writeFailed = false;
+    closeConnection();
+    database() = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connectionName()));
+    database().setDatabaseName(workingCopy);
+    if (!database().open()) {
+        *errorText = database().lastError().text();
+        closeConnection();
+        return false;
+    }
+    QSqlQuery query(database());
+    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    if (!takeLock)
+        return true;
+    // The exclusive lock is taken by a first write and then held until the connection closes:
+    // from now on another program instance finds the working copy in use.
+    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")) ||
+        !query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"))) {
+        *errorText = query.lastError().text();
+        *writeFailed = true;
+        query.finish();
+        closeConnection();
+        return false;
+    }
+    return true;
+}
+
+bool HNXDocument::open(const QString &path, bool *reportFailure)
+{
+    bool ignored = true;
+    bool &report = reportFailure ? *reportFailure : ignored;
+    report = true;
+    if (stateValid)
+        return false;
+    structureExtended = false;
+    resetMasterDataChanged();
+
+    if (!QFileInfo(path).isFile()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nexistiert nicht.").arg(native(path)));
+        if (g_mainWindow)
+            g_mainWindow->removeFromRecentFileList(path);
+        report = false;
+        return false;
+    }
+    filesToRemoveOnSave.clear();
+    m_lockFilePath = HNXLockFile::pathFor(path);
+
+    setWaitCursor();
+    // Every way out takes the wait cursor down before its message.
+    auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                      bool told) {
+        restoreCursor();
+        if (icon == QMessageBox::Critical)
+            HNXPrompt::critical(parent, title, text);
+        else
+            HNXPrompt::warning(parent, title, text);
+        if (told)
+            report = false;
+        return false;
+    };
+    auto deleteFailed = [&](const QString &file) {
+        // Nothing may later delete the lock file of the other program run.
+        m_lockFilePath.clear();
+        return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
+                      tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
+    };
+
+    QString workingCopy = HNXWorkingCopy::pathFor(path);
+    if (QFileInfo::exists(workingCopy)) {
+        QString error;
+        switch (HNXWorkingCopy::probe(workingCopy, &error)) {
+        case HNXWorkingCopy::ProbeFailed:
+            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
+        case HNXWorkingCopy::InUse: {
+            const QString text = HNXLockFile::inUseText(m_lockFilePath);
+            m_lockFilePath.clear();
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), text, true);
+        }
+        case HNXWorkingCopy::Unusable:
+            // Left behind and no diary at all: nothing in it can be taken over.
+            qDebug() << "working copy unusable, replaced:" << error;
+            if (!removeWorkingCopy(workingCopy))
+                return deleteFailed(workingCopy);
+            break;
+        case HNXWorkingCopy::Free:
+            if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
+                qDebug() << "working copy incomplete, replaced";
+                if (!removeWorkingCopy(workingCopy))
+                    return deleteFailed(workingCopy);
+                break;
+            }
+            switch (HNXWorkingCopy::staleAction(m_lockFilePath, HNXPaths::userName(), HNXPaths::computerName())) {
+            case HNXWorkingCopy::Keep:
+                break;
+            case HNXWorkingCopy::Delete:
+                if (!removeWorkingCopy(workingCopy))
+                    return deleteFailed(workingCopy);
+                break;
+            case HNXWorkingCopy::DeleteWithLockFile:
+                if (!removeWorkingCopy(workingCopy))
+                    return deleteFailed(workingCopy);
+                if (!QFile::remove(m_lockFilePath))
+                    return deleteFailed(m_lockFilePath);
+                break;
+            }
+            break;
+        }
+    }
+
+    sampleProject = false;
+    {
+        QString value;
+        QString error;
+        const auto read = HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value,
+                                                 &error);
+        if (read == HNXDiaryFile::CannotOpen)
+            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
+        bool isNumber = false;
+        sampleProject = read == HNXDiaryFile::Found && value.toInt(&isNumber) == 42 && isNumber;
+    }
+
+    if (!QFileInfo::exists(workingCopy)) {
+        // A file that is no complete database is refused before anything is built from it.
+        if (!HNXDiaryFile::isCompleteDatabase(path))
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)), true);
+        QString version;
+        QString error;
+        const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), path, QStringLiteral("fileversion"),
+                                                 &version, &error);
+        if (read == HNXDiaryFile::CannotOpen)
+            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
+        if (read == HNXDiaryFile::Found && HNXDiaryFile::isNewerVersion(version))
+            return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Datei öffnen"),
+                          tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Version der Merkfolio "
+                             "Software erstellt wurde."),
+                          true);
+
+        // Made complete under a temporary name and then renamed, so that a run killed while
+        // copying leaves no half copy that a later open would take over.
+        QFile::remove(workingCopy + QStringLiteral("-journal"));
+        HNXSafeFile::removeLeftovers(workingCopy);
+        bool copied = HNXSafeFile::replaceWithCopy(path, workingCopy, &error);
+        if (!copied && sampleProject) {
+            // The sample project may lie where the user cannot write.
+            workingCopy = getFreeTempFile(QStringLiteral("mf2"));
+            copied = HNXSafeFile::copy(path, workingCopy, false, &error);
+            if (!copied)
+                QFile::remove(workingCopy);
+        }
+        if (!copied) {
+            qDebug() << "working copy:" << error;
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+        }
+    }
+
+    if (!QFileInfo(workingCopy).isWritable())
+        QFile::setPermissions(workingCopy,
+                              QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!QFileInfo(path).isWritable()) {
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei-Warnung"),
+                           tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
+                              "können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                              "hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.")
+                               .arg(native(path)));
+        setWaitCursor();
+    }
+
+    {
+        QString error;
+        bool writeFailed = false;
+        if (!connectWorkingCopy(workingCopy, true, &error, &writeFailed))
+            return refuse(QMessageBox::Warning, nullptr,
+                          writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error, false);
+    }
+    HNXLockFile::write(m_lockFilePath);
+
+    const auto schemas = readTableSchemas();
+    for (const char *table : {"hnx", "entry_photo", "entry_scheduleddelivery"}) {
+        if (!schemas.contains(QLatin1String(table))) {
+            closeConnection();
+            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"),
+                          tr("Tabelle %1 fehlt").arg(QLatin1String(table)), false);
+        }
+    }
+
+    convertedFromOlderVersion = false;
+    HNXSchemaMigration migration(database());
+    switch (migration.run()) {
+    case HNXSchemaMigration::Migrated:
+        break;
+    case HNXSchemaMigration::SqlFailed:
+        closeConnection();
+        return refuse(QMessageBox::Warning, nullptr, QStringLiteral("SQL Error"), migration.errorText(), false);
+    case HNXSchemaMigration::TableMissing:
+        closeConnection();
+        restoreCursor();
+        return false;
+    }
+    convertedFromOlderVersion = migration.converted();
+
+    if (!repairTimeRecording())
+        setWaitCursor();
+
+    bool olderVersionNoticeGiven = false;
+    if (migration.structureExtended()) {
+        structureExtended = true;
+        restoreCursor();
+        const QString synced =
+            tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie Struktur des "
+               "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+               "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+               "bearbeiten.\n\nFür dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
+               "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen "
+               "Endgerät die neueste Version der Merkfolio-App installieren!\n");
+        const QString plain =
+            tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie Struktur des "
+               "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+               "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+               "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf "
+               "dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!\n");
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei-Warnung"),
+                           g_mainWindow && g_mainWindow->isInSyncFileList(path) ? synced : plain);
+        olderVersionNoticeGiven = true;
+        setWaitCursor();
+    }
+
+    // The repairs that work on rows run in SQL before the models are built, so the models
+    // show the repaired rows and no report's models have to be built for them.
+    {
+        HNXDataRepair repair(database());
+        if (!repair.repairPhotosAndDefects(migration.defectPhotoLinksAdded()))
+            qWarning() << "repairs at open failed and were undone:" << repair.errorText();
+    }
+
+    initModels();
+    stateValid = true;
+    stateNew = false;
+    stateSaved = false;
+    m_filepath = path;
+    m_filepathWorkingCopy = workingCopy;
+
+    tempFolder = uniqueTempFileName(QString(QLatin1String("")));
+    if (QFileInfo(tempFolder).isFile())
+        QFile::remove(tempFolder);
+    QDir().mkpath(tempFolder);
+
+    readFileVersion();
+    g_documentModified = false;
+
+    if (convertedFromOlderVersion && !olderVersionNoticeGiven) {
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei-Warnung"),
+                           tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn "
+                              "Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können "
+                              "das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));
+        setWaitCursor();
+    }
+
+    emit documentOpened(this);
+    restoreCursor();
+    return true;
+}
+
+bool HNXDocument::repairTimeRecording()
+{
+    HNXDataRepair repair(database());
+    if (repair.repairTimeRecording())
+        return true;
+    restoreCursor();
+    HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), repair.errorText());
+    return false;
+}
+
+void HNXDocument::reopenDatabase()
+{
+    QString error;
+    bool writeFailed = false;
+    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
+        return;
+    }
+    stateValid = true;
+    initModels();
+    emit documentOpened(this);
+}

@@ -1,0 +1,154 @@
+// Saving a diary: the working copy is written back over the diary file (or to a new file)
+// between closing and reopening the document connection, with backups and a settings backup.
+#include "hnxdiarywriter.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+#include "hnxlockfile.h"
+#include "hnxprompt.h"
+#include "hnxsettingsbackup.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+
+void HNXDocument::offerCompaction()
+{
+    if (m_deletedImageCount < 5 && m_deletedAudioCount < 3)
+        return;
+    const bool pictures = m_deletedImageCount >= 5;
+    m_deletedImageCount = 0;
+    m_deletedAudioCount = 0;
+    QSettings settings;
+    if (settings.value(QStringLiteral("Messages/dontShowCompactDbMsg"), false).toBool())
+        return;
+
+    const QString reason = pictures ? tr("Es wurden mehrere Bilder gelöscht.\n\nDas Löschen von Daten führt zur "
+                                         "Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der Datenbank "
+                                         "werden die Tabellendaten zusammenhängend angeordnet und die "
+                                         "Datenbankdatei-Struktur wird neu organisiert.\nDieser Vorgang kann zu einer "
+                                         "z.T. erheblichen Reduzierung der Dateigröße führen.\n")
+                                    : tr("Es wurden mehrere Diktate gelöscht.\n\nDas Löschen von Daten führt zur "
+                                         "Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der Datenbank "
+                                         "werden die Tabellendaten zusammenhängend angeordnet und die "
+                                         "Datenbankdatei-Struktur wird neu organisiert.\nDieser Vorgang kann zu einer "
+                                         "z.T. erheblichen Reduzierung der Dateigröße führen.\n");
+    bool dontShowAgain = false;
+    HNXMessageRequest request;
+    request.kind = HNXMessageRequest::Custom;
+    request.parent = hnxMessageParent();
+    request.icon = QMessageBox::Information;
+    request.title = tr("Speichern");
+    request.text = reason;
+    request.customButtons = QStringList{tr("Datenbank bereinigen"), tr("Abbrechen")};
+    request.defaultCustomButton = 0;
+    request.escapeCustomButton = 1;
+    request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
+    request.checkBoxChecked = &dontShowAgain;
+    const int answer = HNXPrompt::message(request);
+    if (dontShowAgain)
+        settings.setValue(QStringLiteral("Messages/dontShowCompactDbMsg"), true);
+    if (answer == 0 && g_mainWindow)
+        g_mainWindow->compactDatabase(false);
+}
+
+int HNXDocument::save(const QString &path)
+{
+    if (!stateValid)
+        return 2;
+    if (sampleProject) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
+        return 1;
+    }
+    offerCompaction();
+    setFileVersion(QStringLiteral("0.3"));
+
+    if (path.isEmpty() && !QFileInfo(m_filepath).isWritable()) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speicher-Fehler"),
+                           tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen "
+                              "Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen "
+                              "Namen oder in einen anderen Ordner zu speichern.\n")
+                               .arg(QDir::toNativeSeparators(m_filepath)));
+        return 1;
+    }
+    if (convertedFromOlderVersion &&
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei-Warnung"),
+                           tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nWenn Sie das Dokument "
+                              "jetzt speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument "
+                              "dann nicht mehr mit früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
+                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Cancel)
+        return 1;
+
+    // Edits still held in a model belong to what the user saves.
+    for (HNXSqlTableModel *model : modelsWithPendingChanges())
+        model->submitAllLogged();
+
+    emit documentClosed(this);
+    stateValid = false;
+    releaseModels();
+    if (database().isOpen())
+        database().commit();
+    m_transactionDepth = 0;
+    closeConnection();
+
+    if (!path.isEmpty()) {
+        QString movedCopy;
+        // The diary takes the new name only once it has been written there.
+        if (!HNXDiaryWriter::saveAs(m_filepathWorkingCopy, path, &movedCopy)) {
+            reopenDatabase();
+            return 2;
+        }
+        m_filepath = path;
+        m_filepathWorkingCopy = movedCopy;
+    } else {
+        setWaitCursor();
+        bool cursorUp = true;
+        auto cursorDown = [&cursorUp] {
+            if (cursorUp)
+                restoreCursor();
+            cursorUp = false;
+        };
+        const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+        const bool written = HNXDiaryWriter::save(m_filepathWorkingCopy, m_filepath, backups, !stateSaved, cursorDown);
+        cursorDown();
+        if (!written) {
+            reopenDatabase();
+            return 2;
+        }
+    }
+
+    structureExtended = false;
+    backupSettings();
+    for (const QString &file : qAsConst(filesToRemoveOnSave))
+        QFile::remove(file);
+    filesToRemoveOnSave.clear();
+
+    QString error;
+    bool writeFailed = false;
+    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
+        return 2;
+    }
+    if (m_lockFilePath.isEmpty()) {
+        // A new diary saved for the first time.
+        m_lockFilePath = HNXLockFile::pathFor(m_filepath);
+        HNXLockFile::write(m_lockFilePath);
+    }
+    stateValid = true;
+    stateNew = false;
+    stateSaved = true;
+    initModels();
+    emit documentOpened(this);
+    convertedFromOlderVersion = false;
+    g_documentModified = false;
+    return 0;
+}
+
+bool HNXDocument::backupSettings()
+{
+    return HNXSettingsBackup::write();
+}

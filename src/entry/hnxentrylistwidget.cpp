@@ -1,0 +1,255 @@
+#include "hnxentrylistwidget.h"
+
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxtableview.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
+#include "qtpiemenu.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString fieldId = QStringLiteral("id");
+const QString fieldNumber = QStringLiteral("number");
+const QString fieldDate = QStringLiteral("inspection_date");
+const QString fieldLocked = QStringLiteral("locked");
+const QString fieldUserId = QStringLiteral("user_id");
+// Items of the pie menu that a finished report does not offer.
+const int pieItemAlterNumber = 0;
+const int pieItemDelete = 4;
+} // namespace
+
+HNXEntryListWidget::HNXEntryListWidget(QWidget *parent) : QWidget(parent)
+{
+    pieMenu = new QtPieMenu(QString(), this);
+    pieMenu->setInnerRadius(10);
+    pieMenu->setOuterRadius(75);
+    const QString res = QStringLiteral(":/HNXMainWindow/Resources/");
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-baubericht-anzeigen.png")), this,
+                        SLOT(slotEntryAlterNumber()));
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-datei-drucken-aktuellen.png")), this, SLOT(slotEntryPrint()));
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-datei-pdf.png")), this, SLOT(slotEntryPdf()));
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-baubericht-kopieren.png")), this, SLOT(slotEntryCopy()));
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-baubericht-loeschen.png")), this, SLOT(slotEntryDelete()));
+    pieMenu->insertItem(QIcon(res + QStringLiteral("icon-baubericht-senden-email.png")), this, SLOT(slotEntryMail()));
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("HNXEntryListWidgetClass"));
+    resize(200, 436);
+    QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    setSizePolicy(policy);
+    setMinimumSize(170, 0);
+    auto *vboxLayout = new QVBoxLayout(this);
+    vboxLayout->setObjectName(QStringLiteral("vboxLayout"));
+    vboxLayout->setSpacing(6);
+    vboxLayout->setContentsMargins(0, 0, 0, 0);
+    tableViewEntriesAll = new HNXTableView(this);
+    tableViewEntriesAll->setObjectName(QStringLiteral("tableViewEntriesAll"));
+    vboxLayout->addWidget(tableViewEntriesAll);
+    QMetaObject::connectSlotsByName(this);
+
+    tableViewEntriesAll->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableViewEntriesAll->setButtonBigviewVisible(false);
+    tableViewEntriesAll->setButtonAddVisible(false);
+    tableViewEntriesAll->setButtonDeleteVisible(false);
+    tableViewEntriesAll->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableViewEntriesAll->setSortingEnabled(true);
+
+    connect(tableViewEntriesAll, &HNXTableView::right_mouse_btn_signal, this, &HNXEntryListWidget::display_piemenu);
+
+    pieMenu->hide();
+    MfEventsController::instance()->subscribe(this, MfEventType::TableCurrentRowChanged);
+}
+
+HNXEntryListWidget::~HNXEntryListWidget()
+{
+    MfEventsController::instance()->unsubscribe(this);
+}
+
+void HNXEntryListWidget::applyColumnWidths(bool showIds)
+{
+    if (showIds) {
+        tableViewEntriesAll->setFieldWidth(fieldUserId, 0, 40);
+        tableViewEntriesAll->setFieldWidth(fieldNumber, 2, 60);
+        tableViewEntriesAll->setFieldWidth(fieldDate, 2, 40);
+    } else {
+        tableViewEntriesAll->setFieldWidth(fieldNumber, 2, 50);
+        tableViewEntriesAll->setFieldWidth(fieldDate, 2, 50);
+    }
+    tableViewEntriesAll->adjustColumnWidths();
+    tableViewEntriesAll->horizontalHeader()->setStretchLastSection(true);
+}
+
+void HNXEntryListWidget::slotDocumentOpened(HNXDocument *document)
+{
+    entryModel = document->modelEntryAll();
+    if (!entryModel)
+        return;
+    entryModel->fetchAll();
+    for (int row = 0; row < entryModel->rowCount(); ++row)
+        document->updateDraftMarker(row);
+    entryModel->submit();
+    const bool showIds = document->hasUserIds();
+
+    tableViewEntriesAll->setModel(entryModel);
+    tableViewEntriesAll->hideAllColumns();
+    if (showIds)
+        tableViewEntriesAll->setFieldHidden(fieldUserId, false);
+    tableViewEntriesAll->setFieldHidden(fieldNumber, false);
+    tableViewEntriesAll->setFieldHidden(fieldDate, false);
+    tableViewEntriesAll->setFieldHidden(fieldLocked, true);
+    applyColumnWidths(showIds);
+
+    const int numberColumn = entryModel->fieldIndex(fieldNumber);
+    tableViewEntriesAll->setSortIndicator(numberColumn, Qt::DescendingOrder);
+    // Through the view's own sort, which submits first: a plain model sort re-reads the rows and
+    // would drop the draft markers just put right when the indicator was already set (a diary
+    // opened after another one).
+    tableViewEntriesAll->sortByColumn(numberColumn);
+
+    // The author goes between number and date. Columns are found by name, so that
+    // a diary whose table has another column order shows the same.
+    QHeaderView *header = tableViewEntriesAll->horizontalHeader();
+    const int userIdColumn = entryModel->fieldIndex(fieldUserId);
+    if (showIds && userIdColumn >= 0)
+        header->moveSection(header->visualIndex(userIdColumn), header->visualIndex(numberColumn) + 1);
+    tableViewEntriesAll->repaint();
+
+    connect(tableViewEntriesAll, &HNXTableView::beforeSorting, document, &HNXDocument::checkForSubmit,
+            Qt::UniqueConnection);
+    connect(tableViewEntriesAll->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &HNXEntryListWidget::rowChanged, Qt::UniqueConnection);
+}
+
+void HNXEntryListWidget::slotShowUserIds(HNXDocument *document)
+{
+    if (!document || !entryModel)
+        return;
+    const bool showIds = document->hasUserIds();
+    tableViewEntriesAll->setFieldHidden(fieldUserId, !showIds);
+    tableViewEntriesAll->setFieldHidden(fieldLocked, true);
+    applyColumnWidths(showIds);
+    // Ids that come later are shown first: author, number, date; a header
+    // arranged at opening keeps its order.
+    QHeaderView *header = tableViewEntriesAll->horizontalHeader();
+    const int userIdColumn = entryModel->fieldIndex(fieldUserId);
+    const int numberColumn = entryModel->fieldIndex(fieldNumber);
+    const int dateColumn = entryModel->fieldIndex(fieldDate);
+    if (showIds && userIdColumn >= 0 && header->visualIndex(userIdColumn) > header->visualIndex(dateColumn))
+        header->moveSection(header->visualIndex(userIdColumn), header->visualIndex(numberColumn));
+    tableViewEntriesAll->repaint();
+}
+
+void HNXEntryListWidget::slotDocumentClosed(HNXDocument *)
+{
+    if (tableViewEntriesAll->selectionModel())
+        disconnect(tableViewEntriesAll->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   &HNXEntryListWidget::rowChanged);
+    tableViewEntriesAll->setModel(nullptr);
+    entryModel = nullptr;
+}
+
+void HNXEntryListWidget::slot_entryWidget_currentRowChanged(int) {}
+
+QVariant HNXEntryListWidget::entryId(int row) const
+{
+    return entryModel ? entryModel->value(row, fieldId, Qt::EditRole) : QVariant();
+}
+
+void HNXEntryListWidget::emitDateOf(int row)
+{
+    // The model gives the date in its ISO text form; a date that does not parse
+    // is left out.
+    const QString text = entryModel ? entryModel->value(row, fieldDate, Qt::EditRole).toString() : QString();
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        emit dateSelected(date);
+}
+
+void HNXEntryListWidget::rowChanged(QModelIndex actIndex, QModelIndex prevIndex)
+{
+    if (!actIndex.isValid() || !prevIndex.isValid())
+        return;
+    currentRow = actIndex.row();
+    previousRow = prevIndex.row();
+    rowChangePending = true;
+    if (currentRow == previousRow)
+        return;
+    MfEventsController *bus = MfEventsController::instance();
+    bus->post(MfEventType::BeforeEntryChange, entryId(previousRow));
+    bus->post(MfEventType::GotoEntryRow, currentRow);
+    rowChangePending = false;
+    emitDateOf(currentRow);
+    bus->post(MfEventType::AfterEntryChange, entryId(currentRow));
+}
+
+void HNXEntryListWidget::on_tableViewEntriesAll_clicked(QModelIndex index)
+{
+    // Covers the first pick after the table lost its current row, which
+    // rowChanged ignores.
+    if (!rowChangePending || currentRow < 0 || previousRow != -1)
+        return;
+    MfEventsController *bus = MfEventsController::instance();
+    bus->post(MfEventType::BeforeEntryChange, QVariant());
+    bus->post(MfEventType::GotoEntryRow, index.row());
+    rowChangePending = false;
+    if (entryModel)
+        emitDateOf(currentRow);
+    bus->post(MfEventType::AfterEntryChange, entryId(currentRow));
+}
+
+void HNXEntryListWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) != MfEventType::TableCurrentRowChanged)
+        return;
+    const auto *e = static_cast<MfEvent *>(event);
+    currentRow = e->first().toInt();
+    previousRow = e->second().toInt();
+    rowChangePending = true;
+    if (!entryModel)
+        return;
+    if (entryModel->record(currentRow).value(fieldLocked).toBool())
+        emit rowChangedToLockedEntry();
+    else
+        emit rowChangedToUnlockedEntry();
+}
+
+void HNXEntryListWidget::display_piemenu(QModelIndex index)
+{
+    if (!index.isValid() || !entryModel)
+        return;
+    pieMenuRow = index.row();
+    const bool locked = entryModel->record(pieMenuRow).value(fieldLocked).toBool();
+    pieMenu->setItemEnabled(!locked, pieItemDelete);
+    pieMenu->setItemEnabled(!locked, pieItemAlterNumber);
+    pieMenu->popup(QCursor::pos());
+}
+
+int HNXEntryListWidget::takePieMenuRow()
+{
+    const int row = pieMenuRow;
+    pieMenuRow = -1;
+    return row;
+}
+
+#define HNX_PIE_SLOT(slotName, signalName)                                                                             \
+    void HNXEntryListWidget::slotName()                                                                                \
+    {                                                                                                                  \
+        const int row = takePieMenuRow();                                                                              \
+        if (row != -1)                                                                                                 \
+            emit signalName(row);                                                                                      \
+    }
+HNX_PIE_SLOT(slotEntryAlterNumber, doEntryAllAlterNumber)
+HNX_PIE_SLOT(slotEntryPrint, doEntryAllPrint)
+HNX_PIE_SLOT(slotEntryPdf, doEntryAllPdf)
+HNX_PIE_SLOT(slotEntryCopy, doEntryAllCopy)
+HNX_PIE_SLOT(slotEntryDelete, doEntryAllDelete)
+HNX_PIE_SLOT(slotEntryMail, doEntryAllMail)
+#undef HNX_PIE_SLOT

@@ -1,0 +1,59 @@
+#include "advancedcalendar.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxentrydatewidget.h"
+#include "hnxentrylistwidget.h"
+#include "hnxmainwindow.h"
+#include "hnxsearchwidget.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QSettings>
+
+#include <memory>
+
+// The finding docks as the main window holds and wires them.
+class TestEntryDocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+    void cleanup() { g_mainWindow = nullptr; }
+
+    void docksFollowTheDiary()
+    {
+        auto w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        auto *list = qobject_cast<HNXEntryListWidget *>(w->findChild<QDockWidget *>("dockEntryList")->widget());
+        auto *search = qobject_cast<HNXSearchWidget *>(w->findChild<QDockWidget *>("dockSearch")->widget());
+        auto *calendar = qobject_cast<HNXEntryDateWidget *>(w->findChild<QDockWidget *>("dockEntryDate")->widget());
+        QVERIFY(list && search && calendar);
+        HNXDocument *doc = w->currentDocumentObject();
+
+        // The new untitled diary is in the list and searchable.
+        auto *table = list->findChild<HNXTableView *>("tableViewEntriesAll");
+        QCOMPARE(table->model(), doc->modelEntryAll());
+        QCOMPARE(table->model()->rowCount(), doc->modelEntryAll()->rowCount());
+        QVERIFY(search->isEnabled());
+        QVERIFY(w->findChild<QAction *>("actionSettingsSearch")->isEnabled());
+
+        // A report picked in the list turns the calendar to its day.
+        const QDate day(2013, 3, 15);
+        QVERIFY(doc->modelEntryAll()->setValue(0, QStringLiteral("inspection_date"), day));
+        calendar->calendarWidget()->setSelectedDate(QDate(2014, 1, 1));
+        emit list->dateSelected(day);
+        QCOMPARE(calendar->calendarWidget()->selectedDate(), day);
+        QCOMPARE(calendar->lastDate(), day);
+
+        // Closing the diary empties the list and disables the search.
+        QVERIFY(w->closeDocument(false));
+        QCOMPARE(table->model(), nullptr);
+        QVERIFY(!search->isEnabled());
+    }
+};
+
+HNX_TEST_MAIN(TestEntryDocks)
+#include "tst_entrydocks.moc"

@@ -1,0 +1,715 @@
+#include "hnxdiarywriter.h"
+#include "hnxdocument.h"
+#include "hnxlockfile.h"
+#include "hnxpaths.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtest.h"
+#include "hnxworkingcopy.h"
+#include "storefixture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+using namespace storefixture;
+
+namespace {
+
+// The main window as far as the store sees it: records what the store asks of it.
+class RecordingShell : public HNXShell
+{
+public:
+    QWidget *shellWindow() override { return nullptr; }
+    int currentEntryId() const override { return 0; }
+    int defectPanelEntryId() const override { return 0; }
+    void compactDatabase(bool save) override { compactions << save; }
+    void removeFromRecentFileList(const QString &path) override { removedFromRecent << path; }
+    bool isInSyncFileList(const QString &) const override { return synchronised; }
+    void setupCompleters() override {}
+    bool saveSettingsFile(const QString &fileName) override
+    {
+        settingsFiles << fileName;
+        return writeFile(fileName, "settings");
+    }
+
+    QList<bool> compactions;
+    QStringList removedFromRecent;
+    QStringList settingsFiles;
+    bool synchronised = false;
+};
+
+struct ShellGuard {
+    explicit ShellGuard(HNXShell *shell) { g_mainWindow = shell; }
+    ~ShellGuard() { g_mainWindow = nullptr; }
+};
+
+QString metaValue(const QString &file, const QString &key)
+{
+    return query(file, QStringLiteral("SELECT value FROM meta WHERE key = '%1';").arg(key));
+}
+
+// The files of a folder, without SQLite's journal that an open working copy keeps beside it.
+QStringList filesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QString &name) { return name.endsWith(QLatin1String("-journal")); }),
+                files.end());
+    files.sort();
+    return files;
+}
+
+void setMeta(const QString &key, const QString &value)
+{
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:k, :v)"));
+    query.bindValue(QStringLiteral(":k"), key);
+    query.bindValue(QStringLiteral(":v"), value);
+    QVERIFY(query.exec());
+}
+
+} // namespace
+
+// Opening and saving a diary through the document: working copy and lock file, refusals and
+// their messages, migrations on open, backups and signals on save, and the reliability cases
+// (second instance, corrupt files, full disk, a saving process killed).
+class TestStoreDocument : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXDocument> m_document;
+
+    QString freshFolder(const QString &name)
+    {
+        const QString folder = m_dir.filePath(name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        return folder;
+    }
+    // A diary of the current layout with one project row, built by sqlite3.
+    QString makeDiary(const QString &folder, const QString &extraSql = QString(),
+                      const QString &name = QStringLiteral("Projekt.mf2"))
+    {
+        const QString diary = folder + QLatin1Char('/') + name;
+        const QString error = buildCurrent(
+            diary, QStringLiteral("INSERT INTO meta VALUES('fileversion','0.3');"
+                                  "INSERT INTO hnx (id, name, logo_align, headline_left, headline_center, "
+                                  "headline_right, footer_left, footer_center, footer_right, createdate, entrycounter, "
+                                  "email_subject, email_body, display_empty_categories) VALUES (1, 'Rathaus', 2, '', "
+                                  "'', '', '', '', '', '2024-01-02', 0, '', '', 0);") +
+                       extraSql);
+        if (!error.isEmpty())
+            qWarning() << error;
+        return diary;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init()
+    {
+        m_document.reset(new HNXDocument);
+        QSettings().clear();
+    }
+    void cleanup()
+    {
+        if (m_document->isValid())
+            m_document->close();
+        m_document.reset();
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFODOC")));
+    }
+
+    // A new diary saved as a file, closed and opened again: the files beside it come and go.
+    void createSaveAsCloseOpen()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("roundtrip"));
+        const QString diary = folder + QStringLiteral("/Bau.2024.mf2");
+        QVERIFY(m_document->create());
+        setMeta(QStringLiteral("marker"), QStringLiteral("eins"));
+        QCOMPARE(m_document->save(diary), 0);
+        QCOMPARE(filesIn(folder),
+                 (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.workingcopy", "Bau.2024.udf"}));
+        QCOMPARE(m_document->filepath(), diary);
+        QCOMPARE(m_document->filepathWorkingCopy(), diary + QStringLiteral(".workingcopy"));
+        QVERIFY(m_document->isSaved() && !m_document->isNew() && m_document->isValid());
+        QCOMPARE(metaValue(diary, QStringLiteral("marker")), QStringLiteral("eins"));
+        QCOMPARE(metaValue(diary, QStringLiteral("fileversion")), QStringLiteral("0.3"));
+        QVERIFY(m_document->close());
+        QCOMPARE(filesIn(folder), QStringList{"Bau.2024.mf2"});
+
+        QSignalSpy opened(m_document.get(), &HNXDocument::documentOpened);
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(m_document->isValid() && !m_document->isNew() && !m_document->isSaved());
+        QCOMPARE(m_document->fileVersion(), QStringLiteral("0.3"));
+        QCOMPARE(m_document->lockFilePath(), folder + QStringLiteral("/Bau.2024.udf"));
+        QStringList lines;
+        QVERIFY(HNXLockFile::read(m_document->lockFilePath(), &lines));
+        QCOMPARE(lines.mid(0, 2), (QStringList{HNXPaths::userName(), HNXPaths::computerName()}));
+        QCOMPARE(prompt.messages().size(), 0);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void openRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title"); // empty: no message
+        QTest::addColumn<QString>("text");  // a part of the message
+        QTest::addColumn<bool>("report");   // the caller still has to report the failure
+
+        QTest::newRow("missing") << "missing" << "Dateifehler" << "existiert nicht." << false;
+        QTest::newRow("not a database") << "text" << "Dateifehler" << "ist beschädigt oder keine Merkfolio-Datei."
+                                        << false;
+        QTest::newRow("empty file") << "empty" << "Dateifehler" << "ist beschädigt" << false;
+        QTest::newRow("truncated diary") << "truncated" << "Dateifehler" << "ist beschädigt" << false;
+        QTest::newRow("no project table") << "nohnx" << "Datenbankfehler" << "Tabelle hnx fehlt" << true;
+        QTest::newRow("no photo table") << "nophoto" << "Datenbankfehler" << "Tabelle entry_photo fehlt" << true;
+        QTest::newRow("newer version 0.4") << "v0.4" << "Datei öffnen" << "neueren Version" << false;
+        QTest::newRow("newer version 0.10") << "v0.10" << "Datei öffnen" << "neueren Version" << false;
+        QTest::newRow("newer version 1.0") << "v1.0" << "Datei öffnen" << "neueren Version" << false;
+        QTest::newRow("migration lacks a table") << "nomaterial" << "" << "" << true;
+        QTest::newRow("migration statement fails") << "halfconverted" << "SQL Error" << "count1" << true;
+    }
+
+    // A refused open says why (or leaves that to the caller), keeps no connection, and leaves
+    // the diary file byte for byte as it was.
+    void openRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, report);
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("refused"));
+        QString diary = folder + QStringLiteral("/Projekt.mf2");
+        if (kind == QLatin1String("text"))
+            QVERIFY(writeFile(diary, QByteArray("Bautagebuch Rathaus\n").repeated(300)));
+        else if (kind == QLatin1String("empty"))
+            QVERIFY(writeFile(diary, QByteArray()));
+        else if (kind == QLatin1String("truncated")) {
+            diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(50000));"));
+            QVERIFY(QFile::resize(diary, QFileInfo(diary).size() / 2));
+        } else if (kind == QLatin1String("nohnx"))
+            diary = makeDiary(folder, QStringLiteral("DROP TABLE hnx;"));
+        else if (kind == QLatin1String("nophoto"))
+            diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_photo;"));
+        else if (kind.startsWith(QLatin1Char('v')))
+            diary = makeDiary(folder, QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion';")
+                                          .arg(kind.mid(1)));
+        else if (kind == QLatin1String("nomaterial"))
+            diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_constructionmaterial;"));
+        else if (kind == QLatin1String("halfconverted")) {
+            QFile f(sql(QStringLiteral("half_converted.sql")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            diary = makeDiary(folder, QString::fromUtf8(f.readAll()));
+        }
+        const QByteArray before = readFile(diary);
+
+        bool reportFailure = !report;
+        QVERIFY(!m_document->open(diary, &reportFailure));
+        QCOMPARE(reportFailure, report);
+        QVERIFY(!m_document->isValid());
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFODOC")));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        if (title.isEmpty()) {
+            QCOMPARE(prompt.messages().size(), 0);
+        } else {
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().at(0).title, title);
+            QVERIFY2(prompt.messages().at(0).text.contains(text), qPrintable(prompt.messages().at(0).text));
+        }
+        QCOMPARE(readFile(diary), before);
+        if (kind == QLatin1String("missing"))
+            QCOMPARE(shell.removedFromRecent, QStringList{diary});
+    }
+
+    void openWhileOpen()
+    {
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->create());
+        bool report = false;
+        QVERIFY(!m_document->open(makeDiary(freshFolder(QStringLiteral("twice"))), &report));
+        QVERIFY(report);
+        QVERIFY(m_document->isNew());
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    // A diary that another program instance has open is refused at once with who has it and
+    // since when; with its lock file gone the short text is shown. Once that instance closed
+    // the diary it opens here.
+    void secondInstance()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("second")));
+        const QByteArray before = readFile(diary);
+        {
+            SecondInstance other(QStringLiteral("openhold"), diary);
+            QCOMPARE(other.firstLine(), QByteArray("opened"));
+            QStringList lines;
+            QVERIFY(HNXLockFile::read(HNXLockFile::pathFor(diary), &lines));
+            QCOMPARE(lines.size(), 4);
+
+            QElapsedTimer timer;
+            timer.start();
+            bool report = true;
+            QVERIFY(!m_document->open(diary, &report));
+            QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY(!report);
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datenbank in Bearbeitung"));
+            QCOMPARE(prompt.messages().at(0).text,
+                     QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                                    "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                         .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+            QCOMPARE(lines.at(0), HNXPaths::userName());
+
+            QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+            prompt.clear();
+            QVERIFY(!m_document->open(diary, &report));
+            QCOMPARE(prompt.messages().at(0).text,
+                     QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+        }
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(readFile(diary), before);
+    }
+
+    void staleWorkingCopy_data()
+    {
+        QTest::addColumn<QString>("lockFile"); // "none", "mine", "other", "empty", "oneline"
+        QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left, "garbage"
+        QTest::addColumn<bool>("takenOver");
+
+        QTest::newRow("same user and computer: taken over") << "mine" << "diary" << true;
+        QTest::newRow("another user: replaced") << "other" << "diary" << false;
+        QTest::newRow("no lock file: replaced") << "none" << "diary" << false;
+        QTest::newRow("empty lock file: taken over") << "empty" << "diary" << true;
+        QTest::newRow("one-line lock file: taken over") << "oneline" << "diary" << true;
+        QTest::newRow("probe row left by a killed run: taken over") << "mine" << "dummy" << true;
+        QTest::newRow("not a database: replaced") << "mine" << "garbage" << false;
+    }
+
+    // A working copy left by a program run that ended without closing the diary.
+    void staleWorkingCopy()
+    {
+        QFETCH(QString, lockFile);
+        QFETCH(QString, copy);
+        QFETCH(bool, takenOver);
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("stale")));
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        const QString lock = HNXLockFile::pathFor(diary);
+        const QByteArray before = readFile(diary);
+        if (copy == QLatin1String("garbage")) {
+            QVERIFY(writeFile(wc, QByteArray(8192, '\x17')));
+        } else {
+            QVERIFY(QFile::copy(diary, wc));
+            QCOMPARE(query(wc, copy == QLatin1String("dummy")
+                                   ? "INSERT INTO meta VALUES('unsaved','ja'); INSERT INTO meta VALUES('dummy','dummy'); "
+                                     "SELECT 1;"
+                                   : "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"),
+                     QStringLiteral("1"));
+        }
+        const QString me = HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n";
+        if (lockFile == QLatin1String("mine"))
+            QVERIFY(writeFile(lock, me.toUtf8()));
+        else if (lockFile == QLatin1String("other"))
+            QVERIFY(writeFile(lock, "jemand\nanderswo\n01.02.24\n09:10\n"));
+        else if (lockFile == QLatin1String("empty"))
+            QVERIFY(writeFile(lock, ""));
+        else if (lockFile == QLatin1String("oneline"))
+            QVERIFY(writeFile(lock, HNXPaths::userName().toUtf8() + '\n'));
+
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 0);
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), takenOver ? 1 : 0);
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'dummy'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+        QStringList lines;
+        QVERIFY(HNXLockFile::read(lock, &lines));
+        QCOMPARE(lines.value(0), HNXPaths::userName());
+        QCOMPARE(readFile(diary), before);
+    }
+
+    void migratedOnOpen_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("notice"); // start of the notice given at open
+        QTest::newRow("oldest layout: structure extended")
+            << "oldest.sql" << "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                               "Struktur des Dokuments wird jetzt erweitert.";
+        QTest::newRow("import stamp missing: converted only")
+            << "no_import_version.sql"
+            << "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie";
+    }
+
+    // An older diary is migrated in its working copy only; the save asks before it writes the
+    // current format, and Cancel leaves everything open and unwritten.
+    void migratedOnOpen()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, notice);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("migrated"));
+        const QString diary = folder + QStringLiteral("/Alt.mf2");
+        QStringList files{sql(fixture)};
+        if (fixture != QLatin1String("oldest.sql"))
+            files.prepend(currentSchema());
+        QCOMPARE(build(diary, files), QString());
+        const QByteArray before = readFile(diary);
+
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.messages().at(0).text.startsWith(notice), qPrintable(prompt.messages().at(0).text));
+        QCOMPARE(readFile(diary), before);
+
+        prompt.clear();
+        prompt.answer(QMessageBox::Cancel);
+        QSignalSpy closed(m_document.get(), &HNXDocument::documentClosed);
+        QCOMPARE(m_document->save(QString()), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei-Warnung"));
+        QVERIFY(prompt.messages().at(0).text.endsWith(QStringLiteral("Vorgang fortsetzen?")));
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(readFile(diary), before);
+
+        prompt.clear();
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), before);
+        const QString fresh = m_dir.filePath(QStringLiteral("fresh.mf2"));
+        QCOMPARE(buildCurrent(fresh), QString());
+        QCOMPARE(schemaDifferences(diary, fresh), QStringList());
+        // Converted once: the next save asks nothing.
+        prompt.clear();
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void oldestLayoutRepairedOnOpen()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = m_dir.filePath(QStringLiteral("repair.mf2"));
+        QCOMPARE(build(diary, {sql(QStringLiteral("oldest.sql"))}), QString());
+        QVERIFY(m_document->open(diary, nullptr));
+        const QString wc = m_document->filepathWorkingCopy();
+        m_document->close();
+        QVERIFY(!QFileInfo::exists(wc));
+        // Seen in the saved state of a second open's working copy: do it through a save.
+        QVERIFY(m_document->open(diary, nullptr));
+        prompt.answer(QMessageBox::Ok);
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(query(diary, "SELECT id, description, pos, image_cnt FROM entry_progress WHERE type = 4 ORDER BY id;"),
+                 QStringLiteral("1|Fliesen lose|1|\n3|Riss|2|2\n4|Putz rissig|3|0"));
+        QCOMPARE(query(diary, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));
+        QCOMPARE(query(diary, "SELECT deficiencies FROM entry WHERE id = 1;"), QString());
+    }
+
+    void backups_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("files"); // beside the diary after two saves
+        const QStringList always{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"};
+        QTest::newRow("0") << 0 << always;
+        QTest::newRow("1") << 1 << always + QStringList{"Projekt.mf2.bak"};
+        QTest::newRow("5") << 5 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
+        QTest::newRow("12") << 12 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
+    }
+
+    // Two saves of one opening: the first rotates (the former diary becomes backup 0, the former
+    // backup 0 backup 1), the second only replaces backup 0.
+    void backups()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, files);
+        ScriptedPrompt prompt;
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
+        const QString folder = freshFolder(QStringLiteral("backups"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','0');"));
+        QVERIFY(QFile::copy(diary, HNXDiaryWriter::backupPath(diary, 0)));
+        QCOMPARE(query(HNXDiaryWriter::backupPath(diary, 0), "UPDATE meta SET value = 'alt' WHERE key = 'stand'; "
+                                                             "SELECT 1;"),
+                 QStringLiteral("1"));
+        if (count == 0)
+            QFile::remove(HNXDiaryWriter::backupPath(diary, 0));
+        QVERIFY(m_document->open(diary, nullptr));
+        setMeta(QStringLiteral("stand"), QStringLiteral("1"));
+        QCOMPARE(m_document->save(QString()), 0);
+        setMeta(QStringLiteral("stand"), QStringLiteral("2"));
+        QCOMPARE(m_document->save(QString()), 0);
+
+        QStringList got = filesIn(folder);
+        files.sort();
+        QCOMPARE(got, files);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("2"));
+        if (count >= 1)
+            QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, 0), QStringLiteral("stand")), QStringLiteral("1"));
+        if (count >= 2)
+            QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, 1), QStringLiteral("stand")), QStringLiteral("alt"));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    // The closed state around a save: views drop their models on documentClosed and fetch new
+    // ones on documentOpened; the settings backup goes through the main window; released
+    // attachment files go; edits still held in a model are saved.
+    void saveSignalsAndEffects()
+    {
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("signals"));
+        const QString diary = makeDiary(folder);
+        const QString attachment = folder + QStringLiteral("/Plan_0001.pdf");
+        QVERIFY(writeFile(attachment, "%PDF"));
+        QVERIFY(m_document->open(diary, nullptr));
+        m_document->removeFileOnSave(attachment);
+        QVERIFY(m_document->modelHnx()->setValue(0, QStringLiteral("name"), QStringLiteral("Rathaus Nord")));
+        g_documentModified = true;
+
+        QStringList order;
+        QObject view; // receives the signals for as long as this test runs
+        connect(m_document.get(), &HNXDocument::documentClosed, &view, [&](HNXDocument *d) {
+            order << QStringLiteral("closed");
+            QVERIFY(d->isValid() == false || order.size() == 1);
+        });
+        connect(m_document.get(), &HNXDocument::documentOpened, &view, [&](HNXDocument *d) {
+            order << QStringLiteral("opened");
+            QVERIFY(d->isValid() && d->modelMeta() != nullptr);
+        });
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(order, (QStringList{"closed", "opened"}));
+        QVERIFY(m_document->isSaved() && m_document->isValid());
+        QVERIFY(!g_documentModified);
+        QVERIFY(!QFileInfo::exists(attachment));
+        QCOMPARE(query(diary, "SELECT name FROM hnx;"), QStringLiteral("Rathaus Nord"));
+        QCOMPARE(shell.settingsFiles.size(), 1);
+        QVERIFY(shell.settingsFiles.at(0).endsWith(QStringLiteral("/MFO-Settings.01.sxf")));
+        QCOMPARE(prompt.messages().size(), 0);
+        // Another program instance finds the saved diary in use right away, before any edit.
+        QCOMPARE(int(HNXWorkingCopy::probe(m_document->filepathWorkingCopy(), nullptr)), int(HNXWorkingCopy::InUse));
+    }
+
+    void compactionOffer_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 compact, 1 cancel
+        QTest::addColumn<bool>("tick");
+        QTest::newRow("compact") << 0 << false;
+        QTest::newRow("cancel, do not ask again") << 1 << true;
+    }
+
+    // Five deleted pictures bring the offer to compact once; the counts start again whatever
+    // the answer; a ticked box stops the offer for good.
+    void compactionOffer()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, tick);
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        QList<HNXMessageRequest> asked;
+        HNXPrompt::setMessageHandler([&](const HNXMessageRequest &r) {
+            asked << r;
+            if (r.checkBoxChecked)
+                *r.checkBoxChecked = tick;
+            return answer;
+        });
+        QVERIFY(m_document->open(makeDiary(freshFolder(QStringLiteral("compact"))), nullptr));
+        QPixmap pixmap(8, 8);
+        pixmap.fill(Qt::red);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(m_document->deleteImage(m_document->createImage(pixmap)));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).title, QStringLiteral("Speichern"));
+        QVERIFY(asked.at(0).text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
+        QCOMPARE(asked.at(0).customButtons, (QStringList{"Datenbank bereinigen", "Abbrechen"}));
+        QCOMPARE(asked.at(0).checkBoxText, QStringLiteral("Diese Meldung nicht mehr anzeigen"));
+        QCOMPARE(shell.compactions, answer == 0 ? QList<bool>{false} : QList<bool>{});
+        QCOMPARE(QSettings().value(QStringLiteral("Messages/dontShowCompactDbMsg"), false).toBool(), tick);
+        QCOMPARE(m_document->deletedImageCount(), 0);
+
+        QCOMPARE(m_document->save(QString()), 0);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(m_document->deleteImage(m_document->createImage(pixmap)));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(asked.size(), tick ? 1 : 2);
+        HNXPrompt::setMessageHandler({});
+    }
+
+    void sampleProjectNeverSaved()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("sample")),
+                                        QStringLiteral("INSERT INTO meta VALUES('isdp','42');"));
+        const QByteArray before = readFile(diary);
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(m_document->isSampleProject());
+        QCOMPARE(m_document->save(QString()), 1);
+        QCOMPARE(m_document->save(m_dir.filePath(QStringLiteral("kopie.mf2"))), 1);
+        QCOMPARE(prompt.messages().size(), 2);
+        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("kopie.mf2"))));
+        QCOMPARE(readFile(diary), before);
+    }
+
+    // A failed save as reopens the document on its old file: the diary keeps its name, so a
+    // later save does not write somewhere the user never saved to.
+    void failedSaveAsKeepsName()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("saveasfail")));
+        QVERIFY(m_document->open(diary, nullptr));
+        QSignalSpy opened(m_document.get(), &HNXDocument::documentOpened);
+        QCOMPARE(m_document->save(m_dir.filePath(QStringLiteral("fehlt/Neu.mf2"))), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(m_document->isValid());
+        QCOMPARE(m_document->filepath(), diary);
+        QCOMPARE(m_document->filepathWorkingCopy(), HNXWorkingCopy::pathFor(diary));
+        QCOMPARE(m_document->save(QString()), 0);
+    }
+
+    // Save as onto an existing file replaces it (no backup), moves the working copy beside it,
+    // and leaves the lock file of the former file in place as the one to remove at close.
+    void saveAsOpenedDiary()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("saveas"));
+        const QString diary = makeDiary(folder);
+        const QString target = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('alt','ja');"),
+                                         QStringLiteral("Neu.mf2"));
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(m_document->save(target), 0);
+        QCOMPARE(filesIn(folder),
+                 (QStringList{"Neu.mf2", "Neu.mf2.workingcopy", "Projekt.mf2", "Projekt.udf"}));
+        QCOMPARE(metaValue(target, QStringLiteral("alt")), QString());
+        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
+        QVERIFY(m_document->close());
+        QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Projekt.mf2"}));
+    }
+
+    // Saving onto a full file system reports the error, reopens the document and leaves the old
+    // diary intact.
+    void diskFull()
+    {
+        const QString mount = freshFolder(QStringLiteral("full"));
+        TmpfsMount tmpfs(mount, QStringLiteral("4m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
+        // The working copy lies on the tmpfs too: the document lets go of it before the unmount.
+        struct CloseFirst {
+            HNXDocument *document;
+            ~CloseFirst()
+            {
+                if (document->isValid())
+                    document->close();
+            }
+        } closeFirst{m_document.get()};
+
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(mount, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(1200000));"));
+        const QByteArray before = readFile(diary);
+        QVERIFY(m_document->open(diary, nullptr));
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        // Fill the disk so that no further copy of the diary fits.
+        QVERIFY(fillDisk(mount));
+
+        QCOMPARE(m_document->save(QString()), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
+        QVERIFY(prompt.messages().at(0).text.startsWith(QStringLiteral("Kopieren der Datei")));
+        QVERIFY(m_document->isValid());
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy",
+                                                                  "Projekt.udf", "filler"}));
+        // With room again the same document saves.
+        QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+    }
+
+    // A program instance saving in a loop is killed at random moments: the diary is always
+    // there, whole, and holds the content of the last completed save or of the one under way.
+    void killDuringSave()
+    {
+        const QString folder = freshFolder(QStringLiteral("kill"));
+        const QString diary = makeDiary(folder, QStringLiteral(
+                                                    "INSERT INTO meta VALUES('counter', '0');"
+                                                    "INSERT INTO image (image, image_ct, image_width, image_height, "
+                                                    "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                                                    "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
+                                                    "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);"));
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        auto counterOf = [](const QString &file) { return metaValue(file, QStringLiteral("counter")).toInt(); };
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        int kills = 0;
+        int saves = 0;
+        QElapsedTimer total;
+        total.start();
+        while (kills < 110 && total.elapsed() < 50000) {
+            const int before = counterOf(diary);
+            // A working copy left by the last run is taken over (its half-done change rolled back).
+            const int start = QFileInfo::exists(wc) ? counterOf(wc) : before;
+            QProcess saver;
+            saver.setProcessEnvironment(environment);
+            saver.start(helperPath(), {QStringLiteral("saveloop"), diary});
+            QVERIFY(saver.waitForStarted(5000));
+            QThread::msleep(QRandomGenerator::global()->bounded(60, 400));
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            QVERIFY(saver.waitForFinished(5000));
+            QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
+                     qPrintable(QStringLiteral("the saver ended by itself: %1").arg(saver.exitCode())));
+            ++kills;
+            int last = -1;
+            for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+                if (line.startsWith("saved ")) {
+                    last = line.mid(6).toInt();
+                    ++saves;
+                }
+            QVERIFY(QFileInfo::exists(diary));
+            QCOMPARE(query(diary, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+            const int now = counterOf(diary);
+            const QList<int> allowed = last < 0 ? QList<int>{before, start + 1} : QList<int>{last, last + 1};
+            QVERIFY2(allowed.contains(now), qPrintable(QStringLiteral("diary holds %1, expected %2 or %3")
+                                                           .arg(now)
+                                                           .arg(allowed.at(0))
+                                                           .arg(allowed.at(1))));
+            const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+            if (QFileInfo::exists(backup))
+                QCOMPARE(query(backup, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+        }
+        QVERIFY2(kills >= 100, qPrintable(QStringLiteral("only %1 kills in time").arg(kills)));
+        QVERIFY2(saves > kills, "the saves hardly ever completed: the kills did not hit saving");
+        qInfo("%d kills, %d completed saves, %lld ms", kills, saves, total.elapsed());
+        // The last run's working copy and lock file are taken over by the next open here.
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(prompt.messages().size(), 0);
+        // Nothing half-written of the killed runs is left beside the diary.
+        const QStringList files = filesIn(folder);
+        QVERIFY2(files.filter(QStringLiteral("mfsave")).isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+    }
+};
+
+HNX_TEST_MAIN(TestStoreDocument)
+#include "tst_store_document.moc"

@@ -1,0 +1,635 @@
+#include "cmfcompanycombobox.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
+#include "documenttestutil.h"
+#include "hnxcompanydialog.h"
+#include "hnxcompanyformat.h"
+#include "hnxdateedit.h"
+#include "hnxitemdelegate.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+#include "hnxtimeedit.h"
+#include "tablefixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace tablefixture;
+
+namespace {
+
+// One row in each table the cases below edit, all of report 1.
+const char *const kRows[] = {
+    "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos) "
+    "VALUES (10, 1, 3, 'Mauern', 4, '4 Maurer', 32, 1)",
+    "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, time_to, "
+    "breaks, hours, pos) VALUES (40, 1, 10, 1, 'Maurer', '07:00:00', NULL, 30, 2.5, 1)",
+    "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, pos, "
+    "image_cnt) VALUES (20, 1, 2, 'Riss', 3, NULL, '', '', 1, 0)",
+    "INSERT INTO entry_constructionmaterial (id, entry_id, material, quantity, unit, process, company_id, "
+    "material_temperature, conditions, workflow, note, document, pos) "
+    "VALUES (50, 1, 'Beton', 2.0, 'm3', '', 3, 0, '', '', '', '', 1)",
+    "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time, "
+    "operating_time, downtime, downtime_reasons, comment, pos) "
+    "VALUES (60, 1, 'Bagger', '', 3, '22:30:00', NULL, NULL, NULL, '', '', 1)",
+    "INSERT INTO entry_concern (id, entry_id, description, company_id, pos) VALUES (70, 1, 'Statik', 3, 1)",
+    "INSERT INTO entry_attendee (id, entry_id, company_id, comment, pos) VALUES (80, 1, 1, '', 1)",
+    "INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES (81, 1, 1, 'Weisung', 3, 1)",
+    "INSERT INTO entry_telephone_notice (id, entry_id, description, company_id, time, pos) "
+    "VALUES (82, 1, 'Anruf', 2, '09:00:00', 1)",
+};
+
+HNXSqlTableModel *sectionModel(HNXDocument &doc, const QString &table)
+{
+    if (table == "entry_workforce")
+        return doc.modelEntryWorkforce(1);
+    if (table == "entry_time_recording")
+        return doc.modelEntryTimeRecording(1);
+    if (table == "entry_progress")
+        return doc.modelEntryObstruction(1);
+    if (table == "entry_constructionmaterial")
+        return doc.modelEntryConstructionmaterial(1);
+    if (table == "entry_equipment")
+        return doc.modelEntryEquipment(1);
+    if (table == "entry_concern")
+        return doc.modelEntryConcern(1);
+    if (table == "entry_attendee")
+        return doc.modelEntryAttendee(1);
+    if (table == "entry_task")
+        return doc.modelEntryDirective(1);
+    if (table == "entry_telephone_notice")
+        return doc.modelEntryTelephoneNotice(1);
+    if (table == "company")
+        return doc.modelCompany2();
+    return nullptr;
+}
+
+void typeInto(QWidget *editor, const QString &keys)
+{
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (keys.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, keys);
+}
+
+// Answers the person/company dialog once it runs modally.
+void answerCompanyDialog(const QString &company, const QString &name, const QString &type, bool accept,
+                         bool person = false)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<HNXCompanyDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (person)
+            dialog->findChild<QRadioButton *>("rdBt_addPerson")->setChecked(true);
+        dialog->findChild<QLineEdit *>("le_company")->setText(company);
+        dialog->findChild<QLineEdit *>("le_name")->setText(name);
+        dialog->findChild<QLineEdit *>("le_type")->setText(type);
+        dialog->findChild<QPushButton *>(accept ? "pBt_ok" : "pBt_cancel")->click();
+    });
+}
+
+QStringList itemTexts(QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// Picks an entry in the open list with the keyboard, as a user may.
+void choose(QComboBox *box, int item)
+{
+    QAbstractItemView *list = box->view();
+    if (!list->isVisible())
+        box->showPopup();
+    list->setCurrentIndex(list->model()->index(item, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestDelegate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(m_doc.create());
+        QVERIFY(fill(m_doc));
+        for (const char *sql : kRows)
+            QVERIFY(doctest::exec(QString::fromUtf8(sql)));
+        // The settings' default formats: "Müller GmbH (Rohbau)", "Meier (Bauherr)".
+        setCompanyFormatField1(0);
+        setCompanyFormatField2(companyFieldIndex("company"));
+        setCompanyFormatField3(companyFieldIndex("type"));
+        setCompanyFormatField3InBrackets(true);
+        setPersonFormatField4InBrackets(true);
+        g_documentModified = false;
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_doc.close();
+    }
+
+    void editorKindsByName_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("readOnlyKind"); // -1: none
+        QTest::newRow("attendee person") << "entry_attendee" << "company_id" << 1 << 16;
+        QTest::newRow("attendee comment") << "entry_attendee" << "comment" << 24 << 16;
+        QTest::newRow("workforce company") << "entry_workforce" << "company_id" << 2 << 16;
+        QTest::newRow("workforce count") << "entry_workforce" << "person_count" << 38 << 16;
+        QTest::newRow("directive company") << "entry_task" << "company_id" << 3 << 16;
+        QTest::newRow("directive text") << "entry_task" << "description" << 23 << 16;
+        QTest::newRow("telephone person or company") << "entry_telephone_notice" << "company_id" << 17 << 16;
+        QTest::newRow("telephone time") << "entry_telephone_notice" << "time" << 14 << 16;
+        QTest::newRow("obstruction room") << "entry_progress" << "roomname" << 18 << 16;
+        QTest::newRow("obstruction date may stay empty") << "entry_progress" << "date" << 35 << 16;
+        QTest::newRow("obstruction pictures") << "entry_progress" << "image_cnt" << 51 << 16;
+        QTest::newRow("material quantity") << "entry_constructionmaterial" << "quantity" << 39 << 16;
+        QTest::newRow("material document") << "entry_constructionmaterial" << "document" << 31 << 32;
+        QTest::newRow("material temperature") << "entry_constructionmaterial" << "material_temperature" << -1 << 16;
+        QTest::newRow("breaks") << "entry_time_recording" << "breaks" << 42 << 16;
+        QTest::newRow("hours") << "entry_time_recording" << "hours" << 43 << 16;
+        QTest::newRow("from time") << "entry_time_recording" << "time_from" << 44 << 16;
+        QTest::newRow("equipment entry") << "entry_equipment" << "entry_time" << 47 << 16;
+        QTest::newRow("equipment exit") << "entry_equipment" << "exit_time" << 48 << 16;
+        QTest::newRow("operating time") << "entry_equipment" << "operating_time" << 49 << 16;
+        QTest::newRow("downtime") << "entry_equipment" << "downtime" << 50 << 16;
+        QTest::newRow("company list") << "company" << "email" << 56 << 16;
+        QTest::newRow("company id") << "company" << "id" << -1 << 16;
+    }
+    void editorKindsByName()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(int, kind);
+        QFETCH(int, readOnlyKind);
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        const int column = model->fieldIndex(field);
+        QCOMPARE(model->editorKinds(false).value(column, -1), kind);
+        QCOMPARE(model->editorKinds(true).value(column, -1), readOnlyKind);
+    }
+
+    // What a user types into a cell editor (German locale) and what the diary then holds.
+    void typedInputIsStored_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("warnings");
+        const QString today = "'" + QDate::currentDate().toString(Qt::ISODate) + "'";
+        QTest::newRow("1,5") << "entry_constructionmaterial" << "quantity" << "1,5" << "1.5" << 0;
+        QTest::newRow("letters are refused") << "entry_constructionmaterial" << "quantity" << "abc" << "2.0" << 0;
+        QTest::newRow("point is no decimal sign") << "entry_constructionmaterial" << "quantity" << "1.5" << "2.0" << 1;
+        QTest::newRow("empty quantity") << "entry_constructionmaterial" << "quantity" << "" << "NULL" << 0;
+        QTest::newRow("2:75 stops at 2:7") << "entry_time_recording" << "time_from" << "2:75" << "'02:07:00.000'" << 0;
+        QTest::newRow("24 stops at 2") << "entry_time_recording" << "time_from" << "24" << "'02:00:00.000'" << 0;
+        QTest::newRow(":30 loses its colon") << "entry_time_recording" << "time_from" << ":30" << "'03:00:00.000'" << 0;
+        QTest::newRow("cleared time") << "entry_time_recording" << "time_from" << "" << "NULL" << 0;
+        QTest::newRow("hours 0,5") << "entry_time_recording" << "hours" << "0,5" << "0.5" << 0;
+        QTest::newRow("32.1.2013") << "entry_progress" << "date" << "32.1.2013" << today << 1;
+        QTest::newRow("1/2/13") << "entry_progress" << "date" << "1/2/13" << today << 1;
+        QTest::newRow("1.2.13") << "entry_progress" << "date" << "1.2.13" << "'2013-02-01'" << 0;
+        QTest::newRow("empty date stays empty") << "entry_progress" << "date" << "" << "NULL" << 0;
+        QTest::newRow("operating time 2:30") << "entry_equipment" << "operating_time" << "2:30" << "150" << 0;
+        QTest::newRow("operating time 2") << "entry_equipment" << "operating_time" << "2" << "NULL" << 1;
+        QTest::newRow("downtime 1:05") << "entry_equipment" << "downtime" << "1:05" << "65" << 0;
+        QTest::newRow("read-only count") << "entry_workforce" << "person_count" << "9" << "4" << 0;
+        QTest::newRow("spaces collapse") << "entry_concern" << "description" << "Riss   im  Putz" << "'Riss im Putz'"
+                                         << 0;
+        QTest::newRow("empty text is one blank") << "entry_concern" << "description" << "" << "' '" << 0;
+    }
+    void typedInputIsStored()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        QFETCH(int, warnings);
+        ScriptedPrompt prompt;
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        HNXTableView &view = makeView(model);
+        QWidget *editor = openEditor(view, view.model()->index(0, model->fieldIndex(field)));
+        QVERIFY(editor);
+        if (auto *text = qobject_cast<QTextEdit *>(editor)) {
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Delete);
+            QTest::keyClicks(text, keys);
+        } else {
+            typeInto(editor, keys);
+        }
+        commit(view, editor);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, QString("SELECT quote(%1) FROM %2").arg(field, table)), stored);
+        QCOMPARE(prompt.messages().size(), warnings);
+    }
+
+    // Moving through the cells opens their editors; an empty date must stay empty.
+    void emptyDateCellSurvivesItsEditor()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryObstruction(1);
+        HNXTableView &view = makeView(model);
+        auto *editor = qobject_cast<HNXDateEdit *>(openEditor(view, view.model()->index(0, model->fieldIndex("date"))));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        commit(view, editor);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, "SELECT quote(date) FROM entry_progress"), QString("NULL"));
+    }
+
+    void committedTextsAreLearnt()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("equipment"));
+        auto *line = qobject_cast<HNXCompleterLineEdit *>(openEditor(view, cell));
+        QVERIFY(line && line->completer());
+        QVERIFY(!line->completer()->entries().contains("Radlader"));
+        typeInto(line, "Radlader");
+        commit(view, line);
+        line = qobject_cast<HNXCompleterLineEdit *>(openEditor(view, cell));
+        QVERIFY(line->completer()->entries().contains("Radlader"));
+    }
+
+    // Word lists are kept per tab of the report form: a view learns the index of its tab page.
+    void textEditorsKnowTheirTabPage()
+    {
+        QTabWidget tabs;
+        for (int i = 0; i < 2; ++i)
+            tabs.addTab(new QWidget, QString::number(i));
+        auto *page = new QWidget;
+        auto *view = new HNXTableView(page);
+        tabs.addTab(page, "2");
+        view->setModel(m_doc.modelCompany2());
+        tabs.setCurrentIndex(2);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        auto *edit = qobject_cast<QLineEdit *>(
+            openEditor(*view, view->model()->index(0, m_doc.modelCompany2()->fieldIndex("email"))));
+        QVERIFY(edit);
+        auto *completer = qobject_cast<HNXCompleter *>(edit->completer());
+        QVERIFY(completer);
+        QCOMPARE(completer->listRegIdx(), 2);
+        QCOMPARE(completer->tableName(), QString("company"));
+        QCOMPARE(completer->fieldName(), QString("email"));
+        commit(*view, edit);
+    }
+
+    void numbersShowTwoDecimals()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryConstructionmaterial(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex quantity = view.model()->index(0, model->fieldIndex("quantity"));
+        QVERIFY(model->setData(quantity, 1.5));
+        QCOMPARE(static_cast<HNXItemDelegate *>(view.itemDelegate())->displayText(quantity.data(), QLocale()), QString("1,50"));
+        auto *editor = qobject_cast<QLineEdit *>(openEditor(view, quantity));
+        QCOMPARE(editor->text(), QString("1,50"));
+        QCOMPARE(editor->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+
+    void equipmentTimesCountAcrossMidnight()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        HNXTableView &view = makeView(model);
+        const auto cell = [&](const char *f) { return view.model()->index(0, model->fieldIndex(f)); };
+        QWidget *editor = openEditor(view, cell("exit_time"));
+        typeInto(editor, "1:15");
+        commit(view, editor);
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 165);
+
+        // Changing the entry time recounts from the stored exit time.
+        editor = openEditor(view, cell("entry_time"));
+        typeInto(editor, "23:00");
+        commit(view, editor);
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 135);
+
+        // Clearing one time clears the other and the operating time.
+        editor = openEditor(view, cell("exit_time"));
+        typeInto(editor, "");
+        commit(view, editor);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, "SELECT ifnull(entry_time, 'NULL'), ifnull(exit_time, 'NULL'), "
+                               "ifnull(operating_time, 'NULL') FROM entry_equipment"),
+                 QString("NULL|NULL|NULL"));
+
+        // A typed operating time no longer follows from the times: they are cleared.
+        QVERIFY(model->setValue(0, "entry_time", QTime(6, 0)));
+        QVERIFY(model->setValue(0, "exit_time", QTime(8, 0)));
+        editor = openEditor(view, cell("operating_time"));
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), QString());
+        typeInto(editor, "2:30");
+        commit(view, editor);
+        QVERIFY(!model->value(0, "entry_time", Qt::EditRole).toTime().isValid());
+        QVERIFY(!model->value(0, "exit_time", Qt::EditRole).toTime().isValid());
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 150);
+        editor = openEditor(view, cell("operating_time"));
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), QString("2:30"));
+    }
+
+    void timeRecordingEditsAreSignalled()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryTimeRecording(1);
+        HNXTableView &view = makeView(model);
+        QSignalSpy times(model, &HNXSqlTableModel::timeRecordingTimeChangedByUser);
+        QSignalSpy hours(model, &HNXSqlTableModel::hoursChangedByUser);
+        const auto cell = [&](const char *f) { return view.model()->index(0, model->fieldIndex(f)); };
+        ScriptedPrompt prompt;
+
+        // Breaks set to 0 are stored as nothing and still signalled.
+        auto *spin = qobject_cast<QSpinBox *>(openEditor(view, cell("breaks")));
+        QCOMPARE(spin->value(), 30);
+        QCOMPARE(spin->suffix(), QString(" min"));
+        spin->setValue(0);
+        commit(view, spin);
+        QVERIFY(model->value(0, "breaks", Qt::EditRole).isNull());
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.at(0).at(1).toBool(), false);
+
+        // Clearing an empty to-time says nothing; clearing the from-time says "cleared".
+        QWidget *editor = openEditor(view, cell("time_to"));
+        typeInto(editor, "");
+        commit(view, editor);
+        QCOMPARE(times.count(), 1);
+        editor = openEditor(view, cell("time_from"));
+        typeInto(editor, "");
+        commit(view, editor);
+        QCOMPARE(times.count(), 2);
+        QCOMPARE(times.at(1).at(1).toBool(), true);
+
+        // Hours: a changed number is signalled, the same number in another form is not.
+        editor = openEditor(view, cell("hours"));
+        typeInto(editor, "2,50");
+        commit(view, editor);
+        QCOMPARE(hours.count(), 0);
+        editor = openEditor(view, cell("hours"));
+        typeInto(editor, "0,5");
+        commit(view, editor);
+        QCOMPARE(hours.count(), 1);
+        QCOMPARE(model->value(0, "hours", Qt::EditRole).toDouble(), 0.5);
+        // Unreadable: the warning, the old value stays, and the change still counts (as 0).
+        editor = openEditor(view, cell("hours"));
+        qobject_cast<QLineEdit *>(editor)->setText("1.5");
+        commit(view, editor);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QString("Warnung"));
+        QCOMPARE(prompt.messages().at(0).text, QString("Sie haben eine ungültigen Wert eingegeben."));
+        QCOMPARE(model->value(0, "hours", Qt::EditRole).toDouble(), 0.5);
+        QCOMPARE(hours.count(), 2);
+    }
+
+    void textEditorShowsSeveralLines_data()
+    {
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("editorHeight");
+        QTest::newRow("20") << 20 << 80;
+        QTest::newRow("30") << 30 << 100;
+        QTest::newRow("25") << 25 << 100;
+    }
+    void textEditorShowsSeveralLines()
+    {
+        QFETCH(int, rowHeight);
+        QFETCH(int, editorHeight);
+        for (int id = 71; id <= 73; ++id)
+            QVERIFY(doctest::exec(QString("INSERT INTO entry_concern (id, entry_id, description, pos) "
+                                          "VALUES (%1, 1, 'x', %1)").arg(id)));
+        HNXSqlTableModel *model = m_doc.modelEntryConcern(1);
+        HNXTableView &view = makeView(model);
+        const int column = model->fieldIndex("description");
+        // Row heights include the grid line; the cell itself is one pixel lower.
+        for (int row = 0; row < 4; ++row)
+            view.setRowHeight(row, rowHeight + 1);
+        const QModelIndex cell = view.model()->index(0, column);
+        QCOMPARE(view.visualRect(cell).height(), rowHeight);
+        QWidget *editor = openEditor(view, cell);
+        QVERIFY(qobject_cast<QTextEdit *>(editor));
+        QCOMPARE(editor->height(), editorHeight);
+        QCOMPARE(editor->width(), view.visualRect(cell).width());
+        QCOMPARE(editor->pos(), view.visualRect(cell).topLeft());
+        // Return makes a new line instead of committing.
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(view.indexWidget(cell));
+        commit(view, editor);
+
+        // Near the viewport's bottom the editor is moved up to end there.
+        view.resize(view.width(), view.height() - view.viewport()->height() + 4 * (rowHeight + 1) + 2);
+        const QModelIndex last = view.model()->index(3, column);
+        editor = openEditor(view, last);
+        QVERIFY(view.visualRect(last).top() + editorHeight > view.viewport()->height());
+        QCOMPARE(editor->height(), qMin(editorHeight, view.viewport()->height() - 2));
+        QCOMPARE(editor->y() + editor->height(), view.viewport()->height());
+    }
+
+    void companyListsByKind_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("persons") << "entry_attendee" << QStringList{"Neu...", "Meier (Bauherr)", "Schmidt (Bauleitung)"};
+        QTest::newRow("companies") << "entry_workforce"
+                                   << QStringList{"Neu...", "Müller GmbH (Rohbau)", "Strom AG (Elektro)"};
+        QTest::newRow("companies as persons")
+            << "entry_task" << QStringList{"Neu...", "Müller GmbH (Rohbau)", "Huber Strom AG (Elektro)"};
+        QTest::newRow("persons then companies")
+            << "entry_telephone_notice"
+            << QStringList{"Neu...", "Meier (Bauherr)", "Schmidt (Bauleitung)", "Müller GmbH (Rohbau)",
+                           "Huber Strom AG (Elektro)"};
+    }
+    void companyListsByKind()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, items);
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        HNXTableView &view = makeView(model);
+        auto *box = qobject_cast<CMfCompanyComboBox *>(
+            openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+        QVERIFY(box);
+        QCOMPARE(itemTexts(box), items);
+        QCOMPARE(box->itemData(0).toInt(), -1);
+        // The cell's id is shown.
+        QCOMPARE(box->currentData().toInt(), model->value(0, "company_id", Qt::EditRole).toInt());
+        QVERIFY(box->view()->isVisible()); // the list opens with the editor
+    }
+
+    void idsInNeitherListAreKept_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("unknown id") << "999";
+        QTest::newRow("frozen copy") << "91";
+        QTest::newRow("null") << "NULL";
+    }
+    void idsInNeitherListAreKept()
+    {
+        QFETCH(QString, value);
+        QVERIFY(doctest::exec("UPDATE entry_workforce SET company_id = " + value));
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        auto *box = qobject_cast<QComboBox *>(openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+        QCOMPARE(box->currentIndex(), -1);
+        commit(view, box);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, "SELECT ifnull(company_id, 'NULL') FROM entry_workforce"), value);
+    }
+
+    void choosingACompany()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        auto *box = qobject_cast<QComboBox *>(openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+        choose(box, 2);
+        QCOMPARE(box->currentText(), QString("Strom AG (Elektro)"));
+        QVERIFY(g_documentModified); // before the cell is written
+        commit(view, box);
+        QCOMPARE(model->value(0, "company_id", Qt::EditRole).toInt(), 4);
+    }
+
+    void newCompanyIsStoredAtOnce()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("company_id"));
+        auto *box = qobject_cast<QComboBox *>(openEditor(view, cell));
+        answerCompanyDialog("Dach KG", "", "Dachdecker", true);
+        choose(box, 0);
+        QCOMPARE(box->currentText(), QString("Dach KG (Dachdecker)"));
+        QCOMPARE(box->currentIndex(), box->count() - 1);
+        const QString id = stored(m_doc, "SELECT id FROM company WHERE company = 'Dach KG' AND category = 2 AND "
+                                         "type = 'Dachdecker' AND pos = 4");
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(box->currentData().toString(), id);
+        QVERIFY(m_doc.masterDataChanged.addressesImported);
+        QVERIFY(g_documentModified);
+
+        // Leaving the editor without committing keeps the new company but not the choice.
+        emit view.itemDelegate()->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+        QCOMPARE(model->value(0, "company_id", Qt::EditRole).toInt(), 3);
+        QCOMPARE(stored(m_doc, "SELECT count(*) FROM company WHERE company = 'Dach KG'"), QString("1"));
+
+        // The next editor lists it, and committing writes its id.
+        box = qobject_cast<QComboBox *>(openEditor(view, cell));
+        QCOMPARE(box->itemText(3), QString("Dach KG (Dachdecker)"));
+        choose(box, 3);
+        commit(view, box);
+        QCOMPARE(model->value(0, "company_id", Qt::EditRole).toString(), id);
+    }
+
+    void cancelledNewLeavesEverything()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        auto *box = qobject_cast<QComboBox *>(openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+        answerCompanyDialog("", "", "", true); // OK with nothing typed counts as cancel
+        choose(box, 0);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->currentText(), QString("Neu..."));
+        QVERIFY(!box->isEditable());
+        commit(view, box);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, "SELECT company_id FROM entry_workforce"), QString("3"));
+        QCOMPARE(stored(m_doc, "SELECT count(*) FROM company"), QString("6"));
+        QVERIFY(!m_doc.masterDataChanged.addressesImported);
+    }
+
+    void newPersonOrCompanyFromTelephoneNote()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryTelephoneNotice(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("company_id"));
+        auto *box = qobject_cast<QComboBox *>(openEditor(view, cell));
+        answerCompanyDialog("", "Lang", "Statiker", true, /*person*/ true);
+        choose(box, 0);
+        QCOMPARE(box->currentIndex(), 1); // persons come first
+        // Built from the typed values, where an empty company still takes its place.
+        QCOMPARE(box->currentText(), QString("Lang  (Statiker)"));
+        QCOMPARE(stored(m_doc, "SELECT category, type, lastname FROM company WHERE lastname = 'Lang'"),
+                 QString("1|Statiker|Lang"));
+        commit(view, box);
+
+        box = qobject_cast<QComboBox *>(openEditor(view, cell));
+        answerCompanyDialog("Glas AG", "", "Fenster", true);
+        choose(box, 0);
+        QCOMPARE(box->currentIndex(), box->count() - 1);
+        QCOMPARE(stored(m_doc, "SELECT category, type FROM company WHERE company = 'Glas AG'"),
+                 QString("2|Fenster"));
+        commit(view, box);
+        QCOMPARE(model->value(0, "company_id", Qt::EditRole).toString(),
+                 stored(m_doc, "SELECT id FROM company WHERE company = 'Glas AG'"));
+    }
+
+    void lockedReportOpensNoEditor()
+    {
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        view.setEditingEnabled(false);
+        for (const char *field : {"comment", "company_id", "pos"})
+            QVERIFY(!openEditor(view, view.model()->index(0, model->fieldIndex(field))));
+        view.setEditingEnabled(true);
+        QVERIFY(openEditor(view, view.model()->index(0, model->fieldIndex("comment"))));
+    }
+
+    void companyListEditsMarkMasterData()
+    {
+        HNXSqlTableModel *model = m_doc.modelCompany2();
+        HNXTableView &view = makeView(model);
+        const QModelIndex email = view.model()->index(0, model->fieldIndex("email"));
+        QWidget *editor = openEditor(view, email);
+        commit(view, editor); // unchanged
+        QVERIFY(!m_doc.masterDataChanged.companiesEdited);
+        editor = openEditor(view, email);
+        typeInto(editor, "bau@example.org");
+        commit(view, editor);
+        QVERIFY(m_doc.masterDataChanged.companiesEdited);
+        QCOMPARE(model->data(email).toString(), QString("bau@example.org"));
+    }
+
+    void collapseSpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("collapsed");
+        QTest::newRow("runs") << "a   b  c" << "a b c";
+        QTest::newRow("edges") << "  a  " << " a ";
+        QTest::newRow("tabs and line breaks stay") << "a\t\tb\n\nc" << "a\t\tb\n\nc";
+        QTest::newRow("empty") << "" << " ";
+    }
+    void collapseSpaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, collapsed);
+        QCOMPARE(HNXItemDelegate::collapseSpaces(text), collapsed);
+    }
+
+private:
+    HNXTableView &makeView(HNXSqlTableModel *model)
+    {
+        m_view.reset(new HNXTableView);
+        m_view->setModel(model);
+        m_view->resize(700, 300);
+        m_view->show();
+        QApplication::setActiveWindow(m_view.get());
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(m_view.get())); }();
+        return *m_view;
+    }
+
+    HNXDocument m_doc;
+    std::unique_ptr<HNXTableView> m_view;
+};
+
+HNX_TEST_MAIN(TestDelegate)
+#include "tst_delegate.moc"
