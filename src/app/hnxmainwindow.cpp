@@ -32,8 +32,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     // report editor
     "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
     "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
-    // document store: open and save (and with them the sample project and the recent files)
-    "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations

@@ -109,9 +109,6 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
-    // The document store's open and save; see hnxmainwindow_document.cpp.
-    bool storeOpen(const QString &path, bool *showError);
-    int storeSave(const QString &path);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;
