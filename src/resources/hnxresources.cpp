@@ -6,7 +6,6 @@ static void initOnce()
 {
     Q_INIT_RESOURCE(hnxdatabase);
     Q_INIT_RESOURCE(hnxmainwindow);
-    Q_INIT_RESOURCE(hnxwidgetsicons);
 }
 
 void hnxInitResources()

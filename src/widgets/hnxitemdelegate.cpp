@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -45,6 +46,9 @@ bool isDateKind(int k) { return k == 13 || k == 35; }
 bool isTimeKind(int k) { return among(k, {14, 40, 44, 47, 48}); }
 bool isNumberKind(int k) { return among(k, {39, 41, 43}); }
 bool isDurationKind(int k) { return k == 49 || k == 50; }
+
+// Set on a date editor whose cell was empty while the user has not changed the date.
+const char *const kUntouchedEmpty = "hnxUntouchedEmpty";
 
 HNXSqlTableModel *tableModelOf(const QAbstractItemModel *model)
 {
@@ -193,6 +197,12 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
             auto *edit = new HNXDateEdit(parent);
             edit->setFrame(false);
             edit->setFocusPolicy(Qt::StrongFocus);
+            if (kind == 35) {
+                // An empty cell shows today's date; only the user's own choice may store it.
+                const auto touched = [edit] { edit->setProperty(kUntouchedEmpty, false); };
+                connect(edit, &QLineEdit::textEdited, edit, touched);
+                connect(edit->calendar(), &QCalendarWidget::clicked, edit, touched);
+            }
             return edit;
         }
         if (isTimeKind(kind)) {
@@ -269,11 +279,10 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
         static_cast<QLineEdit *>(editor)->setText(value.toString());
     } else if (isTextKind(kind)) {
         static_cast<QTextEdit *>(editor)->setPlainText(collapseSpaces(value.toString()));
-    } else if (kind == 35 && !value.toDate().isValid()) {
-        // A date that may stay empty must not become today just because the cell was entered.
-        static_cast<HNXDateEdit *>(editor)->clear();
     } else if (isDateKind(kind)) {
         static_cast<HNXDateEdit *>(editor)->setDate(value.toDate());
+        if (kind == 35)
+            editor->setProperty(kUntouchedEmpty, !value.toDate().isValid());
     } else if (isTimeKind(kind)) {
         static_cast<HNXTimeEdit *>(editor)->setTime(value.toTime());
     } else if (isNumberKind(kind)) {
@@ -345,7 +354,10 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     } else if (kind == 13) {
         model->setData(index, static_cast<HNXDateEdit *>(editor)->date(), Qt::EditRole);
     } else if (kind == 35) {
-        model->setData(index, static_cast<HNXDateEdit *>(editor)->dateOrNull(), Qt::EditRole);
+        // A date that may stay empty must not become today just because the cell was entered.
+        const bool untouched = editor->property(kUntouchedEmpty).toBool();
+        model->setData(index, untouched ? QVariant() : QVariant(static_cast<HNXDateEdit *>(editor)->dateOrNull()),
+                       Qt::EditRole);
     } else if (kind == 14) {
         model->setData(index, static_cast<HNXTimeEdit *>(editor)->time(), Qt::EditRole);
     } else if (kind == 40) {

@@ -223,6 +223,19 @@ private slots:
                                "NULL, '', '', '', '', '', 1)"));
         QVERIFY(doctest::exec("INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
                               "person_type, man_hours, pos) VALUES (50, 1, NULL, '', 1, '', NULL, 1)"));
+        // Picture and dictation ids are never handed out again after a delete, so a stale
+        // reference can never show someone else's picture or recording.
+        const QList<QPair<QString, QString>> autoIds = {
+            {"image", "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                      "thumbnail_width, thumbnail_height) VALUES (x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1)"},
+            {"audio", "INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
+                      "VALUES (x'00', '2024-01-02', '10:00:00.000', 0)"}};
+        for (const auto &t : autoIds) {
+            QVERIFY(doctest::exec(t.second));
+            QVERIFY(doctest::exec(QStringLiteral("DELETE FROM %1").arg(t.first)));
+            QVERIFY(doctest::exec(t.second));
+            QCOMPARE(doctest::query(m_doc, QStringLiteral("SELECT id FROM %1").arg(t.first)), QString("2"));
+        }
     }
 
     void newDiaryContents()

@@ -504,6 +504,35 @@ private slots:
         QCOMPARE(empty.exec(), 0);
     }
 
+    // Copying a record onto another stays pending and recomputes the total; moving one submits
+    // at once, so a later Cancel no longer reverts what was edited or copied before.
+    void dragAndDropOfRecords()
+    {
+        prepare(false, {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0", "1, 'Polier', NULL, NULL, NULL, NULL",
+                        "3, 'Helfer', '07:00:00', '08:00:00', NULL, 3.0"});
+        ScriptedPrompt prompt;
+        HNXTimeRecordingWidget dialog;
+        setUp(dialog);
+        QStringList seen;
+        execWith(dialog, [&] {
+            seen << QString::number(dialog.tableView()->dragEnabled() && dialog.tableView()->acceptDrops());
+            std::unique_ptr<QMimeData> mime(m_times->mimeData({m_times->cellIndex(0, 4)}));
+            QVERIFY(m_times->dropMimeData(mime.get(), Qt::CopyAction, -1, -1, m_times->cellIndex(1, 4)));
+            seen << total(dialog) << cells(m_times, 1);
+            m_times->setValue(2, "person_type", "Vorarbeiter");
+            mime.reset(m_times->mimeData({m_times->cellIndex(2, 4)}));
+            QVERIFY(m_times->dropMimeData(mime.get(), Qt::MoveAction, -1, -1, m_times->cellIndex(0, 4)));
+            seen << m_times->value(0, "person_type").toString();
+            prompt.answer(QMessageBox::Ok);
+            button(dialog, "pushButtonCancel")->click();
+        });
+        QCOMPARE(seen, (QStringList{"1", "35,00", "2 07:00 16:00 60 16", "Vorarbeiter"}));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(doctest::query(m_doc, "SELECT group_concat(person_type || ':' || quote(hours)) FROM (SELECT * FROM "
+                                       "entry_time_recording WHERE workforce_id = 50 ORDER BY pos)"),
+                 QString("Vorarbeiter:3.0,Maurer:16.0,Maurer:16.0"));
+    }
+
     void addAndRemoveRecords()
     {
         prepare(false, {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0"});

@@ -14,6 +14,7 @@
 #include "tablefixture.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -242,17 +243,31 @@ private slots:
         QCOMPARE(prompt.messages().size(), warnings);
     }
 
-    // Moving through the cells opens their editors; an empty date must stay empty.
+    // Moving through the cells opens their editors; an empty date must stay empty unless the
+    // user picks or types one.
     void emptyDateCellSurvivesItsEditor()
     {
+        QVERIFY(doctest::exec("INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, "
+                              "roomname, roombook_number, pos, image_cnt) VALUES (21, 1, 2, 'Loch', 3, NULL, '', '', "
+                              "2, 0), (22, 1, 2, 'Spalt', 3, NULL, '', '', 3, 0)"));
         HNXSqlTableModel *model = m_doc.modelEntryObstruction(1);
         HNXTableView &view = makeView(model);
-        auto *editor = qobject_cast<HNXDateEdit *>(openEditor(view, view.model()->index(0, model->fieldIndex("date"))));
+        const auto cell = [&](int row) { return view.model()->index(row, model->fieldIndex("date")); };
+        auto *editor = qobject_cast<HNXDateEdit *>(openEditor(view, cell(0)));
         QVERIFY(editor);
-        QCOMPARE(editor->text(), QString());
+        QCOMPARE(editor->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+        commit(view, editor);
+
+        editor = qobject_cast<HNXDateEdit *>(openEditor(view, cell(1)));
+        emit editor->calendar()->clicked(QDate::currentDate());
+        commit(view, editor);
+
+        editor = qobject_cast<HNXDateEdit *>(openEditor(view, cell(2)));
+        typeInto(editor, "3.3.13");
         commit(view, editor);
         QVERIFY(model->submitAllLogged());
-        QCOMPARE(stored(m_doc, "SELECT quote(date) FROM entry_progress"), QString("NULL"));
+        QCOMPARE(stored(m_doc, "SELECT quote(date) FROM entry_progress ORDER BY id"),
+                 "NULL\n'" + QDate::currentDate().toString(Qt::ISODate) + "'\n'2013-03-03'");
     }
 
     void committedTextsAreLearnt()

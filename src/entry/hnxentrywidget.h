@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class HNXDataWidgetMapper;
+class HNXDocument;
+class HNXEntryWidgetForm;
+class HNXSqlTableModel;
+class HNXTableView;
+
+// The daily report editor: shows one report of the open diary at a time, its own fields bound to
+// its row of the all-reports model and its fourteen sections in tables. It holds no report data
+// of its own and moves by row of the all-reports model. Pending edits are written before every
+// move to another report; a finished report is read-only.
+class HNXEntryWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HNXEntryWidget(QWidget *parent = nullptr);
+    ~HNXEntryWidget() override;
+
+    // Title of a tab of the form by its index; empty outside the tabs.
+    static QString tabTitle(int i);
+
+    bool hasPreviousEntry() const;
+    bool hasNextEntry() const;
+    // Row of the shown report in the all-reports model, -1 when none is shown.
+    int currentEntryRow() const { return currentRow; }
+    // Id of the shown report, 0 when none is shown.
+    int currentEntryId() const;
+    bool isEntryModified() const { return modified; }
+    HNXDocument *entryDocument() const { return document; }
+
+signals:
+    void currentRowChanged(int row);
+    void displayPhotos1(int row);
+    void displayPhotos2(int row);
+    void displayPhotos3(int row);
+    void displayPhotos4(int row);
+    void displayPhotos5(int row);
+    void doOpenHelp(int tab);
+
+public slots:
+    void updateGui();
+    void slotDocumentOpened(HNXDocument *document);
+    void slotDocumentClosed(HNXDocument *document);
+
+    void actionToFirst();
+    void actionToLast();
+    void actionToNext();
+    void actionToPrevious();
+    void actionToInvalid();
+    void actionGoto(int row, int tab);
+    void actionGoto(int row);
+    bool actionGotoNumber(QString number);
+    bool actionGotoDate(QDate date);
+
+    void actionSubmit();
+    void actionRevert();
+    void actionAskForSubmit();
+    void slot_rehighlight();
+    void dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void slot_entrydataConstructionMaterialSample_stateChanged(int state);
+    void slot_entrydataPrintNotice_stateChanged(int state);
+    void slot_entrydataPrintTelephoneNotice_stateChanged(int state);
+
+    // Tools of the form
+    void on_pushButtonPhotos1_clicked();
+    void on_pushButtonPhotos2_clicked();
+    void on_pushButtonPhotos3_clicked();
+    void on_pushButtonPhotos4_clicked();
+    void on_pushButtonPhotos5_clicked();
+    void on_pushButton_help1_clicked();
+    void on_pushButton_help2_clicked();
+    void on_pushButton_help3_clicked();
+    void on_pushButton_help4_clicked();
+    void on_pushButton_help5_clicked();
+    void on_pushButton_help6_clicked();
+    void on_pushButton_help7_clicked();
+    void on_pushButton_help8_clicked();
+    void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
+
+    // New rows of the sections
+    void slot_entrydataAttendees_addButtonClicked();
+    void slot_entrydataWorkforce_addButtonClicked();
+    void slot_entrydataDelay_addButtonClicked();
+    void slot_entrydataObstruction_addButtonClicked();
+    void slot_entrydataAcceptance_addButtonClicked();
+    void slot_entrydataDfcy_addButtonClicked();
+    void slot_entrydataDirective_addButtonClicked();
+    void slot_entrydataAuxiliaryService_addButtonClicked();
+    void slot_entrydataConstructionMeasures_addButtonClicked();
+    void slot_entrydataConstructionMaterial_addButtonClicked();
+    void slot_entrydataScheduledDelivery_addButtonClicked();
+    void slot_entrydataTelephoneNotice_addButtonClicked();
+    void slot_entrydataConcern_addButtonClicked();
+    void slot_entrydataEquipment_addButtonClicked();
+
+protected:
+    void customEvent(QEvent *event) override;
+
+private:
+    struct Section;
+    static const QList<Section> &sections();
+
+    // Shows report row (or none for -1 and rows out of range) without writing pending edits:
+    // edits not submitted before are reverted.
+    void showRow(int row, int tab);
+    // Moves to a row computed from the row count and posts the row; no rows shows none.
+    void moveTo(int (*target)(int count, int current));
+    void setupMapper();
+    void setupCompleters();
+    // Appends a row to a section of the shown report, unless none is shown or it is finished.
+    void appendSectionRow(int (HNXDocument::*append)(int entryId));
+    void fillMapper();
+    void setEntryEditable(bool editable);
+    void updateWorkforceCount();
+    void updateDictationIcon();
+    QString headerText();
+    int entryRowCount() const;
+    int entryIdOfRow(int row) const;
+    bool isRowLocked(int row) const;
+    HNXSqlTableModel *sectionModel(const Section &section, int entryId) const;
+    void dropModelConnections();
+    void applySectionColumns(const Section &section);
+    void setSectionEditable(HNXTableView *view, bool editable);
+    void arrangeDefectColumns();
+
+    std::unique_ptr<HNXEntryWidgetForm> ui;
+    HNXDocument *document = nullptr;
+    HNXDataWidgetMapper *mapper = nullptr;
+    int currentRow = -1;
+    bool modified = false;
+
+    // Set while the mapper fills the form, so that only the user's clicks dirty the diary.
+    bool filling = false;
+    QList<QMetaObject::Connection> modelConnections;
+    // Buttons whose tools are not part of the program yet; they stay disabled.
+    QList<QWidget *> unavailableTools;
+
+    static QStringList tabTitles;
+};
