@@ -95,10 +95,19 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             addToRecentFileList(document->filepath());
         }
 
-        // The editor shows the report it showed before, and every view follows it.
-        if (HNXAllEntryTableModel *all = document->modelEntryAll())
+        // The draft markers follow the lock state again; the editor shows the report it showed
+        // before (once it is the central widget), and every view follows it.
+        auto markDrafts = [this] {
+            HNXAllEntryTableModel *all = document->modelEntryAll();
+            if (!all)
+                return;
             all->fetchAll();
+            for (int r = 0; r < all->rowCount(); ++r)
+                document->updateDraftMarker(r);
+        };
+        markDrafts();
         MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
+        markDrafts();
         g_documentModified = false;
     }
     // The reminder for a diary on the manual synchronisation list joins here with that list.
