@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Time rows that belong together: to be re-attached to one workforce row or deleted.
 struct TimeRowGroup {
@@ -30,7 +31,10 @@ struct WorkforceCandidate {
     QStringList personTypes;
 };
 
-bool sameHours(double a, double b) { return std::fabs(a - b) <= 0.001; }
+bool sameHours(double a, double b)
+{
+    return std::fabs(a - b) <= 0.001;
+}
 
 // Equal when every text of each list occurs in the other; order and repetitions do not matter.
 bool sameTypes(const QStringList &a, const QStringList &b)
@@ -44,14 +48,14 @@ bool sameTypes(const QStringList &a, const QStringList &b)
     return true;
 }
 
-QStringList splitTypes(const QString &text) { return text.split(QStringLiteral(", "), Qt::SkipEmptyParts); }
+QStringList splitTypes(const QString &text)
+{
+    return text.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
 
 } // namespace
 
-HNXDataRepair::HNXDataRepair(const QSqlDatabase &db)
-    : m_db(db)
-{
-}
+HNXDataRepair::HNXDataRepair(const QSqlDatabase &db) : m_db(db) {}
 
 bool HNXDataRepair::fail(const QSqlQuery &query)
 {
@@ -128,18 +132,19 @@ bool HNXDataRepair::timeRecordingSteps()
         return true;
     };
 
-    const QString columns = QStringLiteral(
-        "SELECT entry_time_recording.id AS id, entry_time_recording.person_count AS personCount, "
-        "entry_time_recording.person_type AS personType, entry_time_recording.hours AS manHours, "
-        "entry_time_recording.entry_id AS entryId, entry_time_recording.workforce_id AS workforceId ");
+    const QString columns =
+        QStringLiteral("SELECT entry_time_recording.id AS id, entry_time_recording.person_count AS personCount, "
+                       "entry_time_recording.person_type AS personType, entry_time_recording.hours AS manHours, "
+                       "entry_time_recording.entry_id AS entryId, entry_time_recording.workforce_id AS workforceId ");
     const QString order = QStringLiteral(
         " ORDER BY entry_time_recording.entry_id, entry_time_recording.workforce_id, entry_time_recording.id;");
     // Time rows without a workforce row of the same report.
-    if (!collect(columns +
-                 QStringLiteral("FROM entry_time_recording LEFT JOIN entry_workforce ON entry_time_recording.workforce_id "
-                                "= entry_workforce.id AND entry_time_recording.entry_id = entry_workforce.entry_id WHERE "
-                                "entry_workforce.id IS NULL") +
-                 order))
+    if (!collect(
+            columns +
+            QStringLiteral("FROM entry_time_recording LEFT JOIN entry_workforce ON entry_time_recording.workforce_id "
+                           "= entry_workforce.id AND entry_time_recording.entry_id = entry_workforce.entry_id WHERE "
+                           "entry_workforce.id IS NULL") +
+            order))
         return false;
     // Time rows of a workforce row without persons.
     if (!collect(columns +
@@ -259,8 +264,8 @@ bool HNXDataRepair::timeRecordingSteps()
         return fail(remove);
     // OR REPLACE: a marker with another value must not make the repair fail at every open.
     QSqlQuery marker(m_db);
-    if (!marker.exec(QStringLiteral(
-            "INSERT OR REPLACE INTO meta (key, value) VALUES ( 'timeRecordingRepair', 'done' )")))
+    if (!marker.exec(
+            QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ( 'timeRecordingRepair', 'done' )")))
         return fail(marker);
     return true;
 }

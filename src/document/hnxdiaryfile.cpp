@@ -8,7 +8,10 @@
 #include <QVariant>
 #include <QtEndian>
 
-QString HNXDiaryFile::currentVersion() { return QStringLiteral("0.3"); }
+QString HNXDiaryFile::currentVersion()
+{
+    return QStringLiteral("0.3");
+}
 
 bool HNXDiaryFile::isNewerVersion(const QString &fileVersion, const QString &current)
 {

@@ -11,11 +11,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
-QString tr(const char *text) { return QCoreApplication::translate("HNXDocument", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HNXDocument", text);
+}
 
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 void warnFile(const char *text, const QString &path, const std::function<void()> &beforeMessage = {})
 {
@@ -35,25 +42,27 @@ QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
     return QStringLiteral("%1.%2.bak").arg(diaryPath).arg(number);
 }
 
-void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
-                                   const std::function<void()> &beforeMessage)
+void HNXDiaryWriter::dropBackup(const QString &diaryPath, int numberOfBackups, bool rotate,
+                                const std::function<void()> &beforeMessage)
 {
-    const int n = numberOfBackups;
+    const QString dropped = backupPath(diaryPath, rotate ? numberOfBackups - 1 : 0);
+    if (QFileInfo::exists(dropped) && !QFile::remove(dropped))
+        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", dropped, beforeMessage);
+}
+
+void HNXDiaryWriter::shiftBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
+                                  const std::function<void()> &beforeMessage)
+{
     if (rotate) {
-        const QString oldest = backupPath(diaryPath, n - 1);
-        if (QFileInfo::exists(oldest) && !QFile::remove(oldest))
-            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", oldest, beforeMessage);
-        for (int k = n - 1; k >= 1; --k) {
+        for (int k = numberOfBackups - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
             if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
                 warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from, beforeMessage);
         }
     }
-    const QString newest = backupPath(diaryPath, 0);
-    if (QFileInfo::exists(newest) && !QFile::remove(newest))
-        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
     // Backup 0 becomes a second name of the old diary, which stays in place until the new one
     // has replaced it.
+    const QString newest = backupPath(diaryPath, 0);
     if (QFileInfo::exists(diaryPath) && !HNXSafeFile::linkOrCopy(diaryPath, newest))
         warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
 }
@@ -61,8 +70,12 @@ void HNXDiaryWriter::rotateBackups(const QString &diaryPath, int numberOfBackups
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                           const std::function<void()> &beforeMessage)
 {
-    // First the complete new diary beside the old one: when that fails nothing else changed.
     HNXSafeFile::removeLeftovers(diaryPath);
+    // The backup this save drops goes first, so that its room serves the new diary.
+    if (numberOfBackups > 0)
+        dropBackup(diaryPath, numberOfBackups, rotate, beforeMessage);
+    // Then the complete new diary beside the old one: when that fails, the diary and the backups
+    // it keeps are as they were.
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
     if (fresh.isEmpty()) {
@@ -71,7 +84,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
         return false;
     }
     if (numberOfBackups > 0)
-        rotateBackups(diaryPath, numberOfBackups, rotate, beforeMessage);
+        shiftBackups(diaryPath, numberOfBackups, rotate, beforeMessage);
     if (!HNXSafeFile::renameOver(fresh, diaryPath, &error)) {
         qDebug() << "replacing the diary failed:" << error;
         QFile::remove(fresh);
@@ -112,6 +125,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
 
     if (movedCopy != workingCopy) {
+        // A journal left beside the place of the moved copy would be played back into it.
+        QFile::remove(movedCopy + QStringLiteral("-journal"));
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
         if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
             if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {

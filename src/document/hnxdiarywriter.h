@@ -6,7 +6,8 @@
 
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
-// the old or the new diary; backups are taken from the old file. Problems are told to the user
+// the old or the new diary; backups are taken from the old file (a failed save may have dropped
+// the one backup that it would have dropped anyway). Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -26,6 +27,8 @@ public:
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
 
 private:
-    static void rotateBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
-                              const std::function<void()> &beforeMessage);
+    static void dropBackup(const QString &diaryPath, int numberOfBackups, bool rotate,
+                           const std::function<void()> &beforeMessage);
+    static void shiftBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
+                             const std::function<void()> &beforeMessage);
 };

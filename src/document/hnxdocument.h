@@ -301,6 +301,7 @@ private:
     // lock hold from now on. errorText and sqlFailed (the write failed) on false.
     bool connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed);
     void offerCompaction();
+    void freezeLockedEntriesOfOldFiles();
     HNXSqlTableModel *entryModel(EntryModelKind kind, int entry_id);
     HNXSqlTableModel *buildEntryModel(EntryModelKind kind, int entry_id);
     int metaRow(const QString &key) const;

@@ -1,5 +1,6 @@
 // Opening a diary: the working copy and lock file, the version test, the migrations and
 // repairs, and the document connection that a save closes and opens again.
+#include "hnxallentrytablemodel.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
 #include "hnxdocument.h"
@@ -11,6 +12,7 @@
 #include "hnxschemamigration.h"
 #include "hnxshell.h"
 #include "hnxworkingcopy.h"
+#include "transactionguard.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,9 +21,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // A working copy goes with its journal: a journal left beside a fresh copy would be played
 // back into it.
@@ -43,8 +49,7 @@ QHash<QString, QHash<QString, QString>> HNXDocument::readTableSchemas()
     return HNXSchemaMigration::readTableSchemas(database());
 }
 
-bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText,
-                                     bool *writeFailed)
+bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed)
 {
     *writeFailed = false;
     closeConnection();
@@ -95,8 +100,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     setWaitCursor();
     // Every way out takes the wait cursor down before its message.
-    auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-                      bool told) {
+    auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text, bool told) {
         restoreCursor();
         if (icon == QMessageBox::Critical)
             HNXPrompt::critical(parent, title, text);
@@ -159,8 +163,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     {
         QString value;
         QString error;
-        const auto read = HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value,
-                                                 &error);
+        const auto read =
+            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
         bool isNumber = false;
@@ -297,6 +301,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     readFileVersion();
     g_documentModified = false;
+    freezeLockedEntriesOfOldFiles();
 
     if (convertedFromOlderVersion && !olderVersionNoticeGiven) {
         restoreCursor();
@@ -310,6 +315,26 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     emit documentOpened(this);
     restoreCursor();
     return true;
+}
+
+void HNXDocument::freezeLockedEntriesOfOldFiles()
+{
+    // Files of versions 0.0 and 0.1 locked reports without freezing their companies.
+    if (m_fileVersion != QLatin1String("0.1") && m_fileVersion != QLatin1String("0.0"))
+        return;
+    TransactionGuard guard(this);
+    m_modelEntryAll->fetchAll();
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
+        if (!m_modelEntryAll->value(row, QStringLiteral("locked"), Qt::EditRole).toBool())
+            continue;
+        initEntryModels(m_modelEntryAll->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
+        if (!freezeEntryCompanies(row))
+            qWarning() << "freezing the companies of a locked report failed, row" << row;
+        // The user is asked to save what was frozen.
+        g_documentModified = true;
+    }
+    if (!guard.commit())
+        qWarning() << "freezing the companies of locked reports failed";
 }
 
 bool HNXDocument::repairTimeRecording()

@@ -13,9 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 bool setError(QString *error, int code)
 {
@@ -76,7 +80,10 @@ mode_t currentUmask()
 
 } // namespace
 
-QString HNXSafeFile::temporaryPrefix(const QString &target) { return target + QStringLiteral(".mfsave-"); }
+QString HNXSafeFile::temporaryPrefix(const QString &target)
+{
+    return target + QStringLiteral(".mfsave-");
+}
 
 void HNXSafeFile::removeLeftovers(const QString &target)
 {
@@ -88,7 +95,10 @@ void HNXSafeFile::removeLeftovers(const QString &target)
         dir.remove(name);
 }
 
-QString HNXSafeFile::directoryOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+QString HNXSafeFile::directoryOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
 
 bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, QString *error)
 {

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 QStringList addPos(const QString &table)
 {
@@ -18,10 +19,7 @@ QStringList addPos(const QString &table)
 
 } // namespace
 
-HNXSchemaMigration::HNXSchemaMigration(const QSqlDatabase &db)
-    : m_db(db)
-{
-}
+HNXSchemaMigration::HNXSchemaMigration(const QSqlDatabase &db) : m_db(db) {}
 
 HNXSchemaMigration::TableColumns HNXSchemaMigration::parseTableColumns(const QString &createStatement)
 {
@@ -138,14 +136,15 @@ bool HNXSchemaMigration::runSteps()
     };
 
     // Project columns, each step guarded by its own column.
-    QList<QPair<QString, QString>> early = {{QStringLiteral("entry_photo"), QStringLiteral("company_id INTEGER")},
-                                            {QStringLiteral("entry_scheduleddelivery"), QStringLiteral("document TEXT")},
-                                            {QStringLiteral("hnx"), QStringLiteral("projectnumber TEXT")},
-                                            {QStringLiteral("hnx"), QStringLiteral("projectaddress TEXT")},
-                                            {QStringLiteral("hnx"), QStringLiteral("projectdescription TEXT")}};
-    for (const char *flag : {"show_projectname", "show_projectnumber", "show_headleft", "show_headcenter",
-                             "show_headright", "show_footerleft", "show_footercenter", "show_footerright",
-                             "show_projectaddress", "show_projectdescription"})
+    QList<QPair<QString, QString>> early = {
+        {QStringLiteral("entry_photo"), QStringLiteral("company_id INTEGER")},
+        {QStringLiteral("entry_scheduleddelivery"), QStringLiteral("document TEXT")},
+        {QStringLiteral("hnx"), QStringLiteral("projectnumber TEXT")},
+        {QStringLiteral("hnx"), QStringLiteral("projectaddress TEXT")},
+        {QStringLiteral("hnx"), QStringLiteral("projectdescription TEXT")}};
+    for (const char *flag :
+         {"show_projectname", "show_projectnumber", "show_headleft", "show_headcenter", "show_headright",
+          "show_footerleft", "show_footercenter", "show_footerright", "show_projectaddress", "show_projectdescription"})
         early.append({QStringLiteral("hnx"), QLatin1String(flag) + QStringLiteral(" INTEGER NOT NULL DEFAULT 0")});
     for (const char *flag : {"show_address1", "show_address2", "show_address3"})
         early.append({QStringLiteral("hnx"), QLatin1String(flag) + QStringLiteral(" INTEGER DEFAULT 0")});
@@ -169,7 +168,8 @@ bool HNXSchemaMigration::runSteps()
                                               alter(material, QStringLiteral("COLUMN document TEXT;")), C))
         return false;
     if (!mustExist(measure) ||
-        !ensureColumn(measure, QStringLiteral("location"), alter(measure, QStringLiteral("COLUMN location TEXT;")), C) ||
+        !ensureColumn(measure, QStringLiteral("location"), alter(measure, QStringLiteral("COLUMN location TEXT;")),
+                      C) ||
         !ensureColumn(measure, QStringLiteral("kks"), alter(measure, QStringLiteral("COLUMN kks TEXT;")), C))
         return false;
     if (!mustExist(progress) || !addProgressDate())
@@ -194,8 +194,8 @@ bool HNXSchemaMigration::runSteps()
         return false;
     if (tableMissing(QStringLiteral("entry_time_recording")) && !splitWorkforceIntoTimeRecording())
         return false;
-    if (!ensureColumn(QStringLiteral("entry_workforce"), QStringLiteral("pos"), addPos(QStringLiteral("entry_workforce")),
-                      C))
+    if (!ensureColumn(QStringLiteral("entry_workforce"), QStringLiteral("pos"),
+                      addPos(QStringLiteral("entry_workforce")), C))
         return false;
     if (columnMissing(material, QStringLiteral("quantity")) && !rebuildConstructionMaterial())
         return false;
@@ -246,7 +246,8 @@ bool HNXSchemaMigration::addProgressDate()
         return execAll({QStringLiteral("ALTER TABLE entry_progress ADD COLUMN date DATE;")}, Converted);
 
     m_schema = readTableSchemas(m_db);
-    if (m_schema.value(QStringLiteral("entry_progress")).value(QStringLiteral("date")) != QLatin1String("DATE NOT NULL"))
+    if (m_schema.value(QStringLiteral("entry_progress")).value(QStringLiteral("date")) !=
+        QLatin1String("DATE NOT NULL"))
         return true;
     // An old file with a mandatory remedy date: rebuild the table so that the date is optional.
     return execAll(
@@ -367,10 +368,11 @@ bool HNXSchemaMigration::rebuildConstructionMaterial()
 {
     // The old table had two yes/no columns instead of quantity and unit; they become an "OK, "
     // in front of the texts they qualified.
-    if (!exec(QStringLiteral("CREATE TEMPORARY TABLE entry_constructionmaterial_backup(id INTEGER NOT NULL PRIMARY "
-                             "KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity REAL,unit TEXT,process TEXT "
-                             "NOT NULL,company_id INTEGER,material_temperature INTEGER NOT NULL,conditions TEXT NOT "
-                             "NULL,workflow TEXT NOT NULL,note TEXT NOT NULL,document TEXT);")))
+    if (!exec(
+            QStringLiteral("CREATE TEMPORARY TABLE entry_constructionmaterial_backup(id INTEGER NOT NULL PRIMARY "
+                           "KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity REAL,unit TEXT,process TEXT "
+                           "NOT NULL,company_id INTEGER,material_temperature INTEGER NOT NULL,conditions TEXT NOT "
+                           "NULL,workflow TEXT NOT NULL,note TEXT NOT NULL,document TEXT);")))
         return false;
     QSqlQuery rows(m_db);
     if (!rows.exec(QStringLiteral("SELECT * FROM entry_constructionmaterial"))) {
@@ -390,8 +392,8 @@ bool HNXSchemaMigration::rebuildConstructionMaterial()
                                       "company_id, material_temperature, conditions, workflow, note, document) VALUES "
                                       "(:id, :entry_id, :material, :process, :company_id, :material_temperature, "
                                       ":conditions, :workflow, :note, :document);"));
-        for (const char *column : {"id", "entry_id", "material", "process", "company_id", "material_temperature",
-                                   "note", "document"})
+        for (const char *column :
+             {"id", "entry_id", "material", "process", "company_id", "material_temperature", "note", "document"})
             insert.bindValue(QLatin1Char(':') + QLatin1String(column), record.value(QLatin1String(column)));
         insert.bindValue(QStringLiteral(":conditions"), conditions);
         insert.bindValue(QStringLiteral(":workflow"), workflow);

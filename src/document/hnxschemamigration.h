@@ -15,9 +15,9 @@ public:
     using TableSchemas = QHash<QString, TableColumns>;
 
     enum Result {
-        Migrated,     // every step ran or was not needed
-        SqlFailed,    // a statement failed; errorText() holds the database's text
-        TableMissing  // a table the steps build on is missing
+        Migrated,    // every step ran or was not needed
+        SqlFailed,   // a statement failed; errorText() holds the database's text
+        TableMissing // a table the steps build on is missing
     };
 
     explicit HNXSchemaMigration(const QSqlDatabase &db);

@@ -5,7 +5,8 @@
 #include <QSettings>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 HNXSettingsFile::SectionWriter &sectionWriter()
 {
     static HNXSettingsFile::SectionWriter writer;
@@ -13,7 +14,10 @@ HNXSettingsFile::SectionWriter &sectionWriter()
 }
 } // namespace
 
-void HNXSettingsFile::setSectionWriter(SectionWriter writer) { sectionWriter() = std::move(writer); }
+void HNXSettingsFile::setSectionWriter(SectionWriter writer)
+{
+    sectionWriter() = std::move(writer);
+}
 
 bool HNXSettingsFile::writeOwnSections(QTextStream &out)
 {

@@ -3,8 +3,7 @@
 #include <QDebug>
 #include <QSqlQuery>
 
-HNXSqlTransaction::HNXSqlTransaction(const QSqlDatabase &db)
-    : m_db(db)
+HNXSqlTransaction::HNXSqlTransaction(const QSqlDatabase &db) : m_db(db)
 {
     QSqlQuery query(m_db);
     m_active = query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
@@ -12,7 +11,10 @@ HNXSqlTransaction::HNXSqlTransaction(const QSqlDatabase &db)
         m_error = query.lastError();
 }
 
-HNXSqlTransaction::~HNXSqlTransaction() { rollback(); }
+HNXSqlTransaction::~HNXSqlTransaction()
+{
+    rollback();
+}
 
 bool HNXSqlTransaction::commit()
 {

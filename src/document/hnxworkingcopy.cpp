@@ -8,7 +8,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace {
+namespace
+{
 const char *const kConnection = "MFOLOCK";
 
 // SQLite's result codes as the driver reports them.
@@ -26,7 +27,10 @@ bool isNoDiary(const QSqlError &error)
 }
 } // namespace
 
-QString HNXWorkingCopy::pathFor(const QString &diaryPath) { return diaryPath + QStringLiteral(".workingcopy"); }
+QString HNXWorkingCopy::pathFor(const QString &diaryPath)
+{
+    return diaryPath + QStringLiteral(".workingcopy");
+}
 
 HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QString *errorText)
 {

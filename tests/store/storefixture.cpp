@@ -8,14 +8,18 @@
 
 #include <unistd.h>
 
-namespace storefixture {
+namespace storefixture
+{
 
 QString currentSchema()
 {
     return hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/database_create.sql");
 }
 
-QString sql(const QString &name) { return hnxtest::fixture(QStringLiteral("store/") + name); }
+QString sql(const QString &name)
+{
+    return hnxtest::fixture(QStringLiteral("store/") + name);
+}
 
 QString build(const QString &path, const QStringList &sqlFiles, const QString &extraSql)
 {
@@ -39,7 +43,10 @@ QString build(const QString &path, const QStringList &sqlFiles, const QString &e
     return QString();
 }
 
-QString buildCurrent(const QString &path, const QString &extraSql) { return build(path, {currentSchema()}, extraSql); }
+QString buildCurrent(const QString &path, const QString &extraSql)
+{
+    return build(path, {currentSchema()}, extraSql);
+}
 
 QMap<QString, QStringList> tableInfo(const QString &file)
 {
@@ -76,7 +83,8 @@ QStringList schemaDifferences(const QString &migrated, const QString &fresh)
             const QStringList w = it.value().at(i).split(QLatin1Char('|'));
             const bool defaultOk = w.at(4).isEmpty() || w.at(4) == h.at(4);
             if (h.mid(0, 4) != w.mid(0, 4) || !defaultOk)
-                differences << QStringLiteral("%1: %2 instead of %3").arg(it.key(), haveColumns.at(i), it.value().at(i));
+                differences
+                    << QStringLiteral("%1: %2 instead of %3").arg(it.key(), haveColumns.at(i), it.value().at(i));
         }
     }
     return differences;
@@ -102,8 +110,7 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
-TmpfsMount::TmpfsMount(const QString &folder, const QString &size)
-    : m_folder(folder)
+TmpfsMount::TmpfsMount(const QString &folder, const QString &size) : m_folder(folder)
 {
     if (::geteuid() != 0) {
         m_skipReason = QStringLiteral("needs root to mount a small tmpfs as a full disk (run the suite as root to "
@@ -111,9 +118,8 @@ TmpfsMount::TmpfsMount(const QString &folder, const QString &size)
         return;
     }
     QProcess mounter;
-    mounter.start(QStringLiteral("mount"),
-                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size,
-                   QStringLiteral("tmpfs"), folder});
+    mounter.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), folder});
     if (!mounter.waitForFinished(10000) || mounter.exitCode() != 0)
         m_skipReason = QStringLiteral("cannot mount a tmpfs here: %1")
                            .arg(QString::fromLocal8Bit(mounter.readAllStandardError()).trimmed());
@@ -136,7 +142,10 @@ bool fillDisk(const QString &folder)
     return true;
 }
 
-QString helperPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"); }
+QString helperPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+}
 
 SecondInstance::SecondInstance(const QString &mode, const QString &path)
 {
@@ -156,6 +165,9 @@ SecondInstance::~SecondInstance()
     m_process.waitForFinished(5000);
 }
 
-QString query(const QString &file, const QString &sql) { return hnxtest::sqlite3(file, sql).trimmed(); }
+QString query(const QString &file, const QString &sql)
+{
+    return hnxtest::sqlite3(file, sql).trimmed();
+}
 
 } // namespace storefixture

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Fixture diaries for the store tests, built by the sqlite3 program from SQL files.
-namespace storefixture {
+namespace storefixture
+{
 
 // The SQL that makes a diary of the current layout.
 QString currentSchema();

@@ -16,7 +16,8 @@
 #include <iostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 void say(const char *text)
 {

@@ -22,7 +22,8 @@
 
 using namespace storefixture;
 
-namespace {
+namespace
+{
 
 // The main window as far as the store sees it: records what the store asks of it.
 class RecordingShell : public HNXShell
@@ -45,6 +46,16 @@ public:
     QStringList removedFromRecent;
     QStringList settingsFiles;
     bool synchronised = false;
+};
+
+// Closes the document before a file system it has its working copy on goes away.
+struct CloseFirst {
+    HNXDocument *document;
+    ~CloseFirst()
+    {
+        if (document->isValid())
+            document->close();
+    }
 };
 
 struct ShellGuard {
@@ -138,15 +149,18 @@ private slots:
         QVERIFY(m_document->create());
         setMeta(QStringLiteral("marker"), QStringLiteral("eins"));
         QCOMPARE(m_document->save(diary), 0);
-        QCOMPARE(filesIn(folder),
-                 (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.workingcopy", "Bau.2024.udf"}));
+        QCOMPARE(filesIn(folder), (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.workingcopy", "Bau.2024.udf"}));
         QCOMPARE(m_document->filepath(), diary);
         QCOMPARE(m_document->filepathWorkingCopy(), diary + QStringLiteral(".workingcopy"));
         QVERIFY(m_document->isSaved() && !m_document->isNew() && m_document->isValid());
         QCOMPARE(metaValue(diary, QStringLiteral("marker")), QStringLiteral("eins"));
         QCOMPARE(metaValue(diary, QStringLiteral("fileversion")), QStringLiteral("0.3"));
+        // The lock file of a new diary is written by its first save only.
+        QVERIFY(QFile::remove(folder + QStringLiteral("/Bau.2024.udf")));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Bau.2024.udf")));
         QVERIFY(m_document->close());
-        QCOMPARE(filesIn(folder), QStringList{"Bau.2024.mf2"});
+        QCOMPARE(filesIn(folder), (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.bak"}));
 
         QSignalSpy opened(m_document.get(), &HNXDocument::documentOpened);
         bool report = false;
@@ -169,18 +183,39 @@ private slots:
         QTest::addColumn<QString>("text");  // a part of the message
         QTest::addColumn<bool>("report");   // the caller still has to report the failure
 
-        QTest::newRow("missing") << "missing" << "Dateifehler" << "existiert nicht." << false;
-        QTest::newRow("not a database") << "text" << "Dateifehler" << "ist beschädigt oder keine Merkfolio-Datei."
-                                        << false;
-        QTest::newRow("empty file") << "empty" << "Dateifehler" << "ist beschädigt" << false;
-        QTest::newRow("truncated diary") << "truncated" << "Dateifehler" << "ist beschädigt" << false;
-        QTest::newRow("no project table") << "nohnx" << "Datenbankfehler" << "Tabelle hnx fehlt" << true;
-        QTest::newRow("no photo table") << "nophoto" << "Datenbankfehler" << "Tabelle entry_photo fehlt" << true;
-        QTest::newRow("newer version 0.4") << "v0.4" << "Datei öffnen" << "neueren Version" << false;
-        QTest::newRow("newer version 0.10") << "v0.10" << "Datei öffnen" << "neueren Version" << false;
-        QTest::newRow("newer version 1.0") << "v1.0" << "Datei öffnen" << "neueren Version" << false;
-        QTest::newRow("migration lacks a table") << "nomaterial" << "" << "" << true;
-        QTest::newRow("migration statement fails") << "halfconverted" << "SQL Error" << "count1" << true;
+        QTest::newRow("missing") << "missing"
+                                 << "Dateifehler"
+                                 << "existiert nicht." << false;
+        QTest::newRow("not a database") << "text"
+                                        << "Dateifehler"
+                                        << "ist beschädigt oder keine Merkfolio-Datei." << false;
+        QTest::newRow("empty file") << "empty"
+                                    << "Dateifehler"
+                                    << "ist beschädigt" << false;
+        QTest::newRow("truncated diary") << "truncated"
+                                         << "Dateifehler"
+                                         << "ist beschädigt" << false;
+        QTest::newRow("no project table") << "nohnx"
+                                          << "Datenbankfehler"
+                                          << "Tabelle hnx fehlt" << true;
+        QTest::newRow("no photo table") << "nophoto"
+                                        << "Datenbankfehler"
+                                        << "Tabelle entry_photo fehlt" << true;
+        QTest::newRow("newer version 0.4") << "v0.4"
+                                           << "Datei öffnen"
+                                           << "neueren Version" << false;
+        QTest::newRow("newer version 0.10") << "v0.10"
+                                            << "Datei öffnen"
+                                            << "neueren Version" << false;
+        QTest::newRow("newer version 1.0") << "v1.0"
+                                           << "Datei öffnen"
+                                           << "neueren Version" << false;
+        QTest::newRow("migration lacks a table") << "nomaterial"
+                                                 << ""
+                                                 << "" << true;
+        QTest::newRow("migration statement fails") << "halfconverted"
+                                                   << "SQL Error"
+                                                   << "count1" << true;
     }
 
     // A refused open says why (or leaves that to the caller), keeps no connection, and leaves
@@ -208,8 +243,8 @@ private slots:
         else if (kind == QLatin1String("nophoto"))
             diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_photo;"));
         else if (kind.startsWith(QLatin1Char('v')))
-            diary = makeDiary(folder, QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion';")
-                                          .arg(kind.mid(1)));
+            diary = makeDiary(
+                folder, QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion';").arg(kind.mid(1)));
         else if (kind == QLatin1String("nomaterial"))
             diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_constructionmaterial;"));
         else if (kind == QLatin1String("halfconverted")) {
@@ -294,13 +329,20 @@ private slots:
         QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left, "garbage"
         QTest::addColumn<bool>("takenOver");
 
-        QTest::newRow("same user and computer: taken over") << "mine" << "diary" << true;
-        QTest::newRow("another user: replaced") << "other" << "diary" << false;
-        QTest::newRow("no lock file: replaced") << "none" << "diary" << false;
-        QTest::newRow("empty lock file: taken over") << "empty" << "diary" << true;
-        QTest::newRow("one-line lock file: taken over") << "oneline" << "diary" << true;
-        QTest::newRow("probe row left by a killed run: taken over") << "mine" << "dummy" << true;
-        QTest::newRow("not a database: replaced") << "mine" << "garbage" << false;
+        QTest::newRow("same user and computer: taken over") << "mine"
+                                                            << "diary" << true;
+        QTest::newRow("another user: replaced") << "other"
+                                                << "diary" << false;
+        QTest::newRow("no lock file: replaced") << "none"
+                                                << "diary" << false;
+        QTest::newRow("empty lock file: taken over") << "empty"
+                                                     << "diary" << true;
+        QTest::newRow("one-line lock file: taken over") << "oneline"
+                                                        << "diary" << true;
+        QTest::newRow("probe row left by a killed run: taken over") << "mine"
+                                                                    << "dummy" << true;
+        QTest::newRow("not a database: replaced") << "mine"
+                                                  << "garbage" << false;
     }
 
     // A working copy left by a program run that ended without closing the diary.
@@ -318,11 +360,12 @@ private slots:
             QVERIFY(writeFile(wc, QByteArray(8192, '\x17')));
         } else {
             QVERIFY(QFile::copy(diary, wc));
-            QCOMPARE(query(wc, copy == QLatin1String("dummy")
-                                   ? "INSERT INTO meta VALUES('unsaved','ja'); INSERT INTO meta VALUES('dummy','dummy'); "
-                                     "SELECT 1;"
-                                   : "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                query(wc, copy == QLatin1String("dummy")
+                              ? "INSERT INTO meta VALUES('unsaved','ja'); INSERT INTO meta VALUES('dummy','dummy'); "
+                                "SELECT 1;"
+                              : "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"),
+                QStringLiteral("1"));
         }
         const QString me = HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n";
         if (lockFile == QLatin1String("mine"))
@@ -353,8 +396,9 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("notice"); // start of the notice given at open
         QTest::newRow("oldest layout: structure extended")
-            << "oldest.sql" << "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
-                               "Struktur des Dokuments wird jetzt erweitert.";
+            << "oldest.sql"
+            << "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+               "Struktur des Dokuments wird jetzt erweitert.";
         QTest::newRow("import stamp missing: converted only")
             << "no_import_version.sql"
             << "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie";
@@ -409,6 +453,21 @@ private slots:
         const QString diary = m_dir.filePath(QStringLiteral("repair.mf2"));
         QCOMPARE(build(diary, {sql(QStringLiteral("oldest.sql"))}), QString());
         QVERIFY(m_document->open(diary, nullptr));
+        // A version 0.1 file: the companies of its locked report are frozen, and the user is
+        // asked to save that.
+        QVERIFY(g_documentModified);
+        QVERIFY(m_document->masterDataChanged.reportsLocked);
+        QSqlQuery frozen(HNXDocument::database());
+        QVERIFY(frozen.exec(QStringLiteral("SELECT DISTINCT c.category FROM entry_workforce w JOIN company c ON "
+                                           "c.id = w.company_id WHERE w.entry_id = 2")));
+        QVERIFY(frozen.next());
+        QCOMPARE(frozen.value(0).toInt(), -2);
+        QVERIFY(!frozen.next());
+        QVERIFY(frozen.exec(QStringLiteral("SELECT DISTINCT c.category FROM entry_workforce w JOIN company c ON "
+                                           "c.id = w.company_id WHERE w.entry_id = 1")));
+        QVERIFY(frozen.next());
+        QCOMPARE(frozen.value(0).toInt(), 2);
+        frozen = QSqlQuery();
         const QString wc = m_document->filepathWorkingCopy();
         m_document->close();
         QVERIFY(!QFileInfo::exists(wc));
@@ -555,8 +614,8 @@ private slots:
     void sampleProjectNeverSaved()
     {
         ScriptedPrompt prompt;
-        const QString diary = makeDiary(freshFolder(QStringLiteral("sample")),
-                                        QStringLiteral("INSERT INTO meta VALUES('isdp','42');"));
+        const QString diary =
+            makeDiary(freshFolder(QStringLiteral("sample")), QStringLiteral("INSERT INTO meta VALUES('isdp','42');"));
         const QByteArray before = readFile(diary);
         QVERIFY(m_document->open(diary, nullptr));
         QVERIFY(m_document->isSampleProject());
@@ -566,6 +625,46 @@ private slots:
         QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("kopie.mf2"))));
         QCOMPARE(readFile(diary), before);
+    }
+
+    // In a folder where nothing can be written, the sample project opens through a temporary
+    // working copy (and cannot be saved anyway); another diary cannot be opened there.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("sample");
+        QTest::newRow("sample project") << true;
+        QTest::newRow("ordinary diary") << false;
+    }
+
+    void readOnlyFolder()
+    {
+        QFETCH(bool, sample);
+        const QString folder = freshFolder(QStringLiteral("readonly"));
+        TmpfsMount tmpfs(folder, QStringLiteral("2m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
+        const CloseFirst closeFirst{m_document.get()};
+        const QString diary =
+            makeDiary(folder, sample ? QStringLiteral("INSERT INTO meta VALUES('isdp','42');") : QString());
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
+        ScriptedPrompt prompt;
+        bool report = false;
+        QCOMPARE(m_document->open(diary, &report), sample);
+        if (sample) {
+            QVERIFY(m_document->filepathWorkingCopy().endsWith(QStringLiteral(".mf2")));
+            QVERIFY(!m_document->filepathWorkingCopy().startsWith(folder));
+            QCOMPARE(prompt.messages().size(), 1); // the diary itself cannot be written
+            QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei-Warnung"));
+            const QString workingCopy = m_document->filepathWorkingCopy();
+            QVERIFY(m_document->close());
+            QVERIFY(!QFileInfo::exists(workingCopy));
+        } else {
+            QVERIFY(report);
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().at(0).text,
+                     QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden."));
+        }
+        QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
     }
 
     // A failed save as reopens the document on its old file: the diary keeps its name, so a
@@ -593,12 +692,11 @@ private slots:
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("saveas"));
         const QString diary = makeDiary(folder);
-        const QString target = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('alt','ja');"),
-                                         QStringLiteral("Neu.mf2"));
+        const QString target =
+            makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('alt','ja');"), QStringLiteral("Neu.mf2"));
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(m_document->save(target), 0);
-        QCOMPARE(filesIn(folder),
-                 (QStringList{"Neu.mf2", "Neu.mf2.workingcopy", "Projekt.mf2", "Projekt.udf"}));
+        QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy", "Projekt.mf2", "Projekt.udf"}));
         QCOMPARE(metaValue(target, QStringLiteral("alt")), QString());
         QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
         QVERIFY(m_document->close());
@@ -613,15 +711,8 @@ private slots:
         TmpfsMount tmpfs(mount, QStringLiteral("4m"));
         if (!tmpfs.skipReason().isEmpty())
             QSKIP(qPrintable(tmpfs.skipReason()));
-        // The working copy lies on the tmpfs too: the document lets go of it before the unmount.
-        struct CloseFirst {
-            HNXDocument *document;
-            ~CloseFirst()
-            {
-                if (document->isValid())
-                    document->close();
-            }
-        } closeFirst{m_document.get()};
+        // The working copy lies on the tmpfs too.
+        const CloseFirst closeFirst{m_document.get()};
 
         ScriptedPrompt prompt;
         const QString diary = makeDiary(mount, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(1200000));"));
@@ -637,8 +728,7 @@ private slots:
         QVERIFY(prompt.messages().at(0).text.startsWith(QStringLiteral("Kopieren der Datei")));
         QVERIFY(m_document->isValid());
         QCOMPARE(readFile(diary), before);
-        QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy",
-                                                                  "Projekt.udf", "filler"}));
+        QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf", "filler"}));
         // With room again the same document saves.
         QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
         QCOMPARE(m_document->save(QString()), 0);
@@ -650,12 +740,12 @@ private slots:
     void killDuringSave()
     {
         const QString folder = freshFolder(QStringLiteral("kill"));
-        const QString diary = makeDiary(folder, QStringLiteral(
-                                                    "INSERT INTO meta VALUES('counter', '0');"
-                                                    "INSERT INTO image (image, image_ct, image_width, image_height, "
-                                                    "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
-                                                    "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
-                                                    "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);"));
+        const QString diary =
+            makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('counter', '0');"
+                                             "INSERT INTO image (image, image_ct, image_width, image_height, "
+                                             "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                                             "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
+                                             "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);"));
         const QString wc = HNXWorkingCopy::pathFor(diary);
         auto counterOf = [](const QString &file) { return metaValue(file, QStringLiteral("counter")).toInt(); };
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

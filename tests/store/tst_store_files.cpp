@@ -25,8 +25,6 @@
 
 using namespace storefixture;
 
-
-
 // The file protocol of the diary store: lock file, working copy probe, version test, the safe
 // replacement of the diary with its rotating backups, the settings backup, and what happens
 // when the disk is full or the saving process is killed.
@@ -51,11 +49,16 @@ private slots:
     {
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("lockFile");
-        QTest::newRow("suffix replaced") << "Bau/Projekt.mf2" << "Bau/Projekt.udf";
-        QTest::newRow("only the last suffix") << "Bau/Bau.2024.mf2" << "Bau/Bau.2024.udf";
-        QTest::newRow("no dot: appended") << "Bau/Projekt" << "Bau/Projektudf";
-        QTest::newRow("dot only in the folder") << "Bau.alt/Projekt" << "Bau.alt/Projektudf";
-        QTest::newRow("working copy beside") << "/a/Projekt.mf2" << "/a/Projekt.udf";
+        QTest::newRow("suffix replaced") << "Bau/Projekt.mf2"
+                                         << "Bau/Projekt.udf";
+        QTest::newRow("only the last suffix") << "Bau/Bau.2024.mf2"
+                                              << "Bau/Bau.2024.udf";
+        QTest::newRow("no dot: appended") << "Bau/Projekt"
+                                          << "Bau/Projektudf";
+        QTest::newRow("dot only in the folder") << "Bau.alt/Projekt"
+                                                << "Bau.alt/Projektudf";
+        QTest::newRow("working copy beside") << "/a/Projekt.mf2"
+                                             << "/a/Projekt.udf";
     }
 
     void lockFilePath()
@@ -115,16 +118,24 @@ private slots:
         QTest::addColumn<QString>("computer");
         QTest::addColumn<int>("action");
         const QByteArray mine("eva\nbaubuero\n05.03.24\n07:08\n");
-        QTest::newRow("no lock file") << QByteArray() << "eva" << "baubuero" << int(HNXWorkingCopy::Delete);
-        QTest::newRow("unreadable") << QByteArray("DIR") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("empty") << QByteArray("") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("one line") << QByteArray("eva\n") << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("same user and computer") << mine << "eva" << "baubuero" << int(HNXWorkingCopy::Keep);
-        QTest::newRow("other user") << mine << "max" << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("other computer") << mine << "eva" << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("names compared exactly") << mine << "Eva" << "baubuero"
-                                                << int(HNXWorkingCopy::DeleteWithLockFile);
-        QTest::newRow("own user unknown") << mine << "" << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("no lock file") << QByteArray() << "eva"
+                                      << "baubuero" << int(HNXWorkingCopy::Delete);
+        QTest::newRow("unreadable") << QByteArray("DIR") << "eva"
+                                    << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("empty") << QByteArray("") << "eva"
+                               << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("one line") << QByteArray("eva\n") << "eva"
+                                  << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("same user and computer") << mine << "eva"
+                                                << "baubuero" << int(HNXWorkingCopy::Keep);
+        QTest::newRow("other user") << mine << "max"
+                                    << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("other computer") << mine << "eva"
+                                        << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("names compared exactly") << mine << "Eva"
+                                                << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+        QTest::newRow("own user unknown") << mine << ""
+                                          << "baubuero" << int(HNXWorkingCopy::Keep);
     }
 
     void staleAction()
@@ -147,8 +158,8 @@ private slots:
     {
         QTest::addColumn<QString>("sql"); // empty: not a database
         QTest::addColumn<int>("result");
-        QTest::newRow("left behind, nobody holds it") << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);"
-                                                      << int(HNXWorkingCopy::Free);
+        QTest::newRow("left behind, nobody holds it")
+            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);" << int(HNXWorkingCopy::Free);
         QTest::newRow("dummy row of a killed run left in it")
             << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL); INSERT INTO meta VALUES('dummy','dummy');"
             << int(HNXWorkingCopy::Free);
@@ -352,22 +363,34 @@ private slots:
         QCOMPARE(HNXDiaryWriter::backupPath(QStringLiteral("/p/Bau.mf2"), 11), QStringLiteral("/p/Bau.mf2.11.bak"));
     }
 
-    // A save that cannot write the new diary says so and leaves diary and backups as they were.
-    void failedSaveChangesNothing()
+    void failedSave_data()
     {
+        QTest::addColumn<bool>("rotate");
+        QTest::addColumn<QStringList>("kept"); // backups left besides the diary
+        QTest::newRow("first save of an opening") << true << QStringList{"Bau.mf2.01.bak", "Bau.mf2.bak"};
+        QTest::newRow("later save") << false << QStringList{"Bau.mf2.01.bak", "Bau.mf2.04.bak"};
+    }
+
+    // A save that cannot write the new diary says so and leaves the diary as it was, and the
+    // backups, but for the one that the save drops in any case (its room serves the new diary).
+    void failedSave()
+    {
+        QFETCH(bool, rotate);
+        QFETCH(QStringList, kept);
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("failed"));
         const QString diary = folder + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, "D0"));
-        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), "B0"));
+        for (int k : {0, 1, 4})
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "B" + QByteArray::number(k)));
         const QString wc = path(QStringLiteral("missing.workingcopy"));
-        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, rotate));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
         QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         QCOMPARE(readFile(diary), QByteArray("D0"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.bak"}));
-        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray("B0"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"} + kept);
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 1)), QByteArray("B1"));
     }
 
     // Leftovers of a save that was cut off are cleared by the next save; other files stay.
@@ -414,8 +437,10 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("text");
-        QTest::newRow("target folder missing") << "nofolder" << "Fehler beim Kopieren der Working Copy Datei.";
-        QTest::newRow("target open in another instance") << "held" << "Fehler beim Kopieren der Working Copy Datei.";
+        QTest::newRow("target folder missing") << "nofolder"
+                                               << "Fehler beim Kopieren der Working Copy Datei.";
+        QTest::newRow("target open in another instance") << "held"
+                                                         << "Fehler beim Kopieren der Working Copy Datei.";
     }
 
     // A save as that cannot complete leaves an existing target and the working copy untouched.
@@ -496,8 +521,9 @@ private slots:
         QFile::remove(organisation);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Fehler"));
-        QCOMPARE(prompt.messages().at(0).text,
-                 QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
+        QCOMPARE(
+            prompt.messages().at(0).text,
+            QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
     }
 
     // Saving onto a full file system reports the error and leaves the old diary and its
@@ -527,6 +553,26 @@ private slots:
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);
+    }
+
+    // On a disk with no room to spare, the room of the backup a save drops serves the new diary.
+    void droppedBackupMakesRoom()
+    {
+        const QString mount = freshFolder(QStringLiteral("tight"));
+        TmpfsMount tmpfs(mount, QStringLiteral("3m"));
+        if (!tmpfs.skipReason().isEmpty())
+            QSKIP(qPrintable(tmpfs.skipReason()));
+        ScriptedPrompt prompt;
+        const QString diary = mount + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, 0), QByteArray(1000000, 'b')));
+        QVERIFY(fillDisk(mount));
+        const QString wc = path(QStringLiteral("tight.workingcopy"));
+        QVERIFY(writeFile(wc, QByteArray(1000000, 'c')));
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 1, true));
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(readFile(diary), QByteArray(1000000, 'c'));
+        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), QByteArray(1000000, 'a'));
     }
 };
 

@@ -213,32 +213,40 @@ private slots:
                                           "person_count, person_type, man_hours, pos) VALUES ");
         const QString tr = QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
                                           "person_count, person_type, hours, pos) VALUES ");
-        QTest::newRow("orphan without a free workforce row is deleted")
-            << tr + "(1, 1, 99, 1, 'Maurer', 8, 1);" << "" << "";
+        QTest::newRow("orphan without a free workforce row is deleted") << tr + "(1, 1, 99, 1, 'Maurer', 8, 1);"
+                                                                        << ""
+                                                                        << "";
         QTest::newRow("lost rows go back to the one workforce row they fit")
             << wf + "(5, 1, 3, '', 3, 'Maurer', 24, 1);" + tr +
                    "(1, 1, 77, 2, 'Maurer', 16, 1), (2, 1, 77, 1, 'Maurer', 8, 2);"
-            << "1|1|5\n2|1|5" << "5";
+            << "1|1|5\n2|1|5"
+            << "5";
         QTest::newRow("two workforce rows fit: the group is deleted")
             << wf + "(5, 1, 3, '', 1, 'Maurer', 8, 1), (6, 1, 4, '', 1, 'Maurer', 8, 2);" + tr +
                    "(1, 1, 77, 1, 'Maurer', 8, 1);"
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("rows adding up to more persons than their row are deleted")
             << wf + "(5, 1, 3, '', 2, 'Maurer', 16, 1);" + tr +
                    "(1, 1, 5, 2, 'Maurer', 8, 1), (2, 1, 5, 1, 'Maurer', 8, 2);"
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("rows of a workforce row without persons are deleted")
-            << wf + "(5, 1, 3, '', 0, 'Maurer', 0, 1);" + tr + "(1, 1, 5, 1, 'Maurer', 8, 1);" << "" << "";
+            << wf + "(5, 1, 3, '', 0, 'Maurer', 0, 1);" + tr + "(1, 1, 5, 1, 'Maurer', 8, 1);"
+            << ""
+            << "";
         QTest::newRow("agreeing rows stay, types in any order, hours within a thousandth")
             << wf + "(5, 1, 3, '', 3, 'Maurer, Helfer', 24, 1);" + tr +
                    "(1, 1, 5, 1, 'Helfer', 8.0004, 1), (2, 1, 5, 2, 'Maurer', 16, 2);"
-            << "1|1|5\n2|1|5" << "5";
+            << "1|1|5\n2|1|5"
+            << "5";
         // Rows of two reports that share a lost workforce id, their ids interleaved: each report's
         // rows form their own group and go back to their own report's row.
         QTest::newRow("groups never mix reports")
             << wf + "(5, 1, 3, '', 2, 'Maurer', 16, 1), (6, 2, 3, '', 1, 'Helfer', 8, 1);" + tr +
                    "(1, 1, 77, 1, 'Maurer', 8, 1), (2, 2, 77, 1, 'Helfer', 8, 1), (3, 1, 77, 1, 'Maurer', 8, 2);"
-            << "1|1|5\n2|2|6\n3|1|5" << "5\n6";
+            << "1|1|5\n2|2|6\n3|1|5"
+            << "5\n6";
     }
 
     void timeRecordingRepair()
@@ -286,15 +294,16 @@ private slots:
     void timeRecordingRepairIsAllOrNothing()
     {
         const QString file = path(QStringLiteral("abort.mf2"));
-        QCOMPARE(buildCurrent(file, QStringLiteral(
-                                        "INSERT INTO entry_workforce (id, entry_id, comment, person_count, person_type, "
-                                        "man_hours, pos) VALUES (5, 1, '', 1, 'Maurer', 8, 1);"
-                                        "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
-                                        "person_type, hours, pos) VALUES (1, 1, 77, 1, 'Maurer', 8, 1), "
-                                        "(2, 1, 78, 1, 'Helfer', 8, 2);"
-                                        "CREATE TRIGGER no_delete BEFORE DELETE ON entry_time_recording BEGIN "
-                                        "SELECT RAISE(ABORT, 'disk went away'); END;")),
-                 QString());
+        QCOMPARE(
+            buildCurrent(
+                file, QStringLiteral("INSERT INTO entry_workforce (id, entry_id, comment, person_count, person_type, "
+                                     "man_hours, pos) VALUES (5, 1, '', 1, 'Maurer', 8, 1);"
+                                     "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                     "person_type, hours, pos) VALUES (1, 1, 77, 1, 'Maurer', 8, 1), "
+                                     "(2, 1, 78, 1, 'Helfer', 8, 2);"
+                                     "CREATE TRIGGER no_delete BEFORE DELETE ON entry_time_recording BEGIN "
+                                     "SELECT RAISE(ABORT, 'disk went away'); END;")),
+            QString());
         QFile::remove(path(QStringLiteral("abort-before.mf2")));
         QVERIFY(QFile::copy(file, path(QStringLiteral("abort-before.mf2"))));
         QString error;
@@ -323,13 +332,16 @@ private slots:
             "INSERT INTO id_generator VALUES ('entry_progress', 10);");
 
         QTest::newRow("positions 1, 3, 3 become 1, 2, 3 in the same order")
-            << reports + ph + "(7, 1, 3, 1, '', '', NULL, '', -1), (5, 1, 1, 1, '', '', NULL, '', -1), "
-                              "(6, 1, 3, 1, '', '', NULL, '', -1), (8, 1, 1, 2, '', '', NULL, '', -1);"
-            << false << "5|1||-1|\n6|2||-1|\n7|3||-1|\n8|1||-1|" << "11|2|Putz rissig||1|0";
+            << reports + ph +
+                   "(7, 1, 3, 1, '', '', NULL, '', -1), (5, 1, 1, 1, '', '', NULL, '', -1), "
+                   "(6, 1, 3, 1, '', '', NULL, '', -1), (8, 1, 1, 2, '', '', NULL, '', -1);"
+            << false << "5|1||-1|\n6|2||-1|\n7|3||-1|\n8|1||-1|"
+            << "11|2|Putz rissig||1|0";
         QTest::newRow("linked defect photo takes the defect's company")
             << reports + df + "(3, 1, 4, 'Riss', 12, '', '', 1, 1);" + ph +
                    "(5, 1, 1, 2, '', '', 4, '', 3), (6, 1, 2, 2, '', '', 4, '', 42);"
-            << false << "5|1|12|3|\n6|2|0|42|" << "3|1|Riss|12|1|1\n11|2|Putz rissig||1|0";
+            << false << "5|1|12|3|\n6|2|0|42|"
+            << "3|1|Riss|12|1|1\n11|2|Putz rissig||1|0";
         QTest::newRow("defect photo comments become defect rows")
             << reports + df + "(3, 1, 4, 'Riss', 9, '', '', 1, 0);" + ph +
                    "(5, 1, 1, 2, '', 'Riss', 4, '', NULL), (6, 1, 2, 2, '', 'Riss', 4, '', NULL), "

@@ -1,0 +1,328 @@
+// Opening and saving a large diary against copying the same file with cp and syncing it, in
+// one run. Generates the diary first (every section of every report filled, photos with
+// thumbnails) in a temporary folder; prints the times and, last, the ratios.
+//
+//   bench_store [reports (2000)] [photos (4000)] [folder for the diary (temporary)]
+
+#include "hnxdocument.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+QRandomGenerator rng(2024);
+
+const char *const vocabulary[] = {"Beton",     "Schalung",  "Bewehrung",  "Estrich", "Mauerwerk", "Fassade", "Kran",
+                                  "Lieferung", "Gerüst",    "Abdichtung", "Dämmung", "Putz",      "Fliesen", "Decke",
+                                  "Treppe",    "Keller",    "Riss",       "Abnahme", "Nordseite", "Achse",   "Geschoss",
+                                  "eingebaut", "geliefert", "verzögert",  "wegen",   "Regen",     "geprüft", "fertig"};
+
+QString words(int minimum, int maximum)
+{
+    const int count = minimum + int(rng.bounded(maximum - minimum + 1));
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QString::fromUtf8(vocabulary[rng.bounded(int(sizeof(vocabulary) / sizeof(vocabulary[0])))]);
+    return out.join(QLatin1Char(' '));
+}
+
+bool run(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    std::fprintf(stderr, "generator: %s\n", qPrintable(query.lastError().text()));
+    return false;
+}
+
+// Inserts rows into one table with every column filled by its declared type; the columns named
+// in fixed take the values given per row.
+class TableFiller
+{
+public:
+    TableFiller(const QString &table, const QStringList &fixed) : m_fixed(fixed), m_query(HNXDocument::database())
+    {
+        QSqlQuery info(HNXDocument::database());
+        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        QStringList names = fixed;
+        while (info.next()) {
+            const QString name = info.value(1).toString();
+            if (!fixed.contains(name) && name != QLatin1String("id")) {
+                names << name;
+                m_types << info.value(2).toString().toUpper();
+            }
+        }
+        m_query.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, names.join(QLatin1Char(',')), QStringLiteral("?,").repeated(names.size()).chopped(1)));
+    }
+
+    bool insert(const QVariantList &fixedValues, const QDate &date)
+    {
+        for (const QVariant &value : fixedValues)
+            m_query.addBindValue(value);
+        for (const QString &type : qAsConst(m_types))
+            m_query.addBindValue(valueOf(type, date));
+        return run(m_query);
+    }
+
+private:
+    static QVariant valueOf(const QString &type, const QDate &date)
+    {
+        if (type == QLatin1String("DATE"))
+            return date;
+        if (type == QLatin1String("TIME"))
+            return QTime(6 + int(rng.bounded(12)), int(rng.bounded(4)) * 15);
+        if (type == QLatin1String("DATETIME"))
+            return QDateTime(date, QTime(8, 0));
+        if (type.startsWith(QLatin1String("INT")))
+            return int(rng.bounded(10));
+        if (type == QLatin1String("REAL"))
+            return double(rng.bounded(1000)) / 4.0;
+        if (type == QLatin1String("BLOB"))
+            return QVariant(QVariant::ByteArray);
+        return words(2, 14);
+    }
+
+    QStringList m_fixed;
+    QStringList m_types;
+    QSqlQuery m_query;
+};
+
+// Photo-like JPEGs: shapes and noise, so that they compress like photographs do.
+QByteArray makeJpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor::fromHsv(int(rng.bounded(360)), 80, 230));
+    sky.setColorAt(1, QColor::fromHsv(int(rng.bounded(360)), 120, 90));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 60; ++i) {
+        painter.setBrush(QColor::fromHsv(int(rng.bounded(360)), int(rng.bounded(256)), int(rng.bounded(256))));
+        painter.drawRect(int(rng.bounded(width)), int(rng.bounded(height)), int(rng.bounded(width / 3)),
+                         int(rng.bounded(height / 3)));
+    }
+    painter.end();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int n = int(rng.bounded(24)) - 12;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return bytes;
+}
+
+bool generate(int reports, int photos)
+{
+    QSqlDatabase db = HNXDocument::database();
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('timeRecordingRepair', 'done')"));
+    query.exec(QStringLiteral("DELETE FROM entry"));
+
+    const int companies = 60;
+    TableFiller company(QStringLiteral("company"), {"id", "category", "pos"});
+    for (int i = 0; i < companies; ++i)
+        if (!company.insert({1000 + i, i < 20 ? 1 : 2, i + 1}, QDate()))
+            return false;
+    auto companyId = [] { return 1000 + int(rng.bounded(60)); };
+
+    QList<QPair<QByteArray, QByteArray>> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures.append({makeJpeg(1024, 768), makeJpeg(160, 120)});
+    QSqlQuery image(db);
+    image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
+                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 1024, "
+                                 "768, ?, 'image/jpeg', 160, 120)"));
+
+    TableFiller entry(QStringLiteral("entry"),
+                      {"id", "number", "locked", "deficiencies", "persistent_document", "persistent_document_ct",
+                       "progress_audio_id", "user_id", "creation_date", "import_version", "print_notice"});
+    TableFiller attendee(QStringLiteral("entry_attendee"), {"id", "entry_id", "company_id", "pos"});
+    TableFiller workforce(QStringLiteral("entry_workforce"), {"id", "entry_id", "company_id", "pos"});
+    TableFiller times(QStringLiteral("entry_time_recording"), {"id", "entry_id", "workforce_id", "pos"});
+    TableFiller progress(QStringLiteral("entry_progress"),
+                         {"id", "entry_id", "type", "company_id", "pos", "image_cnt"});
+    TableFiller photo(QStringLiteral("entry_photo"),
+                      {"id", "entry_id", "type", "pos", "photo_image_id", "company_id", "relation_id"});
+    TableFiller task(QStringLiteral("entry_task"), {"id", "entry_id", "type", "company_id", "pos"});
+    QList<TableFiller *> plain;
+    for (const char *table : {"entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
+                              "entry_telephone_notice", "entry_concern", "entry_equipment"})
+        plain << new TableFiller(QLatin1String(table), {"id", "entry_id", "company_id", "pos"});
+
+    int id = 0;
+    const QDate start(2015, 3, 2);
+    const int photosPerReport = (photos + reports - 1) / reports;
+    int photosLeft = photos;
+    for (int r = 1; r <= reports; ++r) {
+        const QDate date = start.addDays(r);
+        if (!entry.insert({r, QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0')), r < reports - 3 ? 1 : 0,
+                           QString(QLatin1String("")), QVariant(QVariant::ByteArray), QVariant(QVariant::String),
+                           QVariant(QVariant::Int), QString(QLatin1String("")), QVariant(QVariant::DateTime),
+                           QVariant(QVariant::DateTime), 1},
+                          date))
+            return false;
+        for (int i = 1; i <= 3; ++i)
+            attendee.insert({++id, r, companyId(), i}, date);
+        for (int i = 1; i <= 3; ++i) {
+            const int workforceId = ++id;
+            workforce.insert({workforceId, r, companyId(), i}, date);
+            for (int k = 1; k <= 2; ++k)
+                times.insert({++id, r, workforceId, k}, date);
+        }
+        int defect = 0;
+        for (int type = 1; type <= 4; ++type)
+            for (int i = 1; i <= (type == 4 ? 2 : 1); ++i) {
+                progress.insert({++id, r, type, companyId(), i, type == 4 ? 1 : 0}, date);
+                if (type == 4)
+                    defect = id;
+            }
+        for (int i = 1; i <= photosPerReport && photosLeft > 0; ++i, --photosLeft) {
+            const auto &picture = pictures.at(int(rng.bounded(pictures.size())));
+            image.addBindValue(picture.first);
+            image.addBindValue(picture.second);
+            if (!run(image))
+                return false;
+            const int category = 1 + (r + i) % 5;
+            photo.insert({++id, r, category, i, image.lastInsertId(), companyId(), category == 2 ? defect : -1}, date);
+        }
+        for (int type = 1; type <= 2; ++type)
+            task.insert({++id, r, type, companyId(), 1}, date);
+        for (TableFiller *filler : qAsConst(plain))
+            if (!filler->insert({++id, r, companyId(), 1}, date))
+                return false;
+    }
+    qDeleteAll(plain);
+    return true;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A private home: the settings backup of every save goes there, not into the user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    const QStringList args = app.arguments();
+    const int reports = args.size() > 1 ? args.at(1).toInt() : 2000;
+    const int photos = args.size() > 2 ? args.at(2).toInt() : 4000;
+    QTemporaryDir work(args.size() > 3 ? args.at(3) + QStringLiteral("/bench-store-XXXXXX")
+                                       : QDir::tempPath() + QStringLiteral("/bench-store-XXXXXX"));
+    const QString diary = work.filePath(QStringLiteral("Grossprojekt.mf2"));
+
+    HNXDocument document;
+    QElapsedTimer timer;
+    timer.start();
+    if (!document.create())
+        return 1;
+    document.beginTransaction();
+    const bool generated = generate(reports, photos);
+    if (!document.endTransaction() || !generated)
+        return 1;
+    if (document.save(diary) != 0)
+        return 1;
+    document.close();
+    std::printf("diary: %d reports, %d photos, %.1f MB, generated in %.1f s\n", reports, photos,
+                double(QFileInfo(diary).size()) / 1e6, seconds(timer));
+
+    // Each operation starts with the file it reads in the page cache, as cp does: on a busy
+    // machine a file written a moment ago may already have been dropped from it.
+    const auto warm = [](const QString &path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        while (!file.read(1 << 24).isEmpty()) {
+        }
+    };
+
+    // Saves keep backups; until their chain is full every save makes the diary's files take more
+    // room, which some disks serve much more slowly than rewriting freed room. A diary saved a
+    // few times is in the steady state measured here: each save drops the oldest backup.
+    for (int i = 0; i < 5; ++i) {
+        if (!document.open(diary, nullptr) || document.save(QString()) != 0)
+            return 2;
+        document.close();
+    }
+
+    // Rounds of copy, open and save one after the other, so that each sees the machine as the
+    // others do; the medians are compared.
+    const int rounds = 5;
+    QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
+    const QString copy = work.filePath(QStringLiteral("Kopie.mf2"));
+    double openedAt = 0;
+    QObject::connect(&document, &HNXDocument::documentOpened, [&] { openedAt = seconds(timer); });
+    for (int i = 0; i < rounds; ++i) {
+        warm(diary);
+        timer.restart();
+        QProcess::execute(QStringLiteral("cp"), {diary, copy});
+        copyTimes << seconds(timer);
+        QProcess::execute(QStringLiteral("sync"), {copy});
+        copySyncTimes << seconds(timer);
+        QFile::remove(copy);
+
+        warm(diary);
+        timer.restart();
+        if (!document.open(diary, nullptr))
+            return 2;
+        openTimes << openedAt;
+
+        QSqlQuery query(HNXDocument::database());
+        query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
+        query = QSqlQuery();
+        warm(document.filepathWorkingCopy());
+        timer.restart();
+        if (document.save(QString()) != 0)
+            return 3;
+        saveTimes << seconds(timer);
+        document.close();
+        std::printf("round %d: cp + sync %.3f s, open %.3f s, save %.3f s\n", i + 1, copySyncTimes.last(),
+                    openTimes.last(), saveTimes.last());
+    }
+
+    const double copyTime = median(copySyncTimes);
+    std::printf("cp:        %.3f s (%.3f s without sync)\n", copyTime, median(copyTimes));
+    std::printf("open:      %.3f s (to documentOpened)\n", median(openTimes));
+    std::printf("save:      %.3f s\n", median(saveTimes));
+    std::printf("open / (cp + sync) = %.2f\n", median(openTimes) / copyTime);
+    std::printf("save / (cp + sync) = %.2f\n", median(saveTimes) / copyTime);
+    return 0;
+}
