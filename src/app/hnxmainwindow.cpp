@@ -29,8 +29,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // document store: open and save (and with them the sample project and the recent files)
-    "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
@@ -134,13 +132,13 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
-    // window, the report list, the photo panels, the report editor, the mail dialog, the search.
+    // window, the report list, the photo panels (the defect panel first), the report editor, the mail
+    // dialog, the search.
     connect(document, &HNXDocument::documentOpened, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentClosed);
     connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
     connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
             &HNXEntryDateWidget::slot_dateSelected);
-    // The panels hear of the diary after the report list, the defect panel first.
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);

@@ -125,12 +125,9 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
-    // The document store's open and save; see hnxmainwindow_document.cpp.
-    bool storeOpen(const QString &path, bool *showError);
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
-    int storeSave(const QString &path);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;

@@ -5,6 +5,7 @@
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
 #include "hnxprompt.h"
+#include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
@@ -112,7 +113,7 @@ int HNXDocument::save(const QString &path)
                 restoreCursor();
             cursorUp = false;
         };
-        const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+        const int backups = HNXSettingKeys::numberOfBackups.toInt();
         const bool written = HNXDiaryWriter::save(m_filepathWorkingCopy, m_filepath, backups, !stateSaved, cursorDown);
         cursorDown();
         if (!written) {
