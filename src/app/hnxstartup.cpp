@@ -373,7 +373,15 @@ int HNXStartup::run(int argc, char *argv[])
 
     HNXMainWindow mainWindow;
     g_mainWindow = &mainWindow;
-    mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray());
+    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
+        // First start: most of the screen, centred, instead of the smallest size that fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
+            mainWindow.resize(size.boundedTo(available.size()));
+            mainWindow.move(available.center() - mainWindow.rect().center());
+        }
+    }
     mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
     mainWindow.show();
     splash.raise(); // stays above the window also where no window manager keeps it on top

@@ -239,6 +239,12 @@ HNXEntryWidget::~HNXEntryWidget()
     dropModelConnections();
 }
 
+QSize HNXEntryWidget::minimumSizeHint() const
+{
+    // A fixed minimum below what the tabs need would cut off their captions on small screens.
+    return QWidget::minimumSizeHint().expandedTo(QSize(870, 410));
+}
+
 QString HNXEntryWidget::tabTitle(int i)
 {
     if (i < 0 || i >= tabTitles.size())

@@ -31,6 +31,9 @@ public:
     // Title of a tab of the form by its index; empty outside the tabs.
     static QString tabTitle(int i);
 
+    // The form is never smaller than 870 x 410, nor than its tabs need.
+    QSize minimumSizeHint() const override;
+
     bool hasPreviousEntry() const;
     bool hasNextEntry() const;
     // Row of the shown report in the all-reports model, -1 when none is shown.

@@ -142,7 +142,6 @@ void HNXEntryWidgetForm::setupUi(QWidget *form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("HNXEntryWidgetClass"));
-    form->setMinimumSize(850, 410);
 
     gridLayout = named(new QGridLayout(form), "gridLayout");
     gridLayout->setSpacing(6);

@@ -368,7 +368,16 @@ private slots:
             QVERIFY(find<QWidget>(QString::fromLatin1(name))->minimumWidth() >= 80);
         QVERIFY(find<QWidget>(QStringLiteral("entrydataAcceptance"))->minimumWidth() >= 380);
         QVERIFY(find<QWidget>(QStringLiteral("entrydataProgress"))->minimumWidth() >= 402);
-        QCOMPARE(editor.minimumSize(), QSize(850, 410));
+        // At its smallest the form is 870 x 410, or larger where its captions need the room.
+        const QSize smallest = editor.minimumSizeHint();
+        QVERIFY(smallest.width() >= 870 && smallest.height() >= 410);
+        editor.resize(smallest);
+        QApplication::processEvents();
+        for (const char *name :
+             {"label", "label_2", "label_6", "label_7", "label_31", "label_8", "label_32", "label_9"}) {
+            auto *caption = find<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(caption->width() >= caption->minimumSizeHint().width(), name);
+        }
         auto *info = find<QLabel>(QStringLiteral("labelEntryInfo"));
         QCOMPARE(info->height(), 40);
         QCOMPARE(info->font().pointSize(), 11);

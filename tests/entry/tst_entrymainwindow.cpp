@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSqlQuery>
@@ -95,6 +96,18 @@ private slots:
         QVERIFY(editor->findChild<QLabel *>(QStringLiteral("labelEntryInfo"))
                     ->text()
                     .contains(QStringLiteral("Baubericht 001 (Entwurf)")));
+    }
+
+    void windowNeverSqueezesTheForm()
+    {
+        // The main window's layout may make the editor as small as the editor's own layout allows,
+        // never smaller: a fixed minimum below that would cut off the form's captions.
+        const QWidgetItem asLaidOut(editor);
+        const QSize needed = editor->layout()->minimumSize();
+        QVERIFY(asLaidOut.minimumSize().width() >= needed.width());
+        QVERIFY(asLaidOut.minimumSize().height() >= needed.height());
+        QVERIFY(asLaidOut.minimumSize().width() >= 870);
+        QVERIFY(asLaidOut.minimumSize().height() >= 410);
     }
 
     void commandsOfTheMenus()
