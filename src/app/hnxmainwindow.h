@@ -76,6 +76,7 @@ signals:
 public slots:
     void on_actionViewSaveRevertButtons_triggered();
     void slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid);
+    void slot_dockWidgetSearch_entryClicked(int entry_id, QString searchText, bool caseSensitive, bool wholeWord);
     void slot_actionRecentFile_triggered();
     void on_actionViewStatusbar_triggered();
     void on_actionViewToolbar_triggered();

@@ -24,12 +24,8 @@ public:
     virtual bool isInSyncFileList(const QString &path) const = 0;
     virtual void setupCompleters() = 0;
     // Writes the program's settings as a settings file (the settings backup of a save);
-    // false when it could not.
-    virtual bool saveSettingsFile(const QString &fileName)
-    {
-        Q_UNUSED(fileName)
-        return false;
-    }
+    // false when it could not. Without a shell of its own, the sections the lower layers know.
+    virtual bool saveSettingsFile(const QString &fileName);
 };
 
 // Process-wide state shared by all subsystems (set by main and the shell).

@@ -5,6 +5,7 @@
 #include "hnxentrylistwidget.h"
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
+#include "hnxsearchwidget.h"
 #include "hnxtest.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -13,8 +14,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -187,6 +190,28 @@ private slots:
         valid = false;
         emit calendar->dateSelected(QDate(2024, 5, 3), valid);
         QVERIFY(!valid);
+        QCOMPARE(editor->currentEntryId(), first);
+    }
+
+    void searchHitMovesTheEditor()
+    {
+        const int first = editor->currentEntryId();
+        type("entrydataEnvWeather1", QStringLiteral("Graupelschauer"));
+        trigger("actionEntryNew");
+        QVERIFY(editor->currentEntryId() != first);
+        auto *search = window->findChild<HNXSearchWidget *>();
+        QVERIFY(search);
+        search->findChild<QLineEdit *>(QStringLiteral("lineEditSearchText"))->setText(QStringLiteral("Graupel"));
+        QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")), Qt::LeftButton);
+        auto *hits = search->findChild<QTreeWidget *>(QStringLiteral("treeWidgetResult"));
+        QVERIFY(hits->topLevelItemCount() > 0);
+        // A double click on the hit (the dock may be closed, so through the list's own signal).
+        emit hits->itemDoubleClicked(hits->topLevelItem(0), 0);
+        flush();
+        QCOMPARE(editor->currentEntryId(), first);
+        // An unknown report leaves the editor where it is.
+        emit search->entryClicked(9999, QStringLiteral("Graupel"), false, false);
+        flush();
         QCOMPARE(editor->currentEntryId(), first);
     }
 
