@@ -49,9 +49,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     // project data and address lists
     "actionSettingsProjectData", "actionSettingsCompanyList", "actionImportExternalCompanies",
     "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
-    // language, completion word lists, settings exchange file, spell checking
-    "actionSettingsLanguage", "actionVorschlagtexte", "actionExportImportSettings", "actionStartSpellChecking",
-    "actionStartSpellCheckerDialog",
+    // language, settings exchange file
+    "actionSettingsLanguage", "actionExportImportSettings",
     // help, update check, about, tips and welcome page
     "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
@@ -182,6 +181,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }
+    setupCompleters();
 }
 
 HNXMainWindow::~HNXMainWindow() = default;
@@ -239,8 +239,6 @@ bool HNXMainWindow::isInSyncFileList(const QString &path) const
     Q_UNUSED(path)
     return false; // no diary is registered while the Dropbox synchronisation is not built
 }
-
-void HNXMainWindow::setupCompleters() {}
 
 // --- recent files -------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@ class HNXEntryDateWidget;
 class HNXEntryListWidget;
 class HNXImageManagerWidget;
 class HNXSearchWidget;
+class HNXSqlTableModel;
 class QCloseEvent;
 
 // The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
@@ -89,6 +90,9 @@ public slots:
     void on_actionFileOpen_triggered();
     void on_actionFileNew_triggered();
     void on_actionCompleter_triggered();
+    void on_actionVorschlagtexte_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionStartSpellCheckerDialog_triggered();
     void on_actionNumberOfBackups_triggered();
     void on_actionOpenDemoProject_triggered();
     void slotDocumentOpened(HNXDocument *document);
@@ -126,6 +130,9 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // Makes sure the word list of one completing table column exists with its parameter keys
+    // (hnxmainwindow_completers.cpp).
+    void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);

@@ -35,6 +35,8 @@ public:
     bool storedHasTableId() const { return hasTableId; }
     bool storedHasColumnId() const { return hasColumnId; }
     int listRegIdx() const { return regIdx; }
+    int listTableId() const { return tableId; }
+    int listColumnId() const { return columnId; }
     QString tableName() const { return table; }
     QString fieldName() const { return field; }
     QStringList entries() const { return values; }
