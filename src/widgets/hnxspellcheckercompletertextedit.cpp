@@ -1,12 +1,12 @@
 #include "hnxspellcheckercompletertextedit.h"
 
+#include "hnxsettingkeys.h"
 #include "hnxspellcheckerhighlighter.h"
 #include "hnxspellcheckersupport.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLocale>
-#include <QSettings>
 
 HNXSpellCheckerCompleterTextEdit::HNXSpellCheckerCompleterTextEdit(QWidget *parent)
     : HNXCompleterTextEdit(parent), highlighter(new HNXSpellCheckerHighlighter(document()))
@@ -50,7 +50,7 @@ void HNXSpellCheckerCompleterTextEdit::contextMenuEvent(QContextMenuEvent *event
 {
     contextMenuPos = event->pos();
     // Finnish has no dictionary, so the check entry would find nothing to do.
-    const int language = QSettings().value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    const int language = HNXSettingKeys::language.toInt();
     HNXSpellCheckerSupport::showContextMenu(this, event, language != QLocale::Finnish,
                                             {tr("Zum Wörterbuch hinzufügen"), tr("Rechtschreibung prüfen")});
 }
