@@ -18,8 +18,6 @@ const QString kTableId = QStringLiteral("tableID");
 const QString kColumnId = QStringLiteral("columnID");
 const QString kRegIdx = QStringLiteral("regIdx");
 const QString kEnabled = QStringLiteral("enabled");
-const QString kValues = QStringLiteral("values");
-const QString kEntry = QStringLiteral("centry");
 } // namespace
 
 HNXCompleter::HNXCompleter(int regIdx, QString table, const int &tableId, QString field, const int &columnId,
@@ -70,16 +68,9 @@ void HNXCompleter::load()
     enabled = settings.value(kEnabled, true).toBool();
     regIdx = settings.value(kRegIdx, regIdx).toInt();
     hasColumnId = settings.value(kColumnId, -1).toInt() != -1;
-    const int size = settings.beginReadArray(kValues);
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        const QString entry = settings.value(kEntry).toString();
-        if (entry.simplified().isEmpty())
-            continue;
-        values << entry;
+    values = readCompleterEntries(settings);
+    for (const QString &entry : qAsConst(values))
         displayValues << displayForm(entry);
-    }
-    settings.endArray();
 }
 
 void HNXCompleter::save(bool onlyIfChanged)
@@ -94,12 +85,7 @@ void HNXCompleter::save(bool onlyIfChanged)
     settings.setValue(kEnabled, enabled);
     settings.setValue(kRegIdx, regIdx);
     settings.setValue(kColumnId, columnId);
-    settings.beginWriteArray(kValues, values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(kEntry, values.at(i));
-    }
-    settings.endArray();
+    writeCompleterEntries(settings, values);
     g_completerTextsChanged = true;
 }
 
