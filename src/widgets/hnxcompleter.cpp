@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringListModel>
+#include <QToolButton>
 
 namespace
 {
@@ -54,6 +55,27 @@ QString HNXCompleter::displayForm(const QString &entry)
     if (shown.size() > 59)
         shown = shown.left(60);
     return shown;
+}
+
+QToolButton *HNXCompleter::createFieldButton(QWidget *field)
+{
+    auto *button = new QToolButton(field);
+    button->setObjectName(QStringLiteral("toolButtonCompleter"));
+    button->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-completerbutton.png")));
+    button->setIconSize(QSize(8, 8));
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+void HNXCompleter::restartAt(const QString &prefix)
+{
+    setCompletionPrefix(prefix);
+    selectFirstSuggestion();
+}
+
+void HNXCompleter::selectFirstSuggestion()
+{
+    popup()->setCurrentIndex(completionModel()->index(0, 0));
 }
 
 void HNXCompleter::load()
