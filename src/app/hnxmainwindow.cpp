@@ -29,11 +29,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // report editor
-    "actionEntryNew", "actionEntryCopy", "actionEntryDelete", "actionEntryInsert", "actionEntryAlterNumber",
-    "actionEntryGotoFirst", "actionEntryGotoPrevious", "actionEntryGotoNext", "actionEntryGotoLast",
-    // document store: open and save (and with them the sample project and the recent files)
-    "actionFileOpen", "actionFileSave", "actionFileSaveAs", "actionOpenDemoProject",
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
@@ -137,16 +132,32 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
-    // window, the report list, the photo panels, the report editor, the mail dialog, the search.
+    // window, the report list, the photo panels (the defect panel first), the report editor, the mail
+    // dialog, the search.
     connect(document, &HNXDocument::documentOpened, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetEntryList, &HNXEntryListWidget::slotDocumentClosed);
     connect(document, &HNXDocument::showUserIds, dockWidgetEntryList, &HNXEntryListWidget::slotShowUserIds);
     connect(dockWidgetEntryList, &HNXEntryListWidget::dateSelected, dockWidgetEntryDate,
             &HNXEntryDateWidget::slot_dateSelected);
-    // The panels hear of the diary after the report list, the defect panel first.
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
+    connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
+    connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
+            &HNXEntryListWidget::slot_entryWidget_currentRowChanged);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllAlterNumber, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllCopy, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllDelete, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToLockedEntry, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
+    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry,
+            &HNXEntryWidget::slot_rehighlight);
     connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
 
@@ -204,7 +215,7 @@ void HNXMainWindow::disableCommandsOfMissingSubsystems()
 
 int HNXMainWindow::currentEntryId() const
 {
-    return 0;
+    return ui.widgetEntry->currentEntryId();
 }
 
 int HNXMainWindow::defectPanelEntryId() const
@@ -214,7 +225,7 @@ int HNXMainWindow::defectPanelEntryId() const
 
 int HNXMainWindow::currentEntryRow() const
 {
-    return -1;
+    return ui.widgetEntry->currentEntryRow();
 }
 
 void HNXMainWindow::compactDatabase(bool save)

@@ -100,6 +100,22 @@ public slots:
     void slot_dockEntryDateViewActionTriggered(bool visible);
     void slot_dockEntryDateCloseButtonClicked();
 
+    // Report commands, handed to the report editor (hnxmainwindow_entry.cpp).
+    void on_actionEntryNew_triggered();
+    void on_actionEntryInsert_triggered();
+    void on_actionEntryCopy_triggered();
+    void on_actionEntryDelete_triggered();
+    void on_actionEntryAlterNumber_triggered();
+    void on_actionEntryGotoFirst_triggered();
+    void on_actionEntryGotoPrevious_triggered();
+    void on_actionEntryGotoNext_triggered();
+    void on_actionEntryGotoLast_triggered();
+    void slot_dockWidgetEntryList_doEntryAllAlterNumber(int row);
+    void slot_dockWidgetEntryList_doEntryAllCopy(int row);
+    void slot_dockWidgetEntryList_doEntryAllDelete(int row);
+    void slot_dockWidgetEntryList_doEntryDisableDelete();
+    void slot_dockWidgetEntryList_doEntryEnableDelete();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -109,9 +125,9 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
-    // The document store's open and save; see hnxmainwindow_document.cpp.
-    bool storeOpen(const QString &path, bool *showError);
-    int storeSave(const QString &path);
+    // A report command: pending edits first, then the editor's command; nothing without a diary
+    // or when the command is not offered.
+    void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;

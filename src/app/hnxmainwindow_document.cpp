@@ -27,23 +27,6 @@ namespace
 constexpr qint64 FileSizeUnit = 1024000;
 } // namespace
 
-// The document store's open and save are not part of the program yet: their commands (File-Open,
-// File-Save, Save As, the recent files, the sample project) stay disabled, and these two answer
-// "not possible" to the paths that still reach them (a file named at start, the save question).
-// They become the calls HNXDocument::open(path, showError) and HNXDocument::save(path).
-bool HNXMainWindow::storeOpen(const QString &path, bool *showError)
-{
-    Q_UNUSED(path)
-    *showError = true;
-    return false;
-}
-
-int HNXMainWindow::storeSave(const QString &path)
-{
-    Q_UNUSED(path)
-    return 2;
-}
-
 // --- the four operations -------------------------------------------------------------------------
 
 int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
@@ -102,7 +85,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             }
             // The Dropbox steps of a registered diary (conflict test, copy into the Dropbox folder,
             // master-data file) join here once the Dropbox synchronisation is part of the program.
-            const int result = storeSave(target);
+            const int result = document->save(target);
             if (result == 1)
                 return 1;
             if (result == 2) {
@@ -112,10 +95,19 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             addToRecentFileList(document->filepath());
         }
 
-        // The editor shows the report it showed before, and every view follows it.
-        if (HNXAllEntryTableModel *all = document->modelEntryAll())
+        // The draft markers follow the lock state again; the editor shows the report it showed
+        // before (once it is the central widget), and every view follows it.
+        auto markDrafts = [this] {
+            HNXAllEntryTableModel *all = document->modelEntryAll();
+            if (!all)
+                return;
             all->fetchAll();
+            for (int r = 0; r < all->rowCount(); ++r)
+                document->updateDraftMarker(r);
+        };
+        markDrafts();
         MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
+        markDrafts();
         g_documentModified = false;
     }
     // The reminder for a diary on the manual synchronisation list joins here with that list.
@@ -153,7 +145,7 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
     // The Dropbox step of a registered diary (its synchronisation and the exchange files waiting
     // for it) joins here once the Dropbox synchronisation is part of the program.
     bool showError = true;
-    if (!storeOpen(path, &showError)) {
+    if (!document->open(path, &showError)) {
         if (showError)
             HNXPrompt::critical(this, tr("Fehler"),
                                 tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
@@ -333,13 +325,16 @@ void HNXMainWindow::slotDocumentClosed(HNXDocument *closed)
     showTitle(false); // the diary is still valid while it announces its closing
 }
 
-// The report editor commits the edits of the shown report here once it is part of the program.
-void HNXMainWindow::slotCheckForSubmit() {}
+void HNXMainWindow::slotCheckForSubmit()
+{
+    ui.widgetEntry->actionAskForSubmit();
+}
 
 void HNXMainWindow::slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid)
 {
-    Q_UNUSED(date)
-    Q_UNUSED(valid)
-    // With a diary open, the report editor goes to the day's report and answers in valid; without
-    // the editor no report is shown, so valid stays as the calendar set it.
+    // Without a diary no report is shown, so valid stays as the calendar set it.
+    if (!document->isValid())
+        return;
+    ui.widgetEntry->actionAskForSubmit();
+    valid = ui.widgetEntry->actionGotoDate(date);
 }

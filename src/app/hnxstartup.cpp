@@ -297,6 +297,16 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
         settings.remove(groupB);
 }
 
+bool HNXStartup::sqliteAvailable(const QStringList &drivers)
+{
+    if (drivers.contains(QStringLiteral("QSQLITE")))
+        return true;
+    HNXPrompt::critical(nullptr, trMain("Fehler"),
+                        trMain("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                               "Softwarehersteller."));
+    return false;
+}
+
 bool HNXStartup::startHelper(QProcess &process, const QString &name, const QStringList &arguments)
 {
     const QString program = QDir(HNXPaths::programDir()).absoluteFilePath(name);
@@ -357,16 +367,21 @@ int HNXStartup::run(int argc, char *argv[])
     QProcess updateChecker;
     startHelper(updateChecker, QStringLiteral("freshcheck"), {QStringLiteral("-s")});
 
-    if (!QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"))) {
-        HNXPrompt::critical(nullptr, trMain("Fehler"),
-                            trMain("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                                   "Softwarehersteller."));
+    // Without SQLite no diary can be opened: the program ends with a failure code.
+    if (!sqliteAvailable(QSqlDatabase::drivers()))
         return 1;
-    }
 
     HNXMainWindow mainWindow;
     g_mainWindow = &mainWindow;
-    mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray());
+    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
+        // First start: most of the screen, centred, instead of the smallest size that fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
+            mainWindow.resize(size.boundedTo(available.size()));
+            mainWindow.move(available.center() - mainWindow.rect().center());
+        }
+    }
     mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
     mainWindow.show();
     splash.raise(); // stays above the window also where no window manager keeps it on top

@@ -58,6 +58,9 @@ public:
     };
     static StartFile takeFileNamedAtStart(const QStringList &arguments);
 
+    // False, after telling the user, when the SQLite driver is not among the given drivers.
+    static bool sqliteAvailable(const QStringList &drivers);
+
     // Creates the default person types of the time recording's word list when it is missing.
     static void ensureTimeRecordingWordList(int language);
 

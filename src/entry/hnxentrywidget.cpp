@@ -7,15 +7,16 @@
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxentrytabtitles.h"
 #include "hnxentrywidgetform.h"
+#include "hnximagemanagerwidget.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
-#include "hnxentrytabtitles.h"
-#include "hnximagemanagerwidget.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtimeedit.h"
+#include "hnxtimerecordingwidget.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -153,11 +154,11 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
 
     if (g_dpiScaleFactor <= 0.9f || g_dpiScaleFactor >= 1.1f) {
         const int width = int(g_dpiScaleFactor * 52 * 0.9);
-        for (QWidget *w : {static_cast<QWidget *>(ui->entrydataInspectionTimeFrom),
-                           static_cast<QWidget *>(ui->entrydataInspectionTimeTo),
-                           static_cast<QWidget *>(ui->entrydataEnvTemperature),
-                           static_cast<QWidget *>(ui->entrydataEnvHumidity),
-                           static_cast<QWidget *>(ui->entrydataEnvTime)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(ui->entrydataInspectionTimeFrom),
+              static_cast<QWidget *>(ui->entrydataInspectionTimeTo),
+              static_cast<QWidget *>(ui->entrydataEnvTemperature), static_cast<QWidget *>(ui->entrydataEnvHumidity),
+              static_cast<QWidget *>(ui->entrydataEnvTime)})
             w->setMaximumWidth(qMax(width, w->minimumWidth()));
         ui->pushButtonPhotos2->setMaximumHeight(24);
         ui->pushButtonPhotos3->setMaximumHeight(24);
@@ -169,35 +170,17 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     // The word lists title their lists by these.
     HNXEntryTabTitles::setTitles(tabTitles);
 
-    // Help, photos, sketches, dictations, list printouts and the time recording come with their
-    // own parts of the program.
-    unavailableTools = {ui->pushButton_help1,
-                        ui->pushButton_help2,
-                        ui->pushButton_help3,
-                        ui->pushButton_help4,
-                        ui->pushButton_help5,
-                        ui->pushButton_help6,
-                        ui->pushButton_help7,
-                        ui->pushButton_help8,
-                        ui->pbAudio,
-                        ui->pushButtonPhotos1,
-                        ui->pushButtonPhotos2,
-                        ui->pushButtonPhotos3,
-                        ui->pushButtonPhotos4,
-                        ui->pushButtonPhotos5,
-                        ui->pushButtonSketch1,
-                        ui->pushButtonSketch2,
-                        ui->pushButtonSketch3,
-                        ui->pbPrintTimeRecording,
-                        ui->pbPrintDfcyList,
-                        ui->pbPrintDelayList,
-                        ui->pbPrintObstructionList,
-                        ui->pbPrintMeasureList,
-                        ui->pbPrintDirectiveList,
-                        ui->pbPrintAuxiliaryServiceList,
-                        ui->pbPrintMaterialList,
-                        ui->pbPrintDeliveryList,
-                        ui->pbPrintEquipmentList};
+    // Help, photos, sketches, dictations and the list printouts (the staffing hours among them)
+    // come with their own parts of the program.
+    unavailableTools = {ui->pushButton_help1,    ui->pushButton_help2,     ui->pushButton_help3,
+                        ui->pushButton_help4,    ui->pushButton_help5,     ui->pushButton_help6,
+                        ui->pushButton_help7,    ui->pushButton_help8,     ui->pbAudio,
+                        ui->pushButtonPhotos1,   ui->pushButtonPhotos2,    ui->pushButtonPhotos3,
+                        ui->pushButtonPhotos4,   ui->pushButtonPhotos5,    ui->pushButtonSketch1,
+                        ui->pushButtonSketch2,   ui->pushButtonSketch3,    ui->pbPrintTimeRecording,
+                        ui->pbPrintDfcyList,     ui->pbPrintDelayList,     ui->pbPrintObstructionList,
+                        ui->pbPrintMeasureList,  ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList,
+                        ui->pbPrintMaterialList, ui->pbPrintDeliveryList,  ui->pbPrintEquipmentList};
     for (QWidget *tool : qAsConst(unavailableTools))
         tool->setEnabled(false);
 
@@ -229,6 +212,8 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     };
     for (const auto &addSlot : addSlots)
         connect(addSlot.first, &HNXTableView::signalButtonAddClicked, this, addSlot.second);
+    connect(ui->entrydataWorkforce, &HNXTableView::mouseClick4TimeRecording, this,
+            &HNXEntryWidget::slot_entrydataWorkforce_startTimeRecording);
     connect(ui->entrydataDfcy, &HNXTableView::mouseClick4DeficienyImageDialog, this,
             &HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog);
 
@@ -252,6 +237,12 @@ HNXEntryWidget::~HNXEntryWidget()
 {
     MfEventsController::instance()->unsubscribe(this);
     dropModelConnections();
+}
+
+QSize HNXEntryWidget::minimumSizeHint() const
+{
+    // A fixed minimum below what the tabs need would cut off their captions on small screens.
+    return QWidget::minimumSizeHint().expandedTo(QSize(870, 410));
 }
 
 QString HNXEntryWidget::tabTitle(int i)
@@ -347,10 +338,8 @@ void HNXEntryWidget::setupCompleters()
         QString list;
         int column;
     } textLists[] = {
-        {ui->entrydataProgress, 0, tr("Leistungsstand"), 5},
-        {ui->entrydataTests, 4, tr("Prüfungen"), 6},
-        {ui->entrydataIntervention, 3, tr("Eingriffe"), 7},
-        {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
+        {ui->entrydataProgress, 0, tr("Leistungsstand"), 5}, {ui->entrydataTests, 4, tr("Prüfungen"), 6},
+        {ui->entrydataIntervention, 3, tr("Eingriffe"), 7},  {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
         {ui->entrydataNotice, 4, tr("Notizen"), 9},
     };
     for (const auto &t : textLists)
@@ -387,9 +376,10 @@ void HNXEntryWidget::setupMapper()
 
 void HNXEntryWidget::fillMapper()
 {
-    filling = true;
+    // Showing a report's values is no edit, though the fields announce one as they are set.
+    const bool documentModified = g_documentModified;
     mapper->setCurrentRow(currentRow);
-    filling = false;
+    g_documentModified = documentModified;
 }
 
 void HNXEntryWidget::arrangeDefectColumns()
@@ -594,20 +584,17 @@ void HNXEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModel
 
 void HNXEntryWidget::slot_entrydataConstructionMaterialSample_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_entrydataPrintNotice_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
 {
-    if (!filling)
-        g_documentModified = true;
+    g_documentModified = true;
 }
 
 void HNXEntryWidget::slot_rehighlight()
@@ -835,6 +822,15 @@ void HNXEntryWidget::on_pushButton_help7_clicked()
 void HNXEntryWidget::on_pushButton_help8_clicked()
 {
     emit doOpenHelp(8);
+}
+
+void HNXEntryWidget::slot_entrydataWorkforce_startTimeRecording(int, int workforceID, int entryID)
+{
+    if (!document)
+        return;
+    // The totals reach the workforce row pending; the report's next submit writes them.
+    HNXTimeRecordingWidget::recordWorkforceHours(this, document, entryID, workforceID);
+    updateWorkforceCount();
 }
 
 void HNXEntryWidget::slot_entrydataDfcy_startImageAssignDialog(int, int, int entryId)

@@ -11,6 +11,7 @@
 
 class HNXDataWidgetMapper;
 class HNXDocument;
+class HNXEntryNumberChooser;
 class HNXEntryWidgetForm;
 class HNXSqlTableModel;
 class HNXTableView;
@@ -29,6 +30,9 @@ public:
 
     // Title of a tab of the form by its index; empty outside the tabs.
     static QString tabTitle(int i);
+
+    // The form is never smaller than 870 x 410, nor than its tabs need.
+    QSize minimumSizeHint() const override;
 
     bool hasPreviousEntry() const;
     bool hasNextEntry() const;
@@ -72,6 +76,15 @@ public slots:
     void slot_entrydataPrintNotice_stateChanged(int state);
     void slot_entrydataPrintTelephoneNotice_stateChanged(int state);
 
+    // Report commands
+    void actionNew();
+    void actionInsert();
+    void actionCopy();
+    void actionDelete();
+    void actionAlterNumber();
+    void on_pushButtonRevert_clicked();
+    void on_pushButtonFinish_clicked();
+
     // Tools of the form
     void on_pushButtonPhotos1_clicked();
     void on_pushButtonPhotos2_clicked();
@@ -86,6 +99,7 @@ public slots:
     void on_pushButton_help6_clicked();
     void on_pushButton_help7_clicked();
     void on_pushButton_help8_clicked();
+    void slot_entrydataWorkforce_startTimeRecording(int row, int workforceID, int entryID);
     void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
 
     // New rows of the sections
@@ -134,14 +148,26 @@ private:
     void setSectionEditable(HNXTableView *view, bool editable);
     void arrangeDefectColumns();
 
+    // Report commands (hnxentrywidget_commands.cpp)
+    int rowOfNumber(const QString &number, int exceptRow) const;
+    int rowOfHighestNumber() const;
+    // Appends a report with the next number and submits it; its row, or -1 when the document
+    // refused or the user declined.
+    int appendReport();
+    // The number the user chose in the dialog, preset with the shown report's; empty when cancelled.
+    QString chooseNumber(HNXEntryNumberChooser &dialog);
+    // False when another report has the number, or the user keeps it because a predecessor diary
+    // used it.
+    bool numberIsFree(const QString &number, int exceptRow, QWidget *questionParent);
+    // Gives the shown report the number, keeps the counter of handed-out numbers and shows it.
+    void applyNumber(const QString &number);
+
     std::unique_ptr<HNXEntryWidgetForm> ui;
     HNXDocument *document = nullptr;
     HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
 
-    // Set while the mapper fills the form, so that only the user's clicks dirty the diary.
-    bool filling = false;
     QList<QMetaObject::Connection> modelConnections;
     // Buttons whose tools are not part of the program yet; they stay disabled.
     QList<QWidget *> unavailableTools;

@@ -47,11 +47,12 @@ void fixWidth(QWidget *widget, int width)
     widget->setFixedWidth(width);
 }
 
-int timeFieldWidth(const QWidget *field)
+// Room for a sample text beside the field's button (the time picker, the calendar).
+int widthForText(const QWidget *field, const QString &sample, int minimum)
 {
-    const int pickerButton = 14;
+    const int fieldButton = 14;
     const int frameAndMargins = 12;
-    return qMax(52, field->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + pickerButton + frameAndMargins);
+    return qMax(minimum, field->fontMetrics().horizontalAdvance(sample) + fieldButton + frameAndMargins);
 }
 
 } // namespace
@@ -141,7 +142,6 @@ void HNXEntryWidgetForm::setupUi(QWidget *form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("HNXEntryWidgetClass"));
-    form->setMinimumSize(850, 410);
 
     gridLayout = named(new QGridLayout(form), "gridLayout");
     gridLayout->setSpacing(6);
@@ -207,7 +207,7 @@ void HNXEntryWidgetForm::setupTabProgress()
     day->setVerticalSpacing(4);
     label = rowLabel(tabData1, "label");
     entrydataInspectionDate = named(new HNXDateEdit(tabData1), "entrydataInspectionDate");
-    entrydataInspectionDate->setMinimumWidth(80);
+    entrydataInspectionDate->setMinimumWidth(widthForText(entrydataInspectionDate, QStringLiteral("00.00.0000"), 80));
     label_2 = rowLabel(tabData1, "label_2");
     entrydataInspectionTimeFrom = named(new HNXTimeEdit(tabData1), "entrydataInspectionTimeFrom");
     label_4 = rowLabel(tabData1, "label_4");
@@ -231,7 +231,7 @@ void HNXEntryWidgetForm::setupTabProgress()
 
     for (QWidget *w : {static_cast<QWidget *>(entrydataInspectionTimeFrom),
                        static_cast<QWidget *>(entrydataInspectionTimeTo), static_cast<QWidget *>(entrydataEnvTime)})
-        fixWidth(w, timeFieldWidth(w));
+        fixWidth(w, widthForText(w, QStringLiteral("00:00"), 52));
     fixWidth(entrydataEnvTemperature, 52);
     fixWidth(entrydataEnvHumidity, 52);
     for (QWidget *w : {static_cast<QWidget *>(entrydataEnvWeather1), static_cast<QWidget *>(entrydataEnvWeather2),
@@ -337,8 +337,8 @@ void HNXEntryWidgetForm::setupTabDisturbances()
     pushButtonSketch2 = mediaButton(tabData3, "pushButtonSketch2", kIconSketch);
     pbPrintDfcyList = listButton(tabData3, "pbPrintDfcyList");
     pushButton_help3 = helpButton(tabData3, "pushButton_help3", false);
-    grid->addLayout(captionRow(label_16, {pushButtonPhotos2, pushButtonSketch2, pbPrintDfcyList, pushButton_help3}),
-                    0, 0, 1, 2);
+    grid->addLayout(captionRow(label_16, {pushButtonPhotos2, pushButtonSketch2, pbPrintDfcyList, pushButton_help3}), 0,
+                    0, 1, 2);
     entrydataDfcy = sectionView(tabData3, "entrydataDfcy");
     grid->addWidget(entrydataDfcy, 1, 0, 1, 2);
 

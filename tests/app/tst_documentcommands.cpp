@@ -1,14 +1,21 @@
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
+#include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "keypresseater.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -16,7 +23,46 @@
 namespace
 {
 const QString SaveQuestion = QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?");
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Makes a file unwritable for this process, also when it runs as root (there the immutable flag
+// does it). Returns false when neither works here.
+bool makeReadOnly(const QString &path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFileInfo(path).isWritable())
+        return true;
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+    return !QFileInfo(path).isWritable();
+}
+
+void makeWritable(const QString &path)
+{
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Answers the file-size notice once it is up (the open lets events through before it shows it).
+void answerFileSizeNotice(bool tick, bool ok, QString *text, int attempts = 250)
+{
+    QTimer::singleShot(20, [=] {
+        auto *notice = qobject_cast<HNXFileSizeDialog *>(QApplication::activeModalWidget());
+        if (!notice) {
+            if (attempts > 0)
+                answerFileSizeNotice(tick, ok, text, attempts - 1);
+            return;
+        }
+        *text = notice->findChild<QLabel *>()->text();
+        notice->findChild<QCheckBox *>("checkBox")->setChecked(tick);
+        notice->findChild<QPushButton *>(ok ? "pushButtonOk" : "pushButtonCancel")->click();
+    });
+}
+} // namespace
 
 class TestDocumentCommands : public QObject
 {
@@ -25,6 +71,24 @@ class TestDocumentCommands : public QObject
 private:
     std::unique_ptr<HNXMainWindow> w;
     HNXDocument *doc() const { return w->currentDocumentObject(); }
+
+    QTemporaryDir tmp;
+
+    // Saves the open untitled diary under the given name in the temporary folder (answering the
+    // file dialog through the test's own prompt when it has one: only one can be installed).
+    QString saveNewDiary(const QString &name, ScriptedPrompt *scripted = nullptr)
+    {
+        std::unique_ptr<ScriptedPrompt> own;
+        if (!scripted) {
+            own = std::make_unique<ScriptedPrompt>();
+            scripted = own.get();
+        }
+        const QString path = tmp.filePath(name);
+        scripted->answerFile(path);
+        if (w->saveDocument(true, true) != 0)
+            return QString();
+        return path;
+    }
 
 private slots:
     void init()
@@ -229,6 +293,218 @@ private slots:
         QCOMPARE(HNXSettingKeys::mainWindowGeometry.exists(), closes);
     }
 
+    void saveAsWritesTheDiary()
+    {
+        g_documentModified = true;
+        const QString path = saveNewDiary("Rohbau Nord.mf2");
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(doc()->filepath(), path);
+        QVERIFY(!doc()->isNew());
+        QVERIFY(!g_documentModified);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Rohbau Nord.mf2 - Merkfolio"));
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList{path});
+        // an independent look at the file: the program's schema and the first report
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT value FROM meta WHERE key = 'fileversion';").trimmed(),
+                 QStringLiteral("0.3"));
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed(), QStringLiteral("1"));
+    }
+
+    void saveQuestionSavesToTheSameFile()
+    {
+        const QString path = saveNewDiary("Bau.mf2");
+        QVERIFY(!path.isEmpty());
+        doc()->modelHnx()->setValue(0, "name", "Anbau Süd", Qt::EditRole);
+        QVERIFY(doc()->modelHnx()->submitAllLogged());
+        g_documentModified = true;
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Save);
+        QVERIFY(w->closeDocument(true));
+        QVERIFY(prompt.fileRequests().isEmpty()); // a diary with a file keeps it
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(),
+                 QString::fromUtf8("Anbau Süd"));
+        QVERIFY(!QFile::exists(path + ".workingcopy"));
+    }
+
+    void openAndTheRecentFiles()
+    {
+        const QString first = saveNewDiary("Erster.mf2");
+        QVERIFY(w->newDocument());
+        const QString second = saveNewDiary("Zweiter.mf2");
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList({second, first}));
+
+        ScriptedPrompt prompt;
+        prompt.answerFile(first);
+        w->on_actionFileOpen_triggered();
+        QCOMPARE(doc()->filepath(), first);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Erster.mf2 - Merkfolio"));
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList({first, second}));
+        QVERIFY(prompt.messages().isEmpty());
+
+        // the recent-files menu opens without moving its entry to the front
+        QMenu *recent = w->findChild<QMenu *>("menuFileRecent");
+        QCOMPARE(recent->actions().size(), 2);
+        QVERIFY(recent->actions().at(1)->isEnabled());
+        recent->actions().at(1)->trigger();
+        QCOMPARE(doc()->filepath(), second);
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList({first, second}));
+    }
+
+    void missingRecentFileIsDropped()
+    {
+        const QString path = saveNewDiary("Weg.mf2");
+        QVERIFY(w->newDocument());
+        QVERIFY(QFile::remove(path));
+        ScriptedPrompt prompt;
+        w->findChild<QMenu *>("menuFileRecent")->actions().first()->trigger();
+        // the store tells, once; no general open error follows; an untitled diary takes over
+        QCOMPARE(prompt.texts(), QStringList{"Die Datei\n" + QDir::toNativeSeparators(path) + "\nexistiert nicht."});
+        QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
+        QVERIFY(w->findChild<QMenu *>("menuFileRecent")->actions().isEmpty());
+        QVERIFY(doc()->isValid());
+        QVERIFY(doc()->isNew());
+    }
+
+    void failedOpenIsReported()
+    {
+        const QString bad = tmp.filePath("kaputt.mf2");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keine Datenbank");
+        f.close();
+        ScriptedPrompt prompt;
+        QCOMPARE(w->openDocument(bad, false, false), 2);
+        QCOMPARE(prompt.messages().size(), 1); // the store's own message, no second one
+        QVERIFY(!HNXSettingKeys::recentFileList.toStringList().contains(bad));
+    }
+
+    void readOnlyDiary_data()
+    {
+        QTest::addColumn<bool>("explicitSave");
+        QTest::addColumn<int>("choice"); // index of the button chosen in the read-only box
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("fileDialogs");
+        QTest::newRow("File-Save, Abbrechen") << true << 1 << 1 << 0;
+        QTest::newRow("File-Save, Speichern unter, dialog cancelled") << true << 0 << 1 << 1;
+        QTest::newRow("closing, Verwerfen") << false << 1 << 0 << 0;
+        QTest::newRow("closing, Abbrechen") << false << 2 << 1 << 0;
+        QTest::newRow("closing, Speichern unter, dialog cancelled") << false << 0 << 1 << 1;
+    }
+
+    void readOnlyDiary()
+    {
+        QFETCH(bool, explicitSave);
+        QFETCH(int, choice);
+        QFETCH(int, result);
+        QFETCH(int, fileDialogs);
+        const QString path = saveNewDiary("Schreibschutz.mf2");
+        QVERIFY(!path.isEmpty());
+        const bool readOnly = makeReadOnly(path);
+        if (!readOnly) {
+            makeWritable(path);
+            QSKIP("no way to make a file read-only here");
+        }
+        const QByteArray before = contentOf(path);
+        ScriptedPrompt prompt;
+        prompt.answer(choice);
+        g_documentModified = true;
+        const int r = w->saveDocument(false, explicitSave);
+        makeWritable(path);
+        QCOMPARE(r, result);
+        QCOMPARE(prompt.messages().size(), 1);
+        const HNXMessageRequest &box = prompt.messages().first();
+        QCOMPARE(box.kind, HNXMessageRequest::Custom);
+        if (explicitSave) {
+            QCOMPARE(box.title, QStringLiteral("Dokument speichern"));
+            QCOMPARE(box.customButtons, QStringList({"Speichern unter", "Abbrechen"}));
+        } else {
+            QCOMPARE(box.title, QStringLiteral("Dokument geändert"));
+            QCOMPARE(box.customButtons, QStringList({"Speichern unter", "Verwerfen", "Abbrechen"}));
+        }
+        QVERIFY(box.text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(prompt.fileRequests().size(), fileDialogs);
+        QCOMPARE(contentOf(path), before);
+    }
+
+    void fileSizeNotice_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("999 999 bytes over the limit of 0: 0 units, no notice") << qint64(1023999) << false;
+        QTest::newRow("1 024 000 bytes: one unit, notice") << qint64(1024000) << true;
+    }
+
+    void fileSizeNotice()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, notice);
+        HNXSettingKeys::fileSizeLimit.setValue(0);
+        const QString path = saveNewDiary("Gross.mf2");
+        QVERIFY(w->closeDocument(false));
+        QFile f(path);
+        QVERIFY(f.size() < size);
+        QVERIFY(f.resize(size)); // SQLite reads only the pages its header names
+
+        QString text;
+        if (notice)
+            answerFileSizeNotice(true, false, &text);
+        ScriptedPrompt prompt;
+        QCOMPARE(w->openDocument(path, false, true), 0);
+        QCOMPARE(!text.isEmpty(), notice);
+        if (!notice)
+            return;
+        QCOMPARE(text, QString::fromUtf8("Diese Datei hat eine Größe von 1 MB.\nSie können eine Folgedatei anlegen, "
+                                         "indem Sie die Stammdaten exportieren."));
+        // "no more notices" was ticked: stored in the diary and saved at once
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT value FROM meta WHERE key = 'NoFileSizeWarning';").trimmed(),
+                 QStringLiteral("1"));
+        QVERIFY(w->closeDocument(false));
+        QCOMPARE(w->openDocument(path, false, true), 0); // no dialog may come up now
+    }
+
+    void sampleProjectIsNeverWritten()
+    {
+        const QString sample = HNXMainWindow::sampleProjectPath();
+        QVERIFY(QFile::exists(sample));
+        const QString copy = tmp.filePath("Musterprojekt.mf2");
+        QVERIFY(QFile::copy(sample, copy));
+        const QByteArray before = contentOf(copy);
+
+        ScriptedPrompt prompt;
+        QCOMPARE(w->openDocument(copy, true, false), 0);
+        QVERIFY(doc()->isSampleProject());
+        QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Musterprojekt.mf2 - Merkfolio"));
+
+        w->on_actionFileSaveAs_triggered();
+        QVERIFY(prompt.fileRequests().isEmpty()); // refused before the file dialog
+        g_documentModified = true;
+        w->on_actionFileSave_triggered();
+        QCOMPARE(prompt.texts(), QStringList({"Das Musterprojekt kann nicht gespeichert werden.",
+                                              "Das Musterprojekt kann nicht gespeichert werden."}));
+        for (const HNXMessageRequest &m : prompt.messages())
+            QCOMPARE(m.title, QStringLiteral("Speichern"));
+        g_documentModified = false;
+        QVERIFY(w->closeDocument(true));
+        QCOMPARE(contentOf(copy), before);
+    }
+
+    // The sample beside the program: a filled diary of several reports with photos.
+    void sampleProjectOpensFromItsFolder()
+    {
+        ScriptedPrompt prompt;
+        w->openSampleProject();
+        QVERIFY(prompt.messages().isEmpty());
+        QVERIFY(doc()->isSampleProject());
+        QCOMPARE(doc()->filepath(), HNXMainWindow::sampleProjectPath());
+        QVERIFY(doc()->modelEntryAll()->rowCount() >= 3);
+        const QString path = doc()->filepath();
+        QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_photo;").trimmed().toInt() >= 3);
+        QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_workforce;").trimmed().toInt() >= 3);
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_progress WHERE type = 4;").trimmed().toInt(), 3);
+        QVERIFY(w->closeDocument(false));
+        QVERIFY(!QFile::exists(path + ".workingcopy"));
+    }
+
     void startFileForms()
     {
         ScriptedPrompt prompt;
@@ -240,6 +516,18 @@ private slots:
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->filepathWorkingCopy() != before);
         QVERIFY(prompt.messages().isEmpty()); // the untitled diary was not offered for saving
+
+        const QString path = saveNewDiary("Start.mf2", &prompt);
+        QVERIFY(w->newDocument());
+        w->openFileNamedAtStart(path, false);
+        QCOMPARE(doc()->filepath(), path);
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList().first(), path);
+        // a file that cannot be opened leaves an untitled diary
+        prompt.clear();
+        w->openFileNamedAtStart(tmp.filePath("fehlt.mf2"), false);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(doc()->isValid());
+        QVERIFY(doc()->isNew());
     }
 
     void keyPressesMarkTheDiaryChanged()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 namespace
@@ -385,6 +386,18 @@ private slots:
         QVERIFY(started);
         QCOMPARE(received, QStringList{"-s"});
         QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(5000));
+    }
+
+    void sqliteDriverIsRequired()
+    {
+        ScriptedPrompt prompt;
+        QVERIFY(HNXStartup::sqliteAvailable(QSqlDatabase::drivers()));
+        QVERIFY(prompt.messages().isEmpty());
+        QVERIFY(!HNXStartup::sqliteAvailable({"QPSQL", "QMYSQL"}));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
+        QVERIFY(prompt.messages().first().text.startsWith("Ihre QT-Installation unterstützt SQLITE nicht."));
     }
 
     void registryKeyReadsTheProgramSettings()

@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 namespace entrytest
 {
@@ -55,8 +58,19 @@ bool Fixture::addReport(int id, const QString &number, const QString &date, bool
 
 void Fixture::open()
 {
+    // Rows made by SQL took ids the id generator has not handed out; it continues above them.
+    for (const char *table :
+         {"entry", "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo",
+          "entry_task", "entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
+          "entry_telephone_notice", "entry_concern", "entry_equipment", "company"})
+        doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator (id_table, id_counter) SELECT '%1', "
+                                     "max(ifnull((SELECT max(id) FROM %1), 0), ifnull((SELECT id_counter FROM "
+                                     "id_generator WHERE id_table = '%1'), 0))")
+                          .arg(QLatin1String(table)));
     document->modelEntryAll()->select();
     document->modelEntryAll()->fetchAll();
+    document->modelHnx()->select();
+    document->modelExternalEntryNumber()->select();
     editor->slotDocumentOpened(document.get());
     flush();
 }
@@ -91,6 +105,35 @@ BusProbe::~BusProbe()
 void BusProbe::customEvent(QEvent *event)
 {
     values << static_cast<MfEvent *>(event)->first();
+}
+
+NumberDialogAnswer::NumberDialogAnswer(int number, int letter, bool accept)
+    : m_number(number), m_letter(letter), m_accept(accept)
+{
+    QTimer::singleShot(0, this, &NumberDialogAnswer::poll);
+}
+
+void NumberDialogAnswer::poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        QTimer::singleShot(10, this, &NumberDialogAnswer::poll);
+        return;
+    }
+    seen = true;
+    objectName = dialog->objectName();
+    auto *number = dialog->findChild<QSpinBox *>(QStringLiteral("spinBoxNumber"));
+    auto *letter = dialog->findChild<QSpinBox *>(QStringLiteral("spinBoxLetter"));
+    shownNumber = number->value();
+    shownLetter = letter->text();
+    maximum = number->maximum();
+    if (m_number >= 0)
+        number->setValue(m_number);
+    if (m_letter >= 0)
+        letter->setValue(m_letter);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(m_accept ? QStringLiteral("pushButtonOK")
+                                                                : QStringLiteral("pushButtonCancel")),
+                      Qt::LeftButton);
 }
 
 void flush()

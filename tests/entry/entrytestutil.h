@@ -52,6 +52,26 @@ protected:
     void customEvent(QEvent *event) override;
 };
 
+// Answers the next number dialog as the user would: notes what it showed, sets number and letter
+// (-1 leaves a box as preset) and presses OK, or Cancel.
+class NumberDialogAnswer : public QObject
+{
+    Q_OBJECT
+public:
+    NumberDialogAnswer(int number, int letter, bool accept);
+    bool seen = false;
+    QString objectName;
+    int shownNumber = -1;
+    QString shownLetter;
+    int maximum = -1;
+
+private:
+    void poll();
+    int m_number;
+    int m_letter;
+    bool m_accept;
+};
+
 // Lets queued events (the bus) through.
 void flush();
 

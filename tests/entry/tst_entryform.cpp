@@ -3,9 +3,9 @@
 #include "hnxcompleterlineedit.h"
 #include "hnxdateedit.h"
 #include "hnxentrytabtitles.h"
+#include "hnxentrywidget.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxtableview.h"
-#include "hnxentrywidget.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
 
@@ -31,10 +31,14 @@ private slots:
     {
         auto *tabs = find<QTabWidget>(QStringLiteral("tabWidget"));
         QVERIFY(tabs);
-        const QStringList titles = {QStringLiteral("Bautenstand"),         QStringLiteral("Anwesende"),
-                                    QStringLiteral("Störungen"),           QStringLiteral("Bauablauf"),
-                                    QStringLiteral("Vermerke"),            QStringLiteral("Baustoffe"),
-                                    QStringLiteral("Pläne und Dokumente"), QStringLiteral("Geräte und Maschinen")};
+        const QStringList titles = {QStringLiteral("Bautenstand"),
+                                    QStringLiteral("Anwesende"),
+                                    QStringLiteral("Störungen"),
+                                    QStringLiteral("Bauablauf"),
+                                    QStringLiteral("Vermerke"),
+                                    QStringLiteral("Baustoffe"),
+                                    QStringLiteral("Pläne und Dokumente"),
+                                    QStringLiteral("Geräte und Maschinen")};
         const QStringList pages = {QStringLiteral("tabData1"), QStringLiteral("tabData2"), QStringLiteral("tabData3"),
                                    QStringLiteral("tabData5"), QStringLiteral("tabData4"), QStringLiteral("tabData6"),
                                    QStringLiteral("tabData7"), QStringLiteral("tabdata8")};
@@ -364,7 +368,16 @@ private slots:
             QVERIFY(find<QWidget>(QString::fromLatin1(name))->minimumWidth() >= 80);
         QVERIFY(find<QWidget>(QStringLiteral("entrydataAcceptance"))->minimumWidth() >= 380);
         QVERIFY(find<QWidget>(QStringLiteral("entrydataProgress"))->minimumWidth() >= 402);
-        QCOMPARE(editor.minimumSize(), QSize(850, 410));
+        // At its smallest the form is 870 x 410, or larger where its captions need the room.
+        const QSize smallest = editor.minimumSizeHint();
+        QVERIFY(smallest.width() >= 870 && smallest.height() >= 410);
+        editor.resize(smallest);
+        QApplication::processEvents();
+        for (const char *name :
+             {"label", "label_2", "label_6", "label_7", "label_31", "label_8", "label_32", "label_9"}) {
+            auto *caption = find<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(caption->width() >= caption->minimumSizeHint().width(), name);
+        }
         auto *info = find<QLabel>(QStringLiteral("labelEntryInfo"));
         QCOMPARE(info->height(), 40);
         QCOMPARE(info->font().pointSize(), 11);

@@ -1,5 +1,5 @@
-#include "entrytestutil.h"
 #include "documenttestutil.h"
+#include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
@@ -13,7 +13,9 @@
 #include "mfeventscontroller.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using entrytest::BusProbe;
@@ -283,8 +286,7 @@ private slots:
         QTest::newRow("measured") << "entrydataEnvTime" << QByteArray("time") << QVariant(QTime(12, 0))
                                   << "time(env_time)"
                                   << "12:00:00";
-        QTest::newRow("clouds") << "entrydataEnvWeather1" << QByteArray("text") << QVariant("heiter")
-                                << "env_weather1"
+        QTest::newRow("clouds") << "entrydataEnvWeather1" << QByteArray("text") << QVariant("heiter") << "env_weather1"
                                 << "heiter";
         QTest::newRow("rain") << "entrydataEnvWeather2" << QByteArray("text") << QVariant("Nieselregen")
                               << "env_weather2"
@@ -294,8 +296,7 @@ private slots:
         QTest::newRow("temperature") << "entrydataEnvTemperature" << QByteArray("text") << QVariant("-3")
                                      << "env_temperature"
                                      << "-3";
-        QTest::newRow("humidity") << "entrydataEnvHumidity" << QByteArray("text") << QVariant("85")
-                                  << "env_humidity"
+        QTest::newRow("humidity") << "entrydataEnvHumidity" << QByteArray("text") << QVariant("85") << "env_humidity"
                                   << "85";
         QTest::newRow("progress") << "entrydataProgress" << QByteArray("plainText")
                                   << QVariant("Rohbau EG\nSchalung 1.OG") << "progress"
@@ -355,8 +356,8 @@ private slots:
         const QString progress = QStringLiteral(
             "INSERT INTO entry_progress (id, entry_id, type, description, roomname, roombook_number, pos) VALUES "
             "(11, 1, %1, 'alt', '', '', 0)");
-        const QString task =
-            QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, pos) VALUES (11, 1, %1, 'alt', 0)");
+        const QString task = QStringLiteral(
+            "INSERT INTO entry_task (id, entry_id, type, description, pos) VALUES (11, 1, %1, 'alt', 0)");
         QTest::newRow("attendees") << "entrydataAttendees"
                                    << "entry_attendee"
                                    << "INSERT INTO entry_attendee (id, entry_id, comment, pos) VALUES (11, 1, 'alt', 0)"
@@ -544,8 +545,7 @@ private slots:
         QCOMPARE(g_documentModified, before);
 
         g_documentModified = false;
-        QTest::mouseClick(f.widget<QCheckBox>("entrydataConstructionMaterialSample"), Qt::LeftButton, {},
-                          QPoint(5, 5));
+        QTest::mouseClick(f.widget<QCheckBox>("entrydataConstructionMaterialSample"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(g_documentModified);
     }
 
@@ -609,6 +609,95 @@ private slots:
         QVERIFY(f.child("entrydataProgress")->isEnabled());
         QVERIFY(f.child("pushButtonFinish")->isEnabled());
         QCOMPARE(f.widget<QTableView>("entrydataConcern")->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // A click on the persons of a workforce row opens its time recording; OK writes the totals.
+    void timeRecordingOfAWorkforceRow()
+    {
+        Fixture f;
+        addThreeReports();
+        QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_workforce (id, entry_id, comment, person_count, "
+                                             "person_type, pos) VALUES (11, 1, 'Maurer', 4, '', 0)")));
+        QVERIFY(
+            doctest::exec(QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
+                                         "person_count, person_type, time_from, time_to, breaks, hours, pos) "
+                                         "VALUES (21, 1, 11, 3, 'Facharbeiter', '07:00:00', '15:30:00', 30, 24, 0)")));
+        f.open();
+        QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("4 Personen"));
+        auto *workforce = f.widget<HNXTableView>("entrydataWorkforce");
+        f.widget<QTabWidget>("tabWidget")->setCurrentWidget(workforce->parentWidget());
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk")), Qt::LeftButton);
+        });
+        const QModelIndex persons = workforce->model()->index(0, workforce->fieldIndex("person_count"));
+        QTest::mouseClick(workforce->viewport(), Qt::LeftButton, {}, workforce->visualRect(persons).center());
+        QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("3 Personen"));
+        f.editor->actionToNext();
+        QCOMPARE(f.query(QStringLiteral("SELECT person_count, person_type, man_hours FROM entry_workforce")),
+                 QStringLiteral("3|Facharbeiter|24.0"));
+    }
+
+    // The photos of a defect row open for an unfinished report only.
+    void defectPhotos()
+    {
+        Fixture f;
+        addThreeReports();
+        QVERIFY(doctest::exec(QStringLiteral("UPDATE entry SET locked = 1, number = '002' WHERE id = 2")));
+        f.open();
+        QString title;
+        QTimer::singleShot(0, this, [&title] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            dialog->close();
+        });
+        auto *defects = f.widget<HNXTableView>("entrydataDfcy");
+        emit defects->mouseClick4DeficienyImageDialog(0, 0, 1);
+        QCOMPARE(title, QStringLiteral("Bilder Mängel"));
+        // Nothing opens for the finished report.
+        bool opened = false;
+        {
+            QObject guard;
+            QTimer::singleShot(0, &guard, [&opened] {
+                if (QWidget *dialog = QApplication::activeModalWidget()) {
+                    opened = true;
+                    dialog->close();
+                }
+            });
+            emit defects->mouseClick4DeficienyImageDialog(0, 0, 2);
+        }
+        QVERIFY(!opened);
+    }
+
+    void dictationIcon_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("none") << 0 << "icon-dictation-none.png";
+        QTest::newRow("pending") << 1 << "icon-dictation-pending.png";
+        QTest::newRow("completed") << 2 << "icon-dictation-completed.png";
+        QTest::newRow("other status") << 5 << "icon-dictation-none.png";
+    }
+
+    void dictationIcon()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, icon);
+        Fixture f;
+        addThreeReports();
+        if (status > 0) {
+            QVERIFY(doctest::exec(QStringLiteral("INSERT INTO audio (id, recording, recording_date, recording_time, "
+                                                 "recording_status) VALUES (5, x'00', '2024-03-01', '10:00:00', %1)")
+                                      .arg(status)));
+            QVERIFY(doctest::exec(QStringLiteral("UPDATE entry SET progress_audio_id = 5 WHERE id = 1")));
+        }
+        f.open();
+        const QString path = QStringLiteral(":/HNXMainWindow/Resources/") + icon;
+        QVERIFY(QFile::exists(path));
+        const QImage expected = QIcon(path).pixmap(16, 16).toImage();
+        QCOMPARE(f.widget<QPushButton>("pbAudio")->icon().pixmap(16, 16).toImage(), expected);
     }
 
     void helpButtonsName_data()

@@ -84,6 +84,11 @@ int main(int argc, char *argv[])
     ok = photos.grab().save(out.filePath(QStringLiteral("dialog-photo-size.png"))) && ok;
     photos.hide();
 
+    // The sample diary, as "Musterprojekt öffnen" shows it.
+    window.openSampleProject();
+    settle(500);
+    ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
+
     g_mainWindow = nullptr;
     window.closeDocument(false);
     return ok ? 0 : 1;

@@ -1,0 +1,227 @@
+#include "entrytestutil.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxentrydatewidget.h"
+#include "hnxentrylistwidget.h"
+#include "hnxentrywidget.h"
+#include "hnxmainwindow.h"
+#include "hnxtest.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSqlQuery>
+
+#include <memory>
+
+using entrytest::flush;
+using entrytest::NumberDialogAnswer;
+
+// The report editor as the main window's central widget, driven by the window's commands.
+class TestEntryMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HNXMainWindow> window;
+    HNXEntryWidget *editor = nullptr;
+    HNXDocument *document = nullptr;
+    QTemporaryDir folder;
+
+    void trigger(const char *name)
+    {
+        QAction *action = window->findChild<QAction *>(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+        flush();
+    }
+
+    QString stored(const QString &column, int id) const
+    {
+        QSqlQuery query(HNXDocument::database());
+        query.exec(QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(id));
+        return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+    }
+
+    QString shownNumber() const
+    {
+        const int row = editor->currentEntryRow();
+        return row == -1 ? QString() : document->entryNumberText(row);
+    }
+
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = editor->findChild<QLineEdit *>(QLatin1String(field));
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        window = std::make_unique<HNXMainWindow>();
+        g_mainWindow = window.get();
+        window->resize(1280, 800);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        editor = window->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
+        document = window->currentDocumentObject();
+        flush();
+    }
+
+    void cleanup()
+    {
+        g_mainWindow = nullptr;
+        window.reset();
+        flush();
+    }
+
+    void editorIsTheCentralWidget()
+    {
+        QVERIFY(editor);
+        QVERIFY(window->centralWidget()->isAncestorOf(editor));
+        QVERIFY(editor->isVisible());
+        // The untitled diary of the start shows its first report.
+        QCOMPARE(editor->currentEntryRow(), 0);
+        QCOMPARE(window->currentEntryRow(), 0);
+        QCOMPARE(window->currentEntryId(), editor->currentEntryId());
+        QVERIFY(editor->findChild<QLabel *>(QStringLiteral("labelEntryInfo"))
+                    ->text()
+                    .contains(QStringLiteral("Baubericht 001 (Entwurf)")));
+    }
+
+    void windowNeverSqueezesTheForm()
+    {
+        // The main window's layout may make the editor as small as the editor's own layout allows,
+        // never smaller: a fixed minimum below that would cut off the form's captions.
+        const QWidgetItem asLaidOut(editor);
+        const QSize needed = editor->layout()->minimumSize();
+        QVERIFY(asLaidOut.minimumSize().width() >= needed.width());
+        QVERIFY(asLaidOut.minimumSize().height() >= needed.height());
+        QVERIFY(asLaidOut.minimumSize().width() >= 870);
+        QVERIFY(asLaidOut.minimumSize().height() >= 410);
+    }
+
+    void commandsOfTheMenus()
+    {
+        ScriptedPrompt prompt;
+        trigger("actionEntryNew");
+        QCOMPARE(shownNumber(), QStringLiteral("002"));
+        {
+            NumberDialogAnswer answer(7, 0, true);
+            trigger("actionEntryInsert");
+            QVERIFY(answer.seen);
+        }
+        QCOMPARE(shownNumber(), QStringLiteral("007"));
+        {
+            NumberDialogAnswer answer(5, 0, true);
+            trigger("actionEntryAlterNumber");
+            QVERIFY(answer.seen);
+        }
+        QCOMPARE(shownNumber(), QStringLiteral("005"));
+        trigger("actionEntryCopy");
+        QCOMPARE(shownNumber(), QStringLiteral("006"));
+        prompt.answer(QMessageBox::Yes);
+        trigger("actionEntryDelete");
+        QVERIFY(prompt.saw(QStringLiteral("Möchten Sie den Bericht wirklich löschen?")));
+        QCOMPARE(document->modelEntryAll()->rowCount(), 3);
+
+        // Moves that lead nowhere are not offered.
+        editor->actionGoto(1);
+        trigger("actionEntryGotoFirst");
+        QCOMPARE(editor->currentEntryRow(), 0);
+        QVERIFY(!editor->hasPreviousEntry());
+        trigger("actionEntryGotoNext");
+        QCOMPARE(editor->currentEntryRow(), 1);
+        trigger("actionEntryGotoLast");
+        QCOMPARE(editor->currentEntryRow(), 2);
+        QVERIFY(!editor->hasNextEntry());
+        trigger("actionEntryGotoPrevious");
+        QCOMPARE(editor->currentEntryRow(), 1);
+        QVERIFY(g_documentModified);
+    }
+
+    // A command of the window writes what is being typed before it acts.
+    void commandsSubmitFirst()
+    {
+        const int id = editor->currentEntryId();
+        type("entrydataEnvWeather2", QStringLiteral("Schneeregen"));
+        trigger("actionEntryNew");
+        QVERIFY(editor->currentEntryId() != id);
+        QCOMPARE(stored(QStringLiteral("env_weather2"), id), QStringLiteral("Schneeregen"));
+    }
+
+    void finishedReportDisablesDeleteAndRenumber()
+    {
+        auto *list = window->findChild<HNXEntryListWidget *>();
+        QVERIFY(list);
+        emit list->rowChangedToLockedEntry();
+        QVERIFY(!window->findChild<QAction *>(QStringLiteral("actionEntryDelete"))->isEnabled());
+        QVERIFY(!window->findChild<QAction *>(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+        emit list->rowChangedToUnlockedEntry();
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryDelete"))->isEnabled());
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+    }
+
+    void calendarMovesTheEditor()
+    {
+        const int first = editor->currentEntryId();
+        QVERIFY(document->modelEntryAll()->setValue(editor->currentEntryRow(), QStringLiteral("inspection_date"),
+                                                    QDate(2024, 5, 2)));
+        QVERIFY(document->modelEntryAll()->submitAllLogged());
+        trigger("actionEntryNew");
+        QVERIFY(editor->currentEntryId() != first);
+        auto *calendar = window->findChild<HNXEntryDateWidget *>();
+        bool valid = false;
+        emit calendar->dateSelected(QDate(2024, 5, 2), valid);
+        QVERIFY(valid);
+        QCOMPARE(editor->currentEntryId(), first);
+        valid = false;
+        emit calendar->dateSelected(QDate(2024, 5, 3), valid);
+        QVERIFY(!valid);
+        QCOMPARE(editor->currentEntryId(), first);
+    }
+
+    // An edit survives moving away and back, saving and opening the file again.
+    void editSurvivesSaveAndReopen()
+    {
+        const int id = editor->currentEntryId();
+        type("entrydataEnvWeather1", QStringLiteral("Hochnebel"));
+        trigger("actionEntryNew");
+        QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"))->text(), QString());
+        // Back through the report list, as a click on the report does it.
+        MfEventsController::instance()->post(MfEventType::GotoEntryRow, document->modelEntryAll()->rowById(id));
+        flush();
+        QCOMPARE(editor->currentEntryId(), id);
+        QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"))->text(),
+                 QStringLiteral("Hochnebel"));
+
+        const QString path = folder.filePath(QStringLiteral("Tagebuch.mf2"));
+        window->slotCheckForSubmit();
+        QCOMPARE(document->save(path), 0);
+        QCOMPARE(
+            hnxtest::sqlite3(path, QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).trimmed(),
+            QStringLiteral("Hochnebel"));
+        QVERIFY(document->close());
+        QCOMPARE(editor->currentEntryRow(), -1);
+        bool reportFailure = true;
+        QVERIFY(document->open(path, &reportFailure));
+        flush();
+        MfEventsController::instance()->post(MfEventType::GotoEntryRow, document->modelEntryAll()->rowById(id));
+        flush();
+        QCOMPARE(editor->currentEntryId(), id);
+        QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"))->text(),
+                 QStringLiteral("Hochnebel"));
+    }
+};
+
+HNX_TEST_MAIN(TestEntryMainWindow)
+#include "tst_entrymainwindow.moc"
