@@ -9,8 +9,8 @@
 #include "hnxcompleterlists.h"
 #include "hnxcompletertextedit.h"
 #include "hnxentrytabtitles.h"
-#include "hnxshell.h"
 #include "hnxspellcheckercompletertextedit.h"
+#include "stubshell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,25 +29,10 @@ namespace
 {
 
 // A main window as the lower layers see it: counts the calls that reach it.
-// The main window's signal that spell-checking editors follow.
-class ShellWindow : public QWidget
-{
-    Q_OBJECT
-signals:
-    void rehighlightAllSpellCheckerWidgets();
-};
-
-class FakeShell : public HNXShell
+class FakeShell : public hnxtest::WindowShell
 {
 public:
-    ShellWindow window;
     int setupCalls = 0;
-    QWidget *shellWindow() override { return &window; }
-    int currentEntryId() const override { return 0; }
-    int defectPanelEntryId() const override { return 0; }
-    void compactDatabase(bool) override {}
-    void removeFromRecentFileList(const QString &) override {}
-    bool isInSyncFileList(const QString &) const override { return false; }
     void setupCompleters() override { ++setupCalls; }
 };
 
