@@ -768,7 +768,7 @@ void TestCompletion::textEditPopupAndEndOfWord()
 void TestCompletion::cellEditors()
 {
     QWidget parent;
-    const HNXCellEditorFactory::CompleterSpec units{5, QStringLiteral("Baustoffe"), 11, QStringLiteral("Einheit"), 4};
+    const HNXCellEditorFactory::CompleterList units{5, QStringLiteral("Baustoffe"), 11, QStringLiteral("Einheit"), 4};
     writeCompleterValues(5, QStringLiteral("Baustoffe"), QStringLiteral("Einheit"), {"m", "kg"});
 
     QLineEdit *line = HNXCellEditorFactory::createLineEdit(&parent, units);
@@ -784,7 +784,7 @@ void TestCompletion::cellEditors()
     m_shell = new FakeShell;
     g_mainWindow = m_shell;
     QStringListModel cells({"a", "b"});
-    const HNXCellEditorFactory::CompleterSpec defects{2, QStringLiteral("Mängel"), 3, QStringLiteral("Beschreibung"),
+    const HNXCellEditorFactory::CompleterList defects{2, QStringLiteral("Mängel"), 3, QStringLiteral("Beschreibung"),
                                                       6};
     QTextEdit *text = HNXCellEditorFactory::createTextEdit(&parent, cells.index(1), defects);
     auto *spelling = qobject_cast<HNXSpellCheckerCompleterTextEdit *>(text);
