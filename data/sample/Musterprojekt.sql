@@ -52,22 +52,22 @@ INSERT INTO company (id, category, type, firstname, lastname, company, street, p
 
 -- Reports 001 to 003 are finished, 004 is still a draft.
 INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, tests, interventions, special_incidents, construction_material_sample, notice, print_notice, print_telephone_notice, user_id, creation_date) VALUES
- (1, 1, '001', '2024-03-04', '07:30:00', '16:30:00', '08:00:00', 'bewölkt', 'trocken', '', '6 °C', '78 %',
+ (1, 1, '001', '2024-03-04', '07:30:00', '16:30:00', '08:00:00', 'bewölkt', 'trocken', 'schwach', '6', '78',
   'Baustelleneinrichtung abgeschlossen: Bauzaun, Container und Baustrom stehen. Aushub der Baugrube bis Gründungssohle, Achsen 1 bis 6 fertig. Sauberkeitsschicht in Achse 1 bis 3 betoniert.',
   'Bauzaun an der Zufahrt Lindenweg nicht geschlossen, Absperrung fehlt.',
   'Plattendruckversuch auf der Gründungssohle: Ev2 = 48 MN/m², Anforderung erfüllt.', '', '', 0,
   'Baubeginn angezeigt. Erste Baustellenbegehung mit Bauherrin und SiGeKo.', 1, 1, '', '2024-03-04T16:45:00'),
- (2, 1, '002', '2024-03-05', '07:00:00', '17:00:00', '08:00:00', 'Regen', 'windig', '', '4 °C', '92 %',
+ (2, 1, '002', '2024-03-05', '07:00:00', '17:00:00', '08:00:00', 'Regen', 'Schauer', 'böig', '4', '92',
   'Sauberkeitsschicht Achse 4 bis 6 betoniert. Beginn Schalung und Bewehrung Bodenplatte Achse 1 bis 3. Grundleitungen Abwasser durch Haustechnik Schneider verlegt.',
   'Grundleitung DN 150 im Bereich Küche mit zu geringem Gefälle verlegt (gemessen 0,5 %, gefordert 1,0 %).',
   '', '', 'Arbeitsunterbrechung von 11:00 bis 12:30 Uhr wegen Starkregen.', 0,
   '', 0, 1, '', '2024-03-05T17:10:00'),
- (3, 1, '003', '2024-03-07', '07:00:00', '16:00:00', '07:45:00', 'sonnig', 'trocken', '', '9 °C', '60 %',
+ (3, 1, '003', '2024-03-07', '07:00:00', '16:00:00', '07:45:00', 'sonnig', 'trocken', 'mäßig', '9', '60',
   'Bewehrungsabnahme Bodenplatte durch Tragwerksplaner ohne Beanstandung. Bodenplatte Achse 1 bis 6 betoniert (C30/37, ca. 142 m³), Nachbehandlung mit Folie.',
   'Abstandhalter an der Randbewehrung Achse A teilweise umgekippt, vor dem Betonieren nachgebessert.',
   'Frischbetonprüfung: Ausbreitmaß 48 cm, Luftgehalt 1,8 %, drei Probewürfel entnommen.', '', '', 1,
   'Betonierzeit 07:15 bis 14:40 Uhr, Pumpe 36 m.', 1, 0, '', '2024-03-07T16:20:00'),
- (4, 0, '004 (Entwurf)', '2024-03-08', '07:00:00', '15:30:00', '08:00:00', 'heiter', 'trocken', '', '11 °C', '55 %',
+ (4, 0, '004 (Entwurf)', '2024-03-08', '07:00:00', '15:30:00', '08:00:00', 'heiter', 'trocken', 'schwach', '11', '55',
   'Nachbehandlung Bodenplatte. Einmessen der Wände Erdgeschoss, Beginn Mauerwerk Achse 1 bis 2 (Kalksandstein 17,5 cm). Leerrohre Elektro in der Bodenplatte geprüft.',
   'Haarriss in der Bodenplatte im Bereich Achse 3/B, Länge ca. 1,2 m, wird beobachtet.',
   '', '', '', 0, '', 0, 1, '', '2024-03-08T15:40:00');

@@ -104,6 +104,30 @@ QString completerLanguageGroup()
     return HNXSettingKeys::completerGroup(completerLanguageCode());
 }
 
+QStringList readCompleterEntries(QSettings &settings)
+{
+    QStringList entries;
+    const int size = settings.beginReadArray(QStringLiteral("values"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        const QString entry = settings.value(QStringLiteral("centry")).toString();
+        if (!entry.simplified().isEmpty())
+            entries << entry;
+    }
+    settings.endArray();
+    return entries;
+}
+
+void writeCompleterEntries(QSettings &settings, const QStringList &entries)
+{
+    settings.beginWriteArray(QStringLiteral("values"), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("centry"), entries.at(i));
+    }
+    settings.endArray();
+}
+
 void writeCompleterValues(int regIdx, const QString &table, const QString &field, const QStringList &values)
 {
     QSettings settings;
@@ -111,12 +135,7 @@ void writeCompleterValues(int regIdx, const QString &table, const QString &field
     settings.beginGroup(table);
     settings.beginGroup(field.isEmpty() ? QStringLiteral("simple") : field);
     settings.setValue(QStringLiteral("regIdx"), regIdx);
-    settings.beginWriteArray(QStringLiteral("values"), values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("centry"), values.at(i));
-    }
-    settings.endArray();
+    writeCompleterEntries(settings, values);
     settings.endGroup();
     settings.endGroup();
     settings.endGroup();

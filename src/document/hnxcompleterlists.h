@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 // The completion word lists live in the program's settings, one set per interface language:
 //   completer_<code>/<table>/tableID
 //   completer_<code>/<table>/<field>/{enabled, regIdx, columnID, updateTime, values/size, values/<n>/centry}
@@ -15,6 +17,12 @@ extern bool g_completerTextsChanged;
 int completerLanguageCode();
 // "completer_<code>" for the current language.
 QString completerLanguageGroup();
+
+// The entries of the list whose group settings is in ("values/<n>/centry"); blank entries are
+// left out.
+QStringList readCompleterEntries(QSettings &settings);
+// Writes the entries of the list whose group settings is in.
+void writeCompleterEntries(QSettings &settings, const QStringList &entries);
 
 // Writes one list of the current language ("simple" when field is empty): regIdx and the
 // entries; nothing else of the list changes.

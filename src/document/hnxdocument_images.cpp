@@ -106,6 +106,18 @@ QString imageFileName(int id, bool thumbnail)
     return QStringLiteral("image-%1%2.jpg").arg(id).arg(thumbnail ? QStringLiteral("-thumbnail") : QString());
 }
 
+// The picture's columns an insert and a replacement share (all but the image's content type).
+void bindPicture(QSqlQuery &query, const EncodedPicture &picture)
+{
+    query.bindValue(QStringLiteral(":image"), picture.image);
+    query.bindValue(QStringLiteral(":image_width"), picture.imageSize.width());
+    query.bindValue(QStringLiteral(":image_height"), picture.imageSize.height());
+    query.bindValue(QStringLiteral(":thumbnail"), picture.thumbnail);
+    query.bindValue(QStringLiteral(":thumbnail_ct"), kJpeg);
+    query.bindValue(QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width());
+    query.bindValue(QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height());
+}
+
 int insertPicture(const EncodedPicture &picture)
 {
     QSqlQuery query(HNXDocument::database());
@@ -113,14 +125,8 @@ int insertPicture(const EncodedPicture &picture)
         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
         "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
         ":thumbnail_width, :thumbnail_height)"));
-    query.bindValue(QStringLiteral(":image"), picture.image);
+    bindPicture(query, picture);
     query.bindValue(QStringLiteral(":image_ct"), kJpeg);
-    query.bindValue(QStringLiteral(":image_width"), picture.imageSize.width());
-    query.bindValue(QStringLiteral(":image_height"), picture.imageSize.height());
-    query.bindValue(QStringLiteral(":thumbnail"), picture.thumbnail);
-    query.bindValue(QStringLiteral(":thumbnail_ct"), kJpeg);
-    query.bindValue(QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width());
-    query.bindValue(QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height());
     if (!query.exec()) {
         qWarning() << "storing a picture failed:" << query.lastError().text();
         return -1;
@@ -192,13 +198,7 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
         QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = :image_height, "
                        "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
                        "thumbnail_height = :thumbnail_height WHERE id = :id"));
-    query.bindValue(QStringLiteral(":image"), picture.image);
-    query.bindValue(QStringLiteral(":image_width"), picture.imageSize.width());
-    query.bindValue(QStringLiteral(":image_height"), picture.imageSize.height());
-    query.bindValue(QStringLiteral(":thumbnail"), picture.thumbnail);
-    query.bindValue(QStringLiteral(":thumbnail_ct"), kJpeg);
-    query.bindValue(QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width());
-    query.bindValue(QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height());
+    bindPicture(query, picture);
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
         qWarning() << "replacing a picture failed:" << query.lastError().text();

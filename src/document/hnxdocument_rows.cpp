@@ -134,28 +134,10 @@ const QList<HNXDocument::SectionInfo> &HNXDocument::copiedSections()
 QList<HNXSqlTableModel *> HNXDocument::companySectionModels(int entry_id)
 {
     // Every section with a company_id column: all but the time recording.
-    static const EntryModelKind kinds[] = {Attendee,
-                                           Workforce,
-                                           Delay,
-                                           Obstruction,
-                                           Dfcy,
-                                           Acceptance,
-                                           Photo1,
-                                           Photo2,
-                                           Photo3,
-                                           Photo4,
-                                           Photo5,
-                                           Directive,
-                                           Auxiliaryservice,
-                                           Constructionmeasure,
-                                           Constructionmaterial,
-                                           Scheduleddelivery,
-                                           TelephoneNotice,
-                                           Concern,
-                                           Equipment};
     QList<HNXSqlTableModel *> models;
-    for (EntryModelKind kind : kinds)
-        models << entryModel(kind, entry_id);
+    for (int kind = 0; kind < EntryModelKindCount; ++kind)
+        if (kind != TimeRecording)
+            models << entryModel(EntryModelKind(kind), entry_id);
     return models;
 }
 

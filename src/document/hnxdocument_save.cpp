@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSqlError>
 
 void HNXDocument::offerCompaction()
@@ -24,8 +23,7 @@ void HNXDocument::offerCompaction()
     const bool pictures = m_deletedImageCount >= 5;
     m_deletedImageCount = 0;
     m_deletedAudioCount = 0;
-    QSettings settings;
-    if (settings.value(QStringLiteral("Messages/dontShowCompactDbMsg"), false).toBool())
+    if (HNXSettingKeys::dontShowCompactDbMsg.toBool())
         return;
 
     const QString reason = pictures ? tr("Es wurden mehrere Bilder gelöscht.\n\nDas Löschen von Daten führt zur "
@@ -52,7 +50,7 @@ void HNXDocument::offerCompaction()
     request.checkBoxChecked = &dontShowAgain;
     const int answer = HNXPrompt::message(request);
     if (dontShowAgain)
-        settings.setValue(QStringLiteral("Messages/dontShowCompactDbMsg"), true);
+        HNXSettingKeys::dontShowCompactDbMsg.setValue(true);
     if (answer == 0 && g_mainWindow)
         g_mainWindow->compactDatabase(false);
 }

@@ -86,14 +86,7 @@ void CompleterEditor::loadLists()
             info->simple = field == QLatin1String("simple");
             info->enabled = settings.value(QStringLiteral("enabled"), true).toBool();
             info->regIdx = settings.value(QStringLiteral("regIdx"), 0).toInt();
-            const int size = settings.beginReadArray(QStringLiteral("values"));
-            for (int i = 0; i < size; ++i) {
-                settings.setArrayIndex(i);
-                const QString entry = settings.value(QStringLiteral("centry")).toString();
-                if (!entry.simplified().isEmpty())
-                    info->values << entry;
-            }
-            settings.endArray();
+            info->values = readCompleterEntries(settings);
             settings.endGroup();
             m_infos << info;
         }
@@ -235,12 +228,7 @@ void CompleterEditor::on_pushButtonOk_clicked()
         if (entriesChanged) {
             info->values = info->model->stringList();
             settings.remove(QStringLiteral("values"));
-            settings.beginWriteArray(QStringLiteral("values"), info->values.size());
-            for (int i = 0; i < info->values.size(); ++i) {
-                settings.setArrayIndex(i);
-                settings.setValue(QStringLiteral("centry"), info->values.at(i));
-            }
-            settings.endArray();
+            writeCompleterEntries(settings, info->values);
             g_completerTextsChanged = true;
         }
         settings.endGroup();

@@ -8,33 +8,33 @@
 namespace HNXCellEditorFactory {
 
 namespace {
-HNXCompleter *completerFor(const CompleterSpec &spec, QObject *widget)
+HNXCompleter *completerFor(const CompleterList &list, QObject *widget)
 {
-    return new HNXCompleter(spec.regIdx, spec.tableName, spec.tableKind, spec.columnName, spec.column, widget);
+    return new HNXCompleter(list.regIdx, list.tableName, list.tableKind, list.columnName, list.column, widget);
 }
 } // namespace
 
-QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec)
+QLineEdit *createLineEdit(QWidget *parent, const CompleterList &list)
 {
     auto *edit = new HNXCompleterLineEdit(parent);
-    edit->setCompleter(completerFor(spec, edit));
+    edit->setCompleter(completerFor(list, edit));
     return edit;
 }
 
-QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterSpec &spec)
+QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterList &list)
 {
     auto *edit = new HNXSpellCheckerCompleterTextEdit(parent);
     edit->setAcceptRichText(false);
     edit->index = index;
-    edit->setCompleter(completerFor(spec, edit));
+    edit->setCompleter(completerFor(list, edit));
     // Switching spell checking on or off re-marks the open cell editor too.
     HNXSpellCheckerSupport::connectToMainWindow(edit);
     return edit;
 }
 
-void attachCompleter(QLineEdit *edit, const CompleterSpec &spec)
+void attachCompleter(QLineEdit *edit, const CompleterList &list)
 {
-    HNXCompleter *completer = completerFor(spec, nullptr);
+    HNXCompleter *completer = completerFor(list, nullptr);
     edit->setCompleter(completer);
     completer->setParent(edit); // the line edit owns it
 }

@@ -12,7 +12,7 @@ class QWidget;
 namespace HNXCellEditorFactory {
 
 // What a completer of a cell needs to find its word list.
-struct CompleterSpec {
+struct CompleterList {
     int regIdx = 0;
     QString tableName;  // display name (completing editors) or SQL table name (default editors)
     int tableKind = -1;
@@ -21,11 +21,11 @@ struct CompleterSpec {
 };
 
 // One-line completing field.
-QLineEdit *createLineEdit(QWidget *parent, const CompleterSpec &spec);
+QLineEdit *createLineEdit(QWidget *parent, const CompleterList &list);
 // Multi-line completing, spell-checking field for the cell at index.
-QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterSpec &spec);
+QTextEdit *createTextEdit(QWidget *parent, const QModelIndex &index, const CompleterList &list);
 // Gives the default line editor of a cell its completer.
-void attachCompleter(QLineEdit *edit, const CompleterSpec &spec);
+void attachCompleter(QLineEdit *edit, const CompleterList &list);
 // The editor's completer learns a committed text.
 void learn(QWidget *editor, const QString &text);
 

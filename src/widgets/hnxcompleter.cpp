@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringListModel>
+#include <QToolButton>
 
 namespace
 {
@@ -18,8 +19,6 @@ const QString kTableId = QStringLiteral("tableID");
 const QString kColumnId = QStringLiteral("columnID");
 const QString kRegIdx = QStringLiteral("regIdx");
 const QString kEnabled = QStringLiteral("enabled");
-const QString kValues = QStringLiteral("values");
-const QString kEntry = QStringLiteral("centry");
 } // namespace
 
 HNXCompleter::HNXCompleter(int regIdx, QString table, const int &tableId, QString field, const int &columnId,
@@ -58,6 +57,27 @@ QString HNXCompleter::displayForm(const QString &entry)
     return shown;
 }
 
+QToolButton *HNXCompleter::createFieldButton(QWidget *field)
+{
+    auto *button = new QToolButton(field);
+    button->setObjectName(QStringLiteral("toolButtonCompleter"));
+    button->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-completerbutton.png")));
+    button->setIconSize(QSize(8, 8));
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+void HNXCompleter::restartAt(const QString &prefix)
+{
+    setCompletionPrefix(prefix);
+    selectFirstSuggestion();
+}
+
+void HNXCompleter::selectFirstSuggestion()
+{
+    popup()->setCurrentIndex(completionModel()->index(0, 0));
+}
+
 void HNXCompleter::load()
 {
     QSettings settings;
@@ -70,16 +90,9 @@ void HNXCompleter::load()
     enabled = settings.value(kEnabled, true).toBool();
     regIdx = settings.value(kRegIdx, regIdx).toInt();
     hasColumnId = settings.value(kColumnId, -1).toInt() != -1;
-    const int size = settings.beginReadArray(kValues);
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        const QString entry = settings.value(kEntry).toString();
-        if (entry.simplified().isEmpty())
-            continue;
-        values << entry;
+    values = readCompleterEntries(settings);
+    for (const QString &entry : qAsConst(values))
         displayValues << displayForm(entry);
-    }
-    settings.endArray();
 }
 
 void HNXCompleter::save(bool onlyIfChanged)
@@ -94,12 +107,7 @@ void HNXCompleter::save(bool onlyIfChanged)
     settings.setValue(kEnabled, enabled);
     settings.setValue(kRegIdx, regIdx);
     settings.setValue(kColumnId, columnId);
-    settings.beginWriteArray(kValues, values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(kEntry, values.at(i));
-    }
-    settings.endArray();
+    writeCompleterEntries(settings, values);
     g_completerTextsChanged = true;
 }
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QStringListModel;
+class QToolButton;
+class QWidget;
 
 // Suggestion engine of a completing field: one word list of the settings (table group and
 // field group of the current language), shown case-insensitively in a filtering pop-up,
@@ -26,8 +28,16 @@ public:
     void setListEnabled(bool on);
     QString fullValueOf(const QString &shown) const;
 
+    // Filters the list by prefix and marks its first suggestion.
+    void restartAt(const QString &prefix);
+    // Marks the first suggestion of the filtered list.
+    void selectFirstSuggestion();
+
     // The one-line form of an entry as the pop-up shows it.
     static QString displayForm(const QString &entry);
+    // The small button inside a completing field that opens the list; the field shows and
+    // places it.
+    static QToolButton *createFieldButton(QWidget *field);
 
     bool isListEnabled() const { return enabled; }
     bool isChanged() const { return changed; }

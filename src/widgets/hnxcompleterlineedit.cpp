@@ -8,12 +8,9 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-HNXCompleterLineEdit::HNXCompleterLineEdit(QWidget *parent) : QLineEdit(parent), m_button(new QToolButton(this))
+HNXCompleterLineEdit::HNXCompleterLineEdit(QWidget *parent)
+    : QLineEdit(parent), m_button(HNXCompleter::createFieldButton(this))
 {
-    m_button->setObjectName(QStringLiteral("toolButtonCompleter"));
-    m_button->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-completerbutton.png")));
-    m_button->setIconSize(QSize(8, 8));
-    m_button->setCursor(Qt::ArrowCursor);
     // Showing it once gives it its size hint, which the padding below needs.
     m_button->show();
     m_button->hide();
@@ -82,8 +79,7 @@ void HNXCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
 {
     if (!m_completer)
         return;
-    m_completer->setCompletionPrefix(text());
-    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+    m_completer->restartAt(text());
     m_completer->complete();
 }
 
@@ -108,10 +104,8 @@ void HNXCompleterLineEdit::keyPressEvent(QKeyEvent *event)
         m_completer->popup()->hide();
         return;
     }
-    if (text() != m_completer->completionPrefix()) {
-        m_completer->setCompletionPrefix(text());
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
-    }
+    if (text() != m_completer->completionPrefix())
+        m_completer->restartAt(text());
     m_completer->complete();
 }
 

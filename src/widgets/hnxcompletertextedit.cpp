@@ -11,13 +11,10 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-HNXCompleterTextEdit::HNXCompleterTextEdit(QWidget *parent) : QTextEdit(parent), m_button(new QToolButton(this))
+HNXCompleterTextEdit::HNXCompleterTextEdit(QWidget *parent)
+    : QTextEdit(parent), m_button(HNXCompleter::createFieldButton(this))
 {
-    m_button->setObjectName(QStringLiteral("toolButtonCompleter"));
     m_button->setMinimumSize(16, 14);
-    m_button->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-completerbutton.png")));
-    m_button->setIconSize(QSize(8, 8));
-    m_button->setCursor(Qt::ArrowCursor);
     m_button->hide();
     connect(m_button, &QToolButton::clicked, this, &HNXCompleterTextEdit::on_toolButtonCompleter_clicked);
     connect(this, &QTextEdit::cursorPositionChanged, this, &HNXCompleterTextEdit::checkCursorPosition);
@@ -94,10 +91,8 @@ void HNXCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     if (!listEnabled())
         return;
     const QString prefix = textUnderCursor();
-    if (prefix != m_completer->completionPrefix()) {
-        m_completer->setCompletionPrefix(prefix);
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
-    }
+    if (prefix != m_completer->completionPrefix())
+        m_completer->restartAt(prefix);
     showPopupAtCursor();
 }
 
@@ -123,7 +118,7 @@ void HNXCompleterTextEdit::keyPressEvent(QKeyEvent *event)
         // Very long texts are not worth filtering the list against.
         if (m_completer->completionPrefix().size() < 1000)
             m_completer->setCompletionPrefix(prefix);
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+        m_completer->selectFirstSuggestion();
     }
     showPopupAtCursor();
 }

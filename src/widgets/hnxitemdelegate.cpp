@@ -165,7 +165,7 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         HNXDocument *document = table->document();
         const QString displayName = table->objectName();
         const QString headerText = table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        HNXCellEditorFactory::CompleterSpec spec{regIdx, displayName, table->tableKind(), headerText, column};
+        HNXCellEditorFactory::CompleterList list{regIdx, displayName, table->tableKind(), headerText, column};
 
         if (isCompanyKind(kind)) {
             auto *box = new CMfCompanyComboBox(parent);
@@ -188,11 +188,11 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         }
         if (isLineKind(kind)) {
             if (displayName == tr("Bau-Besetzung"))
-                spec.regIdx = 1;
-            return HNXCellEditorFactory::createLineEdit(parent, spec);
+                list.regIdx = 1;
+            return HNXCellEditorFactory::createLineEdit(parent, list);
         }
         if (isTextKind(kind))
-            return HNXCellEditorFactory::createTextEdit(parent, index, spec);
+            return HNXCellEditorFactory::createTextEdit(parent, index, list);
         if (isDateKind(kind)) {
             auto *edit = new HNXDateEdit(parent);
             edit->setFrame(false);

@@ -1,57 +1,42 @@
 #include "hnxspellcheckercompletertextedit.h"
 
 #include "hnxsettingkeys.h"
-#include "hnxspellcheckerhighlighter.h"
-#include "hnxspellcheckersupport.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QLocale>
-#include <QSettings>
 
 HNXSpellCheckerCompleterTextEdit::HNXSpellCheckerCompleterTextEdit(QWidget *parent)
-    : HNXCompleterTextEdit(parent), highlighter(new HNXSpellCheckerHighlighter(document()))
+    : HNXCompleterTextEdit(parent), spell(this)
 {
-}
-
-HNXSpellCheckerCompleterTextEdit::~HNXSpellCheckerCompleterTextEdit()
-{
-    delete highlighter;
 }
 
 void HNXSpellCheckerCompleterTextEdit::slot_replaceWordBySuggestion()
 {
-    if (auto *action = qobject_cast<QAction *>(sender()))
-        HNXSpellCheckerSupport::replaceWord(this, contextMenuPos, action->text());
+    spell.replaceWordBySuggestion(sender());
 }
 
 void HNXSpellCheckerCompleterTextEdit::slot_add2Dictionary()
 {
-    HNXSpellCheckerSupport::addWordToDictionary(this, contextMenuPos, highlighter);
+    spell.addWordToDictionary();
 }
 
 void HNXSpellCheckerCompleterTextEdit::slot_checkSpelling()
 {
-    HNXSpellCheckerSupport::checkSpelling(this, {tr("Rechtschreibprüfung"), tr("Die Rechtschreibprüfung ist beendet."),
-                                                 tr("Die Rechtschreibprüfung konnte keinen Fehler finden.")});
+    spell.checkSpelling();
 }
 
 void HNXSpellCheckerCompleterTextEdit::slot_rehighlight()
 {
-    highlighter->rehighlight();
+    spell.rehighlight();
 }
 
 void HNXSpellCheckerCompleterTextEdit::enterEvent(QEvent *event)
 {
-    highlighter->rehighlight();
+    spell.rehighlight();
     HNXCompleterTextEdit::enterEvent(event);
 }
 
 void HNXSpellCheckerCompleterTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    contextMenuPos = event->pos();
     // Finnish has no dictionary, so the check entry would find nothing to do.
-    const int language = HNXSettingKeys::language.toInt();
-    HNXSpellCheckerSupport::showContextMenu(this, event, language != QLocale::Finnish,
-                                            {tr("Zum Wörterbuch hinzufügen"), tr("Rechtschreibung prüfen")});
+    spell.showContextMenu(event, HNXSettingKeys::language.toInt() != QLocale::Finnish);
 }

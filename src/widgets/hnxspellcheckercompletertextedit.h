@@ -1,9 +1,9 @@
 #pragma once
 
 #include "hnxcompletertextedit.h"
+#include "hnxspellcheckersupport.h"
 
 #include <QModelIndex>
-#include <QPoint>
 
 class HNXSpellCheckerHighlighter;
 
@@ -15,9 +15,8 @@ class HNXSpellCheckerCompleterTextEdit : public HNXCompleterTextEdit
 
 public:
     explicit HNXSpellCheckerCompleterTextEdit(QWidget *parent = nullptr);
-    ~HNXSpellCheckerCompleterTextEdit() override;
 
-    HNXSpellCheckerHighlighter *spellHighlighter() const { return highlighter; }
+    HNXSpellCheckerHighlighter *spellHighlighter() const { return spell.highlighter(); }
 
     // Set and read by the item delegate only.
     QString tableName;
@@ -38,6 +37,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    HNXSpellCheckerHighlighter *highlighter;
-    QPoint contextMenuPos;
+    HNXSpellCheckerSupport spell;
 };

@@ -1,15 +1,10 @@
 #include "hnxspellcheckerdialog.h"
 
+#include "hnxsettingkeys.h"
 #include "spellchecker.h"
 #include "ui_hnxspellcheckerdialog.h"
 
 #include <QSettings>
-
-namespace
-{
-const QString kDialogX = QStringLiteral("spellCheckerDialogX");
-const QString kDialogY = QStringLiteral("spellCheckerDialogY");
-} // namespace
 
 HNXSpellCheckerDialog::HNXSpellCheckerDialog(SpellChecker *spellChecker, QWidget *parent)
     : QDialog(parent), ui(new Ui::HNXSpellCheckerDialog), spellChecker(spellChecker)
@@ -49,10 +44,11 @@ SpellCheckAction HNXSpellCheckerDialog::checkWord(QString newWord)
     action = AbortCheck;
 
     QSettings settings;
-    move(settings.value(kDialogX, 200).toInt(), settings.value(kDialogY, 0).toInt());
+    move(HNXSettingKeys::spellCheckerDialogX.value(settings).toInt(),
+         HNXSettingKeys::spellCheckerDialogY.value(settings).toInt());
     exec();
-    settings.setValue(kDialogX, pos().x());
-    settings.setValue(kDialogY, pos().y());
+    HNXSettingKeys::spellCheckerDialogX.setValue(settings, pos().x());
+    HNXSettingKeys::spellCheckerDialogY.setValue(settings, pos().y());
     return action;
 }
 

@@ -3,6 +3,7 @@
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxspellcheckerdialog.h"
+#include "hnxspellcheckerhighlighter.h"
 #include "spellchecker.h"
 
 #include <QAction>
@@ -14,6 +15,44 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+
+HNXSpellCheckerSupport::HNXSpellCheckerSupport(QTextEdit *editor)
+    : m_editor(editor), m_highlighter(new HNXSpellCheckerHighlighter(editor->document()))
+{
+}
+
+HNXSpellCheckerSupport::~HNXSpellCheckerSupport()
+{
+    delete m_highlighter;
+}
+
+void HNXSpellCheckerSupport::replaceWordBySuggestion(QObject *sender)
+{
+    if (auto *action = qobject_cast<QAction *>(sender))
+        replaceWord(m_editor, m_contextMenuPos, action->text());
+}
+
+void HNXSpellCheckerSupport::addWordToDictionary()
+{
+    addWordToDictionary(m_editor, m_contextMenuPos, m_highlighter);
+}
+
+void HNXSpellCheckerSupport::checkSpelling()
+{
+    checkSpelling(m_editor, {tr("Rechtschreibprüfung"), tr("Die Rechtschreibprüfung ist beendet."),
+                             tr("Die Rechtschreibprüfung konnte keinen Fehler finden.")});
+}
+
+void HNXSpellCheckerSupport::rehighlight()
+{
+    m_highlighter->rehighlight();
+}
+
+void HNXSpellCheckerSupport::showContextMenu(QContextMenuEvent *event, bool withCheckEntry)
+{
+    m_contextMenuPos = event->pos();
+    showContextMenu(m_editor, event, withCheckEntry, {tr("Zum Wörterbuch hinzufügen"), tr("Rechtschreibung prüfen")});
+}
 
 QTextCursor HNXSpellCheckerSupport::wordAt(QTextEdit *editor, const QPoint &viewportPos)
 {

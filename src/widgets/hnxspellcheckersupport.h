@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <QTextCursor>
 
+class HNXSpellCheckerHighlighter;
 class QContextMenuEvent;
 class QMenu;
 class QObject;
@@ -11,10 +13,28 @@ class QSyntaxHighlighter;
 class QTextEdit;
 
 // The behaviour the two spell-checking editors share: their context menu, its actions and the
-// interactive check of the whole text. Each editor passes its own translated texts.
+// interactive check of the whole text. Each editor holds one instance, which owns the editor's
+// highlighter and serves the editor's slots; the static functions do the work.
 class HNXSpellCheckerSupport
 {
+    Q_DECLARE_TR_FUNCTIONS(HNXSpellCheckerSupport)
+
 public:
+    explicit HNXSpellCheckerSupport(QTextEdit *editor);
+    ~HNXSpellCheckerSupport();
+    HNXSpellCheckerSupport(const HNXSpellCheckerSupport &) = delete;
+    HNXSpellCheckerSupport &operator=(const HNXSpellCheckerSupport &) = delete;
+
+    HNXSpellCheckerHighlighter *highlighter() const { return m_highlighter; }
+
+    // The bodies of the editor's slots; the word is the one under the last context menu request.
+    void replaceWordBySuggestion(QObject *sender);
+    void addWordToDictionary();
+    void checkSpelling();
+    void rehighlight();
+    // Remembers the request's position and shows the menu.
+    void showContextMenu(QContextMenuEvent *event, bool withCheckEntry);
+
     struct MenuTexts {
         QString addToDictionary; // "Zum Wörterbuch hinzufügen"
         QString checkSpelling;   // "Rechtschreibung prüfen"
@@ -46,4 +66,9 @@ public:
     // Connects the main window's rehighlightAllSpellCheckerWidgets() to the editor's
     // slot_rehighlight() when there is a main window.
     static void connectToMainWindow(QObject *editor);
+
+private:
+    QTextEdit *m_editor;
+    HNXSpellCheckerHighlighter *m_highlighter;
+    QPoint m_contextMenuPos;
 };

@@ -1,52 +1,34 @@
 #include "hnxspellcheckertextedit.h"
 
-#include "hnxspellcheckerhighlighter.h"
-#include "hnxspellcheckersupport.h"
-
-#include <QAction>
-#include <QContextMenuEvent>
-
-HNXSpellCheckerTextEdit::HNXSpellCheckerTextEdit(QWidget *parent)
-    : QTextEdit(parent), highlighter(new HNXSpellCheckerHighlighter(document()))
-{
-}
-
-HNXSpellCheckerTextEdit::~HNXSpellCheckerTextEdit()
-{
-    delete highlighter;
-}
+HNXSpellCheckerTextEdit::HNXSpellCheckerTextEdit(QWidget *parent) : QTextEdit(parent), spell(this) {}
 
 void HNXSpellCheckerTextEdit::slot_replaceWordBySuggestion()
 {
-    if (auto *action = qobject_cast<QAction *>(sender()))
-        HNXSpellCheckerSupport::replaceWord(this, contextMenuPos, action->text());
+    spell.replaceWordBySuggestion(sender());
 }
 
 void HNXSpellCheckerTextEdit::slot_add2Dictionary()
 {
-    HNXSpellCheckerSupport::addWordToDictionary(this, contextMenuPos, highlighter);
+    spell.addWordToDictionary();
 }
 
 void HNXSpellCheckerTextEdit::slot_checkSpelling()
 {
-    HNXSpellCheckerSupport::checkSpelling(this, {tr("Rechtschreibprüfung"), tr("Die Rechtschreibprüfung ist beendet."),
-                                                 tr("Die Rechtschreibprüfung konnte keinen Fehler finden.")});
+    spell.checkSpelling();
 }
 
 void HNXSpellCheckerTextEdit::slot_rehighlight()
 {
-    highlighter->rehighlight();
+    spell.rehighlight();
 }
 
 void HNXSpellCheckerTextEdit::enterEvent(QEvent *event)
 {
-    highlighter->rehighlight();
+    spell.rehighlight();
     QTextEdit::enterEvent(event);
 }
 
 void HNXSpellCheckerTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    contextMenuPos = event->pos();
-    HNXSpellCheckerSupport::showContextMenu(this, event, true,
-                                            {tr("Zum Wörterbuch hinzufügen"), tr("Rechtschreibung prüfen")});
+    spell.showContextMenu(event, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include "hnxspellcheckersupport.h"
 #include <QTextEdit>
 
 class HNXSpellCheckerHighlighter;
@@ -13,9 +13,8 @@ class HNXSpellCheckerTextEdit : public QTextEdit
 
 public:
     explicit HNXSpellCheckerTextEdit(QWidget *parent = nullptr);
-    ~HNXSpellCheckerTextEdit() override;
 
-    HNXSpellCheckerHighlighter *spellHighlighter() const { return highlighter; }
+    HNXSpellCheckerHighlighter *spellHighlighter() const { return spell.highlighter(); }
 
 public slots:
     void slot_replaceWordBySuggestion();
@@ -28,6 +27,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    HNXSpellCheckerHighlighter *highlighter;
-    QPoint contextMenuPos;
+    HNXSpellCheckerSupport spell;
 };

@@ -5,6 +5,7 @@
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
+#include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 
@@ -32,11 +33,6 @@ const QString kFrom = QStringLiteral("time_from");
 const QString kTo = QStringLiteral("time_to");
 const QString kBreaks = QStringLiteral("breaks");
 const QString kHours = QStringLiteral("hours");
-
-const QString kColumnsKey = QStringLiteral("TimeRecordingWidget/colums");
-const QString kRowsKey = QStringLiteral("TimeRecordingWidget/rows");
-const QString kWidthKey = QStringLiteral("TimeRecordingWidget/width");
-const QString kHeightKey = QStringLiteral("TimeRecordingWidget/height");
 
 bool isSet(const QVariant &value)
 {
@@ -493,16 +489,16 @@ bool HNXTimeRecordingWidget::restoreSizes()
     QSettings settings;
     QVariant columns;
     QVariant rows;
-    const bool haveColumns = readSetting(settings, kColumnsKey, columns);
-    const bool haveRows = readSetting(settings, kRowsKey, rows);
+    const bool haveColumns = readSetting(settings, HNXSettingKeys::timeRecordingColumns.key(), columns);
+    const bool haveRows = readSetting(settings, HNXSettingKeys::timeRecordingRows.key(), rows);
     m_columnWidths = stringListToIntList(columns.toStringList());
     m_rowHeights = stringListToIntList(rows.toStringList());
     if (haveColumns && haveRows)
         applySizes();
     QVariant width;
     QVariant height;
-    const bool haveWidth = readSetting(settings, kWidthKey, width);
-    const bool haveHeight = readSetting(settings, kHeightKey, height);
+    const bool haveWidth = readSetting(settings, HNXSettingKeys::timeRecordingWidth.key(), width);
+    const bool haveHeight = readSetting(settings, HNXSettingKeys::timeRecordingHeight.key(), height);
     if (haveWidth && haveHeight)
         resize(width.toInt(), height.toInt());
     return haveColumns && haveRows && haveWidth && haveHeight;
@@ -512,10 +508,10 @@ void HNXTimeRecordingWidget::saveSizes()
 {
     captureSizes();
     QSettings settings;
-    writeSetting(settings, kColumnsKey, intListToStringList(m_columnWidths));
-    writeSetting(settings, kRowsKey, intListToStringList(m_rowHeights));
-    writeSetting(settings, kWidthKey, width());
-    writeSetting(settings, kHeightKey, height());
+    HNXSettingKeys::timeRecordingColumns.setValue(settings, intListToStringList(m_columnWidths));
+    HNXSettingKeys::timeRecordingRows.setValue(settings, intListToStringList(m_rowHeights));
+    HNXSettingKeys::timeRecordingWidth.setValue(settings, width());
+    HNXSettingKeys::timeRecordingHeight.setValue(settings, height());
 }
 
 void HNXTimeRecordingWidget::scaleColumns()

@@ -9,8 +9,8 @@
 #include "hnxcompleterlists.h"
 #include "hnxcompletertextedit.h"
 #include "hnxentrytabtitles.h"
-#include "hnxshell.h"
 #include "hnxspellcheckercompletertextedit.h"
+#include "stubshell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,25 +29,10 @@ namespace
 {
 
 // A main window as the lower layers see it: counts the calls that reach it.
-// The main window's signal that spell-checking editors follow.
-class ShellWindow : public QWidget
-{
-    Q_OBJECT
-signals:
-    void rehighlightAllSpellCheckerWidgets();
-};
-
-class FakeShell : public HNXShell
+class FakeShell : public hnxtest::WindowShell
 {
 public:
-    ShellWindow window;
     int setupCalls = 0;
-    QWidget *shellWindow() override { return &window; }
-    int currentEntryId() const override { return 0; }
-    int defectPanelEntryId() const override { return 0; }
-    void compactDatabase(bool) override {}
-    void removeFromRecentFileList(const QString &) override {}
-    bool isInSyncFileList(const QString &) const override { return false; }
     void setupCompleters() override { ++setupCalls; }
 };
 
@@ -783,7 +768,7 @@ void TestCompletion::textEditPopupAndEndOfWord()
 void TestCompletion::cellEditors()
 {
     QWidget parent;
-    const HNXCellEditorFactory::CompleterSpec units{5, QStringLiteral("Baustoffe"), 11, QStringLiteral("Einheit"), 4};
+    const HNXCellEditorFactory::CompleterList units{5, QStringLiteral("Baustoffe"), 11, QStringLiteral("Einheit"), 4};
     writeCompleterValues(5, QStringLiteral("Baustoffe"), QStringLiteral("Einheit"), {"m", "kg"});
 
     QLineEdit *line = HNXCellEditorFactory::createLineEdit(&parent, units);
@@ -799,7 +784,7 @@ void TestCompletion::cellEditors()
     m_shell = new FakeShell;
     g_mainWindow = m_shell;
     QStringListModel cells({"a", "b"});
-    const HNXCellEditorFactory::CompleterSpec defects{2, QStringLiteral("Mängel"), 3, QStringLiteral("Beschreibung"),
+    const HNXCellEditorFactory::CompleterList defects{2, QStringLiteral("Mängel"), 3, QStringLiteral("Beschreibung"),
                                                       6};
     QTextEdit *text = HNXCellEditorFactory::createTextEdit(&parent, cells.index(1), defects);
     auto *spelling = qobject_cast<HNXSpellCheckerCompleterTextEdit *>(text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hnxshell.h"
+#include "stubshell.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,16 +11,10 @@ class HNXDocument;
 namespace doctest
 {
 // A main window that shows one report (entryId) and does nothing else.
-class FakeShell : public HNXShell
+class FakeShell : public hnxtest::StubShell
 {
 public:
-    QWidget *shellWindow() override { return nullptr; }
     int currentEntryId() const override { return entryId; }
-    int defectPanelEntryId() const override { return 0; }
-    void compactDatabase(bool) override {}
-    void removeFromRecentFileList(const QString &) override {}
-    bool isInSyncFileList(const QString &) const override { return false; }
-    void setupCompleters() override {}
     int entryId = 0;
 };
 

@@ -3,13 +3,13 @@
 #include "hnxtest.h"
 
 #include "hnxpaths.h"
-#include "hnxshell.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxspellcheckerdialog.h"
 #include "hnxspellcheckerhighlighter.h"
 #include "hnxspellcheckersupport.h"
 #include "hnxspellcheckertextedit.h"
 #include "spellchecker.h"
+#include "stubshell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,25 +85,7 @@ private:
 };
 
 // The main window as the spell-checking editors see it.
-class ShellWindow : public QWidget
-{
-    Q_OBJECT
-signals:
-    void rehighlightAllSpellCheckerWidgets();
-};
-
-class FakeShell : public HNXShell
-{
-public:
-    ShellWindow window;
-    QWidget *shellWindow() override { return &window; }
-    int currentEntryId() const override { return 0; }
-    int defectPanelEntryId() const override { return 0; }
-    void compactDatabase(bool) override {}
-    void removeFromRecentFileList(const QString &) override {}
-    bool isInSyncFileList(const QString &) const override { return false; }
-    void setupCompleters() override {}
-};
+using FakeShell = hnxtest::WindowShell;
 
 // Answers the check dialog each time it comes up: records the word and suggestions shown and
 // clicks the button the script names for that stop (optionally with a replacement typed in).

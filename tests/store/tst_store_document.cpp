@@ -2,11 +2,11 @@
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
-#include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "hnxworkingcopy.h"
 #include "storefixture.h"
+#include "stubshell.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,16 +26,12 @@ namespace
 {
 
 // The main window as far as the store sees it: records what the store asks of it.
-class RecordingShell : public HNXShell
+class RecordingShell : public hnxtest::StubShell
 {
 public:
-    QWidget *shellWindow() override { return nullptr; }
-    int currentEntryId() const override { return 0; }
-    int defectPanelEntryId() const override { return 0; }
     void compactDatabase(bool save) override { compactions << save; }
     void removeFromRecentFileList(const QString &path) override { removedFromRecent << path; }
     bool isInSyncFileList(const QString &) const override { return synchronised; }
-    void setupCompleters() override {}
     bool saveSettingsFile(const QString &fileName) override
     {
         settingsFiles << fileName;
