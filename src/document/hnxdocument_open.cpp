@@ -230,11 +230,14 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     HNXLockFile::write(m_lockFilePath);
 
     const auto schemas = readTableSchemas();
-    for (const char *table : {"hnx", "entry_photo", "entry_scheduleddelivery"}) {
-        if (!schemas.contains(QLatin1String(table))) {
+    const QList<QPair<QString, QString>> required = {
+        {QStringLiteral("hnx"), tr("Tabelle hnx fehlt")},
+        {QStringLiteral("entry_photo"), tr("Tabelle entry_photo fehlt")},
+        {QStringLiteral("entry_scheduleddelivery"), tr("Tabelle entry_scheduleddelivery fehlt")}};
+    for (const auto &table : required) {
+        if (!schemas.contains(table.first)) {
             closeConnection();
-            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"),
-                          tr("Tabelle %1 fehlt").arg(QLatin1String(table)), false);
+            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), table.second, false);
         }
     }
 

@@ -63,13 +63,15 @@ bool HNXLockFile::read(const QString &lockPath, QStringList *lines)
 QString HNXLockFile::inUseText(const QString &lockPath)
 {
     QStringList lines;
-    // A lock file that does not name user, computer, date and time gives the short text rather
-    // than one with empty fields.
-    if (read(lockPath, &lines) && lines.size() == 4 && !lines.at(0).trimmed().isEmpty())
+    // Whatever a readable lock file names is shown; the lines it lacks stay empty.
+    if (read(lockPath, &lines)) {
+        while (lines.size() < 4)
+            lines << QString();
         return QCoreApplication::translate("HNXDocument", "Die Datei konnte nicht geöffnet werden, da sie in "
                                                           "Bearbeitung ist von\nUser: %1\nComputer: %2\nseit dem %3 %4 "
                                                           "Uhr.")
             .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
+    }
     return QCoreApplication::translate("HNXDocument",
                                        "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.");
 }

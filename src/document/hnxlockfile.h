@@ -23,6 +23,6 @@ public:
     // missing or cannot be read.
     static bool read(const QString &lockPath, QStringList *lines);
 
-    // The text that refuses a diary in use, filled from the lock file when it names the holder.
+    // The text that refuses a diary in use: with the lock file's lines when it can be read.
     static QString inUseText(const QString &lockPath);
 };

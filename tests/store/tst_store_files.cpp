@@ -94,12 +94,18 @@ private slots:
                                     << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                                        "eva\nComputer: baubuero\nseit dem 05.03.24 07:08 Uhr.";
         QTest::newRow("no lock file") << QByteArray() << shortText;
-        QTest::newRow("empty lock file") << QByteArray("") << shortText;
-        QTest::newRow("one line") << QByteArray("eva\n") << shortText;
-        QTest::newRow("three lines") << QByteArray("eva\nbaubuero\n05.03.24\n") << shortText;
+        QTest::newRow("empty lock file") << QByteArray("")
+                                         << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist "
+                                            "von\nUser: \nComputer: \nseit dem   Uhr.";
+        QTest::newRow("one line") << QByteArray("eva\n")
+                                  << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                                     "eva\nComputer: \nseit dem   Uhr.";
+        QTest::newRow("three lines") << QByteArray("eva\nbaubuero\n05.03.24\n")
+                                     << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                                        "eva\nComputer: baubuero\nseit dem 05.03.24  Uhr.";
     }
 
-    // A lock file that does not name the holder completely gives the short text, not one with gaps.
+    // A readable lock file fills the long text as far as it goes; only a missing one gives the short text.
     void inUseText()
     {
         QFETCH(QByteArray, content);
