@@ -70,6 +70,15 @@ void HNXEntryNumberChooser::connectSlots()
     QMetaObject::connectSlotsByName(this);
 }
 
+void HNXEntryNumberChooser::showEvent(QShowEvent *event)
+{
+    // The layout leaves a wrapped explanation one line; at this width it may need two.
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+    QDialog::showEvent(event);
+}
+
 int HNXEntryNumberChooser::digitCount()
 {
     if (!currentDocument)

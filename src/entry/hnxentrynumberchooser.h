@@ -34,6 +34,7 @@ protected:
     HNXEntryNumberChooser(QWidget *parent, const char *formName);
     // Called by the derived dialogs once their texts are set.
     void connectSlots();
+    void showEvent(QShowEvent *event) override;
 
     QGridLayout *gridLayout;
     QLabel *label;

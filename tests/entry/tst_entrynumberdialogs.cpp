@@ -88,6 +88,12 @@ private slots:
         QCOMPARE(letterBox(*dialog)->minimum(), 0);
         QCOMPARE(letterBox(*dialog)->maximum(), 26);
         QCOMPARE(numberBox(*dialog)->minimum(), 1);
+
+        // Shown, the explanation gets every line it wraps to at the dialog's width.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
     // The number box follows the digits of the diary's first report.
