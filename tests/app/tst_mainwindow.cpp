@@ -79,7 +79,9 @@ private slots:
                  QStringList({"Datei", "Drucken", "Synchronisation", "Stammdaten", "Baubericht", "Einstellungen",
                               "Ansicht", "Hilfe"}));
         QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Merkfolio")); // an untitled diary is open
-        QCOMPARE(w->minimumWidth(), 800);
+        // At least 800 wide, and never narrower than the report form needs.
+        QVERIFY(w->minimumSizeHint().width() >= 800);
+        QVERIFY(w->minimumSizeHint().width() > w->centralWidget()->minimumSizeHint().width());
     }
 
     void menus_data()
@@ -344,10 +346,13 @@ private slots:
 
     void geometryAndDockStatePersist()
     {
+        QSize size;
         {
             auto w = makeWindow();
             w->show();
-            w->resize(1000, 700);
+            // A size of the user's own, above the smallest the window allows.
+            size = w->minimumSize().expandedTo(QSize(1000, 700)) + QSize(37, 23);
+            w->resize(size);
             w->findChild<QDockWidget *>("dockEntryDate")->hide();
             QVERIFY(w->close());
         }
@@ -356,7 +361,7 @@ private slots:
         QVERIFY(w->restoreGeometry(HNXSettingKeys::mainWindowGeometry.toByteArray()));
         QVERIFY(w->restoreState(HNXSettingKeys::mainWindowState.toByteArray(), 0));
         w->show();
-        QCOMPARE(w->size(), QSize(1000, 700));
+        QCOMPARE(w->size(), size);
         QVERIFY(w->findChild<QDockWidget *>("dockEntryDate")->isHidden());
         QVERIFY(w->findChild<QDockWidget *>("dockEntryList")->isVisible());
     }
