@@ -7,6 +7,8 @@
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
 
+#include <QMetaMethod>
+
 #include <QCursor>
 #include <QHeaderView>
 #include <QSqlRecord>
@@ -19,9 +21,13 @@ const QString fieldNumber = QStringLiteral("number");
 const QString fieldDate = QStringLiteral("inspection_date");
 const QString fieldLocked = QStringLiteral("locked");
 const QString fieldUserId = QStringLiteral("user_id");
-// Items of the pie menu that a finished report does not offer.
+// Items of the pie menu in their order.
 const int pieItemAlterNumber = 0;
+const int pieItemPrint = 1;
+const int pieItemPdf = 2;
+const int pieItemCopy = 3;
 const int pieItemDelete = 4;
+const int pieItemMail = 5;
 } // namespace
 
 HNXEntryListWidget::HNXEntryListWidget(QWidget *parent) : QWidget(parent)
@@ -227,8 +233,15 @@ void HNXEntryListWidget::display_piemenu(QModelIndex index)
         return;
     pieMenuRow = index.row();
     const bool locked = entryModel->record(pieMenuRow).value(fieldLocked).toBool();
-    pieMenu->setItemEnabled(!locked, pieItemDelete);
-    pieMenu->setItemEnabled(!locked, pieItemAlterNumber);
+    // An item is offered only while some part of the program carries out its command (printing
+    // and mail connect theirs once they exist); a finished report is neither renumbered nor deleted.
+    const auto offered = [this](auto signal) { return isSignalConnected(QMetaMethod::fromSignal(signal)); };
+    pieMenu->setItemEnabled(!locked && offered(&HNXEntryListWidget::doEntryAllAlterNumber), pieItemAlterNumber);
+    pieMenu->setItemEnabled(offered(&HNXEntryListWidget::doEntryAllPrint), pieItemPrint);
+    pieMenu->setItemEnabled(offered(&HNXEntryListWidget::doEntryAllPdf), pieItemPdf);
+    pieMenu->setItemEnabled(offered(&HNXEntryListWidget::doEntryAllCopy), pieItemCopy);
+    pieMenu->setItemEnabled(!locked && offered(&HNXEntryListWidget::doEntryAllDelete), pieItemDelete);
+    pieMenu->setItemEnabled(offered(&HNXEntryListWidget::doEntryAllMail), pieItemMail);
     pieMenu->popup(QCursor::pos());
 }
 

@@ -6,9 +6,11 @@
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
+#include "hnxtableview.h"
 #include "hnxtest.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
+#include "qtpiemenu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -172,6 +174,20 @@ private slots:
         emit list->rowChangedToUnlockedEntry();
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryDelete"))->isEnabled());
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+    }
+
+    void pieMenuOffersOnlyCommandsThatExist()
+    {
+        auto *list = window->findChild<HNXEntryListWidget *>();
+        auto *table = list->findChild<HNXTableView *>();
+        auto *menu = list->findChild<QtPieMenu *>();
+        QVERIFY(table && menu);
+        list->display_piemenu(table->model()->index(0, 0));
+        // Renumber, copy and delete are carried out; printing, PDF and mail are not built yet.
+        const QList<bool> expected{true, false, false, true, true, false};
+        for (int item = 0; item < 6; ++item)
+            QCOMPARE(menu->isItemEnabled(item), expected.at(item));
+        menu->hide();
     }
 
     void calendarMovesTheEditor()

@@ -140,8 +140,7 @@ private slots:
         list->slotDocumentOpened(doc);
         HNXAllEntryTableModel *all = doc->modelEntryAll();
         QCOMPARE(all->valueById(1, QStringLiteral("number"), Qt::EditRole).toString(), QStringLiteral("001"));
-        QCOMPARE(all->valueById(3, QStringLiteral("number"), Qt::EditRole).toString(),
-                 QStringLiteral("003 (Entwurf)"));
+        QCOMPARE(all->valueById(3, QStringLiteral("number"), Qt::EditRole).toString(), QStringLiteral("003 (Entwurf)"));
         QCOMPARE(all->valueById(2, QStringLiteral("number"), Qt::EditRole).toString(), QStringLiteral("002"));
     }
 
@@ -274,6 +273,13 @@ private slots:
         QCOMPARE(menu->outerRadius(), 75);
         QVERIFY(!menu->isVisible());
 
+        // Every command has a receiver here, as in the program once all its parts exist.
+        QList<QSignalSpy *> spies{new QSignalSpy(list, &HNXEntryListWidget::doEntryAllAlterNumber),
+                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllPrint),
+                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllPdf),
+                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllCopy),
+                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllDelete),
+                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllMail)};
         // Without a current row no menu opens.
         QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, rowPoint(0));
         QVERIFY(!menu->isVisible());
@@ -287,12 +293,6 @@ private slots:
         for (int item = 0; item < 6; ++item)
             QCOMPARE(menu->isItemEnabled(item), !(locked && (item == 0 || item == 4)));
 
-        QList<QSignalSpy *> spies{new QSignalSpy(list, &HNXEntryListWidget::doEntryAllAlterNumber),
-                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllPrint),
-                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllPdf),
-                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllCopy),
-                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllDelete),
-                                  new QSignalSpy(list, &HNXEntryListWidget::doEntryAllMail)};
         // Nothing chosen: nothing emitted.
         QTest::keyClick(menu, Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
