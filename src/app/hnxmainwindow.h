@@ -121,6 +121,10 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Dictations (hnxmainwindow_dictation.cpp).
+    void on_actionDictationManager_triggered();
+    void on_widgetEntry_dictationRequested(int row, const QString &title);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
