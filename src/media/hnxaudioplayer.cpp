@@ -367,8 +367,7 @@ bool HNXAudioPlayer::deleteDictation()
             entryId = table->record(audioIdIndex.row()).value(QStringLiteral("id")).toInt();
         QString error;
         if (!HNXDictationStore::remove(document, entryId, audioId, &error)) {
-            HNXPrompt::warning(this, tr("Diktat löschen"),
-                               tr("Das Diktat konnte nicht gelöscht werden.\n%1").arg(error));
+            HNXPrompt::warning(this, tr("Diktat löschen"), error);
             return false;
         }
     }

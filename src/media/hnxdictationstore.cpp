@@ -144,7 +144,7 @@ bool HNXDictationStore::remove(HNXDocument *document, int entryId, int audioId, 
     TransactionGuard transaction(document);
     if (!document->deleteAudio(audioId)) {
         if (error)
-            *error = HNXDocument::database().lastError().text();
+            *error = QCoreApplication::translate("HNXAudioPlayer", "Das Diktat konnte nicht gelöscht werden.");
         return false;
     }
     if (entryId > 0 && !clearReference(entryId, audioId, error))

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +50,14 @@ QString padded(const QString &bound, int digits)
 {
     const int d = HNXDocument::digitCount(bound);
     return d < digits ? QString(digits - d, QLatin1Char('0')) + bound : bound;
+}
+
+// Creating a file is the only sure test (permissions, read-only mounts, and root may write anywhere
+// by the permission bits).
+bool canWriteInto(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.diktate-XXXXXX"));
+    return QFileInfo(folder).isDir() && probe.open();
 }
 
 // The folder for the export, starting at start; empty when cancelled.
@@ -259,8 +268,7 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
         return;
     folder = QDir::fromNativeSeparators(folder);
     HNXSettingKeys::audioExportPath.setValue(folder);
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir() || !folderInfo.isWritable()) {
+    if (!canWriteInto(folder)) {
         HNXPrompt::critical(this, tr("Diktate exportieren"),
                             tr("In den Ordner\n%1\nkann nicht geschrieben werden. Bitte wählen Sie einen anderen "
                                "Export-Ordner.")
@@ -344,12 +352,13 @@ void HNXEntrySelectorWidget4Audio::on_pbDeleteDictations_clicked()
         // A reference to a dictation that is gone is skipped, as is an open one with "nur erledigte Diktate".
         const bool take = error.isEmpty() && found &&
                           (!cbCompletedDictationsOnly->isChecked() || status == int(RecordingStatus::Completed));
-        if (take && !HNXDictationStore::remove(document, entryId, audioId, &error) && error.isEmpty())
-            error = tr("Das Diktat konnte nicht gelöscht werden.");
-        if (!error.isEmpty()) {
+        if (!error.isEmpty() || (take && !HNXDictationStore::remove(document, entryId, audioId, &error))) {
             // What was deleted so far stays deleted, together with the reports' references.
             restoreCursor();
-            HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), error);
+            if (found)
+                HNXPrompt::warning(this, tr("Diktate löschen"), error);
+            else
+                HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), error);
             return;
         }
         if (!take)
