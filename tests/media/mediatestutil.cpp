@@ -105,7 +105,7 @@ bool Diary::addReport(int id, const QString &number, const QString &userId)
         id, number, QStringLiteral("2024-05-%1").arg(id % 28 + 1, 2, 10, QLatin1Char('0')), false, userId);
 }
 
-int Diary::addDictation(int entryId, const QByteArray &bytes, int status, const QString &date, const QString &time)
+int Diary::addDictationTo(int entryId, const QByteArray &bytes, int status, const QString &date, const QString &time)
 {
     QSqlQuery insert(HNXDocument::database());
     insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "

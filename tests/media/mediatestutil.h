@@ -34,7 +34,13 @@ public:
     bool addReport(int id, const QString &number, const QString &userId = QString());
     // Stores a dictation row and points the report to it; returns the new id.
     int addDictation(int entryId, const QByteArray &bytes, int status, const QString &date = "2024-05-06",
-                     const QString &time = "07:45:00");
+                     const QString &time = "07:45:00")
+    {
+        return addDictationTo(entryId, bytes, status, date, time);
+    }
+    // The same on whatever diary is open.
+    static int addDictationTo(int entryId, const QByteArray &bytes, int status, const QString &date = "2024-05-06",
+                              const QString &time = "07:45:00");
     // Reads the report model again after SQL changes.
     void reload();
     int rowOf(int entryId) const;
