@@ -4,6 +4,8 @@
 #include "hnxdictationstore.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxfiledialogs.h"
+#include "hnxfileexistsdialog.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxrecordingstatus.h"
@@ -11,7 +13,6 @@
 #include "hnxshell.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -60,30 +61,6 @@ bool canWriteInto(const QString &folder)
     return QFileInfo(folder).isDir() && probe.open();
 }
 
-// The folder for the export, starting at start; empty when cancelled.
-QString chooseFolder(QWidget *parent, const QString &caption, const QString &start)
-{
-    return HNXPrompt::getExistingDirectory(parent, caption, start);
-}
-
-// Whether an existing file is replaced; applyToAll receives the state of "Für alle".
-bool askReplace(QWidget *parent, const QString &title, const QString &text, bool *applyToAll)
-{
-    HNXMessageRequest request;
-    request.kind = HNXMessageRequest::Custom;
-    request.parent = parent;
-    request.title = title;
-    request.text = text;
-    request.icon = QMessageBox::Question;
-    request.customButtons = QStringList{QCoreApplication::translate("HNXFileExistsDialog", "Datei ersetzen"),
-                                        QCoreApplication::translate("HNXFileExistsDialog", "Datei behalten")};
-    request.defaultCustomButton = 0;
-    request.escapeCustomButton = 1;
-    request.checkBoxText = QCoreApplication::translate("HNXFileExistsDialog", "Für alle");
-    *applyToAll = false;
-    request.checkBoxChecked = applyToAll;
-    return HNXPrompt::message(request) == 0;
-}
 } // namespace
 
 HNXEntrySelectorWidget4Audio::HNXEntrySelectorWidget4Audio(HNXDocument *document, int currentRow, QWidget *parent)
@@ -263,7 +240,9 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
         start = QDir::homePath();
     if (HNXSettingKeys::audioExportPath.exists())
         start = HNXSettingKeys::audioExportPath.toString();
-    QString folder = chooseFolder(this, tr("Export-Ordner wählen"), QDir::toNativeSeparators(start));
+    QString folder =
+        getExistingDirectoryRememberedNamed(this, tr("Export-Ordner wählen"), QDir::toNativeSeparators(start),
+                                            QFileDialog::ShowDirsOnly, FileDialogPurpose::None);
     if (folder.isEmpty())
         return;
     folder = QDir::fromNativeSeparators(folder);
@@ -305,11 +284,11 @@ void HNXEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
             if (keepAll)
                 continue;
             restoreCursor();
-            bool applyToAll = false;
-            const bool replace = askReplace(
+            HNXFileExistsDialog question(
                 this, tr("Diktate exportieren"),
-                tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nSoll die Datei ersetzt werden?").arg(name),
-                &applyToAll);
+                tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nSoll die Datei ersetzt werden?").arg(name));
+            const bool replace = question.exec() == QDialog::Accepted;
+            const bool applyToAll = question.applyToAll();
             setWaitCursor();
             if (!replace) {
                 keepAll = applyToAll;

@@ -231,21 +231,14 @@ private slots:
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
         prompt.answerFile(out.path());
-        // The replace question's check box "Für alle" is ticked by the answer.
-        QList<HNXMessageRequest> asked;
-        HNXPrompt::setMessageHandler([&](const HNXMessageRequest &r) {
-            asked << r;
-            if (r.customButtons.isEmpty() || answers.isEmpty())
-                return int(QMessageBox::Ok);
-            const int a = answers.takeFirst();
-            if (r.checkBoxChecked)
-                *r.checkBoxChecked = a >= 10;
-            return a % 10;
-        });
+        for (int a : answers)
+            prompt.answer(a % 10, a >= 10);
         m.dialog->on_pbExportDictations_clicked();
+        const QList<HNXMessageRequest> &asked = prompt.messages();
         QCOMPARE(asked.size(), questions + 1);
         QCOMPARE(asked.first().title, QStringLiteral("Diktate exportieren"));
         QCOMPARE(asked.first().checkBoxText, QStringLiteral("Für alle"));
+        QCOMPARE(asked.first().customButtons, (QStringList{"Datei ersetzen", "Datei behalten"}));
         QCOMPARE(asked.first().text,
                  QStringLiteral("Es existiert bereits eine Datei\nBericht_001_Leistungsstand_Diktat.mp3\nim "
                                 "Zielordner.\nSoll die Datei ersetzt werden?"));
