@@ -110,7 +110,11 @@ void HNXAudioPlayer::buildForm()
         auto *l = new QLabel(this);
         named(l, name);
         l->setFixedSize(size, size);
-        l->setPixmap(QPixmap(QLatin1String(Resources) + QLatin1String(icon)));
+        // The label shows its picture unscaled; a larger icon is brought down to the label first.
+        QPixmap pixmap(QLatin1String(Resources) + QLatin1String(icon));
+        if (pixmap.width() > size || pixmap.height() > size)
+            pixmap = pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        l->setPixmap(pixmap);
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
