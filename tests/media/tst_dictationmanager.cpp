@@ -183,6 +183,20 @@ private slots:
         QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 7 Diktate exportiert.")});
     }
 
+    void userIdCannotLeaveTheFolder()
+    {
+        Manager m;
+        m.open({{1, "001", 2, "../../x"}}, 1);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("sub")));
+        ScriptedPrompt prompt;
+        prompt.answerFile(out.path() + QStringLiteral("/sub"));
+        m.dialog->on_pbExportDictations_clicked();
+        QCOMPARE(filesIn(out.path() + QStringLiteral("/sub")),
+                 QStringList{QStringLiteral("Bericht_001-.._.._x_Leistungsstand_Diktat.mp3")});
+        QCOMPARE(filesIn(out.path()), QStringList());
+    }
+
     void sameNumberTwiceLosesNothing()
     {
         Manager m;
