@@ -340,6 +340,33 @@ private slots:
         g_mainWindow = nullptr;
     }
 
+    void sampleProjectOnlyCounts()
+    {
+        CompactingShell shell;
+        g_mainWindow = &shell;
+        Manager m;
+        m.open(numbered({"001"}), 1);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Musterprojekt.mf2");
+        ScriptedPrompt prompt;
+        QCOMPARE(m.diary.document->save(path), 0);
+        QVERIFY(m.diary.document->close());
+        int code = -1;
+        hnxtest::sqlite3(path, QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('isdp', '42')"), &code);
+        QCOMPARE(code, 0);
+        bool report = false;
+        QVERIFY(m.diary.document->open(path, &report));
+        QVERIFY(m.diary.document->isSampleProject());
+        m.dialog.reset(new HNXEntrySelectorWidget4Audio(m.diary.document.get(), 0, nullptr));
+        m.dialog->show();
+        prompt.clear();
+        m.dialog->on_pbDeleteDictations_clicked();
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 1 Diktate gelöscht.")});
+        QVERIFY(shell.calls.isEmpty());
+        QVERIFY(!m.dialog->isVisible());
+        g_mainWindow = nullptr;
+    }
+
     void databaseErrorStopsDeletion()
     {
         Manager m;
