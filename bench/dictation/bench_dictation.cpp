@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -97,8 +98,7 @@ bool openPlayer(HNXDocument &document, HNXAudioPlayer &player)
 {
     HNXAllEntryTableModel *model = document.modelEntryAll();
     return player.initPlayer(model, model->index(0, model->fieldIndex(QStringLiteral("progress_audio_id"))),
-                             model->index(0, model->fieldIndex(QStringLiteral("progress"))),
-                             QStringLiteral("Diktat"));
+                             model->index(0, model->fieldIndex(QStringLiteral("progress"))), QStringLiteral("Diktat"));
 }
 } // namespace
 
@@ -146,13 +146,29 @@ int main(int argc, char *argv[])
         std::printf("player: %.2f s CPU over %.1f s of playback (position %lld ms)\n", playerCpu,
                     wall.elapsed() / 1000.0, static_cast<long long>(player.player()->position()));
     }
+    // For comparison: the same player with a refresh timer of 0 ms, which fires at every pass of
+    // the event loop.
+    double busyCpu = 0;
+    const int busySeconds = qMin(seconds, 10);
+    {
+        HNXAudioPlayer player(&document, nullptr);
+        if (!openPlayer(document, player))
+            return 1;
+        player.findChild<QTimer *>()->setInterval(0);
+        player.show();
+        const double start = processCpuSeconds();
+        player.slot_pbPlay_clicked();
+        QTest::qWait(busySeconds * 1000);
+        busyCpu = processCpuSeconds() - start;
+    }
+    std::printf("player with a 0 ms refresh timer: %.2f s CPU over %d s of playback\n", busyCpu, busySeconds);
     const double before = childrenCpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    run(QStringLiteral("timeout"), {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds),
-                                    QStringLiteral("gst-launch-1.0"), QStringLiteral("-q"), QStringLiteral("playbin"),
-                                    QStringLiteral("uri=file://") + recording,
-                                    QStringLiteral("audio-sink=fakesink sync=true")},
+    run(QStringLiteral("timeout"),
+        {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
+         QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
+         QStringLiteral("audio-sink=fakesink sync=true")},
         124); // stopped by timeout after the same playing time
     const double gstCpu = childrenCpuSeconds() - before;
     std::printf("gst-launch-1.0 playbin: %.2f s CPU over %.1f s\n", gstCpu, wall.elapsed() / 1000.0);
@@ -197,8 +213,9 @@ int main(int argc, char *argv[])
     std::printf("open player on %.1f MB: %.1f ms; cp of the same size: %.1f ms\n", large.size() / 1048576.0, openMs,
                 cpMs);
 
-    std::printf("CPU seconds per minute of playback: player %.3f, gst-launch %.3f, ratio %.2f\n", perMinute,
-                gstPerMinute, gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
+    std::printf("CPU seconds per minute of playback: player %.3f (0 ms timer: %.1f), gst-launch %.3f, ratio %.2f\n",
+                perMinute, busyCpu * 60.0 / busySeconds, gstPerMinute,
+                gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
     std::printf("open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);
     document.close();
     return 0;
