@@ -142,6 +142,12 @@ void HNXAudioPlayer::buildForm()
     lblVolumeMinus = pixmapLabel("lblVolumeMinus", "icon-audio-control-volume-minus.png", 20);
     lblVolume = pixmapLabel("lblVolume", "icon-audio-control-volume.png", 16);
     lblVolumePlus = pixmapLabel("lblVolumePlus", "icon-audio-control-volume-plus.png", 20);
+    for (QLabel *sign : {lblVolumeMinus, lblVolumePlus}) {
+        QFont font = sign->font();
+        font.setPointSize(11);
+        font.setBold(false);
+        sign->setFont(font);
+    }
     horizontalLayout_3->addWidget(lblVolumeMinus);
     horizontalLayout_3->addStretch();
     horizontalLayout_3->addWidget(lblVolume);
@@ -393,12 +399,17 @@ void HNXAudioPlayer::slot_pbOk_clicked()
     accept();
 }
 
+bool HNXAudioPlayer::mayDiscardText()
+{
+    return !textChanged() ||
+           HNXPrompt::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void HNXAudioPlayer::slot_pbCancel_clicked()
 {
-    if (textChanged() && HNXPrompt::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
-                                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    reject();
+    if (mayDiscardText())
+        reject();
 }
 
 void HNXAudioPlayer::slot_pbDeleteAudio_clicked()
@@ -472,8 +483,7 @@ void HNXAudioPlayer::slot_positionChanged(qint64 position)
 
 void HNXAudioPlayer::closeEvent(QCloseEvent *event)
 {
-    if (textChanged() && HNXPrompt::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
-                                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (!mayDiscardText()) {
         event->ignore();
         return;
     }

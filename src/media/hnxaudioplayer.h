@@ -58,6 +58,8 @@ protected:
 private:
     void buildForm();
     bool textChanged() const;
+    // True when the text is unchanged or the user agrees to drop the changes.
+    bool mayDiscardText();
     // "title\n" and the recording line, as the deletion questions show them.
     QString questionSubject() const;
     // Writes the text into the report and marks the dictation transcribed after playback.
