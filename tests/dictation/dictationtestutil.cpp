@@ -1,4 +1,4 @@
-#include "mediatestutil.h"
+#include "dictationtestutil.h"
 
 #include "documenttestutil.h"
 #include "entrytestutil.h"
@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace mediatest
+namespace dictationtest
 {
 
 namespace
@@ -163,4 +163,4 @@ void onNextModal(std::function<void(QWidget *)> action)
     poll->start();
 }
 
-} // namespace mediatest
+} // namespace dictationtest

@@ -10,7 +10,7 @@
 class HNXDocument;
 class QWidget;
 
-namespace mediatest
+namespace dictationtest
 {
 
 // mp3 files made once per test process: speech by espeak-ng and lame, silence by sox.
@@ -55,4 +55,4 @@ public:
 // Runs action on the next modal dialog once it shows (polling), so that exec() returns.
 void onNextModal(std::function<void(QWidget *)> action);
 
-} // namespace mediatest
+} // namespace dictationtest

@@ -1,3 +1,4 @@
+#include "dictationtestutil.h"
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxaudioplayer.h"
@@ -6,7 +7,6 @@
 #include "hnxshell.h"
 #include "hnxspellcheckertextedit4audioplayer.h"
 #include "hnxtest.h"
-#include "mediatestutil.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,8 +14,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-using mediatest::Diary;
-using mediatest::Recordings;
+using dictationtest::Diary;
+using dictationtest::Recordings;
 
 namespace
 {

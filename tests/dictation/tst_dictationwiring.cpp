@@ -1,3 +1,4 @@
+#include "dictationtestutil.h"
 #include "documenttestutil.h"
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
@@ -8,7 +9,6 @@
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
-#include "mediatestutil.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,8 +16,8 @@
 #include <QSettings>
 #include <QTextEdit>
 
-using mediatest::onNextModal;
-using mediatest::Recordings;
+using dictationtest::onNextModal;
+using dictationtest::Recordings;
 
 namespace
 {
@@ -136,7 +136,7 @@ private slots:
     {
         const int row = editor->currentEntryRow();
         const int entryId = document->modelEntryAll()->value(row, QStringLiteral("id"), Qt::EditRole).toInt();
-        mediatest::Diary::addDictationTo(entryId, QByteArray(""), 1);
+        dictationtest::Diary::addDictationTo(entryId, QByteArray(""), 1);
         document->modelEntryAll()->select();
         ScriptedPrompt prompt;
         QTest::mouseClick(dictationButton(), Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "dictationtestutil.h"
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
@@ -5,7 +6,6 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
-#include "mediatestutil.h"
 #include "stubshell.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using mediatest::Diary;
+using dictationtest::Diary;
 
 namespace
 {
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(filesIn(out.path()), (QStringList{"Neubau_Bericht_003_Leistungsstand_Diktat.mp3",
                                                    "Neubau_Bericht_004a-7_Leistungsstand_Diktat.mp3",
                                                    "Neubau_Bericht_005-_Leistungsstand_Diktat.mp3"}));
-        QCOMPARE(mediatest::Recordings::bytes(out.path() + "/Neubau_Bericht_004a-7_Leistungsstand_Diktat.mp3"),
+        QCOMPARE(dictationtest::Recordings::bytes(out.path() + "/Neubau_Bericht_004a-7_Leistungsstand_Diktat.mp3"),
                  QByteArray("mp3 von 004a"));
         QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 3 Diktate exportiert.")});
         QCOMPARE(HNXSettingKeys::audioExportPath.toString(), out.path());
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(filesIn(out.path()),
                  (QStringList{"Bericht_007_Leistungsstand_Diktat.mp3", "Bericht_007_Leistungsstand_Diktat_2.mp3",
                               "Bericht_008_Leistungsstand_Diktat.mp3"}));
-        QCOMPARE(mediatest::Recordings::bytes(out.path() + "/Bericht_007_Leistungsstand_Diktat_2.mp3"),
+        QCOMPARE(dictationtest::Recordings::bytes(out.path() + "/Bericht_007_Leistungsstand_Diktat_2.mp3"),
                  QByteArray("mp3 von 007"));
 
         prompt.answer(1); // keep the manager open after the deletion
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(asked.last().text, QStringLiteral("Es wurden %1 Diktate exportiert.").arg(count));
         int nowNew = 0;
         for (const QString &f : filesIn(out.path()))
-            nowNew += mediatest::Recordings::bytes(out.path() + QLatin1Char('/') + f).startsWith("mp3 von");
+            nowNew += dictationtest::Recordings::bytes(out.path() + QLatin1Char('/') + f).startsWith("mp3 von");
         QCOMPARE(nowNew, replaced + 1);
     }
 

@@ -1,3 +1,4 @@
+#include "dictationtestutil.h"
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxaudiorecorddialog.h"
@@ -5,15 +6,14 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
-#include "mediatestutil.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QStandardPaths>
 
-using mediatest::Diary;
-using mediatest::Recordings;
+using dictationtest::Diary;
+using dictationtest::Recordings;
 
 namespace
 {

@@ -1,3 +1,4 @@
+#include "dictationtestutil.h"
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxaudioplayer.h"
@@ -5,12 +6,11 @@
 #include "hnxdocument.h"
 #include "hnxmp3sniffer.h"
 #include "hnxtest.h"
-#include "mediatestutil.h"
 
 #include <QFile>
 
-using mediatest::Diary;
-using mediatest::Recordings;
+using dictationtest::Diary;
+using dictationtest::Recordings;
 
 class TestDictationStore : public QObject
 {
