@@ -80,6 +80,8 @@ HNXAudioPlayer::HNXAudioPlayer(HNXDocument *document, QWidget *parent)
     connect(mediaPlayer, &QMediaPlayer::mediaStatusChanged, this, &HNXAudioPlayer::slot_mediaStatusChanged);
     connect(mediaPlayer, &QMediaPlayer::durationChanged, this, &HNXAudioPlayer::slot_durationChanged);
     connect(mediaPlayer, &QMediaPlayer::positionChanged, this, &HNXAudioPlayer::slot_positionChanged);
+    connect(mediaPlayer, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            &HNXAudioPlayer::slot_mediaError);
 }
 
 HNXAudioPlayer::~HNXAudioPlayer()
@@ -479,6 +481,19 @@ void HNXAudioPlayer::slot_durationChanged(qint64 duration)
 void HNXAudioPlayer::slot_positionChanged(qint64 position)
 {
     lblCurrentTime->setText(formatPlayTime(position));
+}
+
+void HNXAudioPlayer::slot_mediaError(QMediaPlayer::Error error)
+{
+    if (error == QMediaPlayer::NoError)
+        return;
+    timer->stop();
+    setPlayIcon(false);
+    if (errorShown)
+        return;
+    errorShown = true;
+    HNXPrompt::warning(this, tr("Sprachaufnahme abspielen"),
+                       tr("Das Diktat kann nicht abgespielt werden.\n%1").arg(mediaPlayer->errorString()));
 }
 
 void HNXAudioPlayer::closeEvent(QCloseEvent *event)

@@ -55,6 +55,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+private slots:
+    // A recording the platform cannot play is said once, instead of a play button that does nothing.
+    void slot_mediaError(QMediaPlayer::Error error);
+
 private:
     void buildForm();
     bool textChanged() const;
@@ -103,4 +107,5 @@ private:
     QMediaPlayer *mediaPlayer = nullptr;
     // Set while the seek bar is moved to the play position, which must not seek back.
     bool refreshing = false;
+    bool errorShown = false;
 };

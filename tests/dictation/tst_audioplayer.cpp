@@ -116,6 +116,20 @@ private slots:
         QVERIFY(!noDocument.initPlayer(model, model->index(0, 0), model->index(0, 1), QString()));
     }
 
+    void saysWhenRecordingCannotBePlayed()
+    {
+        // Taken in by an import, not through the recording dialog's check.
+        Opened o;
+        ScriptedPrompt prompt;
+        QVERIFY(o.open(QByteArray("Das ist kein Ton, nur Text in der Tabelle audio.\n").repeated(50)));
+        o.player->slot_pbPlay_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), 10000);
+        QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Das Diktat kann nicht abgespielt werden.")));
+        QVERIFY(!o.player->findChild<QTimer *>()->isActive());
+        QTest::qWait(300);
+        QCOMPARE(prompt.messages().size(), 1);
+    }
+
     void showsDictationFromPrivateCopy()
     {
         Opened o;
