@@ -112,8 +112,9 @@ int HNXDictationStore::add(HNXDocument *document, int entryId, const QByteArray 
     insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
                                   "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
     insert.bindValue(QStringLiteral(":recording"), bytes);
-    insert.bindValue(QStringLiteral(":recording_date"), now.date());
-    insert.bindValue(QStringLiteral(":recording_time"), now.time());
+    // Plain ISO texts, as the diary keeps its other dates and times.
+    insert.bindValue(QStringLiteral(":recording_date"), now.date().toString(Qt::ISODate));
+    insert.bindValue(QStringLiteral(":recording_time"), now.time().toString(QStringLiteral("hh:mm:ss")));
     insert.bindValue(QStringLiteral(":recording_status"), int(RecordingStatus::Pending));
     if (!insert.exec()) {
         if (error)
