@@ -10,6 +10,7 @@
 #include "hnxaudioplayer.h"
 #include "hnxdictationstore.h"
 #include "hnxdocument.h"
+#include "hnxprompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,16 +114,27 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Nobody is there to answer a message box (a recording that cannot be played): it is printed.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        std::fprintf(stderr, "bench_dictation: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     const int megabytes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
     QTemporaryDir dir;
     const QString recording = dir.path() + QStringLiteral("/diktat.mp3");
+    if (seconds < 1 || megabytes < 1) {
+        std::fprintf(stderr, "bench_dictation: seconds and megabytes must be positive numbers\n");
+        return 1;
+    }
     if (!makeRecording(recording, seconds + 5))
         return 1;
 
     HNXDocument document;
-    if (!document.create())
+    if (!document.create()) {
+        std::fprintf(stderr, "bench_dictation: no diary could be made\n");
         return 1;
+    }
     QFile file(recording);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
