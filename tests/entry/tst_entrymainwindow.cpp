@@ -58,6 +58,38 @@ private:
         return row == -1 ? QString() : document->entryNumberText(row);
     }
 
+    HNXTableView *listTable() const
+    {
+        return window->findChild<HNXEntryListWidget *>()->findChild<HNXTableView *>(
+            QStringLiteral("tableViewEntriesAll"));
+    }
+
+    // The report the list highlights, -1 for none.
+    int listedId() const
+    {
+        const QModelIndex current = listTable()->currentIndex();
+        return current.isValid() ? document->modelEntryAll()->value(current.row(), "id", Qt::EditRole).toInt() : -1;
+    }
+
+    QPoint listPoint(int id) const
+    {
+        HNXAllEntryTableModel *all = document->modelEntryAll();
+        const QModelIndex cell = all->index(all->rowById(id), all->fieldIndex(QStringLiteral("number")));
+        return listTable()->visualRect(cell).center();
+    }
+
+    // A tap on a touchpad: press and release reach the list together, before anything queued
+    // is delivered.
+    void tap(int id, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint point = listPoint(id);
+        QTest::mousePress(listTable()->viewport(), button, Qt::NoModifier, point);
+        QTest::mouseRelease(listTable()->viewport(), button, Qt::NoModifier, point);
+        flush();
+    }
+
+    bool enabled(const char *action) const { return window->findChild<QAction *>(QLatin1String(action))->isEnabled(); }
+
     void type(const char *field, const QString &text)
     {
         auto *edit = editor->findChild<QLineEdit *>(QLatin1String(field));
@@ -174,6 +206,65 @@ private slots:
         emit list->rowChangedToUnlockedEntry();
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryDelete"))->isEnabled());
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+    }
+
+    // Each tap follows an edit, whose submit makes the list read the reports again: the list
+    // and the editor still show the same report, tap after tap.
+    void listAndEditorShowTheSameReport()
+    {
+        const int first = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int second = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int third = editor->currentEntryId();
+        QCOMPARE(listedId(), third);
+        int n = 0;
+        for (int id : {first, second, third, first, third}) {
+            type("entrydataEnvTemperature", QStringLiteral("%1 °C").arg(++n));
+            tap(id);
+            QCOMPARE(editor->currentEntryId(), id);
+            QCOMPARE(listedId(), id);
+        }
+        QCOMPARE(stored(QStringLiteral("env_temperature"), first), QStringLiteral("5 °C"));
+        QCOMPARE(stored(QStringLiteral("env_temperature"), second), QStringLiteral("3 °C"));
+        QCOMPARE(stored(QStringLiteral("env_temperature"), third), QStringLiteral("4 °C"));
+    }
+
+    // Finishing the shown report in place: the list keeps it as its current report, the pie
+    // menu opens for it at once, and the menu no longer offers to delete or renumber it.
+    void finishingInPlace()
+    {
+        ScriptedPrompt prompt;
+        const int draft = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int finished = editor->currentEntryId();
+        QVERIFY(enabled("actionEntryDelete") && enabled("actionEntryAlterNumber"));
+        prompt.answer(QMessageBox::Yes);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonFinish")), Qt::LeftButton);
+        flush();
+        QVERIFY(prompt.saw(QStringLiteral("Wenn Sie den Bericht abschließen")));
+        QCOMPARE(stored(QStringLiteral("locked"), finished), QStringLiteral("1"));
+        QCOMPARE(editor->currentEntryId(), finished);
+        QCOMPARE(listedId(), finished);
+        QVERIFY(!enabled("actionEntryDelete"));
+        QVERIFY(!enabled("actionEntryAlterNumber"));
+
+        auto *menu = window->findChild<HNXEntryListWidget *>()->findChild<QtPieMenu *>();
+        QTest::mousePress(listTable()->viewport(), Qt::RightButton, Qt::NoModifier, listPoint(finished));
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->isItemEnabled(0));
+        QVERIFY(!menu->isItemEnabled(4));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+
+        // An open report offers both again.
+        tap(draft);
+        QCOMPARE(editor->currentEntryId(), draft);
+        QVERIFY(enabled("actionEntryDelete"));
+        QVERIFY(enabled("actionEntryAlterNumber"));
+        tap(finished);
+        QCOMPARE(editor->currentEntryId(), finished);
+        QVERIFY(!enabled("actionEntryDelete"));
     }
 
     void pieMenuOffersOnlyCommandsThatExist()
