@@ -7,18 +7,22 @@
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
 #include "hnxtableview.h"
+#include "hnxtableviewdialog.h"
 #include "hnxtest.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -265,6 +269,51 @@ private slots:
         tap(finished);
         QCOMPARE(editor->currentEntryId(), finished);
         QVERIFY(!enabled("actionEntryDelete"));
+    }
+
+    // In a diary whose defect table holds its columns in another order (as one converted from an
+    // older layout does) the room columns still follow the description, in the editor and in
+    // its enlarged table.
+    void defectRoomColumnsFollowTheDescription()
+    {
+        const QString path = folder.filePath(QStringLiteral("Umgebaut.mf2"));
+        window->slotCheckForSubmit();
+        QCOMPARE(document->save(path), 0);
+        QVERIFY(document->close());
+        int exitCode = -1;
+        hnxtest::sqlite3(path,
+                         "CREATE TABLE p2 (id INTEGER NOT NULL PRIMARY KEY, entry_id INTEGER NOT NULL, type INTEGER "
+                         "NOT NULL, roomname TEXT NOT NULL, description TEXT NOT NULL, company_id INTEGER, date "
+                         "DATE, pos INTEGER NOT NULL, image_cnt INTEGER, roombook_number TEXT NOT NULL DEFAULT ''); "
+                         "INSERT INTO p2 SELECT id, entry_id, type, roomname, description, company_id, date, pos, "
+                         "image_cnt, roombook_number FROM entry_progress; DROP TABLE entry_progress; "
+                         "ALTER TABLE p2 RENAME TO entry_progress;",
+                         &exitCode);
+        QCOMPARE(exitCode, 0);
+        bool reportFailure = true;
+        QVERIFY(document->open(path, &reportFailure));
+        flush();
+        auto *defects = editor->findChild<HNXTableView *>(QStringLiteral("entrydataDfcy"));
+        QVERIFY(defects && defects->model());
+        const auto shownFields = [this](HNXTableView *view) {
+            QStringList fields;
+            QHeaderView *header = view->horizontalHeader();
+            for (int visual = 0; visual < header->count(); ++visual)
+                if (!header->isSectionHidden(header->logicalIndex(visual)))
+                    fields << view->sqlTableModel()->record().fieldName(header->logicalIndex(visual));
+            return fields;
+        };
+        const QStringList expected{"description", "roomname", "roombook_number", "company_id", "date", "image_cnt"};
+        QCOMPARE(shownFields(defects), expected);
+        QStringList inBigView;
+        QTimer::singleShot(0, defects, [&] {
+            if (auto *dialog = defects->findChild<HNXTableViewDialog *>()) {
+                inBigView = shownFields(dialog->bigView());
+                dialog->reject();
+            }
+        });
+        defects->slotButtonBigviewClicked();
+        QCOMPARE(inBigView, expected);
     }
 
     void pieMenuOffersOnlyCommandsThatExist()
