@@ -199,15 +199,18 @@ void HNXEntryListWidget::followEditor()
 
 void HNXEntryListWidget::lockStateMayHaveChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    // Finishing the shown report changes its row in place, without any row change.
+    // Finishing the shown report changes its row in place, without any row change; other edits
+    // of the row (every field the form writes back) say nothing new.
     const int row = tableViewEntriesAll->currentIndex().row();
-    if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
+    if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row() &&
+        entryModel->record(row).value(fieldLocked).toBool() != announcedLocked)
         announceLockState(row);
 }
 
 void HNXEntryListWidget::announceLockState(int row)
 {
-    if (entryModel->record(row).value(fieldLocked).toBool())
+    announcedLocked = entryModel->record(row).value(fieldLocked).toBool();
+    if (announcedLocked)
         emit rowChangedToLockedEntry();
     else
         emit rowChangedToUnlockedEntry();

@@ -72,5 +72,7 @@ private:
     int requestedEntryId = -1;
     // Set while the list selects the editor's report itself, which asks the editor for nothing.
     bool following = false;
+    // What the list last told about the lock state of its report.
+    bool announcedLocked = false;
     HNXTableView *tableViewEntriesAll = nullptr;
 };
