@@ -700,7 +700,8 @@ void CMfPrintout::drawPageLine(QPainter *painter)
 
 QRect CMfPrintout::lineRect(QPainter *painter, const QString &text)
 {
-    return painter->boundingRect(QRect(), LineFlags, text);
+    // Bottom alignment in an empty reference would put the box above 0; the box starts at 0,0.
+    return QRect(QPoint(0, 0), painter->boundingRect(QRect(), LineFlags, text).size());
 }
 
 QRect CMfPrintout::textRect(QPainter *painter, const QRect &rect, const QString &text, int flags)
