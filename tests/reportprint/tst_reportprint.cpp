@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSqlQuery>
 
+using CellColumn = QList<QList<TextCell>>;
+
 using namespace reportfixture;
 
 // The daily report printout as the user gets it: PDFs of fixture diaries read back with
@@ -34,6 +36,43 @@ private:
         QVERIFY(m_document->open(diary, &reportFailure));
     }
     QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
+
+    // A report row with its number and progress text (sqlite3 string literal escaping).
+    static QString reportSql(int id, const QString &number, const QString &progress)
+    {
+        return QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                              "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                              "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
+                              "special_incidents, construction_material_sample, notice, print_notice, "
+                              "print_telephone_notice, user_id) VALUES (%1, 0, '%2', '2015-03-05', '07:00', '16:00', "
+                              "'', 'bedeckt', '', '', '', '', '%3', '', '', '', '', 0, '', 0, 1, '');\n")
+            .arg(id)
+            .arg(number, QString(progress).replace(QLatin1Char('\''), QStringLiteral("''")));
+    }
+    static const int L2 = 70;
+    static const int L4 = 190;
+    static QString lines(int count, const QString &pattern)
+    {
+        QStringList list;
+        for (int i = 1; i <= count; ++i)
+            list << pattern.arg(i);
+        return list.join(QLatin1Char('\n'));
+    }
+    static QString repeated(const QString &sqlPattern, int count)
+    {
+        QString sql;
+        for (int i = 1; i <= count; ++i)
+            sql += sqlPattern.arg(i) + QLatin1Char('\n');
+        return sql;
+    }
+    static QStringList expectedPageLines(const QList<int> &counts)
+    {
+        QStringList list;
+        for (int n : counts)
+            for (int i = 1; i <= n; ++i)
+                list << QStringLiteral("%1/%2").arg(i).arg(n);
+        return list;
+    }
 
 private slots:
     void initTestCase()
@@ -127,6 +166,312 @@ private slots:
             QVERIFY2(at > last, heading);
             last = at;
         }
+    }
+
+    // --- readers ----------------------------------------------------------------------------
+
+    void reportNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "12"
+                               << ""
+                               << "Baubericht-Nr.: 12";
+        QTest::newRow("user id") << "12"
+                                 << "MK"
+                                 << "Baubericht-Nr.: 12-MK";
+        QTest::newRow("bracket and user id") << "12 (Nachtrag)"
+                                             << "MK"
+                                             << "Baubericht-Nr.: 12-MK (Nachtrag)";
+        QTest::newRow("bracket") << "12 (Nachtrag)"
+                                 << ""
+                                 << "Baubericht-Nr.: 12 (Nachtrag)";
+    }
+    void reportNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, userId);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET number='%1', user_id='%2' WHERE id=2;").arg(number, userId));
+        CMfPrintoutReport report(nullptr, {2});
+        report.currentEntryId = 2;
+        QCOMPARE(report.get_report_number(), expected);
+    }
+
+    void inspectionTimes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << "07:00"
+                              << "16:00"
+                              << "Montag, 02.03.15 07:00-16:00 Uhr";
+        QTest::newRow("start only") << "07:00"
+                                    << ""
+                                    << "Montag, 02.03.15 07:00 Uhr";
+        QTest::newRow("end only") << ""
+                                  << "16:00"
+                                  << "Montag, 02.03.15 16:00";
+        QTest::newRow("midnight") << "00:00"
+                                  << "00:00"
+                                  << "Montag, 02.03.15";
+        QTest::newRow("no such time") << "25:99"
+                                      << ""
+                                      << "Montag, 02.03.15";
+    }
+    void inspectionTimes()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET inspection_time_from='%1', inspection_time_to='%2' WHERE id=1;")
+                      .arg(from, to));
+        CMfPrintoutReport report(nullptr, {1});
+        report.currentEntryId = 1;
+        QCOMPARE(report.get_inspection_datime(), expected);
+    }
+
+    // Workforce: the row, a blank line and the subtotal in counts, types and hours; man-hours in
+    // German number format; a type over 25 characters shortened.
+    void workforceCells()
+    {
+        openDiary(QStringLiteral("UPDATE entry_time_recording SET person_type='Facharbeiter Hochbau Nord1' WHERE id=2;"
+                                 "INSERT INTO entry_workforce VALUES (3, 1, NULL, 'ohne Zeiten', 0, '', NULL, 3);"));
+        CMfPrintoutReport report(nullptr, {1});
+        CellColumn companies, counts, types, times, breaks, hours;
+        double total = 0;
+        QCOMPARE(report.get_workforce(1, companies, counts, types, times, breaks, hours, total), 4);
+        QCOMPARE(total, 16.5);
+        const auto texts = [](const QList<TextCell> &cells) {
+            QStringList list;
+            for (const TextCell &cell : cells)
+                list << cell.text;
+            return list;
+        };
+        QCOMPARE(companies.size(), 3);
+        QVERIFY(companies.at(0).at(0).text.startsWith(QStringLiteral("Bau GmbH")));
+        QCOMPARE(companies.at(0).at(1).text, QStringLiteral("Kolonne A"));
+        QVERIFY(companies.at(0).at(1).ownFont);
+        QCOMPARE(texts(counts.at(0)), QStringList({"3", "", "3"}));
+        QCOMPARE(texts(types.at(0)), QStringList({"Maurer", "", "Personen"}));
+        QCOMPARE(texts(hours.at(0)), QStringList({"8,50 Mannstunden", "", "8,50 Mannstunden"}));
+        QCOMPARE(texts(times.at(0)), QStringList({"07:00-16:00 Uhr"}));
+        QCOMPARE(texts(breaks.at(0)), QStringList({"(- 30 min)"}));
+        QCOMPARE(texts(types.at(1)), QStringList({"Facharbeiter Hochbau N...", "", "Person"}));
+        QCOMPARE(texts(breaks.at(1)), QStringList({""}));
+        // Without time rows: one entry of empty cells and no subtotal.
+        QCOMPARE(texts(counts.at(2)), QStringList({""}));
+        QCOMPARE(texts(hours.at(2)), QStringList({""}));
+
+        CellColumn c2, n2, t2, ti2, b2, h2;
+        QCOMPARE(report.get_workforce(2, c2, n2, t2, ti2, b2, h2, total), 0);
+        QCOMPARE(total, 0.0);
+        QVERIFY(c2.isEmpty());
+        QCOMPARE(n2.size(), 1);
+        QCOMPARE(h2.size(), 1);
+    }
+
+    // Items that share a position are all printed, in the order of their ids, in every column;
+    // items with and without company interleave by position.
+    void itemsOfOnePosition()
+    {
+        openDiary(QStringLiteral(
+            "INSERT INTO entry_attendee VALUES (10, 2, 1, 'erster', 5), (11, 2, NULL, 'zweiter', 5),"
+            " (12, 2, 99, 'gelöschte Firma', 4);"
+            "INSERT INTO entry_progress VALUES (20, 2, 4, 'neun', 1, NULL, '', '', 9, NULL),"
+            " (21, 2, 4, 'fünf', 2, NULL, '', '', 5, NULL), (22, 2, 4, 'sieben', NULL, 'kein Datum', '', '', 7, 0);"));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn persons, comments;
+        report.get_attendee(2, persons, comments);
+        QCOMPARE(persons.size(), 3);
+        QCOMPARE(comments.size(), 3);
+        QCOMPARE(comments.at(0).first().text, QStringLiteral("gelöschte Firma"));
+        QCOMPARE(persons.at(0).first().text, QString()); // its company is gone
+        QCOMPARE(comments.at(1).first().text, QStringLiteral("erster"));
+        QCOMPARE(comments.at(2).first().text, QStringLiteral("zweiter"));
+
+        CellColumn companies, texts, dates;
+        report.get_defects(2, companies, texts, dates);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0).first().text, QStringLiteral("fünf"));
+        QCOMPARE(texts.at(1).first().text, QStringLiteral("sieben"));
+        QCOMPARE(companies.at(1).first().text, QString());
+        QCOMPARE(dates.at(1).first().text, QString());
+        QCOMPARE(texts.at(2).first().text, QStringLiteral("neun"));
+    }
+
+    void equipmentTimes_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("both") << "'07:30', '16:00', 480, 90"
+                              << QStringList{"Zugang: 07:30 Uhr  Abgang: 16:00 Uhr", "Stillstand: 1:30 Stunden",
+                                             "Einsatzzeit: 8:00 Stunden", "Leistungszeit: 6:30 Stunden"};
+        QTest::newRow("more downtime") << "NULL, NULL, 60, 90"
+                                       << QStringList{"Stillstand: 1:30 Stunden", "Einsatzzeit: 1:00 Stunden",
+                                                      "Leistungszeit: -0:30 Stunden"};
+        QTest::newRow("equal") << "'00:00', NULL, 65, 65"
+                               << QStringList{"Stillstand: 1:05 Stunden", "Einsatzzeit: 1:05 Stunden"};
+        QTest::newRow("downtime only") << "NULL, '16:00', 0, 5"
+                                       << QStringList{"Abgang: 16:00 Uhr", "Stillstand: 0:05 Stunden"};
+    }
+    void equipmentTimes()
+    {
+        QFETCH(QString, values);
+        QFETCH(QStringList, expected);
+        openDiary(QStringLiteral("INSERT INTO entry_equipment VALUES (9, 2, 'Bagger', '', NULL, %1, '', '', 1);")
+                      .arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn equipment, times, notes;
+        int operating = 0, downtime = 0;
+        report.get_equipment(2, equipment, times, notes, operating, downtime);
+        QCOMPARE(times.size(), 1);
+        QStringList texts;
+        for (const TextCell &cell : times.first())
+            texts << cell.text;
+        QCOMPARE(texts, expected);
+        QCOMPARE(equipment.first().size(), 1); // no company, no zone
+        QVERIFY(notes.first().isEmpty());
+    }
+
+    void materials_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "'', NULL, NULL, '', NULL, 0, '', '', '', NULL"
+                               << ".";
+        QTest::newRow("concrete") << "'Beton', 12.5, 'm³', '', NULL, 12, '', '', '', NULL"
+                                  << "Beton, 12,50 m³, Baustofftemperatur: 12°C.";
+        QTest::newRow("unit without quantity") << "'Sand', NULL, 't', '', NULL, -5, '', '', '', NULL"
+                                               << "Sand,  t.";
+        QTest::newRow("everything") << "'Mörtel', 3, 'Sack', 'angemischt', 2, 0, 'trocken', 'von Hand', 'Rest', NULL"
+                                    << "Mörtel, 3 Sack, angemischt, von Firma: Strom AG, "
+                                       "Verarbeitungsbedingungen: trocken, Arbeitsabläufe: von Hand, Rest.";
+    }
+    void materials()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("INSERT INTO entry_constructionmaterial VALUES (9, 2, %1, 1);").arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn materials;
+        report.get_materials(2, materials);
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.first().first().text, expected);
+    }
+
+    void weather_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("time only") << "env_time='08:00'"
+                                   << "";
+        QTest::newRow("temperature only") << "env_temperature='5'"
+                                          << "Temperatur: 5°C";
+        QTest::newRow("weather and time") << "env_weather2='Nebel', env_time='09:15'"
+                                          << "Nebel  um 09:15 Uhr";
+    }
+    void weather()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET %1 WHERE id=2;").arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn weather;
+        report.get_weather(2, weather);
+        QCOMPARE(weather.size(), 1);
+        QCOMPARE(weather.first().first().text, expected);
+    }
+
+    // --- page count ---------------------------------------------------------------------------
+
+    // The measuring pass and the drawing pass take the same page breaks: for reports of many
+    // shapes every page line reads i/N with N the pages the report really has.
+    void pageCountOfBothPasses_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("minimumPages");
+        const QString sentence = QStringLiteral("Die Arbeiten im Abschnitt %1 wurden wie geplant fortgesetzt und "
+                                                "abgenommen, Restarbeiten folgen in der nächsten Woche.");
+        QTest::newRow("long progress") << reportSql(10, "20", lines(150, sentence)) << 3;
+        QTest::newRow("paragraph taller than a page")
+            << reportSql(10, "20", QString(sentence.arg(0) + QLatin1Char(' ')).repeated(120)) << 2;
+        QTest::newRow("many attendees")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_attendee VALUES (1%1, 10, 3, 'Bemerkung %1\nzweite Zeile', %1);", 70)
+            << 2;
+        QTest::newRow("many defects")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_progress VALUES (1%1, 10, 4, 'Mangel %1: Putz gerissen, Fuge offen, "
+                            "Anschluss undicht und nachzuarbeiten.', 1, '2015-04-01', 'Raum %1', '0.%1', %1, 1);",
+                            60)
+            << 2;
+        QTest::newRow("workforce")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_workforce VALUES (1%1, 10, 1, 'Kolonne %1', 2, 'Maurer', 16, %1);"
+                            "INSERT INTO entry_time_recording VALUES (1%1, 10, 1%1, 2, 'Maurer', '07:00', '16:00', "
+                            "30, 8.5, 1);"
+                            "INSERT INTO entry_time_recording VALUES (2%1, 10, 1%1, 1, 'Polier', '06:30', '15:00', "
+                            "0, 8.5, 2);",
+                            40)
+            << 2;
+        QTest::newRow("equipment")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_equipment VALUES (1%1, 10, 'Bagger %1', 'Feld %1', 1, '07:00', "
+                            "'16:00', 480, 30, 'Regen', 'Ölwechsel', %1);",
+                            40)
+            << 2;
+        QTest::newRow("measures")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_constructionmeasure VALUES (1%1, 10, 'Betonage Abschnitt %1 mit "
+                            "Pumpe und Rüttler', '07:00', '12:00', 1, 'Achse %1', 'KKS %1', %1);",
+                            50)
+            << 2;
+        QTest::newRow("telephone notes")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_telephone_notice VALUES (1%1, 10, 'Rückruf %1 wegen der Lieferung "
+                            "der Fertigteile für das zweite Obergeschoss', 3, '10:%1', %1);",
+                            59)
+            << 2;
+        QTest::newRow("word wider than its column")
+            << reportSql(10, "20", QString(QLatin1Char('W')).repeated(400)) +
+                   "INSERT INTO entry_progress VALUES (99, 10, 4, '" + QString(QLatin1Char('M')).repeated(300) +
+                   "', 1, NULL, '', '', 1, 0);"
+            << 1;
+    }
+    void pageCountOfBothPasses()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, minimumPages);
+        openDiary(sql);
+        const QString pdf =
+            pdfPath(QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(printPdf({10}, pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY2(pages >= minimumPages, qPrintable(QString::number(pages)));
+        QCOMPARE(pageLines(pdf), expectedPageLines({pages}));
+    }
+
+    // Every report starts on a new page and counts its own pages.
+    void threeReportsCountTheirOwnPages()
+    {
+        const QString text = QStringLiteral("Absatz %1 über den Stand der Arbeiten am Bauwerk.");
+        openDiary(reportSql(10, "20", lines(L2, text)) + reportSql(11, "21", lines(3, text)) +
+                  reportSql(12, "22", lines(L4, text)));
+        for (const auto &alone : {qMakePair(10, 2), qMakePair(11, 1), qMakePair(12, 4)}) {
+            const QString pdf = pdfPath(QStringLiteral("alone"));
+            QVERIFY(printPdf({alone.first}, pdf));
+            QCOMPARE(printtest::pdfPageCount(pdf), alone.second);
+        }
+        const QString pdf = pdfPath(QStringLiteral("three"));
+        QVERIFY(printPdf({10, 11, 12}, pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 7);
+        QCOMPARE(pageLines(pdf), expectedPageLines({2, 1, 4}));
+        // The title block of each page names the same page.
+        const QString third = printtest::pdfText(pdf, 3);
+        QVERIFY(third.contains(QStringLiteral("Baubericht-Nr.: 21")));
+        QCOMPARE(third.count(QStringLiteral("Seite 1/1")), 2);
     }
 };
 
