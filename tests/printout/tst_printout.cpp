@@ -122,23 +122,6 @@ struct PrinterToFile {
     bool accept = true;
 };
 
-// Closes the next modal dialog of that class after letting the test look at it; waits for it to
-// appear (the run may process events before it opens the dialog).
-template <typename Dialog, typename Step> void onNextDialog(Step step)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        step(dialog);
-        dialog->close();
-    });
-    timer->start();
-}
 } // namespace
 
 class TestPrintout : public QObject
@@ -512,7 +495,7 @@ private slots:
         RecordingDesktop desktop;
         QStringList seen;
         QStringList labels;
-        onNextDialog<CMfPrintPreview>([&](CMfPrintPreview *preview) {
+        printtest::onNextDialog<CMfPrintPreview>([&](CMfPrintPreview *preview) {
             seen = preview->pageFiles;
             QLabel *pageLabel = nullptr;
             for (QLabel *l : preview->findChildren<QLabel *>())
