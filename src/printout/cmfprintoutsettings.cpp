@@ -1,6 +1,7 @@
 #include "cmfprintoutsettings.h"
 
 #include "cmfconfig.h"
+#include "cmfdialogbuttons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,22 +35,11 @@ CMfPrintoutSettings::CMfPrintoutSettings(QWidget *parent)
         grid->addWidget(boxes[row], row, 1);
     }
 
-    auto *ok =
-        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), tr("OK"), this);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   tr("Abbrechen"), this);
-    auto *defaults =
-        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-standardeinstellungen.png")),
-                        tr("Standardeinstellungen"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(defaults);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const CMfDialogButtons buttons(this, tr("Standardeinstellungen"), tr("OK"), tr("Abbrechen"));
+    buttons.ok->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setWindowTitle(tr("Druckeinstellungen"));
 
     const CMfConfig *config = CMfConfig::instance();
@@ -58,9 +48,9 @@ CMfPrintoutSettings::CMfPrintoutSettings(QWidget *parent)
     topMargin->setValue(config->topMargin);
     bottomMargin->setValue(config->bottomMargin);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &CMfPrintoutSettings::save_clicked);
-    connect(defaults, &QPushButton::clicked, this, &CMfPrintoutSettings::default_clicked);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &CMfPrintoutSettings::save_clicked);
+    connect(buttons.defaults, &QPushButton::clicked, this, &CMfPrintoutSettings::default_clicked);
 }
 
 void CMfPrintoutSettings::default_clicked()
