@@ -3,9 +3,13 @@
 #include "hnxtest.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
+#include "storefixture.h"
 #include "stubshell.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 using CellColumn = QList<QList<TextCell>>;
@@ -22,6 +26,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<HNXDocument> m_document;
     hnxtest::StubShell m_shell;
+    std::unique_ptr<ScriptedPrompt> m_prompt; // every box of a test is answered and recorded
     int m_diaries = 0;
 
     // Builds a diary from base.sql plus extraSql and opens it.
@@ -74,6 +79,26 @@ private:
         return list;
     }
 
+    // pdfimages -list: the sizes of the pictures of each page.
+    static QList<QList<QSize>> pdfImagesPerPage(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        process.waitForFinished(60000);
+        QList<QList<QSize>> pages;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(2)) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() < 5 || f.at(2) != QLatin1String("image"))
+                continue;
+            const int page = f.at(0).toInt();
+            while (pages.size() <= page)
+                pages << QList<QSize>();
+            pages[page] << QSize(f.at(3).toInt(), f.at(4).toInt());
+        }
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -85,23 +110,27 @@ private slots:
         printtest::registerTestFonts();
         g_mainWindow = &m_shell;
     }
-    void init() { m_document.reset(new HNXDocument); }
+    void init()
+    {
+        m_document.reset(new HNXDocument);
+        m_prompt.reset(new ScriptedPrompt);
+    }
     void cleanup()
     {
         if (m_document->isValid())
             m_document->close();
         m_document.reset();
+        m_prompt.reset();
     }
 
     // A report without photos: title block, the sections in their order with the print texts
     // as headings and what the diary holds in German number formats, one page.
     void textReport()
     {
-        ScriptedPrompt prompt;
         openDiary(QString());
         const QString pdf = pdfPath(QStringLiteral("text"));
         QVERIFY(printPdf({1}, pdf));
-        QVERIFY(prompt.messages().isEmpty());
+        QVERIFY(m_prompt->messages().isEmpty());
         QCOMPARE(printtest::pdfPageCount(pdf), 2);
         QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/2"), QStringLiteral("2/2")}));
         // pdftotext -layout keeps the columns apart with blanks: compare with single blanks.
@@ -472,6 +501,236 @@ private slots:
         const QString third = printtest::pdfText(pdf, 3);
         QVERIFY(third.contains(QStringLiteral("Baubericht-Nr.: 21")));
         QCOMPARE(third.count(QStringLiteral("Seite 1/1")), 2);
+    }
+
+    // --- photo pages --------------------------------------------------------------------------
+
+    void photoLayouts_data()
+    {
+        QTest::addColumn<QString>("orientations"); // L landscape, P portrait, S square
+        QTest::addColumn<QList<int>>("layouts");
+        QTest::newRow("L") << "L" << QList<int>{OneLandscape};
+        QTest::newRow("LLLLL") << "LLLLL" << QList<int>{ThreeLandscape, TwoLandscape};
+        QTest::newRow("LPL") << "LPL" << QList<int>{LandscapePortrait, OneLandscape};
+        QTest::newRow("LPP") << "LPP" << QList<int>{LandscapeTwoPortrait};
+        QTest::newRow("LLP") << "LLP" << QList<int>{TwoLandscape, OnePortrait};
+        QTest::newRow("PL") << "PL" << QList<int>{PortraitLandscape};
+        QTest::newRow("PPLP") << "PPLP" << QList<int>{TwoPortraitLandscape, OnePortrait};
+        QTest::newRow("PPPP") << "PPPP" << QList<int>{FourPortrait};
+        QTest::newRow("PPPPP") << "PPPPP" << QList<int>{FourPortrait, OnePortrait};
+        QTest::newRow("PPPL") << "PPPL" << QList<int>{ThreePortrait, OneLandscape};
+        QTest::newRow("PP") << "PP" << QList<int>{TwoPortrait};
+        QTest::newRow("square is landscape") << "SS" << QList<int>{TwoLandscape};
+    }
+    void photoLayouts()
+    {
+        QFETCH(QString, orientations);
+        QFETCH(QList<int>, layouts);
+        QList<PhotoIdent> photos;
+        for (QChar c : orientations) {
+            PhotoIdent photo;
+            photo.id = photos.size() + 1;
+            photo.category = 1;
+            photo.imageWidth = c == QLatin1Char('P') ? 600 : 800;
+            photo.imageHeight = c == QLatin1Char('L') ? 600 : 800;
+            photos << photo;
+        }
+        QList<int> planned;
+        int count = 0;
+        for (const auto &page : CMfPrintoutReport::planPhotoPages(photos)) {
+            planned << page.first;
+            count += page.second.size();
+        }
+        QCOMPARE(planned, layouts);
+        QCOMPARE(count, photos.size());
+    }
+
+    // Photo pages after the body, category by category, with their titles on the first page of a
+    // category, the right photos on each page, captions that count from 1, and a photo whose
+    // picture cannot be read keeping its place.
+    void photoPages()
+    {
+        const QString land = writeJpeg(m_dir.filePath(QStringLiteral("land.jpg")), 400, 300, Qt::darkGreen);
+        const QString port = writeJpeg(m_dir.filePath(QStringLiteral("port.jpg")), 300, 400, Qt::darkBlue);
+        QString sql = imageRowSql(1, land, 400, 300) + imageRowSql(2, port, 300, 400) +
+                      "INSERT INTO image VALUES (3, x'00010203', 'image/jpeg', 400, 300, x'00', 'image/jpeg', 1, 1);";
+        for (int i = 1; i <= 5; ++i)
+            sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, 1, 'Foto %1', 'Kommentar %1', 1, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i);
+        sql += "INSERT INTO entry_photo VALUES (6, 1, 1, 2, 2, 'Riss', '', 1, '2015-03-02', 2);"
+               "INSERT INTO entry_photo VALUES (7, 1, 3, 2, 2, 'Riss nah', '', NULL, '2015-03-02', 2);"
+               "INSERT INTO entry_photo VALUES (8, 1, 1, 3, 3, 'kaputt', '', NULL, '2015-03-02', NULL);"
+               "INSERT INTO entry_photo VALUES (9, 1, 2, 3, 999, 'ohne Bild', '', NULL, '2015-03-02', NULL);";
+        openDiary(sql);
+        // Stored positions with a gap, as an older diary may have them.
+        QSqlQuery(HNXDocument::database()).exec(QStringLiteral("UPDATE entry_photo SET pos=3 WHERE id=7"));
+        const QString pdf = pdfPath(QStringLiteral("photos"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        // 2 body pages, progress: 3 + 2 landscapes, defects: 2 portraits, obstructions: 1 page.
+        QCOMPARE(printtest::pdfPageCount(pdf), 6);
+        QCOMPARE(pageLines(pdf), expectedPageLines({6}));
+        const QString body = printtest::pdfText(pdf, 1).simplified();
+        QVERIFY(body.contains(QStringLiteral("(siehe 5 Fotos)")));
+        QVERIFY(body.contains(QStringLiteral("(siehe 2 Fotos)")));
+        QVERIFY(body.contains(QStringLiteral("(siehe Foto)")));
+
+        const QList<QList<QSize>> images = pdfImagesPerPage(pdf);
+        const auto orientations = [&](int page) {
+            QString text;
+            for (const QSize &size : images.value(page))
+                text += size.width() >= size.height() ? QLatin1Char('L') : QLatin1Char('P');
+            return text;
+        };
+        QCOMPARE(orientations(1), QString());
+        QCOMPARE(orientations(2), QString());
+        QCOMPARE(orientations(3), QStringLiteral("LLL"));
+        QCOMPARE(orientations(4), QStringLiteral("LL"));
+        QCOMPARE(orientations(5), QStringLiteral("PP"));
+        QCOMPARE(orientations(6), QString()); // the unreadable picture is a frame, not an image
+
+        const QString third = printtest::pdfText(pdf, 3).simplified();
+        QVERIFY(third.contains(QStringLiteral("Bilder zum Leistungsstand")));
+        QVERIFY(third.contains(QStringLiteral("Bild 1 von 5 von Leistungsstand")));
+        QVERIFY(third.contains(QStringLiteral("Fototitel: Foto 1")));
+        QVERIFY(third.contains(QStringLiteral("Datum: Montag, 02.03.15")));
+        QVERIFY(!printtest::pdfText(pdf, 4).contains(QStringLiteral("Bilder zum Leistungsstand")));
+        QVERIFY(printtest::pdfText(pdf, 4).contains(QStringLiteral("Bild 5 von 5")));
+        const QString defects = printtest::pdfText(pdf, 5).simplified();
+        QVERIFY(defects.contains(QStringLiteral("Bilder zur Mängelerfassung")));
+        QVERIFY2(defects.contains(QStringLiteral("Bild 2 von 2 von Mängel")), qPrintable(defects));
+        QVERIFY(!defects.contains(QStringLiteral("Bild 3 von 2")));
+        QVERIFY(defects.contains(QStringLiteral("Fliese gesprungen")));
+        const QString obstruction = printtest::pdfText(pdf, 6).simplified();
+        QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
+        QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
+        QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // --- bad input ----------------------------------------------------------------------------
+
+    // A section whose words are too wide even at 6 points is printed all the same, its words
+    // broken anywhere, with the warning that the font was made smaller.
+    void sectionTooWideIsNeverDropped()
+    {
+        const QString word = QString(QLatin1Char('M')).repeated(300);
+        openDiary(
+            QStringLiteral("INSERT INTO entry_progress VALUES (99, 2, 4, '%1', 1, '2015-04-01', '', '', 1, 0);"
+                           "INSERT INTO entry_progress VALUES (98, 2, 1, 'Verzug normal', 1, NULL, '', '', 1, 0);")
+                .arg(word));
+        const QString pdf = pdfPath(QStringLiteral("toowide"));
+        QVERIFY(printPdf({2}, pdf));
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Warning);
+        QVERIFY(m_prompt->saw(QStringLiteral("Der Bereich Mängel: konnte nicht formatiert werden.")));
+        const QString text = printtest::pdfText(pdf);
+        int printed = 0;
+        auto runs = QRegularExpression(QStringLiteral("M{2,}")).globalMatch(text);
+        while (runs.hasNext())
+            printed += runs.next().capturedLength();
+        QCOMPARE(printed, 300);
+        QVERIFY(text.contains(QStringLiteral("Verzug normal")));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // Data the program never writes, or that went missing: printed as far as it makes sense,
+    // never a crash, a message or a broken page count.
+    void badData_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("no such date or time")
+            << "UPDATE entry SET inspection_date='2015-02-30', inspection_time_from='25:99', env_time='25:99' "
+               "WHERE id=2; UPDATE entry SET progress='Text' WHERE id=2;"
+            << QStringList{"Baubericht-Nr.: 13", "Text"} << QStringList{"Uhr", "2015"};
+        QTest::newRow("deleted company")
+            << "DELETE FROM company WHERE id=1; UPDATE entry_progress SET entry_id=2, date='kein Datum';"
+               "UPDATE entry_photo SET entry_id=2;"
+            << QStringList{"Bewehrung Decke abgenommen", "Fliese gesprungen", "Zufahrt gesperrt"}
+            << QStringList{"Bau GmbH", "Beseitigung bis"};
+        QTest::newRow("photo rows without pictures")
+            << "INSERT INTO entry_photo VALUES (1, 2, 1, 1, 999, 'ohne Bild', '', NULL, '2015-03-02', NULL);"
+               "INSERT INTO entry_photo VALUES (2, 2, 2, 7, 999, 'falsche Art', '', NULL, '2015-03-02', NULL);"
+            << QStringList{"Nur Leistungsstand."} << QStringList{"siehe", "Bilder zum", "ohne Bild"};
+    }
+    void badData()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("bad"));
+        QVERIFY(printPdf({2}, pdf));
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->texts().join(QLatin1Char('\n'))));
+        const QString text = printtest::pdfText(pdf).simplified();
+        for (const QString &fragment : expected)
+            QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral(" in ") + text));
+        for (const QString &fragment : absent)
+            QVERIFY2(!text.contains(fragment), qPrintable(fragment + QStringLiteral(" in ") + text));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // A diary of a looser layout with NULL in every column the program reads.
+    void nullsEverywhere()
+    {
+        QFile schema(storefixture::currentSchema());
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        const QString loose = QString::fromUtf8(schema.readAll()).remove(QStringLiteral(" NOT NULL"));
+        const QString looseFile = m_dir.filePath(QStringLiteral("loose.sql"));
+        QFile out(looseFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(loose.toUtf8());
+        out.close();
+        const QString diary = m_dir.filePath(QStringLiteral("nulls.mf2"));
+        QString sql = QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');"
+                                     "INSERT INTO meta VALUES ('timeRecordingRepair', 'done');"
+                                     "INSERT INTO hnx (id, name) VALUES (1, 'Leer');"
+                                     "INSERT INTO company (id) VALUES (1);"
+                                     "INSERT INTO entry (id, locked, number) VALUES (1, 0, NULL);");
+        for (const char *table : {"entry_attendee", "entry_workforce", "entry_progress", "entry_task", "entry_concern",
+                                  "entry_telephone_notice", "entry_constructionmeasure", "entry_constructionmaterial",
+                                  "entry_scheduleddelivery", "entry_equipment"})
+            sql += QStringLiteral("INSERT INTO %1 (id, entry_id) VALUES (1, 1);"
+                                  "INSERT INTO %1 (id, entry_id, company_id) VALUES (2, 1, 1);")
+                       .arg(QLatin1String(table));
+        sql += QStringLiteral("INSERT INTO entry_time_recording (id, workforce_id) VALUES (1, 1);"
+                              "INSERT INTO image (id) VALUES (1);"
+                              "INSERT INTO entry_photo (id, entry_id, type, photo_image_id) VALUES (1, 1, 1, 1);");
+        const QString error = storefixture::build(diary, {looseFile}, sql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        bool reportFailure = true;
+        if (!m_document->open(diary, &reportFailure))
+            QSKIP("the document layer refuses a diary of this layout");
+        const QString pdf = pdfPath(QStringLiteral("nulls"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.:")));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // No report chosen: nothing is written and nothing asked.
+    void noReports()
+    {
+        openDiary(QString());
+        const QString pdf = pdfPath(QStringLiteral("none"));
+        QVERIFY(!printPdf({}, pdf));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+    }
+
+    // A PDF that cannot be written: the user is told, and no file, whole or half, is left.
+    void unwritableTarget()
+    {
+        openDiary(QString());
+        const QString folder = m_dir.filePath(QStringLiteral("nofolder"));
+        const QString pdf = folder + QStringLiteral("/Bericht.pdf");
+        QVERIFY(!printPdf({1}, pdf));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QDir(folder).exists());
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("Bericht.pdf")));
     }
 };
 

@@ -189,7 +189,7 @@ private:
     // The lines of a cell's text: its paragraphs, and a paragraph taller than a page body
     // split into the lines it wraps to, so that every line fits on some page.
     QStringList cellLines(QPainter *painter, int width, const QString &text, int flags);
-    // flags, with wrapping anywhere added when a word of the text is wider than width.
+    // flags, with wrapping anywhere added for a text that has a word wider than width.
     int fitFlags(QPainter *painter, int width, const QString &text, int flags);
     QRect measureLine(QPainter *painter, int width, const QString &line, int flags);
     int fontLineHeight(QPainter *painter, const QFont &font);
@@ -202,7 +202,7 @@ private:
     // The heading of a section whose rows move to the next page as units: on the next page
     // when it does not fit here.
     int placeHeading(QPainter *painter, const QList<TextCell> &heading);
-    int columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column, int width);
+    int columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column);
     bool multiColumnStartOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
     bool multiColumnFirstLineOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
     // The lines of cell g of every column (none for a column without it).
@@ -218,6 +218,6 @@ private:
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
-    bool wrapAnywhere = false;  // fitted section that does not fit even at the smallest font
+    bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
     bool runSucceeded = false;
 };

@@ -56,13 +56,12 @@ int CMfPrintoutReport::fontLineHeight(QPainter *painter, const QFont &font)
 
 int CMfPrintoutReport::fitFlags(QPainter *painter, int width, const QString &text, int flags)
 {
-    if (wrapAnywhere && (flags & Qt::TextWordWrap))
-        return flags | Qt::TextWrapAnywhere;
     if (!(flags & Qt::TextWordWrap) || text.isEmpty())
         return flags;
+    if (wrapAnywhere)
+        return flags | Qt::TextWrapAnywhere;
     // A word wider than its column would be cut at the column's edge: such a line wraps anywhere.
-    const QRect r = textRect(painter, QRect(0, 0, width, 0), text, flags);
-    if (r.width() > width)
+    if (textRect(painter, QRect(0, 0, width, 0), text, flags).width() > width)
         return flags | Qt::TextWrapAnywhere;
     return flags;
 }
@@ -88,9 +87,8 @@ QStringList CMfPrintoutReport::cellLines(QPainter *painter, int width, const QSt
         // break across pages instead of running over the page's foot.
         QTextLayout layout(part, painter->font(), painter->device());
         QTextOption option;
-        option.setWrapMode(fitFlags(painter, width, part, flags) & Qt::TextWrapAnywhere
-                               ? QTextOption::WrapAnywhere
-                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // As a cell is drawn: at blanks, and a word wider than the column anywhere.
+        option.setWrapMode(wrapAnywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

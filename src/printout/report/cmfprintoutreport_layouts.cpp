@@ -6,6 +6,7 @@
 #include "hnxprompt.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace
 {
@@ -313,16 +314,18 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
 
 // --- three columns by ratios ----------------------------------------------------------------
 
-int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column, int width)
+int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column)
 {
-    // The widest word (or, when wrapping anywhere, the widest character) of the column.
-    const int flags = wrapAnywhere ? (CellFlags | Qt::TextWrapAnywhere) : CellFlags;
+    // The widest word of the column; when words are broken anywhere, any width will do.
+    if (wrapAnywhere)
+        return 0;
     painter->save();
     int widest = 0;
     for (const QList<TextCell> &item : column) {
         for (const TextCell &cell : item) {
             painter->setFont(cell.ownFont ? cell.font : bodyFont);
-            widest = qMax(widest, textRect(painter, QRect(0, 0, width, 0), cell.text, flags).width());
+            for (const QString &word : cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = qMax(widest, lineRect(painter, word).width());
         }
     }
     painter->restore();
@@ -359,9 +362,9 @@ int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<T
     pageBroken = false;
     const int size = contentWidth() - 2 * gap;
     int w1 = int(size * ratio1), w2 = int(size * ratio2), w3 = int(size * ratio3);
-    const int min1 = columnMinimum(painter, col1, 1);
-    const int min2 = columnMinimum(painter, col2, 1);
-    const int min3 = columnMinimum(painter, col3, 1);
+    const int min1 = columnMinimum(painter, col1);
+    const int min2 = columnMinimum(painter, col2);
+    const int min3 = columnMinimum(painter, col3);
     if (size < min1 + min2 + min3) {
         // Wrapping anywhere, the ratio widths serve whatever the words: nothing is left out.
         if (!wrapAnywhere)
@@ -418,8 +421,8 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
                 bodyFont.setPointSize(size);
                 continue;
             }
-            // Even the smallest font is too wide for the words: rather than leave the section
-            // out, its texts wrap anywhere at that size.
+            // Even at the smallest font the words are too wide: rather than leave the section
+            // out, its words are broken anywhere at that size.
             size = 6;
             bodyFont.setPointSize(size);
             wrapAnywhere = true;
