@@ -100,6 +100,10 @@ public slots:
     void updateStatusBar();
     void slotCheckForSubmit();
     void on_actionFotos_verkleinern_triggered();
+    // Print configuration and the blank form (hnxmainwindow_printsetup.cpp).
+    void on_actionFilePrintEmptyEntry_triggered();
+    void on_actionPrintoutSettings_triggered();
+    void on_actionSchriftarten_triggered();
     void slot_dockEntryListViewActionTriggered(bool visible);
     void slot_dockEntryListCloseButtonClicked();
     void slot_dockEntryDateViewActionTriggered(bool visible);
