@@ -31,7 +31,8 @@ public:
     // Space between the two ruled columns, device pixels.
     static constexpr int ColumnSpace = 150;
 
-private:
+protected:
+    // The steps of print, for printouts that paint the same pages elsewhere.
     void measureBlock(QPainter *painter);
     int countPages();
     bool printPage(QPainter *painter, int &index);

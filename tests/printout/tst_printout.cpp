@@ -497,6 +497,10 @@ private slots:
         QStringList labels;
         printtest::onNextDialog<CMfPrintPreview>([&](CMfPrintPreview *preview) {
             seen = preview->pageFiles;
+            if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES")) {
+                QFile::copy(seen.value(0), qEnvironmentVariable("HNX_KEEP_PAGES") + "/preview-1.jpeg");
+                preview->grab().save(qEnvironmentVariable("HNX_KEEP_PAGES") + "/preview-dialog.png");
+            }
             QLabel *pageLabel = nullptr;
             for (QLabel *l : preview->findChildren<QLabel *>())
                 if (l->text().startsWith("Seite"))
