@@ -608,14 +608,61 @@ private slots:
         }
     }
 
+    // Margins count from the paper edge; one smaller than half the unprintable border gives 0.
+    void marginsFromConfiguration_data()
+    {
+        QTest::addColumn<int>("millimetres");
+        QTest::newRow("20 mm") << 20;
+        QTest::newRow("1 mm") << 1;
+        QTest::newRow("0 mm") << 0;
+    }
     void marginsFromConfiguration()
     {
+        QFETCH(int, millimetres);
+        CMfConfig::instance()->leftMargin = millimetres;
         CMfPrintout printout(nullptr, QString());
         QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
-        // 20 mm at 150 dpi with no unprintable border
         const int border = printout.paperRect.width() - printout.pageImage.width();
-        QCOMPARE(printout.leftMargin, int((20 - border * 0.5 / (150 / 25.4)) * 150 * 0.03937007874015748));
-        QCOMPARE(printout.logoMaxHeight, 147);
+        const double perMm = 150 * 0.03937007874015748;
+        QCOMPARE(printout.leftMargin, int(qMax(0.0, millimetres - border * 0.5 / perMm) * perMm));
+        if (millimetres * perMm < border / 2)
+            QCOMPARE(printout.leftMargin, 0);
+        QCOMPARE(printout.logoMaxHeight, 147); // 25 mm at 150 dpi
+    }
+
+    // The page line of a daily report carries the signature text at the right edge of the body.
+    void signatureLine()
+    {
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("signature.pdf");
+        {
+            QFile old(pdf); // replaced without a question
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.printSignatureLine = true;
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            printout.createPrinter();
+            QVERIFY(printout.setupPdfOutput(pdf, false, 0, QString()));
+            QVERIFY(!printout.openPdfWhenDone);
+            QPainter painter(printout.paintDevice());
+            printout.initPageLayout(&painter);
+            printout.pageNumber = printout.pageCount = 1;
+            printout.drawFooter(&painter);
+            painter.end();
+            printout.finishOutput();
+            QVERIFY(printout.outputFinished);
+            printout.finishOutput(); // a second call does nothing
+        }
+        QVERIFY(desktop.requests.isEmpty()); // not chosen by the user: not opened
+        const QStringList lines = printtest::pdfText(pdf).split('\n');
+        bool found = false;
+        for (const QString &line : lines)
+            if (line.contains("Seite 1/1") && line.indexOf("Unterschrift Bauleitung") > line.indexOf("Seite 1/1"))
+                found = true;
+        QVERIFY(found);
     }
 
     void wrapWords()
