@@ -78,6 +78,8 @@ HNXPrintTextsEditor::HNXPrintTextsEditor(QWidget *parent)
 
     tableView->setModel(model);
     tableView->resizeColumnsToContents();
+    // The longest default text must not squeeze the column the user edits.
+    tableView->setColumnWidth(0, qMin(tableView->columnWidth(0), width() / 2));
     tableView->horizontalHeader()->setStretchLastSection(true);
 }
 

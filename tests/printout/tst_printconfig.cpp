@@ -55,6 +55,13 @@ void setLanguage(int language)
     QSettings().setValue("language", language);
 }
 
+// Keeps a picture of a dialog when HNX_KEEP_PAGES names a folder (to look at it).
+void keepPicture(QWidget *widget, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES"))
+        widget->grab().save(qEnvironmentVariable("HNX_KEEP_PAGES") + "/" + name + ".png");
+}
+
 int distinctDefaults()
 {
     QStringList distinct;
@@ -370,6 +377,7 @@ private slots:
         HNXPrintTextsEditor editor(nullptr);
         QCOMPARE(editor.windowTitle(), QString("Drucktexte ändern"));
         editor.show();
+        keepPicture(&editor, "texteditor");
         QVERIFY(model->setData(model->index(rowOf(model, "Wetter:"), 1), "Klima:"));
         prompt.answer(QMessageBox::Abort);
         editor.findChild<QPushButton *>("pushButtonCancel")->click();
@@ -473,6 +481,7 @@ private slots:
         // Factory fonts, then Abbrechen: nothing changes.
         CMfConfigDialog dialog(nullptr);
         dialog.show();
+        keepPicture(&dialog, "fontdialog");
         dialog.default_clicked();
         QCOMPARE(dialog.bodySample->font().family(), QString("Arial"));
         for (QPushButton *b : dialog.findChildren<QPushButton *>())
@@ -506,6 +515,7 @@ private slots:
         }
         CMfPrintoutSettings dialog(nullptr);
         dialog.show();
+        keepPicture(&dialog, "margindialog");
         dialog.topMargin->setValue(33);
         for (QPushButton *b : dialog.findChildren<QPushButton *>())
             if (b->text() == "OK")
@@ -539,6 +549,7 @@ private slots:
         QCOMPARE(widget.pageWidget->size(), QSize(630, 891));
         widget.setPages(files);
         QCOMPARE(label->text(), QString("<b>Seite 1/3</b>"));
+        keepPicture(&widget, "dock");
         auto *prev = widget.findChild<QPushButton *>("pushButtonPrev");
         auto *next = widget.findChild<QPushButton *>("pushButtonNext");
         prev->click();
