@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
@@ -184,6 +185,12 @@ private slots:
                  {"Projekt Nord", "Neubau Halle 3", "Bauleitung Süd", "Fußtext links", "Mitte", "rechts unten"})
                 QVERIFY2(text.contains(QString::fromUtf8(frame)), frame);
         }
+        // "Arial" of the print fonts is set in Liberation Sans.
+        QProcess fonts;
+        fonts.start("pdffonts", {pdf});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(fontList.contains("LiberationSans-Bold") && fontList.contains("LiberationSans"), qPrintable(fontList));
         // The user chose the file, so it is opened in the PDF viewer.
         QCOMPARE(desktop.requests.size(), 1);
         QCOMPARE(desktop.requests.first().url.toLocalFile(), pdf);
