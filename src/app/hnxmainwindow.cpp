@@ -35,8 +35,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     // photos, sketches, dictations
     "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
     // printouts, list printouts, print configuration
-    "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
+    "actionFilePrintCompanyList",
+    "actionToolbarPrintCompanyList", "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
     "actionDrucktexte", "actionSettingsProjectLogo",
@@ -153,6 +153,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllDelete, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPrint, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPrint);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPdf, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPdf);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToLockedEntry, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,

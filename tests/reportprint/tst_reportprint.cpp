@@ -1,4 +1,5 @@
 #include "cmfprintoutreport.h"
+#include "cmfprintpreview.h"
 #include "hnxdocument.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
@@ -6,11 +7,13 @@
 #include "storefixture.h"
 #include "stubshell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 
 using CellColumn = QList<QList<TextCell>>;
 
@@ -731,6 +734,33 @@ private slots:
         QCOMPARE(m_prompt->messages().size(), 1);
         QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Critical);
         QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("Bericht.pdf")));
+    }
+
+    // A preview of several reports shows every page of each, though page numbers restart with
+    // every report.
+    void previewOfSeveralReports()
+    {
+        const QString text = QStringLiteral("Absatz %1 über den Stand der Arbeiten am Bauwerk.");
+        openDiary(reportSql(10, "20", lines(L2, text)) + reportSql(11, "21", lines(3, text)) +
+                  reportSql(12, "22", lines(L4, text)));
+        QStringList files;
+        bool allThere = true;
+        QTimer watch; // the preview dialog comes up at the end of the run
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            files = preview->pageFiles;
+            for (const QString &file : files)
+                allThere = allThere && !QImage(file).isNull();
+            preview->reject();
+        });
+        watch.start(20);
+        CMfPrintoutReport report(nullptr, {10, 11, 12});
+        report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
+        QCOMPARE(files.size(), 7);
+        QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 7);
+        QVERIFY(allThere);
     }
 };
 
