@@ -762,6 +762,41 @@ private slots:
         QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 7);
         QVERIFY(allThere);
     }
+
+    // The sample diary the program installs: all its reports in one PDF, every report counting
+    // its own pages, its photos on pages of their own.
+    void sampleDiary()
+    {
+        const QString sample = qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Projekte/Musterprojekt.mf2");
+        if (!QFile::exists(sample))
+            QSKIP("the build has no sample diary");
+        const QString copy = m_dir.filePath(QStringLiteral("Musterprojekt.mf2"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(sample, copy));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(copy, &reportFailure));
+        QList<int> ids;
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT id FROM entry ORDER BY number")));
+        while (query.next())
+            ids << query.value(0).toInt();
+        QVERIFY(!ids.isEmpty());
+        const QString pdf = pdfPath(QStringLiteral("Musterprojekt"));
+        QVERIFY(printPdf(ids, pdf));
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->texts().join(QLatin1Char('\n'))));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        int reports = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList parts = lines.at(i).split(QLatin1Char('/'));
+            QCOMPARE(parts.size(), 2);
+            if (parts.first() == QLatin1String("1"))
+                ++reports;
+            if (i + 1 < lines.size() && lines.at(i + 1).startsWith(QLatin1String("1/")))
+                QCOMPARE(parts.first(), parts.last()); // a report's last page
+        }
+        QCOMPARE(reports, ids.size());
+    }
 };
 
 HNX_TEST_MAIN(TestReportPrint)
