@@ -220,4 +220,7 @@ private:
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
     bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
     bool runSucceeded = false;
+    // While a photo page is read, the photo readers leave the decoding to the page.
+    bool deferDecoding = false;
+    QByteArray deferredPicture;
 };

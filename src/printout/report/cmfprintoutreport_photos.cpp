@@ -7,15 +7,38 @@
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace
 {
 const char *const ClassName = "CMfPrintoutReport";
+
+bool pictureHeaderReadable(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+// Runs work(0) .. work(n - 1) at the same time, work(0) on this thread.
+template <typename Work> void inParallel(int n, Work work)
+{
+    std::vector<std::thread> threads;
+    for (int i = 1; i < n; ++i)
+        threads.emplace_back(work, i);
+    if (n > 0)
+        work(0);
+    for (std::thread &thread : threads)
+        thread.join();
+}
 
 QString trimmedValue(const QSqlQuery &query, const char *column)
 {
@@ -181,8 +204,11 @@ namespace
 {
 // Reads one photo by the two queries of a photo reader (with an existing company, then
 // without); make builds the caption fields from the row. True when a picture was decoded.
+// With deferred set, the picture is not decoded here: its bytes go to *deferred when their
+// header shows a picture, so that the pictures of a page can be decoded side by side.
 bool readPhoto(const QString &reader, const QString &withCompany, const QString &withoutCompany, int photoId,
-               QImage *image, const std::function<bool(const QSqlQuery &, const QMap<QString, QString> *)> &make)
+               QImage *image, QByteArray *deferred,
+               const std::function<bool(const QSqlQuery &, const QMap<QString, QString> *)> &make)
 {
     QSqlQuery query(HNXDocument::database());
     for (int pass = 0; pass < 2; ++pass) {
@@ -191,7 +217,8 @@ bool readPhoto(const QString &reader, const QString &withCompany, const QString 
         bool decoded = false;
         if (query.exec() && query.next()) {
             QImage picture;
-            if (picture.loadFromData(query.value(QStringLiteral("image")).toByteArray())) {
+            QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
+            if (deferred ? pictureHeaderReadable(bytes) : picture.loadFromData(bytes)) {
                 QMap<QString, QString> company;
                 if (pass == 0) {
                     company.insert(QStringLiteral("type"), trimmedValue(query, "ftype"));
@@ -200,7 +227,10 @@ bool readPhoto(const QString &reader, const QString &withCompany, const QString 
                         company.insert(QLatin1String(key), trimmedValue(query, key));
                 }
                 if (make(query, pass == 0 ? &company : nullptr)) {
-                    *image = picture;
+                    if (deferred)
+                        *deferred = bytes;
+                    else
+                        *image = picture;
                     decoded = true;
                 }
             }
@@ -233,7 +263,7 @@ bool CMfPrintoutReport::get_photo(int photoId, QImage *image, QList<TextCell> *f
             .arg(columns);
     return readPhoto(
         QStringLiteral("get_photo"), withCompany, withoutCompany, photoId, image,
-        [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
             const int type = q.value(QStringLiteral("type")).toInt();
             if (type < 1 || type > 5)
                 return false;
@@ -265,7 +295,7 @@ bool CMfPrintoutReport::getDfcyImage(int photoId, QImage *image, QList<TextCell>
             .arg(columns, defect);
     return readPhoto(
         QStringLiteral("getDfcyImage"), withCompany, withoutCompany, photoId, image,
-        [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
             const QString caption = trimmedValue(q, "caption");
             const QString display = company ? formatCompanyFields(*company, true) : QString();
             *fields << TextCell(photoNumberLine(photoId, 2)) << TextCell(trimmedValue(q, "description"))
@@ -283,8 +313,11 @@ namespace
 // One photo of a page: its picture, where it goes and its caption.
 struct PhotoSlot {
     PhotoIdent ident;
+    QByteArray bytes;
+    QList<TextCell> fields;
     QImage picture; // null when the stored bytes could not be decoded
-    QSize size;     // scaled size on the page
+    QImage scaled;
+    QSize size; // scaled size on the page
     QRect photo;
     QRect caption;
     QString text;
@@ -312,15 +345,32 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     const int n = photos.size();
     QVector<PhotoSlot> places(n);
 
-    // Read every photo first and make its caption text by its place on the page.
+    // Read every photo first, decode the page's pictures side by side, and make each caption
+    // text by its place on the page.
+    deferDecoding = true;
     for (int i = 0; i < n; ++i) {
         PhotoSlot &slot = places[i];
         slot.ident = photos.at(i);
-        QList<TextCell> fields;
-        const bool decoded = category == 2 ? getDfcyImage(slot.ident.id, &slot.picture, &fields)
-                                           : get_photo(slot.ident.id, &slot.picture, &fields);
-        if (!decoded)
-            slot.picture = QImage();
+        deferredPicture.clear();
+        if (category == 2 ? getDfcyImage(slot.ident.id, nullptr, &slot.fields)
+                          : get_photo(slot.ident.id, nullptr, &slot.fields))
+            slot.bytes = deferredPicture;
+        else
+            slot.fields.clear();
+    }
+    deferDecoding = false;
+    deferredPicture.clear();
+    inParallel(n, [&](int i) {
+        PhotoSlot &slot = places[i];
+        if (!slot.bytes.isEmpty())
+            slot.picture.loadFromData(slot.bytes);
+        slot.bytes.clear();
+    });
+    for (int i = 0; i < n; ++i) {
+        PhotoSlot &slot = places[i];
+        if (slot.picture.isNull())
+            slot.fields.clear(); // a picture that cannot be read gets no caption
+        const QList<TextCell> &fields = slot.fields;
         const bool compact = layout == ThreePortrait || layout == FourPortrait ||
                              (layout == LandscapeTwoPortrait && i > 0) || (layout == TwoPortraitLandscape && i < 2);
         if (!compact) {
@@ -532,10 +582,17 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         break;
     }
 
+    inParallel(n, [&](int i) {
+        PhotoSlot &slot = places[i];
+        if (!slot.picture.isNull())
+            slot.scaled = slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation);
+        slot.picture = QImage();
+    });
     for (PhotoSlot &slot : places) {
         clipToPage(painter);
-        if (!slot.picture.isNull()) {
-            painter->drawImage(slot.photo, scaledImage(slot.size.width(), slot.size.height(), slot.picture));
+        if (!slot.scaled.isNull()) {
+            painter->drawImage(slot.photo, slot.scaled);
         } else {
             // The photo keeps its place: a frame says that its picture could not be read.
             painter->save();
@@ -544,7 +601,7 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
             painter->drawText(slot.photo, Qt::AlignCenter | Qt::TextWordWrap, tr("Bild kann nicht gelesen werden"));
             painter->restore();
         }
-        slot.picture = QImage(); // no picture outlives its page
+        slot.scaled = QImage(); // no picture outlives its page
         if (slot.text.isEmpty())
             continue;
         if (slot.marked)
