@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -796,6 +797,61 @@ private slots:
                 QCOMPARE(parts.first(), parts.last()); // a report's last page
         }
         QCOMPARE(reports, ids.size());
+    }
+
+    // --- the two-line rules -------------------------------------------------------------------
+
+    // Measured on a page picture at 150 dots per inch: a block must leave at least two lines at
+    // the foot of a page and bring at least two to the head of the next.
+    void twoLinesStayTogether()
+    {
+        openDiary(QString());
+        CMfPrintoutReport report(nullptr, {1});
+        report.currentEntryId = 1;
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5906);
+        page.setDotsPerMeterY(5906);
+        QPainter painter(&page);
+        painter.setFont(report.bodyFont);
+        const int h = report.lineRect(&painter, QStringLiteral("Xy")).height();
+        report.lineHeight = h;
+        report.bodyTop = 100;
+        report.bodyBottom = 100 + 20 * h - 1; // twenty lines a page
+        report.bodyWidth = 1000;
+        report.leftMargin = 100;
+        report.drawPass = false;
+        const QFont font = report.bodyFont;
+        const auto block = [](int lines) {
+            QList<TextCell> cells;
+            for (int i = 0; i < lines; ++i)
+                cells << TextCell(QStringLiteral("Zeile %1").arg(i + 1));
+            return cells;
+        };
+        // Five entries of which exactly one fits above the foot: start on the next page.
+        const int oneLeft = report.bodyBottom - h - h / 2;
+        QVERIFY(report.startOverflows(&painter, font, QPoint(100, oneLeft), 800, block(5)));
+        QVERIFY(!report.startOverflows(&painter, font, QPoint(100, oneLeft - h), 800, block(5)));
+        QVERIFY(!report.startOverflows(&painter, font, QPoint(100, oneLeft), 800, {}));
+
+        // Six lines from where five fit: the last page would get one, so the page ends after four.
+        const int fiveLeft = report.bodyBottom - 5 * h + 1;
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, fiveLeft), 800, block(6)), 4);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, fiveLeft), 800, block(7)), -1);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, report.bodyTop), 800, block(3)), -1);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, report.bodyTop), 800, block(1)), 0);
+        QCOMPARE(report.pageNumber, 0); // the simulation leaves the pages as they were
+        QCOMPARE(report.yPos, 0);
+
+        // drawCells breaks after the given line count and counts the page in the measuring pass.
+        report.pageNumber = 1;
+        const int end = report.drawCells(&painter, font, QPoint(100, fiveLeft), 800, block(6), 4, 0x1421, false);
+        QCOMPARE(report.pageNumber, 2);
+        QCOMPARE(end, report.yPos + 2 * h);
+        // A break count of 0 or -1 never forces a break.
+        report.pageNumber = 1;
+        report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), 0, 0x1421, false);
+        report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), -1, 0x1421, false);
+        QCOMPARE(report.pageNumber, 1);
     }
 };
 
