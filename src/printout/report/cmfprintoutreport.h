@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 using CellList = QList<TextCell>;
@@ -31,6 +33,7 @@ public:
     enum PrintMode { PrintViaPdfViewer = 0, PrintToPdfFile = 1, PrintToPreview = 2 };
 
     CMfPrintoutReport(QObject *parent, QList<int> entryIds);
+    ~CMfPrintoutReport() override;
 
     // --- run -------------------------------------------------------------------------------
     bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser, int pdfDirKind);
@@ -184,6 +187,8 @@ public:
     };
 
 private:
+    struct PhotoSlot;
+    struct PhotoPageWork;
     // One page of the report ends and the next starts (in the measuring pass only counted).
     void breakPage(QPainter *painter);
     // The lines of a cell's text: its paragraphs, and a paragraph taller than a page body
@@ -213,6 +218,8 @@ private:
     void printColumnRows(QPainter *painter, const QList<TextCell> &heading,
                          const QList<const QList<QList<TextCell>> *> &data, QList<ColumnWalk> columns,
                          bool proportional);
+    // Reads the photos of a page and starts decoding their pictures in the background.
+    std::shared_ptr<PhotoPageWork> readPhotoPage(const QList<PhotoIdent> &photos, int category);
     void drawPhotoPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
                        int sectionTitleHeight);
     QString photoNumberLine(int photoId, int category);
@@ -223,4 +230,5 @@ private:
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;
     QByteArray deferredPicture;
+    std::shared_ptr<PhotoPageWork> prefetched; // the photo page to draw next, already read
 };

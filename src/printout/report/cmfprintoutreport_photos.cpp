@@ -159,19 +159,27 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
     QList<PhotoIdent> all;
     for (const QList<PhotoIdent> &list : qAsConst(photos))
         all << list;
-    bool first = true;
-    for (const auto &page : planPhotoPages(all)) {
+    const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+    for (int k = 0; k < pages.size(); ++k) {
         nextPage(painter);
         if (!drawPass)
             continue;
-        const int h = first ? drawPhotoSectionTitle(painter, title) : 0;
-        first = false;
+        const int h = k == 0 ? drawPhotoSectionTitle(painter, title) : 0;
+        const auto &page = pages.at(k);
         const int category = page.second.last().category;
+        if (!prefetched)
+            prefetched = readPhotoPage(page.second, category);
+        // The next page's pictures are decoded while this page is drawn.
+        std::shared_ptr<PhotoPageWork> next;
+        if (k + 1 < pages.size())
+            next = readPhotoPage(pages.at(k + 1).second, pages.at(k + 1).second.last().category);
         if (page.first < 10)
             layoutLandscapePage(painter, page.first, page.second, category, h);
         else
             layoutPortraitPage(painter, page.first, page.second, category, h);
+        prefetched = std::move(next);
     }
+    prefetched.reset();
 }
 
 int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
@@ -308,10 +316,8 @@ bool CMfPrintoutReport::getDfcyImage(int photoId, QImage *image, QList<TextCell>
 
 // --- page layouts ---------------------------------------------------------------------------
 
-namespace
-{
 // One photo of a page: its picture, where it goes and its caption.
-struct PhotoSlot {
+struct CMfPrintoutReport::PhotoSlot {
     PhotoIdent ident;
     QByteArray bytes;
     QList<TextCell> fields;
@@ -323,7 +329,53 @@ struct PhotoSlot {
     QString text;
     bool marked = false; // defect caption drawn with drawMarkedCaption
 };
-} // namespace
+
+// The photos of one page read from the diary, their pictures decoded in the background while
+// the page before is drawn.
+struct CMfPrintoutReport::PhotoPageWork {
+    QList<int> ids;
+    QVector<PhotoSlot> places;
+    std::thread decoder;
+    ~PhotoPageWork()
+    {
+        if (decoder.joinable())
+            decoder.join();
+    }
+};
+
+CMfPrintoutReport::~CMfPrintoutReport() = default;
+
+std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPage(const QList<PhotoIdent> &photos,
+                                                                                   int category)
+{
+    auto work = std::make_shared<PhotoPageWork>();
+    const int n = photos.size();
+    work->places.resize(n);
+    deferDecoding = true;
+    for (int i = 0; i < n; ++i) {
+        PhotoSlot &slot = work->places[i];
+        slot.ident = photos.at(i);
+        work->ids << slot.ident.id;
+        deferredPicture.clear();
+        if (category == 2 ? getDfcyImage(slot.ident.id, nullptr, &slot.fields)
+                          : get_photo(slot.ident.id, nullptr, &slot.fields))
+            slot.bytes = deferredPicture;
+        else
+            slot.fields.clear();
+    }
+    deferDecoding = false;
+    deferredPicture.clear();
+    QVector<PhotoSlot> *places = &work->places;
+    work->decoder = std::thread([places, n] {
+        inParallel(n, [places](int i) {
+            PhotoSlot &slot = (*places)[i];
+            if (!slot.bytes.isEmpty())
+                slot.picture.loadFromData(slot.bytes);
+            slot.bytes.clear();
+        });
+    });
+    return work;
+}
 
 void CMfPrintoutReport::layoutLandscapePage(QPainter *painter, int layout, const QList<PhotoIdent> &photos,
                                             int category, int sectionTitleHeight)
@@ -343,29 +395,16 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     painter->save();
     painter->setFont(smallFont);
     const int n = photos.size();
-    QVector<PhotoSlot> places(n);
+    QList<int> ids;
+    for (const PhotoIdent &photo : photos)
+        ids << photo.id;
+    std::shared_ptr<PhotoPageWork> work =
+        prefetched && prefetched->ids == ids ? std::move(prefetched) : readPhotoPage(photos, category);
+    if (work->decoder.joinable())
+        work->decoder.join();
+    QVector<PhotoSlot> &places = work->places;
 
-    // Read every photo first, decode the page's pictures side by side, and make each caption
-    // text by its place on the page.
-    deferDecoding = true;
-    for (int i = 0; i < n; ++i) {
-        PhotoSlot &slot = places[i];
-        slot.ident = photos.at(i);
-        deferredPicture.clear();
-        if (category == 2 ? getDfcyImage(slot.ident.id, nullptr, &slot.fields)
-                          : get_photo(slot.ident.id, nullptr, &slot.fields))
-            slot.bytes = deferredPicture;
-        else
-            slot.fields.clear();
-    }
-    deferDecoding = false;
-    deferredPicture.clear();
-    inParallel(n, [&](int i) {
-        PhotoSlot &slot = places[i];
-        if (!slot.bytes.isEmpty())
-            slot.picture.loadFromData(slot.bytes);
-        slot.bytes.clear();
-    });
+    // Each caption text by its photo's place on the page.
     for (int i = 0; i < n; ++i) {
         PhotoSlot &slot = places[i];
         if (slot.picture.isNull())
