@@ -853,6 +853,89 @@ private slots:
         report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), -1, 0x1421, false);
         QCOMPARE(report.pageNumber, 1);
     }
+
+    // Empty sections: with the project's switch every heading stands, with a line before each
+    // of the groups 2 to 9 (telephone and other notes only when the report prints them);
+    // without it only the groups that printed are set off, and an empty report has no line.
+    void emptySections_data()
+    {
+        QTest::addColumn<int>("displayEmpty");
+        QTest::addColumn<QString>("weather");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("shown") << 1 << "Regen" << 8;
+        QTest::newRow("left out") << 0 << "Regen" << 1;
+        QTest::newRow("nothing at all") << 0 << "" << 0;
+    }
+    void emptySections()
+    {
+        QFETCH(int, displayEmpty);
+        QFETCH(QString, weather);
+        QFETCH(int, lines);
+        openDiary(QStringLiteral("UPDATE hnx SET display_empty_categories=%1; UPDATE entry SET env_weather1='%2';")
+                      .arg(displayEmpty)
+                      .arg(weather));
+        const QString pdf = pdfPath(QStringLiteral("empty%1").arg(lines));
+        QVERIFY(printPdf({3}, pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 1);
+        const QString text = printtest::pdfText(pdf).simplified();
+        const QStringList headings{"Anwesende:",      "Bau-Besetzung:",
+                                   "Leistungsstand:", "Abnahmen:",
+                                   "Mängel:",         "Verzüge:",
+                                   "Behinderungen:",  "Weisungen:",
+                                   "Eingriffe in",    "Zusatzleistungen:",
+                                   "Prüfungen /",     "Baustoffe:",
+                                   "Probekörper:",    "Pläne und Dokumente:",
+                                   "Geräte und"};
+        for (const QString &heading : headings)
+            QCOMPARE(text.contains(heading), displayEmpty == 1);
+        QCOMPARE(text.contains(QStringLiteral("Wetter: Regen")), !weather.isEmpty());
+        QVERIFY(!text.contains(QStringLiteral("Telefonnotizen:")));
+        QVERIFY(!text.contains(QStringLiteral("Sonstige Notizen:")));
+
+        // Lines across the whole body (the separators between groups) in the page at 150 dpi.
+        const QImage page = printtest::pdfPageImage(pdf, 1, 150).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!page.isNull());
+        int found = 0;
+        bool inLine = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const uchar *row = page.constScanLine(y);
+            int run = 0, longest = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                run = row[x] < 128 ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+            const bool across = longest > page.width() * 3 / 4;
+            if (across && !inLine)
+                ++found;
+            inLine = across;
+        }
+        QCOMPARE(found, lines);
+    }
+
+    // A printout for the PDF viewer that cannot be written opens nothing: the user is told.
+    void failedViewerRunOpensNothing()
+    {
+        openDiary(QString());
+        const QString path = CMfPrintoutReport::viewerPdfPath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/blockiert"))); // a folder where the file should go
+        RecordingDesktop desktop;
+        {
+            CMfPrintoutReport report(nullptr, {1});
+            report.print(CMfPrintoutReport::PrintViaPdfViewer, QString(), true, QString());
+            QVERIFY(!report.lastRunSucceeded());
+        }
+        QTest::qWait(300);
+        QVERIFY(desktop.requests.isEmpty());
+        QVERIFY(!m_prompt->messages().isEmpty());
+        QVERIFY(m_prompt->messages().first().title.contains(QStringLiteral("Dateifehler")));
+        QVERIFY(QDir(path).removeRecursively());
+
+        CMfPrintoutReport report(nullptr, {1});
+        report.print(CMfPrintoutReport::PrintViaPdfViewer, QString(), true, QString());
+        QTRY_COMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url.toLocalFile(), path);
+    }
 };
 
 HNX_TEST_MAIN(TestReportPrint)
