@@ -365,10 +365,10 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
     }
     deferDecoding = false;
     deferredPicture.clear();
-    QVector<PhotoSlot> *places = &work->places;
+    PhotoSlot *places = work->places.data(); // detached here, before any thread touches it
     work->decoder = std::thread([places, n] {
         inParallel(n, [places](int i) {
-            PhotoSlot &slot = (*places)[i];
+            PhotoSlot &slot = places[i];
             if (!slot.bytes.isEmpty())
                 slot.picture.loadFromData(slot.bytes);
             slot.bytes.clear();
@@ -621,8 +621,9 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         break;
     }
 
-    inParallel(n, [&](int i) {
-        PhotoSlot &slot = places[i];
+    PhotoSlot *scaling = places.data();
+    inParallel(n, [scaling](int i) {
+        PhotoSlot &slot = scaling[i];
         if (!slot.picture.isNull())
             slot.scaled = slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio,
                                               Qt::SmoothTransformation);
