@@ -16,7 +16,6 @@
 
 class QPainter;
 
-using CellList = QList<TextCell>;
 using CellColumn = QList<QList<TextCell>>;
 using PhotoMap = QMap<int, QList<PhotoIdent>>;
 
