@@ -55,8 +55,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     // help, update check, about, tips and welcome page
     "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
+    "actionEntryExportPocketPCCompany",
 };
 // clang-format on
 } // namespace
