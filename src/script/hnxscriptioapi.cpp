@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace
@@ -128,4 +129,25 @@ QObject *HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
         return nullptr;
     }
     return stream;
+}
+
+bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
+{
+    if (!isAllowed(source, false) || !isAllowed(target, true)) {
+        qWarning("script file copy outside the run's folders refused: %s -> %s", qPrintable(source),
+                 qPrintable(target));
+        return false;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            return false;
+    }
+    return out.commit();
 }

@@ -44,6 +44,9 @@ public:
     bool isAllowed(const QString &path, bool write) const;
 
     Q_INVOKABLE QObject *openFileStream(const QString &filepath, int mode);
+    // Copies a picture or any other file into the run's folders (photo albums carry their images);
+    // an existing target is replaced. False when either side is outside the allowed folders.
+    Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
 
 private:
     QStringList m_folders;

@@ -3,6 +3,7 @@
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxprintpreviewwidget.h"
+#include "hnxscriptenv.h"
 #include "hnxsearchwidget.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
@@ -21,13 +22,14 @@ class TestScriptWiring : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     std::unique_ptr<HNXMainWindow> w;
+    int m_diaries = 0;
 
-    void openDiary()
+    void openDiary(const QString &extraSql = QString())
     {
-        const QString diary = m_dir.filePath(QStringLiteral("Baustelle.mf2"));
-        QFile::remove(diary);
+        // A fresh name each time: an earlier window's working copy of the same file would be taken up again.
+        const QString diary = m_dir.filePath(QStringLiteral("Baustelle%1.mf2").arg(++m_diaries));
         const QString error = reportfixture::buildDiary(
-            diary, QStringLiteral("UPDATE entry SET progress='Estrich im Erdgeschoss verlegt' WHERE id=1;"));
+            diary, QStringLiteral("UPDATE entry SET progress='Estrich im Erdgeschoss verlegt' WHERE id=1;") + extraSql);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(w->openDocument(diary, true, true), 0);
     }
@@ -82,6 +84,70 @@ private slots:
         QVERIFY(yellow > 5);
         if (!qEnvironmentVariableIsEmpty("HNX_KEEP_PREVIEW"))
             dock->grab().save(qEnvironmentVariable("HNX_KEEP_PREVIEW"));
+    }
+
+    void photoAlbums_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("table") << 0;
+        QTest::newRow("pages") << 1;
+        QTest::newRow("one below the other") << 2;
+    }
+
+    // Each built-in layout writes an HTML album with copies of the photos into the album folder.
+    void photoAlbums()
+    {
+        QFETCH(int, layout);
+        const QString red = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("rot.jpg")), 64, 48, Qt::red);
+        const QString blue = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("blau.jpg")), 48, 64, Qt::blue);
+        openDiary(reportfixture::imageRowSql(501, red, 64, 48) + reportfixture::imageRowSql(502, blue, 48, 64) +
+                  QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
+                                 "company_id, date, relation_id) VALUES (601, 2, 1, 1, 501, 'Rote <Wand>', '', 1, "
+                                 "'2015-03-03', NULL), (602, 2, 2, 3, 502, 'Blaue Decke', 'nass', 1, '2015-03-03', "
+                                 "NULL), (603, 3, 1, 1, 501, 'nicht gewählt', '', 1, '2015-03-04', NULL);"));
+        HNXDocument *document = w->currentDocumentObject();
+        QTemporaryDir album;
+        document->setPhotoAlbumEntryIds({2});
+        document->setPhotoAlbumOutput(album.path(), QStringLiteral("album"), QStringLiteral("html"));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXScriptEnv env;
+        QStringList errors;
+        connect(&env, &HNXScriptEnv::scriptErrorOccured, [&errors](QString file, int line, QString message) {
+            errors << file + ':' + QString::number(line) + message;
+        });
+        QVERIFY(env.runPhotoAlbum(document, layout));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QFile page(album.filePath(QStringLiteral("album.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY2(html.contains(QStringLiteral("Rote &lt;Wand&gt;")) || layout == 1, qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("<img src=\"album_1.jpg\"")));
+        QVERIFY(!html.contains(QStringLiteral("nicht gewählt")));
+        QCOMPARE(QImage(album.filePath(QStringLiteral("album_1.jpg"))).size(), QSize(64, 48));
+        QCOMPARE(QImage(album.filePath(QStringLiteral("album_2.jpg"))).size(), QSize(48, 64));
+        QVERIFY(!QFile::exists(album.filePath(QStringLiteral("album_3.jpg"))));
+        if (layout == 1)
+            QVERIFY(QFile::exists(album.filePath(QStringLiteral("album_2.html"))));
+        QCOMPARE(desktop.requests.size(), 1); // the album is opened
+    }
+
+    void photoAlbumUploadAndChosenLayout()
+    {
+        openDiary();
+        HNXDocument *document = w->currentDocumentObject();
+        document->setPhotoAlbumEntryIds({1});
+        ScriptedPrompt prompt;
+        HNXScriptEnv env;
+        QVERIFY(!env.runPhotoAlbum(document, 3)); // file dialog cancelled
+        QVERIFY(!env.runPhotoAlbum(document, 4));
+        QCOMPARE(env.runPhotoAlbumUpload(document, QStringLiteral("photoalbum-upload.js"), QString()), QString());
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        const QString page = document->lastScriptTempFile();
+        QVERIFY(page.endsWith(QStringLiteral(".html")));
+        QVERIFY(QFile::exists(page));
+        QCOMPARE(document->photoAlbumPageCountSetting(), 1);
     }
 
     void scriptErrorReachesTheUser()
