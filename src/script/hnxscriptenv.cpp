@@ -1,5 +1,6 @@
 #include "hnxscriptenv.h"
 
+#include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
@@ -140,8 +141,7 @@ void HNXScriptEnv::registerTr(QScriptEngine *engine)
 {
     g_printTextReplacements.clear();
     engine->globalObject().setProperty(QStringLiteral("tr"), engine->newFunction(&HNXScriptEnv::scriptTr));
-    if (g_printTextMapProvider)
-        g_printTextReplacements = g_printTextMapProvider();
+    g_printTextReplacements = g_printTextMapProvider ? g_printTextMapProvider() : printTextMap();
 }
 
 void HNXScriptEnv::registerTask(QScriptEngine *engine, QList<int> entryIds, int entryId)

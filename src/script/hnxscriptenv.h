@@ -50,7 +50,8 @@ public:
     static QString fontScriptDir();
     static void setFontScriptDir(const QString &dir);
 
-    // The printed texts the user replaced (default text -> replacement), supplied by the printout settings.
+    // The printed texts the user replaced (default text -> replacement); the printout settings'
+    // map unless another source is set.
     using PrintTextMapProvider = std::function<QMap<QString, QString>()>;
     static void setPrintTextMapProvider(PrintTextMapProvider provider);
 
