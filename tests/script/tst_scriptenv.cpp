@@ -118,6 +118,7 @@ private slots:
     void documentFaceReadsAndWritesModels();
     void ioStaysInsideTheRunsFolders();
     void uploadWithMissingFiles();
+    void guiObjectsForImportExport();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -474,6 +475,41 @@ void TstScriptEnv::uploadWithMissingFiles()
     QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("l.js"), dir.path()),
              dir.path() + QStringLiteral("/l.js"));
     QVERIFY(log.errors.isEmpty()); // nothing ran
+}
+
+void TstScriptEnv::guiObjectsForImportExport()
+{
+    // The handheld export run with a script of its own: answers of message boxes come back as
+    // the button values, a file the user picks may be written, no other.
+    const QString folder = scripts(QStringLiteral("gui"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(folder + QStringLiteral("/importexport-common.js"), "");
+    writeFile(
+        folder + QStringLiteral("/export-pocketpc-entry.js"),
+        "var a = gui.api.question('Frage', 'Weiter?', gui.flags.Yes | gui.flags.No);\n"
+        "var b = gui.api.question('Frage', 'Noch?', gui.flags.Yes | gui.flags.No);\n"
+        "var f = gui.api.getSaveFileName('Text (*.txt)');\n"
+        "var s = io.api.openFileStream(f, io.flags.WriteOnly | io.flags.Truncate | io.flags.Text);\n"
+        "s.write('Bericht ' + task.entry_id + ' ' + task.entry_ids.length);\n"
+        "gui.api.information('Ergebnis', [a, b, io.api.openFileStream(f + '.anders', io.flags.WriteOnly)].join('|'), "
+        "gui.flags.Ok);\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    ScriptedPrompt prompt;
+    prompt.answer(QMessageBox::Yes);
+    prompt.answer(QMessageBox::No);
+    const QString chosen = dir.filePath(QStringLiteral("gewählt.txt"));
+    prompt.answerFile(chosen);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QVERIFY(env.runImportExport(1, 2, &document, 3));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(prompt.messages().size(), 3);
+    QCOMPARE(prompt.messages().at(2).text, QStringLiteral("16384|65536|"));
+    QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Datei speichern"));
+    QCOMPARE(readText(chosen), QStringLiteral("Bericht 3 0"));
+    QVERIFY(!QFile::exists(chosen + QStringLiteral(".anders")));
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
