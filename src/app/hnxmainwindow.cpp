@@ -51,8 +51,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
     // language, settings exchange file
     "actionSettingsLanguage", "actionExportImportSettings",
-    // help, update check, about, tips and welcome page
-    "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
+    // tips and welcome page
+    "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
     "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",

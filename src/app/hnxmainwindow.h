@@ -11,10 +11,13 @@
 class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
+class HNXHelpWindow;
 class HNXImageManagerWidget;
 class HNXSearchWidget;
 class HNXSqlTableModel;
 class QCloseEvent;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 // The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
 // the central report editor, and the commands that create, open, save and close the diary.
@@ -65,6 +68,17 @@ public:
     void updateWindowTitle();
     // Row of the shown report in the all-reports model, -1 when none.
     int currentEntryRow() const;
+
+    // Help, update probe and about box (hnxmainwindow_help.cpp). openHelp shows the help window at
+    // a page ("/Tagesdaten.htm"); a null topic shows the start page.
+    void openHelp(const QString &topic);
+    HNXHelpWindow *helpWindowObject() const { return helpWindow; }
+    // The page that a help button of the report form opens; null for an unknown button.
+    static QString helpTopicForButton(int button);
+    // "yyyy-mm-dd" from the compiler's date text ("Apr 10 2017"); "unknown" for an unknown month.
+    static QString versionFromBuildDate(const char *date);
+    // The update probe accepts a reply only when it is the maker's update page.
+    static bool isUpdatePage(const QByteArray &content);
 
     // The maker's web address and the download of the converter for old ".mfo" diaries.
     static const char *const MakerWebAddress;
@@ -121,6 +135,13 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Help, update probe and about box (hnxmainwindow_help.cpp).
+    void on_actionHelpShowHelp_triggered();
+    void on_widgetEntry_doOpenHelp(int tab);
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply *reply);
+    void on_actionHelpInfoDialog_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -154,6 +175,8 @@ private:
     HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
     QStringList recentFiles;
+    HNXHelpWindow *helpWindow = nullptr;
+    QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 
 public:

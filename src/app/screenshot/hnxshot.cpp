@@ -1,11 +1,13 @@
 // Development tool: shows the main window as the program does and writes pictures of it, of
-// every menu of the menu bar opened in turn, and of the small settings dialogs, into a folder.
+// every menu of the menu bar opened in turn, of the small settings dialogs, the help and the about
+// box, into a folder.
 // tools/screenshot.sh runs it on a virtual screen.
 //
 // Usage: hnxshot <folder>
 
 #include "hnxbackupconfigdialog.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnxhelpwindow.h"
 #include "hnxmainwindow.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
@@ -83,6 +85,21 @@ int main(int argc, char *argv[])
     settle(200);
     ok = photos.grab().save(out.filePath(QStringLiteral("dialog-photo-size.png"))) && ok;
     photos.hide();
+
+    // The help at the page of one of the report form's help buttons, and the about box.
+    window.openHelp(HNXMainWindow::helpTopicForButton(3));
+    settle(500);
+    if (QWidget *help = window.helpWindowObject()) {
+        ok = help->grab().save(out.filePath(QStringLiteral("help.png"))) && ok;
+        help->hide();
+    }
+    QTimer::singleShot(300, &window, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ok = box->grab().save(out.filePath(QStringLiteral("dialog-about.png"))) && ok;
+            box->close();
+        }
+    });
+    window.findChild<QAction *>(QStringLiteral("actionHelpInfoDialog"))->trigger();
 
     // The sample diary, as "Musterprojekt öffnen" shows it.
     window.openSampleProject();
