@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -198,6 +199,22 @@ private slots:
         QVERIFY(FreshCheck::isAutomatic({"-silent"}));
         QVERIFY(!FreshCheck::isAutomatic({"-f"}));
         QVERIFY(!FreshCheck::isAutomatic({}));
+    }
+
+    // The diary program's own settings store decides the dialogs' language.
+    void languageFromTheDiaryProgramsSettings()
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Velquist - Software", "Merkfolio");
+        settings.remove("language");
+        settings.sync();
+        QCOMPARE(FreshCheck::detectLanguage(), int(FreshCheck::German));
+        settings.setValue("language", 111);
+        settings.sync();
+        QCOMPARE(FreshCheck::detectLanguage(), int(FreshCheck::Spanish));
+        settings.setValue("language", 31);
+        settings.sync();
+        QCOMPARE(FreshCheck::detectLanguage(), int(FreshCheck::English));
+        settings.remove("language");
     }
 
     void manualUpdateOpensThePage()
