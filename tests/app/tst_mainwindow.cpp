@@ -217,7 +217,7 @@ private slots:
               "actionUpdateTest", "actionHelpInfoDialog"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionFilePreviewEntry", "actionSettingsLanguage", "actionHelpHints"}) {
+        for (const char *name : {"actionTimeRecording", "actionSettingsLanguage", "actionHelpHints"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }
