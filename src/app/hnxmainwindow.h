@@ -11,6 +11,7 @@
 class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
+class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class HNXSearchWidget;
 class HNXSqlTableModel;
@@ -121,6 +122,15 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Project data and address lists (hnxmainwindow_addresses.cpp).
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -136,6 +146,9 @@ private:
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
+    // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
+    void setupProjectData();
+    void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;
@@ -153,9 +166,11 @@ private:
     HNXImageManagerWidget *imageManagerMeasures = nullptr;
     HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
+    HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 
 public:
     HNXImageManagerWidget *imageManagerDfcy = nullptr;
+    HNXProjectDataWidget *projectData() const { return projectDataWidget; }
 };

@@ -6,6 +6,7 @@
 
 #include "hnxbackupconfigdialog.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnxprojectdatawidget.h"
 #include "hnxmainwindow.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
@@ -88,6 +89,17 @@ int main(int argc, char *argv[])
     window.openSampleProject();
     settle(500);
     ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
+
+    // The project data window of the sample on each of its three tabs.
+    if (HNXProjectDataWidget *projectData = window.projectData()) {
+        for (int tab = 0; tab < 3; ++tab) {
+            projectData->setCurrentTab(tab);
+            projectData->show();
+            settle(300);
+            ok = projectData->grab().save(out.filePath(QStringLiteral("projectdata-%1.png").arg(tab))) && ok;
+        }
+        projectData->hide();
+    }
 
     g_mainWindow = nullptr;
     window.closeDocument(false);
