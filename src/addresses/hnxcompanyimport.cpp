@@ -13,8 +13,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QSqlError>
-
-#include <algorithm>
+#include <QSqlQuery>
 
 namespace CompanyImportField
 {
@@ -61,7 +60,7 @@ QString choiceText(int code, int target)
 
 QString fieldText(const QStringList &record, int column, int code, int *cutCounter)
 {
-    QString text = record.value(column);
+    QString text = record.value(column, QString::fromLatin1(""));
     const int w = width(code);
     if (text.size() > w) {
         text.truncate(w);
@@ -77,58 +76,96 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
 {
     setWaitCursor();
     HNXSqlTableModel *models[2] = {document->modelCompany1(), document->modelCompany2()};
-    QList<int> appended[2];
-    bool ok = true;
-    for (const Row &row : rows) {
-        const int list = row.list == 1 ? 0 : 1;
-        const int r =
-            list == 0 ? document->appendCompany1(row.values.value(QStringLiteral("type"))) : document->appendCompany2();
-        if (r < 0) {
-            ok = false;
-            break;
-        }
-        appended[list] << r;
-        for (auto it = row.values.cbegin(); it != row.values.cend(); ++it)
-            if (!(list == 0 && it.key() == QLatin1String("type")))
-                models[list]->setValue(r, it.key(), it.value(), Qt::EditRole);
-    }
-
-    // Undoes what this import left in the lists: appended rows still pending are dropped, a list
-    // already stored inside the rolled-back transaction is read again.
-    const auto undo = [&](bool reread[2]) {
-        for (int l = 0; l < 2; ++l) {
-            if (reread[l]) {
-                models[l]->select();
-                continue;
-            }
-            std::sort(appended[l].begin(), appended[l].end(), std::greater<int>());
-            for (int r : appended[l])
-                models[l]->revertRow(r);
-        }
-    };
-
-    TransactionGuard transaction(document);
     QSqlError error;
-    bool stored[2] = {false, false};
+    // Edits still pending in the lists are stored first, as every submit of the lists does; the
+    // lists are read again after the import, which would drop them.
+    bool ok = true;
+    for (HNXSqlTableModel *model : models)
+        if (ok && model && model->hasPendingChanges() && !model->submitAllLogged()) {
+            ok = false;
+            error = model->lastError();
+        }
+
+    // The rows go in by one statement each inside one transaction: appending them to the list
+    // models one by one costs time that grows with the square of the list.
     if (ok) {
+        TransactionGuard transaction(document);
+        QSqlDatabase db = HNXDocument::database();
+        QSqlQuery query(db);
+        const auto run = [&query, &error](bool prepared) {
+            if (prepared && query.exec())
+                return true;
+            error = query.lastError();
+            return false;
+        };
+        int counter = 0;
+        bool counterRow = false;
+        ok = run(query.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")));
+        if (ok && query.next()) {
+            counter = query.value(0).toInt();
+            counterRow = true;
+        }
+        int pos[2] = {0, 0};
         for (int l = 0; l < 2 && ok; ++l) {
-            ok = models[l]->submitAllLogged();
+            ok = query.prepare(QStringLiteral("SELECT COALESCE(MAX(pos), 0) FROM company WHERE category IN (?, ?)"));
+            query.bindValue(0, l + 1);
+            query.bindValue(1, -(l + 1));
+            ok = run(ok) && query.next();
             if (ok)
-                stored[l] = true;
-            else
-                error = models[l]->lastError();
+                pos[l] = query.value(0).toInt();
+        }
+        // No existing id may be given again, whatever the counter says.
+        if (ok) {
+            ok = run(query.prepare(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM company"))) && query.next();
+            if (ok)
+                counter = qMax(counter, query.value(0).toInt());
+        }
+        const QStringList columns = {QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                     QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
+                                     QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
+                                     QStringLiteral("mobile"),  QStringLiteral("email")};
+        if (ok)
+            ok = query.prepare(QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, "
+                                              "company, street, plz, city, telephone, telefax, mobile, email, pos) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!ok && !error.isValid())
+            error = query.lastError();
+        const QString empty = QString::fromLatin1("");
+        for (int i = 0; ok && i < rows.size(); ++i) {
+            const Row &row = rows.at(i);
+            const int list = row.list == 1 ? 0 : 1;
+            query.bindValue(0, ++counter);
+            query.bindValue(1, list + 1);
+            for (int c = 0; c < columns.size(); ++c) {
+                const QString value = row.values.value(columns.at(c));
+                query.bindValue(2 + c, value.isNull() ? empty : value);
+            }
+            query.bindValue(13, ++pos[list]);
+            ok = run(true);
+        }
+        if (ok) {
+            ok = query.prepare(counterRow ? QStringLiteral("UPDATE id_generator SET id_counter = ? WHERE id_table = "
+                                                           "'company'")
+                                          : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES "
+                                                           "('company', ?)"));
+            query.bindValue(0, counter);
+            ok = run(ok);
+        }
+        query.finish();
+        if (ok && !transaction.commit()) {
+            ok = false;
+            error = db.lastError();
         }
     }
-    if (ok && !transaction.commit()) {
-        ok = false;
-        error = HNXDocument::database().lastError();
-    }
     if (ok) {
+        for (HNXSqlTableModel *model : models)
+            if (model) {
+                model->select();
+                model->fetchAll();
+            }
         restoreCursor();
         return true;
     }
-    transaction.rollback();
-    undo(stored);
     restoreCursor();
     if (error.isValid() && error.type() != QSqlError::NoError)
         showSqlError(error, className, functionName, line);

@@ -34,10 +34,10 @@ public:
         QMap<QString, QString> values;
     };
 
-    // Appends the rows to the document's address lists and stores them in one transaction. On
-    // failure nothing of the import stays, neither in the diary nor pending in the lists, and the
-    // user is told (className/functionName name the place in the error report). Runs under the
-    // wait cursor.
+    // Adds the rows to the document's address lists (new ids, each after the last of its list)
+    // and stores them in one transaction; the lists show them afterwards. On failure nothing of
+    // the import stays and the user is told (className/functionName name the place in the error
+    // report). Runs under the wait cursor.
     // A record as a new row of a list through a field assignment (field code -> file column).
     static Row rowFromRecord(int list, const QStringList &record, const QMap<int, int> &assignment, int *cutCounter);
     // Ends an address-file import dialog: stores the rows (appendAndSubmit), then tells how many

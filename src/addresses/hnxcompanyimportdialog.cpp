@@ -204,16 +204,17 @@ QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QCh
     QString field;
     bool inQuotes = false;
     const QChar quote = QLatin1Char('"'), lineFeed = QLatin1Char('\n');
+    const QString empty = QString::fromLatin1(""); // an empty field is an empty text, never null
     for (int i = 0, n = text.size(); i < n; ++i) {
         const QChar c = text.at(i);
         if (!inQuotes) {
             if (c == lineFeed) {
-                record << field;
+                record << (field.isNull() ? empty : field);
                 result << record;
                 record.clear();
                 field.clear();
             } else if (c == separator) {
-                record << field;
+                record << (field.isNull() ? empty : field);
                 field.clear();
             } else if (c == quote) {
                 inQuotes = true;
