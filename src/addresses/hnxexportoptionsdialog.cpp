@@ -1,7 +1,7 @@
 #include "hnxexportoptionsdialog.h"
 
-#include "hnxaddressfiledialogs.h"
 #include "hnxdocument.h"
+#include "hnxfiledialogs.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
@@ -288,7 +288,7 @@ bool HNXExportoptionsDialog::exportCompanyList()
 {
     const QString path =
         getSaveFileNameRemembered(this, tr("Firmenliste exportieren"), QString(), tr("Export-Dateien (*.txt *.csv)"),
-                                  nullptr, QFileDialog::Options(), 4);
+                                  nullptr, QFileDialog::Options(), FileDialogPurpose::ImportExportPath);
     if (path.isEmpty())
         return false;
     QStringList columns;
@@ -329,7 +329,8 @@ bool exportPocketPCCompanyList(QWidget *parent, HNXDocument *document)
 {
     const QString path = getSaveFileNameRemembered(
         parent, QCoreApplication::translate("HNXMainWindow", "Firmenliste nach Pocket PC exportieren"), QString(),
-        QCoreApplication::translate("HNXMainWindow", "Export-Dateien (*.mfm)"), nullptr, QFileDialog::Options(), 4);
+        QCoreApplication::translate("HNXMainWindow", "Export-Dateien (*.mfm)"), nullptr, QFileDialog::Options(),
+        FileDialogPurpose::ImportExportPath);
     if (path.isEmpty())
         return false;
     if (!writeExportFile(parent, path, pocketPCCompanyListText(document)))

@@ -1,9 +1,9 @@
 #include "hnximportselectdialog.h"
 
-#include "hnxaddressfiledialogs.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportmfodialog.h"
 #include "hnxdocument.h"
+#include "hnxfiledialogs.h"
 #include "hnxprompt.h"
 
 #include <QDir>
@@ -36,8 +36,9 @@ HNXImportSelectDialog::HNXImportSelectDialog(HNXDocument *document, QWidget *par
 
 bool HNXImportSelectDialog::importFromDiary(HNXDocument *document, QWidget *parent)
 {
-    const QString path = getOpenFileNameRemembered(parent, tr("Merkfolio-Datei auswählen"), QString(),
-                                                   tr("Merkfolio (*.mf2)"), nullptr, QFileDialog::Options(), 1);
+    const QString path =
+        getOpenFileNameRemembered(parent, tr("Merkfolio-Datei auswählen"), QString(), tr("Merkfolio (*.mf2)"), nullptr,
+                                  QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
     if (path.isEmpty())
         return false;
     HNXCompanyImportMfoDialog dialog(document, parent);
