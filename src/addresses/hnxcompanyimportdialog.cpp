@@ -167,6 +167,9 @@ void HNXCompanyImportDialog::setupUi()
     setTabOrder(cbxCodec, tableWidgetPreview);
     setTabOrder(tableWidgetPreview, pbNext);
     setTabOrder(pbNext, pbCancel);
+    grid->setRowStretch(8, 1);
+    tableWidgetPreview->setMinimumHeight(120);
+    resize(size().expandedTo(sizeHint()));
 }
 
 QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArray &codecName)

@@ -86,17 +86,18 @@ void HNXExportoptionsDialog::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HnxExportoptionsDialogClass"));
     setWindowTitle(tr("Firmenliste export"));
-    resize(387, 394);
+    // Fixed places as the form has them, with room for this platform's wider fonts.
+    resize(430, 394);
     const auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(x, y, width, height);
     };
-    place(new QLabel(tr("Hier können Sie einstellen, welche Felder exportiert werden"), this), "label_4", 20, 10, 341,
+    place(new QLabel(tr("Hier können Sie einstellen, welche Felder exportiert werden"), this), "label_4", 20, 10, 405,
           16);
     checkBoxCat1 = new QCheckBox(tr("Am Bau beteiligte Personen"), this);
-    place(checkBoxCat1, "checkBoxCat1", 20, 30, 191, 19);
+    place(checkBoxCat1, "checkBoxCat1", 20, 30, 300, 19);
     checkBoxCat2 = new QCheckBox(tr("Gewerke / Baufirmen"), this);
-    place(checkBoxCat2, "checkBoxCat2", 20, 50, 151, 19);
+    place(checkBoxCat2, "checkBoxCat2", 20, 50, 300, 19);
     place(new QLabel(tr("verfügbare Felder"), this), "label", 20, 80, 131, 31);
     place(new QLabel(tr("Ausgewählte Felder"), this), "label_2", 200, 80, 141, 31);
     listWidgetAvail = new QListWidget(this);
@@ -105,11 +106,11 @@ void HNXExportoptionsDialog::setupUi()
     place(new QPushButton(QStringLiteral("<-"), this), "substract", 160, 210, 30, 26);
     listWidgetSelected = new QListWidget(this);
     place(listWidgetSelected, "listWidgetSelected", 200, 110, 141, 192);
-    place(new QLabel(tr("Trennzeichen:"), this), "label_3", 20, 310, 81, 20);
+    place(new QLabel(tr("Trennzeichen:"), this), "label_3", 20, 310, 92, 20);
     comboBoxSeperator = new QComboBox(this);
     for (const auto &s : Separators)
         comboBoxSeperator->addItem(QLatin1String(s.text));
-    place(comboBoxSeperator, "comboBoxSeperator", 100, 310, 61, 22);
+    place(comboBoxSeperator, "comboBoxSeperator", 112, 310, 60, 22);
     place(new QPushButton(tr("nach oben"), this), "up", 180, 310, 80, 24);
     place(new QPushButton(tr("nach unten"), this), "down", 265, 310, 90, 24);
     okButton =
