@@ -3,8 +3,12 @@
 #include "cmfcompanycombobox4projectdata.h"
 #include "documenttestutil.h"
 #include "hnxcompanyformat.h"
+#include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportselectcombobox.h"
+#include "hnxcompanyimportselectdialog.h"
 #include "hnxcompanytableview.h"
 #include "hnxdocument.h"
+#include "hnximportselectdialog.h"
 #include "hnxmainwindow.h"
 #include "hnxprojectdatawidget.h"
 #include "hnxsettingkeys.h"
@@ -21,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 using addresstest::whenModal;
@@ -353,6 +358,53 @@ private slots:
         QCOMPARE(prompt.messages().at(0).defaultButton, QMessageBox::No);
         QVERIFY(!prompt.messages().at(2).text.contains(QStringLiteral("Bautagesbericht")));
         QCOMPARE(doctest::query(doc, "SELECT COUNT(*) FROM company WHERE category = 2"), QStringLiteral("0"));
+    }
+
+    // "Firmen importieren" stores the editor's edits, runs the chosen import and leaves the
+    // editor open on its narrowed lists, which show the new addresses.
+    void importFromTheEditor()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("neu.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Neubau GmbH\r\nAltbau KG\r\n");
+        f.close();
+        QVERIFY(doctest::exec("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                              "city, telephone, telefax, mobile, email, pos) VALUES (70, -2, 'Kopie', '', '', 'Alt', "
+                              "'', '', '', '', '', '', '', 1)"));
+        doc.modelCompany2()->select();
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        int listRows = -1;
+        QString filter;
+        runEditor(1, [&](HNXProjectDataWidget *d) {
+            child<QLineEdit>(d, "lineEditProjectNumber")->setText("vor dem Import");
+            whenModal<HNXImportSelectDialog>([](HNXImportSelectDialog *choice) {
+                QCOMPARE(choice->windowTitle(), QStringLiteral("Quelle wählen"));
+                whenModal<HNXCompanyImportSelectDialog>([](HNXCompanyImportSelectDialog *assign) {
+                    auto *table = assign->findChild<QTableWidget *>("twAssignTable");
+                    auto *box = qobject_cast<HNXCompanyImportSelectComboBox *>(table->cellWidget(0, 1));
+                    box->setCurrentIndex(4); // Firma
+                    assign->settleChoice(box);
+                    child<QPushButton>(assign, "pbImport")->click();
+                });
+                whenModal<HNXCompanyImportDialog>(
+                    [](HNXCompanyImportDialog *reading) { child<QPushButton>(reading, "pbNext")->click(); });
+                child<QPushButton>(choice, "btnImportExternalData")->click();
+            });
+            child<QPushButton>(d, "pbImport")->click();
+            listRows = child<HNXCompanyTableView>(d, "tableViewCompanies2")->model()->rowCount();
+            filter = doc.modelCompany2()->filter();
+            child<QPushButton>(d, "pushButtonCancel")->click();
+        });
+        QCOMPARE(listRows, 2);
+        QCOMPARE(filter, QStringLiteral("category = '2'"));
+        QVERIFY(doc.masterDataChanged.addressesImported);
+        QCOMPARE(hnx("projectnumber"), QStringLiteral("vor dem Import"));
+        QCOMPARE(doctest::query(doc, "SELECT company FROM company WHERE category = 2 ORDER BY pos"),
+                 QStringLiteral("Neubau GmbH\nAltbau KG"));
+        QVERIFY(prompt.saw(QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt.")));
     }
 
     void columnWidthsAreRemembered()
