@@ -75,36 +75,54 @@ int main(int argc, char *argv[])
         return int(QMessageBox::Ok);
     });
 
-    HNXDocument document;
-    if (!document.create()) {
-        std::fprintf(stderr, "bench_addressimport: cannot create a diary\n");
-        return 1;
+    // Three rounds, each on a new diary and a new sqlite3 file; the fastest of each side counts,
+    // which keeps the noise of a busy machine out of the ratio.
+    double best[4] = {1e12, 1e12, 1e12, 1e12}, bestSqlite = 1e12;
+    for (int round = 0; round < 3; ++round) {
+        HNXDocument document;
+        if (!document.create()) {
+            std::fprintf(stderr, "bench_addressimport: cannot create a diary\n");
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        double ms[4];
+        {
+            HNXCompanyImportDialog reading(&document, file, nullptr);
+            ms[0] = timer.nsecsElapsed() / 1e6;
+            reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
+            ms[1] = timer.nsecsElapsed() / 1e6;
+            HNXCompanyImportSelectDialog assign(&document, reading.records(), reading.columnCount(), 0, nullptr);
+            auto *table = assign.findChild<QTableWidget *>(QStringLiteral("twAssignTable"));
+            for (int column = 0; column < reading.columnCount(); ++column) {
+                auto *box = qobject_cast<HNXCompanyImportSelectComboBox *>(table->cellWidget(column, 1));
+                box->setCurrentIndex(column + 1);
+                assign.settleChoice(box);
+            }
+            assign.findChild<QRadioButton *>(QStringLiteral("rbCompany1"))->click();
+            ms[2] = timer.nsecsElapsed() / 1e6;
+            assign.slot_pbImport_clicked();
+            ms[3] = timer.nsecsElapsed() / 1e6;
+        }
+        QSqlQuery count(HNXDocument::database());
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 1"));
+        count.next();
+        std::printf("round %d: program rows %d (3 of a new diary), %.1f ms\n", round + 1, count.value(0).toInt(),
+                    ms[3]);
+        count.finish();
+        for (int i = 0; i < 4; ++i)
+            best[i] = qMin(best[i], ms[i]);
+        document.close();
+        const double sqliteMs = sqliteImport(file, dir.filePath(QStringLiteral("bound%1.db").arg(round)));
+        std::printf("round %d: sqlite3 %.1f ms\n", round + 1, sqliteMs);
+        bestSqlite = qMin(bestSqlite, sqliteMs);
     }
-    QElapsedTimer timer;
-    timer.start();
-    HNXCompanyImportDialog reading(&document, file, nullptr);
-    reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
-    const double readMs = timer.nsecsElapsed() / 1e6;
-    HNXCompanyImportSelectDialog assign(&document, reading.records(), reading.columnCount(), 0, nullptr);
-    auto *table = assign.findChild<QTableWidget *>(QStringLiteral("twAssignTable"));
-    for (int column = 0; column < reading.columnCount(); ++column) {
-        auto *box = qobject_cast<HNXCompanyImportSelectComboBox *>(table->cellWidget(column, 1));
-        box->setCurrentIndex(column + 1);
-        assign.settleChoice(box);
-    }
-    assign.findChild<QRadioButton *>(QStringLiteral("rbCompany1"))->click();
-    assign.slot_pbImport_clicked();
-    const double oursMs = timer.nsecsElapsed() / 1e6;
-    QSqlQuery count(HNXDocument::database());
-    count.exec(QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 1"));
-    count.next();
     std::printf("records:        %d\n", records);
-    std::printf("program rows:   %d (3 of a new diary)\n", count.value(0).toInt());
-    std::printf("read+preview:   %.1f ms\n", readMs);
-    std::printf("program import: %.1f ms\n", oursMs);
-    const double sqliteMs = sqliteImport(file, dir.filePath(QStringLiteral("bound.db")));
-    std::printf("sqlite3 import: %.1f ms\n", sqliteMs);
-    document.close();
-    std::printf("ratio program / sqlite3: %.2f\n", oursMs / sqliteMs);
+    std::printf("first reading:  %.1f ms (comma, as the dialog opens)\n", best[0]);
+    std::printf("read+preview:   %.1f ms (after the semicolon is chosen)\n", best[1]);
+    std::printf("assignment:     %.1f ms\n", best[2]);
+    std::printf("program import: %.1f ms (all of the above and storing)\n", best[3]);
+    std::printf("sqlite3 import: %.1f ms\n", bestSqlite);
+    std::printf("ratio program / sqlite3: %.2f\n", best[3] / bestSqlite);
     return 0;
 }

@@ -159,10 +159,8 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
     }
     if (ok) {
         for (HNXSqlTableModel *model : models)
-            if (model) {
+            if (model)
                 model->select();
-                model->fetchAll();
-            }
         restoreCursor();
         return true;
     }

@@ -141,6 +141,8 @@ void HNXCompanyImportDialog::setupUi()
     tableWidgetPreview = new QTableWidget(this);
     tableWidgetPreview->setObjectName(QStringLiteral("tableWidgetPreview"));
     tableWidgetPreview->setToolTip(tr("Vorschau der Adressdaten bei gewähltem Trennzeichen"));
+    // Column widths from the first records: measuring every text of a large file costs seconds.
+    tableWidgetPreview->horizontalHeader()->setResizeContentsPrecision(100);
     grid->addWidget(tableWidgetPreview, 8, 0, 1, 5);
 
     auto *buttons = new QHBoxLayout;
