@@ -330,6 +330,7 @@ void HNXProjectDataWidget::refreshParticipantModel()
 void HNXProjectDataWidget::slotDocumentOpened(HNXDocument *doc)
 {
     document = doc;
+    document->companyListEdited = false; // list edits of an earlier diary are gone with it
     companyModel1 = doc->modelCompany1();
     companyModel2 = doc->modelCompany2();
     bindCompanyTable(tableViewCompanies1, companyModel1, true);
