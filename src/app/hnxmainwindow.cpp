@@ -32,7 +32,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",

@@ -131,6 +131,10 @@ public slots:
     void on_actionEntryExportTextCompany_triggered();
     void on_actionEntryExportPocketPCCompany_triggered();
 
+    // Dictations (hnxmainwindow_dictation.cpp).
+    void on_actionDictationManager_triggered();
+    void on_widgetEntry_dictationRequested(int row, const QString &title);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
