@@ -4,10 +4,12 @@
 #include "documenttestutil.h"
 #include "hnxcompanyformat.h"
 #include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportmfodialog.h"
 #include "hnxcompanyimportselectcombobox.h"
 #include "hnxcompanyimportselectdialog.h"
 #include "hnxcompanytableview.h"
 #include "hnxdocument.h"
+#include "hnxexportoptionsdialog.h"
 #include "hnximportselectdialog.h"
 #include "hnxmainwindow.h"
 #include "hnxprojectdatawidget.h"
@@ -162,6 +164,44 @@ private slots:
         window.findChild<QAction *>(action)->trigger();
         QCOMPARE(shown, tab);
         QVERIFY(!printOffered);
+        g_mainWindow = nullptr;
+    }
+
+    // The address commands of the menus: export to a text file, import from another diary.
+    void mainWindowAddressCommands()
+    {
+        widget.reset();
+        doc.close();
+        QTemporaryDir dir;
+        const QString other = dir.filePath("anderes.mf2");
+        int exit = -1;
+        hnxtest::sqlite3(other,
+                         "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
+                         "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax "
+                         "TEXT, mobile TEXT, email TEXT, pos INTEGER);"
+                         "INSERT INTO company VALUES (1, 2, 'Zimmerer', '', '', 'Holz AG', '', '', '', '', '', '', "
+                         "'', 1);",
+                         &exit);
+        QCOMPARE(exit, 0);
+        HNXMainWindow window;
+        g_mainWindow = &window;
+        HNXDocument *document = window.currentDocumentObject();
+        ScriptedPrompt prompt;
+        prompt.answerFile(other);
+        whenModal<HNXCompanyImportMfoDialog>(
+            [](HNXCompanyImportMfoDialog *d) { child<QPushButton>(d, "pbImport")->click(); });
+        window.findChild<QAction *>("actionEntryImportTextCompany")->trigger();
+        QVERIFY(document->masterDataChanged.addressesImported);
+        QVERIFY(prompt.saw(QStringLiteral("1 Adressen wurden der Firmenliste hinzugefügt.")));
+
+        const QString exported = dir.filePath("firmen.txt");
+        prompt.answerFile(exported);
+        HNXSettingKeys::exportOptionsCompanyList.setValue("2,124,company,type");
+        whenModal<HNXExportoptionsDialog>([](HNXExportoptionsDialog *d) { child<QPushButton>(d, "ok")->click(); });
+        window.findChild<QAction *>("actionEntryExportTextCompany")->trigger();
+        QFile f(exported);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Holz AG|Zimmerer\n"));
         g_mainWindow = nullptr;
     }
 
