@@ -6,6 +6,7 @@
 
 #include "hnxbackupconfigdialog.h"
 #include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportmfodialog.h"
 #include "hnxcompanyimportselectdialog.h"
 #include "hnxexportoptionsdialog.h"
 #include "hnxfotoconfigdialog.h"
@@ -128,6 +129,13 @@ int main(int argc, char *argv[])
         settle(300);
         ok = assign.grab().save(out.filePath(QStringLiteral("address-import-fields.png"))) && ok;
         assign.hide();
+    }
+    HNXCompanyImportMfoDialog fromDiary(window.currentDocumentObject(), &window);
+    if (fromDiary.openImportDatabase(HNXMainWindow::sampleProjectPath()) == 0) {
+        fromDiary.show();
+        settle(300);
+        ok = fromDiary.grab().save(out.filePath(QStringLiteral("address-import-diary.png"))) && ok;
+        fromDiary.hide();
     }
     HNXExportoptionsDialog exportOptions(window.currentDocumentObject(), &window);
     exportOptions.show();
