@@ -469,6 +469,17 @@ private slots:
         QCOMPARE(header->sectionSize(2), 111);
         QCOMPARE(header->sectionSize(5), 155);
         again.hide();
+
+        // A loaded settings file brings other widths: the next showing applies them.
+        QStringList loaded = stored;
+        loaded[0] = QStringLiteral("77");
+        QSettings().setValue("Geometries/ProjectData/Company1ColumnWidths", loaded);
+        g_reloadCompanyColumnWidths = true;
+        again.show();
+        QTest::qWait(50);
+        QVERIFY(!g_reloadCompanyColumnWidths);
+        QCOMPARE(header->sectionSize(2), 77);
+        again.hide();
     }
 
     void participantTexts_data()
