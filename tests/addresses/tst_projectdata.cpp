@@ -256,6 +256,30 @@ private slots:
         QCOMPARE(hnx("address1, address3"), QStringLiteral("40|2"));
     }
 
+    // A participant that is a frozen copy (or gone) is no choice: the next OK writes 0. A person
+    // added on the list tab is offered once stored.
+    void participantsFollowTheStoredLists()
+    {
+        QVERIFY(doctest::exec("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                              "city, telephone, telefax, mobile, email, pos) VALUES (80, -1, 'Kopie', '', 'Alt', '', "
+                              "'', '', '', '', '', '', '', 9)"));
+        QVERIFY(doctest::exec("UPDATE hnx SET address1 = 80, address2 = 3, address3 = 999 WHERE id = 1"));
+        doc.modelHnx()->select();
+        widget->actionRevert();
+        runEditor(1, [](HNXProjectDataWidget *d) {
+            QCOMPARE(child<QComboBox>(d, "combo_address1")->currentIndex(), -1);
+            QCOMPARE(companyIdAtRow(d->participantModel(), child<QComboBox>(d, "combo_address2")->currentIndex()), 3);
+            child<HNXCompanyTableView>(d, "tableViewCompanies1")->slotButtonAddClicked();
+            child<QPushButton>(d, "pushButtonOk")->click();
+        });
+        QCOMPARE(hnx("address1, address2, address3"), QStringLiteral("0|3|0"));
+        runEditor(0, [](HNXProjectDataWidget *d) {
+            QCOMPARE(d->participantModel()->rowCount(), 4);
+            QCOMPARE(child<QComboBox>(d, "combo_address2")->currentText(), QStringLiteral(" (Architekt)"));
+            child<QPushButton>(d, "pushButtonCancel")->click();
+        });
+    }
+
     void checkBoxesOnlyMarkTheDiaryNotTheMasterData()
     {
         runEditor(0, [](HNXProjectDataWidget *d) {
