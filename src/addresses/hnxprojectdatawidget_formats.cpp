@@ -58,7 +58,8 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
         auto *label = new QLabel(box);
         label->setTextFormat(Qt::RichText);
         label->setWordWrap(true);
-        label->setText(formText(line1) + QStringLiteral("<br>") + formText(line2));
+        // The two lines of the text flow as one paragraph, wrapped to the width the page has.
+        label->setText(formText(line1) + QLatin1Char(' ') + formText(line2));
         grid->addWidget(label, 0, 0, 1, 3);
         for (int i = 0; i < count; ++i) {
             grid->addWidget(new QLabel(formText("Text %1:").arg(i + 1), box), i + 1, 0);
