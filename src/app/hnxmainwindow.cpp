@@ -47,16 +47,13 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
     "actionExchangeReport", "actionExchangeReport_2",
-    // project data and address lists
-    "actionSettingsProjectData", "actionSettingsCompanyList", "actionImportExternalCompanies",
-    "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
     // language, settings exchange file
     "actionSettingsLanguage", "actionExportImportSettings",
     // tips and welcome page
     "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",
+    "actionEntryImportPocketPC",
 };
 // clang-format on
 } // namespace
@@ -132,6 +129,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+    setupProjectData();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.

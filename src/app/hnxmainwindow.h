@@ -12,6 +12,7 @@ class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
 class HNXHelpWindow;
+class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class HNXSearchWidget;
 class HNXSqlTableModel;
@@ -143,6 +144,15 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Project data and address lists (hnxmainwindow_addresses.cpp).
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+
     // Printing daily reports (hnxmainwindow_print.cpp).
     void on_actionFilePrintCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
@@ -182,6 +192,9 @@ private:
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
+    // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
+    void setupProjectData();
+    void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;
@@ -199,6 +212,7 @@ private:
     HNXImageManagerWidget *imageManagerMeasures = nullptr;
     HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
+    HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
     HNXHelpWindow *helpWindow = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
@@ -206,4 +220,5 @@ private:
 
 public:
     HNXImageManagerWidget *imageManagerDfcy = nullptr;
+    HNXProjectDataWidget *projectData() const { return projectDataWidget; }
 };

@@ -41,6 +41,11 @@ public:
         bool companiesEdited = false;
         bool companyOrderChanged = false;
         bool reportsLocked = false;
+        bool projectDataEdited = false;
+        bool any() const
+        {
+            return addressesImported || companiesEdited || companyOrderChanged || reportsLocked || projectDataEdited;
+        }
     };
 
     explicit HNXDocument(QObject *parent = nullptr);
@@ -107,6 +112,8 @@ public:
     QStringList filesToRemoveOnSaveList() const { return filesToRemoveOnSave; }
 
     MasterDataChanged masterDataChanged;
+    // The address lists were edited in the project data since its last submit.
+    bool companyListEdited = false;
     void resetMasterDataChanged() { masterDataChanged = MasterDataChanged(); }
 
     // Models

@@ -6,17 +6,25 @@
 // Usage: hnxshot <folder>
 
 #include "hnxbackupconfigdialog.h"
+#include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportmfodialog.h"
+#include "hnxcompanyimportselectdialog.h"
+#include "hnxexportoptionsdialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
 #include "hnxmainwindow.h"
+#include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace
@@ -105,6 +113,52 @@ int main(int argc, char *argv[])
     window.openSampleProject();
     settle(500);
     ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
+
+    // The project data window of the sample on each of its three tabs.
+    if (HNXProjectDataWidget *projectData = window.projectData()) {
+        for (int tab = 0; tab < 3; ++tab) {
+            projectData->setCurrentTab(tab);
+            projectData->show();
+            settle(300);
+            ok = projectData->grab().save(out.filePath(QStringLiteral("projectdata-%1.png").arg(tab))) && ok;
+        }
+        projectData->hide();
+    }
+
+    // The address import from a file, its field assignment, and the export options.
+    QTemporaryDir addressDir;
+    QFile addressFile(addressDir.filePath(QStringLiteral("adressen.csv")));
+    if (addressFile.open(QIODevice::WriteOnly)) {
+        addressFile.write(QByteArray("Gewerk;Firma;Stra\xdf"
+                                     "e;PLZ;Ort\r\nMaurer;\"Stein; Sohn\";Hauptstra\xdf"
+                                     "e 1;"
+                                     "79100;Freiburg\r\nMaler;Farbe & Co;Weg 2;79102;Freiburg\r\n"));
+        addressFile.close();
+        HNXCompanyImportDialog reading(window.currentDocumentObject(), addressFile.fileName(), &window);
+        reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
+        reading.show();
+        settle(300);
+        ok = reading.grab().save(out.filePath(QStringLiteral("address-import-file.png"))) && ok;
+        reading.hide();
+        HNXCompanyImportSelectDialog assign(window.currentDocumentObject(), reading.records(), reading.columnCount(), 1,
+                                            &window);
+        assign.show();
+        settle(300);
+        ok = assign.grab().save(out.filePath(QStringLiteral("address-import-fields.png"))) && ok;
+        assign.hide();
+    }
+    HNXCompanyImportMfoDialog fromDiary(window.currentDocumentObject(), &window);
+    if (fromDiary.openImportDatabase(HNXMainWindow::sampleProjectPath()) == 0) {
+        fromDiary.show();
+        settle(300);
+        ok = fromDiary.grab().save(out.filePath(QStringLiteral("address-import-diary.png"))) && ok;
+        fromDiary.hide();
+    }
+    HNXExportoptionsDialog exportOptions(window.currentDocumentObject(), &window);
+    exportOptions.show();
+    settle(300);
+    ok = exportOptions.grab().save(out.filePath(QStringLiteral("address-export.png"))) && ok;
+    exportOptions.hide();
 
     g_mainWindow = nullptr;
     window.closeDocument(false);
