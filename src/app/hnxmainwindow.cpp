@@ -32,7 +32,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    "actionSettingsSketchSize", "actionDictationManager",
     // printouts, list printouts, print configuration
     "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
@@ -107,6 +107,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
                                    tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
     HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
                                         &imageManagerMeasures, &imageManagerMaterials};
+    installPhotoManager();
     for (int category = 1; category <= 5; ++category) {
         HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
         panel->setWindowTitle(panelTitles[category - 1]);
@@ -141,6 +142,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connectPhotoPanels();
     connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
