@@ -5,6 +5,7 @@
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
+#include "hnxfiledialogs.h"
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
@@ -79,7 +80,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (save) {
             QString target; // empty: the current file
             if (saveAs || readOnly || document->isNew()) {
-                target = HNXPrompt::getSaveFileName(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"));
+                target = getSaveFileNameRemembered(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"),
+                                                   nullptr, {}, FileDialogPurpose::DBSavePath);
                 if (target.isEmpty())
                     return 1;
             }
@@ -123,7 +125,8 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
     }
     QString path = pathGiven;
     if (path.isNull()) {
-        path = HNXPrompt::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr("Merkfolio (*.mf2 *.mfo)"));
+        path = getOpenFileNameRemembered(this, tr("Dokument öffnen"), QString(), tr("Merkfolio (*.mf2 *.mfo)"), nullptr,
+                                         {}, FileDialogPurpose::DBOpenPath);
         if (path.isEmpty())
             return 2;
     }

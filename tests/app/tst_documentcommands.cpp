@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -307,6 +308,45 @@ private slots:
         QCOMPARE(hnxtest::sqlite3(path, "SELECT value FROM meta WHERE key = 'fileversion';").trimmed(),
                  QStringLiteral("0.3"));
         QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed(), QStringLiteral("1"));
+    }
+
+    // Open starts where a diary was last opened, save as at the current file; each remembers
+    // its own folder, and neither starts in the process's working folder.
+    void fileDialogsRememberTheirFolders()
+    {
+        QDir().mkpath(tmp.filePath("Bau/2024"));
+        QDir().mkpath(tmp.filePath("Archiv"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents);
+        g_documentModified = false;
+        ScriptedPrompt prompt;
+        const QString saved = tmp.filePath("Bau/2024/tagebuch.mf2");
+        prompt.answerFile(saved);
+        QCOMPARE(w->saveDocument(true, true), 0);
+        prompt.answerFile(QStringList{});
+        w->on_actionFileOpen_triggered();
+        QVERIFY(w->newDocument());
+        QCOMPARE(w->openDocument(saved, false, true), 0);
+        const QString copy = tmp.filePath("Archiv/kopie.mf2");
+        prompt.answerFile(copy);
+        QCOMPARE(w->saveDocument(true, true), 0);
+        prompt.answerFile(saved);
+        w->on_actionFileOpen_triggered();
+        QCOMPARE(doc()->filepath(), saved);
+        w->on_actionFileOpen_triggered(); // cancelled
+
+        const QList<HNXFileRequest> &asked = prompt.fileRequests();
+        QCOMPARE(asked.size(), 5);
+        QCOMPARE(asked.at(0).kind, HNXFileRequest::SaveFile);
+        QCOMPARE(asked.at(0).directory, documents); // an untitled diary: the documents folder
+        QCOMPARE(asked.at(1).kind, HNXFileRequest::OpenFile);
+        QCOMPARE(asked.at(1).directory, documents); // saving did not move the open folder
+        QCOMPARE(asked.at(2).directory, saved);     // save as starts at the current file
+        QCOMPARE(asked.at(3).directory, documents);
+        QCOMPARE(asked.at(4).directory, tmp.filePath("Bau/2024"));
+        QSettings settings;
+        QCOMPARE(settings.value("fileDialogPaths/DBSavePath").toString(), tmp.filePath("Archiv"));
+        QCOMPARE(settings.value("fileDialogPaths/DBOpenPath").toString(), tmp.filePath("Bau/2024"));
     }
 
     void saveQuestionSavesToTheSameFile()
