@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace
 {
 QString formText(const char *text)
@@ -38,8 +40,6 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     setObjectName(QStringLiteral("HNXImageExportSelectorDialogClass"));
     setWindowTitle(formText("Bilder Export"));
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotos.png")));
-    resize(500, 434);
-    setMinimumWidth(500);
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
@@ -49,7 +49,6 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     lblReports->setObjectName(QStringLiteral("lblReports"));
     auto *groupBoxEntries = new QGroupBox(this);
     groupBoxEntries->setObjectName(QStringLiteral("groupBoxEntries"));
-    groupBoxEntries->setMinimumSize(300, 160);
     auto *entries = new QVBoxLayout(groupBoxEntries);
     auto radio = [](QWidget *box, QLayout *layout, const char *name, const char *text) {
         auto *button = new QRadioButton(formText(text), box);
@@ -81,7 +80,6 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     lblCategories->setObjectName(QStringLiteral("lblCategories"));
     auto *groupBoxCategories = new QGroupBox(this);
     groupBoxCategories->setObjectName(QStringLiteral("groupBoxCategories"));
-    groupBoxCategories->setMinimumSize(230, 150);
     auto *categoryLayout = new QVBoxLayout(groupBoxCategories);
     const char *const categoryNames[][2] = {{"cbxPerformanceLevel", "Leistungsstand"},
                                             {"cbxDeficiencies", "Mängel"},
@@ -100,11 +98,10 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     lblFormat->setObjectName(QStringLiteral("lblFormat"));
     auto *groupBoxFileFormat = new QGroupBox(this);
     groupBoxFileFormat->setObjectName(QStringLiteral("groupBoxFileFormat"));
-    groupBoxFileFormat->setMinimumSize(230, 150);
     auto *formats = new QVBoxLayout(groupBoxFileFormat);
     rbFormatPNG = radio(groupBoxFileFormat, formats, "rbFormatPNG", "Portable Network Graphics (*.png)");
     rbFormatJPG = radio(groupBoxFileFormat, formats, "rbFormatJPG", "Joint Photographic Experts Group (*.jpg)");
-    rbFormatJPG->setMinimumWidth(230);
+    rbFormatJPG->setMinimumWidth(qMax(230, rbFormatJPG->sizeHint().width()));
     rbFormatTIF = radio(groupBoxFileFormat, formats, "rbFormatTIF", "Tagged Image File (*.tif)");
     rbFormatBMP = radio(groupBoxFileFormat, formats, "rbFormatBMP", "Windows Bitmap (*.bmp)");
 
@@ -139,6 +136,15 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     buttons->addWidget(button("pbOk", "OK", kOkIcon));
     buttons->addWidget(button("pbCancel", "Abbrechen", kCancelIcon));
     grid->addLayout(buttons, 4, 0);
+
+    // The form's least sizes, larger where the texts in the form's font need more.
+    for (auto [box, w, h] : {std::make_tuple(groupBoxEntries, 300, 160), std::make_tuple(groupBoxCategories, 230, 150),
+                             std::make_tuple(groupBoxFileFormat, 230, 150)})
+        box->setMinimumSize(qMax(w, box->minimumSizeHint().width()), qMax(h, box->minimumSizeHint().height()));
+    grid->activate();
+    const QSize needed = grid->minimumSize();
+    setMinimumSize(qMax(500, needed.width()), needed.height());
+    resize(qMax(500, needed.width()), qMax(434, needed.height()));
 
     rbAllEntries->setChecked(true);
     leFromEntry->setEnabled(false);
