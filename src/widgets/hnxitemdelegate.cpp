@@ -1,4 +1,5 @@
 #include "hnxitemdelegate.h"
+#include "hnxitemdelegatemodels.h"
 #include "cmfcompanycombobox.h"
 #include "hnxcelleditorfactory.h"
 #include "hnxcompanyformat.h"
@@ -7,6 +8,7 @@
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtexteditcombobox.h"
 #include "hnxtimeedit.h"
 
 #include <QAbstractItemView>
@@ -49,23 +51,6 @@ bool isDurationKind(int k) { return k == 49 || k == 50; }
 
 // Set on a date editor whose cell was empty while the user has not changed the date.
 const char *const kUntouchedEmpty = "hnxUntouchedEmpty";
-
-HNXSqlTableModel *tableModelOf(const QAbstractItemModel *model)
-{
-    if (auto *table = qobject_cast<HNXSqlTableModel *>(const_cast<QAbstractItemModel *>(model)))
-        return table;
-    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
-        return qobject_cast<HNXSqlTableModel *>(proxy->sourceModel());
-    return nullptr;
-}
-
-// Row of the index in the table model behind it (sorting or filtering proxies reorder rows).
-int tableRow(const QModelIndex &index)
-{
-    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model()))
-        return proxy->mapToSource(index).row();
-    return index.row();
-}
 
 // Minutes as "h:mm", the sign kept on the hours.
 QString minutesText(int minutes)
@@ -191,6 +176,8 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
                 list.regIdx = 1;
             return HNXCellEditorFactory::createLineEdit(parent, list);
         }
+        if (kind == 52 || kind == 54)
+            return createDefectEditor(parent, table, index, kind);
         if (isTextKind(kind))
             return HNXCellEditorFactory::createTextEdit(parent, index, list);
         if (isDateKind(kind)) {
@@ -275,6 +262,8 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
             check->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
         else
             QStyledItemDelegate::setEditorData(editor, index);
+    } else if (kind == 52) {
+        static_cast<HNXTextEditComboBox *>(editor)->setSelectedId(value.toInt());
     } else if (isLineKind(kind)) {
         static_cast<QLineEdit *>(editor)->setText(value.toString());
     } else if (isTextKind(kind)) {
@@ -337,6 +326,9 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         const int current = box->currentIndex();
         if (current <= 0) // nothing chosen, or "Neu..." cancelled
             return;
+        const int company = box->itemData(current, Qt::UserRole).toInt();
+        if ((kind == 53 || kind == 55) && value.toInt() != company)
+            followCompanyChange(kind, model, index, company);
         model->setData(index, box->itemData(current, Qt::UserRole), Qt::EditRole);
     } else if (kind == 4) {
         if (auto *check = qobject_cast<QCheckBox *>(editor))
@@ -347,6 +339,10 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         const QString text = static_cast<QLineEdit *>(editor)->text();
         model->setData(index, text, Qt::EditRole);
         HNXCellEditorFactory::learn(editor, text);
+    } else if (kind == 52) {
+        writeDefectLink(static_cast<HNXTextEditComboBox *>(editor), model, index);
+    } else if (kind == 54) {
+        writeDefectDescription(editor, model, index);
     } else if (isTextKind(kind)) {
         const QString text = collapseSpaces(static_cast<QTextEdit *>(editor)->toPlainText());
         model->setData(index, text, Qt::EditRole);
@@ -554,6 +550,16 @@ void HNXItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
                                            const QModelIndex &index) const
 {
     const int kind = editorKinds.value(index.column(), 0);
+    if (kind == 52 && tableModelOf(index.model())) {
+        auto *picker = static_cast<HNXTextEditComboBox *>(editor);
+        const int w = option.rect.width();
+        const int h = qMin(4 * option.rect.height(), 100);
+        picker->move(option.rect.topLeft());
+        picker->resize(w, h);
+        picker->resizeTextEdit(w, h);
+        picker->resizeList(2 * w, 2 * h);
+        return;
+    }
     if (!tableModelOf(index.model()) || !editorKinds.contains(index.column()) || !isTextKind(kind)) {
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
         return;
@@ -586,5 +592,7 @@ bool HNXItemDelegate::eventFilter(QObject *object, QEvent *event)
     if (qobject_cast<QTextEdit *>(object) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
         return false;
+    if (filterDefectDescriptionKeys(object, event))
+        return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }
