@@ -5,6 +5,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
+#include "hnxfilelineedit.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
@@ -146,7 +147,7 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     // A locked report opens no editor; attachments may still be opened.
     if (table && !editable && kind != 31 && kind != 32)
         return nullptr;
-    if (table && editorKinds.contains(column) && !among(kind, {0, 4, 31, 56})) {
+    if (table && editorKinds.contains(column) && !among(kind, {0, 4, 56})) {
         HNXDocument *document = table->document();
         const QString displayName = table->objectName();
         const QString headerText = table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -178,6 +179,9 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         }
         if (kind == 52 || kind == 54)
             return createDefectEditor(parent, table, index, kind);
+        // Attachments of a finished report can only be opened.
+        if (kind == 31 || kind == 32)
+            return new HNXFileLineEdit(parent, kind == 32 || !editable);
         if (isTextKind(kind))
             return HNXCellEditorFactory::createTextEdit(parent, index, list);
         if (isDateKind(kind)) {
@@ -339,6 +343,12 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         const QString text = static_cast<QLineEdit *>(editor)->text();
         model->setData(index, text, Qt::EditRole);
         HNXCellEditorFactory::learn(editor, text);
+    } else if (kind == 31) {
+        const QString text = static_cast<QLineEdit *>(editor)->text();
+        if (text != value.toString()) {
+            model->setData(index, text, Qt::EditRole);
+            HNXCellEditorFactory::learn(editor, text);
+        }
     } else if (kind == 52) {
         writeDefectLink(static_cast<HNXTextEditComboBox *>(editor), model, index);
     } else if (kind == 54) {
