@@ -7,8 +7,8 @@
 #include "hnxshell.h"
 
 #include <QDataStream>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -199,14 +199,22 @@ void HNXFileLineEdit::completer_clicked()
     focusBack();
 }
 
-void HNXFileLineEdit::opener_clicked()
+bool HNXFileLineEdit::attachedFile(QString *path)
 {
     HNXDocument *document = currentDocument;
     if (!document || text().isEmpty() || document->filepath().isEmpty()) {
         focusBack();
-        return;
+        return false;
     }
-    const QString path = attachmentPath(document->filepath(), text());
+    *path = attachmentPath(document->filepath(), text());
+    return true;
+}
+
+void HNXFileLineEdit::opener_clicked()
+{
+    QString path;
+    if (!attachedFile(&path))
+        return;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         HNXDesktop::openFile(path);
         return;
@@ -217,15 +225,12 @@ void HNXFileLineEdit::opener_clicked()
 
 void HNXFileLineEdit::remover_clicked()
 {
-    HNXDocument *document = currentDocument;
-    if (!document || text().isEmpty() || document->filepath().isEmpty()) {
-        focusBack();
+    QString path;
+    if (!attachedFile(&path))
         return;
-    }
     // Only a file inside the diary's own folder is ever deleted.
-    const QString path = attachmentPath(document->filepath(), text());
     if (!path.isEmpty() && QFileInfo::exists(path))
-        document->removeFileOnSave(path);
+        currentDocument->removeFileOnSave(path);
     clear();
     showButtons();
     focusBack();

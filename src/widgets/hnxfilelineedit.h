@@ -35,6 +35,9 @@ private:
     QToolButton *makeButton(const char *name, const QString &toolTip, const char *icon);
     void showButtons();
     void focusBack();
+    // False (focus given back) without a document, a diary path or a text; else the file's path,
+    // empty when the text is no plain name.
+    bool attachedFile(QString *path);
     int readCounter(const QString &folder);
     void writeCounter(const QString &folder, int number);
 
