@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -239,10 +240,20 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
 
 int HNXDocument::saveImageToFile(int id, const QString &path)
 {
-    const QPixmap pixmap = imagePixmap(id);
-    if (pixmap.isNull())
+    const QImage image = QImage::fromData(imageData(id));
+    if (image.isNull())
         return 1;
-    return pixmap.save(path) ? 0 : 2;
+    // The suffix chooses the encoder; written beside the target and renamed over it, so that a
+    // failed export leaves no broken file and an existing one as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return 2;
+    }
+    return file.commit() ? 0 : 2;
 }
 
 QByteArray HNXDocument::imageData(int id) const

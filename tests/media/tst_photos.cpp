@@ -423,6 +423,31 @@ private slots:
         QCOMPARE(HNXImageExportName::extension(4), QString(".bmp"));
     }
 
+    void eachExportFormatIsWritten_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("identified");
+        QTest::newRow("png") << 1 << "PNG 64x48";
+        QTest::newRow("jpg") << 2 << "JPEG 64x48";
+        QTest::newRow("tif") << 3 << "TIFF 64x48";
+        QTest::newRow("bmp") << 4 << "BMP3 64x48";
+        QTest::newRow("unknown") << 7 << "PNG 64x48";
+    }
+
+    void eachExportFormatIsWritten()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, identified);
+        const int id = m_doc.createImage(colouredPicture(64, 48, Qt::red));
+        const QString target = m_tmp.filePath("bild" + HNXImageExportName::extension(format));
+        QCOMPARE(m_doc.saveImageToFile(id, target), 0);
+        QCOMPARE(identify(target), identified);
+        QCOMPARE(m_doc.saveImageToFile(id + 100, target), 1);
+        // A target that cannot be written leaves nothing behind.
+        QCOMPARE(m_doc.saveImageToFile(id, target + "/nicht/da.png"), 2);
+        QVERIFY(QFile::remove(target));
+    }
+
     void exportSeveralAsksAtClashes()
     {
         // A report whose user id from the mobile app would climb out of the export folder.
