@@ -290,6 +290,8 @@ void HNXPhotoManagerWidget::setEntry(int category, int entryId)
             Qt::UniqueConnection);
     connect(m_model, &HNXSqlTableModel::reselectRows, this, &HNXPhotoManagerWidget::slotReselectRows,
             Qt::UniqueConnection);
+    // The model announces a finished reorder this way: an edit of the diary.
+    connect(m_model, &HNXSqlTableModel::reselectRows, this, &HNXPhotoManagerWidget::markModified, Qt::UniqueConnection);
     applySizes();
     pushButtonStartPhotoEditor->setEnabled(true);
 }
@@ -307,6 +309,11 @@ void HNXPhotoManagerWidget::setCurrentPhotoRow(int row)
         }
     }
     tableViewImages->setFocus(Qt::OtherFocusReason);
+}
+
+void HNXPhotoManagerWidget::markModified()
+{
+    g_documentModified = true;
 }
 
 void HNXPhotoManagerWidget::clearPreview()

@@ -69,6 +69,7 @@ public slots:
     void actionSave();
     void saveResizedSizes(int logicalIndex, int oldSize, int newSize);
     void reject() override;
+    void markModified();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

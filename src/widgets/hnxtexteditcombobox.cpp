@@ -82,18 +82,31 @@ void HNXTextEditComboBox::slot_tbOpenBoxClicked()
         return;
     resize(listView->size());
     listView->setGeometry(0, 0, listView->width(), listView->height());
+    // The list keeps inside the table: moved left or up where it would pass the edge.
+    movedFromPos = pos();
+    if (QWidget *area = parentWidget()) {
+        const int x = qMax(0, qMin(pos().x(), area->width() - width()));
+        const int y = qMax(0, qMin(pos().y(), area->height() - height()));
+        move(x, y);
+    }
     listView->show();
     listView->raise();
     listView->setFocus(Qt::OtherFocusReason);
+}
+
+void HNXTextEditComboBox::closeList()
+{
+    listView->hide();
+    resize(textEdit->size());
+    move(movedFromPos);
+    textEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void HNXTextEditComboBox::slot_itemClicked(const QModelIndex &index)
 {
     m_selectedId = index.data(Qt::UserRole).toInt();
     textEdit->setPlainText(QStringLiteral("%1").arg(index.data(Qt::DisplayRole).toString()));
-    listView->hide();
-    resize(textEdit->size());
-    textEdit->setFocus(Qt::OtherFocusReason);
+    closeList();
     textEdit->moveCursor(QTextCursor::End);
 }
 
@@ -126,9 +139,7 @@ bool HNXTextEditComboBox::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == listView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        listView->hide();
-        resize(textEdit->size());
-        textEdit->setFocus(Qt::OtherFocusReason);
+        closeList();
         return true;
     }
     if ((watched == textEdit || watched == listView) && event->type() == QEvent::FocusOut) {

@@ -41,8 +41,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void closeList();
+
     HNXTextEditComboBoxListView *listView = nullptr;
     HNXIntModel *model = nullptr;
     HNXTextEditComboBoxTextEdit *textEdit = nullptr;
     int m_selectedId = -1;
+    QPoint movedFromPos;
 };

@@ -369,11 +369,13 @@ private slots:
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.get()));
         HNXSqlTableModel *model = p->photoModel();
+        QVERIFY(!g_documentModified);
         const int caption = model->fieldIndex("caption");
         std::unique_ptr<QMimeData> mime(model->mimeData({model->index(2, caption), model->index(3, caption)}));
         QVERIFY(model->dropMimeData(mime.get(), Qt::MoveAction, -1, -1, model->index(0, caption)));
         QCoreApplication::processEvents();
         QCOMPARE(column(model, "caption"), QString("f3,f4,f1,f2"));
+        QVERIFY(g_documentModified);
         QCOMPARE(column(model, "pos"), QString("1,2,3,4"));
         const QModelIndexList rows = p->tableView()->selectionModel()->selectedRows(5);
         QCOMPARE(rows.size(), 2);
