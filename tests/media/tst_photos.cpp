@@ -590,6 +590,19 @@ private slots:
         QCOMPARE(widths.size(), p->photoModel()->columnCount());
         QCOMPARE(widths.at(5).toInt(), table->columnWidth(5));
         QVERIFY(!HNXSettingKeys::imageManagerColumnsDfcy.exists());
+
+        // The defect photos: their defect column stands right after the caption, their sizes
+        // are their own.
+        addPhotoRow(2, 2, 1, -1, "Riss");
+        auto defects = panel(2);
+        defects->show();
+        QVERIFY(QTest::qWaitForWindowExposed(defects.get()));
+        QHeaderView *header = defects->tableView()->horizontalHeader();
+        QCOMPARE(header->visualIndex(defects->photoModel()->fieldIndex("relation_id")),
+                 header->visualIndex(defects->photoModel()->fieldIndex("caption")) + 1);
+        defects->on_pushButtonOk_clicked();
+        QVERIFY(HNXSettingKeys::imageManagerColumnsDfcy.exists());
+        QCOMPARE(HNXSettingKeys::imageManagerColumns.toStringList(), widths);
     }
 };
 
