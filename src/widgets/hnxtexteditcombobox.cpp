@@ -21,6 +21,9 @@ HNXTextEditComboBox::HNXTextEditComboBox(QWidget *parent, bool withHelpTip) : QW
     textEdit = new HNXTextEditComboBoxTextEdit(this);
     textEdit->setFocusPolicy(Qt::StrongFocus);
     textEdit->installEventFilter(this);
+    // The view gives its editor the focus and takes it back on closing only when the editor
+    // has it: the text part stands for the picker.
+    setFocusProxy(textEdit);
     if (withHelpTip)
         textEdit->setToolTip(tr(
             "<p style='white-space:pre'><b>Ein Foto einem vorhandenen Mangel zuordnen:</b><br>Wählen Sie einen Mangel "

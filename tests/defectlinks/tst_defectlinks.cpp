@@ -155,6 +155,36 @@ private slots:
         });
     }
 
+    void pickerCommitsWhenTheFocusLeavesIt()
+    {
+        addDefect(11, "Riss", QVariant(), 0);
+        addPhoto(1, -1, QVariant());
+        auto t = photoTable();
+        t->view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t->view));
+        const QModelIndex cell = t->cell(0, "relation_id");
+        t->view.setCurrentIndex(cell);
+        t->view.edit(cell);
+        auto *picker = t->view.findChild<HNXTextEditComboBox *>();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->textEditPart()->hasFocus());
+        // Escape leaves the cell as it was.
+        picker->textEditPart()->setPlainText("Ris");
+        QTest::keyClick(picker->textEditPart(), Qt::Key_Escape);
+        QTRY_VERIFY(!t->view.findChild<HNXTextEditComboBox *>());
+        QCOMPARE(photoValue(1, "relation_id").toInt(), -1);
+
+        // Typing a listed defect's text and leaving the cell ties the photo to that defect.
+        t->view.edit(cell);
+        picker = t->view.findChild<HNXTextEditComboBox *>();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->textEditPart()->hasFocus());
+        picker->textEditPart()->setPlainText("Riss");
+        t->view.setFocus();
+        QTRY_COMPARE(photoValue(1, "relation_id").toInt(), 11);
+        QCOMPARE(defectValue(11, "image_cnt").toInt(), 1);
+    }
+
     void typingCreatesChoosingMovesDeletingUnties()
     {
         addDefect(11, "Riss", 301, 2);
