@@ -135,19 +135,28 @@ int main(int argc, char *argv[])
     manager.slotDocumentOpened(document);
     manager.setEntry(1, entryId);
     const long peakBefore = peakKiB(RUSAGE_SELF);
-    QElapsedTimer timer;
-    timer.start();
-    const int added = manager.addPhotoFiles(files, QStringList());
-    const double addTime = seconds(timer);
-    const long peakAdding = peakKiB(RUSAGE_SELF);
-
     const QString scaled = work.filePath(QStringLiteral("scaled"));
     QDir().mkpath(scaled);
-    timer.restart();
-    runShell(QStringLiteral("cd '%1' && for f in *.jpg; do djpeg -scale 1/4 \"$f\" | cjpeg -quality 100 > '%2'/\"$f\"; "
-                            "done")
-                 .arg(photos, scaled));
-    const double boundAddTime = seconds(timer);
+    // Both sides in turns of ten photos, so that a change of the machine's load hits both alike.
+    QElapsedTimer timer;
+    double addTime = 0;
+    double boundAddTime = 0;
+    int added = 0;
+    for (int first = 0; first < files.size(); first += 10) {
+        const QStringList batch = files.mid(first, 10);
+        timer.start();
+        added += manager.addPhotoFiles(batch, QStringList());
+        addTime += seconds(timer);
+        QStringList quoted;
+        for (const QString &file : batch)
+            quoted << QLatin1Char('\'') + QFileInfo(file).fileName() + QLatin1Char('\'');
+        timer.start();
+        runShell(QStringLiteral("cd '%1' && for f in %2; do djpeg -scale 1/4 \"$f\" | cjpeg -quality 100 > "
+                                "'%3'/\"$f\"; done")
+                     .arg(photos, quoted.join(QLatin1Char(' ')), scaled));
+        boundAddTime += seconds(timer);
+    }
+    const long peakAdding = peakKiB(RUSAGE_SELF);
     // The children's peak: the largest of the picture writer and the djpeg and cjpeg runs.
     const long boundPeak = peakKiB(RUSAGE_CHILDREN);
     std::printf("added %d photos: %.2f s (%.1f ms each); djpeg -scale 1/4 | cjpeg: %.2f s\n", added, addTime,
