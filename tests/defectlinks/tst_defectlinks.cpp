@@ -12,6 +12,7 @@
 #include "hnxtexteditcomboboxlistview.h"
 #include "hnxtexteditcomboboxtextedit.h"
 
+#include <QCompleter>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 
@@ -183,6 +184,29 @@ private slots:
         t->view.setFocus();
         QTRY_COMPARE(photoValue(1, "relation_id").toInt(), 11);
         QCOMPARE(defectValue(11, "image_cnt").toInt(), 1);
+    }
+
+    void typingOffersTheListedDefects()
+    {
+        HNXTextEditComboBox picker(nullptr, false);
+        picker.addItem("Riss in der Wand", 11);
+        picker.addItem("Riss im Boden", 12);
+        picker.addItem("   ", 13);
+        picker.addItem("Fleck", 14);
+        QCOMPARE(picker.itemModel()->texts(), QStringList({"Riss in der Wand", "Riss im Boden", "Fleck"}));
+        QVERIFY(!picker.setSelectedId(13));
+        QCOMPARE(picker.selectedId(), -1);
+        picker.show();
+        HNXTextEditComboBoxTextEdit *edit = picker.textEditPart();
+        QCompleter *completer = edit->typingCompleter();
+        QVERIFY(completer);
+        completer->setCompletionPrefix("Riss");
+        QCOMPARE(completer->completionCount(), 2);
+        // Choosing a completion replaces what was typed.
+        edit->setPlainText("Riss");
+        edit->moveCursor(QTextCursor::End);
+        edit->slot_insertCompletion("Riss im Boden");
+        QCOMPARE(picker.text(), QString("Riss im Boden"));
     }
 
     void typingCreatesChoosingMovesDeletingUnties()

@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(prompt.texts(), QStringList{"Die Auswahl enthielt keine Bilder."});
     }
 
+    void formatDialogReturnsTheChosenFormat()
+    {
+        HNXImageFileFormatDialog plain(nullptr);
+        QCOMPARE(plain.fileFormat(), 1);
+        plain.findChild<QPushButton *>("pushButtonOK")->click();
+        QCOMPARE(plain.fileFormat(), 1);
+        HNXImageFileFormatDialog bitmap(nullptr);
+        bitmap.findChild<QRadioButton *>("radioButtonFormatBMP")->setChecked(true);
+        bitmap.findChild<QPushButton *>("pushButtonOK")->click();
+        QCOMPARE(bitmap.fileFormat(), 4);
+        QCOMPARE(bitmap.result(), int(QDialog::Accepted));
+        // Closed without a choice (Escape): the stored format stays.
+        ScriptedPrompt prompt;
+        prompt.answer(-1);
+        HNXImageFileFormatDialog escaped(nullptr);
+        escaped.findChild<QRadioButton *>("radioButtonFormatJPG")->setChecked(true);
+        QCOMPARE(escaped.exec(), int(QDialog::Rejected));
+        QCOMPARE(escaped.fileFormat(), 1);
+    }
+
     void selectorChoosesReports()
     {
         auto w = makeWindow();
