@@ -32,7 +32,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionSettingsSketchSize", "actionDictationManager",
+    "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
@@ -179,7 +179,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
-    if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
+    if (HNXSettingKeys::programLanguage() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }

@@ -122,6 +122,10 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Dictations (hnxmainwindow_dictation.cpp).
+    void on_actionDictationManager_triggered();
+    void on_widgetEntry_dictationRequested(int row, const QString &title);
+
     // Photos (hnxmainwindow_photos.cpp).
     void on_widgetEntry_displayPhotos1(int row);
     void on_widgetEntry_displayPhotos2(int row);

@@ -52,6 +52,10 @@ bool isDurationKind(int k) { return k == 49 || k == 50; }
 
 // Set on a date editor whose cell was empty while the user has not changed the date.
 const char *const kUntouchedEmpty = "hnxUntouchedEmpty";
+// The text a time, number or duration editor showed when it was loaded. Their texts do not
+// carry every value back unchanged (00:00 shows as an empty time, hours are rounded to two
+// decimals, a duration of 0 shows nothing), so an editor left as it was writes nothing.
+const char *const kLoadedText = "hnxLoadedText";
 
 // Minutes as "h:mm", the sign kept on the hours.
 QString minutesText(int minutes)
@@ -293,6 +297,20 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
     } else {
         QStyledItemDelegate::setEditorData(editor, index);
     }
+    if (isTimeKind(kind) || isNumberKind(kind) || isDurationKind(kind))
+        editor->setProperty(kLoadedText, static_cast<QLineEdit *>(editor)->text());
+}
+
+bool HNXItemDelegate::untouched(QWidget *editor, int kind, const QVariant &value)
+{
+    if (kind == 42) {
+        // A cleared box reads 0, which stands for no breaks, as an empty cell does.
+        const int minutes = static_cast<QSpinBox *>(editor)->value();
+        return minutes == value.toInt();
+    }
+    const QVariant loaded = editor->property(kLoadedText);
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    return loaded.isValid() && line && line->text() == loaded.toString();
 }
 
 void HNXItemDelegate::showInvalidValue() const
@@ -322,8 +340,16 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // A finished report changes through no cell.
+    if (!editable)
+        return;
     const int kind = editorKinds.value(column);
     const QVariant value = index.data(Qt::EditRole);
+    // Opening an editor and leaving it as it was changes no value, neither of this cell nor of
+    // the cells that follow from it.
+    if ((isTimeKind(kind) || isNumberKind(kind) || isDurationKind(kind) || kind == 42) &&
+        untouched(editor, kind, value))
+        return;
 
     if (isCompanyKind(kind)) {
         auto *box = static_cast<CMfCompanyComboBox *>(editor);

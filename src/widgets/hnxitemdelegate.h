@@ -62,6 +62,8 @@ private:
     void writeEquipmentTime(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
     void writeDuration(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
     void showInvalidValue() const;
+    // The editor still shows what it was loaded with (or, for the breaks, the stored minutes).
+    static bool untouched(QWidget *editor, int kind, const QVariant &value);
     // Defect links of photos and defects (hnxitemdelegate_defects.cpp).
     QWidget *createDefectEditor(QWidget *parent, HNXSqlTableModel *table, const QModelIndex &index, int kind) const;
     void writeDefectLink(HNXTextEditComboBox *picker, QAbstractItemModel *model, const QModelIndex &index) const;

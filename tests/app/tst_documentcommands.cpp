@@ -528,21 +528,39 @@ private slots:
         QCOMPARE(contentOf(copy), before);
     }
 
-    // The sample beside the program: a filled diary of several reports with photos.
+    // The sample beside the program: a filled diary of several reports with photos. It opens
+    // from a private copy, so the installation's folder gets neither working copy nor lock file
+    // (a read-only installation can show it) and the shipped file stays as it is.
     void sampleProjectOpensFromItsFolder()
     {
         ScriptedPrompt prompt;
+        const QString installed = HNXMainWindow::sampleProjectPath();
+        const QDir projects = QFileInfo(installed).dir();
+        const QStringList filesBefore = projects.entryList(QDir::Files | QDir::Hidden);
+        const QByteArray shipped = contentOf(installed);
         w->openSampleProject();
         QVERIFY(prompt.messages().isEmpty());
         QVERIFY(doc()->isSampleProject());
-        QCOMPARE(doc()->filepath(), HNXMainWindow::sampleProjectPath());
+        QCOMPARE(QFileInfo(doc()->filepath()).fileName(), QFileInfo(installed).fileName());
+        QVERIFY(doc()->filepath() != installed);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Musterprojekt.mf2 - Merkfolio"));
+        QCOMPARE(projects.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
         QVERIFY(doc()->modelEntryAll()->rowCount() >= 3);
         const QString path = doc()->filepath();
         QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_photo;").trimmed().toInt() >= 3);
         QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_workforce;").trimmed().toInt() >= 3);
         QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_progress WHERE type = 4;").trimmed().toInt(), 3);
+        // opened again: a fresh copy, the first one goes
+        w->openSampleProject();
+        QVERIFY(doc()->isSampleProject());
+        QVERIFY(doc()->filepath() != path);
+        QVERIFY(!QFile::exists(path));
+        const QString second = doc()->filepath();
         QVERIFY(w->closeDocument(false));
-        QVERIFY(!QFile::exists(path + ".workingcopy"));
+        QVERIFY(!QFile::exists(second + ".workingcopy"));
+        QCOMPARE(projects.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QCOMPARE(contentOf(installed), shipped);
     }
 
     void startFileForms()
@@ -589,6 +607,7 @@ private slots:
         QTest::newRow("German") << int(QLocale::German) << "Musterprojekt.mf2";
         QTest::newRow("Spanish") << int(QLocale::Spanish) << "Ejemplo.mf2";
         QTest::newRow("Romanian") << int(QLocale::Romanian) << "Sampleproject.mf2";
+        QTest::newRow("English") << int(QLocale::English) << "Sampleproject.mf2";
     }
 
     void sampleProjectFollowsTheLanguage()
@@ -600,6 +619,9 @@ private slots:
         const QString path = HNXMainWindow::sampleProjectPath();
         QLocale::setDefault(before);
         QCOMPARE(path, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Projekte/" + file));
+        // shipped under each name, and a sample diary whichever the name
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed().toInt() >= 3, true);
     }
 
     void fileSizeNoticeFlags_data()
