@@ -111,8 +111,12 @@ QImage readScaledToSetting(const QString &path)
     reader.setAutoTransform(false);
     const int size = configuredImageSize();
     const QSize raw = reader.size();
-    if (raw.isValid() && (raw.width() > size || raw.height() > size))
+    if (raw.isValid() && (raw.width() > size || raw.height() > size)) {
         reader.setScaledSize(raw.scaled(size, size, Qt::KeepAspectRatio));
+        // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
+        // instead of decoding every pixel first; the rest is scaled smoothly as before.
+        reader.setQuality(49);
+    }
     return reader.read();
 }
 
