@@ -584,8 +584,10 @@ private slots:
             sum += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
         QVERIFY2(qAbs(sum - free()) <= 3, qPrintable(QString("%1 of %2").arg(sum).arg(free())));
 
-        // OK writes the group of categories 1, 3, 4, 5; the defect photos keep theirs.
+        // OK writes the group of categories 1, 3, 4, 5; the defect photos keep theirs. Looking
+        // is no edit: the diary stays unmodified.
         p->on_pushButtonOk_clicked();
+        QVERIFY(!g_documentModified);
         const QStringList widths = HNXSettingKeys::imageManagerColumns.toStringList();
         QCOMPARE(widths.size(), p->photoModel()->columnCount());
         QCOMPARE(widths.at(5).toInt(), table->columnWidth(5));
