@@ -33,7 +33,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize",
+    "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionTimeRecording",
@@ -105,6 +105,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
                                    tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
     HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
                                         &imageManagerMeasures, &imageManagerMaterials};
+    installPhotoManager();
     for (int category = 1; category <= 5; ++category) {
         HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
         panel->setWindowTitle(panelTitles[category - 1]);
@@ -141,6 +142,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connectPhotoPanels();
     connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,

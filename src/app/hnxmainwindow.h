@@ -14,6 +14,7 @@ class HNXEntryListWidget;
 class HNXHelpWindow;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
+class QBitArray;
 class HNXSearchWidget;
 class HNXSqlTableModel;
 class QCloseEvent;
@@ -171,6 +172,18 @@ public slots:
     void on_actionUpdateTest_triggered();
     void networkReplyFinished(QNetworkReply *reply);
     void on_actionHelpInfoDialog_triggered();
+    // Photos (hnxmainwindow_photos.cpp).
+    void on_widgetEntry_displayPhotos1(int row);
+    void on_widgetEntry_displayPhotos2(int row);
+    void on_widgetEntry_displayPhotos3(int row);
+    void on_widgetEntry_displayPhotos4(int row);
+    void on_widgetEntry_displayPhotos5(int row);
+    void on_actionImagesExport_triggered();
+
+public:
+    // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
+    // folder, asking before it replaces a file; returns the number written.
+    int exportImages(const QList<int> &entryIds, const QBitArray &categories, const QString &folder, int fileFormat);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -186,6 +199,10 @@ private:
     QString documentFolder() const;
     void printEntries(const QList<int> &ids, int mode, const QString &pdfName);
     void printEntryOfRow(int row, int mode);
+    // The photo manager in place of the plain photo list, and the panels following the report editor.
+    static void installPhotoManager();
+    void connectPhotoPanels();
+    void displayPhotos(HNXImageManagerWidget *panel, int row);
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).
     void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);

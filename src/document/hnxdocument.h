@@ -221,6 +221,8 @@ public:
     // Pictures and dictations
     int createImage(const QPixmap &pixmap);
     int createImageFromFile(const QString &path);
+    // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
+    static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);
     int saveImageToFile(int id, const QString &path);
     QByteArray imageData(int id) const;

@@ -14,6 +14,10 @@
 #include "hnxhelpwindow.h"
 #include "hnxmainwindow.h"
 #include "hnxprojectdatawidget.h"
+#include "hnximageexportselectordialog.h"
+#include "hnximagefileformatdialog.h"
+#include "hnxmainwindow.h"
+#include "hnxphotomanagerwidget.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
 
@@ -23,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -159,6 +164,41 @@ int main(int argc, char *argv[])
     settle(300);
     ok = exportOptions.grab().save(out.filePath(QStringLiteral("address-export.png"))) && ok;
     exportOptions.hide();
+    // The photo manager of the progress photos with three pictures, the first one shown.
+    QTemporaryDir pictures;
+    QStringList files;
+    const QColor colours[] = {QColor(70, 130, 180), QColor(160, 82, 45), QColor(85, 107, 47)};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(1200, i == 1 ? 1600 : 900, QImage::Format_RGB32);
+        picture.fill(colours[i]);
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 120));
+        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Foto %1").arg(i + 1));
+        painter.end();
+        files << pictures.filePath(QStringLiteral("Baustelle-%1.jpg").arg(i + 1));
+        picture.save(files.last());
+    }
+    for (auto *manager : window.findChildren<HNXPhotoManagerWidget *>()) {
+        if (manager->category() != 1)
+            continue;
+        manager->addPhotoFiles(files, {});
+        manager->setSelectedRow(0);
+        manager->show();
+        settle(300);
+        ok = manager->grab().save(out.filePath(QStringLiteral("dialog-photo-manager.png"))) && ok;
+        manager->hide();
+    }
+    HNXImageExportSelectorDialog selector(&window);
+    selector.show();
+    settle(200);
+    ok = selector.grab().save(out.filePath(QStringLiteral("dialog-image-export.png"))) && ok;
+    selector.hide();
+    HNXImageFileFormatDialog format(&window);
+    format.show();
+    settle(200);
+    ok = format.grab().save(out.filePath(QStringLiteral("dialog-image-format.png"))) && ok;
+    format.hide();
 
     g_mainWindow = nullptr;
     window.closeDocument(false);
