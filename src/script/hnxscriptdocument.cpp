@@ -11,6 +11,8 @@
 
 void HNXScriptDocument::registerScriptDocument(QScriptEngine *engine, HNXDocument *document)
 {
+    if (!document)
+        return; // scripts that use it fail with an error of their own
     engine->globalObject().setProperty(QStringLiteral("document"), engine->newQObject(new HNXScriptDocument(document),
                                                                                       QScriptEngine::ScriptOwnership));
 }

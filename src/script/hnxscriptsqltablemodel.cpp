@@ -49,9 +49,17 @@ int HNXScriptSqlTableModel::fieldIndex(const QString &field)
     return m_model->fieldIndex(field);
 }
 
+bool HNXScriptSqlTableModel::hasRow(int row)
+{
+    // Rows past the first fetched block exist too, though the script may not have asked for the count.
+    if (row >= m_model->rowCount())
+        m_model->fetchAll();
+    return row >= 0 && row < m_model->rowCount();
+}
+
 QScriptValue HNXScriptSqlTableModel::data(int row, const QString &field)
 {
-    if (row < 0 || row >= m_model->rowCount() || m_model->fieldIndex(field) < 0)
+    if (!hasRow(row) || m_model->fieldIndex(field) < 0)
         return QScriptValue(QScriptValue::NullValue);
     return variantToScriptValue(m_model->value(row, field, Qt::EditRole));
 }
@@ -65,7 +73,7 @@ QScriptValue HNXScriptSqlTableModel::dataById(int id, const QString &field)
 
 bool HNXScriptSqlTableModel::setData(int row, const QString &field, const QScriptValue &value)
 {
-    if (row < 0 || row >= m_model->rowCount() || m_model->fieldIndex(field) < 0)
+    if (!hasRow(row) || m_model->fieldIndex(field) < 0)
         return false;
     return m_model->setValue(row, field, value.toVariant(), Qt::EditRole);
 }

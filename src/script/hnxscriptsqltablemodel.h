@@ -27,5 +27,6 @@ public:
     static QScriptValue variantToScriptValue(const QVariant &value);
 
 private:
+    bool hasRow(int row);
     HNXSqlTableModel *m_model;
 };
