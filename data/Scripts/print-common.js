@@ -22,8 +22,8 @@ var projectName = "";
 var page = M.createPage("page");
 page.createText([U.UNIT_MILLIMETRE, 20, 10, 190, 18], "f2b", "black", U.ALIGN_LEFT, U.VALIGN_BOTTOM, projectName, false, true);
 page.createText([U.UNIT_MILLIMETRE, 20, 10, 190, 18], "f2", "grey", U.ALIGN_RIGHT, U.VALIGN_BOTTOM, tr("Bautagesbericht"), false, true);
-page.createLine([U.UNIT_MILLIMETRE, 20, 19, 190, 19], "line", [U.UNIT_MILLIMETRE, 0]);
-page.createLine([U.UNIT_MILLIMETRE, 20, 280, 190, 280], "line", [U.UNIT_MILLIMETRE, 0]);
+page.createLine([U.UNIT_MILLIMETRE, 20, 19, 190, 19], "line", [U.UNIT_LOMETRIC, 3]);
+page.createLine([U.UNIT_MILLIMETRE, 20, 280, 190, 280], "line", [U.UNIT_LOMETRIC, 3]);
 page.createText([U.UNIT_MILLIMETRE, 20, 281, 190, 288], "f2", "grey", U.ALIGN_RIGHT, U.VALIGN_TOP, tr("Seite ${page.cur} von ${page.count}"));
 
 var layout = M.createLayout("main", "main", "page", "body");
@@ -40,7 +40,7 @@ function addSection(out, title, text) {
 
 // The engine draws the lines between rows; the lines above and below a table come from here.
 function addRule(out) {
-    out.createLine(U.POSITION_LEFT, [U.UNIT_PERCENT, 100], "line", [U.UNIT_MILLIMETRE, 0]);
+    out.createLine(U.POSITION_LEFT, [U.UNIT_PERCENT, 100], "line", [U.UNIT_LOMETRIC, 3]);
 }
 
 // A two-column table of label/value pairs.
@@ -52,7 +52,7 @@ function addFacts(out, facts) {
     table.setCellSpacing([U.UNIT_MILLIMETRE, 1, 1, 1, 1]);
     table.setDrawBorder(true);
     table.setDrawCellBorder(true);
-    table.setBorder("line", [U.UNIT_MILLIMETRE, 0]);
+    table.setBorder("line", [U.UNIT_LOMETRIC, 3]);
     for (var i = 0; i < facts.length; ++i) {
         table.addRow();
         table.createText(0, "f2b", "black", facts[i][0]);
@@ -74,7 +74,7 @@ function addTable(out, title, widths, heads, rows) {
     table.setCellSpacing([U.UNIT_MILLIMETRE, 1, 1, 1, 1]);
     table.setDrawBorder(true);
     table.setDrawCellBorder(true);
-    table.setBorder("line", [U.UNIT_MILLIMETRE, 0]);
+    table.setBorder("line", [U.UNIT_LOMETRIC, 3]);
     table.addRow();
     for (c = 0; c < heads.length; ++c)
         table.createText(c, "f2b", "black", heads[c]);

@@ -11,6 +11,6 @@ for (var h = 0; h < headings.length; ++h) {
     form.createText("f3", "black", headings[h]);
     for (var l = 0; l < 4; ++l) {
         form.createSpace(U.POSITION_LEFT, [U.UNIT_PERCENT, 100], [U.UNIT_MILLIMETRE, 7]);
-        form.createLine(U.POSITION_LEFT, [U.UNIT_PERCENT, 100], "line", [U.UNIT_MILLIMETRE, 0]);
+        form.createLine(U.POSITION_LEFT, [U.UNIT_PERCENT, 100], "line", [U.UNIT_LOMETRIC, 3]);
     }
 }
