@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -754,6 +755,9 @@ private slots:
             files = preview->pageFiles;
             for (const QString &file : files)
                 allThere = allThere && !QImage(file).isNull();
+            if (!m_dir.autoRemove()) // kept to look at
+                for (const QString &file : files)
+                    QFile::copy(file, m_dir.filePath(QFileInfo(file).fileName()));
             preview->reject();
         });
         watch.start(20);
