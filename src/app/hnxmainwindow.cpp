@@ -33,7 +33,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionTimeRecording",
@@ -183,7 +183,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
-    if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
+    if (HNXSettingKeys::programLanguage() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }

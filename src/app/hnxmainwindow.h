@@ -137,6 +137,10 @@ public slots:
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
 
+    // Dictations (hnxmainwindow_dictation.cpp).
+    void on_actionDictationManager_triggered();
+    void on_widgetEntry_dictationRequested(int row, const QString &title);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "hnxdiarywriter.h"
 
+#include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
@@ -79,14 +80,14 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
     if (fresh.isEmpty()) {
-        qDebug() << "writing the diary failed:" << error;
+        qCDebug(lcDocument) << "writing the diary failed:" << error;
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
     if (numberOfBackups > 0)
         shiftBackups(diaryPath, numberOfBackups, rotate, beforeMessage);
     if (!HNXSafeFile::renameOver(fresh, diaryPath, &error)) {
-        qDebug() << "replacing the diary failed:" << error;
+        qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
@@ -112,11 +113,11 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, target, &error);
     if (fresh.isEmpty()) {
-        qDebug() << "writing the diary failed:" << error;
+        qCDebug(lcDocument) << "writing the diary failed:" << error;
         return copyFailed();
     }
     if (!HNXSafeFile::renameOver(fresh, target, &error)) {
-        qDebug() << "replacing the diary failed:" << error;
+        qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
@@ -130,7 +131,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
         if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
             if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {
-                qDebug() << "moving the working copy failed:" << error;
+                qCDebug(lcDocument) << "moving the working copy failed:" << error;
                 return copyFailed();
             }
             QFile::remove(workingCopy);

@@ -6,6 +6,7 @@
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
+#include "hnxlogging.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -130,13 +131,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
         case HNXWorkingCopy::Unusable:
             // Left behind and no diary at all: nothing in it can be taken over.
-            qDebug() << "working copy unusable, replaced:" << error;
+            qCDebug(lcDocument) << "working copy unusable, replaced:" << error;
             if (!removeWorkingCopy(workingCopy))
                 return deleteFailed(workingCopy);
             break;
         case HNXWorkingCopy::Free:
             if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
-                qDebug() << "working copy incomplete, replaced";
+                qCDebug(lcDocument) << "working copy incomplete, replaced";
                 if (!removeWorkingCopy(workingCopy))
                     return deleteFailed(workingCopy);
                 break;
@@ -201,7 +202,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 QFile::remove(workingCopy);
         }
         if (!copied) {
-            qDebug() << "working copy:" << error;
+            qCDebug(lcDocument) << "working copy:" << error;
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
         }

@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxsettingkeys.h"
@@ -555,7 +556,7 @@ void HNXTimeRecordingWidget::scaleColumns()
         scaled += width;
     }
     captureSizes();
-    qDebug() << "old: " << sum << " new: " << scaled << " tableWidth: " << available;
+    qCDebug(lcEditing) << "old: " << sum << " new: " << scaled << " tableWidth: " << available;
 }
 
 void HNXTimeRecordingWidget::showEvent(QShowEvent *event)

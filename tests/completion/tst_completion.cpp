@@ -276,16 +276,20 @@ void TestCompletion::defaultsFollowLanguage()
 
 void TestCompletion::unsetLanguage()
 {
-    // Without the setting the system's language decides.
+    // Without the setting the system's language decides when the program offers it; a system
+    // without one (the tests run under C.UTF-8) gets the German lists.
     QSettings().remove(QStringLiteral("language"));
-    const QString group = QStringLiteral("completer_%1").arg(int(QLocale::system().language()));
+    const int system = QLocale::system().language();
+    const bool offered = QList<int>{31, 36, 42, 43, 51, 52, 53, 54, 55, 95, 96, 111}.contains(system);
+    const QString group = QStringLiteral("completer_%1").arg(offered ? system : int(QLocale::German));
     QCOMPARE(completerLanguageGroup(), group);
     {
         HNXCompleter first(0, QStringLiteral("Notizen"), 14, QString(), 9, nullptr);
         first.appendEntry(QStringLiteral("Abnahme"));
     }
     QCOMPARE(allLists(group).size(), 12);
-    QVERIFY(allLists().isEmpty());
+    // never a group of a language the program does not have
+    QVERIFY(allLists(QStringLiteral("completer_%1").arg(int(QLocale::C))).isEmpty());
 }
 
 void TestCompletion::newDiaryLists_data()
