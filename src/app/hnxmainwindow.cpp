@@ -35,11 +35,9 @@ const char *const CommandsOfMissingSubsystems[] = {
     // photos, sketches, dictations
     "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
-    "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionTimeRecording",
+    "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
-    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
