@@ -213,6 +213,9 @@ void CMfPrintFirmList::drawPage(const QList<QVector<QString>> &entries, QPainter
         y += hB;
         clipToPage(painter);
         painter->drawLine(x1, y + d, right, y + d);
+        // The address lines start below the rule, not through it; the block keeps its height.
+        const int blockEnd = y + 5 * hN;
+        y += d + painter->pen().width();
 
         painter->setFont(normalFont);
         const QString lines2[4] = {e[Street], joined(e[Plz], e[City]), QString(), QString()};
@@ -225,7 +228,7 @@ void CMfPrintFirmList::drawPage(const QList<QVector<QString>> &entries, QPainter
             drawLineText(painter, QRect(x3, y, contactWidth, hN), lines3[line]);
             y += hN;
         }
-        y += hN;
+        y = blockEnd;
     }
     painter->restore();
 }

@@ -105,6 +105,7 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     widths.company =
         int((bodyWidth - gap - widths.hours - widths.breaks - widths.time - widths.type - widths.persons) - 3.2 * gap);
 
+    totalsFollow = companyOutput != 0;
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
         drawPass = pass;
@@ -313,7 +314,8 @@ void CMfPrintoutTimeRecording::printPages(QPainter *painter, const QBitArray &se
     yPos = bodyTop + titleHeight + lineHeight;
     for (const Entry &entry : entries)
         printReportBlock(painter, selection, companyIds, entry, widths);
-    if (drawPass)
+    // The totals section breaks the page with its footer; drawn twice it would print bold.
+    if (drawPass && !totalsFollow)
         drawFooter(painter);
 }
 

@@ -75,6 +75,7 @@ private:
     bool allBlank(const CellColumn tables[6]);
     void breakListPage(QPainter *painter);
 
+    bool totalsFollow = false;
     QHash<int, Staffing> staffingCache;
     QHash<int, QDate> dateCache;
 };
