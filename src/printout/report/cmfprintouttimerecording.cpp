@@ -100,6 +100,7 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     painter.restore();
     headingWidth = 0;
 
+    readAllStaffing(entries, selection, companyIds);
     Widths widths;
     measureColumns(&painter, selection, companyIds, entries, &widths);
     widths.company =
@@ -160,10 +161,8 @@ QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
     return date;
 }
 
-int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &companies, CellColumn &persons,
-                                                   CellColumn &types, CellColumn &times, CellColumn &breaks,
-                                                   CellColumn &hours, const QBitArray &selection,
-                                                   const QList<int> &companyIds, double *manHours)
+QString CMfPrintoutTimeRecording::staffingSql(const QString &condition, const QBitArray &selection,
+                                              const QList<int> &companyIds)
 {
     QString sql = QStringLiteral(
         "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.company_id AS workforceCompanyID, "
@@ -171,102 +170,145 @@ int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &comp
         "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
         "company.email, entry_time_recording.person_count AS tr_person_count, entry_time_recording.person_type, "
         "entry_time_recording.time_from, entry_time_recording.time_to, entry_time_recording.breaks, "
-        "entry_time_recording.hours FROM entry_workforce "
+        "entry_time_recording.hours, entry_workforce.entry_id AS workforceEntryID FROM entry_workforce "
         "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-        "LEFT JOIN company ON company.id=entry_workforce.company_id "
-        "WHERE entry_workforce.entry_id=:entry_id");
-    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+        "LEFT JOIN company ON company.id=entry_workforce.company_id");
+    sql += condition;
     if (selection.size() > 2 && selection.testBit(2))
-        sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_workforce"), companyIds);
-    sql += QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC");
+        sql += companyFilter(condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "),
+                             QStringLiteral("entry_workforce"), companyIds);
+    return sql;
+}
 
+void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader)
+{
     static const char *const companyKeys[] = {"type", "firstname", "lastname", "company", "street", "plz",
                                               "city", "telephone", "telefax",  "mobile",  "email"};
-    int total = 0;
-    QList<TextCell> group[5]; // persons, type, time, breaks, hours of the open workforce row
-    int groupPersons = 0;
-    double groupHours = 0.0;
-    bool groupOpen = false;
-    int groupId = 0;
-    const auto closeGroup = [&] {
-        if (groupPersons > 0 || groupHours > 0.0) {
-            group[0] << TextCell() << TextCell(groupPersons > 0 ? QString::number(groupPersons) : QString());
-            group[1] << TextCell()
-                     << TextCell(groupPersons == 0   ? QString()
-                                 : groupPersons == 1 ? tr("Person")
-                                                     : tr("Personen"));
-            group[4] << TextCell()
-                     << TextCell(groupHours > 0.0 ? hoursText(groupHours) + QLatin1Char(' ') + tr("Mannstunden")
-                                                  : QString());
-        }
-        groupPersons = 0;
-        groupHours = 0.0;
-        CellColumn *tables[5] = {&persons, &types, &times, &breaks, &hours};
-        for (int k = 0; k < 5; ++k) {
-            tables[k]->append(group[k]);
-            group[k].clear();
-        }
-    };
+    const QSqlRecord record = query.record();
+    const auto value = [&](const char *name) { return query.value(record.indexOf(QLatin1String(name))); };
+    if (!withoutCompany && (value("workforceCompanyID").isNull() || value("companyCompanyID").isNull()))
+        return;
+    Staffing &s = reader.staffing;
+    const int id = value("id").toInt();
+    const int count = value("tr_person_count").toInt();
+    const double rowHours = value("hours").toDouble();
+    const QString from = timeText(value("time_from").toString().trimmed());
+    const QString to = timeText(value("time_to").toString().trimmed());
+    const int breakMinutes = value("breaks").toInt();
+    s.persons += count;
+    s.manHours += rowHours;
 
+    if (!reader.groupOpen || id != reader.groupId) {
+        if (reader.groupOpen)
+            closeStaffingGroup(reader);
+        reader.groupOpen = true;
+        reader.groupId = id;
+        QString company;
+        if (value("workforceCompanyID").toInt() == 0 || value("companyCompanyID").toInt() == 0) {
+            company = text(CMfTexts::TextNoCompany);
+        } else {
+            QMap<QString, QString> values;
+            for (const char *key : companyKeys)
+                values.insert(QLatin1String(key), value(key).toString().trimmed());
+            company = formatCompanyFields(values, true);
+        }
+        s.tables[CompanyCol].append({TextCell(company), ownCell(value("comment").toString().trimmed(), smallFont)});
+    }
+    QString type = value("person_type").toString().trimmed();
+    if (type.length() > 25)
+        type = type.left(22) + QStringLiteral("...");
+    const QString time = !from.isEmpty() && !to.isEmpty()
+                             ? from + QLatin1Char('-') + to + QLatin1Char(' ') + text(CMfTexts::TextOClock)
+                             : QString();
+    QList<TextCell> *group = reader.group;
+    group[0] << TextCell(count > 0 ? QString::number(count) : QString());
+    group[1] << TextCell(type);
+    group[2] << ownCell(time, smallFont);
+    group[3] << ownCell(!time.isEmpty() && breakMinutes > 0
+                            ? QStringLiteral("(- %1 ").arg(breakMinutes) + tr("min") + QLatin1Char(')')
+                            : QString(),
+                        smallFont);
+    group[4] << TextCell(rowHours > 0.0 ? hoursText(rowHours) + QLatin1Char(' ') + tr("Mannstunden") : QString());
+    reader.groupPersons += count;
+    reader.groupHours += rowHours;
+}
+
+void CMfPrintoutTimeRecording::closeStaffingGroup(StaffingReader &reader)
+{
+    QList<TextCell> *group = reader.group;
+    if (reader.groupPersons > 0 || reader.groupHours > 0.0) {
+        const int persons = reader.groupPersons;
+        group[0] << TextCell() << TextCell(persons > 0 ? QString::number(persons) : QString());
+        group[1] << TextCell() << TextCell(persons == 0 ? QString() : persons == 1 ? tr("Person") : tr("Personen"));
+        group[4] << TextCell()
+                 << TextCell(reader.groupHours > 0.0
+                                 ? hoursText(reader.groupHours) + QLatin1Char(' ') + tr("Mannstunden")
+                                 : QString());
+    }
+    reader.groupPersons = 0;
+    reader.groupHours = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        reader.staffing.tables[PersonsCol + k].append(group[k]);
+        group[k].clear();
+    }
+}
+
+int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &companies, CellColumn &persons,
+                                                   CellColumn &types, CellColumn &times, CellColumn &breaks,
+                                                   CellColumn &hours, const QBitArray &selection,
+                                                   const QList<int> &companyIds, double *manHours)
+{
+    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+    StaffingReader reader;
     QSqlQuery query(HNXDocument::database());
-    query.prepare(sql);
+    query.prepare(staffingSql(QStringLiteral(" WHERE entry_workforce.entry_id=:entry_id"), selection, companyIds) +
+                  QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC"));
     query.bindValue(QStringLiteral(":entry_id"), entryId);
-    if (query.exec()) {
-        const QSqlRecord record = query.record();
-        const auto col = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };
-        const int cId = col("id"), cComment = col("comment"), cWorkforceCompany = col("workforceCompanyID"),
-                  cCompany = col("companyCompanyID"), cCount = col("tr_person_count"), cType = col("person_type"),
-                  cFrom = col("time_from"), cTo = col("time_to"), cBreaks = col("breaks"), cHours = col("hours");
-        while (query.next()) {
-            if (!withoutCompany && (query.isNull(cWorkforceCompany) || query.isNull(cCompany)))
-                continue;
-            const int id = query.value(cId).toInt();
-            const int count = query.value(cCount).toInt();
-            const double rowHours = query.value(cHours).toDouble();
-            const QString from = timeText(query.value(cFrom).toString().trimmed());
-            const QString to = timeText(query.value(cTo).toString().trimmed());
-            const int breakMinutes = query.value(cBreaks).toInt();
-            total += count;
-            *manHours += rowHours;
+    if (query.exec())
+        while (query.next())
+            addStaffingRow(query, withoutCompany, reader);
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
+    closeStaffingGroup(reader);
+    const Staffing &s = reader.staffing;
+    companies += s.tables[CompanyCol];
+    persons += s.tables[PersonsCol];
+    types += s.tables[TypeCol];
+    times += s.tables[TimeCol];
+    breaks += s.tables[BreaksCol];
+    hours += s.tables[HoursCol];
+    *manHours += s.manHours;
+    return s.persons;
+}
 
-            if (!groupOpen || id != groupId) {
-                if (groupOpen)
-                    closeGroup();
-                groupOpen = true;
-                groupId = id;
-                QString company;
-                if (query.value(cWorkforceCompany).toInt() == 0 || query.value(cCompany).toInt() == 0) {
-                    company = text(CMfTexts::TextNoCompany);
-                } else {
-                    QMap<QString, QString> values;
-                    for (const char *key : companyKeys)
-                        values.insert(QLatin1String(key), query.value(col(key)).toString().trimmed());
-                    company = formatCompanyFields(values, true);
-                }
-                companies.append({TextCell(company), ownCell(query.value(cComment).toString().trimmed(), smallFont)});
-            }
-            QString type = query.value(cType).toString().trimmed();
-            if (type.length() > 25)
-                type = type.left(22) + QStringLiteral("...");
-            const QString time = !from.isEmpty() && !to.isEmpty()
-                                     ? from + QLatin1Char('-') + to + QLatin1Char(' ') + text(CMfTexts::TextOClock)
-                                     : QString();
-            group[0] << TextCell(count > 0 ? QString::number(count) : QString());
-            group[1] << TextCell(type);
-            group[2] << ownCell(time, smallFont);
-            group[3] << ownCell(!time.isEmpty() && breakMinutes > 0
-                                    ? QStringLiteral("(- %1 ").arg(breakMinutes) + tr("min") + QLatin1Char(')')
-                                    : QString(),
-                                smallFont);
-            group[4] << TextCell(rowHours > 0.0 ? hoursText(rowHours) + QLatin1Char(' ') + tr("Mannstunden")
-                                                : QString());
-            groupPersons += count;
-            groupHours += rowHours;
+void CMfPrintoutTimeRecording::readAllStaffing(const QList<Entry> &entries, const QBitArray &selection,
+                                               const QList<int> &companyIds)
+{
+    // One query for the whole scope: the diary has no index on the time records, so a query per
+    // report would scan all of them again for every report.
+    QHash<int, StaffingReader> readers;
+    for (const Entry &entry : entries)
+        readers.insert(entry.first, StaffingReader());
+    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+    QSqlQuery query(HNXDocument::database());
+    query.setForwardOnly(true);
+    query.prepare(staffingSql(QString(), selection, companyIds) +
+                  QStringLiteral(" ORDER BY entry_workforce.entry_id, entry_workforce.id, entry_time_recording.id"));
+    const bool read = query.exec();
+    if (read) {
+        const int entryColumn = query.record().indexOf(QStringLiteral("workforceEntryID"));
+        while (query.next()) {
+            const auto reader = readers.find(query.value(entryColumn).toInt());
+            if (reader != readers.end())
+                addStaffingRow(query, withoutCompany, *reader);
         }
     }
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
-    closeGroup();
-    return total;
+    if (!read)
+        return; // each report is then read on its own
+    for (auto it = readers.begin(); it != readers.end(); ++it) {
+        closeStaffingGroup(*it);
+        staffingCache.insert(it.key(), it->staffing);
+    }
 }
 
 const CMfPrintoutTimeRecording::Staffing &CMfPrintoutTimeRecording::staffing(int entryId, const QBitArray &selection,

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPair>
 
+class QSqlQuery;
+
 // The staffing and hour list: for every daily report of a chosen scope a heading with its date
 // and totals and a table of its workforce rows with their time records and subtotals; on
 // request a last section with the hours per company over all chosen reports.
@@ -71,6 +73,19 @@ private:
         int persons = 0;
         double manHours = 0.0;
     };
+    // One report's table while its rows are read: the workforce row being read and its sums.
+    struct StaffingReader {
+        Staffing staffing;
+        QList<TextCell> group[5]; // persons, type, time, breaks, hours
+        int groupPersons = 0;
+        double groupHours = 0.0;
+        bool groupOpen = false;
+        int groupId = 0;
+    };
+    QString staffingSql(const QString &condition, const QBitArray &selection, const QList<int> &companyIds);
+    void addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader);
+    void closeStaffingGroup(StaffingReader &reader);
+    void readAllStaffing(const QList<Entry> &entries, const QBitArray &selection, const QList<int> &companyIds);
     const Staffing &staffing(int entryId, const QBitArray &selection, const QList<int> &companyIds);
     bool allBlank(const CellColumn tables[6]);
     void breakListPage(QPainter *painter);
