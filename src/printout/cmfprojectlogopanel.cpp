@@ -93,6 +93,8 @@ CMfProjectLogoPanel::CMfProjectLogoPanel(int logoIndex, QWidget *parent) : QWidg
         read_1_image();
     else
         read_2_image();
+    // A panel on a tab not yet shown gets no resize event: its buttons show the alignment now.
+    showImage();
 }
 
 int CMfProjectLogoPanel::defaultAlign() const

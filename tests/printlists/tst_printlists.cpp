@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTabWidget>
 
 using namespace reportfixture;
 
@@ -404,6 +405,20 @@ private slots:
             loadLogo(dialog.panel1, writeImage(QStringLiteral("red.png"), 300, 100, Qt::red));
             loadLogo(dialog.panel2, writeImage(QStringLiteral("blue.png"), 300, 100, Qt::blue));
             dialog.accept_clicked();
+        }
+        {
+            // The panel after a resize checks the stored alignment again, whatever was clicked.
+            CMfProjectLogoDialog dialog(nullptr);
+            dialog.resize(640, 420);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.panel2->rightButton->isChecked());
+            dialog.findChild<QTabWidget *>()->setCurrentWidget(dialog.panel2);
+            dialog.panel2->leftButton->setChecked(true);
+            dialog.resize(700, 460);
+            QTRY_VERIFY(dialog.panel2->rightButton->isChecked());
+            if (!m_dir.autoRemove())
+                dialog.grab().save(m_dir.filePath(QStringLiteral("logo-dialog.png")));
         }
         const QString firms = pdfPath(QStringLiteral("logos-firms"));
         QVERIFY(printFirmList(firms));
