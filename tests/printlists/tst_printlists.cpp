@@ -670,6 +670,22 @@ private slots:
         QVERIFY(!oneText.contains(QStringLiteral("Gesamtstunden")));
     }
 
+    // A body lower than a table row still ends, with every report and the totals printed.
+    void hoursInTinyBody()
+    {
+        openDiary(StaffingSql);
+        CMfConfig::instance()->topMargin = 120;
+        CMfConfig::instance()->bottomMargin = 120;
+        const QString pdf = pdfPath(QStringLiteral("tiny-hours"));
+        QVERIFY(printHours(pdf, bits({false, true, false})));
+        const QString text = flat(printtest::pdfText(pdf));
+        QCOMPARE(text.count(QStringLiteral("Baustellenbesetzung am")), 3);
+        QVERIFY(text.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
+    }
+
     // The staffing table of a report read into its cells: a workforce row without time
     // records has its company and comment and empty cells, without subtotal.
     void staffingCells()
