@@ -670,6 +670,26 @@ private slots:
         QVERIFY(!oneText.contains(QStringLiteral("Gesamtstunden")));
     }
 
+    // A firm without name and rows without firm are two totals, not one.
+    void hoursEmptyNameApartFromNoCompany()
+    {
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) VALUES (8, 2, 'Maler', '', '', '', "
+                                 "'', '', '', '', '', '', '', 5);"
+                                 "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                 "person_type, man_hours, pos) VALUES (7, 2, 8, '', 1, 'Maler', 2, 3);"
+                                 "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                 "person_type, time_from, time_to, breaks, hours, pos) VALUES (6, 2, 7, 1, 'Maler', "
+                                 "'', '', 0, 2, 1);"));
+        const QString pdf = pdfPath(QStringLiteral("empty-name"));
+        QVERIFY(printHours(pdf, bits({true, true, false}), false, {}, {}, {}, 1, 2));
+        const QString totals = flat(printtest::pdfText(pdf, printtest::pdfPageCount(pdf)));
+        QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                "am 03.03.15 2,00 Mannstunden Bau GmbH am 03.03.15 10,00")),
+                 qPrintable(totals));
+    }
+
     // A body lower than a table row still ends, with every report and the totals printed.
     void hoursInTinyBody()
     {
