@@ -494,6 +494,18 @@ private slots:
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM company")), QStringLiteral("6"));
     }
 
+    // A long firm name widens its column at the cost of the others and prints whole.
+    void firmListLongName()
+    {
+        const QString name = QStringLiteral("Arbeitsgemeinschaft Hochbau Nord Musterstadt GmbH & Co. KG");
+        openDiary(QStringLiteral("UPDATE company SET company='%1' WHERE id=2;").arg(name));
+        const QString pdf = pdfPath(QStringLiteral("long"));
+        QVERIFY(printFirmList(pdf));
+        const QString text = flat(printtest::pdfText(pdf));
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Max Muster")));
+    }
+
     // The pages hold as many blocks as fit and the page line counts them (2 P + 1 entries give
     // P, P and 1); each block's first line lies on the grey band.
     void firmListPages()
