@@ -718,6 +718,25 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
     }
 
+    // A workforce row taller than a page goes on under the list title on the next pages.
+    void hoursRowTallerThanPage()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("UPDATE entry_workforce SET comment='%1' WHERE id=3;").arg(lines.join('\n')));
+        const QString pdf = pdfPath(QStringLiteral("tall-row"));
+        QVERIFY(printHours(pdf, bits({true, false, false}), false, {}, {}, {}, 0, 2));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 3);
+        const QString text = printtest::pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Zeile 150")));
+        QVERIFY(!text.contains(QStringLiteral("Baubericht-Nr.")));
+        QCOMPARE(text.count(QStringLiteral("Baubesetzung und Stundenlisten:")), pages);
+        QCOMPARE(pageLines(pdf).last(), QStringLiteral("%1/%1").arg(pages));
+    }
+
     // The staffing table of a report read into its cells: a workforce row without time
     // records has its company and comment and empty cells, without subtotal.
     void staffingCells()
