@@ -129,6 +129,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     setupProjectData();
+    setupPrintLists();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.

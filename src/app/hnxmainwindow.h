@@ -217,6 +217,7 @@ private:
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
+    void setupPrintLists();
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
