@@ -35,11 +35,9 @@ const char *const CommandsOfMissingSubsystems[] = {
     // photos, sketches, dictations
     "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
-    "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionTimeRecording",
+    "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
-    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -130,6 +128,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     setupProjectData();
+    setupPrintLists();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.

@@ -166,6 +166,12 @@ public slots:
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
 
+    // Company list, header logos and print texts (hnxmainwindow_printlists.cpp).
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+    void on_actionDrucktexte_triggered();
+
     // Dictations (hnxmainwindow_dictation.cpp).
     void on_actionDictationManager_triggered();
     void on_widgetEntry_dictationRequested(int row, const QString &title);
@@ -215,6 +221,7 @@ private:
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
+    void setupPrintLists();
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
