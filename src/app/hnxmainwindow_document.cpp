@@ -33,7 +33,11 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!document->isValid())
         return 0;
-    slotCheckForSubmit();
+    // Edits the report editor could not write (it has said why) keep the diary unsaved: a save
+    // stops here, and before closing the question is still asked so that they can be discarded.
+    const bool submitted = ui.widgetEntry->actionAskForSubmit();
+    if (!submitted && explicitSave)
+        return 2;
     const QString current = document->filepath();
     bool readOnly = false;
 
@@ -74,6 +78,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             if (answer == QMessageBox::Discard)
                 document->resetMasterDataChanged();
             save = answer == QMessageBox::Save;
+            if (save && !submitted)
+                return 2;
         }
 
         if (save) {

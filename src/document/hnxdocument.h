@@ -86,6 +86,10 @@ public:
     // Unsaved edits are tracked by g_documentModified, not here.
     bool isModified() const { return true; }
     bool isSampleProject() const { return sampleProject; }
+    // SQLite found the diary damaged: the user is told once per opening (with the backups beside
+    // the diary), and from then on nothing is saved over the diary or its backups.
+    void noteDamage();
+    bool isDamaged() const { return m_damaged; }
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
@@ -301,6 +305,12 @@ private:
     // lock hold from now on. errorText and sqlFailed (the write failed) on false.
     bool connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed);
     void offerCompaction();
+    // Writes the edits still held in the models; false (the user told, the edits still pending)
+    // when one of them could not be written.
+    bool submitPendingModels();
+    // Whether saving to path (empty: the diary's own file) would write over the damaged diary
+    // or one of its backups.
+    bool wouldOverwriteDamagedFiles(const QString &path) const;
     void freezeLockedEntriesOfOldFiles();
     HNXSqlTableModel *entryModel(EntryModelKind kind, int entry_id);
     HNXSqlTableModel *buildEntryModel(EntryModelKind kind, int entry_id);
@@ -344,6 +354,7 @@ private:
     QString m_fileVersion;
     bool structureExtended = false;
     bool sampleProject = false;
+    bool m_damaged = false;
     QString m_lockFilePath;
     // Private folder for the working copy of a new diary and every temporary file, so that no
     // name in the shared temp folder can be guessed or taken over.

@@ -1,6 +1,7 @@
 // Opening a diary: the working copy and lock file, the version test, the migrations and
 // repairs, and the document connection that a save closes and opens again.
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
 #include "hnxdocument.h"
@@ -86,6 +87,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         return false;
     structureExtended = false;
     resetMasterDataChanged();
+    m_damaged = false;
 
     if (!QFileInfo(path).isFile()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
@@ -117,6 +119,24 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                       tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
     };
 
+    auto setAsideWorkingCopy = [&](const QString &file) {
+        const QString kept = HNXWorkingCopy::setAside(file);
+        if (kept.isEmpty()) {
+            m_lockFilePath.clear();
+            return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
+        }
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
+                           tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht "
+                              "öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                              "gelöscht, sondern aufbewahrt als\n%2\n\nDie Datei wird in ihrem zuletzt gespeicherten "
+                              "Stand geöffnet.")
+                               .arg(native(path), native(kept)));
+        setWaitCursor();
+        return true;
+    };
+
     QString workingCopy = HNXWorkingCopy::pathFor(path);
     if (QFileInfo::exists(workingCopy)) {
         QString error;
@@ -129,16 +149,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), text, true);
         }
         case HNXWorkingCopy::Unusable:
-            // Left behind and no diary at all: nothing in it can be taken over.
-            qDebug() << "working copy unusable, replaced:" << error;
-            if (!removeWorkingCopy(workingCopy))
-                return deleteFailed(workingCopy);
+            // Left behind and not usable as a diary; it may still hold the only copy of unsaved work.
+            qDebug() << "working copy unusable, set aside:" << error;
+            if (!setAsideWorkingCopy(workingCopy))
+                return false;
             break;
         case HNXWorkingCopy::Free:
             if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
-                qDebug() << "working copy incomplete, replaced";
-                if (!removeWorkingCopy(workingCopy))
-                    return deleteFailed(workingCopy);
+                qDebug() << "working copy incomplete, set aside";
+                if (!setAsideWorkingCopy(workingCopy))
+                    return false;
                 break;
             }
             switch (HNXWorkingCopy::staleAction(m_lockFilePath, HNXPaths::userName(), HNXPaths::computerName())) {
@@ -175,7 +195,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         // A file that is no complete database is refused before anything is built from it.
         if (!HNXDiaryFile::isCompleteDatabase(path))
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                          tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)), true);
+                          tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)) +
+                              QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
+                          true);
         QString version;
         QString error;
         const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), path, QStringLiteral("fileversion"),

@@ -21,8 +21,12 @@ QString errnoText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// The last failure's error number, for callers that react to a full disk.
+int lastErrorCode = 0;
+
 bool setError(QString *error, int code)
 {
+    lastErrorCode = code;
     if (error)
         *error = errnoText(code);
     return false;
@@ -120,8 +124,11 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
     return ok;
 }
 
-QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error)
+QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom)
 {
+    lastErrorCode = 0;
+    if (noRoom)
+        *noRoom = false;
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         setError(error, errno);
@@ -147,6 +154,8 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
     ::close(in);
     if (!ok) {
         ::unlink(name.constData());
+        if (noRoom)
+            *noRoom = lastErrorCode == ENOSPC || lastErrorCode == EDQUOT;
         return QString();
     }
     return QFile::decodeName(name);

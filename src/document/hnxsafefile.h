@@ -15,8 +15,10 @@ public:
     static bool replaceWithCopy(const QString &source, const QString &target, QString *error = nullptr);
 
     // A complete, synced copy of source in the target's folder under a fresh temporary name;
-    // returns that name, or an empty string on failure (nothing is left behind then).
-    static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr);
+    // returns that name, or an empty string on failure (nothing is left behind then); noRoom
+    // tells whether the file system was full.
+    static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr,
+                                   bool *noRoom = nullptr);
 
     // Temporary files of writes to target that were cut off (a crash, a killed process) are
     // named with this prefix and six characters.

@@ -49,6 +49,9 @@ class HNXPrompt
 public:
     // Returns a QMessageBox::StandardButton, or for Custom the index of the chosen button.
     using MessageHandler = std::function<int(const HNXMessageRequest &)>;
+    // Sees every message before it is shown; true when it has dealt with it (the message is then
+    // not shown and answered as if closed without a choice).
+    using MessageFilter = std::function<bool(const HNXMessageRequest &)>;
     // Returns the chosen paths; empty when cancelled.
     using FileHandler = std::function<QStringList(const HNXFileRequest &)>;
 
@@ -83,6 +86,7 @@ public:
     // Replace the real dialogs (tests); an empty function restores them.
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
+    static void setMessageFilter(MessageFilter filter);
 
 private:
     static int runMessageBox(const HNXMessageRequest &request);
