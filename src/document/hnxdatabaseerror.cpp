@@ -73,8 +73,15 @@ void HNXDatabaseError::reportSubmitFailure(const HNXSqlTableModel *model)
         return;
     const QSqlError error = model->lastError();
     if (isDamage(error)) {
-        if (currentDocument)
+        // Said once in full; afterwards each refused write names only its table.
+        if (currentDocument && !currentDocument->isDamaged()) {
             currentDocument->noteDamage();
+            return;
+        }
+        HNXPrompt::critical(nullptr, tr("Datenbankfehler"),
+                            tr("Die Änderungen der Tabelle \"%1\" konnten nicht geschrieben werden, weil die Datei "
+                               "beschädigt ist.\n\nDie Änderungen sind nicht verloren, aber noch nicht gespeichert.")
+                                .arg(model->tableName()));
         return;
     }
     HNXPrompt::critical(nullptr, tr("Datenbankfehler"), submitFailureText(model->tableName(), error));

@@ -120,6 +120,8 @@ public:
     void releaseModels();
     // Every model holding edits that were not submitted (a save must not drop them unnoticed).
     QList<HNXSqlTableModel *> modelsWithPendingChanges() const;
+    // Reads every model's rows to the end, so that no statement of a model is under way.
+    void finishModelQueries();
 
     HNXSqlTableModel *modelMeta() const { return m_modelMeta; }
     HNXSqlTableModel *modelHnx() const { return m_modelHnx; }
@@ -238,6 +240,7 @@ public:
     int deletedAudioCount() const { return m_deletedAudioCount; }
     void decreaseDeletedImageCount();
     void resetDeletedAudioCount() { m_deletedAudioCount = 0; }
+    void resetDeletedCounts() { m_deletedImageCount = m_deletedAudioCount = 0; }
 
     // Photo-album state shared by the upload dialog and the album scripts.
     QString photoAlbumDir() const { return m_photoAlbumDir; }
@@ -299,6 +302,7 @@ private:
     // Word lists every diary needs in the user's settings, made sure of after create.
     void ensureDefaultWordLists();
 
+    QList<HNXSqlTableModel *> allModels() const;
     void abandonCreate();
     void closeConnection();
     // MFODOC on the working copy under exclusive locking; with takeLock a first write makes the

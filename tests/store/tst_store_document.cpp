@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -553,6 +554,80 @@ private slots:
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
         QCOMPARE(filesIn(links), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"}));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    // A diary with a few damaged pages opens; once a query reaches them the user is told once, in
+    // German, which backups lie beside the diary, and neither the diary nor a backup is written
+    // over from then on. Save as into a new file still keeps the edits.
+    void damagedDiary()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("damaged"));
+        const QString diary =
+            makeDiary(folder, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "400) INSERT INTO entry_concern (id, entry_id, pos, description) SELECT "
+                                             "i, 1, i, hex(randomblob(300)) FROM n;"));
+        for (int k : {0, 1})
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "B" + QByteArray::number(k)));
+        // Overwrite an inner page of the table's tree.
+        const int pageSize = query(diary, QStringLiteral("PRAGMA page_size;")).toInt();
+        const int root = query(diary, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                                     "'entry_concern';"))
+                             .toInt();
+        QVERIFY(pageSize > 0 && root > 1);
+        {
+            QFile file(diary);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(qint64(root - 1) * pageSize));
+            QVERIFY(file.write(QByteArray(pageSize, '\xa5')) == pageSize);
+        }
+        const QByteArray before = readFile(diary);
+
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 0);
+        // A save whose edits reach the damaged pages.
+        QVERIFY(m_document->appendEntryConcern(1) >= 0);
+        QCOMPARE(m_document->save(QString()), 2);
+        QVERIFY(m_document->isDamaged());
+        // A statement reaching them, its error shown as the program shows statement errors.
+        QSqlQuery reading(HNXDocument::database());
+        QVERIFY(!reading.exec(QStringLiteral("SELECT count(description) FROM entry_concern")));
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), reading.lastError().text());
+
+        QVERIFY(prompt.messages().size() >= 1);
+        const HNXMessageRequest notice = prompt.messages().at(0);
+        QCOMPARE(notice.title, QStringLiteral("Datei beschädigt"));
+        QVERIFY2(notice.text.contains(QStringLiteral("ist beschädigt")), qPrintable(notice.text));
+        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 0)));
+        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 1)));
+        int notices = 0;
+        for (const HNXMessageRequest &message : prompt.messages()) {
+            QVERIFY2(!message.text.contains(QStringLiteral("malformed")), qPrintable(message.text));
+            notices += message.title == QStringLiteral("Datei beschädigt") ? 1 : 0;
+        }
+        QCOMPARE(notices, 1);
+
+        prompt.clear();
+        QCOMPARE(m_document->save(QString()), 1);
+        QCOMPARE(m_document->save(HNXDiaryWriter::backupPath(diary, 1)), 1);
+        QCOMPARE(prompt.messages().size(), 2);
+        QVERIFY(prompt.messages().at(0).text.contains(QStringLiteral("Speichern unter")));
+        QCOMPARE(readFile(diary), before);
+        for (int k : {0, 1})
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 2)));
+
+        // The edit of the damaged table still cannot be written; without it the rest is saved.
+        prompt.clear();
+        const QString rescue = folder + QStringLiteral("/Gerettet.mf2");
+        QCOMPARE(m_document->save(rescue), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.messages().at(0).text.startsWith(
+            QStringLiteral("Die Änderungen der Tabelle \"entry_concern\" konnten nicht")));
+        m_document->modelEntryConcern(1)->revertAll();
+        QCOMPARE(m_document->save(rescue), 0);
+        QCOMPARE(metaValue(rescue, QStringLiteral("fileversion")), QStringLiteral("0.3"));
     }
 
     void migratedOnOpen_data()
