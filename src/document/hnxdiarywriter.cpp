@@ -57,7 +57,7 @@ void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previo
 {
     if (rotate) {
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
-        if (QFileInfo::exists(dropped) && !QFile::remove(dropped))
+        if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
             warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", dropped, beforeMessage);
         for (int k = numberOfBackups - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
@@ -66,7 +66,7 @@ void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previo
         }
     }
     const QString newest = backupPath(diaryPath, 0);
-    if (!HNXSafeFile::renameOver(previous, newest)) {
+    if (!HNXSafeFile::renameOverLater(previous, newest)) {
         QFile::remove(previous);
         warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
     }
@@ -76,6 +76,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
                           const std::function<void()> &beforeMessage)
 {
     const QString diary = resolvedPath(diaryPath);
+    HNXSafeFile::releaseHeldFiles();
     HNXSafeFile::removeLeftovers(diary);
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     QString error;
@@ -109,9 +110,11 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
+    // The new diary's name is on disk before the backups move. The dropped backup is freed once
+    // the caller is done (releaseHeldFiles).
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diary));
     if (!previous.isEmpty())
         placeBackup(diary, previous, numberOfBackups, rotate, beforeMessage);
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diary));
     return true;
 }
 

@@ -21,7 +21,8 @@ public:
 
     // Saves over the diary's own file keeping numberOfBackups backups (none for 0 or less).
     // rotate: the first save since the diary was opened moves every backup one number up;
-    // later saves only replace backup 0.
+    // later saves only replace backup 0. The backup a save drops is freed by
+    // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
     static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {});
 

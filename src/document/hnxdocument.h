@@ -305,9 +305,11 @@ private:
     QList<HNXSqlTableModel *> allModels() const;
     void abandonCreate();
     void closeConnection();
-    // MFODOC on the working copy under exclusive locking; with takeLock a first write makes the
-    // lock hold from now on. errorText and sqlFailed (the write failed) on false.
-    bool connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed);
+    // MFODOC on the working copy under exclusive locking, holding the lock from now on. A first
+    // opening takes it by a write (which also proves the copy writable); a reconnection of a copy
+    // known to be writable only takes it, without writing. errorText and writeFailed on false.
+    enum LockBy { LockByWrite, LockWithoutWrite };
+    bool connectWorkingCopy(const QString &workingCopy, LockBy lockBy, QString *errorText, bool *writeFailed);
     void offerCompaction();
     // Writes the edits still held in the models; false (the user told, the edits still pending)
     // when one of them could not be written.

@@ -50,7 +50,7 @@ QHash<QString, QHash<QString, QString>> HNXDocument::readTableSchemas()
     return HNXSchemaMigration::readTableSchemas(database());
 }
 
-bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed)
+bool HNXDocument::connectWorkingCopy(const QString &workingCopy, LockBy lockBy, QString *errorText, bool *writeFailed)
 {
     *writeFailed = false;
     closeConnection();
@@ -63,12 +63,15 @@ bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, 
     }
     QSqlQuery query(database());
     query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    if (!takeLock)
-        return true;
-    // The exclusive lock is taken by a first write and then held until the connection closes:
-    // from now on another program instance finds the working copy in use.
-    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")) ||
-        !query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"))) {
+    // The exclusive lock, once taken, is held until the connection closes: from now on another
+    // program instance finds the working copy in use. An empty exclusive transaction takes it
+    // without the syncs of a write.
+    const bool locked =
+        lockBy == LockWithoutWrite
+            ? query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) && query.exec(QStringLiteral("COMMIT"))
+            : query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")) &&
+                  query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+    if (!locked) {
         *errorText = query.lastError().text();
         *writeFailed = true;
         query.finish();
@@ -245,7 +248,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     {
         QString error;
         bool writeFailed = false;
-        if (!connectWorkingCopy(workingCopy, true, &error, &writeFailed))
+        if (!connectWorkingCopy(workingCopy, LockByWrite, &error, &writeFailed))
             return refuse(QMessageBox::Warning, nullptr,
                           writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error, false);
     }
@@ -376,7 +379,7 @@ void HNXDocument::reopenDatabase()
 {
     QString error;
     bool writeFailed = false;
-    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+    if (!connectWorkingCopy(m_filepathWorkingCopy, LockWithoutWrite, &error, &writeFailed)) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return;
     }

@@ -6,6 +6,7 @@
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
 #include "hnxprompt.h"
+#include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 #include "hnxshell.h"
@@ -96,6 +97,10 @@ int HNXDocument::save(const QString &path)
     if (!submitPendingModels())
         return 2;
 
+    // The backup a save drops is freed once the save is complete, on whatever way it ends.
+    struct ReleaseHeldFiles {
+        ~ReleaseHeldFiles() { HNXSafeFile::releaseHeldFiles(); }
+    } releaseHeldFiles;
     emit documentClosed(this);
     stateValid = false;
     releaseModels();
@@ -138,7 +143,7 @@ int HNXDocument::save(const QString &path)
 
     QString error;
     bool writeFailed = false;
-    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+    if (!connectWorkingCopy(m_filepathWorkingCopy, LockWithoutWrite, &error, &writeFailed)) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return 2;
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <thread>
 #include <vector>
 
 #include <cerrno>
@@ -32,13 +33,17 @@ bool setError(QString *error, int code)
     return false;
 }
 
+constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
+
 // Copies everything from in to out: in the kernel where it can, else through a buffer.
 bool copyData(int in, int out, QString *error)
 {
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 64 << 20, 0);
+            // One call for the whole file, as cp makes it: the kernel copies large requests much
+            // faster than many middle-sized ones (it clamps the length itself).
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kWholeFile, 0);
             if (n > 0)
                 continue;
             if (n == 0)
@@ -73,6 +78,24 @@ bool copyData(int in, int out, QString *error)
             }
         }
     }
+}
+
+// An open descriptor keeps a file's blocks after its last name is gone; closing it frees them.
+int holdOpen(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+std::vector<int> &heldFiles()
+{
+    static std::vector<int> files;
+    return files;
+}
+
+void hold(int fd)
+{
+    if (fd >= 0)
+        heldFiles().push_back(fd);
 }
 
 mode_t currentUmask()
@@ -179,6 +202,34 @@ bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *er
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return setError(error, errno);
     return true;
+}
+
+bool HNXSafeFile::removeLater(const QString &path)
+{
+    const int fd = holdOpen(path);
+    const bool removed = ::unlink(QFile::encodeName(path).constData()) == 0;
+    hold(fd);
+    return removed;
+}
+
+bool HNXSafeFile::renameOverLater(const QString &from, const QString &to, QString *error)
+{
+    const int fd = holdOpen(to);
+    const bool renamed = renameOver(from, to, error);
+    hold(fd);
+    return renamed;
+}
+
+void HNXSafeFile::releaseHeldFiles()
+{
+    std::vector<int> files;
+    files.swap(heldFiles());
+    if (files.empty())
+        return;
+    std::thread([files] {
+        for (int fd : files)
+            ::close(fd);
+    }).detach();
 }
 
 bool HNXSafeFile::linkOrCopy(const QString &existing, const QString &newPath, QString *error)

@@ -32,6 +32,15 @@ public:
     // complete copy. newPath must not exist.
     static bool linkOrCopy(const QString &existing, const QString &newPath, QString *error = nullptr);
 
+    // Removes a file's name at once but keeps its blocks until releaseHeldFiles: freeing a large
+    // file can cost a good part of a second (and, on a file system mounted with discard, the
+    // next journal commit as much), which an operation under way should not wait for.
+    static bool removeLater(const QString &path);
+    // Like renameOver, but a file that to replaced is freed only by releaseHeldFiles.
+    static bool renameOverLater(const QString &from, const QString &to, QString *error = nullptr);
+    // Frees the files removed or replaced "later", in the background.
+    static void releaseHeldFiles();
+
     // Flushes the folder's entries (renames, new names) to disk.
     static bool syncDirectory(const QString &directory);
     static QString directoryOf(const QString &path);
