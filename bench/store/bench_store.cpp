@@ -7,6 +7,7 @@
 
 #include "hnxcompaction.h"
 #include "hnxdocument.h"
+#include "hnxprompt.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -226,6 +227,12 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+int failed(int code, const char *what)
+{
+    std::fprintf(stderr, "bench_store: %s failed\n", what);
+    return code;
+}
+
 double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -329,24 +336,37 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    // Nobody is there to answer a message box: each is printed and counts as a failure.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        std::fprintf(stderr, "bench_store: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
     const QStringList args = app.arguments();
     const int reports = args.size() > 1 ? args.at(1).toInt() : 2000;
     const int photos = args.size() > 2 ? args.at(2).toInt() : 4000;
+    if (args.size() > 3 && !QFileInfo(args.at(3)).isDir()) {
+        std::fprintf(stderr, "bench_store: the folder %s does not exist\n", qPrintable(args.at(3)));
+        return 1;
+    }
     QTemporaryDir work(args.size() > 3 ? args.at(3) + QStringLiteral("/bench-store-XXXXXX")
                                        : QDir::tempPath() + QStringLiteral("/bench-store-XXXXXX"));
+    if (!work.isValid()) {
+        std::fprintf(stderr, "bench_store: no working folder: %s\n", qPrintable(work.errorString()));
+        return 1;
+    }
     const QString diary = work.filePath(QStringLiteral("Grossprojekt.mf2"));
 
     HNXDocument document;
     QElapsedTimer timer;
     timer.start();
     if (!document.create())
-        return 1;
+        return failed(1, "creating the diary");
     document.beginTransaction();
     const bool generated = generate(reports, photos);
     if (!document.endTransaction() || !generated)
-        return 1;
+        return failed(1, "generating the diary");
     if (document.save(diary) != 0)
-        return 1;
+        return failed(1, "saving the generated diary");
     document.close();
     std::printf("diary: %d reports, %d photos, %.1f MB, generated in %.1f s\n", reports, photos,
                 double(QFileInfo(diary).size()) / 1e6, seconds(timer));
@@ -359,7 +379,7 @@ int main(int argc, char *argv[])
     // few times is in the steady state measured here: each save drops the oldest backup.
     for (int i = 0; i < 5; ++i) {
         if (!document.open(diary, nullptr) || document.save(QString()) != 0)
-            return 2;
+            return failed(2, "opening and saving the diary");
         document.close();
     }
 
@@ -382,7 +402,7 @@ int main(int argc, char *argv[])
         warm(diary);
         timer.restart();
         if (!document.open(diary, nullptr))
-            return 2;
+            return failed(2, "opening the diary");
         openTimes << openedAt;
 
         QSqlQuery query(HNXDocument::database());
@@ -394,7 +414,7 @@ int main(int argc, char *argv[])
         warm(document.filepathWorkingCopy());
         timer.restart();
         if (document.save(QString()) != 0)
-            return 3;
+            return failed(3, "saving the diary");
         saveTimes << seconds(timer);
         document.close();
         settle();

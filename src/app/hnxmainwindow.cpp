@@ -7,6 +7,7 @@
 #include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnximagemanagerwidget.h"
+#include "hnxprintpreviewwidget.h"
 #include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
@@ -30,13 +31,13 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
-    "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
+    "actionFilePrintCompanyList",
+    "actionToolbarPrintCompanyList", "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
-    "actionPrintoutSettings", "actionSchriftarten", "actionDrucktexte", "actionSettingsProjectLogo",
+    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -114,7 +115,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
     dockPrintPreview =
-        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea);
+        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea,
+                   new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
@@ -149,6 +151,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllDelete, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPrint, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPrint);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPdf, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPdf);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToLockedEntry, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,
@@ -174,7 +180,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
-    if (HNXSettingKeys::language.toInt() == 36) { // Finnish has no dictionary
+    if (HNXSettingKeys::programLanguage() == 36) { // Finnish has no dictionary
         ui.actionStartSpellChecking->setVisible(false);
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }

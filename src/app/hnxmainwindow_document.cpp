@@ -5,7 +5,9 @@
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
+#include "hnxfiledialogs.h"
 #include "hnxfilesizedialog.h"
+#include "hnxlogging.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
@@ -15,8 +17,12 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 const char *const HNXMainWindow::MakerWebAddress = "www.velquist.de";
 const char *const HNXMainWindow::ConverterDownloadAddress = "https://www.velquist.de/download/mfo-konverter";
@@ -25,6 +31,14 @@ namespace
 {
 // One megabyte of the file-size notice.
 constexpr qint64 FileSizeUnit = 1024000;
+
+// The sample diary is opened from a private copy: its working copy and lock file must not go into
+// the installation, which may be read-only, and the shipped file stays as it is.
+std::unique_ptr<QTemporaryDir> &sampleCopyFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
 } // namespace
 
 // --- the four operations -------------------------------------------------------------------------
@@ -85,7 +99,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (save) {
             QString target; // empty: the current file
             if (saveAs || readOnly || document->isNew()) {
-                target = HNXPrompt::getSaveFileName(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"));
+                target = getSaveFileNameRemembered(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"),
+                                                   nullptr, {}, FileDialogPurpose::DBSavePath);
                 if (target.isEmpty())
                     return 1;
             }
@@ -129,7 +144,8 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
     }
     QString path = pathGiven;
     if (path.isNull()) {
-        path = HNXPrompt::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr("Merkfolio (*.mf2 *.mfo)"));
+        path = getOpenFileNameRemembered(this, tr("Dokument öffnen"), QString(), tr("Merkfolio (*.mf2 *.mfo)"), nullptr,
+                                         {}, FileDialogPurpose::DBOpenPath);
         if (path.isEmpty())
             return 2;
     }
@@ -245,7 +261,7 @@ void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImpor
         return; // a restart while an untitled diary was open: it is new again anyway
     if (exchangeImport) {
         newDocument();
-        qDebug() << "HNXMainWindow: the report import is not available yet:" << path;
+        qCDebug(lcShell) << "HNXMainWindow: the report import is not available yet:" << path;
         return;
     }
     // A file that cannot be opened leaves an untitled diary, as File-Open does.
@@ -285,11 +301,32 @@ QString HNXMainWindow::sampleProjectPath()
 void HNXMainWindow::openSampleProject()
 {
     const QString path = sampleProjectPath();
-    if (path.isEmpty()) {
+    auto copyFolder = std::make_unique<QTemporaryDir>();
+    const QString copy = copyFolder->filePath(QFileInfo(path).fileName());
+    if (path.isEmpty() || !copyFolder->isValid()) {
         HNXPrompt::warning(this, tr("Musterprojekt öffnen"), tr("Das Musterprojekt konnte nicht geöffnet werden."));
         return;
     }
-    openDocument(path, true, false);
+    if (!QFileInfo::exists(path)) {
+        openDocument(path, true, false); // the open tells about the missing file
+        return;
+    }
+    if (!QFile::copy(path, copy)) {
+        HNXPrompt::warning(this, tr("Musterprojekt öffnen"), tr("Das Musterprojekt konnte nicht geöffnet werden."));
+        return;
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    openDocument(copy, true, false);
+
+    // Keep the copy while it is open; a copy from before goes once its diary is closed.
+    std::unique_ptr<QTemporaryDir> &kept = sampleCopyFolder();
+    const bool opened = document->isValid() && document->filepath() == copy;
+    const bool earlierInUse =
+        kept && document->isValid() && document->filepath().startsWith(kept->path() + QLatin1Char('/'));
+    if (opened)
+        kept = std::move(copyFolder);
+    else if (!earlierInUse)
+        kept.reset();
 }
 
 void HNXMainWindow::on_actionOpenDemoProject_triggered()
@@ -306,7 +343,7 @@ void HNXMainWindow::updateWindowTitle()
 
 void HNXMainWindow::showTitle(bool diaryOpen)
 {
-    qDebug() << "Updating Gui";
+    qCDebug(lcShell) << "Updating Gui";
     if (!diaryOpen)
         setWindowTitle(tr("Merkfolio"));
     else if (document->isNew())

@@ -1,6 +1,7 @@
 #include "hnxstartup.h"
 
 #include "hnxdesktop.h"
+#include "hnxfonts.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
@@ -150,6 +151,7 @@ HNXStartup::Dictionary HNXStartup::dictionaryFor(int language, const QString &us
         name = QStringLiteral("GR");
         break;
     case EnglishUsa:
+    case EnglishUsaUser: // like its translation, the American variant with the user's texts
         name = QStringLiteral("USA");
         break;
     case SpanishUser:
@@ -192,7 +194,8 @@ QString HNXStartup::userDictionaryFolder()
 QString HNXStartup::startSpellChecker(int language, const Dictionary &dictionary,
                                       std::unique_ptr<SpellChecker> &spellChecker)
 {
-    if (language == Finnish)
+    // A language without a dictionary of its own (Finnish) runs without spell checking, unasked.
+    if (language == Finnish || !dictionary.known)
         return QString();
     // The files are looked for as the spell checker reads them, in lower case.
     const QString dic = dictionary.base + QStringLiteral(".dic");
@@ -205,11 +208,15 @@ QString HNXStartup::startSpellChecker(int language, const Dictionary &dictionary
         loaded = spellChecker->load(dictionary.base);
         g_spellChecker = spellChecker.get();
         g_spellChecker->setActive(HNXSettingKeys::spellCheckerActive.toBool());
+        HNXSettingKeys::missingDictionaryReported.remove();
+    } else {
+        // A missing dictionary is said once; spell checking stays off until it is installed.
+        const QString missing = QDir::toNativeSeparators(dicFound ? aff : dic);
+        if (HNXSettingKeys::missingDictionaryReported.toString() == missing)
+            return QString();
+        HNXSettingKeys::missingDictionaryReported.setValue(missing);
+        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(missing);
     }
-    if (!dicFound)
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(dic));
-    if (!affFound)
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(QDir::toNativeSeparators(aff));
     if (!loaded)
         return trMain("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
                       "Softwarehersteller.");
@@ -329,6 +336,7 @@ void HNXStartup::prepareApplication()
     QApplication::setStyle(new MyProxyStyle);
     // The form's menus ask for the Windows dialog font; here it is the desktop's own font.
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QApplication::font().family());
+    hnxInstallFontSubstitutes(); // "Arial" and the other Windows fonts of the printouts
     if (QScreen *screen = QGuiApplication::primaryScreen())
         g_dpiScaleFactor = float(screen->logicalDotsPerInchX() / 96.0);
     QCoreApplication::addLibraryPath(QDir::cleanPath(HNXPaths::programDir() + QStringLiteral("/./plugins")));
@@ -348,7 +356,7 @@ int HNXStartup::run(int argc, char *argv[])
     startHelper(companion, QStringLiteral("Sentrel"), {});
 
     QSettings settings;
-    const int language = HNXSettingKeys::language.value(settings).toInt();
+    const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));
     std::vector<std::unique_ptr<QTranslator>> translators;
     installTranslators(app, language, translators);

@@ -44,7 +44,8 @@ public:
     static QString userDictionaryFolder();
     // Creates the spell checker when the language's dictionary files exist (never for Finnish),
     // makes it g_spellChecker and switches it on or off as the settings say. Returns the one
-    // dictionary problem to report once the window is shown; empty when there is none.
+    // dictionary problem to report once the window is shown; empty when there is none, for a
+    // language without a dictionary entry and for a missing file that was reported before.
     static QString startSpellChecker(int language, const Dictionary &dictionary,
                                      std::unique_ptr<SpellChecker> &spellChecker);
 

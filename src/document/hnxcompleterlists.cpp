@@ -96,7 +96,7 @@ bool hasList(const BuiltInList &list, const char *context)
 
 int completerLanguageCode()
 {
-    return HNXSettingKeys::language.toInt();
+    return HNXSettingKeys::programLanguage();
 }
 
 QString completerLanguageGroup()

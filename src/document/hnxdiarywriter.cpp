@@ -1,5 +1,6 @@
 #include "hnxdiarywriter.h"
 
+#include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxshell.h"
@@ -88,7 +89,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     if (fresh.isEmpty() && noRoom && numberOfBackups > 0 && QFileInfo::exists(dropped) && QFile::remove(dropped))
         fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error);
     if (fresh.isEmpty()) {
-        qDebug() << "writing the diary failed:" << error;
+        qCDebug(lcDocument) << "writing the diary failed:" << error;
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
@@ -103,7 +104,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
         }
     }
     if (!HNXSafeFile::renameOver(fresh, diary, &error)) {
-        qDebug() << "replacing the diary failed:" << error;
+        qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
         if (!previous.isEmpty())
             QFile::remove(previous);
@@ -137,11 +138,11 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     QString error;
     const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, file, &error);
     if (fresh.isEmpty()) {
-        qDebug() << "writing the diary failed:" << error;
+        qCDebug(lcDocument) << "writing the diary failed:" << error;
         return copyFailed();
     }
     if (!HNXSafeFile::renameOver(fresh, file, &error)) {
-        qDebug() << "replacing the diary failed:" << error;
+        qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
@@ -155,7 +156,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
         if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
             if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {
-                qDebug() << "moving the working copy failed:" << error;
+                qCDebug(lcDocument) << "moving the working copy failed:" << error;
                 return copyFailed();
             }
             QFile::remove(workingCopy);

@@ -7,6 +7,7 @@
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
+#include "hnxlogging.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -153,13 +154,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
         case HNXWorkingCopy::Unusable:
             // Left behind and not usable as a diary; it may still hold the only copy of unsaved work.
-            qDebug() << "working copy unusable, set aside:" << error;
+            qCDebug(lcDocument) << "working copy unusable, set aside:" << error;
             if (!setAsideWorkingCopy(workingCopy))
                 return false;
             break;
         case HNXWorkingCopy::Free:
             if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
-                qDebug() << "working copy incomplete, set aside";
+                qCDebug(lcDocument) << "working copy incomplete, set aside";
                 if (!setAsideWorkingCopy(workingCopy))
                     return false;
                 break;
@@ -226,7 +227,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 QFile::remove(workingCopy);
         }
         if (!copied) {
-            qDebug() << "working copy:" << error;
+            qCDebug(lcDocument) << "working copy:" << error;
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
         }

@@ -2,6 +2,7 @@
 
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
+#include "hnxlogging.h"
 #include "hnxshell.h"
 
 #include <QBrush>
@@ -456,7 +457,7 @@ QVariant HNXSqlTableModel::converted(int column, const QVariant &value) const
     const int given = value.userType();
     if (given == QMetaType::QDateTime && type == QVariant::Date) {
         const QVariant date(value.toDateTime().date());
-        qDebug() << "Type of Date: " << date.typeName();
+        qCDebug(lcDocument) << "Type of Date: " << date.typeName();
         return date;
     }
     if (given == QMetaType::QDateTime && type == QVariant::Time)

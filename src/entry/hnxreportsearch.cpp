@@ -2,6 +2,7 @@
 
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxlogging.h"
 #include "hnxsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -350,7 +351,7 @@ void HNXReportSearch::countTableRows(const Source &source, const QHash<int, int>
     if (type >= 0)
         query.addBindValue(type);
     if (!query.exec()) {
-        qDebug() << "search:" << source.table << query.lastError().text();
+        qCDebug(lcEntry) << "search:" << source.table << query.lastError().text();
         return;
     }
     while (query.next()) {

@@ -110,37 +110,48 @@ int HNXPrompt::custom(QWidget *parent, QMessageBox::Icon icon, const QString &ti
     return message(r);
 }
 
-QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                                   QString *selectedFilter)
+namespace
 {
-    HNXFileRequest r{
-        HNXFileRequest::OpenFile, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
-    const QStringList result = files(r);
-    return result.isEmpty() ? QString() : result.first();
+QStringList askFiles(HNXFileRequest::Kind kind, QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    HNXFileRequest r{kind,    parent,        caption, dir, filter, selectedFilter ? *selectedFilter : QString(),
+                     options, selectedFilter};
+    return HNXPrompt::files(r);
+}
+QString first(const QStringList &list)
+{
+    return list.isEmpty() ? QString() : list.first();
+}
+} // namespace
+
+QString HNXPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                   QString *selectedFilter, QFileDialog::Options options)
+{
+    return first(askFiles(HNXFileRequest::OpenFile, parent, caption, dir, filter, selectedFilter, options));
 }
 
 QStringList HNXPrompt::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                                        const QString &filter, QString *selectedFilter)
+                                        const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
-    HNXFileRequest r{
-        HNXFileRequest::OpenFiles, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
-    return files(r);
+    return askFiles(HNXFileRequest::OpenFiles, parent, caption, dir, filter, selectedFilter, options);
 }
 
 QString HNXPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                                   QString *selectedFilter)
+                                   QString *selectedFilter, QFileDialog::Options options)
 {
-    HNXFileRequest r{
-        HNXFileRequest::SaveFile, parent, caption, dir, filter, selectedFilter ? *selectedFilter : QString()};
-    const QStringList result = files(r);
-    return result.isEmpty() ? QString() : result.first();
+    return first(askFiles(HNXFileRequest::SaveFile, parent, caption, dir, filter, selectedFilter, options));
 }
 
-QString HNXPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+QString HNXPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                        QFileDialog::Options options)
 {
-    HNXFileRequest r{HNXFileRequest::Directory, parent, caption, dir, QString(), QString()};
-    const QStringList result = files(r);
-    return result.isEmpty() ? QString() : result.first();
+    return first(askFiles(HNXFileRequest::Directory, parent, caption, dir, QString(), nullptr, options));
+}
+
+bool HNXPrompt::isScripted()
+{
+    return bool(messageHandler());
 }
 
 int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
@@ -203,23 +214,25 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
 QStringList HNXPrompt::runFileDialog(const HNXFileRequest &r)
 {
     QString selected = r.selectedFilter;
+    QStringList result;
     switch (r.kind) {
-    case HNXFileRequest::OpenFile: {
-        const QString f = QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter, &selected);
-        return f.isEmpty() ? QStringList() : QStringList{f};
-    }
+    case HNXFileRequest::OpenFile:
+        result << QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter, &selected, r.options);
+        break;
     case HNXFileRequest::OpenFiles:
-        return QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter, &selected);
-    case HNXFileRequest::SaveFile: {
-        const QString f = QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter, &selected);
-        return f.isEmpty() ? QStringList() : QStringList{f};
+        result = QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter, &selected, r.options);
+        break;
+    case HNXFileRequest::SaveFile:
+        result << QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter, &selected, r.options);
+        break;
+    case HNXFileRequest::Directory:
+        result << QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory, r.options);
+        break;
     }
-    case HNXFileRequest::Directory: {
-        const QString d = QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory);
-        return d.isEmpty() ? QStringList() : QStringList{d};
-    }
-    }
-    return {};
+    result.removeAll(QString());
+    if (r.selectedFilterResult && !result.isEmpty())
+        *r.selectedFilterResult = selected;
+    return result;
 }
 
 HNXBusyNotice::HNXBusyNotice(QWidget *parent, const QString &title, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,9 @@ struct HNXFileRequest {
     QString directory;
     QString filter;
     QString selectedFilter;
+    QFileDialog::Options options;
+    // Where the filter the user ended with is written back (the dialog or a test handler may set it).
+    QString *selectedFilterResult = nullptr;
 };
 
 class HNXPrompt
@@ -76,17 +80,24 @@ public:
                       const QStringList &buttons, int defaultButton = 0, int escapeButton = -1);
 
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
-                                   const QString &filter = QString(), QString *selectedFilter = nullptr);
+                                   const QString &filter = QString(), QString *selectedFilter = nullptr,
+                                   QFileDialog::Options options = {});
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir = QString(),
-                                        const QString &filter = QString(), QString *selectedFilter = nullptr);
+                                        const QString &filter = QString(), QString *selectedFilter = nullptr,
+                                        QFileDialog::Options options = {});
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
-                                   const QString &filter = QString(), QString *selectedFilter = nullptr);
-    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString());
+                                   const QString &filter = QString(), QString *selectedFilter = nullptr,
+                                   QFileDialog::Options options = {});
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString(),
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
     // Replace the real dialogs (tests); an empty function restores them.
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
     static void setMessageFilter(MessageFilter filter);
+    // Whether a test handler answers the message boxes; dialogs of their own (not built from a
+    // message box) then put their question to it instead of showing themselves.
+    static bool isScripted();
 
 private:
     static int runMessageBox(const HNXMessageRequest &request);

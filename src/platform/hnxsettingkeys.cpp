@@ -48,8 +48,14 @@ QVariant no()
 }
 } // namespace
 
+// A system locale the program has no language for (C, POSIX or any other) starts it in German.
 const HNXSetting language(
-    "language", Int, [] { return QVariant(int(QLocale::system().language())); }, Exchanged);
+    "language", Int,
+    [] {
+        const int system = QLocale::system().language();
+        return QVariant(isProgramLanguage(system) ? system : int(QLocale::German));
+    },
+    Exchanged);
 const HNXSetting recentFileList("recentFileList", List, emptyList);
 const HNXSetting spellCheckerActive("spellCheckerActive", Bool, yes);
 const HNXSetting spellCheckerDialogX("spellCheckerDialogX", Int, [] { return QVariant(200); });
@@ -200,6 +206,19 @@ QList<int> exchangedLanguageCodes()
     return {42, 31, 111, 95, 53, 54, 55, 51, 43, 96, 36};
 }
 
+bool isProgramLanguage(int language)
+{
+    return language == 52 || exchangedLanguageCodes().contains(language);
+}
+
+int programLanguage()
+{
+    const int value = language.toInt();
+    return isProgramLanguage(value) ? value : int(QLocale::German);
+}
+
+const HNXSetting missingDictionaryReported("Messages/missingDictionaryReported", Text);
+
 const QList<const HNXSetting *> &all()
 {
     static const QList<const HNXSetting *> keys = {
@@ -224,6 +243,7 @@ const QList<const HNXSetting *> &all()
         &showTipsOnStart,
         &lastShownTip,
         &dontShowCompactDbMsg,
+        &missingDictionaryReported,
         &stdReportDir,
         &stdProjectDataRep,
         &userReportDir,

@@ -13,7 +13,9 @@ namespace HNXSettingKeys
 {
 
 // Top level
-extern const HNXSetting language;                 // int, the system language's QLocale::Language number
+// int, the system language's QLocale::Language number when the program offers that language, else
+// German (42); read it through programLanguage()
+extern const HNXSetting language;
 extern const HNXSetting recentFileList;           // string list, most recent first
 extern const HNXSetting spellCheckerActive;       // bool, true
 extern const HNXSetting spellCheckerDialogX;      // int; 200 is written at every start
@@ -149,6 +151,12 @@ QString printTextsGroup(int language); // "printTexts_%1": "version" (int, 3) an
 constexpr int printTextsVersion = 3;
 // The language codes the settings exchange file handles, in its order.
 QList<int> exchangedLanguageCodes();
+// The language the program runs in: "language" when the program offers it (the codes above and
+// 52, the American variant with the user's own texts), else German.
+int programLanguage();
+bool isProgramLanguage(int language);
+// The path of a missing dictionary file already reported at start; it is said only once.
+extern const HNXSetting missingDictionaryReported;
 
 // Every key above, for the settings exchange file and for tests.
 const QList<const HNXSetting *> &all();

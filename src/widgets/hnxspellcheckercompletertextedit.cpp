@@ -38,5 +38,5 @@ void HNXSpellCheckerCompleterTextEdit::enterEvent(QEvent *event)
 void HNXSpellCheckerCompleterTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // Finnish has no dictionary, so the check entry would find nothing to do.
-    spell.showContextMenu(event, HNXSettingKeys::language.toInt() != QLocale::Finnish);
+    spell.showContextMenu(event, HNXSettingKeys::programLanguage() != QLocale::Finnish);
 }

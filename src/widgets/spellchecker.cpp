@@ -1,5 +1,6 @@
 #include "spellchecker.h"
 
+#include "hnxlogging.h"
 #include "hnxprompt.h"
 
 #include <QDebug>
@@ -45,7 +46,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     // Hunspell itself does not fail on missing files; it would then reject every word.
     if (!QFileInfo(affixPath).isReadable() || !QFileInfo(wordsPath).isReadable()) {
         dictionaryReady = false;
-        qDebug() << "Dictionary not found:" << dictionaryBase;
+        qCDebug(lcSpelling) << "Dictionary not found:" << dictionaryBase;
         return false;
     }
     hunspell = std::make_unique<Hunspell>(affixPath.toLocal8Bit().constData(), wordsPath.toLocal8Bit().constData());
@@ -54,7 +55,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     const QString named = QString::fromLatin1(hunspell->get_dict_encoding().c_str()).trimmed();
     if (!named.isEmpty())
         encoding = named;
-    qDebug() << "Encoding set to " << encoding;
+    qCDebug(lcSpelling) << "Encoding set to " << encoding;
     codec = QTextCodec::codecForName(encoding.toLatin1());
     if (!codec) {
         hunspell.reset();
@@ -69,7 +70,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     if (!userDictionaryPath.isEmpty())
         readUserDictionary();
     else
-        qDebug() << "User dictionary not set.";
+        qCDebug(lcSpelling) << "User dictionary not set.";
     return true;
 }
 
@@ -146,7 +147,7 @@ void SpellChecker::addToUserDictionary(const QString &word)
         hunspell->add(toDictionary(word));
     known.clear();
     if (userDictionaryPath.isEmpty()) {
-        qDebug() << "User dictionary not set.";
+        qCDebug(lcSpelling) << "User dictionary not set.";
         return;
     }
     QFile file(userDictionaryPath);

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -309,6 +310,45 @@ private slots:
         QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed(), QStringLiteral("1"));
     }
 
+    // Open starts where a diary was last opened, save as at the current file; each remembers
+    // its own folder, and neither starts in the process's working folder.
+    void fileDialogsRememberTheirFolders()
+    {
+        QDir().mkpath(tmp.filePath("Bau/2024"));
+        QDir().mkpath(tmp.filePath("Archiv"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents);
+        g_documentModified = false;
+        ScriptedPrompt prompt;
+        const QString saved = tmp.filePath("Bau/2024/tagebuch.mf2");
+        prompt.answerFile(saved);
+        QCOMPARE(w->saveDocument(true, true), 0);
+        prompt.answerFile(QStringList{});
+        w->on_actionFileOpen_triggered();
+        QVERIFY(w->newDocument());
+        QCOMPARE(w->openDocument(saved, false, true), 0);
+        const QString copy = tmp.filePath("Archiv/kopie.mf2");
+        prompt.answerFile(copy);
+        QCOMPARE(w->saveDocument(true, true), 0);
+        prompt.answerFile(saved);
+        w->on_actionFileOpen_triggered();
+        QCOMPARE(doc()->filepath(), saved);
+        w->on_actionFileOpen_triggered(); // cancelled
+
+        const QList<HNXFileRequest> &asked = prompt.fileRequests();
+        QCOMPARE(asked.size(), 5);
+        QCOMPARE(asked.at(0).kind, HNXFileRequest::SaveFile);
+        QCOMPARE(asked.at(0).directory, documents); // an untitled diary: the documents folder
+        QCOMPARE(asked.at(1).kind, HNXFileRequest::OpenFile);
+        QCOMPARE(asked.at(1).directory, documents); // saving did not move the open folder
+        QCOMPARE(asked.at(2).directory, saved);     // save as starts at the current file
+        QCOMPARE(asked.at(3).directory, documents);
+        QCOMPARE(asked.at(4).directory, tmp.filePath("Bau/2024"));
+        QSettings settings;
+        QCOMPARE(settings.value("fileDialogPaths/DBSavePath").toString(), tmp.filePath("Archiv"));
+        QCOMPARE(settings.value("fileDialogPaths/DBOpenPath").toString(), tmp.filePath("Bau/2024"));
+    }
+
     void saveQuestionSavesToTheSameFile()
     {
         const QString path = saveNewDiary("Bau.mf2");
@@ -488,21 +528,39 @@ private slots:
         QCOMPARE(contentOf(copy), before);
     }
 
-    // The sample beside the program: a filled diary of several reports with photos.
+    // The sample beside the program: a filled diary of several reports with photos. It opens
+    // from a private copy, so the installation's folder gets neither working copy nor lock file
+    // (a read-only installation can show it) and the shipped file stays as it is.
     void sampleProjectOpensFromItsFolder()
     {
         ScriptedPrompt prompt;
+        const QString installed = HNXMainWindow::sampleProjectPath();
+        const QDir projects = QFileInfo(installed).dir();
+        const QStringList filesBefore = projects.entryList(QDir::Files | QDir::Hidden);
+        const QByteArray shipped = contentOf(installed);
         w->openSampleProject();
         QVERIFY(prompt.messages().isEmpty());
         QVERIFY(doc()->isSampleProject());
-        QCOMPARE(doc()->filepath(), HNXMainWindow::sampleProjectPath());
+        QCOMPARE(QFileInfo(doc()->filepath()).fileName(), QFileInfo(installed).fileName());
+        QVERIFY(doc()->filepath() != installed);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Musterprojekt.mf2 - Merkfolio"));
+        QCOMPARE(projects.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
         QVERIFY(doc()->modelEntryAll()->rowCount() >= 3);
         const QString path = doc()->filepath();
         QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_photo;").trimmed().toInt() >= 3);
         QVERIFY(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_workforce;").trimmed().toInt() >= 3);
         QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry_progress WHERE type = 4;").trimmed().toInt(), 3);
+        // opened again: a fresh copy, the first one goes
+        w->openSampleProject();
+        QVERIFY(doc()->isSampleProject());
+        QVERIFY(doc()->filepath() != path);
+        QVERIFY(!QFile::exists(path));
+        const QString second = doc()->filepath();
         QVERIFY(w->closeDocument(false));
-        QVERIFY(!QFile::exists(path + ".workingcopy"));
+        QVERIFY(!QFile::exists(second + ".workingcopy"));
+        QCOMPARE(projects.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QCOMPARE(contentOf(installed), shipped);
     }
 
     void startFileForms()
@@ -549,6 +607,7 @@ private slots:
         QTest::newRow("German") << int(QLocale::German) << "Musterprojekt.mf2";
         QTest::newRow("Spanish") << int(QLocale::Spanish) << "Ejemplo.mf2";
         QTest::newRow("Romanian") << int(QLocale::Romanian) << "Sampleproject.mf2";
+        QTest::newRow("English") << int(QLocale::English) << "Sampleproject.mf2";
     }
 
     void sampleProjectFollowsTheLanguage()
@@ -560,6 +619,9 @@ private slots:
         const QString path = HNXMainWindow::sampleProjectPath();
         QLocale::setDefault(before);
         QCOMPARE(path, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Projekte/" + file));
+        // shipped under each name, and a sample diary whichever the name
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed().toInt() >= 3, true);
     }
 
     void fileSizeNoticeFlags_data()

@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("English") << 31 << "EN";
         QTest::newRow("English, own texts") << 55 << "EN";
         QTest::newRow("USA") << 51 << "USA";
+        QTest::newRow("USA, own texts") << 52 << "USA";
         QTest::newRow("Spanish") << 111 << "ES";
         QTest::newRow("Greek") << 43 << "GR";
         QTest::newRow("Russian") << 96 << "RU";
@@ -221,15 +222,62 @@ private slots:
         g_spellChecker = nullptr;
     }
 
-    // A language without a dictionary of its own names the program folder at every start.
-    void languageWithoutDictionaryIsReported()
+    // A language without a dictionary entry starts without spell checking and without a word;
+    // never a message about a file beside the program.
+    void languageWithoutDictionaryStartsQuietly()
     {
+        ScriptedPrompt prompt;
         std::unique_ptr<SpellChecker> checker;
         const HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(37, QString());
-        const QString reported = HNXStartup::startSpellChecker(37, dictionary, checker);
+        QCOMPARE(HNXStartup::startSpellChecker(37, dictionary, checker), QString());
         QVERIFY(!checker);
-        QCOMPARE(reported, QString::fromUtf8("Wörterbuch-Datei %1.dic exisitert nicht.")
-                               .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+        QVERIFY(!g_spellChecker);
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // A missing dictionary is said once, naming the file in the dictionary folder; a later start
+    // stays quiet until the dictionary was there again and went missing anew.
+    void missingDictionaryIsSaidOnce()
+    {
+        QTemporaryDir dir;
+        HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(51, dir.path());
+        dictionary.base = dir.filePath("Dictionaries/hnx_USA");
+        const QString expected = QString::fromUtf8("Wörterbuch-Datei %1.dic exisitert nicht.").arg(dictionary.base);
+        std::unique_ptr<SpellChecker> checker;
+        QCOMPARE(HNXStartup::startSpellChecker(51, dictionary, checker), expected);
+        QCOMPARE(HNXStartup::startSpellChecker(51, dictionary, checker), QString());
+        QVERIFY(!checker);
+
+        const HNXStartup::Dictionary real = HNXStartup::dictionaryFor(42, dir.path());
+        QCOMPARE(HNXStartup::startSpellChecker(42, real, checker), QString());
+        QVERIFY(checker);
+        checker.reset();
+        g_spellChecker = nullptr;
+        QCOMPARE(HNXStartup::startSpellChecker(51, dictionary, checker), expected);
+    }
+
+    // The system language decides only when the program offers it; C, POSIX and languages the
+    // program does not offer start it in German, and so does a stored code it does not know.
+    void programLanguage_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("stored German") << QVariant(42) << 42;
+        QTest::newRow("stored USA, own texts") << QVariant(52) << 52;
+        QTest::newRow("stored Finnish") << QVariant(36) << 36;
+        QTest::newRow("stored C") << QVariant(int(QLocale::C)) << 42;
+        QTest::newRow("stored nothing useful") << QVariant(0) << 42;
+        QTest::newRow("stored French") << QVariant(int(QLocale::French)) << 42;
+    }
+    void programLanguage()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        HNXSettingKeys::language.setValue(stored);
+        QCOMPARE(HNXSettingKeys::programLanguage(), expected);
+        QCOMPARE(HNXStartup::localeForLanguage(expected).language(), expected == 36   ? QLocale::Finnish
+                                                                     : expected == 52 ? QLocale::English
+                                                                                      : QLocale::German);
     }
 
     void userDictionaryFolderIsCreated()

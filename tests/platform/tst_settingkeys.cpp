@@ -54,7 +54,10 @@ private slots:
             << "CompanyOutputFormats/format1Field3InBrackets" << QVariant(true);
         QTest::newRow("middle company field plain")
             << "CompanyOutputFormats/format1Field2InBrackets" << QVariant(false);
-        QTest::newRow("system language") << "language" << QVariant(int(QLocale::system().language()));
+        // the system's language when the program offers it, else German
+        const int system = QLocale::system().language();
+        const bool offered = QList<int>{31, 36, 42, 43, 51, 52, 53, 54, 55, 95, 96, 111}.contains(system);
+        QTest::newRow("system language") << "language" << QVariant(offered ? system : int(QLocale::German));
         QTest::newRow("no default") << "MangelPrintDialog/Firms" << QVariant();
     }
 

@@ -12,8 +12,12 @@ ScriptedPrompt::ScriptedPrompt()
 {
     HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
         m_messages << r;
-        if (!m_answers.isEmpty())
-            return m_answers.takeFirst();
+        if (!m_answers.isEmpty()) {
+            const Answer a = m_answers.takeFirst();
+            if (a.checkBox >= 0 && r.checkBoxChecked)
+                *r.checkBoxChecked = a.checkBox == 1;
+            return a.button;
+        }
         if (r.kind == HNXMessageRequest::Custom)
             return r.defaultCustomButton;
         if (r.defaultButton != QMessageBox::NoButton)

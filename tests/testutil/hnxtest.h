@@ -20,7 +20,9 @@ public:
     ScriptedPrompt();
     ~ScriptedPrompt();
 
-    void answer(int button) { m_answers << button; }         // next message box
+    void answer(int button) { m_answers << Answer{button, -1}; } // next message box
+    // Next message box, with its check box left ticked or not.
+    void answer(int button, bool checkBox) { m_answers << Answer{button, checkBox ? 1 : 0}; }
     void answerFile(const QStringList &paths) { m_fileAnswers << paths; }
     void answerFile(const QString &path) { m_fileAnswers << QStringList{path}; }
 
@@ -31,7 +33,11 @@ public:
     void clear();
 
 private:
-    QList<int> m_answers;
+    struct Answer {
+        int button;
+        int checkBox; // -1: left as it was
+    };
+    QList<Answer> m_answers;
     QList<QStringList> m_fileAnswers;
     QList<HNXMessageRequest> m_messages;
     QList<HNXFileRequest> m_files;

@@ -1,0 +1,219 @@
+// The program's own start-up on machines whose locale is not German. Each case starts this test
+// program again as a child with only the locale variables of such a machine (no German default
+// forced as in the other tests); the child runs the real start-up, looks at the window as a user
+// would, opens the sample project and writes what it saw into a file.
+
+#include "hnxdocument.h"
+#include "hnxmainwindow.h"
+#include "hnxprompt.h"
+#include "hnxsettingkeys.h"
+#include "hnxstartup.h"
+#include "hnxtest.h"
+#include "spellchecker.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimer>
+
+namespace
+{
+const char *const ChildVariable = "HNX_STARTUP_CHILD";
+
+// --- the child ---------------------------------------------------------------------------------
+
+QStringList &childMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void reportAndQuit()
+{
+    auto *window = dynamic_cast<HNXMainWindow *>(g_mainWindow);
+    if (!window) { // not up yet
+        QTimer::singleShot(50, reportAndQuit);
+        return;
+    }
+    QFile out(qEnvironmentVariable(ChildVariable));
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write the child's findings");
+    QTextStream s(&out);
+    s.setCodec("UTF-8");
+    auto put = [&s](const char *key, const QString &value) { s << key << '\t' << value << '\n'; };
+    put("language", QString::number(HNXSettingKeys::programLanguage()));
+    put("locale", QLocale().name());
+    put("date", QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
+    put("longDate", QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat));
+    put("statusBar", window->statusBar()->currentMessage());
+    put("spellChecker", g_spellChecker ? QStringLiteral("yes") : QStringLiteral("no"));
+    put("startMessages", childMessages().join(QLatin1String(" | ")));
+    childMessages().clear();
+
+    window->openSampleProject();
+    HNXDocument *document = currentDocument;
+    put("sample",
+        document && document->isValid() && document->isSampleProject() ? QStringLiteral("yes") : QStringLiteral("no"));
+    put("title", window->windowTitle());
+    put("sampleMessages", childMessages().join(QLatin1String(" | ")));
+    out.close();
+    window->close();
+}
+
+int runChild(char *program)
+{
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        childMessages() << r.title + QStringLiteral(": ") + r.text;
+        if (r.kind == HNXMessageRequest::Custom)
+            return r.defaultCustomButton;
+        return int(r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok);
+    });
+    HNXPrompt::setFileHandler([](const HNXFileRequest &) { return QStringList(); });
+    // Runs once the application object exists, before the window comes up.
+    qAddPreRoutine([] { QTimer::singleShot(200, reportAndQuit); });
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    return HNXStartup::run(argc, argv);
+}
+
+// --- the test ----------------------------------------------------------------------------------
+
+struct Findings {
+    QMap<QString, QString> values;
+    QString output; // what the program printed
+    bool finished = false;
+};
+
+// Makes the locale in a private folder for the child (LOCPATH); empty when it cannot be made.
+QString makeLocale(const QString &folder, const QString &name, const QString &source)
+{
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), source, QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), folder + QLatin1Char('/') + name});
+    if (!localedef.waitForFinished(120000) || localedef.exitStatus() != QProcess::NormalExit ||
+        !QFileInfo(folder + QLatin1Char('/') + name).isDir())
+        return QString();
+    return folder;
+}
+} // namespace
+
+class TestStartupLocale : public QObject
+{
+    Q_OBJECT
+
+private:
+    Findings startProgram(const QString &lang, const QString &locpath)
+    {
+        QTemporaryDir home;
+        const QString result = home.filePath("findings.txt");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &key : env.keys())
+            if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANGUAGE") ||
+                key == QLatin1String("LOCPATH") || key.startsWith(QLatin1String("QT_LOGGING")))
+                env.remove(key);
+        env.insert("LANG", lang);
+        if (!locpath.isEmpty())
+            env.insert("LOCPATH", locpath);
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(ChildVariable, result);
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        Findings f;
+        f.finished = child.waitForFinished(60000);
+        if (!f.finished)
+            child.kill();
+        f.output = QString::fromLocal8Bit(child.readAll());
+        QFile file(result);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+                f.values.insert(line.section('\t', 0, 0), line.section('\t', 1));
+        return f;
+    }
+
+private slots:
+    // A locale the program has no language for starts it in German with German formats, without
+    // a dictionary message; the sample project opens. An English system gets the program's
+    // English with its dictionary and the sample under its English name.
+    void startsOnANonGermanMachine_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("generate"); // locale source to make privately, empty: none needed
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("sampleTitle");
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << "" << 42 << "de_DE"
+                                 << "14.12.26"
+                                 << "Musterprojekt.mf2 - Merkfolio";
+        QTest::newRow("C") << "C"
+                           << "" << 42 << "de_DE"
+                           << "14.12.26"
+                           << "Musterprojekt.mf2 - Merkfolio";
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                                     << "en_US" << 31 << "en_GB"
+                                     << "14/12/2026"
+                                     << "Sampleproject.mf2 - Merkfolio";
+    }
+    void startsOnANonGermanMachine()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, generate);
+        QFETCH(int, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, sampleTitle);
+        QTemporaryDir locales;
+        QString locpath;
+        if (!generate.isEmpty()) {
+            locpath = makeLocale(locales.path(), lang, generate);
+            if (locpath.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("the locale %1 cannot be made here (localedef and the "
+                                                "locales package are needed)")
+                                     .arg(lang)));
+        }
+        const Findings f = startProgram(lang, locpath);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        QVERIFY2(!f.values.isEmpty(), qPrintable(f.output));
+        QCOMPARE(f.values.value("language").toInt(), language);
+        QCOMPARE(f.values.value("locale"), locale);
+        QCOMPARE(f.values.value("date"), date);
+        if (language == 42) {
+            QCOMPARE(f.values.value("longDate"), QString::fromUtf8("Montag, 14. Dezember 2026"));
+            // the clock in the status bar as the user sees it: day.month.year
+            QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                         .match(f.values.value("statusBar"))
+                         .hasMatch(),
+                     qPrintable(f.values.value("statusBar")));
+        }
+        QCOMPARE(f.values.value("spellChecker"), QStringLiteral("yes"));
+        QCOMPARE(f.values.value("startMessages"), QString());
+        QCOMPARE(f.values.value("sample"), QStringLiteral("yes"));
+        QCOMPARE(f.values.value("title"), sampleTitle);
+        QCOMPARE(f.values.value("sampleMessages"), QString());
+        // diagnostics stay quiet unless asked for
+        for (const char *line : {"Encoding set to", "User dictionary not set", "Updating Gui"})
+            QVERIFY2(!f.output.contains(QLatin1String(line)), qPrintable(f.output));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return runChild(argv[0]);
+    hnxtest::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestStartupLocale tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_startuplocale.moc"
