@@ -48,10 +48,11 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
     if (!document->isValid())
         return 0;
     // Edits the report editor could not write (it has said why) keep the diary unsaved: a save
-    // stops here, and before closing the question is still asked so that they can be discarded.
+    // is refused here, and before closing the question is still asked so that they can be
+    // discarded.
     const bool submitted = ui.widgetEntry->actionAskForSubmit();
     if (!submitted && explicitSave)
-        return 2;
+        return 1;
     const QString current = document->filepath();
     bool readOnly = false;
 
@@ -93,7 +94,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 document->resetMasterDataChanged();
             save = answer == QMessageBox::Save;
             if (save && !submitted)
-                return 2;
+                return 1;
         }
 
         if (save) {

@@ -239,7 +239,7 @@ private slots:
             editor->findChild<QPushButton *>(QStringLiteral("pushButtonFinish"))->click();
             flush();
         } else if (step == QLatin1String("save")) {
-            QCOMPARE(window->saveDocument(false, true), 2);
+            QCOMPARE(window->saveDocument(false, true), 1);
         } else {
             prompt.answer(QMessageBox::Ok);   // the database error
             prompt.answer(QMessageBox::Save); // the save question
