@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -238,12 +239,14 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Freeing a large file costs the next journal commit (on a file system mounted with discard,
-// much of a second), whichever operation makes it. Every timed operation starts with nothing of
-// the kind pending, so that none pays for another's deletions.
+// Every timed operation starts from a disk at rest: nothing left to write back, and a moment
+// without writing. Freeing a large file costs the next journal commit (on a file system mounted
+// with discard, much of a second), and a virtual disk may throttle the second of two large
+// writes in a row; no operation should pay for another's work.
 void settle()
 {
     QProcess::execute(QStringLiteral("sync"), QStringList());
+    QThread::msleep(1500);
 }
 
 void removeSettled(const QString &path)
@@ -315,7 +318,7 @@ bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, 
         sqliteTimes << seconds(timer);
         std::printf("round %d: compaction %.3f s (%.1f MB), sqlite3 VACUUM %.3f s (%.1f MB)\n", i + 1, ourTimes.last(),
                     double(compacted) / 1e6, sqliteTimes.last(), double(QFileInfo(copy).size()) / 1e6);
-        QFile::remove(copy);
+        removeSettled(copy);
     }
     *ours = median(ourTimes);
     *sqlite = median(sqliteTimes);
@@ -399,6 +402,7 @@ int main(int argc, char *argv[])
         copySyncTimes << seconds(timer);
         removeSettled(copy);
 
+        settle();
         warm(diary);
         timer.restart();
         if (!document.open(diary, nullptr))
@@ -408,8 +412,6 @@ int main(int argc, char *argv[])
         QSqlQuery query(HNXDocument::database());
         query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
         query = QSqlQuery();
-        // The open has just written a diary's worth: let the disk take it, as it has taken the
-        // copy's before cp starts.
         settle();
         warm(document.filepathWorkingCopy());
         timer.restart();
