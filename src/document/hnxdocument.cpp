@@ -55,8 +55,11 @@ HNXDocument::HNXDocument(QObject *parent)
     currentDocument = this;
     // SQLite's own words for a damaged file reach the user through many boxes that show a
     // statement's error; they become the one notice in German.
+    // Texts about another damaged file (an import, say) pass as they are.
     HNXPrompt::setMessageFilter([](const HNXMessageRequest &request) {
         if (!currentDocument || !HNXDatabaseError::isDamageText(request.text))
+            return false;
+        if (!currentDocument->isDamaged() && !currentDocument->checkDamaged())
             return false;
         currentDocument->noteDamage();
         return true;
@@ -71,6 +74,16 @@ HNXDocument::~HNXDocument()
         currentDocument = nullptr;
         HNXPrompt::setMessageFilter({});
     }
+}
+
+bool HNXDocument::checkDamaged() const
+{
+    if (!stateValid || !database().isOpen())
+        return false;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return HNXDatabaseError::isDamage(query.lastError());
+    return query.next() && query.value(0).toString() != QLatin1String("ok");
 }
 
 void HNXDocument::noteDamage()

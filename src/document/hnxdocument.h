@@ -41,6 +41,11 @@ public:
         bool companiesEdited = false;
         bool companyOrderChanged = false;
         bool reportsLocked = false;
+        bool projectDataEdited = false;
+        bool any() const
+        {
+            return addressesImported || companiesEdited || companyOrderChanged || reportsLocked || projectDataEdited;
+        }
     };
 
     explicit HNXDocument(QObject *parent = nullptr);
@@ -89,6 +94,8 @@ public:
     // SQLite found the diary damaged: the user is told once per opening (with the backups beside
     // the diary), and from then on nothing is saved over the diary or its backups.
     void noteDamage();
+    // Asks SQLite whether the diary's pages are whole (reads the whole file).
+    bool checkDamaged() const;
     bool isDamaged() const { return m_damaged; }
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
@@ -111,6 +118,8 @@ public:
     QStringList filesToRemoveOnSaveList() const { return filesToRemoveOnSave; }
 
     MasterDataChanged masterDataChanged;
+    // The address lists were edited in the project data since its last submit.
+    bool companyListEdited = false;
     void resetMasterDataChanged() { masterDataChanged = MasterDataChanged(); }
 
     // Models
@@ -220,6 +229,8 @@ public:
     // Pictures and dictations
     int createImage(const QPixmap &pixmap);
     int createImageFromFile(const QString &path);
+    // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
+    static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);
     int saveImageToFile(int id, const QString &path);
     QByteArray imageData(int id) const;

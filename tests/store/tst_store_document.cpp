@@ -630,6 +630,21 @@ private slots:
         QCOMPARE(metaValue(rescue, QStringLiteral("fileversion")), QStringLiteral("0.3"));
     }
 
+    // SQLite's words about another damaged file (an import) concern not the diary: shown as they
+    // are, and the diary is saved as usual.
+    void otherFileDamaged()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("otherdamaged")));
+        QVERIFY(m_document->open(diary, nullptr));
+        const QString text = QStringLiteral("database disk image is malformed Unable to execute statement");
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), text);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).text, text);
+        QVERIFY(!m_document->isDamaged());
+        QCOMPARE(m_document->save(QString()), 0);
+    }
+
     void migratedOnOpen_data()
     {
         QTest::addColumn<QString>("fixture");
