@@ -30,8 +30,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // database compaction
-    "actionCompactDB",
     // photos, sketches, dictations
     "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
@@ -159,8 +157,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
-    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry,
-            &HNXEntryWidget::slot_rehighlight);
+    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry, &HNXEntryWidget::slot_rehighlight);
     connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
     connect(dockWidgetSearch, &HNXSearchWidget::entryClicked, this, &HNXMainWindow::slot_dockWidgetSearch_entryClicked);
@@ -231,11 +228,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-void HNXMainWindow::compactDatabase(bool save)
-{
-    Q_UNUSED(save)
 }
 
 bool HNXMainWindow::isInSyncFileList(const QString &path) const
