@@ -26,10 +26,20 @@ bool HNXSettingsBackup::write()
                                 .arg(folder));
         return false;
     }
+    // The new file is written beside the generations first: when that fails (a full disk) the
+    // existing backups keep their numbers and none is lost.
+    const QString fresh = generationPath(folder, 0);
+    const bool written = g_mainWindow ? g_mainWindow->saveSettingsFile(fresh) : HNXSettingsFile::save(fresh);
+    if (!written) {
+        QFile::remove(fresh);
+        HNXPrompt::critical(
+            hnxMessageParent(), QCoreApplication::translate("HNXDocument", "Fehler"),
+            QCoreApplication::translate("HNXDocument", "Die Einstellungen konnten nicht in %1 gesichert werden.")
+                .arg(QDir::toNativeSeparators(generationPath(folder, 1))));
+        return false;
+    }
     QFile::remove(generationPath(folder, 12));
     for (int k = 11; k >= 1; --k)
         QFile::rename(generationPath(folder, k), generationPath(folder, k + 1));
-    // The main window writes the full settings file; without one this layer writes its own part.
-    const QString newest = generationPath(folder, 1);
-    return g_mainWindow ? g_mainWindow->saveSettingsFile(newest) : HNXSettingsFile::save(newest);
+    return QFile::rename(fresh, generationPath(folder, 1));
 }

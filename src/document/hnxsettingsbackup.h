@@ -8,7 +8,7 @@ class HNXSettingsBackup
 {
 public:
     static QString generationPath(const QString &folder, int generation);
-    // Moves the older generations one up, drops the twelfth and writes the first; false when
-    // the folder cannot be made (said to the user) or the file not written.
+    // Writes the new first generation, then moves the older ones one up and drops the twelfth;
+    // false (said to the user) when the folder cannot be made or the file not written.
     static bool write();
 };
