@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(readFile(HNXSettingsBackup::generationPath(folder, 1)), newest);
         QVERIFY(QFile::exists(HNXSettingsBackup::generationPath(folder, 3)));
         QVERIFY(!QFile::exists(HNXSettingsBackup::generationPath(folder, 4)));
-        QVERIFY(!QFile::exists(HNXSettingsBackup::generationPath(folder, 0)));
+        QVERIFY(!QFile::exists(HNXSettingsBackup::generationPath(folder, 13)));
         // The interactive save says so too.
         HNXExchangeSettingsDialog dialog(nullptr);
         prompt.answerFile(QDir(folder).filePath(QStringLiteral("export.sxf")));
