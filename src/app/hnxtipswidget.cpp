@@ -71,6 +71,8 @@ HNXTipsWidget::HNXTipsWidget(QWidget *parent, bool welcomePage)
         if (index < -1 || index >= texts.size())
             index = -1;
     }
+    // Wide enough for the button row in any font; the welcome page tall enough for all links.
+    resize(qMax(width(), sizeHint().width()), welcomePage ? 400 : height());
     connect(m_pushButtonNext, &QPushButton::clicked, this, &HNXTipsWidget::on_pushButtonNext_clicked);
     connect(m_pushButtonClose, &QPushButton::clicked, this, &HNXTipsWidget::on_pushButtonClose_clicked);
     connect(m_checkBoxShowTips, &QCheckBox::stateChanged, this, &HNXTipsWidget::on_checkBoxShowTips_stateChanged);
