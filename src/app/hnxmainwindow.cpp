@@ -47,9 +47,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
     "actionExchangeReport", "actionExchangeReport_2",
-    // photo album, mail, Pocket PC
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC",
+    // photo album, mail
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };
 // clang-format on
 } // namespace
