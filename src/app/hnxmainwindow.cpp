@@ -43,10 +43,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
     "actionExchangeReport", "actionExchangeReport_2",
-    // language, settings exchange file
-    "actionSettingsLanguage", "actionExportImportSettings",
-    // tips and welcome page
-    "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };
@@ -163,6 +159,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(dockWidgetSearch, &HNXSearchWidget::entryClicked, this, &HNXMainWindow::slot_dockWidgetSearch_entryClicked);
 
     disableCommandsOfMissingSubsystems();
+    createFrameDialogs();
     updateWindowTitle();
     newDocument();
 

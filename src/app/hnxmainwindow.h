@@ -12,6 +12,8 @@ class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
 class HNXHelpWindow;
+class HNXTipsWidget;
+class HNXLanguageWidget;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class QBitArray;
@@ -82,6 +84,9 @@ public:
     // a page ("/Tagesdaten.htm"); a null topic shows the start page.
     void openHelp(const QString &topic);
     HNXHelpWindow *helpWindowObject() const { return helpWindow; }
+    HNXTipsWidget *tipsDialog() const { return tipsWidget; }
+    HNXTipsWidget *welcomePageDialog() const { return welcomePageWidget; }
+    HNXLanguageWidget *languageDialog() const { return languageWidget; }
     // The page that a help button of the report form opens; null for an unknown button.
     static QString helpTopicForButton(int button);
     // "yyyy-mm-dd" from the compiler's date text ("Apr 10 2017"); "unknown" for an unknown month.
@@ -193,6 +198,13 @@ public slots:
     void on_widgetEntry_displayPhotos4(int row);
     void on_widgetEntry_displayPhotos5(int row);
     void on_actionImagesExport_triggered();
+    // Settings exchange file, tips and welcome page (hnxmainwindow_frame.cpp).
+    void on_actionExportImportSettings_triggered();
+    void displayTip();
+    void displayWelcomePage();
+    void on_actionHelpHints_triggered();
+    void on_actionShowWelcomePage_triggered();
+    void on_actionSettingsLanguage_triggered();
 
 public:
     // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
@@ -208,6 +220,8 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // The tips dialog, the welcome page and the language dialog (hnxmainwindow_frame.cpp).
+    void createFrameDialogs();
     // Printing daily reports (hnxmainwindow_print.cpp).
     QString projectName() const;
     QString documentFolder() const;
@@ -247,6 +261,9 @@ private:
     HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
     HNXHelpWindow *helpWindow = nullptr;
+    HNXTipsWidget *tipsWidget = nullptr;
+    HNXTipsWidget *welcomePageWidget = nullptr;
+    HNXLanguageWidget *languageWidget = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 

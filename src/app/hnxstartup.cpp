@@ -399,8 +399,12 @@ int HNXStartup::run(int argc, char *argv[])
         mainWindow.openFileNamedAtStart(start.path, start.exchangeImport);
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-    // Without a file named at start, the welcome page or a tip follows here after 2 s once the tips
-    // dialogs are part of the program ("tips/showWelcomePageOnStart", "tips/showTipsOnStart").
+    if (!start.named) {
+        if (HNXSettingKeys::showWelcomePageOnStart.toBool())
+            QTimer::singleShot(2000, &mainWindow, &HNXMainWindow::displayWelcomePage);
+        else if (HNXSettingKeys::showTipsOnStart.toBool())
+            QTimer::singleShot(2000, &mainWindow, &HNXMainWindow::displayTip);
+    }
 
     QCoreApplication::instance()->installEventFilter(new KeyPressEater);
     if (!dictionaryProblem.isEmpty())

@@ -26,10 +26,22 @@ bool HNXSettingsBackup::write()
                                 .arg(folder));
         return false;
     }
-    QFile::remove(generationPath(folder, 12));
-    for (int k = 11; k >= 1; --k)
+    // Every generation moves one up, the twelfth aside as a thirteenth, before the newest is
+    // written; when writing fails (a full disk) they move back, so no backup is lost.
+    QFile::remove(generationPath(folder, 13));
+    for (int k = 12; k >= 1; --k)
         QFile::rename(generationPath(folder, k), generationPath(folder, k + 1));
-    // The main window writes the full settings file; without one this layer writes its own part.
     const QString newest = generationPath(folder, 1);
-    return g_mainWindow ? g_mainWindow->saveSettingsFile(newest) : HNXSettingsFile::save(newest);
+    if (g_mainWindow ? g_mainWindow->saveSettingsFile(newest) : HNXSettingsFile::save(newest)) {
+        QFile::remove(generationPath(folder, 13));
+        return true;
+    }
+    QFile::remove(newest);
+    for (int k = 1; k <= 12; ++k)
+        QFile::rename(generationPath(folder, k + 1), generationPath(folder, k));
+    HNXPrompt::critical(
+        hnxMessageParent(), QCoreApplication::translate("HNXDocument", "Fehler"),
+        QCoreApplication::translate("HNXDocument", "Die Einstellungen konnten nicht in %1 gesichert werden.")
+            .arg(QDir::toNativeSeparators(newest)));
+    return false;
 }

@@ -8,7 +8,8 @@ class HNXSettingsBackup
 {
 public:
     static QString generationPath(const QString &folder, int generation);
-    // Moves the older generations one up, drops the twelfth and writes the first; false when
-    // the folder cannot be made (said to the user) or the file not written.
+    // Moves the older generations one up, drops the twelfth and writes the first; false (said
+    // to the user, the generations as they were) when the folder cannot be made or the file
+    // not written.
     static bool write();
 };

@@ -214,10 +214,11 @@ private slots:
         for (const char *name :
              {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
               "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern", "actionHelpShowHelp",
-              "actionUpdateTest", "actionHelpInfoDialog"})
+              "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
+              "actionExportImportSettings", "actionSettingsLanguage"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionTimeRecording", "actionSettingsLanguage", "actionHelpHints"}) {
+        for (const char *name : {"actionTimeRecording", "actionViewPhotoAlbum"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }

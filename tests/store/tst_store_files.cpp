@@ -521,14 +521,15 @@ private slots:
         const QString file = path(QStringLiteral("s.sxf"));
         QVERIFY(!HNXSettingsFile::save(QString()));
         QVERIFY(HNXSettingsFile::save(file));
-        QCOMPARE(readFile(file), QByteArray("$HNX$NumberOfBackups\n7\n"));
+        const QByteArray written = readFile(file);
+        QVERIFY(written.contains("\n$HNX$NumberOfBackups\n7\n"));
         // A writer that fails leaves the old file whole.
         HNXSettingsFile::setSectionWriter([](QTextStream &out) {
             out << "half";
             return false;
         });
         QVERIFY(!HNXSettingsFile::save(file));
-        QCOMPARE(readFile(file), QByteArray("$HNX$NumberOfBackups\n7\n"));
+        QCOMPARE(readFile(file), written);
         HNXSettingsFile::setSectionWriter({});
     }
 

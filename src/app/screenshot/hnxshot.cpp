@@ -6,6 +6,9 @@
 // Usage: hnxshot <folder>
 
 #include "hnxbackupconfigdialog.h"
+#include "hnxexchangesettingsdialog.h"
+#include "hnxlanguagewidget.h"
+#include "hnxtipswidget.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportmfodialog.h"
 #include "hnxcompanyimportselectdialog.h"
@@ -98,6 +101,24 @@ int main(int argc, char *argv[])
     settle(200);
     ok = photos.grab().save(out.filePath(QStringLiteral("dialog-photo-size.png"))) && ok;
     photos.hide();
+    HNXExchangeSettingsDialog exchange(&window);
+    exchange.show();
+    settle(200);
+    ok = exchange.grab().save(out.filePath(QStringLiteral("dialog-settings-exchange.png"))) && ok;
+    exchange.hide();
+    HNXLanguageWidget language(&window);
+    language.show();
+    settle(200);
+    ok = language.grab().save(out.filePath(QStringLiteral("dialog-language.png"))) && ok;
+    language.hide();
+    for (bool welcome : {false, true}) {
+        HNXTipsWidget tips(&window, welcome);
+        tips.show();
+        settle(200);
+        const QString name = welcome ? QStringLiteral("dialog-welcome.png") : QStringLiteral("dialog-tips.png");
+        ok = tips.grab().save(out.filePath(name)) && ok;
+        tips.hide();
+    }
 
     // The help at the page of one of the report form's help buttons, and the about box.
     window.openHelp(HNXMainWindow::helpTopicForButton(3));
