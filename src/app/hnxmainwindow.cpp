@@ -36,9 +36,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionTimeRecording",
-    "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
-    "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
+    "actionToolbarPrintCompanyList",
     "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
@@ -168,6 +166,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(dockWidgetSearch, &HNXSearchWidget::entryClicked, this, &HNXMainWindow::slot_dockWidgetSearch_entryClicked);
 
     disableCommandsOfMissingSubsystems();
+    enableListPrintCommands();
     updateWindowTitle();
     newDocument();
 

@@ -168,17 +168,37 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
 
     // Help, photos, sketches, dictations and the list printouts (the staffing hours among them)
     // come with their own parts of the program.
-    unavailableTools = {ui->pushButton_help1,    ui->pushButton_help2,     ui->pushButton_help3,
-                        ui->pushButton_help4,    ui->pushButton_help5,     ui->pushButton_help6,
-                        ui->pushButton_help7,    ui->pushButton_help8,
-                        ui->pushButtonPhotos1,   ui->pushButtonPhotos2,    ui->pushButtonPhotos3,
-                        ui->pushButtonPhotos4,   ui->pushButtonPhotos5,    ui->pushButtonSketch1,
-                        ui->pushButtonSketch2,   ui->pushButtonSketch3,    ui->pbPrintTimeRecording,
-                        ui->pbPrintDfcyList,     ui->pbPrintDelayList,     ui->pbPrintObstructionList,
-                        ui->pbPrintMeasureList,  ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList,
-                        ui->pbPrintMaterialList, ui->pbPrintDeliveryList,  ui->pbPrintEquipmentList};
+    unavailableTools = {ui->pushButton_help1,
+                        ui->pushButton_help2,
+                        ui->pushButton_help3,
+                        ui->pushButton_help4,
+                        ui->pushButton_help5,
+                        ui->pushButton_help6,
+                        ui->pushButton_help7,
+                        ui->pushButton_help8,
+                        ui->pushButtonPhotos1,
+                        ui->pushButtonPhotos2,
+                        ui->pushButtonPhotos3,
+                        ui->pushButtonPhotos4,
+                        ui->pushButtonPhotos5,
+                        ui->pushButtonSketch1,
+                        ui->pushButtonSketch2,
+                        ui->pushButtonSketch3,
+                        ui->pbPrintTimeRecording,
+                        ui->pbPrintDfcyList,
+                        ui->pbPrintDelayList,
+                        ui->pbPrintObstructionList,
+                        ui->pbPrintMeasureList,
+                        ui->pbPrintDirectiveList,
+                        ui->pbPrintAuxiliaryServiceList,
+                        ui->pbPrintMaterialList,
+                        ui->pbPrintDeliveryList,
+                        ui->pbPrintEquipmentList};
     for (QWidget *tool : qAsConst(unavailableTools))
         tool->setEnabled(false);
+    const QList<QPushButton *> listButtons = listPrintButtons();
+    for (int kind = 0; kind < listButtons.size(); ++kind)
+        connect(listButtons.at(kind), &QPushButton::clicked, this, [this, kind] { emit listPrintRequested(kind); });
 
     updateGui();
 
@@ -707,6 +727,25 @@ void HNXEntryWidget::setEntryEditable(bool editable)
         field->setEnabled(editable && !unavailableTools.contains(field));
     for (const Section &section : sections())
         setSectionEditable((*ui).*section.view, editable);
+}
+
+QList<QPushButton *> HNXEntryWidget::listPrintButtons() const
+{
+    return {ui->pbPrintDfcyList,      ui->pbPrintObstructionList,      ui->pbPrintDelayList,
+            ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList, ui->pbPrintMaterialList,
+            ui->pbPrintMeasureList,   ui->pbPrintDeliveryList,         ui->pbPrintTimeRecording,
+            ui->pbPrintEquipmentList};
+}
+
+void HNXEntryWidget::enableListPrintButtons(const QList<int> &kinds)
+{
+    const QList<QPushButton *> listButtons = listPrintButtons();
+    for (int kind : kinds) {
+        if (kind < 0 || kind >= listButtons.size())
+            continue;
+        unavailableTools.removeAll(listButtons.at(kind));
+        listButtons.at(kind)->setEnabled(true);
+    }
 }
 
 void HNXEntryWidget::actionSubmit()
