@@ -330,12 +330,17 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         slot.image = scaledImage(qMax(1, boxWidth), qMax(1, boxHeight), slot.image);
         slot.imageRect = QRect(0, 0, slot.image.width(), slot.image.height());
     };
+    // The height of a caption as drawCaptionInBox lays it out.
+    auto captionHeight = [&](int width, const QString &text) {
+        int count = 0;
+        for (const QString &paragraph : text.split(QLatin1Char('\n')))
+            count += paragraph.isEmpty() ? 1 : wrapWords(painter, qMax(1, width), paragraph).size();
+        return count * lineRect(painter, MeasureText).height();
+    };
     // Caption to the right of a landscape image, its bottom on the image's bottom.
     auto besideCaption = [&](PhotoSlot &slot) {
         const int width = W - slot.imageRect.width() - halfGap;
-        const QRect r = textRect(painter, QRect(0, 0, qMax(1, width), 1000000), slot.caption,
-                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap);
-        const int height = qMin(r.height(), slot.imageRect.height());
+        const int height = qMin(captionHeight(width, slot.caption), slot.imageRect.height());
         slot.captionRect =
             QRect(slot.imageRect.right() + 1 + halfGap, slot.imageRect.bottom() + 1 - height, qMax(1, width), height);
     };
@@ -346,9 +351,7 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         for (const PhotoSlot &slot : places) {
             if (!slot.split)
                 continue;
-            const QRect r = textRect(painter, QRect(0, 0, width, 1000000), slot.caption,
-                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap);
-            size = size.expandedTo(QSize(r.width(), qMin(r.height(), maxCaptionHeight)));
+            size = size.expandedTo(QSize(width, qMin(captionHeight(width, slot.caption), maxCaptionHeight)));
         }
         return size;
     };
@@ -452,10 +455,9 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             PhotoSlot &slot = places[i];
             scale(slot, halfWidth, boxHeight);
             slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
-            const QRect r = textRect(painter, QRect(0, 0, slot.imageRect.width(), 1000000), slot.caption,
-                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap);
-            slot.captionRect = QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight,
-                                     slot.imageRect.width(), qMin(r.height(), qMax(1, captionLimit)));
+            slot.captionRect =
+                QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, slot.imageRect.width(),
+                      qMin(captionHeight(slot.imageRect.width(), slot.caption), qMax(1, captionLimit)));
         }
         break;
     }
