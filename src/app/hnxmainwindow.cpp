@@ -34,10 +34,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionCompactDB",
     // photos, sketches, dictations
     "actionImagesExport", "actionSettingsSketchSize",
-    // printouts, list printouts, print configuration
-    "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList",
-    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary

@@ -150,6 +150,12 @@ public slots:
     void on_actionEquipment_triggered();
     void on_widgetEntry_listPrintRequested(int kind);
 
+    // Company list, header logos and print texts (hnxmainwindow_printlists.cpp).
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+    void on_actionDrucktexte_triggered();
+
     // Dictations (hnxmainwindow_dictation.cpp).
     void on_actionDictationManager_triggered();
     void on_widgetEntry_dictationRequested(int row, const QString &title);
