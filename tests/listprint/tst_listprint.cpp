@@ -446,6 +446,7 @@ private slots:
         QTest::newRow("deliveries") << int(Kind::ListDeliveries)
                                     << QStringList{"Pläne und Dokumente:", "A-12 c", "Übergeben an: Muster, Bau GmbH",
                                                    "Dokument: Grundriss EG.pdf"};
+        QTest::newRow("hours") << int(Kind::ListTimeRecording) << QStringList{"Maurer", "Elektriker"};
         QTest::newRow("equipment") << int(Kind::ListEquipment)
                                    << QStringList{"Geräteeinsatz Zusammenfassung", "Turmdrehkran", "Zugang: 07:30 Uhr",
                                                   "Leistungszeit: 6:30 Stunden", "Geräteeinsatz nach Firmen"};

@@ -9,17 +9,13 @@
 #include "cmfprintoutmaterials.h"
 #include "cmfprintoutmeasures.h"
 #include "cmfprintoutobstructions.h"
+#include "cmfprintouttimerecording.h"
 #include "cmfsettings.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "listchoices.h"
-
-#if __has_include("cmfprintouttimerecording.h")
-#include "cmfprintouttimerecording.h"
-#define HNX_HAS_TIME_RECORDING_PRINTOUT 1
-#endif
 
 #include <QBitArray>
 #include <QButtonGroup>
@@ -98,11 +94,7 @@ int validKind(int kind)
 
 bool CMfMangelListeDialog::kindAvailable(int kind)
 {
-#ifdef HNX_HAS_TIME_RECORDING_PRINTOUT
     return kind >= ListDefects && kind <= ListEquipment;
-#else
-    return kind >= ListDefects && kind <= ListEquipment && kind != ListTimeRecording;
-#endif
 }
 
 CMfMangelListeDialog::CMfMangelListeDialog(QWidget *parent, int currentEntryId, int kind, HNXDocument *document)
@@ -649,7 +641,6 @@ void CMfMangelListeDialog::printList(int mode)
         runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
         break;
     }
-#ifdef HNX_HAS_TIME_RECORDING_PRINTOUT
     case ListTimeRecording: {
         CMfPrintoutTimeRecording printout(this, currentEntryId, QList<int>());
         if (!printout.print(mode != CMfPrintout::OutputPrinter, filter, sort, dateFilter, from, to, ids,
@@ -657,7 +648,6 @@ void CMfMangelListeDialog::printList(int mode)
             return;
         break;
     }
-#endif
     case ListEquipment: {
         CMfPrintoutEquipment printout(this, currentEntryId, QList<int>());
         if (!printout.print(mode, filter, sort, dateFilter, from, to, ids, companyListOutput, fileName, folder))
