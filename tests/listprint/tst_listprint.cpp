@@ -471,7 +471,7 @@ private slots:
     }
 
     // A table with a hundred rows and one row taller than a page: pages break inside rows, the
-    // tall paragraph is cut with a visible mark, and the run ends.
+    // tall paragraph goes on on the next pages, and the run ends.
     void longRowsAndPages()
     {
         QString sql;
@@ -491,7 +491,8 @@ private slots:
         QVERIFY(QFile::exists(pdf));
         const QString t = text(pdf);
         QVERIFY(t.contains(QStringLiteral("Weisung 200 mit etwas Text")));
-        QVERIFY(t.contains(QStringLiteral("gekürzt")));
+        // The tall paragraph goes on over the pages, word by word.
+        QCOMPARE(t.count(QStringLiteral("Wort")), 1500);
         const QStringList lines = pageLines(pdf);
         QVERIFY(lines.size() >= 3);
         QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));

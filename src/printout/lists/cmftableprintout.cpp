@@ -367,6 +367,7 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
 
     int row = 0;
     int para[4] = {0, 0, 0, 0};
+    std::fill(paragraphLine, paragraphLine + 4, 0);
     QVector<QImage> pending;
     pageCount = 0;
     pageNumber = 0;
@@ -599,26 +600,30 @@ bool CMfTablePrintout::layoutRows(QPainter *painter, int columns, int *row, int 
             while (para[c] < paragraphs[c].size()) {
                 const QString &text = paragraphs[c].at(para[c]);
                 int h = 0;
-                if (!drawParagraph(painter, x, bodyTop + columnUsed, columnWidths[c], text, bodyHeight - columnUsed,
-                                   measureOnly, &h)) {
-                    if (columnUsed == 0) {
-                        // A paragraph taller than a whole page: print what fits and mark the cut.
-                        if (!measureOnly) {
-                            const QRect box(x, bodyTop, columnWidths[c], bodyHeight - lineHeight);
-                            painter->save();
-                            painter->setClipRect(box);
-                            drawCellText(painter, QRect(x, bodyTop, columnWidths[c], h), text, CellFlags);
-                            painter->restore();
-                            drawCellText(painter,
-                                         QRect(x, bodyTop + bodyHeight - lineHeight, columnWidths[c], lineHeight),
-                                         tr("[… gekürzt]"), CellFlags);
-                        }
-                        columnUsed = bodyHeight;
-                        ++para[c];
-                    }
+                if (paragraphLine[c] == 0 && drawParagraph(painter, x, bodyTop + columnUsed, columnWidths[c], text,
+                                                           bodyHeight - columnUsed, measureOnly, &h)) {
+                    columnUsed += h;
+                    ++para[c];
+                    continue;
+                }
+                if (columnUsed > 0 && paragraphLine[c] == 0)
+                    break;
+                // A paragraph taller than a whole page goes on line by line over the pages.
+                const QStringList lines = wrapWords(painter, columnWidths[c], text);
+                const int height = lineRect(painter, MeasureText).height();
+                int line = paragraphLine[c];
+                while (line < lines.size() && (columnUsed + height <= bodyHeight || line == paragraphLine[c])) {
+                    if (!measureOnly)
+                        drawCellText(painter, QRect(x, bodyTop + columnUsed, columnWidths[c], height), lines.at(line),
+                                     CellFlags);
+                    columnUsed += height;
+                    ++line;
+                }
+                if (line < lines.size()) {
+                    paragraphLine[c] = line;
                     break;
                 }
-                columnUsed += h;
+                paragraphLine[c] = 0;
                 ++para[c];
             }
             if (para[c] < paragraphs[c].size())

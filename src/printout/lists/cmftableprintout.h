@@ -111,6 +111,8 @@ public:
     double thumbnailWidthInches = 1.6;
     // Photos whose picture could not be read during this run (named once at its end).
     QSet<int> unreadablePhotos;
+    // Lines of the current paragraph of each column already printed (a paragraph taller than a page).
+    int paragraphLine[4] = {0, 0, 0, 0};
     // Set when the table fit gave up (font below 6 points).
     bool formatFailed = false;
 
