@@ -142,6 +142,8 @@ private:
     void printTable(int mode, int columns, const QVector<double> &shares, const QString &fileName,
                     const QString &startDir);
     QImage placeholderImage(int width, int height);
+    int cachedThumbnailsId = -1;
+    QVector<QImage> cachedThumbnails;
     void reportUnreadablePhotos();
     bool drawParagraph(QPainter *painter, int x, int y, int width, const QString &text, int room, bool measureOnly,
                        int *height);

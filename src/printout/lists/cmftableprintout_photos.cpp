@@ -54,6 +54,9 @@ bool CMfTablePrintout::rowHasThumbnails(const TableRow &row) const
 
 QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
 {
+    // The fit test and the drawing of a row ask for the same thumbnails one after the other.
+    if (relationId == cachedThumbnailsId)
+        return cachedThumbnails;
     QVector<QImage> images;
     const int resolution = printer ? printer->resolution() : 150;
     const int boxWidth = int(thumbnailWidthInches * resolution);
@@ -76,6 +79,10 @@ QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
         }
     }
     showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
+    if (!query.lastError().isValid()) {
+        cachedThumbnailsId = relationId;
+        cachedThumbnails = images;
+    }
     return images;
 }
 
