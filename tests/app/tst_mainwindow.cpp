@@ -213,13 +213,13 @@ private slots:
         auto w = makeWindow();
         for (const char *name :
              {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
-              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern", "actionMangelListe",
-              "actionObstructionList", "actionDelayList", "actionDirectiveList", "actionAuxiliaryServiceList",
-              "actionMaterialList", "actionMeasureList", "actionDeliveryList", "actionTimeRecording",
-              "actionEquipment"})
+              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern", "actionHelpShowHelp",
+              "actionUpdateTest", "actionHelpInfoDialog", "actionMangelListe", "actionObstructionList",
+              "actionDelayList", "actionDirectiveList", "actionAuxiliaryServiceList", "actionMaterialList",
+              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionProjektdatenblatt", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
+        for (const char *name : {"actionProjektdatenblatt", "actionSettingsLanguage", "actionHelpHints"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }
