@@ -656,6 +656,8 @@ private slots:
         QVERIFY(dialog.imagesInListOutput && dialog.imagesAsAnnexOutput && dialog.unrelatedImagesOutput);
         QVERIFY(!dialog.fromDate->isEnabled());
         QVERIFY(!dialog.secondDateRadio->isHidden());
+        if (!m_dir.autoRemove())
+            dialog.grab().save(m_dir.filePath(QStringLiteral("dialog.png")));
         dialog.allReportsRadio->setChecked(true);
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         CMfSettings settings(nullptr);
