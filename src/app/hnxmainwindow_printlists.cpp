@@ -7,6 +7,14 @@
 #include "hnxmainwindow.h"
 #include "hnxoutputselectdialog.h"
 #include "hnxprinttextseditor.h"
+#include "hnxprojectdatawidget.h"
+
+void HNXMainWindow::setupPrintLists()
+{
+    // The print button of the project data window's address lists.
+    connect(projectDataWidget, &HNXProjectDataWidget::si_printCompanyList, this,
+            &HNXMainWindow::on_actionFilePrintCompanyList_triggered);
+}
 
 void HNXMainWindow::on_actionFilePrintCompanyList_triggered()
 {

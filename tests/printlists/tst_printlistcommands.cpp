@@ -2,6 +2,7 @@
 #include "cmfprojectlogodialog.h"
 #include "hnxmainwindow.h"
 #include "hnxprinttextseditor.h"
+#include "hnxprojectdatawidget.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPushButton>
 
 using namespace reportfixture;
 
@@ -83,6 +85,26 @@ private slots:
         const QString suggested = QDir::fromNativeSeparators(prompt.fileRequests().first().directory);
         QVERIFY2(suggested.endsWith(QStringLiteral("/Rathaus -  Firmenliste.pdf")), qPrintable(suggested));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Strom AG")));
+    }
+
+    // The print button of the project data window's address lists starts the same command.
+    void companyListFromProjectData()
+    {
+        openDiary();
+        auto *projectData = w->findChild<HNXProjectDataWidget *>();
+        QVERIFY(projectData);
+        projectData->setCurrentTab(1);
+        auto *print = projectData->findChild<QPushButton *>(QStringLiteral("pbPrint"));
+        QVERIFY(print && print->isEnabled());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_dir.filePath(QStringLiteral("Adressen.pdf"));
+        prompt.answer(0);
+        prompt.answerFile(pdf);
+        print->click();
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Firmenliste")));
     }
 
     // The printer, from the menu ("&Drucken") and from the tool bar without a question: the

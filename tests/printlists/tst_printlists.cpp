@@ -494,6 +494,18 @@ private slots:
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM company")), QStringLiteral("6"));
     }
 
+    // A long firm name widens its column at the cost of the others and prints whole.
+    void firmListLongName()
+    {
+        const QString name = QStringLiteral("Arbeitsgemeinschaft Hochbau Nord Musterstadt GmbH & Co. KG");
+        openDiary(QStringLiteral("UPDATE company SET company='%1' WHERE id=2;").arg(name));
+        const QString pdf = pdfPath(QStringLiteral("long"));
+        QVERIFY(printFirmList(pdf));
+        const QString text = flat(printtest::pdfText(pdf));
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Max Muster")));
+    }
+
     // The pages hold as many blocks as fit and the page line counts them (2 P + 1 entries give
     // P, P and 1); each block's first line lies on the grey band.
     void firmListPages()
@@ -668,6 +680,61 @@ private slots:
         QCOMPARE(oneText.count(QStringLiteral("Baustellenbesetzung am")), 1);
         QVERIFY(!oneText.contains(QStringLiteral("Strom AG")));
         QVERIFY(!oneText.contains(QStringLiteral("Gesamtstunden")));
+    }
+
+    // A firm without name and rows without firm are two totals, not one.
+    void hoursEmptyNameApartFromNoCompany()
+    {
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) VALUES (8, 2, 'Maler', '', '', '', "
+                                 "'', '', '', '', '', '', '', 5);"
+                                 "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                 "person_type, man_hours, pos) VALUES (7, 2, 8, '', 1, 'Maler', 2, 3);"
+                                 "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                 "person_type, time_from, time_to, breaks, hours, pos) VALUES (6, 2, 7, 1, 'Maler', "
+                                 "'', '', 0, 2, 1);"));
+        const QString pdf = pdfPath(QStringLiteral("empty-name"));
+        QVERIFY(printHours(pdf, bits({true, true, false}), false, {}, {}, {}, 1, 2));
+        const QString totals = flat(printtest::pdfText(pdf, printtest::pdfPageCount(pdf)));
+        QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                "am 03.03.15 2,00 Mannstunden Bau GmbH am 03.03.15 10,00")),
+                 qPrintable(totals));
+    }
+
+    // A body lower than a table row still ends, with every report and the totals printed.
+    void hoursInTinyBody()
+    {
+        openDiary(StaffingSql);
+        CMfConfig::instance()->topMargin = 120;
+        CMfConfig::instance()->bottomMargin = 120;
+        const QString pdf = pdfPath(QStringLiteral("tiny-hours"));
+        QVERIFY(printHours(pdf, bits({false, true, false})));
+        const QString text = flat(printtest::pdfText(pdf));
+        QCOMPARE(text.count(QStringLiteral("Baustellenbesetzung am")), 3);
+        QVERIFY(text.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
+    }
+
+    // A workforce row taller than a page goes on under the list title on the next pages.
+    void hoursRowTallerThanPage()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("UPDATE entry_workforce SET comment='%1' WHERE id=3;").arg(lines.join('\n')));
+        const QString pdf = pdfPath(QStringLiteral("tall-row"));
+        QVERIFY(printHours(pdf, bits({true, false, false}), false, {}, {}, {}, 0, 2));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 3);
+        const QString text = printtest::pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Zeile 150")));
+        QVERIFY(!text.contains(QStringLiteral("Baubericht-Nr.")));
+        QCOMPARE(text.count(QStringLiteral("Baubesetzung und Stundenlisten:")), pages);
+        QCOMPARE(pageLines(pdf).last(), QStringLiteral("%1/%1").arg(pages));
     }
 
     // The staffing table of a report read into its cells: a workforce row without time

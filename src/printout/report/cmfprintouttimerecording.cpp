@@ -67,6 +67,7 @@ bool hasText(const QList<TextCell> &cells)
 CMfPrintoutTimeRecording::CMfPrintoutTimeRecording(QObject *parent, int currentEntryId, QList<int> entryIds)
     : CMfPrintoutReport(parent, entryIds), currentReportId(currentEntryId)
 {
+    listPageBreaks = true;
 }
 
 bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, const QBitArray &sorting, bool dateFilter,
