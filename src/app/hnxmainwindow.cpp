@@ -32,10 +32,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // photos, sketches, dictations
     "actionSettingsSketchSize",
-    // printouts, list printouts, print configuration
-    "actionTimeRecording",
-    "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
-    "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -160,6 +156,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     disableCommandsOfMissingSubsystems();
     createFrameDialogs();
+    enableListPrintCommands();
     updateWindowTitle();
     newDocument();
 

@@ -175,6 +175,19 @@ public slots:
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
 
+    // List printouts across the reports (hnxmainwindow_lists.cpp).
+    void on_actionMangelListe_triggered();
+    void on_actionObstructionList_triggered();
+    void on_actionDelayList_triggered();
+    void on_actionDirectiveList_triggered();
+    void on_actionAuxiliaryServiceList_triggered();
+    void on_actionMaterialList_triggered();
+    void on_actionMeasureList_triggered();
+    void on_actionDeliveryList_triggered();
+    void on_actionTimeRecording_triggered();
+    void on_actionEquipment_triggered();
+    void on_widgetEntry_listPrintRequested(int kind);
+
     // Company list, header logos and print texts (hnxmainwindow_printlists.cpp).
     void on_actionFilePrintCompanyList_triggered();
     void on_actionToolbarPrintCompanyList_triggered();
@@ -227,6 +240,9 @@ private:
     QString documentFolder() const;
     void printEntries(const QList<int> &ids, int mode, const QString &pdfName);
     void printEntryOfRow(int row, int mode);
+    // Runs the list printout dialog of a list kind for the current report (hnxmainwindow_lists.cpp).
+    void printList(int kind);
+    void enableListPrintCommands();
     // The photo manager in place of the plain photo list, and the panels following the report editor.
     static void installPhotoManager();
     void connectPhotoPanels();

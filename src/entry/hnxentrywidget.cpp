@@ -176,6 +176,9 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
                         ui->pbPrintEquipmentList};
     for (QWidget *tool : qAsConst(unavailableTools))
         tool->setEnabled(false);
+    const QList<QPushButton *> listButtons = listPrintButtons();
+    for (int kind = 0; kind < listButtons.size(); ++kind)
+        connect(listButtons.at(kind), &QPushButton::clicked, this, [this, kind] { emit listPrintRequested(kind); });
 
     updateGui();
 
@@ -717,6 +720,25 @@ void HNXEntryWidget::setEntryEditable(bool editable)
         field->setEnabled(editable && !unavailableTools.contains(field));
     for (const Section &section : sections())
         setSectionEditable((*ui).*section.view, editable);
+}
+
+QList<QPushButton *> HNXEntryWidget::listPrintButtons() const
+{
+    return {ui->pbPrintDfcyList,      ui->pbPrintObstructionList,      ui->pbPrintDelayList,
+            ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList, ui->pbPrintMaterialList,
+            ui->pbPrintMeasureList,   ui->pbPrintDeliveryList,         ui->pbPrintTimeRecording,
+            ui->pbPrintEquipmentList};
+}
+
+void HNXEntryWidget::enableListPrintButtons(const QList<int> &kinds)
+{
+    const QList<QPushButton *> listButtons = listPrintButtons();
+    for (int kind : kinds) {
+        if (kind < 0 || kind >= listButtons.size())
+            continue;
+        unavailableTools.removeAll(listButtons.at(kind));
+        listButtons.at(kind)->setEnabled(true);
+    }
 }
 
 bool HNXEntryWidget::actionSubmit()

@@ -11,6 +11,7 @@
 
 class HNXDataWidgetMapper;
 class HNXDocument;
+class QPushButton;
 class HNXEntryNumberChooser;
 class HNXEntryWidgetForm;
 class HNXSqlTableModel;
@@ -53,6 +54,12 @@ signals:
     void doOpenHelp(int tab);
     // The dictation button: the dictation of the report in row, with the player's heading.
     void dictationRequested(int row, const QString &title);
+    // A list-printout button: the list of that kind (0 defects ... 9 equipment) for the report shown.
+    void listPrintRequested(int kind);
+
+public:
+    // The list-printout buttons of these kinds work from now on (the others stay disabled).
+    void enableListPrintButtons(const QList<int> &kinds);
 
 public slots:
     void updateGui();
@@ -178,6 +185,8 @@ private:
     QList<QMetaObject::Connection> modelConnections;
     // Buttons whose tools are not part of the program yet; they stay disabled.
     QList<QWidget *> unavailableTools;
+    // The list-printout buttons in the order of their list kinds.
+    QList<QPushButton *> listPrintButtons() const;
 
     static QStringList tabTitles;
 };

@@ -215,10 +215,12 @@ private slots:
              {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
               "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern", "actionHelpShowHelp",
               "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
-              "actionExportImportSettings", "actionSettingsLanguage"})
+              "actionExportImportSettings", "actionSettingsLanguage", "actionMangelListe", "actionObstructionList",
+              "actionDelayList", "actionDirectiveList", "actionAuxiliaryServiceList", "actionMaterialList",
+              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionTimeRecording", "actionViewPhotoAlbum"}) {
+        for (const char *name : {"actionProjektdatenblatt", "actionViewPhotoAlbum"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }

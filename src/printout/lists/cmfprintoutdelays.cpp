@@ -1,0 +1,49 @@
+#include "cmfprintoutdelays.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxhelpers.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+CMfPrintoutDelays::CMfPrintoutDelays(QObject *parent, int currentEntryId)
+    : CMfTablePrintout(parent, currentEntryId, CMfTexts::text(CMfTexts::TextDelays))
+{
+    cellCount = 6;
+    dateColumn = 4;
+    untilDateColumn = 5;
+    companyColumn = 1;
+}
+
+bool CMfPrintoutDelays::read_data(const ListFilter &filter, bool useDateRange, QDate fromDate, QDate toDate,
+                                  const QList<int> &companyIds)
+{
+    return readItems(
+        QStringLiteral("entry_progress.description, entry_progress.date"), QStringLiteral("entry_progress"),
+        QStringLiteral("entry_progress.type=1 AND LENGTH(TRIM(entry_progress.description))>0"), filter, useDateRange,
+        fromDate, toDate, companyIds, [this](const QSqlQuery &q, bool withCompany) { return makeRow(q, withCompany); },
+        QStringLiteral("CMfPrintoutDelays"), 125, 193);
+}
+
+QString CMfPrintoutDelays::recordedOnText(const QString &date)
+{
+    return prefixed(tr("Erfasst am: "), date);
+}
+
+QString CMfPrintoutDelays::processUntilText(const QString &date)
+{
+    return prefixed(tr("Aufarbeitung bis: "), date);
+}
+
+TableRow CMfPrintoutDelays::makeRow(const QSqlQuery &q, bool withCompany)
+{
+    const QString date = shortDate(q.value(QStringLiteral("inspection_date")).toString());
+    const QString until = shortDate(q.value(1).toString());
+    return TableRow{q.value(0).toString().trimmed(),
+                    withCompany ? formatCompanyFields(companyFields(q), true) : QString(),
+                    recordedOnText(date),
+                    processUntilText(until),
+                    date,
+                    until};
+}

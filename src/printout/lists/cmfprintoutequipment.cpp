@@ -1,0 +1,499 @@
+#include "cmfprintoutequipment.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+#include "hnxprompt.h"
+#include "listchoices.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+#include <QVariant>
+
+namespace
+{
+bool bit(const QBitArray &bits, int index)
+{
+    return bits.size() > index && bits.testBit(index);
+}
+
+TextCell ownFontCell(const QString &text, const QFont &font)
+{
+    TextCell cell(text);
+    cell.font = font;
+    cell.ownFont = true;
+    return cell;
+}
+
+// The date texts of "am %2" and "vom %2 bis %3"; %2 and %3 are replaced literally, since a user's
+// text may hold only some of the markers.
+QString withDates(QString text, const QString &first, const QString &last = QString())
+{
+    return text.replace(QLatin1String("%2"), first).replace(QLatin1String("%3"), last);
+}
+
+QString shortDate(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+const QString WithoutCompany =
+    QStringLiteral(" AND (entry_equipment.company_id IS NULL OR entry_equipment.company_id NOT IN (SELECT id FROM "
+                   "company))");
+
+// Minutes of a column that may hold NULL or a negative value: NULL reads as 0.
+int minutes(const QSqlQuery &query, const char *column)
+{
+    return query.value(QLatin1String(column)).toInt();
+}
+} // namespace
+
+CMfPrintoutEquipment::CMfPrintoutEquipment(QObject *parent, int currentEntryId, const QList<int> &entryIds)
+    : CMfPrintoutReport(parent, entryIds), currentReportId(currentEntryId)
+{
+}
+
+QString CMfPrintoutEquipment::formatDuration(int minutes)
+{
+    const int m = qAbs(minutes);
+    return QStringLiteral("%1%2:%3")
+        .arg(minutes < 0 ? QStringLiteral("-") : QString())
+        .arg(m / 60)
+        .arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString CMfPrintoutEquipment::formatClockTime(QString time)
+{
+    const QTime t = QTime::fromString(time, Qt::ISODate);
+    if (!t.isValid() || (t.hour() == 0 && t.minute() == 0))
+        return QString();
+    return t.toString(QStringLiteral("hh:mm"));
+}
+
+QString CMfPrintoutEquipment::scopeCondition(const QBitArray &filter, bool dateFilter, QDate &from, QDate &to) const
+{
+    if (bit(filter, ListChoice::FilterCurrentReport))
+        return QStringLiteral(" AND entry_equipment.entry_id=:entry_id");
+    if (dateFilter) {
+        if (to < from)
+            std::swap(from, to);
+        return QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
+    }
+    return QString();
+}
+
+void CMfPrintoutEquipment::bindScope(QSqlQuery &query, const QString &sql, QDate from, QDate to) const
+{
+    if (sql.contains(QLatin1String(":entry_id")))
+        query.bindValue(QStringLiteral(":entry_id"), currentReportId);
+    if (sql.contains(QLatin1String(":fromDate"))) {
+        query.bindValue(QStringLiteral(":fromDate"), from.toString(Qt::ISODate));
+        query.bindValue(QStringLiteral(":toDate"), to.toString(Qt::ISODate));
+    }
+}
+
+bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from,
+                                 QDate to, const QList<int> &companyIds, const int &companyListOutput, QString fileName,
+                                 QString startDir)
+{
+    if (!beginOutput(mode != OutputPrinter ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
+        return false;
+    QPainter painter;
+    if (!painter.begin(paintDevice())) {
+        finishOutput();
+        return false;
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    initPageLayout(&painter);
+    painter.setFont(bodyFont);
+    const QRect xy = lineRect(&painter, MeasureText);
+    gap = xy.width();
+    halfGap = gap / 2;
+    lineHeight = xy.height();
+    halfLineHeight = lineHeight / 2;
+    headingWidth = 0;
+
+    CellColumn column1, column2, column3;
+    getEquipmentData(column1, column2, column3, filter, sort, dateFilter, from, to, companyIds);
+    if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3)) {
+        HNXPrompt::information(nullptr, tr("Geräteeinsatz drucken"),
+                               tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
+        painter.end();
+        return false;
+    }
+    int width1 = 0, width2 = 0, width3 = 0;
+    computeColumnWidths(&painter, column1, column2, column3, width1, width2, width3);
+
+    for (bool pass : {false, true}) {
+        title = CMfTexts::text(CMfTexts::TextEquipmentSummary);
+        drawPass = pass;
+        printEquipmentList(&painter, column1, column2, column3, width1, width2, width3);
+        if (companyListOutput != 0)
+            printCompanySummary(&painter, filter, sort, dateFilter, from, to, companyIds);
+        if (!pass)
+            pageCount = pageNumber;
+    }
+    painter.end();
+    finishOutput();
+    return true;
+}
+
+bool CMfPrintoutEquipment::getEquipmentData(CellColumn &column1, CellColumn &column2, CellColumn &column3,
+                                            const QBitArray &filter, const QBitArray &sort, bool dateFilter, QDate from,
+                                            QDate to, const QList<int> &companyIds)
+{
+    const QString direction = bit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString scope = scopeCondition(filter, dateFilter, from, to);
+    const QString useColumns = QStringLiteral(
+        "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_zone, "
+        "entry_equipment.entry_time, entry_equipment.exit_time, entry_equipment.operating_time, "
+        "entry_equipment.downtime, entry_equipment.downtime_reasons, entry_equipment.comment, entry.inspection_date");
+
+    // Group state: a group is a run of rows of the same equipment and company text.
+    QString groupEquipment, groupCompany, lastZone;
+    int groupRows = 0, operatingSum = 0, downtimeSum = 0;
+    bool first = true;
+    auto closeGroup = [&] {
+        if (groupRows > 1 && (operatingSum > 0 || downtimeSum > 0)) {
+            column1 << QList<TextCell>();
+            column2 << QList<TextCell>();
+            column3 << QList<TextCell>();
+            column1 << QList<TextCell>{TextCell(CMfTexts::text(CMfTexts::TextTotals))};
+            const QString hours = QLatin1Char(' ') + tr("Stunden");
+            column2 << QList<TextCell>{
+                TextCell(CMfTexts::text(CMfTexts::TextDowntime) + formatDuration(downtimeSum) + hours),
+                TextCell(CMfTexts::text(CMfTexts::TextOperatingTime) + formatDuration(operatingSum) + hours),
+                TextCell(CMfTexts::text(CMfTexts::TextPerformanceTime) + formatDuration(operatingSum - downtimeSum) +
+                         hours)};
+            column3 << QList<TextCell>();
+        }
+        groupRows = operatingSum = downtimeSum = 0;
+    };
+    auto addRow = [&](const QSqlQuery &q, const QString &companyText) {
+        const QString equipment = q.value(QStringLiteral("equipment")).toString().trimmed();
+        const QString zone = q.value(QStringLiteral("operating_zone")).toString().trimmed();
+        const QString reasons = q.value(QStringLiteral("downtime_reasons")).toString().trimmed();
+        const QString comment = q.value(QStringLiteral("comment")).toString().trimmed();
+        const int operating = minutes(q, "operating_time");
+        const int downtime = minutes(q, "downtime");
+        const QString date =
+            shortDate(QDate::fromString(q.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate));
+        const QString entryTime = formatClockTime(q.value(QStringLiteral("entry_time")).toString().trimmed());
+        const QString exitTime = formatClockTime(q.value(QStringLiteral("exit_time")).toString().trimmed());
+
+        if (first || equipment != groupEquipment || companyText != groupCompany) {
+            if (!first)
+                closeGroup();
+            first = false;
+            groupEquipment = equipment;
+            groupCompany = companyText;
+            QList<TextCell> header{ownFontCell(equipment, boldFont)};
+            if (!companyText.isEmpty())
+                header << TextCell(companyText);
+            header << ownFontCell(zone, smallFont);
+            column1 << header;
+        } else {
+            column1 << (zone != lastZone ? QList<TextCell>{ownFontCell(zone, smallFont)} : QList<TextCell>());
+        }
+        lastZone = zone;
+        ++groupRows;
+
+        const QString hours = QLatin1Char(' ') + tr("Stunden");
+        QString times;
+        if (!entryTime.isEmpty())
+            times += CMfTexts::text(CMfTexts::TextArrival).arg(entryTime) + QStringLiteral("  ");
+        if (!exitTime.isEmpty())
+            times += CMfTexts::text(CMfTexts::TextDeparture).arg(exitTime);
+        const bool anyTime = !entryTime.isEmpty() || !exitTime.isEmpty();
+        if (anyTime)
+            times = times.trimmed() + QLatin1Char('\n');
+        if (downtime > 0)
+            times += CMfTexts::text(CMfTexts::TextDowntime) + formatDuration(downtime) + hours + QLatin1Char('\n');
+        if (operating > 0 || downtime > 0)
+            times += CMfTexts::text(CMfTexts::TextOperatingTime) + formatDuration(operating) + hours +
+                     QLatin1Char('\n') + CMfTexts::text(CMfTexts::TextPerformanceTime) +
+                     formatDuration(operating - downtime) + hours;
+        QList<TextCell> timeCell{TextCell(date)};
+        if (!times.trimmed().isEmpty())
+            timeCell << TextCell(times.trimmed());
+        column2 << timeCell;
+
+        QList<TextCell> notes;
+        const bool timesShown = operating > 0 || downtime > 0;
+        if (!reasons.isEmpty()) {
+            if (anyTime)
+                notes << TextCell() << TextCell();
+            else if (timesShown)
+                notes << TextCell();
+            notes << TextCell(CMfTexts::text(CMfTexts::TextDowntimeReasons).arg(reasons));
+        }
+        if (!comment.isEmpty()) {
+            if (reasons.isEmpty() && (anyTime || timesShown))
+                notes << TextCell();
+            notes << TextCell(CMfTexts::text(CMfTexts::TextNote) + comment);
+        }
+        column3 << notes;
+        operatingSum += operating;
+        downtimeSum += downtime;
+    };
+
+    QString sql =
+        useColumns + QStringLiteral(", entry_equipment.company_id, company.type, company.firstname, company.lastname, "
+                                    "company.company, company.street, company.plz, company.city, company.telephone, "
+                                    "company.telefax, company.mobile, company.email FROM entry_equipment JOIN entry ON "
+                                    "entry.id=entry_equipment.entry_id JOIN company ON "
+                                    "company.id=entry_equipment.company_id WHERE 1=1");
+    if (bit(filter, ListChoice::FilterSelectedCompanies))
+        sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
+    sql += scope + QStringLiteral(" ORDER BY entry_equipment.equipment, company.company, entry.inspection_date") +
+           direction;
+    QSqlQuery query(HNXDocument::database());
+    bool ok = query.prepare(sql);
+    if (ok) {
+        bindScope(query, sql, from, to);
+        ok = query.exec();
+    }
+    while (ok && query.next()) {
+        QMap<QString, QString> fields;
+        for (const char *name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
+                                 "telefax", "mobile", "email"})
+            fields.insert(QLatin1String(name), query.value(QLatin1String(name)).toString().trimmed());
+        addRow(query, formatCompanyFields(fields, true));
+    }
+    if (!first)
+        closeGroup();
+    showSqlError(query.lastError(), QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"), 781);
+    if (!ok || query.lastError().isValid())
+        return false;
+    if (!bit(filter, ListChoice::FilterWithoutCompany))
+        return true;
+
+    first = true;
+    sql = useColumns +
+          QStringLiteral(" FROM entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id WHERE 1=1") +
+          WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
+          direction;
+    QSqlQuery anonymous(HNXDocument::database());
+    ok = anonymous.prepare(sql);
+    if (ok) {
+        bindScope(anonymous, sql, from, to);
+        ok = anonymous.exec();
+    }
+    while (ok && anonymous.next())
+        addRow(anonymous, QString());
+    if (!first)
+        closeGroup();
+    showSqlError(anonymous.lastError(), QStringLiteral("CMfPrintoutEquipment"), QStringLiteral("getEquipmentData"),
+                 1016);
+    return ok && !anonymous.lastError().isValid();
+}
+
+void CMfPrintoutEquipment::getEquipmentCompanyData(const QBitArray &filter, const QBitArray &sort, bool dateFilter,
+                                                   QDate from, QDate to, const QList<int> &companyIds,
+                                                   QList<EquipmentUse> &uses)
+{
+    const QString direction = bit(sort, ListChoice::SortAscending) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString scope = scopeCondition(filter, dateFilter, from, to);
+    auto add = [&uses](int companyId, const QString &company, const QString &equipment, int operating, int downtime,
+                       const QDate &date) {
+        if (!uses.isEmpty() && uses.last().company == company && uses.last().equipment == equipment) {
+            EquipmentUse &use = uses.last();
+            use.operatingMinutes += operating;
+            use.performanceMinutes += operating - downtime;
+            if (date.isValid()) {
+                if (!use.firstDate.isValid() || date < use.firstDate)
+                    use.firstDate = date;
+                if (!use.lastDate.isValid() || date > use.lastDate)
+                    use.lastDate = date;
+            }
+            return;
+        }
+        EquipmentUse use;
+        use.companyId = companyId;
+        use.company = company;
+        use.equipment = equipment;
+        use.operatingMinutes = operating;
+        use.performanceMinutes = operating - downtime;
+        use.firstDate = use.lastDate = date;
+        uses << use;
+    };
+    auto run = [&](const QString &sql, bool withCompany, int line) {
+        QSqlQuery query(HNXDocument::database());
+        bool ok = query.prepare(sql);
+        if (ok) {
+            bindScope(query, sql, from, to);
+            ok = query.exec();
+        }
+        while (ok && query.next())
+            add(withCompany ? query.value(QStringLiteral("company_id")).toInt() : 0,
+                withCompany ? query.value(QStringLiteral("company")).toString().trimmed() : QString(),
+                query.value(QStringLiteral("equipment")).toString().trimmed(), minutes(query, "operating_time"),
+                minutes(query, "downtime"),
+                QDate::fromString(query.value(QStringLiteral("inspection_date")).toString().left(10), Qt::ISODate));
+        showSqlError(query.lastError(), QStringLiteral("CMfPrintoutEquipment"),
+                     QStringLiteral("getEquipmentCompanyData"), line);
+        return ok && !query.lastError().isValid();
+    };
+    QString sql = QStringLiteral(
+        "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.company_id, "
+        "entry_equipment.operating_time, entry_equipment.downtime, company.company, entry.inspection_date FROM "
+        "entry_equipment JOIN entry ON entry.id=entry_equipment.entry_id JOIN company ON "
+        "company.id=entry_equipment.company_id WHERE 1=1");
+    if (bit(filter, ListChoice::FilterSelectedCompanies))
+        sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_equipment"), companyIds);
+    sql += scope + QStringLiteral(" ORDER BY company.company, entry_equipment.equipment, entry.inspection_date") +
+           direction;
+    if (!run(sql, true, 1156) || !bit(filter, ListChoice::FilterWithoutCompany))
+        return;
+    run(QStringLiteral("SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_time, "
+                       "entry_equipment.downtime, entry.inspection_date FROM entry_equipment JOIN entry ON "
+                       "entry.id=entry_equipment.entry_id WHERE 1=1") +
+            WithoutCompany + scope + QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date") +
+            direction,
+        false, 1273);
+}
+
+void CMfPrintoutEquipment::computeColumnWidths(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
+                                               const CellColumn &column3, int &width1, int &width2, int &width3)
+{
+    if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3))
+        return;
+    const int available = bodyWidth - gap;
+    auto widest = [&](const CellColumn &column, int limit) {
+        int width = 0;
+        for (const QList<TextCell> &cell : column) {
+            const QRect r = measureCells(painter, bodyFont, limit, cell);
+            width = qMax(width, r.right() - r.left() + 1);
+        }
+        return qMin(width, limit);
+    };
+    width1 = widest(column1, int((available - 2.5 * gap) / 3));
+    width2 = widest(column2, int(((available - width1) - 2.5 * gap) * 0.5));
+    width3 = int((available - width2 - width1) - 2.5 * gap);
+}
+
+bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
+                                              const CellColumn &column3, const int &width1, const int &width2,
+                                              const int &width3)
+{
+    pageNumber = 1;
+    if (drawPass)
+        drawHeader(painter);
+    drawListTitle(painter, bodyTop);
+    yPos = bodyTop + titleHeight + lineHeight;
+    if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3) && !displayEmptyCategories)
+        return false;
+    const int x1 = leftMargin + gap + headingWidth;
+    const int x2 = x1 + width1 + gap;
+    const int x3 = x2 + width2 + int(gap * 0.5);
+    const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int noClip = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    const int rows = qMax(column1.size(), qMax(column2.size(), column3.size()));
+    auto cellAt = [](const CellColumn &column, int i) { return i < column.size() ? column.at(i) : QList<TextCell>(); };
+    for (int i = 0; i < rows; ++i) {
+        const QList<TextCell> c1 = cellAt(column1, i), c2 = cellAt(column2, i), c3 = cellAt(column3, i);
+        int height = 0;
+        if (!c1.isEmpty())
+            height = qMax(height, measureCellLines(painter, bodyFont, width1, c1, wrap).height());
+        if (!c2.isEmpty())
+            height = qMax(height, measureCellLines(painter, bodyFont, width2, c2, noClip).height());
+        if (!c3.isEmpty())
+            height = qMax(height, measureCellLines(painter, bodyFont, width3, c3, wrap).height());
+        // A row taller than a whole page starts at the top of a page and is split by drawCells.
+        if (yPos + height - 1 > bodyBottom && yPos > bodyTop + titleHeight + lineHeight)
+            nextListPage(painter);
+        bool hasText = false;
+        for (const QList<TextCell> *cell : {&c1, &c2, &c3})
+            for (const TextCell &piece : *cell)
+                hasText = hasText || !piece.text.isEmpty();
+        if (!hasText) {
+            if (drawPass) {
+                clipToPage(painter);
+                const int y = yPos - int(0.8 * lineHeight);
+                painter->drawLine(x1 + 5, y, x3 + width3 - 5, y);
+                painter->setClipping(false);
+            }
+            continue;
+        }
+        const int y = yPos;
+        const int y1 = drawCells(painter, bodyFont, QPoint(x1, y), width1, c1, -1, wrap | Qt::TextExpandTabs, false);
+        const int y2 = drawCells(painter, bodyFont, QPoint(x2, y), width2, c2, -1, noClip, false);
+        const int y3 = drawCells(painter, bodyFont, QPoint(x3, y), width3, c3, -1, wrap, false);
+        yPos = qMax(y1, qMax(y2, y3)) + lineHeight;
+    }
+    if (drawPass)
+        drawFooter(painter);
+    return true;
+}
+
+void CMfPrintoutEquipment::printCompanySummary(QPainter *painter, const QBitArray &filter, const QBitArray &sort,
+                                               bool dateFilter, QDate from, QDate to, const QList<int> &companyIds)
+{
+    QList<EquipmentUse> uses;
+    getEquipmentCompanyData(filter, sort, dateFilter, from, to, companyIds, uses);
+    title = CMfTexts::text(CMfTexts::TextEquipmentByCompany);
+    nextListPage(painter);
+    CellColumn column1, column2, column3;
+    const QString hours = QLatin1Char(' ') + tr("Stunden");
+    for (const EquipmentUse &use : qAsConst(uses)) {
+        column1 << QList<TextCell>{TextCell(use.companyId != 0 ? use.company : QString()), TextCell(use.equipment)};
+        if (use.firstDate == use.lastDate)
+            column2 << QList<TextCell>{
+                TextCell(withDates(CMfTexts::text(CMfTexts::TextOnDate), shortDate(use.firstDate)))};
+        else
+            column2 << QList<TextCell>{TextCell(
+                withDates(CMfTexts::text(CMfTexts::TextFromTo), shortDate(use.firstDate), shortDate(use.lastDate)))};
+        QList<TextCell> times;
+        if (use.performanceMinutes < use.operatingMinutes)
+            times << TextCell(tr("Stillstand: ") + formatDuration(use.operatingMinutes - use.performanceMinutes) +
+                              hours);
+        times << TextCell(tr("Einsatzzeiten: ") + formatDuration(use.operatingMinutes) + hours)
+              << TextCell(tr("Leistungszeiten: ") + formatDuration(use.performanceMinutes) + hours);
+        column3 << times;
+    }
+    printSummaryTable(painter, column1, column2, column3);
+    if (drawPass)
+        drawFooter(painter);
+}
+
+void CMfPrintoutEquipment::printSummaryTable(QPainter *painter, const CellColumn &column1, const CellColumn &column2,
+                                             const CellColumn &column3)
+{
+    if (isEmptyTable(column1) && isEmptyTable(column2) && isEmptyTable(column3))
+        return;
+    auto widest = [&](const CellColumn &column, int limit) {
+        int width = 0;
+        for (const QList<TextCell> &cell : column) {
+            const QRect r = measureCells(painter, bodyFont, qMax(1, limit), cell);
+            width = qMax(width, r.right() - r.left() + 1);
+        }
+        return qMin(width, limit);
+    };
+    const int width1 = widest(column1, int((bodyWidth - 2 * gap) * 0.5));
+    const int width2 = widest(column2, (bodyWidth - width1) / 2);
+    const int width3 = widest(column3, bodyWidth - width2 - width1);
+    const int x1 = leftMargin;
+    const int x2 = x1 + gap + width1;
+    const int x3 = x2 + gap + width2;
+    const int leftFlags = Qt::AlignLeft | Qt::AlignTop;
+    const int rightFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
+    for (int i = 0; i < column1.size(); ++i) {
+        const QList<TextCell> &c1 = column1.at(i), &c2 = column2.at(i), &c3 = column3.at(i);
+        const int height = qMax(measureCellLines(painter, bodyFont, width1, c1, leftFlags).height(),
+                                qMax(measureCellLines(painter, bodyFont, width2, c2, rightFlags).height(),
+                                     measureCellLines(painter, bodyFont, width3, c3, rightFlags).height()));
+        if (yPos + height - 1 > bodyBottom && yPos > bodyTop + titleHeight + lineHeight)
+            nextListPage(painter);
+        const int y = yPos;
+        const int y1 = drawCells(painter, bodyFont, QPoint(x1, y), width1, c1, -1, leftFlags, false);
+        const int y2 = drawCells(painter, bodyFont, QPoint(x2, y), width2, c2, -1, rightFlags, false);
+        const int y3 = drawCells(painter, bodyFont, QPoint(x3, y), width3, c3, -1, rightFlags, false);
+        yPos = qMax(y1, qMax(y2, y3)) + lineHeight;
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "cmfprintout.h"
+
+#include <QBitArray>
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QPainter;
+class QSqlQuery;
+
+using ListFilter = QBitArray;
+using ListSort = QBitArray;
+using TableRow = QVector<QString>;
+
+// One photo of the annex: what is known before its picture is read.
+struct PhotoInfo {
+    int id = 0;
+    int type = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Base of the category list printouts that print one kind of report item across many reports as
+// a table. A derived printout reads its rows (ready-made cell texts, displayed cells first, key
+// cells behind them) into rows; the base sorts them, fits the font and the column widths to the
+// text, lays the rows out page by page (splitting a row between pages at its paragraphs) and,
+// for the four-column kinds, adds thumbnails under the rows and the photo annex.
+class CMfTablePrintout : public CMfPrintout
+{
+    Q_OBJECT
+
+public:
+    CMfTablePrintout(QObject *parent, int currentEntryId, const QString &title);
+
+    void printThreeColumnTable(int mode, const ListFilter &filter, const QList<int> &companyIds, QString fileName,
+                               double share1, double share2, double share3, QString startDir);
+    void printFourColumnTable(int mode, const ListFilter &filter, const QList<int> &companyIds, QString fileName,
+                              double share1, double share2, double share3, double share4, QString startDir);
+    bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser);
+
+    // Orders rows by a criterion of the defect, obstruction and delay lists; an unknown
+    // criterion keeps the order of reading.
+    void sortRows(int criterion, const ListSort &sort);
+    // Orders rows by date or company.
+    void sortRows(const ListSort &sort);
+
+    static QString companyFilter(QString alias, const QList<int> &companyIds);
+    static QString formatDate(const QString &isoDate);
+    static QString formatTime(const QString &isoTime);
+    // The short locale date text of an ISO date; empty for none.
+    static QString shortDate(const QString &isoDate);
+
+    // Width of the widest word of a column.
+    int minimumColumnWidth(QPainter *painter, int column);
+    // Shares total among the columns in proportion, no column below its minimum; false when the
+    // minimums do not fit.
+    static bool shareWidths(int total, const QVector<int> &minimums, const QVector<double> &shares,
+                            QVector<int> &widths);
+    int rowHeight(QPainter *painter, int row, int columns);
+    bool layoutRows(QPainter *painter, int columns, int *row, int *para, bool measureOnly,
+                    QVector<QImage> *pendingThumbnails);
+
+    // Photos under a row and the annex.
+    QVector<QImage> loadThumbnails(int relationId);
+    bool rowHasThumbnails(const TableRow &row) const;
+    // The first line of thumbnails fits below a row ending heightAfterRow below the page top.
+    bool rowFitsWithThumbnails(const TableRow &row, int heightAfterRow, QVector<QImage> pending);
+    void drawPendingThumbnails(QPainter *painter, int *used, bool measureOnly, QVector<QImage> *pending);
+    int printPhotoSection(QPainter *painter, QString title, int section, bool measureOnly);
+    int drawSectionTitle(QPainter *painter, QString title, bool measureOnly);
+    bool readPhoto(int photoId, QImage *image, QList<TextCell> *cells, int section);
+    // The pages of a section: per page its layout code and its photos.
+    static QList<QPair<int, QList<PhotoInfo>>> planPhotoPages(const QList<PhotoInfo> &photos);
+    void layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section);
+    void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
+    void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
+
+    // Texts for rows.
+    static QMap<QString, QString> companyFields(const QSqlQuery &query);
+
+    // Key columns of the comparators (only one table printout exists at a time).
+    static int dateColumn;
+    static int untilDateColumn;
+    static int companyColumn;
+    static int itemIdColumn;
+    static int imageCountColumn;
+
+    int lastRelationId = 0;
+    int relationPhotoIndex = 0;
+    int currentEntryId = 0;
+    int columnWidths[4] = {0, 0, 0, 0};
+    int lineHeight = 0;
+    int halfLineHeight = 0;
+    int gap = 0;
+    int halfGap = 0;
+    int cellCount = 0;
+    QMap<int, QList<PhotoInfo>> photosWithDefect;
+    int photosWithDefectCount = 0;
+    QMap<int, QList<PhotoInfo>> photosWithoutDefect;
+    int photosWithoutDefectCount = 0;
+    bool imagesInList = false;
+    double thumbnailHeightInches = 1.6;
+    double thumbnailWidthInches = 1.6;
+    // Photos whose picture could not be read during this run (named once at its end).
+    QSet<int> unreadablePhotos;
+    // Lines of the current paragraph of each column already printed (a paragraph taller than a page).
+    int paragraphLine[4] = {0, 0, 0, 0};
+    // Set when the table fit gave up (font below 6 points).
+    bool formatFailed = false;
+
+protected:
+    // Runs a reader query: appends condition texts for date range and scope, binds, executes and
+    // turns each result row into a table row; reports a database error; false on an error.
+    bool runQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                  const QString &scopeCondition, const QString &companyCondition,
+                  const std::function<void(const QSqlQuery &)> &onRow, const QString &className,
+                  const QString &functionName, int line);
+    bool runRowQuery(QString sql, bool useDateRange, QDate fromDate, QDate toDate, bool currentOnly,
+                     const QString &scopeCondition, const QString &companyCondition,
+                     const std::function<TableRow(const QSqlQuery &)> &makeRow, const QString &className, int line);
+
+    // Reads the items of a category: those with a company (restricted to the chosen companies),
+    // then, when asked for, those whose company is not set or no longer exists. columns are read
+    // from table, condition selects the items; makeRow gets the result row and whether it has
+    // company columns.
+    bool readItems(const QString &columns, const QString &table, const QString &condition, const ListFilter &filter,
+                   bool useDateRange, QDate fromDate, QDate toDate, const QList<int> &companyIds,
+                   const std::function<TableRow(const QSqlQuery &, bool)> &makeRow, const QString &className,
+                   int lineWithCompany, int lineWithoutCompany);
+    // The prefix followed by the date text; empty for no date.
+    static QString prefixed(const QString &prefix, const QString &date);
+
+private:
+    void printTable(int mode, int columns, const QVector<double> &shares, const QString &fileName,
+                    const QString &startDir);
+    QImage placeholderImage(int width, int height);
+    int cachedThumbnailsId = -1;
+    QVector<QImage> cachedThumbnails;
+    void reportUnreadablePhotos();
+    bool drawParagraph(QPainter *painter, int x, int y, int width, const QString &text, int room, bool measureOnly,
+                       int *height);
+};

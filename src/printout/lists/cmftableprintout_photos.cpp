@@ -1,0 +1,547 @@
+// Photos of the table printouts: thumbnails under a row and the photo annex after the table.
+
+#include "cmftableprintout.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace
+{
+const QString Marker = QStringLiteral("$");
+const int PhotoTypeDefects = 2;
+
+bool isLandscape(const PhotoInfo &photo)
+{
+    return photo.width >= photo.height;
+}
+
+// One photo of an annex page: its picture, where it stands, and its caption.
+struct PhotoSlot {
+    QImage image;
+    QRect imageRect;
+    QRect captionRect;
+    QString caption;
+    bool split = false;
+};
+} // namespace
+
+QImage CMfTablePrintout::placeholderImage(int width, int height)
+{
+    QImage image(qMax(width, 16), qMax(height, 16), QImage::Format_RGB32);
+    image.fill(QColor(230, 230, 230));
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::darkGray, qMax(1, width / 100)));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.drawLine(image.rect().topLeft(), image.rect().bottomRight());
+    painter.drawLine(image.rect().topRight(), image.rect().bottomLeft());
+    return image;
+}
+
+bool CMfTablePrintout::rowHasThumbnails(const TableRow &row) const
+{
+    if (itemIdColumn <= 0 || imageCountColumn <= 0 || row.size() <= qMax(itemIdColumn, imageCountColumn))
+        return false;
+    return row.at(itemIdColumn).toInt() > 0 && row.at(imageCountColumn).toInt() > 0;
+}
+
+QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
+{
+    // The fit test and the drawing of a row ask for the same thumbnails one after the other.
+    if (relationId == cachedThumbnailsId)
+        return cachedThumbnails;
+    QVector<QImage> images;
+    const int resolution = printer ? printer->resolution() : 150;
+    const int boxWidth = int(thumbnailWidthInches * resolution);
+    const int boxHeight = int(thumbnailHeightInches * resolution);
+    QSqlQuery query(HNXDocument::database());
+    if (query.prepare(QStringLiteral("SELECT entry_photo.id, image.thumbnail FROM entry_photo, image WHERE "
+                                     "image.id=entry_photo.photo_image_id AND entry_photo.relation_id=:id "
+                                     "ORDER BY entry_photo.pos ASC"))) {
+        query.bindValue(QStringLiteral(":id"), relationId);
+        if (query.exec()) {
+            while (query.next()) {
+                QImage image;
+                if (image.loadFromData(query.value(1).toByteArray())) {
+                    images << image.scaled(boxWidth, boxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                } else {
+                    unreadablePhotos.insert(query.value(0).toInt());
+                    images << placeholderImage(boxWidth / 2, boxHeight / 2);
+                }
+            }
+        }
+    }
+    showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
+    if (!query.lastError().isValid()) {
+        cachedThumbnailsId = relationId;
+        cachedThumbnails = images;
+    }
+    return images;
+}
+
+namespace
+{
+// How many of the pending thumbnails form the next line, and its height.
+int thumbnailLine(const QVector<QImage> &pending, int left, int right, int gap, int *lineHeight)
+{
+    int x = left;
+    int count = 0;
+    *lineHeight = 0;
+    for (const QImage &image : pending) {
+        if (count > 0 && x + image.width() > right)
+            break;
+        *lineHeight = qMax(*lineHeight, image.height());
+        x += image.width() + gap;
+        ++count;
+    }
+    return count;
+}
+} // namespace
+
+bool CMfTablePrintout::rowFitsWithThumbnails(const TableRow &row, int heightAfterRow, QVector<QImage> pending)
+{
+    if (pending.isEmpty())
+        pending = loadThumbnails(row.at(itemIdColumn).toInt());
+    int height = 0;
+    thumbnailLine(pending, leftMargin, leftMargin + bodyWidth, gap, &height);
+    return heightAfterRow + height <= bodyHeight;
+}
+
+void CMfTablePrintout::drawPendingThumbnails(QPainter *painter, int *used, bool measureOnly, QVector<QImage> *pending)
+{
+    while (!pending->isEmpty()) {
+        int height = 0;
+        const int count = thumbnailLine(*pending, leftMargin, leftMargin + bodyWidth, gap, &height);
+        // At the top of a page a line is drawn even when it is taller than the page.
+        if (*used > 0 && *used + height > bodyHeight)
+            return;
+        if (!measureOnly) {
+            clipToPage(painter);
+            int x = leftMargin;
+            const int top = bodyTop + *used;
+            for (int i = 0; i < count; ++i) {
+                const QImage &image = pending->at(i);
+                painter->drawImage(QPoint(x, top + height - image.height()), image);
+                x += image.width() + gap;
+            }
+            painter->setClipping(false);
+        }
+        *used += height + lineHeight;
+        pending->remove(0, count);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Annex
+
+QList<QPair<int, QList<PhotoInfo>>> CMfTablePrintout::planPhotoPages(const QList<PhotoInfo> &photos)
+{
+    QList<QPair<int, QList<PhotoInfo>>> pages;
+    int i = 0;
+    while (i < photos.size()) {
+        QList<PhotoInfo> page{photos.at(i)};
+        int state = isLandscape(photos.at(i)) ? 1 : 10;
+        ++i;
+        bool done = false;
+        while (!done && i < photos.size()) {
+            const bool landscape = isLandscape(photos.at(i));
+            switch (state) {
+            case 1:
+                state = landscape ? 2 : 3;
+                break;
+            case 10:
+                state = landscape ? 12 : 11;
+                done = landscape;
+                break;
+            case 2:
+                if (!landscape) {
+                    done = true;
+                    continue;
+                }
+                state = 4;
+                done = true;
+                break;
+            case 3:
+                if (landscape) {
+                    done = true;
+                    continue;
+                }
+                state = 5;
+                done = true;
+                break;
+            case 11:
+                state = landscape ? 14 : 13;
+                done = landscape;
+                break;
+            case 13:
+                if (landscape) {
+                    done = true;
+                    continue;
+                }
+                state = 15;
+                done = true;
+                break;
+            default:
+                done = true;
+                continue;
+            }
+            page << photos.at(i);
+            ++i;
+        }
+        pages.append(qMakePair(state, page));
+    }
+    return pages;
+}
+
+int CMfTablePrintout::drawSectionTitle(QPainter *painter, QString title, bool measureOnly)
+{
+    QFont font = bodyFont;
+    font.setWeight(75);
+    font.setPointSize(bodyFont.pointSize() + 4);
+    painter->save();
+    painter->setFont(font);
+    QRect r = lineRect(painter, title);
+    r.moveTo(leftMargin, bodyTop);
+    if (!measureOnly)
+        drawLineText(painter, r, title);
+    painter->restore();
+    if (lineHeight == 0)
+        lineHeight = lineRect(painter, MeasureText).height();
+    return r.height() + 2 * lineHeight;
+}
+
+int CMfTablePrintout::printPhotoSection(QPainter *painter, QString title, int section, bool measureOnly)
+{
+    const QMap<int, QList<PhotoInfo>> &map = section == 1 ? photosWithDefect : photosWithoutDefect;
+    if (map.isEmpty())
+        return 0;
+    if (section == 2)
+        relationPhotoIndex = 0;
+    QList<PhotoInfo> photos;
+    for (const QList<PhotoInfo> &list : map)
+        photos += list;
+    const auto pages = planPhotoPages(photos);
+    if (measureOnly)
+        return pages.size();
+    painter->setFont(bodyFont);
+    bool first = true;
+    for (const auto &page : pages) {
+        if (pageNumber > 0)
+            newPage(painter);
+        ++pageNumber;
+        drawHeader(painter);
+        const int titleHeight = first ? drawSectionTitle(painter, title, false) : 0;
+        first = false;
+        layoutPhotoPage(painter, page.first, page.second, titleHeight, section);
+        drawFooter(painter);
+    }
+    return pages.size();
+}
+
+bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *cells, int section)
+{
+    static const QString columns = QStringLiteral(
+        "entry_photo.relation_id, entry_photo.type AS photo_type, entry_photo.caption, entry_photo.date, image.image, "
+        "entry_progress.description AS defect, entry_progress.image_cnt AS defect_count");
+    QSqlQuery query(HNXDocument::database());
+    bool found = false;
+    if (query.prepare(QStringLiteral("SELECT %1, company.type, company.firstname, "
+                                     "company.lastname, company.company, company.street, company.plz, company.city, "
+                                     "company.telephone, company.telefax, company.mobile, company.email FROM "
+                                     "entry_photo JOIN company ON company.id=entry_photo.company_id JOIN image ON "
+                                     "image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
+                                     "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id")
+                          .arg(columns))) {
+        query.bindValue(QStringLiteral(":id"), photoId);
+        found = query.exec() && query.next();
+    }
+    showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
+    if (!found) {
+        query = QSqlQuery(HNXDocument::database());
+        if (query.prepare(QStringLiteral("SELECT %1 FROM entry_photo JOIN image ON "
+                                         "image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
+                                         "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id AND "
+                                         "(entry_photo.company_id IS NULL OR entry_photo.company_id NOT IN "
+                                         "(SELECT id FROM company))")
+                              .arg(columns))) {
+            query.bindValue(QStringLiteral(":id"), photoId);
+            found = query.exec() && query.next();
+        }
+        showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
+    }
+    const bool loaded = found && image->loadFromData(query.value(QStringLiteral("image")).toByteArray());
+    if (!loaded)
+        unreadablePhotos.insert(photoId);
+    const int relationId = found ? query.value(0).toInt() : 0;
+    if (relationId > 0 && relationId != lastRelationId) {
+        relationPhotoIndex = 1;
+        lastRelationId = relationId;
+    } else {
+        ++relationPhotoIndex;
+    }
+    cells->clear();
+    if (section == 1)
+        *cells << TextCell(CMfTexts::text(CMfTexts::TextPhotoOfDefect)
+                               .arg(relationPhotoIndex)
+                               .arg(found ? query.value(QStringLiteral("defect_count")).toInt() : 0));
+    else
+        *cells << TextCell(CMfTexts::text(CMfTexts::TextDefectPhotoN)
+                               .arg(photosWithDefectCount + relationPhotoIndex)
+                               .arg(photosWithDefectCount + photosWithoutDefectCount));
+    if (!found)
+        return false;
+    *cells << TextCell(query.value(QStringLiteral("defect")).toString().trimmed());
+    const QString caption = query.value(2).toString().trimmed();
+    *cells << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption);
+    *cells << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(formatDate(query.value(3).toString().left(10))));
+    const QString company = formatCompanyFields(companyFields(query), true);
+    *cells << TextCell(company.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + company);
+    return loaded;
+}
+
+void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight,
+                                       int section)
+{
+    if (photos.isEmpty() || photos.last().type != PhotoTypeDefects)
+        return;
+    QFont captionFont = bodyFont;
+    captionFont.setPointSize(qMax(4, bodyFont.pointSize() - 2));
+    painter->setFont(captionFont);
+    const int W = bodyWidth;
+    const int H = bodyHeight - titleHeight;
+    const int top = bodyTop + titleHeight;
+    const int v = int(0.3 * lineHeight);
+    const int h = int(0.3 * halfLineHeight);
+    const int right = leftMargin + W - 1;
+    const int bottom = bodyBottom + 1;
+
+    QVector<PhotoSlot> places(photos.size());
+    for (int i = 0; i < photos.size(); ++i) {
+        QList<TextCell> cells;
+        QImage image;
+        if (!readPhoto(photos.at(i).id, &image, &cells, section) || image.isNull())
+            image = placeholderImage(qMax(photos.at(i).width, 160), qMax(photos.at(i).height, 120));
+        places[i].image = image;
+        const bool marked = (code == 5 || code == 14 || code == 13 || code == 15) && !isLandscape(photos.at(i));
+        places[i].caption = marked ? formatPhotoCaption(cells, false) : joinLines(cells);
+        places[i].split = marked;
+    }
+    auto scale = [&](PhotoSlot &slot, int boxWidth, int boxHeight) {
+        slot.image = scaledImage(qMax(1, boxWidth), qMax(1, boxHeight), slot.image);
+        slot.imageRect = QRect(0, 0, slot.image.width(), slot.image.height());
+    };
+    // The height of a caption as drawCaptionInBox lays it out.
+    auto captionHeight = [&](int width, const QString &text) {
+        int count = 0;
+        for (const QString &paragraph : text.split(QLatin1Char('\n')))
+            count += paragraph.isEmpty() ? 1 : wrapWords(painter, qMax(1, width), paragraph).size();
+        return count * lineRect(painter, MeasureText).height();
+    };
+    // Caption to the right of a landscape image, its bottom on the image's bottom.
+    auto besideCaption = [&](PhotoSlot &slot) {
+        const int width = W - slot.imageRect.width() - halfGap;
+        const int height = qMin(captionHeight(width, slot.caption), slot.imageRect.height());
+        slot.captionRect =
+            QRect(slot.imageRect.right() + 1 + halfGap, slot.imageRect.bottom() + 1 - height, qMax(1, width), height);
+    };
+    // Marker captions of portraits: all the same size, at most five lines high.
+    const int maxCaptionHeight = 5 * lineRect(painter, MeasureText).height();
+    auto markerCaptionSize = [&](int width) {
+        QSize size;
+        for (const PhotoSlot &slot : places) {
+            if (!slot.split)
+                continue;
+            size = size.expandedTo(QSize(width, qMin(captionHeight(width, slot.caption), maxCaptionHeight)));
+        }
+        return size;
+    };
+    const int landscapeWidth = int(0.7 * (W - halfGap));
+    const int halfWidth = (W - gap) / 2;
+
+    switch (code) {
+    case 1:
+    case 2:
+    case 4: {
+        const int n = places.size();
+        int tallest = 0;
+        for (PhotoSlot &slot : places) {
+            scale(slot, landscapeWidth, (H - (n - 1) * lineHeight) / n);
+            tallest = qMax(tallest, slot.imageRect.height());
+        }
+        places[0].imageRect.moveTo(leftMargin, top);
+        if (n >= 2)
+            places[n - 1].imageRect.moveTo(leftMargin, bottom - tallest);
+        if (n == 3)
+            places[1].imageRect.moveTo(leftMargin, top + tallest + lineHeight + (H - 3 * tallest - 2 * lineHeight) / 2);
+        for (PhotoSlot &slot : places)
+            besideCaption(slot);
+        break;
+    }
+    case 3:
+    case 12: {
+        PhotoSlot &landscape = code == 3 ? places[0] : places[1];
+        PhotoSlot &portrait = code == 3 ? places[1] : places[0];
+        scale(landscape, landscapeWidth, code == 3 ? (H - 3 * lineHeight) / 2 : (H - lineHeight) / 2);
+        scale(portrait, (W - halfGap) / 2, H - 3 * lineHeight - landscape.imageRect.height());
+        if (code == 3) {
+            landscape.imageRect.moveTo(leftMargin, top);
+            portrait.imageRect.moveTo(leftMargin, bottom - portrait.imageRect.height());
+        } else {
+            portrait.imageRect.moveTo(leftMargin, top);
+            landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
+        }
+        besideCaption(landscape);
+        besideCaption(portrait);
+        break;
+    }
+    case 5:
+    case 14: {
+        PhotoSlot &landscape = code == 5 ? places[0] : places[2];
+        scale(landscape, landscapeWidth, (H - v) / 2);
+        const QSize caption = markerCaptionSize(halfWidth);
+        const int boxHeight = H - 3 * v - landscape.imageRect.height() - caption.height() - h;
+        for (int i = 0; i < places.size(); ++i) {
+            if (&places[i] == &landscape)
+                continue;
+            scale(places[i], halfWidth, boxHeight);
+        }
+        PhotoSlot &left = code == 5 ? places[1] : places[0];
+        PhotoSlot &rightSlot = code == 5 ? places[2] : places[1];
+        if (code == 5) {
+            landscape.imageRect.moveTo(leftMargin, top);
+            const int captionTop = bottom - caption.height();
+            left.captionRect = QRect(leftMargin, captionTop, caption.width(), caption.height());
+            rightSlot.captionRect = QRect(right + 1 - caption.width(), captionTop, caption.width(), caption.height());
+            left.imageRect.moveTo(leftMargin, captionTop - h - left.imageRect.height());
+            rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(),
+                                       captionTop - h - rightSlot.imageRect.height());
+        } else {
+            left.imageRect.moveTo(leftMargin, top);
+            rightSlot.imageRect.moveTo(right + 1 - rightSlot.imageRect.width(), top);
+            left.captionRect = QRect(leftMargin, left.imageRect.bottom() + 1 + h, caption.width(), caption.height());
+            rightSlot.captionRect = QRect(right + 1 - caption.width(), rightSlot.imageRect.bottom() + 1 + h,
+                                          caption.width(), caption.height());
+            landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
+        }
+        besideCaption(landscape);
+        break;
+    }
+    case 13:
+    case 15: {
+        const int cellHeight = (H - h - v) / 2;
+        const QSize caption = markerCaptionSize(halfWidth);
+        for (int i = 0; i < places.size(); ++i) {
+            PhotoSlot &slot = places[i];
+            scale(slot, halfWidth, cellHeight - caption.height() - h);
+            const bool leftColumn = i % 2 == 0;
+            const int captionX = leftColumn ? leftMargin : right + 1 - caption.width();
+            const int imageX = leftColumn ? leftMargin : right + 1 - slot.imageRect.width();
+            if (i < 2) {
+                slot.imageRect.moveTo(imageX, top);
+                slot.captionRect =
+                    QRect(captionX, top + slot.imageRect.height() + h, caption.width(), caption.height());
+            } else {
+                slot.captionRect = QRect(captionX, bottom - caption.height(), caption.width(), caption.height());
+                slot.imageRect.moveTo(imageX, slot.captionRect.top() - h - slot.imageRect.height());
+            }
+        }
+        break;
+    }
+    default: { // 10, 11
+        const int cellHeight = (H - halfLineHeight - lineHeight) / 2;
+        const int boxHeight = int(0.85 * (cellHeight - halfLineHeight));
+        const int captionLimit = H - 2 * halfLineHeight - boxHeight - lineHeight;
+        for (int i = 0; i < places.size(); ++i) {
+            PhotoSlot &slot = places[i];
+            scale(slot, halfWidth, boxHeight);
+            slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
+            slot.captionRect =
+                QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, slot.imageRect.width(),
+                      qMin(captionHeight(slot.imageRect.width(), slot.caption), qMax(1, captionLimit)));
+        }
+        break;
+    }
+    }
+
+    clipToPage(painter);
+    for (const PhotoSlot &slot : qAsConst(places))
+        painter->drawImage(slot.imageRect.topLeft(), slot.image);
+    painter->setClipping(false);
+    for (const PhotoSlot &slot : qAsConst(places)) {
+        if (slot.split)
+            drawSplitCaption(painter, slot.captionRect, slot.caption);
+        else
+            drawCaptionInBox(painter, slot.captionRect, slot.caption);
+    }
+    painter->setFont(bodyFont);
+}
+
+namespace
+{
+// line with " usw..." appended, shortened at its end until it fits the width.
+QString withEllipsis(QPainter *painter, const QString &line, int width, const QString &ellipsis)
+{
+    QString text = line + QLatin1Char(' ') + ellipsis;
+    if (painter->fontMetrics().horizontalAdvance(text) <= width)
+        return text;
+    QString head = line.left(qMax(0, line.size() - ellipsis.size() - 1));
+    text = head + QLatin1Char(' ') + ellipsis;
+    if (painter->fontMetrics().horizontalAdvance(text) <= width)
+        return text;
+    return ellipsis;
+}
+} // namespace
+
+void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QString text)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        lines += paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, box.width(), paragraph);
+    const int height = lineRect(painter, MeasureText).height();
+    const int fit = qMax(1, box.height() / qMax(1, height));
+    if (lines.size() > fit) {
+        lines = lines.mid(0, fit);
+        lines.last() = withEllipsis(painter, lines.last(), box.width(), tr("usw..."));
+    }
+    int y = box.top();
+    for (const QString &line : qAsConst(lines)) {
+        drawCellText(painter, QRect(box.left(), y, box.width(), height), line, CellFlags);
+        y += height;
+    }
+}
+
+void CMfTablePrintout::drawSplitCaption(QPainter *painter, const QRect &box, QString text)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        lines += paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, box.width(), paragraph);
+    int markerLine = lines.size();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(Marker)) {
+            markerLine = i;
+            break;
+        }
+    }
+    QStringList head = lines.mid(0, markerLine);
+    QStringList tail = lines.mid(markerLine);
+    if (!tail.isEmpty())
+        tail[0].remove(0, Marker.size());
+    const int height = lineRect(painter, MeasureText).height();
+    const int room = qMax(0, box.height() / qMax(1, height) - tail.size());
+    if (head.size() > room) {
+        head = head.mid(0, qMax(1, room));
+        head.last() = withEllipsis(painter, head.last(), box.width(), tr("usw..."));
+    }
+    int y = box.top();
+    for (const QString &line : head + tail) {
+        drawCellText(painter, QRect(box.left(), y, box.width(), height), line, CellFlags);
+        y += height;
+    }
+}

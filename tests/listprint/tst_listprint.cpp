@@ -1,0 +1,672 @@
+#include "cmfmangellistedialog.h"
+#include "cmfmangelprintout.h"
+#include "cmfprintoutdeliveries.h"
+#include "cmfprintoutequipment.h"
+#include "cmfprintoutmaterials.h"
+#include "cmfprintoutmeasures.h"
+#include "cmfprintoutobstructions.h"
+#include "cmfsettings.h"
+#include "hnxdateedit.h"
+#include "hnxdocument.h"
+#include "hnxtest.h"
+#include "listchoices.h"
+#include "printtestutil.h"
+#include "storefixture.h"
+#include "stubshell.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <memory>
+
+using Kind = CMfMangelListeDialog::ListKind;
+
+// The category list printouts as the user runs them: the selection dialog driven like a user
+// would, PDFs of fixture diaries read back with poppler-utils.
+class TestListPrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXDocument> m_document;
+    hnxtest::StubShell m_shell;
+    std::unique_ptr<ScriptedPrompt> m_prompt;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    int m_diaries = 0;
+
+    void openDiary(const QString &extraSql)
+    {
+        if (m_document->isValid())
+            m_document->close();
+        const QString diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
+        const QString error = storefixture::build(
+            diary, {storefixture::currentSchema(), hnxtest::fixture(QStringLiteral("reportprint/base.sql"))}, extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(diary, &reportFailure));
+    }
+    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
+
+    static QString jpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(path, "JPEG", 90);
+        return path;
+    }
+    // A picture row whose image and thumbnail are the file.
+    static QString imageSql(int id, const QString &file, int width, int height)
+    {
+        return QStringLiteral("INSERT INTO image VALUES (%1, readfile('%2'), 'image/jpeg', %3, %4, readfile('%2'), "
+                              "'image/jpeg', %3, %4);\n")
+            .arg(id)
+            .arg(file)
+            .arg(width)
+            .arg(height);
+    }
+    static QString photoSql(int id, int entry, int imageId, const QString &company, const QString &relation)
+    {
+        return QStringLiteral("INSERT INTO entry_photo VALUES (%1, %2, %1, 2, %3, 'Foto %1', '', %4, '2015-03-02', "
+                              "%5);\n")
+            .arg(id)
+            .arg(entry)
+            .arg(imageId)
+            .arg(company, relation);
+    }
+
+    // Runs the dialog of the kind: set lets the test change the controls, then "&PDF speichern"
+    // with the file dialog answered by pdf.
+    void runDialog(int kind, const QString &pdf, const std::function<void(CMfMangelListeDialog &)> &set,
+                   int currentEntry = 1)
+    {
+        CMfMangelListeDialog dialog(nullptr, currentEntry, kind, m_document.get());
+        dialog.projectName = QStringLiteral("Rathaus");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (set)
+            set(dialog);
+        m_prompt->answerFile(pdf);
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+    }
+    static QString text(const QString &pdf) { return printtest::pdfText(pdf).simplified(); }
+    static QStringList pageLines(const QString &pdf)
+    {
+        QStringList lines;
+        const QRegularExpression re(QStringLiteral("Seite (\\d+/\\d+)"));
+        auto it = re.globalMatch(printtest::pdfText(pdf));
+        while (it.hasNext())
+            lines << it.next().captured(1);
+        return lines;
+    }
+    static int pdfImageCount(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        process.waitForFinished(60000);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        int count = 0;
+        for (const QString &line : lines.mid(2))
+            if (line.simplified().split(QLatin1Char(' ')).value(2) == QLatin1String("image"))
+                ++count;
+        return count;
+    }
+    static QBitArray bits(std::initializer_list<int> set, int size)
+    {
+        QBitArray array(size);
+        for (int b : set)
+            array.setBit(b);
+        return array;
+    }
+    static void clearSettings()
+    {
+        CMfSettings settings(nullptr);
+        settings.remove(QStringLiteral("MangelPrintDialog"));
+    }
+
+    // Defects of every kind: blank description, deleted company, none, free text, and photos.
+    QString defectSql()
+    {
+        QString sql;
+        sql += imageSql(11, jpeg(m_dir.filePath(QStringLiteral("l.jpg")), 400, 300, Qt::red), 400, 300);
+        sql += imageSql(12, jpeg(m_dir.filePath(QStringLiteral("p.jpg")), 300, 400, Qt::blue), 300, 400);
+        sql += QStringLiteral("INSERT INTO image VALUES (13, x'0102', 'image/jpeg', 400, 300, x'0102', 'image/jpeg', "
+                              "4, 3);\n");
+        sql += QStringLiteral(
+            "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+            "roombook_number, pos, image_cnt) VALUES (10, 1, 4, '   ', 1, NULL, '', '', 2, 0), "
+            "(11, 2, 4, 'Riss in Wand', 99, NULL, '', '', 1, 1), (12, 3, 4, 'Tür klemmt', NULL, '2015-03-20', "
+            "'Flur', '', 1, 0);\n"
+            "UPDATE entry SET deficiencies = 'Freitext Mangel' WHERE id = 2;\n"
+            "UPDATE entry SET deficiencies = '   ' WHERE id = 3;\n");
+        // Defect 2 has two photos (one landscape, one undecodable), defect 11 one portrait; one
+        // defect photo without a defect.
+        sql += photoSql(1, 1, 11, QStringLiteral("1"), QStringLiteral("2"));
+        sql += photoSql(2, 1, 13, QStringLiteral("1"), QStringLiteral("2"));
+        sql += photoSql(3, 2, 12, QStringLiteral("NULL"), QStringLiteral("11"));
+        sql += photoSql(4, 1, 11, QStringLiteral("2"), QStringLiteral("NULL"));
+        return sql;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
+        if (!m_dir.autoRemove())
+            qInfo() << "printed files stay in" << m_dir.path();
+        printtest::registerTestFonts();
+        g_mainWindow = &m_shell;
+    }
+    void init()
+    {
+        m_document.reset(new HNXDocument);
+        m_prompt.reset(new ScriptedPrompt);
+        m_desktop.reset(new RecordingDesktop);
+        clearSettings();
+    }
+    void cleanup()
+    {
+        if (m_document->isValid())
+            m_document->close();
+        m_document.reset();
+        m_prompt.reset();
+        m_desktop.reset();
+    }
+
+    // The defect list of all reports with every option: rows of the defects with and without
+    // company and of the free text, thumbnails under the rows and the annex; an undecodable
+    // photo gets a placeholder and one message naming it.
+    void defectListWithPhotos()
+    {
+        openDiary(defectSql());
+        const QString pdf = pdfPath(QStringLiteral("defects"));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.withoutCompanyBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        const QString t = text(pdf);
+        QVERIFY2(t.contains(QStringLiteral("Mängelliste")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("Bad (1.07)")));
+        QVERIFY(t.contains(QStringLiteral("Fliese gesprungen")));
+        QVERIFY(t.contains(QStringLiteral("2 Bilder im Anhang")));
+        QVERIFY(t.contains(QStringLiteral("1 Bild im Anhang")));
+        QVERIFY(t.contains(QStringLiteral("Erfasst am: 02.03.15")));
+        QVERIFY(t.contains(QStringLiteral("Beseitigung bis: 10.03.15")));
+        QVERIFY(t.contains(QStringLiteral("Riss in Wand")));
+        QVERIFY(t.contains(QStringLiteral("Freitext Mangel")));
+        QVERIFY(t.contains(QStringLiteral("Flur")));
+        QVERIFY(t.contains(QStringLiteral("Bilder mit Mangelzuordnung")));
+        QVERIFY(t.contains(QStringLiteral("Bilder ohne Mangelzuordnung")));
+        QVERIFY(t.contains(QStringLiteral("Bild 1 von 2 zu Mangel:")));
+        QVERIFY(t.contains(QStringLiteral("Bild 4 von 4 von Mängel")));
+        // Blank descriptions never print.
+        QCOMPARE(t.count(QStringLiteral("Erfasst am:")), 4);
+        // Thumbnails: 2 + 1; annex: 3 + 1 photos (the undecodable ones as placeholders).
+        QCOMPARE(pdfImageCount(pdf), 7);
+        const QStringList lines = pageLines(pdf);
+        QVERIFY(!lines.isEmpty());
+        const QString total = lines.first().section(QLatin1Char('/'), 1);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i), QStringLiteral("%1/%2").arg(i + 1).arg(total));
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QVERIFY2(m_prompt->saw(QStringLiteral("Foto-Nr. 2")), qPrintable(m_prompt->texts().join("|")));
+    }
+
+    // Rows of the defect reader under the filters.
+    void defectFilters_data()
+    {
+        QTest::addColumn<QBitArray>("filter");
+        QTest::addColumn<bool>("useDates");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("texts");
+        using namespace ListChoice;
+        QTest::newRow("with company only")
+            << bits({}, 3) << false << QDate() << QDate() << QStringList{"Bad (1.07)\nFliese gesprungen"};
+        QTest::newRow("without company too")
+            << bits({FilterWithoutCompany}, 3) << false << QDate() << QDate()
+            << QStringList{"Bad (1.07)\nFliese gesprungen", "Freitext Mangel", "Riss in Wand", "Flur\nTür klemmt"};
+        QTest::newRow("current report") << bits({FilterCurrentReport, FilterWithoutCompany}, 3) << false << QDate()
+                                        << QDate() << QStringList{"Freitext Mangel", "Riss in Wand"};
+        QTest::newRow("backward dates") << bits({FilterWithoutCompany}, 3) << true << QDate(2015, 3, 4)
+                                        << QDate(2015, 3, 3)
+                                        << QStringList{"Freitext Mangel", "Riss in Wand", "Flur\nTür klemmt"};
+        QTest::newRow("other company") << bits({FilterSelectedCompanies}, 3) << false << QDate() << QDate()
+                                       << QStringList();
+    }
+    void defectFilters()
+    {
+        QFETCH(QBitArray, filter);
+        QFETCH(bool, useDates);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, texts);
+        openDiary(defectSql());
+        CMfMangelPrintout printout(nullptr, 2);
+        QVERIFY(printout.read_data(filter, useDates, from, to, {2}, false));
+        QStringList got;
+        for (const TableRow &row : printout.rows)
+            got << row.at(0);
+        QCOMPARE(got, texts);
+    }
+
+    // The comparators: German text lower-cased and compared by code unit ("ä" after "z"), rows
+    // with an until-date first in both directions.
+    void sortOrders_data()
+    {
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("company ascending") << 2 << true << "-,b,z,ä";
+        QTest::newRow("company descending") << 2 << false << "ä,z,b,-";
+        QTest::newRow("date ascending") << 0 << true << "z,b,ä,-";
+        QTest::newRow("date descending") << 0 << false << "-,ä,b,z";
+        QTest::newRow("until ascending") << 1 << true << "ä,b,z,-";
+        QTest::newRow("until descending") << 1 << false << "b,ä,-,z";
+        QTest::newRow("unknown criterion") << 7 << true << "b,ä,z,-";
+    }
+    void sortOrders()
+    {
+        QFETCH(int, criterion);
+        QFETCH(bool, ascending);
+        QFETCH(QString, order);
+        CMfPrintoutObstructions printout(nullptr, 1);
+        auto row = [](const QString &company, const QDate &date, const QDate &until) {
+            const QString d = QLocale().toString(date, QLocale::ShortFormat);
+            const QString u = until.isValid() ? QLocale().toString(until, QLocale::ShortFormat) : QString();
+            return TableRow{QString(), company, QString(), QString(), d, u};
+        };
+        printout.rows = {row("B", QDate(2015, 3, 2), QDate(2015, 3, 9)), row("ä", QDate(2015, 3, 3), QDate(2015, 3, 8)),
+                         row("Z", QDate(2015, 3, 1), QDate()), row("", QDate(2015, 3, 4), QDate())};
+        printout.sortRows(
+            criterion,
+            bits(ascending ? std::initializer_list<int>{ListChoice::SortAscending} : std::initializer_list<int>{}, 2));
+        QStringList got;
+        for (const TableRow &r : printout.rows)
+            got << (r.at(1).isEmpty() ? QStringLiteral("-") : r.at(1).toLower());
+        QCOMPARE(got.join(QLatin1Char(',')), order);
+    }
+
+    // Value formats of the printouts.
+    void formatters_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("duration 0") << "duration"
+                                    << "0"
+                                    << "0:00";
+        QTest::newRow("duration 75") << "duration"
+                                     << "75"
+                                     << "1:15";
+        QTest::newRow("duration -5") << "duration"
+                                     << "-5"
+                                     << "-0:05";
+        QTest::newRow("duration 1500") << "duration"
+                                       << "1500"
+                                       << "25:00";
+        QTest::newRow("duration -90") << "duration"
+                                      << "-90"
+                                      << "-1:30";
+        QTest::newRow("clock midnight") << "clock"
+                                        << "00:00"
+                                        << "";
+        QTest::newRow("clock 07:30") << "clock"
+                                     << "07:30"
+                                     << "07:30";
+        QTest::newRow("clock text") << "clock"
+                                    << "abc"
+                                    << "";
+        QTest::newRow("time midnight") << "time"
+                                       << "00:00:00"
+                                       << "";
+        QTest::newRow("time 07:30") << "time"
+                                    << "07:30"
+                                    << "07:30";
+        QTest::newRow("date") << "date"
+                              << "2015-03-02"
+                              << "02.03.2015";
+        QTest::newRow("date invalid") << "date"
+                                      << "2015-13-40"
+                                      << "";
+        QTest::newRow("filter") << "filter"
+                                << "3,7"
+                                << " AND entry_progress.company_id IN (3,7)";
+        QTest::newRow("filter empty") << "filter"
+                                      << ""
+                                      << "";
+        QTest::newRow("span") << "span"
+                              << "07:30|"
+                              << "07:30 Uhr";
+        QTest::newRow("span empty") << "span"
+                                    << "00:00|00:00"
+                                    << "";
+        QTest::newRow("span both") << "span"
+                                   << "07:00|16:30"
+                                   << "07:00 - 16:30 Uhr";
+    }
+    void formatters()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QString got;
+        if (kind == "duration")
+            got = CMfPrintoutEquipment::formatDuration(input.toInt());
+        else if (kind == "clock")
+            got = CMfPrintoutEquipment::formatClockTime(input);
+        else if (kind == "time")
+            got = CMfTablePrintout::formatTime(input);
+        else if (kind == "date")
+            got = CMfTablePrintout::formatDate(input);
+        else if (kind == "span")
+            got = CMfPrintoutMeasures::timeSpan(input.section('|', 0, 0), input.section('|', 1));
+        else {
+            QList<int> ids;
+            for (const QString &s : input.split(',', Qt::SkipEmptyParts))
+                ids << s.toInt();
+            got = CMfTablePrintout::companyFilter(QStringLiteral("entry_progress"), ids);
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // Sharing the width: short columns get their minimums, the others share the rest.
+    void shareWidths_data()
+    {
+        QTest::addColumn<QVector<int>>("minimums");
+        QTest::addColumn<QVector<double>>("shares");
+        QTest::addColumn<QVector<int>>("widths");
+        QTest::newRow("none short") << QVector<int>{10, 10} << QVector<double>{0.5, 0.5} << QVector<int>{500, 500};
+        QTest::newRow("second short") << QVector<int>{10, 700} << QVector<double>{0.5, 0.5} << QVector<int>{300, 700};
+        QTest::newRow("one of four") << QVector<int>{10, 10, 10, 400} << QVector<double>{0.25, 0.25, 0.25, 0.25}
+                                     << QVector<int>{200, 200, 200, 400};
+        QTest::newRow("all short") << QVector<int>{500, 500} << QVector<double>{0.9, 0.1} << QVector<int>{500, 500};
+    }
+    void shareWidths()
+    {
+        QFETCH(QVector<int>, minimums);
+        QFETCH(QVector<double>, shares);
+        QFETCH(QVector<int>, widths);
+        QVector<int> got;
+        QVERIFY(CMfTablePrintout::shareWidths(1000, minimums, shares, got));
+        QCOMPARE(got, widths);
+        QVERIFY(!CMfTablePrintout::shareWidths(1000, {600, 600}, {0.5, 0.5}, got));
+    }
+
+    // The materials: German quantity, temperature only when above 0, document name without its
+    // counter; the measures and the plans.
+    void categoryTables()
+    {
+        openDiary(QStringLiteral(
+            "INSERT INTO entry_constructionmaterial (id, entry_id, material, quantity, unit, process, company_id, "
+            "material_temperature, conditions, workflow, note, document, pos) VALUES "
+            "(2, 2, 'Estrich', 2.5, 'm³', 'gepumpt', 1, 0, 'trocken', '', 'Notiz', '', 1), "
+            "(3, 2, 'Kies', 3, 'm³', '', NULL, 'abc', '', '', '', '', 2), "
+            "(4, 2, '  ', 1, 't', '', 1, 5, '', '', '', '', 3);"));
+        CMfPrintoutMaterials materials(nullptr, 2);
+        QVERIFY(materials.read_data(bits({ListChoice::FilterWithoutCompany}, 3), false, QDate(), QDate(), {}));
+        QStringList got;
+        for (const TableRow &row : materials.rows)
+            got << row.at(0);
+        // With company first, then those without; "abc" and 0 are no temperature.
+        QCOMPARE(got, QStringList({"Estrich, 2,50 m³, gepumpt, von Firma: Bau GmbH, Verarbeitungsbedingungen: "
+                                   "trocken, Notiz",
+                                   "Beton, 12,50 m³, Baustofftemperatur: 12°C", "Kies, 3 m³"}));
+        CMfPrintoutDeliveries deliveries(nullptr, 1);
+        QVERIFY(deliveries.read_data(bits({}, 3), false, QDate(), QDate(), {}));
+        QCOMPARE(deliveries.rows.size(), 1);
+        QCOMPARE(deliveries.rows.at(0).at(0), QStringLiteral("A-12 c\nDokument: Grundriss EG.pdf"));
+        QCOMPARE(deliveries.rows.at(0).at(1), QStringLiteral("Plandatum: 02.03.15"));
+    }
+
+    // Every table kind prints from the dialog to a PDF with its title and its cells.
+    void everyTableKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("obstructions") << int(Kind::ListObstructions)
+                                      << QStringList{"Behinderungen:", "Zufahrt gesperrt", "Beseitigung bis: 11.03.15"};
+        QTest::newRow("delays") << int(Kind::ListDelays)
+                                << QStringList{"Verzüge:", "Lieferung verspätet", "Aufarbeitung bis: 12.03.15"};
+        QTest::newRow("directives") << int(Kind::ListDirectives) << QStringList{"Weisungen:", "Gerüst sichern"};
+        QTest::newRow("services") << int(Kind::ListAuxiliaryServices)
+                                  << QStringList{"Zusatzleistungen:", "Zusätzliche Steckdosen"};
+        QTest::newRow("materials") << int(Kind::ListMaterials) << QStringList{"Baustoffe:", "12,50 m³"};
+        QTest::newRow("measures") << int(Kind::ListMeasures)
+                                  << QStringList{"Wichtige Baumaßnahmen:", "Betonage Decke", "07:00 - 16:30 Uhr"};
+        QTest::newRow("deliveries") << int(Kind::ListDeliveries)
+                                    << QStringList{"Pläne und Dokumente:", "A-12 c", "Übergeben an: Muster, Bau GmbH",
+                                                   "Dokument: Grundriss EG.pdf"};
+        QTest::newRow("hours") << int(Kind::ListTimeRecording) << QStringList{"Maurer", "Elektriker"};
+        QTest::newRow("equipment") << int(Kind::ListEquipment)
+                                   << QStringList{"Geräteeinsatz Zusammenfassung", "Turmdrehkran", "Zugang: 07:30 Uhr",
+                                                  "Leistungszeit: 6:30 Stunden", "Geräteeinsatz nach Firmen"};
+    }
+    void everyTableKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, expected);
+        openDiary(QString());
+        const QString pdf = pdfPath(QStringLiteral("kind%1").arg(kind));
+        runDialog(kind, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.withoutCompanyBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        const QString t = text(pdf);
+        for (const QString &e : expected)
+            QVERIFY2(t.contains(e), qPrintable(e + " in " + t));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
+    }
+
+    // A table with a hundred rows and one row taller than a page: pages break inside rows, the
+    // tall paragraph goes on on the next pages, and the run ends.
+    void longRowsAndPages()
+    {
+        QString sql;
+        for (int i = 1; i <= 100; ++i)
+            sql += QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
+                                  "(%1, 1, 1, 'Weisung %1 mit etwas Text', 1, %1);\n")
+                       .arg(100 + i);
+        QString tall;
+        for (int i = 0; i < 1500; ++i)
+            tall += QStringLiteral("Wort ");
+        sql += QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
+                              "(99, 1, 1, '%1', 1, 0);\n")
+                   .arg(tall);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("long"));
+        runDialog(Kind::ListDirectives, pdf, nullptr);
+        QVERIFY(QFile::exists(pdf));
+        const QString t = text(pdf);
+        QVERIFY(t.contains(QStringLiteral("Weisung 200 mit etwas Text")));
+        // The tall paragraph goes on over the pages, word by word.
+        QCOMPARE(t.count(QStringLiteral("Wort")), 1500);
+        const QStringList lines = pageLines(pdf);
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
+    }
+
+    // An unbreakable word wider than the column: the font shrinks with one warning, or the run
+    // stops with the error when even 6 points do not fit.
+    void fontFitting_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt.";
+        QTest::newRow("gives up") << 400 << "Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.";
+    }
+    void fontFitting()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        openDiary(QStringLiteral("UPDATE entry_task SET description = '%1' WHERE id = 1;").arg(QString(length, 'W')));
+        const QString pdf = pdfPath(QStringLiteral("fit%1").arg(length));
+        runDialog(Kind::ListDirectives, pdf, nullptr);
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QVERIFY2(m_prompt->saw(message), qPrintable(m_prompt->texts().join("|")));
+        QCOMPARE(QFile::exists(pdf), length == 70);
+    }
+
+    // The equipment list: groups, totals, the company summary and odd times.
+    void equipment()
+    {
+        openDiary(QStringLiteral(
+            "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time, "
+            "operating_time, downtime, downtime_reasons, comment, pos) VALUES "
+            "(2, 2, 'Turmdrehkran', 'Baufeld Süd', 1, '00:00', '15:00', 480, 570, 'Sturm', '', 1), "
+            "(3, 3, 'Bagger', '', 77, 'abc', '', NULL, -30, '', 'ohne Firma', 1);"));
+        const QString pdf = pdfPath(QStringLiteral("equipment"));
+        runDialog(Kind::ListEquipment, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.withoutCompanyBox->setChecked(true);
+        });
+        const QString t = text(pdf);
+        QVERIFY2(t.contains(QStringLiteral("Baufeld Süd")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("Leistungszeit: -1:30 Stunden")));
+        QVERIFY(t.contains(QStringLiteral("Summen:")));
+        QVERIFY(t.contains(QStringLiteral("Einsatzzeit: 16:00 Stunden")));
+        QVERIFY(t.contains(QStringLiteral("Stillstand: 11:00 Stunden")));
+        QVERIFY(t.contains(QStringLiteral("Abgang: 15:00 Uhr")));
+        QVERIFY(!t.contains(QStringLiteral("Zugang: 00:00")));
+        QVERIFY(t.contains(QStringLiteral("Bagger")));
+        QVERIFY(t.contains(QStringLiteral("Notiz: ohne Firma")));
+        QVERIFY(t.contains(QStringLiteral("vom 02.03.15 bis 03.03.15")));
+        QVERIFY(t.contains(QStringLiteral("am 04.03.15")));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines, QStringList({"1/2", "2/2"}));
+    }
+
+    // Nothing in range: the message, and the dialog stays open for the equipment list.
+    void equipmentNothingFound()
+    {
+        openDiary(QString());
+        const QString pdf = pdfPath(QStringLiteral("none"));
+        CMfMangelListeDialog dialog(nullptr, 2, Kind::ListEquipment, m_document.get());
+        dialog.show();
+        m_prompt->answerFile(pdf);
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        QVERIFY(m_prompt->saw(QStringLiteral("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!")));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The choices come back from the settings file; stale ids check nothing, an unknown sort
+    // criterion changes nothing, no company chosen stores nothing.
+    void settingsRoundTrip()
+    {
+        openDiary(QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) VALUES (4, 2, 'Fliesen', '', '', "
+                                 "'Bau GmbH', '', '', '', '', '', '', '', 3), (5, -2, 'Rohbau', '', '', 'Bau GmbH', "
+                                 "'', '', '', '', '', '', '', 4);"));
+        {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDefects, m_document.get());
+            dialog.show();
+            QCOMPARE(dialog.companyList->count(), 3);
+            dialog.onlyCompanyBox->setChecked(true);
+            QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+            QVERIFY(m_prompt->saw(QStringLiteral("Sie haben keine Firma gewählt!")));
+            QVERIFY(dialog.isVisible());
+            CMfSettings settings(nullptr);
+            QVERIFY(!settings.contains(QStringLiteral("MangelPrintDialog/Selected Firma")));
+            dialog.companyList->item(0)->setCheckState(Qt::Checked);
+            dialog.allReportsRadio->setChecked(true);
+            dialog.companyNameRadio->setChecked(true);
+            dialog.descendingRadio->setChecked(true);
+            dialog.imagesInListBox->setChecked(false);
+            dialog.imagesAsAnnexBox->setChecked(false);
+            QVERIFY(!dialog.unrelatedImagesBox->isEnabled());
+            dialog.dateFilterBox->setChecked(true);
+            dialog.fromDate->setDate(QDate(2015, 3, 4));
+            dialog.toDate->setDate(QDate(2015, 3, 1));
+            m_prompt->answerFile(pdfPath(QStringLiteral("settings")));
+            QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        }
+        CMfSettings settings(nullptr);
+        QCOMPARE(settings.format(), QSettings::NativeFormat);
+        QVERIFY(QFile::exists(settings.fileName()));
+        QFile file(settings.fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ini = QString::fromUtf8(file.readAll());
+        QVERIFY2(ini.contains(QStringLiteral("[MangelPrintDialog]")), qPrintable(ini));
+        // The two trades named "Bau GmbH", their frozen copy and the person of the firm.
+        QCOMPARE(settings.value(QStringLiteral("MangelPrintDialog/Firms")).toStringList(),
+                 QStringList({"1", "3", "4", "5"}));
+        QCOMPARE(settings.value(QStringLiteral("MangelPrintDialog/Sort Criteria")).toInt(), 2);
+        {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDefects, m_document.get());
+            dialog.show();
+            QVERIFY(dialog.onlyCompanyBox->isChecked());
+            QVERIFY(dialog.companyList->isEnabled());
+            QCOMPARE(dialog.companyList->item(0)->checkState(), Qt::Checked);
+            QCOMPARE(dialog.companyList->item(2)->checkState(), Qt::Checked); // same company text
+            QCOMPARE(dialog.companyList->item(1)->checkState(), Qt::Unchecked);
+            QVERIFY(dialog.allReportsRadio->isChecked());
+            QVERIFY(dialog.companyNameRadio->isChecked());
+            QVERIFY(dialog.descendingRadio->isChecked());
+            QVERIFY(!dialog.imagesInListOutput);
+            QVERIFY(!dialog.imagesAsAnnexOutput);
+            QVERIFY(!dialog.unrelatedImagesBox->isEnabled());
+            QVERIFY(dialog.dateFilterBox->isChecked());
+            QVERIFY(dialog.fromDate->isEnabled());
+            QCOMPARE(dialog.fromDate->date(), QDate(2015, 3, 4));
+            dialog.reject();
+        }
+        // Stale ids and an unknown criterion; the equipment kind keeps "without company" off
+        // while only chosen companies print.
+        settings.setValue(QStringLiteral("MangelPrintDialog/Firms"), QStringList({"77", "x", "2"}));
+        settings.setValue(QStringLiteral("MangelPrintDialog/Sort Criteria"), 5);
+        settings.setValue(QStringLiteral("MangelPrintDialog/Anonymous"), true);
+        settings.sync();
+        {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListObstructions, m_document.get());
+            dialog.show();
+            QCOMPARE(dialog.companyList->item(0)->checkState(), Qt::Unchecked);
+            QCOMPARE(dialog.companyList->item(1)->checkState(), Qt::Checked);
+            QVERIFY(dialog.dateCriterionRadio->isChecked());
+            QVERIFY(dialog.withoutCompanyBox->isChecked());
+        }
+        {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListEquipment, m_document.get());
+            dialog.show();
+            QVERIFY(!dialog.withoutCompanyBox->isChecked());
+            QVERIFY(!dialog.withoutCompanyBox->isEnabled());
+        }
+    }
+
+    // Cancelling stores nothing; the defaults without stored settings.
+    void cancelAndDefaults()
+    {
+        openDiary(QString());
+        CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDefects, m_document.get());
+        dialog.show();
+        QVERIFY(dialog.currentReportRadio->isChecked());
+        QVERIFY(dialog.imagesInListOutput && dialog.imagesAsAnnexOutput && dialog.unrelatedImagesOutput);
+        QVERIFY(!dialog.fromDate->isEnabled());
+        QVERIFY(!dialog.secondDateRadio->isHidden());
+        if (!m_dir.autoRemove())
+            dialog.grab().save(m_dir.filePath(QStringLiteral("dialog.png")));
+        dialog.allReportsRadio->setChecked(true);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        CMfSettings settings(nullptr);
+        QVERIFY(!settings.contains(QStringLiteral("MangelPrintDialog/Current Report")));
+        CMfMangelListeDialog directives(nullptr, 1, Kind::ListDirectives, m_document.get());
+        QVERIFY(directives.secondDateRadio->isHidden());
+        QCOMPARE(directives.windowTitle(), QStringLiteral("Liste der Weisungen drucken"));
+    }
+};
+
+HNX_TEST_MAIN(TestListPrint)
+#include "tst_listprint.moc"
