@@ -102,7 +102,9 @@ void HNXMainWindow::on_actionVorschlagtexte_triggered()
     for (HNXCompleter *completer : findChildren<HNXCompleter *>())
         completer->save(true);
     auto editor = std::make_unique<CompleterEditor>(this);
-    if (editor->exec() != QDialog::Accepted)
+    // A reset is stored at once: after it the fields offer the built-in lists, also when the
+    // editor is then cancelled.
+    if (editor->exec() != QDialog::Accepted && !editor->listsWereReset())
         return;
     for (HNXCompleterLineEdit *edit : findChildren<HNXCompleterLineEdit *>())
         edit->createCompleter();

@@ -132,6 +132,11 @@ void HNXEntryListWidget::slotDocumentOpened(HNXDocument *document)
             Qt::UniqueConnection);
     connect(tableViewEntriesAll->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &HNXEntryListWidget::rowChanged, Qt::UniqueConnection);
+    // Every submit reads the reports again and the table loses its current row: it takes the
+    // editor's report again, so that the list never highlights a report the editor does not show.
+    connect(entryModel, &QAbstractItemModel::modelReset, this, &HNXEntryListWidget::followEditor, Qt::UniqueConnection);
+    connect(entryModel, &QAbstractItemModel::dataChanged, this, &HNXEntryListWidget::lockStateMayHaveChanged,
+            Qt::UniqueConnection);
 }
 
 void HNXEntryListWidget::slotShowUserIds(HNXDocument *document)
@@ -158,11 +163,58 @@ void HNXEntryListWidget::slotDocumentClosed(HNXDocument *)
     if (tableViewEntriesAll->selectionModel())
         disconnect(tableViewEntriesAll->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    &HNXEntryListWidget::rowChanged);
+    if (entryModel)
+        disconnect(entryModel, nullptr, this, nullptr);
     tableViewEntriesAll->setModel(nullptr);
     entryModel = nullptr;
+    editorEntryId = -1;
+    requestedEntryId = -1;
 }
 
-void HNXEntryListWidget::slot_entryWidget_currentRowChanged(int) {}
+void HNXEntryListWidget::slot_entryWidget_currentRowChanged(int row)
+{
+    if (!entryModel)
+        return;
+    editorEntryId = row < 0 ? -1 : entryId(row).toInt();
+    if (row < 0)
+        return;
+    requestedEntryId = editorEntryId;
+    followEditor();
+}
+
+void HNXEntryListWidget::followEditor()
+{
+    QItemSelectionModel *selection = tableViewEntriesAll->selectionModel();
+    if (!entryModel || !selection || editorEntryId < 0)
+        return;
+    const int row = entryModel->rowById(editorEntryId);
+    if (row < 0 || selection->currentIndex().row() == row)
+        return;
+    following = true;
+    selection->setCurrentIndex(entryModel->index(row, entryModel->fieldIndex(fieldNumber)),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    following = false;
+    announceLockState(row);
+}
+
+void HNXEntryListWidget::lockStateMayHaveChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // Finishing the shown report changes its row in place, without any row change; other edits
+    // of the row (every field the form writes back) say nothing new.
+    const int row = tableViewEntriesAll->currentIndex().row();
+    if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row() &&
+        entryModel->record(row).value(fieldLocked).toBool() != announcedLocked)
+        announceLockState(row);
+}
+
+void HNXEntryListWidget::announceLockState(int row)
+{
+    announcedLocked = entryModel->record(row).value(fieldLocked).toBool();
+    if (announcedLocked)
+        emit rowChangedToLockedEntry();
+    else
+        emit rowChangedToUnlockedEntry();
+}
 
 QVariant HNXEntryListWidget::entryId(int row) const
 {
@@ -179,36 +231,44 @@ void HNXEntryListWidget::emitDateOf(int row)
         emit dateSelected(date);
 }
 
+void HNXEntryListWidget::moveEditorTo(int row, const QVariant &leftId)
+{
+    MfEventsController *bus = MfEventsController::instance();
+    bus->post(MfEventType::BeforeEntryChange, leftId);
+    bus->post(MfEventType::GotoEntryRow, row);
+    rowChangePending = false;
+    requestedEntryId = entryId(row).toInt();
+    if (entryModel)
+        emitDateOf(row);
+    bus->post(MfEventType::AfterEntryChange, entryId(row));
+}
+
 void HNXEntryListWidget::rowChanged(QModelIndex actIndex, QModelIndex prevIndex)
 {
-    if (!actIndex.isValid() || !prevIndex.isValid())
+    if (!actIndex.isValid() || following)
         return;
     currentRow = actIndex.row();
-    previousRow = prevIndex.row();
+    previousRow = prevIndex.isValid() ? prevIndex.row() : -1;
     rowChangePending = true;
     if (currentRow == previousRow)
         return;
-    MfEventsController *bus = MfEventsController::instance();
-    bus->post(MfEventType::BeforeEntryChange, entryId(previousRow));
-    bus->post(MfEventType::GotoEntryRow, currentRow);
-    rowChangePending = false;
-    emitDateOf(currentRow);
-    bus->post(MfEventType::AfterEntryChange, entryId(currentRow));
+    // The table taking back the report it had before its model was read again (a re-sort) is
+    // no pick.
+    if (previousRow == -1 && entryId(currentRow).toInt() == requestedEntryId)
+        return;
+    // A pick while the table had no current row (its model was read again) moves the editor at
+    // once as well, leaving no report: waiting for the click would depend on whether the bus
+    // delivers between press and release, which a quick tap does not give it time for.
+    moveEditorTo(currentRow, previousRow == -1 ? QVariant() : entryId(previousRow));
 }
 
 void HNXEntryListWidget::on_tableViewEntriesAll_clicked(QModelIndex index)
 {
-    // Covers the first pick after the table lost its current row, which
-    // rowChanged ignores.
-    if (!rowChangePending || currentRow < 0 || previousRow != -1)
+    // Covers the first pick after the table lost its current row, unless the row change has
+    // already moved the editor there.
+    if (!rowChangePending || currentRow < 0 || previousRow != -1 || entryId(index.row()).toInt() == requestedEntryId)
         return;
-    MfEventsController *bus = MfEventsController::instance();
-    bus->post(MfEventType::BeforeEntryChange, QVariant());
-    bus->post(MfEventType::GotoEntryRow, index.row());
-    rowChangePending = false;
-    if (entryModel)
-        emitDateOf(currentRow);
-    bus->post(MfEventType::AfterEntryChange, entryId(currentRow));
+    moveEditorTo(index.row(), QVariant());
 }
 
 void HNXEntryListWidget::customEvent(QEvent *event)
@@ -221,10 +281,10 @@ void HNXEntryListWidget::customEvent(QEvent *event)
     rowChangePending = true;
     if (!entryModel)
         return;
-    if (entryModel->record(currentRow).value(fieldLocked).toBool())
-        emit rowChangedToLockedEntry();
-    else
-        emit rowChangedToUnlockedEntry();
+    // The event comes from any table view, with that table's rows; while the list shows the
+    // editor's report, the commands follow that report and not a row number of another table.
+    const int shown = tableViewEntriesAll->currentIndex().row();
+    announceLockState(shown >= 0 ? shown : currentRow);
 }
 
 void HNXEntryListWidget::display_piemenu(QModelIndex index)

@@ -52,6 +52,10 @@ protected:
 
 private:
     void applyColumnWidths(bool showIds);
+    void followEditor();
+    void lockStateMayHaveChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void announceLockState(int row);
+    void moveEditorTo(int row, const QVariant &leftId);
     QVariant entryId(int row) const;
     void emitDateOf(int row);
     int takePieMenuRow();
@@ -62,5 +66,13 @@ private:
     int currentRow = -1;
     int previousRow = -1;
     bool rowChangePending = false;
+    // The report the editor shows (by id, rows move when the model is read again), and the one
+    // this list last asked it to show.
+    int editorEntryId = -1;
+    int requestedEntryId = -1;
+    // Set while the list selects the editor's report itself, which asks the editor for nothing.
+    bool following = false;
+    // What the list last told about the lock state of its report.
+    bool announcedLocked = false;
     HNXTableView *tableViewEntriesAll = nullptr;
 };

@@ -50,10 +50,6 @@ const char *const kIconDictationNone = ":/HNXMainWindow/Resources/icon-dictation
 const char *const kIconDictationPending = ":/HNXMainWindow/Resources/icon-dictation-pending.png";
 const char *const kIconDictationCompleted = ":/HNXMainWindow/Resources/icon-dictation-completed.png";
 
-// In the defect table the two room columns follow the description.
-constexpr int kRoomnameColumn = 6;
-constexpr int kRoombookNumberColumn = 7;
-
 void post(int type, const QVariant &value)
 {
     MfEventsController::instance()->post(type, value);
@@ -384,9 +380,10 @@ void HNXEntryWidget::fillMapper()
 
 void HNXEntryWidget::arrangeDefectColumns()
 {
-    QHeaderView *header = ui->entrydataDfcy->horizontalHeader();
-    header->moveSection(header->visualIndex(kRoomnameColumn), 4);
-    header->moveSection(header->visualIndex(kRoombookNumberColumn), 5);
+    // The two room columns follow the description, found by name: a diary converted from an
+    // older layout has them elsewhere in the table.
+    ui->entrydataDfcy->placeFieldsAfter(QStringLiteral("description"),
+                                        {QStringLiteral("roomname"), QStringLiteral("roombook_number")});
     for (const Section &section : sections())
         if (section.view == &HNXEntryWidgetForm::entrydataDfcy)
             applySectionColumns(section);

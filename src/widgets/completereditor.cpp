@@ -200,6 +200,7 @@ void CompleterEditor::sl_resetToDefaults()
     if (answer != QMessageBox::Ok)
         return;
     writeCompleterDefaults(false);
+    m_reset = true;
     loadLists();
     sl_updateButtons();
 }

@@ -24,6 +24,8 @@ public:
     ~CompleterEditor() override;
 
     CompleterModel *completerModel() const { return m_model; }
+    // All lists were reset to the built-in ones (written at once, whatever closes the dialog).
+    bool listsWereReset() const { return m_reset; }
 
 public slots:
     void on_pushButtonOk_clicked();
@@ -49,4 +51,5 @@ private:
     CompleterModel *m_model = nullptr;
     QList<CompleterInfo *> m_infos;
     CompleterDelegate *m_delegate;
+    bool m_reset = false;
 };

@@ -4,6 +4,8 @@ CompleterStringListModel::CompleterStringListModel(const QStringList &strings, Q
     : QStringListModel(strings, parent)
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &CompleterStringListModel::sl_dataChanged);
+    // Reordering by drag moves the rows without any dataChanged.
+    connect(this, &QAbstractItemModel::rowsMoved, this, &CompleterStringListModel::sl_dataChanged);
 }
 
 void CompleterStringListModel::sl_dataChanged()

@@ -138,13 +138,23 @@ void HNXCompleterTextEdit::focusInEvent(QFocusEvent *event)
         m_button->move(width() - m_button->width() - fw, fw + 1);
         m_button->show();
     }
+    if (event->reason() != Qt::PopupFocusReason)
+        m_textAtFocusIn = toPlainText();
     QTextEdit::focusInEvent(event);
 }
 
 void HNXCompleterTextEdit::focusOutEvent(QFocusEvent *event)
 {
     m_button->hide();
-    emit updateCompleter(toPlainText());
+    // Only a text changed while the field had the focus is a new entry: passing through a text
+    // merely shown (a report's text after its list was reset or a suggestion deleted) must not
+    // bring back what the user removed.
+    const QString text = toPlainText();
+    if (text != m_textAtFocusIn) {
+        emit updateCompleter(text);
+        if (event->reason() != Qt::PopupFocusReason)
+            m_textAtFocusIn = text;
+    }
     QTextEdit::focusOutEvent(event);
 }
 

@@ -42,4 +42,6 @@ private:
 
     HNXCompleter *m_completer = nullptr;
     QToolButton *m_button;
+    // The text when the field last got the focus (not from its own pop-up).
+    QString m_textAtFocusIn;
 };

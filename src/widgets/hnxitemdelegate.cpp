@@ -49,6 +49,10 @@ bool isDurationKind(int k) { return k == 49 || k == 50; }
 
 // Set on a date editor whose cell was empty while the user has not changed the date.
 const char *const kUntouchedEmpty = "hnxUntouchedEmpty";
+// The text a time, number or duration editor showed when it was loaded. Their texts do not
+// carry every value back unchanged (00:00 shows as an empty time, hours are rounded to two
+// decimals, a duration of 0 shows nothing), so an editor left as it was writes nothing.
+const char *const kLoadedText = "hnxLoadedText";
 
 HNXSqlTableModel *tableModelOf(const QAbstractItemModel *model)
 {
@@ -161,6 +165,12 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     // A locked report opens no editor; attachments may still be opened.
     if (table && !editable && kind != 31 && kind != 32)
         return nullptr;
+    if (table && !editable && kind == 31) {
+        // The attachment of a finished report is shown, never changed.
+        auto *edit = new QLineEdit(parent);
+        edit->setReadOnly(true);
+        return edit;
+    }
     if (table && editorKinds.contains(column) && !among(kind, {0, 4, 31, 56})) {
         HNXDocument *document = table->document();
         const QString displayName = table->objectName();
@@ -300,6 +310,20 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
     } else {
         QStyledItemDelegate::setEditorData(editor, index);
     }
+    if (isTimeKind(kind) || isNumberKind(kind) || isDurationKind(kind))
+        editor->setProperty(kLoadedText, static_cast<QLineEdit *>(editor)->text());
+}
+
+bool HNXItemDelegate::untouched(QWidget *editor, int kind, const QVariant &value)
+{
+    if (kind == 42) {
+        // A cleared box reads 0, which stands for no breaks, as an empty cell does.
+        const int minutes = static_cast<QSpinBox *>(editor)->value();
+        return minutes == value.toInt();
+    }
+    const QVariant loaded = editor->property(kLoadedText);
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    return loaded.isValid() && line && line->text() == loaded.toString();
 }
 
 void HNXItemDelegate::showInvalidValue() const
@@ -329,8 +353,16 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // A finished report changes through no cell.
+    if (!editable)
+        return;
     const int kind = editorKinds.value(column);
     const QVariant value = index.data(Qt::EditRole);
+    // Opening an editor and leaving it as it was changes no value, neither of this cell nor of
+    // the cells that follow from it.
+    if ((isTimeKind(kind) || isNumberKind(kind) || isDurationKind(kind) || kind == 42) &&
+        untouched(editor, kind, value))
+        return;
 
     if (isCompanyKind(kind)) {
         auto *box = static_cast<CMfCompanyComboBox *>(editor);

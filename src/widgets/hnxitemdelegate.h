@@ -60,6 +60,8 @@ private:
     void writeEquipmentTime(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
     void writeDuration(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index, int kind) const;
     void showInvalidValue() const;
+    // The editor still shows what it was loaded with (or, for the breaks, the stored minutes).
+    static bool untouched(QWidget *editor, int kind, const QVariant &value);
 
     QMap<int, int> editorKinds;
     int regIdx;

@@ -44,6 +44,7 @@ int rowHeightFor(float scale)
 HNXTableView::HNXTableView(QWidget *parent)
     : QTableView(parent)
 {
+    plainDelegate = itemDelegate();
     horizontalHeader()->setSortIndicatorShown(false);
 
     buttonAdd = makeButton(this, ":/HNXMainWindow/Resources/icon-tableview-plus.png", tr("Eintrag hinzufügen"));
@@ -88,6 +89,8 @@ HNXTableView::HNXTableView(QWidget *parent)
 HNXTableView::~HNXTableView()
 {
     MfEventsController::instance()->unsubscribe(this);
+    setItemDelegate(plainDelegate);
+    delete ownDelegate;
 }
 
 HNXSqlTableModel *HNXTableView::sqlTableModel() const
@@ -130,6 +133,24 @@ void HNXTableView::setFieldHidden(const QString &fieldName, bool hide)
         setColumnHidden(column, hide);
 }
 
+void HNXTableView::placeFieldsAfter(const QString &anchorField, const QStringList &fields)
+{
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return;
+    QHeaderView *header = horizontalHeader();
+    int column = table->fieldIndex(anchorField);
+    for (const QString &field : fields) {
+        const int next = table->fieldIndex(field);
+        if (column < 0 || next < 0)
+            continue;
+        const int from = header->visualIndex(next);
+        const int after = header->visualIndex(column);
+        header->moveSection(from, from > after ? after + 1 : after);
+        column = next;
+    }
+}
+
 void HNXTableView::hideAllColumns()
 {
     if (!model())
@@ -162,8 +183,15 @@ void HNXTableView::setSortIndicator(int column, Qt::SortOrder order)
 
 void HNXTableView::setModel(QAbstractItemModel *newModel)
 {
+    const bool sameModel = newModel == model();
     QTableView::setModel(newModel);
-    if (HNXSqlTableModel *table = sqlTableModel()) {
+    HNXSqlTableModel *table = sqlTableModel();
+    if (!table && ownDelegate) {
+        setItemDelegate(plainDelegate);
+        delete ownDelegate;
+    }
+    // The same model again keeps its delegate, with any editor it has open.
+    if (table && !(sameModel && ownDelegate)) {
         int regIdx = 0;
         if (table->tableName() == QLatin1String("entry_time_recording")) {
             regIdx = 1;
@@ -180,7 +208,10 @@ void HNXTableView::setModel(QAbstractItemModel *newModel)
             }
             regIdx = qMax(regIdx, 0);
         }
-        setItemDelegate(HNXItemDelegate::createFor(table, this, regIdx, false));
+        HNXItemDelegate *previous = ownDelegate;
+        ownDelegate = HNXItemDelegate::createFor(table, this, regIdx, false);
+        setItemDelegate(ownDelegate);
+        delete previous;
     }
     fieldWidths.clear();
 }
@@ -445,9 +476,9 @@ void HNXTableView::slotButtonBigviewClicked()
     HNXDocument *document = table ? table->document() : nullptr;
     const int entryId = g_mainWindow ? g_mainWindow->currentEntryId() : 0;
     if (document && entryId > 0 && table == document->modelEntryDfcy(entryId)) {
-        // Room name and room book number right after the leading columns.
-        big->horizontalHeader()->moveSection(6, 4);
-        big->horizontalHeader()->moveSection(7, 5);
+        // Room name and room book number right after the description.
+        big->placeFieldsAfter(QStringLiteral("description"),
+                              {QStringLiteral("roomname"), QStringLiteral("roombook_number")});
     }
     dialog.exec();
 }

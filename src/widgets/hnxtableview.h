@@ -2,9 +2,12 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTableView>
 
+class HNXItemDelegate;
 class HNXSqlTableModel;
+class QAbstractItemDelegate;
 class QToolButton;
 
 // Globals recording how the two company lists were last sorted; the company list printout
@@ -31,6 +34,9 @@ public:
     void adjustColumnWidths();
     void setFieldHidden(const QString &fieldName, bool hide);
     void hideAllColumns();
+    // Moves the header sections of the fields, in their order, right after the section of
+    // anchorField; fields the model lacks are left out.
+    void placeFieldsAfter(const QString &anchorField, const QStringList &fields);
     int fieldIndex(const char *fieldName) const;
     HNXSqlTableModel *sqlTableModel() const;
 
@@ -84,6 +90,10 @@ private:
     void storeSizes(int reportId);
     void restoreSizes(int reportId);
 
+    // The delegate this view built for its table model (a child of the model, so it is deleted
+    // here when the view moves on), and the plain one for models without a table.
+    QPointer<HNXItemDelegate> ownDelegate;
+    QAbstractItemDelegate *plainDelegate = nullptr;
     QToolButton *buttonAdd;
     QToolButton *buttonDelete;
     QToolButton *buttonBigview;

@@ -191,8 +191,13 @@ int HNXTimeRecordingWidget::exec()
 
     HNXAllEntryTableModel *reports = m_document->modelEntryAll();
     const int reportRow = reports ? reports->rowById(m_entryId) : -1;
-    if (reportRow >= 0 && reports->value(reportRow, QStringLiteral("locked"), Qt::EditRole).toInt() == 1) {
+    m_viewOnly = reportRow >= 0 && reports->value(reportRow, QStringLiteral("locked"), Qt::EditRole).toInt() == 1;
+    if (m_viewOnly) {
         tableViewTimeRecording->setEditingEnabled(false);
+        // Records of a finished report are not reordered either: a move is stored at once.
+        tableViewTimeRecording->setDragEnabled(false);
+        tableViewTimeRecording->setAcceptDrops(false);
+        tableViewTimeRecording->setDragDropMode(QAbstractItemView::NoDragDrop);
         pushButtonCancel->hide();
     }
     return QDialog::exec();
@@ -223,11 +228,17 @@ bool HNXTimeRecordingWidget::recordWorkforceHours(QWidget *parent, HNXDocument *
     dialog.setTimeRecordingModel(document->modelEntryTimeRecording(entryId));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // A finished report is only looked at: its workforce row keeps the totals it was finished with.
+    if (dialog.isViewOnly())
+        return true;
     HNXSqlTableModel *workforce = document->modelEntryWorkforce(entryId);
     workforce->setValueById(workforceId, kPersons, dialog.personCount());
     workforce->setValueById(workforceId, QStringLiteral("man_hours"),
                             dialog.hasTotalHours() ? QVariant(dialog.totalHours()) : QVariant(QString()));
-    workforce->setValueById(workforceId, kPersonType, dialog.personTypes());
+    // No kinds at all is an empty text: the column takes no NULL, and a NULL would make every
+    // later submit of the report fail.
+    const QString types = dialog.personTypes();
+    workforce->setValueById(workforceId, kPersonType, types.isNull() ? QString(QLatin1String("")) : types);
     return true;
 }
 
@@ -383,6 +394,11 @@ void HNXTimeRecordingWidget::on_pushButtonOk_clicked()
 {
     setWindowState(Qt::WindowNoState);
     saveSizes();
+    if (m_viewOnly) {
+        // Looking at a finished report changes nothing, not even the unsaved-changes flag.
+        accept();
+        return;
+    }
     if (!m_model->submitAllLogged()) {
         // Closing now would let the caller write totals of records that were never stored.
         HNXPrompt::critical(this, tr("Datenbankfehler"),

@@ -40,6 +40,8 @@ public:
     double totalHours() const { return m_hoursSum; }
     bool hasTotalHours() const { return m_hasTotalHours; }
     QString personTypes() const { return m_personTypes; }
+    // The report is finished: the records are shown, nothing is written.
+    bool isViewOnly() const { return m_viewOnly; }
 
     // Man-hours of one record: the span from `from` to `to` (over midnight when `to` is the
     // earlier time), less the breaks in minutes (none when null), times the persons. Invalid
@@ -112,6 +114,7 @@ private:
     QList<int> m_columnWidths;
 
     bool m_filtered = false;
+    bool m_viewOnly = false;
     bool m_discarding = false;
     // Set while the dialog writes cells itself, so its own writes are not taken for the user's.
     bool m_writing = false;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -416,6 +417,85 @@ private slots:
             QCOMPARE(wind->completer(), windBefore);
             QVERIFY(progress->completer()->isListEnabled());
         }
+    }
+
+    // "Zurücksetzen" is written at once and stays, also when the editor is then cancelled: the
+    // fields offer the built-in lists, and passing through a field that still shows a text learnt
+    // before, or closing the program, brings none of the old words back.
+    void resetStaysAfterCancel()
+    {
+        auto w = makeWindow();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *clouds = w->findChild<HNXCompleterLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        auto *progress = w->findChild<HNXSpellCheckerCompleterTextEdit *>(QStringLiteral("entrydataProgress"));
+        auto *temperature = w->findChild<QLineEdit *>(QStringLiteral("entrydataEnvTemperature"));
+        QVERIFY(clouds && clouds->completer() && progress && progress->completer() && temperature);
+        // The progress text lies on the first tab of the report form.
+        for (QTabWidget *tabs = nullptr; !tabs;) {
+            for (QWidget *p = progress->parentWidget(); p && !tabs; p = p->parentWidget())
+                tabs = qobject_cast<QTabWidget *>(p);
+            QVERIFY(tabs);
+            tabs->setCurrentIndex(0);
+        }
+        QVERIFY(progress->isVisible());
+        // The report list takes the focus once when the first report is shown.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const auto passThrough = [&](QWidget *field, const QString &keys) {
+            field->setFocus();
+            QApplication::processEvents();
+            QVERIFY(field->hasFocus());
+            QTest::keyClicks(field, keys);
+            temperature->setFocus();
+            QApplication::processEvents();
+        };
+        passThrough(clouds, QStringLiteral("Dunst"));
+        passThrough(progress, QStringLiteral("Mauern im EG"));
+        const QString clouded = QStringLiteral("Witterung Bewölkung");
+        const QString progressList = QStringLiteral("Leistungsstand");
+        QVERIFY(storedEntries(clouded, QStringLiteral("simple")).contains("Dunst"));
+        QVERIFY(storedEntries(progressList, QStringLiteral("simple")).contains("Mauern im EG"));
+
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok); // reset all lists
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *editor = qobject_cast<CompleterEditor *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            ran = true;
+            editor->findChild<QToolButton *>(QStringLiteral("tb_resetDefaults"))->click();
+            editor->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+        });
+        action(w.get(), "actionVorschlagtexte")->trigger();
+        QVERIFY(ran);
+        QVERIFY(prompt.saw(QStringLiteral("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.")));
+        const QStringList builtIn{"wolkenlos", "heiter", "wolkig", "stark bewölkt", "bedeckt"};
+        QCOMPARE(storedEntries(clouded, QStringLiteral("simple")), builtIn);
+        QCOMPARE(storedEntries(progressList, QStringLiteral("simple")), QStringList());
+
+        // The pop-up offers the reset list.
+        clouds->completer()->setCompletionPrefix(QString());
+        QStringList offered;
+        for (int r = 0; r < clouds->completer()->completionModel()->rowCount(); ++r)
+            offered << clouds->completer()->completionModel()->index(r, 0).data().toString();
+        QCOMPARE(offered, builtIn);
+
+        // The fields still show the texts; passing through them without typing learns nothing.
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        passThrough(clouds, QString());
+        passThrough(progress, QString());
+        QCOMPARE(storedEntries(clouded, QStringLiteral("simple")), builtIn);
+        QCOMPARE(storedEntries(progressList, QStringLiteral("simple")), QStringList());
+        progress->setFocus();
+        QApplication::processEvents();
+        w->close();
+        w.reset();
+        g_mainWindow = nullptr;
+        QCOMPARE(storedEntries(clouded, QStringLiteral("simple")), builtIn);
+        QCOMPARE(storedEntries(progressList, QStringLiteral("simple")), QStringList());
     }
 };
 

@@ -141,6 +141,7 @@ private slots:
     void editorAddItemAndEditEntry();
     void editorResetIsImmediate();
     void editorEditsSurviveSwitchingLists();
+    void editorDragReorderIsStored();
     void editorGeometryVersion();
 
 private:
@@ -1104,6 +1105,36 @@ void TestCompletion::editorEditsSurviveSwitchingLists()
     QCOMPARE(storedEntries("A", "simple"), QStringList{"a2"});
     QCOMPARE(storedEntries("B", "simple"), QStringList{"b1"});
     QVERIFY(!QSettings().contains(listKey("B", "simple", "updateTime")));
+}
+
+// Reordering entries by dragging them is a change like any other: OK stores the new order, and
+// Cancel asks before it drops it.
+void TestCompletion::editorDragReorderIsStored()
+{
+    writeCompleterValues(5, QStringLiteral("Baustoffe"), QStringLiteral("Einheit"), {"m", "kg", "t"});
+    {
+        CompleterEditor editor;
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QCOMPARE(showList(editor, " - Baustoffe - Einheit"), (QStringList{"m", "kg", "t"}));
+        QListView *values = valuesView(editor);
+        // The list view moves a dragged entry with the model's moveRow (the test platform has
+        // no drag and drop of its own to carry a real drag).
+        QVERIFY(values->dragDropMode() == QAbstractItemView::InternalMove);
+        QVERIFY(values->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+        QStringList order;
+        for (int r = 0; r < values->model()->rowCount(); ++r)
+            order << values->model()->index(r, 0).data().toString();
+        QCOMPARE(order, (QStringList{"t", "m", "kg"}));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Abort);
+        pushButton(editor, "pushButtonCancel")->click();
+        QVERIFY(prompt.saw(QStringLiteral("Sollen die Änderungen verworfen werden?")));
+        QVERIFY(editor.isVisible());
+        pushButton(editor, "pushButtonOk")->click();
+    }
+    QCOMPARE(storedEntries("Baustoffe", "Einheit"), (QStringList{"t", "m", "kg"}));
 }
 
 void TestCompletion::editorGeometryVersion()

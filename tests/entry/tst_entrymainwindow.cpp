@@ -7,18 +7,22 @@
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
 #include "hnxtableview.h"
+#include "hnxtableviewdialog.h"
 #include "hnxtest.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -57,6 +61,38 @@ private:
         const int row = editor->currentEntryRow();
         return row == -1 ? QString() : document->entryNumberText(row);
     }
+
+    HNXTableView *listTable() const
+    {
+        return window->findChild<HNXEntryListWidget *>()->findChild<HNXTableView *>(
+            QStringLiteral("tableViewEntriesAll"));
+    }
+
+    // The report the list highlights, -1 for none.
+    int listedId() const
+    {
+        const QModelIndex current = listTable()->currentIndex();
+        return current.isValid() ? document->modelEntryAll()->value(current.row(), "id", Qt::EditRole).toInt() : -1;
+    }
+
+    QPoint listPoint(int id) const
+    {
+        HNXAllEntryTableModel *all = document->modelEntryAll();
+        const QModelIndex cell = all->index(all->rowById(id), all->fieldIndex(QStringLiteral("number")));
+        return listTable()->visualRect(cell).center();
+    }
+
+    // A tap on a touchpad: press and release reach the list together, before anything queued
+    // is delivered.
+    void tap(int id, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint point = listPoint(id);
+        QTest::mousePress(listTable()->viewport(), button, Qt::NoModifier, point);
+        QTest::mouseRelease(listTable()->viewport(), button, Qt::NoModifier, point);
+        flush();
+    }
+
+    bool enabled(const char *action) const { return window->findChild<QAction *>(QLatin1String(action))->isEnabled(); }
 
     void type(const char *field, const QString &text)
     {
@@ -174,6 +210,110 @@ private slots:
         emit list->rowChangedToUnlockedEntry();
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryDelete"))->isEnabled());
         QVERIFY(window->findChild<QAction *>(QStringLiteral("actionEntryAlterNumber"))->isEnabled());
+    }
+
+    // Each tap follows an edit, whose submit makes the list read the reports again: the list
+    // and the editor still show the same report, tap after tap.
+    void listAndEditorShowTheSameReport()
+    {
+        const int first = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int second = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int third = editor->currentEntryId();
+        QCOMPARE(listedId(), third);
+        int n = 0;
+        for (int id : {first, second, third, first, third}) {
+            type("entrydataEnvTemperature", QStringLiteral("%1 °C").arg(++n));
+            tap(id);
+            QCOMPARE(editor->currentEntryId(), id);
+            QCOMPARE(listedId(), id);
+        }
+        QCOMPARE(stored(QStringLiteral("env_temperature"), first), QStringLiteral("5 °C"));
+        QCOMPARE(stored(QStringLiteral("env_temperature"), second), QStringLiteral("3 °C"));
+        QCOMPARE(stored(QStringLiteral("env_temperature"), third), QStringLiteral("4 °C"));
+    }
+
+    // Finishing the shown report in place: the list keeps it as its current report, the pie
+    // menu opens for it at once, and the menu no longer offers to delete or renumber it.
+    void finishingInPlace()
+    {
+        ScriptedPrompt prompt;
+        const int draft = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int finished = editor->currentEntryId();
+        QVERIFY(enabled("actionEntryDelete") && enabled("actionEntryAlterNumber"));
+        prompt.answer(QMessageBox::Yes);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonFinish")), Qt::LeftButton);
+        flush();
+        QVERIFY(prompt.saw(QStringLiteral("Wenn Sie den Bericht abschließen")));
+        QCOMPARE(stored(QStringLiteral("locked"), finished), QStringLiteral("1"));
+        QCOMPARE(editor->currentEntryId(), finished);
+        QCOMPARE(listedId(), finished);
+        QVERIFY(!enabled("actionEntryDelete"));
+        QVERIFY(!enabled("actionEntryAlterNumber"));
+
+        auto *menu = window->findChild<HNXEntryListWidget *>()->findChild<QtPieMenu *>();
+        QTest::mousePress(listTable()->viewport(), Qt::RightButton, Qt::NoModifier, listPoint(finished));
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->isItemEnabled(0));
+        QVERIFY(!menu->isItemEnabled(4));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+
+        // An open report offers both again.
+        tap(draft);
+        QCOMPARE(editor->currentEntryId(), draft);
+        QVERIFY(enabled("actionEntryDelete"));
+        QVERIFY(enabled("actionEntryAlterNumber"));
+        tap(finished);
+        QCOMPARE(editor->currentEntryId(), finished);
+        QVERIFY(!enabled("actionEntryDelete"));
+    }
+
+    // In a diary whose defect table holds its columns in another order (as one converted from an
+    // older layout does) the room columns still follow the description, in the editor and in
+    // its enlarged table.
+    void defectRoomColumnsFollowTheDescription()
+    {
+        const QString path = folder.filePath(QStringLiteral("Umgebaut.mf2"));
+        window->slotCheckForSubmit();
+        QCOMPARE(document->save(path), 0);
+        QVERIFY(document->close());
+        int exitCode = -1;
+        hnxtest::sqlite3(path,
+                         "CREATE TABLE p2 (id INTEGER NOT NULL PRIMARY KEY, entry_id INTEGER NOT NULL, type INTEGER "
+                         "NOT NULL, roomname TEXT NOT NULL, description TEXT NOT NULL, company_id INTEGER, date "
+                         "DATE, pos INTEGER NOT NULL, image_cnt INTEGER, roombook_number TEXT NOT NULL DEFAULT ''); "
+                         "INSERT INTO p2 SELECT id, entry_id, type, roomname, description, company_id, date, pos, "
+                         "image_cnt, roombook_number FROM entry_progress; DROP TABLE entry_progress; "
+                         "ALTER TABLE p2 RENAME TO entry_progress;",
+                         &exitCode);
+        QCOMPARE(exitCode, 0);
+        bool reportFailure = true;
+        QVERIFY(document->open(path, &reportFailure));
+        flush();
+        auto *defects = editor->findChild<HNXTableView *>(QStringLiteral("entrydataDfcy"));
+        QVERIFY(defects && defects->model());
+        const auto shownFields = [this](HNXTableView *view) {
+            QStringList fields;
+            QHeaderView *header = view->horizontalHeader();
+            for (int visual = 0; visual < header->count(); ++visual)
+                if (!header->isSectionHidden(header->logicalIndex(visual)))
+                    fields << view->sqlTableModel()->record().fieldName(header->logicalIndex(visual));
+            return fields;
+        };
+        const QStringList expected{"description", "roomname", "roombook_number", "company_id", "date", "image_cnt"};
+        QCOMPARE(shownFields(defects), expected);
+        QStringList inBigView;
+        QTimer::singleShot(0, defects, [&] {
+            if (auto *dialog = defects->findChild<HNXTableViewDialog *>()) {
+                inBigView = shownFields(dialog->bigView());
+                dialog->reject();
+            }
+        });
+        defects->slotButtonBigviewClicked();
+        QCOMPARE(inBigView, expected);
     }
 
     void pieMenuOffersOnlyCommandsThatExist()

@@ -388,6 +388,86 @@ private slots:
                  QString("2|Maurer|NULL"));
     }
 
+    // Records without any person kind: the workforce row gets an empty kind, which the report
+    // can store (the column takes no NULL).
+    void noPersonKindsStoreAnEmptyText()
+    {
+        prepare(false, {"2, '', '07:00:00', '16:00:00', 60, 16.0", "1, '', NULL, NULL, NULL, NULL"});
+        QVERIFY(doctest::exec("UPDATE entry_workforce SET person_type = 'Maurer' WHERE id = 50"));
+        m_doc.modelEntryWorkforce(kEntry)->select();
+        confirmTimeRecordingSoon();
+        QVERIFY(HNXTimeRecordingWidget::recordWorkforceHours(nullptr, &m_doc, kEntry, kWorkforce));
+        QVERIFY(m_doc.modelEntryWorkforce(kEntry)->submitAllLogged());
+        QCOMPARE(doctest::query(m_doc, "SELECT person_count, quote(person_type), man_hours FROM entry_workforce "
+                                       "WHERE id = 50"),
+                 QString("3|''|16.0"));
+    }
+
+    // A finished report is only looked at: OK writes no totals into its workforce row, and its
+    // records can be neither edited nor moved.
+    void finishedReportKeepsItsWorkforceRow()
+    {
+        prepare(true,
+                {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0", "1, 'Helfer', '07:00:00', '08:00:00', NULL, 1.0"});
+        const QString before = doctest::query(m_doc, "SELECT person_count, quote(person_type), quote(man_hours) FROM "
+                                                     "entry_workforce WHERE id = 50");
+        bool movable = true;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<HNXTimeRecordingWidget *>(w)) {
+                    movable = dialog->tableView()->dragEnabled() || dialog->tableView()->acceptDrops();
+                    button(*dialog, "pushButtonOk")->click();
+                }
+        });
+        HNXTimeRecordingWidget::recordWorkforceHours(nullptr, &m_doc, kEntry, kWorkforce);
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(kEntry);
+        QVERIFY(!workforce->isDirty());
+        QVERIFY(workforce->submitAllLogged());
+        QCOMPARE(doctest::query(m_doc, "SELECT person_count, quote(person_type), quote(man_hours) FROM "
+                                       "entry_workforce WHERE id = 50"),
+                 before);
+        QVERIFY(!g_documentModified);
+        QVERIFY(!movable);
+    }
+
+    // The "bis" cell of work until midnight shows no time (00:00 is a time not entered to the
+    // editor); opening it and pressing Return keeps the time and the hours. Midnight typed into
+    // another record counts as midnight.
+    void untilMidnightSurvivesItsEditor()
+    {
+        prepare(false, {"1, 'Maurer', '16:00:00', '00:00:00', NULL, 8.0", "1, 'Helfer', '16:00:00', NULL, NULL, NULL"});
+        HNXTimeRecordingWidget dialog;
+        setUp(dialog);
+        QStringList seen;
+        execWith(dialog, [&] {
+            HNXTableView *view = dialog.tableView();
+            const auto openUntil = [&](int row) -> QLineEdit * {
+                const QModelIndex index = m_times->modelIndex(row, "time_to");
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+                QTest::keyClick(view, Qt::Key_F2);
+                return qobject_cast<QLineEdit *>(view->indexWidget(index));
+            };
+            QLineEdit *until = openUntil(0);
+            seen << (until ? "[" + until->text() + "]" : QString("no editor"));
+            if (until)
+                QTest::keyClick(until, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor commits on the next turn
+            seen << cells(m_times, 0) << total(dialog);
+            until = openUntil(1);
+            if (until) {
+                QTest::keyClicks(until, "0");
+                QTest::keyClick(until, Qt::Key_Return);
+            }
+            QCoreApplication::processEvents();
+            seen << cells(m_times, 1) << total(dialog);
+            button(dialog, "pushButtonOk")->click();
+        });
+        QCOMPARE(seen, (QStringList{"[]", "1 16:00 00:00 - 8", "8,00", "1 16:00 00:00 - 8", "16,00"}));
+        QCOMPARE(doctest::query(m_doc, "SELECT group_concat(time_to || '/' || hours) FROM entry_time_recording "
+                                       "WHERE workforce_id = 50"),
+                 QString("00:00:00/8.0,00:00:00.000/8.0"));
+    }
+
     void cancelAsksBeforeDiscarding()
     {
         prepare(false, {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0"});

@@ -599,6 +599,165 @@ private slots:
         QVERIFY(openEditor(view, view.model()->index(0, model->fieldIndex("comment"))));
     }
 
+    // The attachment cell of a finished report shows its file name and takes no typing.
+    void lockedReportKeepsItsAttachment()
+    {
+        QVERIFY(doctest::exec("UPDATE entry_constructionmaterial SET document = 'Plan_00001.pdf'"));
+        HNXSqlTableModel *model = m_doc.modelEntryConstructionmaterial(1);
+        model->select();
+        HNXTableView &view = makeView(model);
+        view.setEditingEnabled(false);
+        const QModelIndex document = view.model()->index(0, model->fieldIndex("document"));
+        auto *editor = qobject_cast<QLineEdit *>(openAsUser(view, document));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString("Plan_00001.pdf"));
+        QVERIFY(editor->isReadOnly());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Rechnung.pdf");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!view.indexWidget(document));
+        QVERIFY(!model->isDirty());
+        QCOMPARE(model->data(document).toString(), QString("Plan_00001.pdf"));
+    }
+
+    // Moving through the cells opens their editors; an editor left without typing changes no
+    // value, neither its own cell's nor the cells that follow from it.
+    void leavingAnEditorChangesNothing_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("values"); // the test row of the table gets these
+        QTest::addColumn<QString>("field");  // the cell whose editor is opened and left
+        QTest::addColumn<QString>("kept");   // columns that must keep their values
+        QTest::addColumn<bool>("byReturn");  // left with Return, else by clicking another cell
+        QTest::addColumn<QString>("shown");  // what the editor shows
+        const QString times = "entry_time, exit_time, operating_time";
+        const QString midnightToEight = "entry_time = '00:00:00', exit_time = '08:00:00', operating_time = 480";
+        QTest::newRow("entry at midnight, clicked away")
+            << "entry_equipment" << midnightToEight << "entry_time" << times << false << "";
+        QTest::newRow("entry at midnight, Return")
+            << "entry_equipment" << midnightToEight << "entry_time" << times << true << "";
+        QTest::newRow("exit at midnight") << "entry_equipment"
+                                          << "entry_time = '16:00:00', exit_time = '00:00:00', operating_time = 480"
+                                          << "exit_time" << times << true << "";
+        QTest::newRow("exit 08:00") << "entry_equipment" << midnightToEight << "exit_time" << times << false << "08:00";
+        QTest::newRow("no operating time") << "entry_equipment"
+                                           << "entry_time = '07:00:00', exit_time = '07:00:00', operating_time = 0"
+                                           << "operating_time" << times << true << "";
+        QTest::newRow("no downtime") << "entry_equipment"
+                                     << "downtime = 0"
+                                     << "downtime"
+                                     << "downtime" << false << "";
+        QTest::newRow("telephone time not entered") << "entry_telephone_notice"
+                                                    << "time = '00:00:00'"
+                                                    << "time"
+                                                    << "time" << false << "";
+        QTest::newRow("work until midnight")
+            << "entry_time_recording"
+            << "time_from = '16:00:00', time_to = '00:00:00', breaks = NULL, hours = 8.0"
+            << "time_to"
+            << "time_from, time_to, breaks, hours" << true << "";
+        QTest::newRow("work from midnight")
+            << "entry_time_recording"
+            << "time_from = '00:00:00', time_to = '06:00:00', breaks = NULL, hours = 6.0"
+            << "time_from"
+            << "time_from, time_to, breaks, hours" << false << "";
+        QTest::newRow("hours of more decimals")
+            << "entry_time_recording"
+            << "person_count = 1, time_from = '07:00:00', time_to = '23:40:00', breaks = NULL, hours = 16.6666666667"
+            << "hours"
+            << "time_from, time_to, breaks, hours" << true << "16,67";
+        QTest::newRow("no breaks") << "entry_time_recording"
+                                   << "breaks = NULL"
+                                   << "breaks"
+                                   << "time_from, time_to, breaks, hours" << false << "0";
+        QTest::newRow("quantity of more decimals") << "entry_constructionmaterial"
+                                                   << "quantity = 1.234"
+                                                   << "quantity"
+                                                   << "quantity" << true << "1,23";
+    }
+    void leavingAnEditorChangesNothing()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, values);
+        QFETCH(QString, field);
+        QFETCH(QString, kept);
+        QFETCH(bool, byReturn);
+        QFETCH(QString, shown);
+        ScriptedPrompt prompt;
+        QVERIFY(doctest::exec(QString("UPDATE %1 SET %2").arg(table, values)));
+        const QString before =
+            stored(m_doc, QString("SELECT quote(%1) FROM %2").arg(kept.split(", ").join("), quote("), table));
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        model->select();
+        QSignalSpy times(model, &HNXSqlTableModel::timeRecordingTimeChangedByUser);
+        QSignalSpy hours(model, &HNXSqlTableModel::hoursChangedByUser);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex(field));
+        QWidget *editor = openAsUser(view, cell);
+        QVERIFY(editor);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            QCOMPARE(line->text(), shown);
+        else
+            QCOMPARE(qobject_cast<QSpinBox *>(editor)->cleanText(), shown);
+        if (byReturn) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        } else {
+            const QModelIndex other = view.model()->index(0, model->fieldIndex("pos"));
+            view.scrollTo(other);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(other).center());
+            QApplication::processEvents();
+            if (QWidget *posEditor = view.indexWidget(other))
+                QTest::keyClick(posEditor, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        QVERIFY(!view.indexWidget(cell));
+        QVERIFY(!model->isDirty());
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(stored(m_doc, QString("SELECT quote(%1) FROM %2").arg(kept.split(", ").join("), quote("), table)),
+                 before);
+        QCOMPARE(times.count(), 0);
+        QCOMPARE(hours.count(), 0);
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // 00:00 is a time not entered as far as the editors show it, and midnight as far as the
+    // times count: typed times around it are counted as before.
+    void midnightCountsAsMidnight()
+    {
+        QVERIFY(doctest::exec("UPDATE entry_equipment SET entry_time = '00:00:00', exit_time = '08:00:00', "
+                              "operating_time = 480"));
+        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        model->select();
+        HNXTableView &view = makeView(model);
+        const auto cell = [&](const char *f) { return view.model()->index(0, model->fieldIndex(f)); };
+        auto *entry = qobject_cast<HNXTimeEdit *>(openAsUser(view, cell("entry_time")));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QString()); // shown as not entered
+        QTest::keyClick(entry, Qt::Key_Escape);
+        QWidget *exit = openAsUser(view, cell("exit_time"));
+        QTest::keyClick(exit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(exit, "9:30");
+        QTest::keyClick(exit, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 570); // from midnight
+        // Typing midnight itself is a time like any other.
+        QWidget *entryAgain = openAsUser(view, cell("entry_time"));
+        QTest::keyClicks(entryAgain, "22");
+        QTest::keyClick(entryAgain, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 690);
+        entryAgain = openAsUser(view, cell("entry_time"));
+        QTest::keyClick(entryAgain, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entryAgain, "0");
+
+        QTest::keyClick(entryAgain, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(model->value(0, "entry_time", Qt::EditRole).toTime(), QTime(0, 0));
+        QCOMPARE(model->value(0, "operating_time", Qt::EditRole).toInt(), 570);
+    }
+
     void companyListEditsMarkMasterData()
     {
         HNXSqlTableModel *model = m_doc.modelCompany2();
@@ -631,6 +790,19 @@ private slots:
     }
 
 private:
+    // A user's way into a cell: a click on it, and F2 when the click opened nothing (or on the
+    // cell that is current already).
+    static QWidget *openAsUser(HNXTableView &view, const QModelIndex &index)
+    {
+        view.scrollTo(index);
+        if (view.currentIndex() != index)
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+        if (!view.indexWidget(index))
+            QTest::keyClick(&view, Qt::Key_F2);
+        QApplication::processEvents();
+        return view.indexWidget(index);
+    }
+
     HNXTableView &makeView(HNXSqlTableModel *model)
     {
         m_view.reset(new HNXTableView);

@@ -1,18 +1,20 @@
+#include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxitemdelegate.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
+#include "hnxtableviewdialog.h"
 #include "hnxtest.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 #include "tablefixture.h"
-#include "documenttestutil.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace tablefixture;
@@ -421,6 +423,42 @@ private slots:
         QCOMPARE(delegate->editorKind(model->fieldIndex("person_count")), 38);
         QCOMPARE(delegate->editorKind(model->fieldIndex("comment")), 25);
         QCOMPARE(delegate->editorKind(model->fieldIndex("company_id")), 2);
+    }
+
+    // A view keeps one delegate per model it shows: changing models, opening the enlarged view
+    // again and again and closing the view leave none behind.
+    void delegatesAreNotLeftBehind()
+    {
+        HNXSqlTableModel *workforce = m_doc.modelEntryWorkforce(1);
+        HNXSqlTableModel *attendees = m_doc.modelEntryAttendee(1);
+        const auto delegates = [](QObject *model) { return model->findChildren<HNXItemDelegate *>().size(); };
+        auto *view = new HNXTableView;
+        showView(*view);
+        for (int i = 0; i < 3; ++i) {
+            view->setModel(workforce);
+            view->setModel(attendees);
+        }
+        QCOMPARE(delegates(workforce), 0);
+        QCOMPARE(delegates(attendees), 1);
+        QCOMPARE(view->itemDelegate()->parent(), attendees);
+        view->setModel(workforce);
+        view->setModel(workforce); // the same model keeps its delegate
+        QCOMPARE(delegates(workforce), 1);
+        QCOMPARE(delegates(attendees), 0);
+        for (int i = 0; i < 3; ++i) {
+            QTimer::singleShot(0, view, [view] {
+                if (auto *dialog = view->findChild<HNXTableViewDialog *>())
+                    dialog->reject();
+            });
+            view->slotButtonBigviewClicked();
+        }
+        QCOMPARE(delegates(workforce), 1);
+        view->setModel(nullptr);
+        QCOMPARE(delegates(workforce), 0);
+        QVERIFY(view->itemDelegate()); // cells of a plain model are still painted
+        view->setModel(workforce);
+        delete view;
+        QCOMPARE(delegates(workforce), 0);
     }
 
     void destroyedViewsLeaveTheBus()
