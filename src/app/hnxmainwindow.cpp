@@ -7,6 +7,7 @@
 #include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnximagemanagerwidget.h"
+#include "hnxprintpreviewwidget.h"
 #include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
@@ -32,13 +33,13 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize", "actionDictationManager",
+    "actionImagesExport", "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
-    "actionFilePreviewEntry", "actionFilePrintEntries", "actionFilePrintEmptyEntry", "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionTimeRecording",
+    "actionFilePrintCompanyList",
+    "actionToolbarPrintCompanyList", "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
-    "actionPrintoutSettings", "actionSchriftarten", "actionDrucktexte", "actionSettingsProjectLogo",
+    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -116,7 +117,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
     dockPrintPreview =
-        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea);
+        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea,
+                   new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
@@ -151,6 +153,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllDelete, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPrint, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPrint);
+    connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllPdf, this,
+            &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllPdf);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToLockedEntry, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,

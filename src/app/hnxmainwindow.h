@@ -63,6 +63,10 @@ public:
     void rebuildRecentFilesMenu();
 
     void updateWindowTitle();
+    // Runs the report selection; 1: ids holds the chosen reports, -1: the choice matched none,
+    // 0: cancelled. *output 0 print, 1 PDF; *pdfFileName the suggested name of a PDF.
+    int selectEntries(QList<int> &ids, int initialKind, QString infoText, bool okOnly, int *output,
+                      QString *pdfFileName);
     // Row of the shown report in the all-reports model, -1 when none.
     int currentEntryRow() const;
 
@@ -100,6 +104,10 @@ public slots:
     void updateStatusBar();
     void slotCheckForSubmit();
     void on_actionFotos_verkleinern_triggered();
+    // Print configuration and the blank form (hnxmainwindow_printsetup.cpp).
+    void on_actionFilePrintEmptyEntry_triggered();
+    void on_actionPrintoutSettings_triggered();
+    void on_actionSchriftarten_triggered();
     void slot_dockEntryListViewActionTriggered(bool visible);
     void slot_dockEntryListCloseButtonClicked();
     void slot_dockEntryDateViewActionTriggered(bool visible);
@@ -121,6 +129,18 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Printing daily reports (hnxmainwindow_print.cpp).
+    void on_actionFilePrintCurEntry_triggered();
+    void on_actionFilePreviewEntry_triggered();
+    void on_actionFilePDFCurEntry_triggered();
+    void on_actionFilePrintEntries_triggered();
+    void slot_dockWidgetEntryList_doEntryAllPrint(int row);
+    void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+
+    // Dictations (hnxmainwindow_dictation.cpp).
+    void on_actionDictationManager_triggered();
+    void on_widgetEntry_dictationRequested(int row, const QString &title);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -130,6 +150,11 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // Printing daily reports (hnxmainwindow_print.cpp).
+    QString projectName() const;
+    QString documentFolder() const;
+    void printEntries(const QList<int> &ids, int mode, const QString &pdfName);
+    void printEntryOfRow(int row, int mode);
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).
     void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);

@@ -1,6 +1,7 @@
 #include "hnxstartup.h"
 
 #include "hnxdesktop.h"
+#include "hnxfonts.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
@@ -335,6 +336,7 @@ void HNXStartup::prepareApplication()
     QApplication::setStyle(new MyProxyStyle);
     // The form's menus ask for the Windows dialog font; here it is the desktop's own font.
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QApplication::font().family());
+    hnxInstallFontSubstitutes(); // "Arial" and the other Windows fonts of the printouts
     if (QScreen *screen = QGuiApplication::primaryScreen())
         g_dpiScaleFactor = float(screen->logicalDotsPerInchX() / 96.0);
     QCoreApplication::addLibraryPath(QDir::cleanPath(HNXPaths::programDir() + QStringLiteral("/./plugins")));

@@ -170,7 +170,7 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     // come with their own parts of the program.
     unavailableTools = {ui->pushButton_help1,    ui->pushButton_help2,     ui->pushButton_help3,
                         ui->pushButton_help4,    ui->pushButton_help5,     ui->pushButton_help6,
-                        ui->pushButton_help7,    ui->pushButton_help8,     ui->pbAudio,
+                        ui->pushButton_help7,    ui->pushButton_help8,
                         ui->pushButtonPhotos1,   ui->pushButtonPhotos2,    ui->pushButtonPhotos3,
                         ui->pushButtonPhotos4,   ui->pushButtonPhotos5,    ui->pushButtonSketch1,
                         ui->pushButtonSketch2,   ui->pushButtonSketch3,    ui->pbPrintTimeRecording,
@@ -754,6 +754,20 @@ void HNXEntryWidget::customEvent(QEvent *event)
         return;
     const auto *mfEvent = static_cast<MfEvent *>(event);
     actionGoto(mfEvent->first().toInt());
+}
+
+void HNXEntryWidget::on_pbAudio_clicked()
+{
+    if (!document || currentRow == -1)
+        return;
+    HNXAllEntryTableModel *model = document->modelEntryAll();
+    QString number = model->value(currentRow, QStringLiteral("number"), Qt::EditRole).toString();
+    number = number.left(number.indexOf(QLatin1Char('('))).trimmed();
+    const QString userId = model->value(currentRow, QStringLiteral("user_id"), Qt::EditRole).toString().trimmed();
+    if (!userId.isEmpty())
+        number += QLatin1Char('-') + userId;
+    emit dictationRequested(currentRow, tr("Diktat zum Leistungsstand") + tr(" (Baubericht %1)").arg(number));
+    updateGui();
 }
 
 void HNXEntryWidget::on_pushButtonPhotos1_clicked()

@@ -51,6 +51,8 @@ signals:
     void displayPhotos4(int row);
     void displayPhotos5(int row);
     void doOpenHelp(int tab);
+    // The dictation button: the dictation of the report in row, with the player's heading.
+    void dictationRequested(int row, const QString &title);
 
 public slots:
     void updateGui();
@@ -86,6 +88,7 @@ public slots:
     void on_pushButtonFinish_clicked();
 
     // Tools of the form
+    void on_pbAudio_clicked();
     void on_pushButtonPhotos1_clicked();
     void on_pushButtonPhotos2_clicked();
     void on_pushButtonPhotos3_clicked();

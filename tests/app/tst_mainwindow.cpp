@@ -216,7 +216,7 @@ private slots:
               "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionFilePreviewEntry", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
+        for (const char *name : {"actionTimeRecording", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }

@@ -323,8 +323,8 @@ private slots:
         auto *menu = list->findChild<QtPieMenu *>();
         QVERIFY(table && menu);
         list->display_piemenu(table->model()->index(0, 0));
-        // Renumber, copy and delete are carried out; printing, PDF and mail are not built yet.
-        const QList<bool> expected{true, false, false, true, true, false};
+        // Renumber, print, PDF, copy and delete are carried out; mail is not built yet.
+        const QList<bool> expected{true, true, true, true, true, false};
         for (int item = 0; item < 6; ++item)
             QCOMPARE(menu->isItemEnabled(item), expected.at(item));
         menu->hide();

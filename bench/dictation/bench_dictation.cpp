@@ -1,0 +1,234 @@
+// The dictation player's cost: CPU time per minute of playback against GStreamer playing the same
+// file alone (gst-launch-1.0 playbin), and opening the player on a 60 MB recording against cp of a
+// file of that size. Plays on GStreamer's clock-synchronised fake sink, so no sound hardware is
+// needed. Makes its recordings with sox and lame in a temporary folder; prints the figures and,
+// last, the ratios.
+//
+//   bench_dictation [seconds of playback (30)] [megabytes of the large recording (60)]
+
+#include "hnxallentrytablemodel.h"
+#include "hnxaudioplayer.h"
+#include "hnxdictationstore.h"
+#include "hnxdocument.h"
+#include "hnxprompt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace
+{
+const char *const Sink = "fakesink sync=true";
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+bool run(const QString &program, const QStringList &arguments, int expectedExit = 0)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitCode() != expectedExit) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
+        return false;
+    }
+    return true;
+}
+
+// A recording of speech-like sound: a sweeping tone, mono, 64 kbit/s, as a phone records it.
+bool makeRecording(const QString &path, int seconds)
+{
+    const QString wav = path + QStringLiteral(".wav");
+    return run(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
+                                       QStringLiteral("-c"), QStringLiteral("1"), wav, QStringLiteral("synth"),
+                                       QString::number(seconds), QStringLiteral("sine"), QStringLiteral("200-2000")}) &&
+           run(QStringLiteral("lame"),
+               {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"), wav, path}) &&
+           QFile::remove(wav);
+}
+
+int storeDictation(const QByteArray &bytes)
+{
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
+                                 "VALUES (?, '2024-05-06', '07:45:00', 1)"));
+    query.addBindValue(bytes);
+    if (!query.exec()) {
+        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+        return -1;
+    }
+    const int id = query.lastInsertId().toInt();
+    QSqlQuery(QStringLiteral("UPDATE entry SET progress_audio_id = %1").arg(id), HNXDocument::database());
+    return id;
+}
+
+int storedId(HNXDocument &document)
+{
+    return document.modelEntryAll()->value(0, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
+}
+
+void reloadReports(HNXDocument &document)
+{
+    document.modelEntryAll()->select();
+    document.modelEntryAll()->fetchAll();
+}
+
+bool openPlayer(HNXDocument &document, HNXAudioPlayer &player)
+{
+    HNXAllEntryTableModel *model = document.modelEntryAll();
+    return player.initPlayer(model, model->index(0, model->fieldIndex(QStringLiteral("progress_audio_id"))),
+                             model->index(0, model->fieldIndex(QStringLiteral("progress"))), QStringLiteral("Diktat"));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", Sink);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Nobody is there to answer a message box (a recording that cannot be played): it is printed.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        std::fprintf(stderr, "bench_dictation: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
+    const int megabytes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
+    QTemporaryDir dir;
+    const QString recording = dir.path() + QStringLiteral("/diktat.mp3");
+    if (seconds < 1 || megabytes < 1) {
+        std::fprintf(stderr, "bench_dictation: seconds and megabytes must be positive numbers\n");
+        return 1;
+    }
+    if (!makeRecording(recording, seconds + 5))
+        return 1;
+
+    HNXDocument document;
+    if (!document.create()) {
+        std::fprintf(stderr, "bench_dictation: no diary could be made\n");
+        return 1;
+    }
+    QFile file(recording);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    if (storeDictation(bytes) < 1)
+        return 1;
+    reloadReports(document);
+
+    // 1. Playback: the player's whole process against GStreamer playing the file by itself.
+    double playerCpu = 0;
+    {
+        HNXAudioPlayer player(&document, nullptr);
+        if (!openPlayer(document, player))
+            return 1;
+        player.show();
+        const double start = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        player.slot_pbPlay_clicked();
+        QTest::qWait(seconds * 1000);
+        playerCpu = processCpuSeconds() - start;
+        std::printf("player: %.2f s CPU over %.1f s of playback (position %lld ms)\n", playerCpu,
+                    wall.elapsed() / 1000.0, static_cast<long long>(player.player()->position()));
+    }
+    // For comparison: the same player with a refresh timer of 0 ms, which fires at every pass of
+    // the event loop.
+    double busyCpu = 0;
+    const int busySeconds = qMin(seconds, 10);
+    {
+        HNXAudioPlayer player(&document, nullptr);
+        if (!openPlayer(document, player))
+            return 1;
+        player.findChild<QTimer *>()->setInterval(0);
+        player.show();
+        const double start = processCpuSeconds();
+        player.slot_pbPlay_clicked();
+        QTest::qWait(busySeconds * 1000);
+        busyCpu = processCpuSeconds() - start;
+    }
+    std::printf("player with a 0 ms refresh timer: %.2f s CPU over %d s of playback\n", busyCpu, busySeconds);
+    const double before = childrenCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    run(QStringLiteral("timeout"),
+        {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
+         QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
+         QStringLiteral("audio-sink=fakesink sync=true")},
+        124); // stopped by timeout after the same playing time
+    const double gstCpu = childrenCpuSeconds() - before;
+    std::printf("gst-launch-1.0 playbin: %.2f s CPU over %.1f s\n", gstCpu, wall.elapsed() / 1000.0);
+    const double perMinute = playerCpu * 60.0 / seconds;
+    const double gstPerMinute = gstCpu * 60.0 / seconds;
+
+    // 2. Opening on a large recording: read from the diary, written to the private copy.
+    QByteArray large;
+    while (large.size() < megabytes * 1024 * 1024)
+        large += bytes;
+    if (storeDictation(large) < 1)
+        return 1;
+    reloadReports(document);
+    // Once to bring the diary into the page cache, as cp below finds its source there.
+    HNXDictationStore::read(storedId(document));
+    {
+        QElapsedTimer t;
+        t.start();
+        const HNXDictationStore::Recording r = HNXDictationStore::read(storedId(document));
+        std::printf("  read from the diary: %.1f ms (%d bytes)\n", t.nsecsElapsed() / 1e6, int(r.bytes.size()));
+    }
+    QElapsedTimer open;
+    open.start();
+    double openMs = 0;
+    {
+        HNXAudioPlayer player(&document, nullptr);
+        const double builtMs = open.nsecsElapsed() / 1e6;
+        if (!openPlayer(document, player))
+            return 1;
+        openMs = open.nsecsElapsed() / 1e6;
+        std::printf("  dialog built: %.1f ms, dictation loaded and copied: %.1f ms\n", builtMs, openMs - builtMs);
+    }
+    const QString source = dir.path() + QStringLiteral("/gross.mp3");
+    QFile out(source);
+    out.open(QIODevice::WriteOnly);
+    out.write(large);
+    out.close();
+    QElapsedTimer copy;
+    copy.start();
+    run(QStringLiteral("cp"), {source, dir.path() + QStringLiteral("/kopie.mp3")});
+    const double cpMs = copy.nsecsElapsed() / 1e6;
+    std::printf("open player on %.1f MB: %.1f ms; cp of the same size: %.1f ms\n", large.size() / 1048576.0, openMs,
+                cpMs);
+
+    std::printf("CPU seconds per minute of playback: player %.3f (0 ms timer: %.1f), gst-launch %.3f, ratio %.2f\n",
+                perMinute, busyCpu * 60.0 / busySeconds, gstPerMinute,
+                gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
+    std::printf("open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);
+    document.close();
+    return 0;
+}

@@ -1,0 +1,218 @@
+// The PDF of many daily reports with their photos against decoding and re-encoding the same
+// photos alone (the work no printout of them can avoid), in one run. Generates the diary first:
+// every report with text sections, attendees, workforce and four photos stored at the program's
+// photo size. Prints the times, the peak memory after a small and after the full run (it must
+// not grow with the number of reports) and, last, the ratio.
+//
+//   bench_reportpdf [reports (100)] [photos per report (4)]
+
+#include "cmfconfig.h"
+#include "cmfprintoutreport.h"
+#include "hnxdocument.h"
+#include "hnxshell.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace
+{
+QRandomGenerator rng(2024);
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A photo-like picture: sky, ground, a building of random blocks and some noise, so that its
+// JPEG has the size and the decoding cost of a real site photo.
+QByteArray makePhoto(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(120, 160, 220));
+    sky.setColorAt(1, QColor(110, 90, 60));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 60; ++i)
+        painter.fillRect(int(rng.bounded(width)), int(rng.bounded(height)), 20 + int(rng.bounded(200)),
+                         20 + int(rng.bounded(120)), QColor::fromHsv(int(rng.bounded(360)), 120, 180));
+    painter.end();
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 3) {
+            const QRgb p = image.pixel(x, y);
+            const int n = int(rng.bounded(40)) - 20;
+            image.setPixel(
+                x, y, qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255)));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+bool exec(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    std::fprintf(stderr, "generator: %s\n", qPrintable(query.lastError().text()));
+    return false;
+}
+
+bool generate(int reports, int photosPerReport)
+{
+    QSqlDatabase db = HNXDocument::database();
+    db.transaction();
+    QSqlQuery q(db);
+    // The new diary's own first report and rows make way for the generated ones.
+    for (const char *table : {"entry", "entry_attendee", "entry_photo", "image", "company"})
+        if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
+            return false;
+    const int size = CMfConfig::defaultImageSize;
+    // A handful of distinct pictures; every photo row keeps its own copy of the bytes.
+    QList<QPair<QSize, QByteArray>> pictures;
+    for (int i = 0; i < 8; ++i) {
+        const QSize s = i % 3 == 2 ? QSize(size * 3 / 4, size) : QSize(size, size * 3 / 4);
+        pictures << qMakePair(s, makePhoto(s.width(), s.height()));
+    }
+    int photoId = 1;
+    for (int r = 1; r <= reports; ++r) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+            "env_time, "
+            "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, tests, "
+            "interventions, special_incidents, construction_material_sample, notice, print_notice, "
+            "print_telephone_notice, user_id) VALUES (:id, 1, :number, '2024-03-04', '07:00', '16:00', '08:00', "
+            "'sonnig', 'windig', '', '12', '60', :progress, '', 'Plattendruckversuch bestanden.', '', "
+            "'Kran kurz ausgefallen.', 1, 'Schlüssel beim Hausmeister.', 1, 1, '')"));
+        q.bindValue(QStringLiteral(":id"), r);
+        q.bindValue(QStringLiteral(":number"), QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')));
+        q.bindValue(QStringLiteral(":progress"),
+                    QStringLiteral("Schalung und Bewehrung der Decke über dem Erdgeschoss in Achse %1 bis %2 "
+                                   "eingebaut, Abnahme durch den Prüfstatiker erfolgt. Betonage für morgen geplant.")
+                        .arg(r)
+                        .arg(r + 4));
+        if (!exec(q))
+            return false;
+        for (int a = 1; a <= 3; ++a) {
+            q.prepare(QStringLiteral("INSERT INTO entry_attendee (entry_id, company_id, comment, pos) VALUES (?, ?, "
+                                     "'Baustellenbegehung', ?)"));
+            q.addBindValue(r);
+            q.addBindValue(a);
+            q.addBindValue(a);
+            if (!exec(q))
+                return false;
+        }
+        for (int p = 0; p < photosPerReport; ++p, ++photoId) {
+            const auto &picture = pictures.at(int(rng.bounded(pictures.size())));
+            q.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                                     "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, "
+                                     "?, x'00', 'image/jpeg', 1, 1)"));
+            q.addBindValue(photoId);
+            q.addBindValue(QByteArray(picture.second.constData(), picture.second.size()));
+            q.addBindValue(picture.first.width());
+            q.addBindValue(picture.first.height());
+            if (!exec(q))
+                return false;
+            q.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                     "comment, company_id, date) VALUES (?, ?, ?, ?, ?, 'Ansicht Nord', 'Stand der "
+                                     "Arbeiten', 1, '2024-03-04')"));
+            q.addBindValue(photoId);
+            q.addBindValue(r);
+            q.addBindValue(p + 1);
+            q.addBindValue(p % 2 ? 1 : 4);
+            q.addBindValue(photoId);
+            if (!exec(q))
+                return false;
+        }
+    }
+    for (int c = 1; c <= 3; ++c) {
+        q.prepare(QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) VALUES (?, 2, 'Rohbau', '', '', ?, '', "
+                                 "'', '', '', '', '', '', ?)"));
+        q.addBindValue(c);
+        q.addBindValue(QStringLiteral("Baufirma %1 GmbH").arg(c));
+        q.addBindValue(c);
+        if (!exec(q))
+            return false;
+    }
+    return db.commit();
+}
+
+double printPdf(const QList<int> &ids, const QString &pdf)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CMfPrintoutReport report(nullptr, ids);
+    report.print(CMfPrintoutReport::PrintToPdfFile, pdf, false, QString());
+    if (!report.lastRunSucceeded())
+        std::fprintf(stderr, "the PDF was not written\n");
+    return timer.elapsed() / 1000.0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
+    const int perReport = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
+    QTemporaryDir dir;
+
+    HNXDocument document;
+    if (!document.create()) {
+        std::fprintf(stderr, "no diary\n");
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (!generate(reports, perReport))
+        return 1;
+    std::printf("generated %d reports with %d photos in %.1f s\n", reports, reports * perReport,
+                timer.elapsed() / 1000.0);
+
+    QList<int> all;
+    for (int r = 1; r <= reports; ++r)
+        all << r;
+    // A tenth of the reports first: the peak memory of the full run must not be larger.
+    const double small = printPdf(all.mid(0, qMax(1, reports / 10)), dir.filePath(QStringLiteral("small.pdf")));
+    const long smallPeak = peakKilobytes();
+    const double pdfSeconds = printPdf(all, dir.filePath(QStringLiteral("all.pdf")));
+    const long fullPeak = peakKilobytes();
+    std::printf("PDF of %d reports: %.2f s (%lld bytes); of %d reports: %.2f s\n", reports, pdfSeconds,
+                QFile(dir.filePath(QStringLiteral("all.pdf"))).size(), qMax(1, reports / 10), small);
+
+    // Lower bound: every photo decoded from its stored bytes and encoded again.
+    timer.restart();
+    QSqlQuery q(HNXDocument::database());
+    q.exec(QStringLiteral("SELECT image FROM image ORDER BY id"));
+    int photos = 0;
+    while (q.next()) {
+        QImage image;
+        image.loadFromData(q.value(0).toByteArray());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        ++photos;
+    }
+    const double photoSeconds = timer.elapsed() / 1000.0;
+    std::printf("decoding and re-encoding %d photos: %.2f s\n", photos, photoSeconds);
+    std::printf("peak memory: %ld kB after %d reports, %ld kB after %d reports\n", smallPeak, qMax(1, reports / 10),
+                fullPeak, reports);
+    std::printf("ratio PDF / photos alone: %.2f\n", pdfSeconds / photoSeconds);
+    return 0;
+}

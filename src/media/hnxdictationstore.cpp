@@ -1,0 +1,172 @@
+#include "hnxdictationstore.h"
+
+#include "hnxdocument.h"
+#include "hnxmp3sniffer.h"
+#include "hnxrecordingstatus.h"
+#include "transactionguard.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace
+{
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HNXAudioRecordDialog", text);
+}
+
+bool clearReference(int entryId, int audioId, QString *error)
+{
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("UPDATE entry SET progress_audio_id = 0 WHERE id = :entry AND progress_audio_id = "
+                                 ":audio"));
+    query.bindValue(QStringLiteral(":entry"), entryId);
+    query.bindValue(QStringLiteral(":audio"), audioId);
+    if (query.exec())
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+} // namespace
+
+HNXDictationStore::Recording HNXDictationStore::read(int audioId)
+{
+    Recording recording;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT recording, recording_date, recording_time, recording_status FROM audio "
+                                 "WHERE id = :id;"));
+    query.bindValue(QStringLiteral(":id"), audioId);
+    if (!query.exec()) {
+        recording.error = query.lastError().text();
+        return recording;
+    }
+    if (query.next()) {
+        recording.found = true;
+        recording.bytes = query.value(0).toByteArray();
+        recording.date = query.value(1).toDate();
+        recording.time = query.value(2).toTime();
+        recording.status = query.value(3).toInt();
+    }
+    if (query.lastError().isValid())
+        recording.error = query.lastError().text();
+    return recording;
+}
+
+bool HNXDictationStore::exists(int audioId)
+{
+    if (audioId < 1)
+        return false;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT 1 FROM audio WHERE id = :id;"));
+    query.bindValue(QStringLiteral(":id"), audioId);
+    return query.exec() && query.next();
+}
+
+int HNXDictationStore::status(int audioId, bool *found, QString *error)
+{
+    *found = false;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = :id;"));
+    query.bindValue(QStringLiteral(":id"), audioId);
+    if (!query.exec()) {
+        *error = query.lastError().text();
+        return 0;
+    }
+    if (!query.next())
+        return 0;
+    *found = true;
+    return query.value(0).toInt();
+}
+
+QString HNXDictationStore::readMp3File(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
+    if (file.size() == 0)
+        return tr("Die Datei\n%1\nist leer.").arg(name);
+    if (file.size() > MaxRecordingBytes)
+        return tr("Die Datei\n%1\nist zu groß. Ein Diktat darf höchstens %2 MB groß sein.")
+            .arg(name)
+            .arg(MaxRecordingBytes / (1024 * 1024));
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes->size() != file.size())
+        return tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
+    if (!HNXMp3Sniffer::looksLikeMp3(*bytes))
+        return tr("Die Datei\n%1\nist keine mp3-Datei.").arg(name);
+    return QString();
+}
+
+int HNXDictationStore::add(HNXDocument *document, int entryId, const QByteArray &bytes, QString *error)
+{
+    TransactionGuard transaction(document);
+    const QDateTime now = QDateTime::currentDateTime();
+    QSqlQuery insert(HNXDocument::database());
+    insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
+                                  "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
+    insert.bindValue(QStringLiteral(":recording"), bytes);
+    // Plain ISO texts, as the diary keeps its other dates and times.
+    insert.bindValue(QStringLiteral(":recording_date"), now.date().toString(Qt::ISODate));
+    insert.bindValue(QStringLiteral(":recording_time"), now.time().toString(QStringLiteral("hh:mm:ss")));
+    insert.bindValue(QStringLiteral(":recording_status"), int(RecordingStatus::Pending));
+    if (!insert.exec()) {
+        if (error)
+            *error = insert.lastError().text();
+        return -1;
+    }
+    const int id = insert.lastInsertId().toInt();
+    QSqlQuery update(HNXDocument::database());
+    update.prepare(QStringLiteral("UPDATE entry SET progress_audio_id = :audio WHERE id = :entry"));
+    update.bindValue(QStringLiteral(":audio"), id);
+    update.bindValue(QStringLiteral(":entry"), entryId);
+    if (id < 1 || !update.exec() || update.numRowsAffected() != 1) {
+        if (error)
+            *error = update.lastError().isValid() ? update.lastError().text()
+                                                  : tr("Der Bautagesbericht wurde nicht gefunden.");
+        return -1;
+    }
+    if (!transaction.commit()) {
+        if (error)
+            *error = HNXDocument::database().lastError().text();
+        return -1;
+    }
+    return id;
+}
+
+bool HNXDictationStore::remove(HNXDocument *document, int entryId, int audioId, QString *error)
+{
+    TransactionGuard transaction(document);
+    if (!document->deleteAudio(audioId)) {
+        if (error)
+            *error = QCoreApplication::translate("HNXAudioPlayer", "Das Diktat konnte nicht gelöscht werden.");
+        return false;
+    }
+    if (entryId > 0 && !clearReference(entryId, audioId, error))
+        return false;
+    if (!transaction.commit()) {
+        if (error)
+            *error = HNXDocument::database().lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool HNXDictationStore::setStatus(int audioId, int status, QString *error)
+{
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("UPDATE audio SET recording_status = :newStatus WHERE id = :audioId"));
+    query.bindValue(QStringLiteral(":newStatus"), status);
+    query.bindValue(QStringLiteral(":audioId"), audioId);
+    if (query.exec())
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "cmfsettings.h"
+
+CMfSettings::CMfSettings(QObject *parent) : QSettings(parent) {}

@@ -1,0 +1,16 @@
+#include "hnxfonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void hnxInstallFontSubstitutes()
+{
+    // Liberation Sans, Serif and Mono share the advance widths of Arial, Times New Roman and
+    // Courier New; DejaVu stands behind them for characters they lack.
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}

@@ -1,0 +1,801 @@
+#include "cmfprintout.h"
+
+#include "cmfconfig.h"
+#include "cmfprintpreview.h"
+#include "cmftexts.h"
+#include "hnxdesktop.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+#include "hnxprompt.h"
+#include "hnxshell.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+const QString CMfPrintout::MeasureText = QStringLiteral("Xy");
+
+namespace
+{
+const char *const ClassName = "CMfPrintout";
+constexpr double MillimetresPerInch = 0.03937007874015748;
+constexpr double InchesPerMetre = 39.37007874015748;
+constexpr int PreviewPageWidth = 1024;
+
+CMfPrintout::PrintDialogHandler &printDialogHandler()
+{
+    static CMfPrintout::PrintDialogHandler handler;
+    return handler;
+}
+
+// "<folder>/<name>" for a start path: the folder (or fallback) with the file name of fileName.
+QString startPathWithName(QString folder, const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (!name.isEmpty()) {
+        if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
+            folder += QLatin1Char('/');
+        folder += name;
+    }
+    return QDir::toNativeSeparators(folder);
+}
+
+QString absoluteFolderOf(const QString &fileName)
+{
+    return fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+}
+
+QString withPdfSuffix(const QString &file)
+{
+    return QFileInfo(file).suffix().toLower() == QLatin1String("pdf") ? file : file + QStringLiteral(".pdf");
+}
+
+const char *pdfDirKey(int pdfDirKind)
+{
+    switch (pdfDirKind) {
+    case CMfPrintout::PdfDirCompanyList:
+        return "stdCompanyListPDFDir";
+    case CMfPrintout::PdfDirDeficiencyList:
+        return "stdDeficiencyListPDFDir";
+    case CMfPrintout::PdfDirEntry:
+        return "stdEntryPDFDir";
+    default:
+        return nullptr;
+    }
+}
+
+QString replacePageNumbers(QString text, int page, int count)
+{
+    text.replace(QLatin1String("${page.cur}"), QString::number(page));
+    text.replace(QLatin1String("${page.count}"), QString::number(count));
+    return text;
+}
+} // namespace
+
+CMfPrintout::CMfPrintout(QObject *parent, const QString &title)
+    : QObject(parent), title(title), headlines(3), footerTexts(3)
+{
+    CMfConfig *config = CMfConfig::instance();
+    bodyFont = config->bodyFont;
+    titleFont = config->titleFont;
+    headerFont = config->headerFont;
+    footerFont = config->footerFont;
+    smallFooterFont = config->smallFooterFont;
+    pdfFolder = config->pdfDirectory;
+    read_page_info();
+}
+
+CMfPrintout::~CMfPrintout()
+{
+    CMfConfig *config = CMfConfig::instance();
+    config->pdfDirectory = pdfFolder;
+    config->save();
+    // A run that did not finish leaves nothing behind and opens nothing.
+    if (printer)
+        discardOutput();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output targets
+
+void CMfPrintout::setOutputMode(int mode)
+{
+    outputMode = mode;
+}
+
+bool CMfPrintout::createPrinter()
+{
+    delete printer;
+    printer = new QPrinter(QPrinter::PrinterResolution);
+    printer->setColorMode(QPrinter::Color);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    outputFinished = false;
+    return true;
+}
+
+void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
+{
+    printDialogHandler() = std::move(handler);
+}
+
+bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
+{
+    if (!printer)
+        return false;
+    switch (outputMode) {
+    case OutputPrinter: {
+        printer->setResolution(300);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        bool accepted;
+        if (printDialogHandler()) {
+            accepted = printDialogHandler()(printer);
+        } else {
+            QPrintDialog dialog(printer);
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+        if (!accepted)
+            return false;
+        computeMargins();
+        return true;
+    }
+    case OutputPdf: {
+        QString folder = absoluteFolderOf(fileName);
+        if (folder.isEmpty())
+            folder = pdfFolder;
+        const QString start = startPathWithName(folder, fileName);
+        QString file;
+        if (askUser) {
+            file =
+                HNXPrompt::getSaveFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
+            openPdfWhenDone = true;
+        } else {
+            file = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+            openPdfWhenDone = false;
+        }
+        if (file.isEmpty())
+            return false;
+        file = withPdfSuffix(file);
+        if (!fileCanBeReplaced(file)) {
+            showFileError(file);
+            return false;
+        }
+        return preparePdfFile(file);
+    }
+    case OutputPreview: {
+        printer->setResolution(150);
+        paperRect = printer->paperRect(QPrinter::DevicePixel).toRect();
+        pageFiles.clear();
+        previewPageCounter = 0;
+        previewDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/preview-XXXXXX"));
+        if (!previewDir->isValid())
+            return false;
+        const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+        pageImage = QImage(page.size(), QImage::Format_RGB32);
+        pageImage.setDotsPerMeterX(int(printer->logicalDpiX() * InchesPerMetre));
+        pageImage.setDotsPerMeterY(int(printer->logicalDpiY() * InchesPerMetre));
+        pageImage.fill(0xFFFFFFFF);
+        previewPagePending = true;
+        computeMargins();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfDirKind, QString startDir)
+{
+    if (!printer)
+        return false;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("PDFExport"));
+    if (startDir.isEmpty()) {
+        startDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (startDir.isEmpty() || !QFileInfo(startDir).isDir())
+            startDir = QDir::homePath();
+    }
+    const char *key = pdfDirKey(pdfDirKind);
+    QString folder = key ? settings.value(QLatin1String(key), startDir).toString() : absoluteFolderOf(fileName);
+    if (folder.isEmpty())
+        folder = absoluteFolderOf(fileName);
+    QString start = startPathWithName(folder, fileName);
+
+    QString file;
+    if (askUser) {
+        for (;;) {
+            file =
+                HNXPrompt::getSaveFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
+            openPdfWhenDone = true;
+            if (file.isEmpty()) {
+                settings.endGroup();
+                return false;
+            }
+            file = withPdfSuffix(file);
+            if (fileCanBeReplaced(file))
+                break;
+            showFileError(file);
+            start = QDir::toNativeSeparators(file);
+        }
+        if (key)
+            settings.setValue(QLatin1String(key), QFileInfo(file).absolutePath());
+        settings.endGroup();
+    } else {
+        openPdfWhenDone = false;
+        settings.endGroup();
+        if (fileName.isEmpty())
+            return false;
+        file = withPdfSuffix(QFileInfo(fileName).absoluteFilePath());
+        if (!fileCanBeReplaced(file)) {
+            showFileError(file);
+            return false;
+        }
+    }
+    return preparePdfFile(file);
+}
+
+bool CMfPrintout::beginOutput(int mode, const QString &fileName, bool askUser)
+{
+    setOutputMode(mode);
+    return createPrinter() && setupOutput(fileName, askUser);
+}
+
+bool CMfPrintout::fileCanBeReplaced(const QString &file) const
+{
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return false;
+    // A folder of that name cannot be replaced by a file; a file we may not write stays too.
+    return !info.exists() || (info.isFile() && info.isWritable());
+}
+
+void CMfPrintout::showFileError(const QString &file) const
+{
+    QWidget *parent = g_mainWindow ? g_mainWindow->shellWindow() : nullptr;
+    HNXPrompt::critical(parent, tr("Dateifehler"),
+                        tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
+                           "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
+                            .arg(QDir::toNativeSeparators(file)));
+}
+
+bool CMfPrintout::preparePdfFile(const QString &file)
+{
+    const QFileInfo info(file);
+    pdfFolder = info.absolutePath();
+    pdfFile = info.absoluteFilePath();
+    // Written under a name of its own beside the target and renamed over it only when the run
+    // has finished: a cancelled or failed run leaves the old file as it was.
+    pdfPartFile =
+        QStringLiteral("%1/.%2.%3.part").arg(pdfFolder, info.fileName()).arg(QCoreApplication::applicationPid());
+    QFile::remove(pdfPartFile);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfPartFile);
+    printer->setResolution(150);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    computeMargins();
+    return true;
+}
+
+QPaintDevice *CMfPrintout::paintDevice()
+{
+    if (outputMode == OutputPreview)
+        return &pageImage;
+    return printer;
+}
+
+void CMfPrintout::newPage(QPainter *)
+{
+    if (outputMode == OutputPreview) {
+        savePreviewPage();
+        pageImage.fill(0xFFFFFFFF);
+        previewPagePending = true;
+    } else if (printer) {
+        printer->newPage();
+    }
+}
+
+QSize CMfPrintout::pageSize() const
+{
+    if (outputMode == OutputPreview)
+        return pageImage.size();
+    if (!printer)
+        return QSize();
+    const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+    return QSize(page.right() - page.left() + 1, page.bottom() - page.top() + 1);
+}
+
+void CMfPrintout::clipToPage(QPainter *painter)
+{
+    painter->setClipRect(QRect(QPoint(0, 0), pageSize()), Qt::ReplaceClip);
+}
+
+bool CMfPrintout::savePreviewPage()
+{
+    previewPagePending = false;
+    if (!previewDir || !previewDir->isValid() || pageImage.isNull())
+        return false;
+    const QString path =
+        QDir::toNativeSeparators(previewDir->filePath(QString::asprintf("picture_%04d.jpeg", ++previewPageCounter)));
+    const QImage scaled = pageImage.scaledToWidth(PreviewPageWidth, Qt::SmoothTransformation);
+    const double factor = double(scaled.width()) / pageImage.width();
+    const int borderX =
+        paperRect.width() > pageImage.width() ? int((paperRect.width() - pageImage.width()) * factor) : 0;
+    const int borderY =
+        paperRect.height() > pageImage.height() ? int((paperRect.height() - pageImage.height()) * factor) : 0;
+    QImage picture(scaled.width() + borderX, scaled.height() + borderY, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(scaled.dotsPerMeterX());
+    picture.setDotsPerMeterY(scaled.dotsPerMeterY());
+    picture.fill(0xFFFFFFFF);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(borderX / 2, borderY / 2, scaled);
+    }
+    QFile::remove(path);
+    if (!picture.save(path))
+        return false;
+    pageFiles << path;
+    return true;
+}
+
+bool CMfPrintout::commitPdfFile()
+{
+    const QFileInfo part(pdfPartFile);
+    if (!part.exists() || part.size() == 0)
+        return false;
+    // rename(2) replaces the old file in one step.
+    if (std::rename(QFile::encodeName(pdfPartFile).constData(), QFile::encodeName(pdfFile).constData()) != 0) {
+        QFile::remove(pdfPartFile);
+        return false;
+    }
+    pdfPartFile.clear();
+    return true;
+}
+
+void CMfPrintout::discardOutput()
+{
+    delete printer;
+    printer = nullptr;
+    if (!pdfPartFile.isEmpty()) {
+        QFile::remove(pdfPartFile);
+        pdfPartFile.clear();
+    }
+    previewDir.reset();
+    pageFiles.clear();
+    releaseWaitCursor();
+}
+
+void CMfPrintout::releaseWaitCursor()
+{
+    if (waitCursorSet)
+        restoreCursor();
+    waitCursorSet = false;
+}
+
+void CMfPrintout::finishOutput()
+{
+    if (!printer)
+        return;
+    QDeadlineTimer deadline(30000);
+    while (printer->printerState() == QPrinter::Active && !deadline.hasExpired())
+        processPendingEvents();
+    const bool printerFailed = printer->printerState() == QPrinter::Error;
+    delete printer;
+    printer = nullptr;
+    releaseWaitCursor();
+
+    switch (outputMode) {
+    case OutputPdf:
+        if (printerFailed || !commitPdfFile()) {
+            if (!pdfPartFile.isEmpty())
+                QFile::remove(pdfPartFile);
+            pdfPartFile.clear();
+            showFileError(pdfFile);
+            return;
+        }
+        outputFinished = true;
+        if (openPdfWhenDone && !pdfFile.isEmpty())
+            HNXDesktop::openFile(pdfFile);
+        break;
+    case OutputPreview:
+        if (previewPagePending)
+            savePreviewPage();
+        showPreview();
+        outputFinished = true;
+        break;
+    default:
+        outputFinished = !printerFailed;
+        break;
+    }
+}
+
+void CMfPrintout::showPreview()
+{
+    {
+        CMfPrintPreview preview(QApplication::activeWindow(), pageFiles);
+        preview.exec();
+    }
+    pageFiles.clear();
+}
+
+QString CMfPrintout::privateTempPath()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder || !folder->isValid())
+        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"));
+    return folder->path();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page frame
+
+void CMfPrintout::read_page_info()
+{
+    QSqlQuery query(HNXDocument::database());
+    if (query.exec(QStringLiteral("SELECT * FROM hnx"))) {
+        const QSqlRecord record = query.record();
+        const int logoId = record.indexOf(QStringLiteral("logo_image_id"));
+        const int logoAlignCol = record.indexOf(QStringLiteral("logo_align"));
+        const int logo2Id = record.indexOf(QStringLiteral("logo2_image_id"));
+        const int logo2AlignCol = record.indexOf(QStringLiteral("logo2_align"));
+        const int headlineCols[3] = {record.indexOf(QStringLiteral("headline_left")),
+                                     record.indexOf(QStringLiteral("headline_center")),
+                                     record.indexOf(QStringLiteral("headline_right"))};
+        const int footerCols[3] = {record.indexOf(QStringLiteral("footer_left")),
+                                   record.indexOf(QStringLiteral("footer_center")),
+                                   record.indexOf(QStringLiteral("footer_right"))};
+        const int emptyCol = record.indexOf(QStringLiteral("display_empty_categories"));
+        if (query.next()) {
+            const int id1 = query.value(logoId).toInt();
+            const int id2 = query.value(logo2Id).toInt();
+            logoAlign = query.value(logoAlignCol).toInt();
+            logo2Align = query.value(logo2AlignCol).toInt();
+            for (int i = 0; i < 3; ++i) {
+                headlines[i].text = query.value(headlineCols[i]).toString();
+                footerTexts[i] = query.value(footerCols[i]).toString();
+            }
+            displayEmptyCategories = query.value(emptyCol).toBool();
+            if (id1 != 0)
+                read_image(id1, logoImage);
+            if (id2 != 0)
+                read_image(id2, logo2Image);
+            // Two logos on one side: the second moves one place on.
+            if (logo2Align != 0 && logo2Align == logoAlign)
+                logo2Align = logo2Align % 3 + 1;
+        }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_page_info"), __LINE__);
+}
+
+void CMfPrintout::read_image(int id, QImage &image)
+{
+    image = QImage();
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec() && query.next()) {
+        const QByteArray bytes = query.value(0).toByteArray();
+        if (!bytes.isEmpty() && !image.loadFromData(bytes))
+            image = QImage();
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_image"), __LINE__);
+}
+
+void CMfPrintout::computeMargins()
+{
+    if (!printer)
+        return;
+    const QSize page = printer->pageRect(QPrinter::DevicePixel).toRect().size();
+    const QSize paper = printer->paperRect(QPrinter::DevicePixel).toRect().size();
+    const int borderX = qMax(0, paper.width() - page.width());
+    const int borderY = qMax(0, paper.height() - page.height());
+    const double perMmX = printer->logicalDpiX() * MillimetresPerInch;
+    const double perMmY = printer->logicalDpiY() * MillimetresPerInch;
+    const CMfConfig *config = CMfConfig::instance();
+    auto margin = [](int millimetres, int border, double perMm) {
+        return int(qMax(0.0, millimetres - border * 0.5 / perMm) * perMm);
+    };
+    leftMargin = margin(config->leftMargin, borderX, perMmX);
+    rightMargin = margin(config->rightMargin, borderX, perMmX);
+    topMargin = margin(config->topMargin, borderY, perMmY);
+    bottomMargin = margin(config->bottomMargin, borderY, perMmY);
+    logoMaxHeight = int(perMmY * 25);
+}
+
+int CMfPrintout::initPageLayout(QPainter *painter)
+{
+    if (!waitCursorSet)
+        setWaitCursor();
+    waitCursorSet = true;
+    bodyWidth = pageSize().width() - rightMargin - leftMargin;
+    headlineHeight = layoutHeadlines(painter, headerFont, headlines);
+    if (headlineHeight > 0 && (!logoImage.isNull() || !logo2Image.isNull())) {
+        painter->save();
+        painter->setFont(headerFont);
+        headlineHeight = int(headlineHeight + 0.75 * lineRect(painter, MeasureText).height());
+        painter->restore();
+    }
+    if (!logoImage.isNull())
+        logoImage = scaledImage(bodyWidth, logoMaxHeight, logoImage);
+    if (!logo2Image.isNull())
+        logo2Image = scaledImage(bodyWidth, logoMaxHeight, logo2Image);
+    logoHeight = qMax(logoImage.isNull() ? 0 : logoImage.height(), logo2Image.isNull() ? 0 : logo2Image.height());
+
+    auto lineHeightOf = [&](const QFont &font) {
+        painter->save();
+        painter->setFont(font);
+        const int height = lineRect(painter, MeasureText).height();
+        painter->restore();
+        return height;
+    };
+    titleLineHeight = title.isEmpty() ? 0 : lineHeightOf(titleFont);
+    footerLineHeight = lineHeightOf(footerFont);
+    smallFooterLineHeight = lineHeightOf(smallFooterFont);
+
+    const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
+    const int headerBlock = int(0.25 * resolution + 2 * titleLineHeight + headlineHeight + logoHeight);
+    const int footerBlock = int(0.025 * resolution + smallFooterLineHeight + footerLineHeight);
+    bodyTop = topMargin + headerBlock - 1;
+    bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
+    bodyBottom = bodyTop + bodyHeight - 1;
+    return bodyBottom;
+}
+
+int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<HeadlineCell> &cells)
+{
+    painter->save();
+    painter->setFont(font);
+    const int doubleGap = 2 * lineRect(painter, MeasureText).width();
+    const int centreLimit = (bodyWidth - doubleGap) / 3;
+    auto measure = [&](HeadlineCell &cell, int limit) {
+        const QRect r = textRect(painter, QRect(0, 0, qMax(0, limit), 100000), cell.text, CellFlags);
+        cell.width = qMin(r.width(), limit);
+        cell.height = r.height();
+    };
+    int centreWidth = 0;
+    if (!cells[1].text.isEmpty()) {
+        measure(cells[1], centreLimit);
+        cells[1].x = leftMargin + (bodyWidth - cells[1].width) / 2;
+        centreWidth = cells[1].width;
+    }
+    const int sideLimit = (bodyWidth - doubleGap - centreWidth) / 2;
+    if (!cells[0].text.isEmpty()) {
+        measure(cells[0], sideLimit);
+        cells[0].x = leftMargin;
+    }
+    if (!cells[2].text.isEmpty()) {
+        measure(cells[2], sideLimit);
+        cells[2].x = leftMargin + bodyWidth - cells[2].width;
+    }
+    painter->restore();
+    return qMax(cells[0].height, qMax(cells[1].height, cells[2].height));
+}
+
+void CMfPrintout::drawHeader(QPainter *painter)
+{
+    drawHeadlines(painter, headerFont, headlines, topMargin);
+    drawLogo(painter, logoImage, logoAlign);
+    drawLogo(painter, logo2Image, logo2Align);
+    drawTitle(painter);
+}
+
+void CMfPrintout::drawHeadlines(QPainter *painter, const QFont &font, const QVector<HeadlineCell> &cells, int y)
+{
+    painter->save();
+    painter->setFont(font);
+    for (const HeadlineCell &cell : cells) {
+        if (!cell.text.isEmpty())
+            drawCellText(painter, QRect(cell.x, y, cell.width, cell.height), cell.text, CellFlags);
+    }
+    painter->restore();
+}
+
+void CMfPrintout::drawLogo(QPainter *painter, const QImage &image, int align)
+{
+    // Whether there is a logo decides, not where it lands: a left logo at x 0 is drawn too.
+    if (image.isNull())
+        return;
+    int x;
+    switch (align) {
+    case LogoLeft:
+        x = leftMargin;
+        break;
+    case LogoCenter:
+        x = leftMargin + (bodyWidth - image.width()) / 2;
+        break;
+    case LogoRight:
+        x = leftMargin + bodyWidth - image.width();
+        break;
+    default:
+        return;
+    }
+    const QRect rect(x, topMargin + headlineHeight, image.width(), image.height());
+    painter->save();
+    painter->setClipRect(rect, Qt::ReplaceClip);
+    painter->drawImage(rect.topLeft(), image);
+    painter->restore();
+}
+
+void CMfPrintout::drawTitle(QPainter *painter)
+{
+    if (title.isEmpty() || titleLineHeight <= 0)
+        return;
+    painter->save();
+    painter->setFont(titleFont);
+    const int y = topMargin + headlineHeight + logoHeight + titleLineHeight;
+    drawLineText(painter, QRect(leftMargin, y, lineRect(painter, title).width(), titleLineHeight), title);
+    painter->restore();
+}
+
+void CMfPrintout::drawFooter(QPainter *painter)
+{
+    drawFooterTexts(painter);
+    drawPageLine(painter);
+}
+
+void CMfPrintout::drawFooterTexts(QPainter *painter)
+{
+    painter->save();
+    painter->setFont(footerFont);
+    int widths[3];
+    for (int i = 0; i < 3; ++i)
+        widths[i] = footerTexts[i].isEmpty() ? 0 : lineRect(painter, footerTexts[i]).width();
+    const int half = (bodyWidth - widths[1]) / 2;
+    const int sideSpace = half - lineRect(painter, QStringLiteral("XX")).width();
+    const int leftWidth = qMin(widths[0], sideSpace);
+    const int rightWidth = qMin(widths[2], sideSpace);
+    const int y = pageSize().height() - bottomMargin - smallFooterLineHeight - footerLineHeight;
+    if (!footerTexts[0].isEmpty())
+        drawLineText(painter, QRect(leftMargin, y, leftWidth, footerLineHeight), footerTexts[0]);
+    if (!footerTexts[1].isEmpty())
+        drawLineText(painter, QRect(leftMargin + half, y, widths[1], footerLineHeight), footerTexts[1]);
+    if (!footerTexts[2].isEmpty())
+        drawLineText(painter, QRect(leftMargin + bodyWidth - rightWidth, y, rightWidth, footerLineHeight),
+                     footerTexts[2]);
+    painter->restore();
+}
+
+QString CMfPrintout::pageLineText(const QString &pageText) const
+{
+    return replacePageNumbers(pageText, pageNumber, pageCount);
+}
+
+void CMfPrintout::drawPageLine(QPainter *painter)
+{
+    painter->save();
+    painter->setFont(smallFooterFont);
+    const QString text = pageLineText(CMfTexts::text(CMfTexts::TextPageLine));
+    const int w = lineRect(painter, text).width();
+    const int x = leftMargin + (bodyWidth - w) / 2;
+    const int xxWidth = lineRect(painter, QStringLiteral("XX")).width();
+    const int space = (bodyWidth - w) / 2 - xxWidth;
+    const int y = pageSize().height() - bottomMargin - smallFooterLineHeight;
+    drawLineText(painter, QRect(x, y, w, smallFooterLineHeight), text);
+    if (printSignatureLine) {
+        const QString signature = CMfTexts::text(CMfTexts::TextSignatureLine);
+        const int signatureWidth = lineRect(painter, signature).width();
+        const int drawn = qMin(signatureWidth, space);
+        const int sx = x + w + xxWidth + (signatureWidth < space ? space - signatureWidth : 0);
+        drawLineText(painter, QRect(sx, y, drawn, smallFooterLineHeight), signature);
+    }
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text operations
+
+QRect CMfPrintout::lineRect(QPainter *painter, const QString &text)
+{
+    // Bottom alignment in an empty reference would put the box above 0; the box starts at 0,0.
+    return QRect(QPoint(0, 0), painter->boundingRect(QRect(), LineFlags, text).size());
+}
+
+QRect CMfPrintout::textRect(QPainter *painter, const QRect &rect, const QString &text, int flags)
+{
+    return painter->boundingRect(rect, flags, text);
+}
+
+void CMfPrintout::drawCellText(QPainter *painter, const QRect &rect, const QString &text, int flags)
+{
+    const int tolerance = lineRect(painter, QStringLiteral("X")).width() / 2;
+    painter->setClipRect(rect.adjusted(0, 0, tolerance, 0), Qt::ReplaceClip);
+    painter->drawText(rect, flags, text);
+}
+
+void CMfPrintout::drawLineText(QPainter *painter, const QRect &rect, const QString &text)
+{
+    drawCellText(painter, rect, text, LineFlags);
+}
+
+QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text)
+{
+    QStringList lines;
+    QString current;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (const QString &word : words) {
+        if (lineRect(painter, word).width() > width) {
+            if (!current.isEmpty())
+                lines << current;
+            lines << word;
+            current.clear();
+            continue;
+        }
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (lineRect(painter, candidate).width() > width) {
+            lines << current;
+            current = word;
+        } else {
+            current = candidate;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+QString CMfPrintout::joinLines(const QList<TextCell> &lines)
+{
+    QStringList texts;
+    for (const TextCell &cell : lines)
+        texts << cell.text;
+    return texts.join(QLatin1Char('\n')).trimmed();
+}
+
+QString CMfPrintout::formatPhotoCaption(const QList<TextCell> &fields, bool colon)
+{
+    if (fields.size() < 5)
+        return joinLines(fields);
+    const QString &f0 = fields.at(0).text, &f1 = fields.at(1).text, &f2 = fields.at(2).text, &f3 = fields.at(3).text,
+                  &f4 = fields.at(4).text;
+    QString caption = f0;
+    if (!f1.isEmpty() && !f0.isEmpty())
+        caption += colon ? QStringLiteral(": ") : QStringLiteral(" ");
+    caption += f1 + QLatin1Char('\n') + QLatin1Char('$');
+    if (!f2.isEmpty())
+        caption += f2 + QLatin1Char('\n');
+    caption += f3;
+    if (!f4.isEmpty())
+        caption += QStringLiteral(", ") + f4;
+    return caption.trimmed();
+}
+
+QString CMfPrintout::formatCaptionLines(const QList<TextCell> &fields)
+{
+    if (fields.size() < 5)
+        return joinLines(fields);
+    auto pair = [&](int a, int b) {
+        return fields.at(b).text.isEmpty() ? fields.at(a).text
+                                           : fields.at(a).text + QStringLiteral(", ") + fields.at(b).text;
+    };
+    return (pair(0, 1) + QLatin1Char('\n') + pair(2, 3) + QLatin1Char('\n') + fields.at(4).text).trimmed();
+}
+
+QImage CMfPrintout::scaledImage(int width, int height, const QImage &image)
+{
+    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QString CMfPrintout::dateWithDayName(const QString &isoDate)
+{
+    if (isoDate.isEmpty())
+        return QString();
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    if (!date.isValid())
+        return QString();
+    return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
+           QLocale().toString(date, QLocale::ShortFormat);
+}

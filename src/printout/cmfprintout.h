@@ -1,0 +1,168 @@
+#pragma once
+
+#include "textcell.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTemporaryDir;
+
+// One of the three headlines of the page header. width, height and x are computed by
+// layoutHeadlines and keep their values while the text is empty.
+struct HeadlineCell {
+    QString text;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+};
+
+// Base of every painter printout: the output device of one run (printer, PDF file or preview
+// pages), the page frame (margins, header with headlines, logos and title, footer with its texts
+// and the page line) and the small text operations all printouts measure and draw with.
+//
+// A run: create the object on the stack, beginOutput (or setOutputMode, createPrinter,
+// setupOutput/setupPdfOutput), open a QPainter on paintDevice(), initPageLayout, paint the pages
+// with newPage between them, end the painter, finishOutput. All geometry is in device pixels:
+// 300 dpi on a printer, 150 dpi for PDF files and preview pages.
+class CMfPrintout : public QObject
+{
+    Q_OBJECT
+public:
+    enum OutputMode { OutputPrinter = 0, OutputPdf = 1, OutputPreview = 2 };
+    enum PdfDirKind { PdfDirCompanyList = 1, PdfDirDeficiencyList = 2, PdfDirEntry = 3 };
+    enum LogoAlign { LogoLeft = 1, LogoCenter = 2, LogoRight = 3 };
+
+    // Text flags: one line, bottom-aligned (0x141); word-wrapped cell (0x1421).
+    static constexpr int LineFlags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
+    static constexpr int CellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap;
+    // The text whose bounding box gives a font's line height and the horizontal gap unit.
+    static const QString MeasureText;
+
+    CMfPrintout(QObject *parent, const QString &title);
+    ~CMfPrintout() override;
+
+    // Output targets
+    void setOutputMode(int mode);
+    bool createPrinter();
+    bool setupOutput(const QString &fileName, bool askUser);
+    bool setupPdfOutput(const QString &fileName, bool askUser, int pdfDirKind, QString startDir);
+    bool beginOutput(int mode, const QString &fileName, bool askUser);
+    // What to open the run's QPainter on: pageImage in a preview run, else the printer.
+    QPaintDevice *paintDevice();
+    void newPage(QPainter *painter);
+    bool savePreviewPage();
+    QSize pageSize() const;
+    void clipToPage(QPainter *painter);
+    // Ends the run: waits for the printer, moves a finished PDF to its name and opens it when the
+    // user chose it, or shows the preview. Sets outputFinished when the run wrote its output.
+    void finishOutput();
+
+    // Page frame
+    void read_page_info();
+    void read_image(int id, QImage &image);
+    void computeMargins();
+    int initPageLayout(QPainter *painter);
+    int layoutHeadlines(QPainter *painter, const QFont &font, QVector<HeadlineCell> &headlines);
+    void drawHeader(QPainter *painter);
+    void drawHeadlines(QPainter *painter, const QFont &font, const QVector<HeadlineCell> &headlines, int y);
+    void drawLogo(QPainter *painter, const QImage &image, int align);
+    void drawTitle(QPainter *painter);
+    void drawFooter(QPainter *painter);
+    void drawFooterTexts(QPainter *painter);
+    void drawPageLine(QPainter *painter);
+    // pageText with "${page.cur}" and "${page.count}" filled in.
+    QString pageLineText(const QString &pageText) const;
+
+    // Text operations
+    QRect lineRect(QPainter *painter, const QString &text);
+    QRect textRect(QPainter *painter, const QRect &rect, const QString &text, int flags);
+    void drawCellText(QPainter *painter, const QRect &rect, const QString &text, int flags);
+    void drawLineText(QPainter *painter, const QRect &rect, const QString &text);
+    QStringList wrapWords(QPainter *painter, int width, const QString &text);
+    QString joinLines(const QList<TextCell> &lines);
+    QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
+    QString formatCaptionLines(const QList<TextCell> &fields);
+    QImage scaledImage(int width, int height, const QImage &image);
+    QString dateWithDayName(const QString &isoDate);
+
+    // A private folder of this process for files that must outlive one printout object (the
+    // PDF a printed report opens in the viewer); removed when the program ends.
+    static QString privateTempPath();
+
+    // Replaces the print dialog (tests): gets the printer, returns true for "print".
+    using PrintDialogHandler = std::function<bool(QPrinter *)>;
+    static void setPrintDialogHandler(PrintDialogHandler handler);
+
+    QPrinter *printer = nullptr;
+    QString title;
+    QImage logoImage;
+    QImage logo2Image;
+    QVector<HeadlineCell> headlines;
+    QVector<QString> footerTexts;
+    QList<QVector<QString>> rows;
+    QFont bodyFont;
+    QFont titleFont;
+    QFont headerFont;
+    QFont footerFont;
+    QFont smallFooterFont;
+    int pageCount = 0;
+    int pageNumber = 0;
+    int logoAlign = 0;
+    int logo2Align = 0;
+    int bodyWidth = 0;
+    int bodyHeight = 0;
+    int headlineHeight = 0;
+    int logoHeight = 0;
+    int logoMaxHeight = 0;
+    int titleLineHeight = 0;
+    int footerLineHeight = 0;
+    int smallFooterLineHeight = 0;
+    int bodyTop = 0;
+    int bodyBottom = 0;
+    int outputMode = OutputPrinter;
+    bool displayEmptyCategories = false;
+    bool printSignatureLine = false;
+    QString pdfFolder;
+    QString pdfFile;
+    QRect paperRect;
+    QImage pageImage;
+    QStringList pageFiles;
+    int leftMargin = 0;
+    int rightMargin = 0;
+    int topMargin = 0;
+    int bottomMargin = 0;
+    bool openPdfWhenDone = true;
+    // Set by finishOutput when the run ended and wrote its output (PDF file in place, pages sent
+    // to the printer, preview shown).
+    bool outputFinished = false;
+
+private:
+    bool preparePdfFile(const QString &file);
+    bool fileCanBeReplaced(const QString &file) const;
+    void showFileError(const QString &file) const;
+    void discardOutput();
+    bool commitPdfFile();
+    void showPreview();
+    void releaseWaitCursor();
+
+    // Preview pages of this run; removed with the object (the preview dialog deletes the files).
+    std::unique_ptr<QTemporaryDir> previewDir;
+    // Preview pages are numbered over the whole run, not by pageNumber.
+    int previewPageCounter = 0;
+    bool previewPagePending = false;
+    bool waitCursorSet = false;
+    // The PDF is written beside its target under a temporary name and renamed when it is done.
+    QString pdfPartFile;
+};

@@ -1,0 +1,385 @@
+#include "cmfprintoutreport.h"
+
+#include "cmftexts.h"
+#include "hnxprompt.h"
+#include "pdfreadertimer.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QTime>
+#include <QTimer>
+
+namespace
+{
+QString printText(CMfTexts::TextId id)
+{
+    return CMfTexts::instance()->text(id);
+}
+} // namespace
+
+CMfPrintoutReport::CMfPrintoutReport(QObject *parent, QList<int> ids) : CMfPrintout(parent, QString()), entryIds(ids)
+{
+    boldFont = bodyFont;
+    boldFont.setWeight(75);
+    smallFont = bodyFont;
+    smallFont.setPointSize(bodyFont.pointSize() - 2);
+    printSignatureLine = true;
+}
+
+bool CMfPrintoutReport::beginOutput(int mode, QString startDir, const QString &fileName, bool askUser, int pdfDirKind)
+{
+    setOutputMode(mode);
+    if (!createPrinter())
+        return false;
+    if (mode == OutputPdf)
+        return setupPdfOutput(fileName, askUser, pdfDirKind, startDir);
+    return setupOutput(fileName, askUser);
+}
+
+bool CMfPrintoutReport::isEmptyTable(const QList<QList<TextCell>> &rows)
+{
+    for (const QList<TextCell> &row : rows)
+        for (const TextCell &cell : row)
+            if (!cell.text.trimmed().isEmpty())
+                return false;
+    return true;
+}
+
+QString CMfPrintoutReport::remedyDateLabel(const QString &isoDate)
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    if (isoDate.isEmpty() || !date.isValid())
+        return QString();
+    return tr("Beseitigung bis: ") + QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString CMfPrintoutReport::catchUpDateLabel(const QString &isoDate)
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    if (isoDate.isEmpty() || !date.isValid())
+        return QString();
+    return tr("Aufarbeitung bis: ") + QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString CMfPrintoutReport::timeText(const QString &isoTime)
+{
+    const QTime time = QTime::fromString(isoTime, Qt::ISODate);
+    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
+        return QString();
+    return time.toString(QStringLiteral("hh:mm"));
+}
+
+QString CMfPrintoutReport::durationText(int minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// --- run ------------------------------------------------------------------------------------
+
+QString CMfPrintoutReport::viewerPdfPath()
+{
+    const QString folder = privateTempPath();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Merkfolio.pdf");
+}
+
+void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, const QString &startDir)
+{
+    runSucceeded = false;
+    if (entryIds.isEmpty())
+        return;
+
+    if (mode == PrintViaPdfViewer) {
+        const QString path = viewerPdfPath();
+        if (path.isEmpty()) {
+            HNXPrompt::critical(nullptr, tr("Dateifehler"),
+                                tr("Für den Ausdruck konnte kein temporärer Ordner angelegt werden."));
+            return;
+        }
+        const QString userFolder = pdfFolder; // the temporary folder is not the user's PDF folder
+        print(PrintToPdfFile, path, false, startDir);
+        pdfFolder = userFolder;
+        // Only a finished file goes to the viewer: after a failed run there is nothing to show.
+        if (runSucceeded) {
+            auto *timer = new PDFReaderTimer(path);
+            QTimer::singleShot(100, timer, SLOT(sl_openPDF()));
+        }
+        return;
+    }
+
+    if (!beginOutput(mode, startDir, fileName, askUser, PdfDirEntry))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(paintDevice())) {
+        finishOutput(); // reports the file that could not be written and removes what was begun
+        return;
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+
+    initPageLayout(&painter);
+    painter.save();
+    painter.setFont(bodyFont);
+    const QRect xy = lineRect(&painter, QStringLiteral("Xy"));
+    gap = xy.width();
+    halfGap = gap / 2;
+    lineHeight = xy.height();
+    halfLineHeight = lineHeight >> 1;
+    painter.restore();
+    headingWidth = int(bodyWidth * 0.2);
+
+    for (int i = 0; i < entryIds.size(); ++i) {
+        currentEntryId = entryIds.at(i);
+        drawPass = false;
+        layoutReport(&painter);
+        pageCount = pageNumber;
+        drawPass = true;
+        layoutReport(&painter);
+        if (i + 1 < entryIds.size())
+            newPage(&painter);
+    }
+    painter.end();
+    finishOutput();
+    runSucceeded = outputFinished;
+}
+
+void CMfPrintoutReport::breakPage(QPainter *painter)
+{
+    if (drawPass) {
+        drawFooter(painter);
+        newPage(painter);
+        ++pageNumber;
+        drawHeader(painter);
+    } else {
+        ++pageNumber;
+    }
+}
+
+// --- title block and page breaks ------------------------------------------------------------
+
+void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
+{
+    const QString number = get_report_number();
+    const QString date = get_inspection_datime();
+    const QString page = pageNumberText();
+
+    painter->save();
+    painter->setFont(titleFont);
+    QRect rN = lineRect(painter, number);
+    painter->setFont(boldFont);
+    QRect rD = lineRect(painter, date);
+    QRect rP = lineRect(painter, page);
+    const int wN = rN.width(), wD = rD.width(), wP = rP.width();
+    int xD, xP;
+    if (wN + wD + wP + 2 * gap > bodyWidth) {
+        xD = leftMargin + wN + gap;
+        xP = xD + wD + gap;
+    } else {
+        xP = leftMargin + bodyWidth - wP;
+        xD = leftMargin + wN + gap + ((bodyWidth - 2 * gap - wN - wD - wP) >> 1);
+    }
+    rN.moveTo(leftMargin, y);
+    rD.moveTo(xD, y + rN.height() - rD.height());
+    rP.moveTo(xP, y + rN.height() - rD.height());
+    if (drawPass) {
+        // Packed texts that reach past the body are cut at its right edge.
+        const int right = leftMargin + bodyWidth;
+        painter->setFont(titleFont);
+        drawLineText(painter, rN.intersected(QRect(leftMargin, y - 1000, bodyWidth, 3000)), number);
+        painter->setFont(boldFont);
+        if (rD.left() < right)
+            drawLineText(painter, QRect(rD.left(), rD.top(), qMin(rD.width(), right - rD.left()), rD.height()), date);
+        if (rP.left() < right)
+            drawLineText(painter, QRect(rP.left(), rP.top(), qMin(rP.width(), right - rP.left()), rP.height()), page);
+    }
+    titleHeight = (rN | rD | rP).height() + (lineHeight >> 1);
+    painter->restore();
+}
+
+void CMfPrintoutReport::nextPage(QPainter *painter)
+{
+    breakPage(painter);
+    pageBroken = true;
+    drawTitleBlock(painter, bodyTop);
+    yPos = bodyTop + titleHeight + lineHeight;
+}
+
+void CMfPrintoutReport::drawListTitle(QPainter *painter, int y)
+{
+    painter->setFont(titleFont);
+    QRect r = lineRect(painter, title);
+    r.moveTo(leftMargin, y);
+    if (drawPass)
+        drawLineText(painter, r, title);
+    titleHeight = r.height() + (lineHeight >> 1);
+}
+
+QString CMfPrintoutReport::companyFilter(QString prefix, QString alias, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (int id : ids)
+        numbers << QString::number(id);
+    return prefix + alias + QStringLiteral(".company_id IN (") + numbers.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+void CMfPrintoutReport::nextListPage(QPainter *painter)
+{
+    breakPage(painter);
+    pageBroken = true;
+    drawListTitle(painter, bodyTop);
+    yPos = bodyTop + titleHeight + lineHeight;
+}
+
+// --- one report -----------------------------------------------------------------------------
+
+bool CMfPrintoutReport::layoutReport(QPainter *painter)
+{
+    PhotoMap photos[5];
+    get_photo_idents(currentEntryId, &photos[0], &photos[1], &photos[2], &photos[3], &photos[4]);
+
+    pageNumber = 1;
+    if (drawPass)
+        drawHeader(painter);
+    drawTitleBlock(painter, bodyTop);
+    yPos = bodyTop + titleHeight + lineHeight;
+    sectionPrinted = false;
+
+    const auto heading = [](CMfTexts::TextId id) { return QList<TextCell>{TextCell(printText(id))}; };
+    const auto smallCell = [this](const QString &text) {
+        TextCell cell(text);
+        cell.font = smallFont;
+        cell.ownFont = true;
+        return cell;
+    };
+    const auto withReference = [&](CMfTexts::TextId id, int category) {
+        QList<TextCell> cells = heading(id);
+        const QString reference = photoReference(photos[category - 1], category);
+        if (!reference.isEmpty())
+            cells << smallCell(reference);
+        return cells;
+    };
+    const auto separator = [&] {
+        if (sectionPrinted)
+            drawSeparatorLine(painter);
+        sectionPrinted = false;
+    };
+    const auto printed = [this](bool yes) {
+        if (yes)
+            sectionPrinted = true;
+    };
+    const int id = currentEntryId;
+    using TextReader = void (CMfPrintoutReport::*)(int, CellColumn &);
+    using PairReader = void (CMfPrintoutReport::*)(int, CellColumn &, CellColumn &);
+    const auto textSection = [&](TextReader reader, const QList<TextCell> &head) {
+        CellColumn rows;
+        (this->*reader)(id, rows);
+        printed(printTextSection(painter, head, rows) != 0);
+    };
+    const auto pairSection = [&](PairReader reader, const QList<TextCell> &head, int widthMode) {
+        CellColumn left, right;
+        (this->*reader)(id, left, right);
+        printed(printTwoColumnSection(painter, head, left, right, widthMode) != 0);
+    };
+
+    using TripleReader = void (CMfPrintoutReport::*)(int, CellColumn &, CellColumn &, CellColumn &);
+    const auto fittedSection = [&](TripleReader reader, CMfTexts::TextId title, const QString &subtitle, double r1,
+                                   double r2, double r3) {
+        CellColumn a, b, c;
+        (this->*reader)(id, a, b, c);
+        printed(printFittedSection(painter, printText(title), subtitle, a, b, c, r1, r2, r3) > 0);
+    };
+
+    // 1 weather
+    textSection(&CMfPrintoutReport::get_weather, heading(CMfTexts::TextWeather));
+    // 2 attendees
+    separator();
+    pairSection(&CMfPrintoutReport::get_attendee, heading(CMfTexts::TextAttendees), 0);
+    // 3 workforce
+    {
+        CellColumn companies, counts, types, times, breaks, hours;
+        double totalHours = 0.0;
+        const int persons = get_workforce(id, companies, counts, types, times, breaks, hours, totalHours);
+        QList<TextCell> head = heading(CMfTexts::TextWorkforce);
+        if (persons > 0)
+            head << smallCell(printText(CMfTexts::TextPersons).arg(persons));
+        if (totalHours > 0.0)
+            head << smallCell(printText(CMfTexts::TextManHours).arg(QLocale().toString(totalHours, 'f', 2)));
+        printed(printWorkforceSection(painter, head, companies, counts, types, times, breaks, hours));
+    }
+    // 4 progress, 5 incidents, 6 acceptances
+    separator();
+    textSection(&CMfPrintoutReport::get_progress, withReference(CMfTexts::TextProgress, 1));
+    textSection(&CMfPrintoutReport::get_incidents, heading(CMfTexts::TextIncidents));
+    pairSection(&CMfPrintoutReport::get_acceptance, heading(CMfTexts::TextAcceptances), 0);
+    // 7 defects, 8 delays, 9 obstructions
+    separator();
+    fittedSection(&CMfPrintoutReport::get_defects, CMfTexts::TextDefects, photoReference(photos[1], 2), 0.2, 0.6, 0.2);
+    fittedSection(&CMfPrintoutReport::get_advantage, CMfTexts::TextDelays, QString(), 0.2, 0.6, 0.2);
+    fittedSection(&CMfPrintoutReport::get_invalidities, CMfTexts::TextObstructions, photoReference(photos[2], 3), 0.2,
+                  0.6, 0.2);
+    // 10 measures, 11 directives, 12 interventions
+    separator();
+    pairSection(&CMfPrintoutReport::get_measures, withReference(CMfTexts::TextMeasures, 4), 2);
+    {
+        CellColumn companies, texts;
+        get_tasks(id, 1, companies, texts);
+        printed(printTwoColumnSection(painter, heading(CMfTexts::TextDirectives), companies, texts, 0) != 0);
+    }
+    textSection(&CMfPrintoutReport::get_interventions, heading(CMfTexts::TextInterventions));
+    // 13 additional services, 14 concerns, 15 tests, 16 telephone notes, 17 other notes
+    separator();
+    {
+        CellColumn companies, texts;
+        get_tasks(id, 2, companies, texts);
+        printed(printTwoColumnSection(painter, heading(CMfTexts::TextAuxiliaryServices), companies, texts, 0) != 0);
+    }
+    pairSection(&CMfPrintoutReport::get_concerns, heading(CMfTexts::TextConcerns), 1);
+    textSection(&CMfPrintoutReport::get_tests, heading(CMfTexts::TextTests));
+    if (get_printStatus4TelephoneNotice(id))
+        fittedSection(&CMfPrintoutReport::get_telephone_notice, CMfTexts::TextPhoneNotes, QString(), 0.42, 0.42, 0.16);
+    if (get_printStatus4Notice(id))
+        textSection(&CMfPrintoutReport::get_notice, heading(CMfTexts::TextOtherNotes));
+    // 18 materials, 19 samples
+    separator();
+    textSection(&CMfPrintoutReport::get_materials, withReference(CMfTexts::TextMaterials, 5));
+    textSection(&CMfPrintoutReport::get_sample, heading(CMfTexts::TextSamples));
+    // 20 plans and documents
+    separator();
+    fittedSection(&CMfPrintoutReport::get_documents, CMfTexts::TextDocuments, QString(), 0.15, 0.15, 0.7);
+    // 21 equipment
+    separator();
+    {
+        CellColumn equipment, times, notes;
+        int operating = 0, downtime = 0;
+        get_equipment(id, equipment, times, notes, operating, downtime);
+        QList<TextCell> head = heading(CMfTexts::TextEquipment);
+        QString totals;
+        if (operating > 0)
+            totals =
+                printText(CMfTexts::TextOperatingTimes) + durationText(operating) + QLatin1Char(' ') + tr("Stunden");
+        if (downtime > 0) {
+            if (!totals.isEmpty())
+                totals += QLatin1Char('\n');
+            totals += printText(CMfTexts::TextDowntimes) + durationText(downtime) + QLatin1Char(' ') + tr("Stunden");
+        }
+        if (!totals.isEmpty())
+            head << smallCell(totals);
+        printed(printThreeColumnSection(painter, head, equipment, times, notes));
+    }
+
+    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
+                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
+                                            CMfTexts::TextMaterialPhotos};
+    for (int k = 0; k < 5; ++k)
+        printPhotoPages(painter, photos[k], printText(photoTitles[k]));
+
+    if (drawPass)
+        drawFooter(painter);
+    return true;
+}

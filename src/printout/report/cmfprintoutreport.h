@@ -1,0 +1,233 @@
+#pragma once
+
+#include "cmfprintout.h"
+#include "photoident.h"
+#include "textcell.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+using CellColumn = QList<QList<TextCell>>;
+using PhotoMap = QMap<int, QList<PhotoIdent>>;
+
+// Prints daily reports of the open diary: every report starts on a new page and is laid out
+// twice, first only counting its pages, then painting them, so that every page line can name
+// the report's own page count. A report is a fixed sequence of sections read straight from the
+// diary, followed by pages of its photos. The time-recording and list printouts derive from it
+// and reuse its cells, layouts and page break.
+class CMfPrintoutReport : public CMfPrintout
+{
+    Q_OBJECT
+
+public:
+    enum PrintMode { PrintViaPdfViewer = 0, PrintToPdfFile = 1, PrintToPreview = 2 };
+
+    CMfPrintoutReport(QObject *parent, QList<int> entryIds);
+    ~CMfPrintoutReport() override;
+
+    // --- run -------------------------------------------------------------------------------
+    bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser, int pdfDirKind);
+    void print(int mode, const QString &fileName, bool askUser, const QString &startDir);
+    bool layoutReport(QPainter *painter);
+    // True when the last print call wrote its whole output (the PDF exists under its name).
+    bool lastRunSucceeded() const { return runSucceeded; }
+    // Where a report printed through the PDF viewer is written: the private folder of this
+    // program run, so no other user's file can stand in its place.
+    static QString viewerPdfPath();
+
+    // --- helpers of the readers -----------------------------------------------------------
+    bool isEmptyTable(const QList<QList<TextCell>> &rows);
+    QString remedyDateLabel(const QString &isoDate);
+    QString catchUpDateLabel(const QString &isoDate);
+    QString timeText(const QString &isoTime);
+    static QString durationText(int minutes);
+
+    // --- title block, page break, list title -----------------------------------------------
+    void drawTitleBlock(QPainter *painter, int y);
+    void nextPage(QPainter *painter);
+    void drawListTitle(QPainter *painter, int y);
+    QString companyFilter(QString prefix, QString alias, const QList<int> &ids);
+    void nextListPage(QPainter *painter);
+
+    // --- text cells ------------------------------------------------------------------------
+    QRect measureCellLines(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells, int flags);
+    QRect measureCells(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells);
+    QRect measureCellsInRect(QPainter *painter, const QFont &font, const QRect &frame, const QList<TextCell> &cells);
+    int drawCells(QPainter *painter, const QFont &font, const QPoint &pos, int width, const QList<TextCell> &cells,
+                  int breakAfterLines, int flags, bool sectionFontMetrics);
+    bool startOverflows(QPainter *painter, const QFont &font, const QPoint &pos, int width,
+                        const QList<TextCell> &cells);
+    int widowBreakLine(QPainter *painter, const QFont &font, const QPoint &pos, int width,
+                       const QList<TextCell> &cells);
+    bool twoColumnFirstLineOverflows(QPainter *painter, const QFont &font, int x1, int width1,
+                                     const QList<TextCell> &cells1, int x2, int width2, const QList<TextCell> &cells2);
+    bool twoColumnStartOverflows(QPainter *painter, const QFont &font, int x1, int width1,
+                                 const QList<TextCell> &cells1, int x2, int width2, const QList<TextCell> &cells2);
+    int twoColumnWidowBreakLine(QPainter *painter, const QFont &font, int x1, int width1, const QList<TextCell> &cells1,
+                                int x2, int width2, const QList<TextCell> &cells2);
+    int drawTwoColumnRow(QPainter *painter, const QFont &font, int x1, int width1, const QList<TextCell> &cells1,
+                         int x2, int width2, const QList<TextCell> &cells2, int breakAfterLines);
+    bool threeColumnFirstLineOverflows(QPainter *painter, const QFont &font, int x1, int width1,
+                                       const QList<TextCell> &cells1, int x2, int width2, const QList<TextCell> &cells2,
+                                       int x3, int width3, const QList<TextCell> &cells3);
+    bool threeColumnStartOverflows(QPainter *painter, const QFont &font, int x1, int width1,
+                                   const QList<TextCell> &cells1, int x2, int width2, const QList<TextCell> &cells2,
+                                   int x3, int width3, const QList<TextCell> &cells3);
+    int threeColumnWidowBreakLine(QPainter *painter, const QFont &font, int x1, int width1,
+                                  const QList<TextCell> &cells1, int x2, int width2, const QList<TextCell> &cells2,
+                                  int x3, int width3, const QList<TextCell> &cells3);
+    int drawThreeColumnRow(QPainter *painter, const QFont &font, int x1, int width1, const QList<TextCell> &cells1,
+                           int x2, int width2, const QList<TextCell> &cells2, int x3, int width3,
+                           const QList<TextCell> &cells3, int breakAfterLines);
+
+    // --- section layouts -------------------------------------------------------------------
+    int printTextSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &rows);
+    int printTwoColumnSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &left,
+                              const QList<QList<TextCell>> &right, int widthMode);
+    bool printThreeColumnSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &col1,
+                                 const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3);
+    void drawSeparatorLine(QPainter *painter);
+    bool printWorkforceSection(QPainter *painter, const QList<TextCell> &heading,
+                               const QList<QList<TextCell>> &companies, const QList<QList<TextCell>> &counts,
+                               const QList<QList<TextCell>> &types, const QList<QList<TextCell>> &times,
+                               const QList<QList<TextCell>> &breaks, const QList<QList<TextCell>> &hours);
+    int printProportionalSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &col1,
+                                 const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3, double ratio1,
+                                 double ratio2, double ratio3);
+    int printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
+                           const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
+                           const QList<QList<TextCell>> &col3, double ratio1, double ratio2, double ratio3);
+
+    // --- section readers -------------------------------------------------------------------
+    QString get_inspection_datime();
+    QString get_report_number();
+    QString pageNumberText();
+    void get_weather(int entryId, QList<QList<TextCell>> &weather);
+    void get_attendee(int entryId, QList<QList<TextCell>> &persons, QList<QList<TextCell>> &comments);
+    void get_telephone_notice(int entryId, QList<QList<TextCell>> &persons, QList<QList<TextCell>> &descriptions,
+                              QList<QList<TextCell>> &times);
+    int get_workforce(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &counts,
+                      QList<QList<TextCell>> &types, QList<QList<TextCell>> &times, QList<QList<TextCell>> &breaks,
+                      QList<QList<TextCell>> &hours, double &totalHours);
+    void get_progress(int entryId, QList<QList<TextCell>> &text);
+    void get_tests(int entryId, QList<QList<TextCell>> &text);
+    void get_interventions(int entryId, QList<QList<TextCell>> &text);
+    void get_incidents(int entryId, QList<QList<TextCell>> &text);
+    void get_notice(int entryId, QList<QList<TextCell>> &text);
+    void get_sample(int entryId, QList<QList<TextCell>> &text);
+    bool get_printStatus4Notice(int entryId);
+    bool get_printStatus4TelephoneNotice(int entryId);
+    void get_acceptance(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts);
+    void get_advantage(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                       QList<QList<TextCell>> &dates);
+    void get_invalidities(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                          QList<QList<TextCell>> &dates);
+    void get_defects(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                     QList<QList<TextCell>> &dates);
+    void get_concerns(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts);
+    void get_tasks(int entryId, int type, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts);
+    void get_documents(int entryId, QList<QList<TextCell>> &numbers, QList<QList<TextCell>> &dates,
+                       QList<QList<TextCell>> &handovers);
+    void get_equipment(int entryId, QList<QList<TextCell>> &equipment, QList<QList<TextCell>> &times,
+                       QList<QList<TextCell>> &notes, int &operatingMinutes, int &downtimeMinutes);
+    void get_materials(int entryId, QList<QList<TextCell>> &materials);
+    void get_measures(int entryId, QList<QList<TextCell>> &items, QList<QList<TextCell>> &times);
+
+    // --- photo pages -----------------------------------------------------------------------
+    void get_photo_idents(int entryId, PhotoMap *progress, PhotoMap *defects, PhotoMap *obstructions,
+                          PhotoMap *measures, PhotoMap *materials);
+    QString photoReference(QMap<int, QList<PhotoIdent>> photos, int category);
+    // The pages of one category's photos: per page its layout and its photos.
+    static QList<QPair<int, QList<PhotoIdent>>> planPhotoPages(const QList<PhotoIdent> &photos);
+    void printPhotoPages(QPainter *painter, QMap<int, QList<PhotoIdent>> photos, const QString &title);
+    int drawPhotoSectionTitle(QPainter *painter, const QString &title);
+    void layoutLandscapePage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
+                             int sectionTitleHeight);
+    void layoutPortraitPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
+                            int sectionTitleHeight);
+    bool get_photo(int photoId, QImage *image, QList<TextCell> *fields);
+    bool getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields);
+    void drawCaption(QPainter *painter, const QRect &rect, const QString &text);
+    void drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text);
+
+    // --- state -----------------------------------------------------------------------------
+    QList<int> entryIds;
+    int currentEntryId = -1;
+    int gap = 0;
+    int halfGap = 0;
+    int lineHeight = 0;
+    int halfLineHeight = 0;
+    int headingWidth = 0;
+    QFont boldFont;
+    QFont smallFont;
+    int titleHeight = 0;
+    bool drawPass = false;
+    bool sectionPrinted = false;
+    int yPos = 0;
+    int tableTop = 0;
+    int rowBottom = 0;
+    bool pageBroken = false;
+    QSet<int> photoIds[5];
+
+    // One column of a row printed side by side with others.
+    struct ColumnWalk {
+        int x = 0;
+        int width = 0;
+        QList<TextCell> cells;
+    };
+
+private:
+    struct PhotoSlot;
+    struct PhotoPageWork;
+    // One page of the report ends and the next starts (in the measuring pass only counted).
+    void breakPage(QPainter *painter);
+    // The lines of a cell's text: its paragraphs, and a paragraph taller than a page body
+    // split into the lines it wraps to, so that every line fits on some page.
+    QStringList cellLines(QPainter *painter, int width, const QString &text, int flags);
+    // flags, with wrapping anywhere added for a text that has a word wider than width.
+    int fitFlags(QPainter *painter, int width, const QString &text, int flags);
+    QRect measureLine(QPainter *painter, int width, const QString &line, int flags);
+    int fontLineHeight(QPainter *painter, const QFont &font);
+    int contentLeft() const { return leftMargin + headingWidth + gap; }
+    int contentWidth() const { return bodyWidth - gap - headingWidth; }
+    void drawColumnRule(QPainter *painter, int x, int top, int bottom);
+    void drawRowSeparator(QPainter *painter, int y);
+    void applyFinalPosition(int headBottom);
+    int drawHeading(QPainter *painter, const QList<TextCell> &heading);
+    // The heading of a section whose rows move to the next page as units: on the next page
+    // when it does not fit here.
+    int placeHeading(QPainter *painter, const QList<TextCell> &heading);
+    int columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column);
+    bool multiColumnStartOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
+    bool multiColumnFirstLineOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
+    // The lines of cell g of every column (none for a column without it).
+    QVector<QStringList> subRowLines(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int g);
+    int drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int breakAfterLines,
+                           bool emptyLinesCount);
+    int multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, bool emptyLinesCount);
+    void printColumnRows(QPainter *painter, const QList<TextCell> &heading,
+                         const QList<const QList<QList<TextCell>> *> &data, QList<ColumnWalk> columns,
+                         bool proportional);
+    // Reads the photos of a page and starts decoding their pictures in the background.
+    std::shared_ptr<PhotoPageWork> readPhotoPage(const QList<PhotoIdent> &photos, int category);
+    void drawPhotoPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
+                       int sectionTitleHeight);
+    QString photoNumberLine(int photoId, int category);
+
+    QHash<int, int> photoIndex; // photo id -> place within its category, from 1
+    bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
+    bool runSucceeded = false;
+    // While a photo page is read, the photo readers leave the decoding to the page.
+    bool deferDecoding = false;
+    QByteArray deferredPicture;
+    std::shared_ptr<PhotoPageWork> prefetched; // the photo page to draw next, already read
+};

@@ -1,0 +1,553 @@
+// Section layouts of the daily report: heading in the left fifth of the body, the content to
+// its right in one, two, three or six columns, with column rules, row separators and the line
+// between section groups.
+#include "cmfprintoutreport.h"
+
+#include "hnxprompt.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace
+{
+const int WrapFlags = 0x1021;       // word wrap, top, left
+const int TopLeftNoClip = 0x221;    // don't clip, top, left
+const int TopRightNoClip = 0x222;   // don't clip, top, right
+const int CenterLeftNoClip = 0x281; // don't clip, vertical centre, left
+const int CenterRightNoClip = 0x282;
+const int TopLeft = 0x21;
+
+bool isEmptyColumn(CMfPrintoutReport *report, const QList<QList<TextCell>> &column)
+{
+    return column.isEmpty() || report->isEmptyTable(column);
+}
+
+QList<TextCell> itemAt(const QList<QList<TextCell>> &column, int row)
+{
+    return row < column.size() ? column.at(row) : QList<TextCell>();
+}
+
+bool isBlankItem(const QList<TextCell> &item)
+{
+    for (const TextCell &cell : item)
+        if (!cell.text.isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+int CMfPrintoutReport::drawHeading(QPainter *painter, const QList<TextCell> &heading)
+{
+    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    const int top = yPos;
+    drawCells(painter, boldFont, QPoint(leftMargin, yPos), headingWidth, heading, -1, CellFlags, false);
+    return top + head.height() - 1 + lineHeight;
+}
+
+int CMfPrintoutReport::placeHeading(QPainter *painter, const QList<TextCell> &heading)
+{
+    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    if (yPos + head.height() - 1 > bodyBottom)
+        nextPage(painter);
+    const int headBottom = drawHeading(painter, heading);
+    pageBroken = false;
+    return headBottom;
+}
+
+void CMfPrintoutReport::applyFinalPosition(int headBottom)
+{
+    if (headBottom > yPos && !pageBroken)
+        yPos = headBottom;
+}
+
+void CMfPrintoutReport::drawColumnRule(QPainter *painter, int x, int top, int bottom)
+{
+    if (!drawPass)
+        return;
+    clipToPage(painter);
+    painter->drawLine(x, top, x, bottom);
+}
+
+void CMfPrintoutReport::drawRowSeparator(QPainter *painter, int y)
+{
+    const int lineY = y + halfLineHeight;
+    if (!drawPass || lineY >= bodyBottom)
+        return;
+    clipToPage(painter);
+    painter->drawLine(contentLeft(), lineY, contentLeft() + contentWidth() - 1, lineY);
+}
+
+void CMfPrintoutReport::drawSeparatorLine(QPainter *painter)
+{
+    if (!drawPass)
+        return;
+    const int y = yPos - halfLineHeight;
+    if (y < bodyTop || y > bodyBottom)
+        return;
+    clipToPage(painter);
+    painter->drawLine(leftMargin, y, leftMargin + bodyWidth - 1, y);
+}
+
+// --- text section ---------------------------------------------------------------------------
+
+int CMfPrintoutReport::printTextSection(QPainter *painter, const QList<TextCell> &heading,
+                                        const QList<QList<TextCell>> &rows)
+{
+    if ((rows.isEmpty() || isEmptyTable(rows)) && !displayEmptyCategories)
+        return 0;
+    const int left = contentLeft();
+    const int avail = contentWidth();
+    bool early = false;
+    if (!rows.isEmpty()) {
+        painter->setFont(bodyFont);
+        early = startOverflows(painter, bodyFont, QPoint(left, yPos), avail, rows.first());
+    }
+    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    if (early || yPos + head.height() - 1 > bodyBottom)
+        nextPage(painter);
+    const int headBottom = drawHeading(painter, heading);
+    pageBroken = false;
+    for (const QList<TextCell> &item : rows) {
+        const QPoint pos(left, yPos);
+        const int breakAt = widowBreakLine(painter, bodyFont, pos, avail, item);
+        yPos = drawCells(painter, bodyFont, pos, avail, item, breakAt, CellFlags, false) + lineHeight;
+    }
+    applyFinalPosition(headBottom);
+    return 1;
+}
+
+// --- two columns ----------------------------------------------------------------------------
+
+int CMfPrintoutReport::printTwoColumnSection(QPainter *painter, const QList<TextCell> &heading,
+                                             const QList<QList<TextCell>> &left, const QList<QList<TextCell>> &right,
+                                             int widthMode)
+{
+    const bool leftEmpty = isEmptyColumn(this, left);
+    const bool rightEmpty = isEmptyColumn(this, right);
+    if (leftEmpty && rightEmpty && !displayEmptyCategories)
+        return 0;
+    if (leftEmpty)
+        return printTextSection(painter, heading, right);
+    if (rightEmpty)
+        return printTextSection(painter, heading, left);
+
+    pageBroken = false;
+    const int avail = contentWidth();
+    const int half = (avail - gap) / 2;
+    int leftWidth, rightWidth;
+    const auto natural = [&](const QList<QList<TextCell>> &column) {
+        int widest = 0;
+        for (const QList<TextCell> &item : column)
+            widest = qMax(widest, measureCells(painter, bodyFont, half, item).width());
+        return qMin(half, widest);
+    };
+    if (widthMode == 1) {
+        leftWidth = natural(left);
+        rightWidth = avail - gap - leftWidth;
+    } else if (widthMode == 2) {
+        rightWidth = natural(right);
+        leftWidth = avail - gap - rightWidth;
+    } else {
+        leftWidth = rightWidth = (avail - 2 * gap) / 2;
+    }
+    const int xL = contentLeft();
+    printColumnRows(painter, heading, {&left, &right}, {{xL, leftWidth, {}}, {xL + gap + leftWidth, rightWidth, {}}},
+                    false);
+    return 1;
+}
+
+// Rows of a two- or three-column section: each row starts on the next page when its first lines
+// would not fit or would leave fewer than two lines at the page's foot, and breaks early when
+// the next page would get fewer than two. The rules of a proportional section are drawn before
+// a page break and after the last row also where the rule has no length yet.
+void CMfPrintoutReport::printColumnRows(QPainter *painter, const QList<TextCell> &heading,
+                                        const QList<const QList<QList<TextCell>> *> &data, QList<ColumnWalk> columns,
+                                        bool proportional)
+{
+    const bool emptyLinesCount = columns.size() == 2;
+    const auto rules = [&](bool tested) {
+        if (!drawPass || (tested && tableTop >= rowBottom))
+            return;
+        for (int c = 1; c < columns.size(); ++c)
+            drawColumnRule(painter, columns.at(c).x - halfGap, tableTop, rowBottom);
+    };
+    const auto breakTable = [&] {
+        nextPage(painter);
+        tableTop = rowBottom = yPos;
+    };
+    const auto widow = [&] { return multiColumnWidow(painter, bodyFont, columns, emptyLinesCount); };
+    const auto overflows = [&] {
+        return multiColumnFirstLineOverflows(painter, bodyFont, columns) ||
+               multiColumnStartOverflows(painter, bodyFont, columns);
+    };
+
+    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    tableTop = rowBottom = yPos;
+    int rows = 0;
+    for (const auto *column : data)
+        rows = qMax(rows, column->size());
+    int headBottom = yPos;
+    for (int i = 0; i < rows; ++i) {
+        for (int c = 0; c < columns.size(); ++c)
+            columns[c].cells = itemAt(*data.at(c), i);
+        int breakAt = 0;
+        if (i == 0) {
+            bool computed = false;
+            if (yPos + head.height() - 1 > bodyBottom || overflows()) {
+                breakTable();
+            } else {
+                breakAt = widow();
+                computed = true;
+                if (breakAt == 0)
+                    breakTable();
+            }
+            headBottom = drawHeading(painter, heading);
+            if (!computed)
+                breakAt = widow();
+        } else if (overflows()) {
+            rules(!proportional);
+            breakTable();
+            breakAt = widow();
+        } else {
+            breakAt = widow();
+            if (breakAt == 0) {
+                rules(true);
+                breakTable();
+            }
+        }
+        const int y = drawMultiColumnRow(painter, bodyFont, columns, breakAt, emptyLinesCount);
+        yPos = rowBottom = y;
+        if (i + 1 < rows)
+            drawRowSeparator(painter, y);
+        yPos += lineHeight;
+    }
+    if (rows == 0)
+        headBottom = drawHeading(painter, heading);
+    rules(!proportional);
+    applyFinalPosition(headBottom);
+}
+
+// --- three columns, the middle at its natural width ------------------------------------------
+
+bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<TextCell> &heading,
+                                                const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
+                                                const QList<QList<TextCell>> &col3)
+{
+    const bool e1 = isEmptyColumn(this, col1), e2 = isEmptyColumn(this, col2), e3 = isEmptyColumn(this, col3);
+    const bool show = displayEmptyCategories;
+    if (e1 && e2 && e3 && !show)
+        return false;
+    const int headBottom = placeHeading(painter, heading);
+    const int rows = qMax(col1.size(), qMax(col2.size(), col3.size()));
+    if (rows == 0) {
+        applyFinalPosition(headBottom);
+        return true;
+    }
+
+    const int avail = contentWidth();
+    int w1, w2, w3;
+    if (e1 && e2 && !show) {
+        w1 = 0, w2 = 0, w3 = avail;
+    } else if (e1 && !e2 && e3 && !show) {
+        w1 = 0, w2 = avail, w3 = 0;
+    } else if (e2) {
+        if (e3 && !show) {
+            w1 = avail, w2 = 0, w3 = 0;
+        } else {
+            const int half = (avail - 2 * gap) / 2;
+            w1 = half, w2 = 0, w3 = half;
+        }
+    } else {
+        int widest = 0;
+        for (const QList<TextCell> &item : col2)
+            widest = qMax(widest, measureCells(painter, bodyFont, avail - 2 * gap, item).width());
+        w2 = qMin(avail - 2 * gap, widest);
+        const int rest = avail - 2 * gap - w2;
+        if (e1)
+            w1 = 0, w3 = rest;
+        else if (e3)
+            w1 = rest, w3 = 0;
+        else
+            w1 = rest / 2, w3 = rest / 2;
+    }
+    const int x1 = contentLeft();
+    const int x2 = e1 ? x1 : x1 + gap + w1;
+    const int x3 = e2 ? x2 : x2 + gap + w2;
+
+    tableTop = rowBottom = yPos;
+    for (int i = 0; i < rows; ++i) {
+        const QList<TextCell> items[3] = {itemAt(col1, i), itemAt(col2, i), itemAt(col3, i)};
+        const int xs[3] = {x1, x2, x3};
+        const int ws[3] = {w1, w2, w3};
+        const int flags[3] = {WrapFlags, TopLeftNoClip, WrapFlags};
+        int height = 0;
+        for (int k = 0; k < 3; ++k)
+            if (!items[k].isEmpty())
+                height = qMax(height, measureCellLines(painter, bodyFont, ws[k], items[k], flags[k]).height());
+        if (yPos - 1 + height > bodyBottom) {
+            nextPage(painter);
+            tableTop = rowBottom = yPos;
+        }
+        // A column that breaks the page moves the following columns of the row to the new page.
+        int lowest = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (items[k].isEmpty())
+                continue;
+            lowest =
+                qMax(lowest, drawCells(painter, bodyFont, QPoint(xs[k], yPos), ws[k], items[k], -1, flags[k], false));
+        }
+        const int bottom = qMax(lowest, yPos);
+        yPos = rowBottom = bottom;
+        if (i + 1 < rows)
+            drawRowSeparator(painter, bottom);
+        yPos += lineHeight;
+        if (drawPass) {
+            if (!e1 && (!e2 || !e3))
+                drawColumnRule(painter, x2 - halfGap, tableTop, rowBottom);
+            if (!e2 && !e3)
+                drawColumnRule(painter, x3 - halfGap, tableTop, rowBottom);
+        }
+    }
+    applyFinalPosition(headBottom);
+    return true;
+}
+
+// --- three columns by ratios ----------------------------------------------------------------
+
+int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column)
+{
+    // The widest word of the column; when words are broken anywhere, any width will do.
+    if (wrapAnywhere)
+        return 0;
+    painter->save();
+    int widest = 0;
+    for (const QList<TextCell> &item : column) {
+        for (const TextCell &cell : item) {
+            painter->setFont(cell.ownFont ? cell.font : bodyFont);
+            for (const QString &word : cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = qMax(widest, lineRect(painter, word).width());
+        }
+    }
+    painter->restore();
+    return widest;
+}
+
+int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<TextCell> &heading,
+                                                const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
+                                                const QList<QList<TextCell>> &col3, double ratio1, double ratio2,
+                                                double ratio3)
+{
+    const bool e1 = isEmptyColumn(this, col1), e2 = isEmptyColumn(this, col2), e3 = isEmptyColumn(this, col3);
+    const auto viaText = [&](const QList<QList<TextCell>> &rows) {
+        return printTextSection(painter, heading, rows) != 0 ? 0 : -1;
+    };
+    const auto viaTwo = [&](const QList<QList<TextCell>> &l, const QList<QList<TextCell>> &r) {
+        return printTwoColumnSection(painter, heading, l, r, 0) != 0 ? 0 : -1;
+    };
+    if (e1 && e2 && e3)
+        return displayEmptyCategories ? viaText(col3) : -1;
+    if (e1 && e2)
+        return viaText(col3);
+    if (e1 && e3)
+        return viaText(col2);
+    if (e1)
+        return viaTwo(col2, col3);
+    if (e2 && e3)
+        return viaText(col1);
+    if (e2)
+        return viaTwo(col1, col3);
+    if (e3)
+        return viaTwo(col1, col2);
+
+    pageBroken = false;
+    const int size = contentWidth() - 2 * gap;
+    int w1 = int(size * ratio1), w2 = int(size * ratio2), w3 = int(size * ratio3);
+    const int min1 = columnMinimum(painter, col1);
+    const int min2 = columnMinimum(painter, col2);
+    const int min3 = columnMinimum(painter, col3);
+    if (size < min1 + min2 + min3) {
+        // Wrapping anywhere, the ratio widths serve whatever the words: nothing is left out.
+        if (!wrapAnywhere)
+            return -2;
+    } else if (w1 < min1 && w2 < min2) {
+        w1 = min1, w2 = min2, w3 = size - min1 - min2;
+    } else if (w1 < min1 && w3 < min3) {
+        w1 = min1, w2 = size - min1 - min3, w3 = min3;
+    } else if (w2 < min2 && w3 < min3) {
+        w1 = size - min2 - min3, w2 = min2, w3 = min3;
+    } else if (w1 < min1) {
+        w1 = min1;
+        w2 = int((size - min1) * ratio2 / (ratio2 + ratio3));
+        w3 = int((size - min1) * ratio3 / (ratio2 + ratio3));
+    } else if (w2 < min2) {
+        w1 = int((size - min2) * ratio1 / (ratio1 + ratio3));
+        w2 = min2;
+        w3 = int((size - min2) * ratio3 / (ratio1 + ratio3));
+    } else if (w3 < min3) {
+        w1 = int((size - min3) * ratio1 / (ratio1 + ratio2));
+        w2 = int((size - min3) * ratio2 / (ratio1 + ratio2));
+        w3 = min3;
+    }
+    const int x1 = contentLeft();
+    const int x2 = x1 + gap + w1;
+    printColumnRows(painter, heading, {&col1, &col2, &col3}, {{x1, w1, {}}, {x2, w2, {}}, {x2 + gap + w2, w3, {}}},
+                    true);
+    return 0;
+}
+
+int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &title, const QString &subtitle,
+                                          const QList<QList<TextCell>> &col1, const QList<QList<TextCell>> &col2,
+                                          const QList<QList<TextCell>> &col3, double ratio1, double ratio2,
+                                          double ratio3)
+{
+    QList<TextCell> heading{TextCell(title)};
+    if (!subtitle.isEmpty()) {
+        TextCell cell(subtitle);
+        cell.font = smallFont;
+        cell.ownFont = true;
+        heading << cell;
+    }
+    const int entrySize = bodyFont.pointSize();
+    int size = entrySize;
+    bool reduced = false;
+    int result = 0;
+    forever
+    {
+        const int r = printProportionalSection(painter, heading, col1, col2, col3, ratio1, ratio2, ratio3);
+        if (r == -2) {
+            reduced = true;
+            --size;
+            if (size >= 6) {
+                bodyFont.setPointSize(size);
+                continue;
+            }
+            // Even at the smallest font the words are too wide: rather than leave the section
+            // out, its words are broken anywhere at that size.
+            size = 6;
+            bodyFont.setPointSize(size);
+            wrapAnywhere = true;
+            continue;
+        }
+        if (r == 0) {
+            sectionPrinted = true;
+            if (reduced) {
+                if (drawPass)
+                    HNXPrompt::warning(nullptr, tr("Warnung"),
+                                       tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
+                                          "herabgesetzt.")
+                                           .arg(title));
+                result = 2;
+            } else {
+                result = 1;
+            }
+        }
+        break;
+    }
+    wrapAnywhere = false;
+    bodyFont.setPointSize(entrySize);
+    return result;
+}
+
+// --- workforce ------------------------------------------------------------------------------
+
+bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<TextCell> &heading,
+                                              const QList<QList<TextCell>> &companies,
+                                              const QList<QList<TextCell>> &counts, const QList<QList<TextCell>> &types,
+                                              const QList<QList<TextCell>> &times, const QList<QList<TextCell>> &breaks,
+                                              const QList<QList<TextCell>> &hours)
+{
+    const QList<QList<TextCell>> *columns[6] = {&companies, &counts, &types, &times, &breaks, &hours};
+    bool allEmpty = true;
+    for (const auto *column : columns)
+        allEmpty = allEmpty && isEmptyColumn(this, *column);
+    if (allEmpty && !displayEmptyCategories)
+        return false;
+    const int headBottom = placeHeading(painter, heading);
+    int rows = 0;
+    for (const auto *column : columns)
+        rows = qMax(rows, column->size());
+    if (rows == 0) {
+        applyFinalPosition(headBottom);
+        return true;
+    }
+
+    const int avail = contentWidth();
+    const QRect frame(QPoint(0, 0), QPoint(avail - 1, bodyBottom - 1));
+    int w[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 1; k < 6; ++k)
+        for (const QList<TextCell> &item : *columns[k])
+            w[k] = qMax(w[k], measureCellsInRect(painter, bodyFont, frame, item).width());
+    const int rest = avail - (w[1] + w[2] + w[3] + w[4] + w[5]);
+    const int t = int(rest - 3.2 * gap);
+    for (const QList<TextCell> &item : companies)
+        w[0] = qMax(w[0], measureCells(painter, bodyFont, t, item).width());
+    const int e = int((rest - w[0]) - 3.2 * gap);
+    if (e > 0)
+        w[0] += e;
+    else if (e < 0)
+        w[0] = qMax(qMin(w[0], 150), w[0] + e);
+    int x[6];
+    x[0] = contentLeft();
+    x[1] = int(x[0] + w[0] + gap);
+    x[2] = int(x[1] + w[1] + 0.5 * gap);
+    x[3] = int(x[2] + w[2] + gap);
+    x[4] = int(x[3] + w[3] + 0.2 * gap);
+    x[5] = int(x[4] + w[4] + 0.5 * gap);
+    const int h = fontLineHeight(painter, bodyFont);
+    const int measureFlags[6] = {TopLeft,          TopRightNoClip,    TopLeftNoClip,
+                                 CenterLeftNoClip, CenterRightNoClip, TopRightNoClip};
+    const int drawFlags[6] = {CellFlags,        TopRightNoClip,    TopLeftNoClip,
+                              CenterLeftNoClip, CenterRightNoClip, TopRightNoClip};
+    const bool sectionMetrics[6] = {false, false, false, true, true, false};
+
+    tableTop = rowBottom = yPos;
+    for (int i = 0; i < rows; ++i) {
+        QList<TextCell> items[6];
+        int height = 0;
+        for (int k = 0; k < 6; ++k) {
+            items[k] = itemAt(*columns[k], i);
+            if (!items[k].isEmpty())
+                height = qMax(height, measureCellLines(painter, bodyFont, w[k], items[k], measureFlags[k]).height());
+        }
+        if (yPos - 1 + height > bodyBottom) {
+            nextPage(painter);
+            tableTop = rowBottom = yPos;
+        }
+        int y[6];
+        int lowest = 0;
+        for (int k = 0; k < 6; ++k) {
+            y[k] = yPos;
+            if (items[k].isEmpty())
+                continue;
+            y[k] =
+                drawCells(painter, bodyFont, QPoint(x[k], yPos), w[k], items[k], -1, drawFlags[k], sectionMetrics[k]);
+            lowest = qMax(lowest, y[k]);
+        }
+        const int bottom = qMax(lowest, yPos);
+        if (drawPass) {
+            const double limit = 1.5 * h;
+            const bool countsShown = !isBlankItem(items[1]);
+            if ((countsShown && y[1] - yPos > limit) ||
+                (countsShown && !isBlankItem(items[2]) && y[2] - yPos > limit)) {
+                const int ry = int(y[1] - limit);
+                clipToPage(painter);
+                painter->drawLine(x[1] + 5, ry, x[2] + w[2] - 5, ry);
+            }
+            if (!isBlankItem(items[5]) && y[5] - yPos > limit) {
+                const int ry = int(y[5] - limit);
+                clipToPage(painter);
+                painter->drawLine(x[5] + 5, ry, x[5] + w[5] - 5, ry);
+            }
+        }
+        yPos = rowBottom = bottom;
+        if (i + 1 < rows)
+            drawRowSeparator(painter, bottom);
+        yPos += lineHeight;
+        if (drawPass) {
+            drawColumnRule(painter, x[1] - halfGap, tableTop, rowBottom);
+            drawColumnRule(painter, x[3] - halfGap, tableTop, rowBottom);
+        }
+    }
+    applyFinalPosition(headBottom);
+    return true;
+}

@@ -1,0 +1,760 @@
+// Photo pages of a daily report: the photos of each category after the report body, one to
+// four a page in an arrangement chosen by their orientation, each with its caption.
+#include "cmfprintoutreport.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace
+{
+const char *const ClassName = "CMfPrintoutReport";
+
+bool pictureHeaderReadable(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+// Runs work(0) .. work(n - 1) at the same time, work(0) on this thread.
+template <typename Work> void inParallel(int n, Work work)
+{
+    std::vector<std::thread> threads;
+    for (int i = 1; i < n; ++i)
+        threads.emplace_back(work, i);
+    if (n > 0)
+        work(0);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+QString trimmedValue(const QSqlQuery &query, const char *column)
+{
+    return query.value(QLatin1String(column)).toString().trimmed();
+}
+} // namespace
+
+// --- identities and grouping ----------------------------------------------------------------
+
+void CMfPrintoutReport::get_photo_idents(int entryId, PhotoMap *progress, PhotoMap *defects, PhotoMap *obstructions,
+                                         PhotoMap *measures, PhotoMap *materials)
+{
+    for (QSet<int> &ids : photoIds)
+        ids.clear();
+    photoIndex.clear();
+    QList<PhotoIdent> lists[5];
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT entry_photo.id, entry_photo.type, image.image_width, image.image_height "
+                                 "FROM entry_photo INNER JOIN image ON image.id=entry_photo.photo_image_id "
+                                 "WHERE entry_photo.entry_id=:entry_id ORDER BY entry_photo.type, entry_photo.pos, "
+                                 "entry_photo.id"));
+    query.bindValue(QStringLiteral(":entry_id"), entryId);
+    if (query.exec()) {
+        while (query.next()) {
+            PhotoIdent photo;
+            photo.id = query.value(0).toInt();
+            photo.category = query.value(1).toInt();
+            photo.imageWidth = query.value(2).toInt();
+            photo.imageHeight = query.value(3).toInt();
+            if (photo.category < 1 || photo.category > 5)
+                continue;
+            photoIds[photo.category - 1].insert(photo.id);
+            lists[photo.category - 1] << photo;
+            // The caption counts the photos of a category from 1, whatever positions they are stored at.
+            photoIndex.insert(photo.id, lists[photo.category - 1].size());
+        }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_photo_idents"), __LINE__);
+    if (query.lastError().type() != QSqlError::NoError)
+        return;
+    PhotoMap *maps[5] = {progress, defects, obstructions, measures, materials};
+    for (int k = 0; k < 5; ++k)
+        if (!lists[k].isEmpty() && maps[k])
+            maps[k]->insert(k + 1, lists[k]);
+}
+
+QString CMfPrintoutReport::photoReference(QMap<int, QList<PhotoIdent>> photos, int category)
+{
+    if (photos.isEmpty())
+        return QString();
+    const int n = photos.value(category).size();
+    if (n == 0)
+        return QString();
+    if (n == 1)
+        return CMfTexts::text(CMfTexts::TextSeePhoto);
+    return CMfTexts::text(CMfTexts::TextSeePhotos).arg(n);
+}
+
+QList<QPair<int, QList<PhotoIdent>>> CMfPrintoutReport::planPhotoPages(const QList<PhotoIdent> &photos)
+{
+    QList<QPair<int, QList<PhotoIdent>>> pages;
+    const int n = photos.size();
+    int i = 0;
+    while (i < n) {
+        QList<PhotoIdent> page;
+        const auto take = [&] { page << photos.at(i++); };
+        const auto landscape = [&] { return photos.at(i).isLandscape(); };
+        int layout = landscape() ? OneLandscape : OnePortrait;
+        take();
+        bool complete = false;
+        if (i < n) {
+            if (layout == OneLandscape) {
+                layout = landscape() ? TwoLandscape : LandscapePortrait;
+            } else if (landscape()) {
+                layout = PortraitLandscape;
+                complete = true;
+            } else {
+                layout = TwoPortrait;
+            }
+            take();
+        }
+        if (!complete && i < n && layout != OneLandscape && layout != OnePortrait) {
+            if (layout == TwoLandscape) {
+                if (landscape()) {
+                    take();
+                    layout = ThreeLandscape;
+                }
+                complete = true;
+            } else if (layout == LandscapePortrait) {
+                if (!landscape()) {
+                    take();
+                    layout = LandscapeTwoPortrait;
+                }
+                complete = true;
+            } else if (layout == TwoPortrait) {
+                if (landscape()) {
+                    layout = TwoPortraitLandscape;
+                    complete = true;
+                } else {
+                    layout = ThreePortrait;
+                }
+                take();
+            }
+        }
+        if (!complete && i < n && layout == ThreePortrait && !landscape()) {
+            take();
+            layout = FourPortrait;
+        }
+        pages << qMakePair(layout, page);
+    }
+    return pages;
+}
+
+void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<PhotoIdent>> photos, const QString &title)
+{
+    if (photos.isEmpty())
+        return;
+    QList<PhotoIdent> all;
+    for (const QList<PhotoIdent> &list : qAsConst(photos))
+        all << list;
+    const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+    for (int k = 0; k < pages.size(); ++k) {
+        nextPage(painter);
+        if (!drawPass)
+            continue;
+        const int h = k == 0 ? drawPhotoSectionTitle(painter, title) : 0;
+        const auto &page = pages.at(k);
+        const int category = page.second.last().category;
+        if (!prefetched)
+            prefetched = readPhotoPage(page.second, category);
+        // The next page's pictures are decoded while this page is drawn.
+        std::shared_ptr<PhotoPageWork> next;
+        if (k + 1 < pages.size())
+            next = readPhotoPage(pages.at(k + 1).second, pages.at(k + 1).second.last().category);
+        if (page.first < 10)
+            layoutLandscapePage(painter, page.first, page.second, category, h);
+        else
+            layoutPortraitPage(painter, page.first, page.second, category, h);
+        prefetched = std::move(next);
+    }
+    prefetched.reset();
+}
+
+int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
+{
+    QFont font = bodyFont;
+    font.setWeight(75);
+    font.setPointSize(bodyFont.pointSize() + 4);
+    painter->setFont(font);
+    QRect r = lineRect(painter, title);
+    r.moveTo(leftMargin, yPos);
+    if (drawPass)
+        drawLineText(painter, r, title);
+    return r.height() + 2 * lineHeight;
+}
+
+// --- photo readers --------------------------------------------------------------------------
+
+QString CMfPrintoutReport::photoNumberLine(int photoId, int category)
+{
+    static const CMfTexts::TextId texts[] = {CMfTexts::TextProgressPhotoN, CMfTexts::TextDefectPhotoN,
+                                             CMfTexts::TextObstructionPhotoN, CMfTexts::TextMeasurePhotoN,
+                                             CMfTexts::TextMaterialPhotoN};
+    int total = 0;
+    if (photoIds[category - 1].contains(photoId))
+        total = photoIds[category - 1].size();
+    return CMfTexts::text(texts[category - 1]).arg(photoIndex.value(photoId)).arg(total);
+}
+
+namespace
+{
+// Reads one photo by the two queries of a photo reader (with an existing company, then
+// without); make builds the caption fields from the row. True when a picture was decoded.
+// With deferred set, the picture is not decoded here: its bytes go to *deferred when their
+// header shows a picture, so that the pictures of a page can be decoded side by side.
+bool readPhoto(const QString &reader, const QString &withCompany, const QString &withoutCompany, int photoId,
+               QImage *image, QByteArray *deferred,
+               const std::function<bool(const QSqlQuery &, const QMap<QString, QString> *)> &make)
+{
+    QSqlQuery query(HNXDocument::database());
+    for (int pass = 0; pass < 2; ++pass) {
+        query.prepare(pass == 0 ? withCompany : withoutCompany);
+        query.bindValue(QStringLiteral(":id"), photoId);
+        bool decoded = false;
+        if (query.exec() && query.next()) {
+            QImage picture;
+            QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
+            if (deferred ? pictureHeaderReadable(bytes) : picture.loadFromData(bytes)) {
+                QMap<QString, QString> company;
+                if (pass == 0) {
+                    company.insert(QStringLiteral("type"), trimmedValue(query, "ftype"));
+                    for (const char *key : {"firstname", "lastname", "company", "street", "plz", "city", "telephone",
+                                            "telefax", "mobile", "email"})
+                        company.insert(QLatin1String(key), trimmedValue(query, key));
+                }
+                if (make(query, pass == 0 ? &company : nullptr)) {
+                    if (deferred)
+                        *deferred = bytes;
+                    else
+                        *image = picture;
+                    decoded = true;
+                }
+            }
+        }
+        showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+        if (decoded)
+            return true;
+    }
+    return false;
+}
+
+const char *const CompanySelect = "company.type AS ftype, company.firstname, company.lastname, company.company, "
+                                  "company.street, company.plz, company.city, company.telephone, company.telefax, "
+                                  "company.mobile, company.email";
+} // namespace
+
+bool CMfPrintoutReport::get_photo(int photoId, QImage *image, QList<TextCell> *fields)
+{
+    const QString columns =
+        QStringLiteral("entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment");
+    const QString withCompany =
+        QStringLiteral("SELECT %1, %2, image.image FROM entry_photo INNER JOIN company ON "
+                       "company.id=entry_photo.company_id INNER JOIN image ON image.id=entry_photo.photo_image_id "
+                       "WHERE entry_photo.id=:id")
+            .arg(columns, QLatin1String(CompanySelect));
+    const QString withoutCompany =
+        QStringLiteral("SELECT %1, image.image FROM entry_photo INNER JOIN image ON "
+                       "image.id=entry_photo.photo_image_id WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
+                       "NULL OR NOT EXISTS (SELECT * FROM company WHERE company.id=entry_photo.company_id))")
+            .arg(columns);
+    return readPhoto(
+        QStringLiteral("get_photo"), withCompany, withoutCompany, photoId, image,
+        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+            const int type = q.value(QStringLiteral("type")).toInt();
+            if (type < 1 || type > 5)
+                return false;
+            const QString caption = trimmedValue(q, "caption");
+            const QString display = company ? formatCompanyFields(*company, true) : QString();
+            *fields << TextCell(photoNumberLine(photoId, type))
+                    << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption)
+                    << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(dateWithDayName(trimmedValue(q, "date"))))
+                    << TextCell(display.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + display)
+                    << TextCell(trimmedValue(q, "comment"));
+            return true;
+        });
+}
+
+bool CMfPrintoutReport::getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields)
+{
+    const QString columns = QStringLiteral("entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, "
+                                           "entry_progress.description");
+    const QString defect = QStringLiteral(" LEFT JOIN entry_progress ON entry_progress.id=entry_photo.relation_id");
+    const QString withCompany =
+        QStringLiteral("SELECT %1, %2, image.image FROM entry_photo INNER JOIN company ON "
+                       "company.id=entry_photo.company_id INNER JOIN image ON image.id=entry_photo.photo_image_id%3 "
+                       "WHERE entry_photo.id=:id")
+            .arg(columns, QLatin1String(CompanySelect), defect);
+    const QString withoutCompany =
+        QStringLiteral("SELECT %1, image.image FROM entry_photo INNER JOIN image ON "
+                       "image.id=entry_photo.photo_image_id%2 WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
+                       "NULL OR NOT EXISTS (SELECT * FROM company WHERE company.id=entry_photo.company_id))")
+            .arg(columns, defect);
+    return readPhoto(
+        QStringLiteral("getDfcyImage"), withCompany, withoutCompany, photoId, image,
+        deferDecoding ? &deferredPicture : nullptr, [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+            const QString caption = trimmedValue(q, "caption");
+            const QString display = company ? formatCompanyFields(*company, true) : QString();
+            *fields << TextCell(photoNumberLine(photoId, 2)) << TextCell(trimmedValue(q, "description"))
+                    << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption)
+                    << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(dateWithDayName(trimmedValue(q, "date"))))
+                    << TextCell(display.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + display);
+            return true;
+        });
+}
+
+// --- page layouts ---------------------------------------------------------------------------
+
+// One photo of a page: its picture, where it goes and its caption.
+struct CMfPrintoutReport::PhotoSlot {
+    PhotoIdent ident;
+    QByteArray bytes;
+    QList<TextCell> fields;
+    QImage picture; // null when the stored bytes could not be decoded
+    QImage scaled;
+    QSize size; // scaled size on the page
+    QRect photo;
+    QRect caption;
+    QString text;
+    bool marked = false; // defect caption drawn with drawMarkedCaption
+};
+
+// The photos of one page read from the diary, their pictures decoded in the background while
+// the page before is drawn.
+struct CMfPrintoutReport::PhotoPageWork {
+    QList<int> ids;
+    QVector<PhotoSlot> places;
+    std::thread decoder;
+    ~PhotoPageWork()
+    {
+        if (decoder.joinable())
+            decoder.join();
+    }
+};
+
+CMfPrintoutReport::~CMfPrintoutReport() = default;
+
+std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPage(const QList<PhotoIdent> &photos,
+                                                                                   int category)
+{
+    auto work = std::make_shared<PhotoPageWork>();
+    const int n = photos.size();
+    work->places.resize(n);
+    deferDecoding = true;
+    for (int i = 0; i < n; ++i) {
+        PhotoSlot &slot = work->places[i];
+        slot.ident = photos.at(i);
+        work->ids << slot.ident.id;
+        deferredPicture.clear();
+        if (category == 2 ? getDfcyImage(slot.ident.id, nullptr, &slot.fields)
+                          : get_photo(slot.ident.id, nullptr, &slot.fields))
+            slot.bytes = deferredPicture;
+        else
+            slot.fields.clear();
+    }
+    deferDecoding = false;
+    deferredPicture.clear();
+    PhotoSlot *places = work->places.data(); // detached here, before any thread touches it
+    work->decoder = std::thread([places, n] {
+        inParallel(n, [places](int i) {
+            PhotoSlot &slot = places[i];
+            if (!slot.bytes.isEmpty())
+                slot.picture.loadFromData(slot.bytes);
+            slot.bytes.clear();
+        });
+    });
+    return work;
+}
+
+void CMfPrintoutReport::layoutLandscapePage(QPainter *painter, int layout, const QList<PhotoIdent> &photos,
+                                            int category, int sectionTitleHeight)
+{
+    drawPhotoPage(painter, layout, photos, category, sectionTitleHeight);
+}
+
+void CMfPrintoutReport::layoutPortraitPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
+                                           int sectionTitleHeight)
+{
+    drawPhotoPage(painter, layout, photos, category, sectionTitleHeight);
+}
+
+void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
+                                      int sectionTitleHeight)
+{
+    painter->save();
+    painter->setFont(smallFont);
+    const int n = photos.size();
+    QList<int> ids;
+    for (const PhotoIdent &photo : photos)
+        ids << photo.id;
+    std::shared_ptr<PhotoPageWork> work =
+        prefetched && prefetched->ids == ids ? std::move(prefetched) : readPhotoPage(photos, category);
+    if (work->decoder.joinable())
+        work->decoder.join();
+    QVector<PhotoSlot> &places = work->places;
+
+    // Each caption text by its photo's place on the page.
+    for (int i = 0; i < n; ++i) {
+        PhotoSlot &slot = places[i];
+        if (slot.picture.isNull())
+            slot.fields.clear(); // a picture that cannot be read gets no caption
+        const QList<TextCell> &fields = slot.fields;
+        const bool compact = layout == ThreePortrait || layout == FourPortrait ||
+                             (layout == LandscapeTwoPortrait && i > 0) || (layout == TwoPortraitLandscape && i < 2);
+        if (!compact) {
+            slot.text = joinLines(fields).trimmed();
+        } else if (category == 2) {
+            slot.text = formatPhotoCaption(fields, true).trimmed();
+            slot.marked = true;
+        } else {
+            slot.text = formatCaptionLines(fields).trimmed();
+        }
+    }
+
+    const int W = bodyWidth, L = leftMargin, B = bodyBottom;
+    const int LH = lineHeight, HLH = halfLineHeight, G = gap, HG = halfGap;
+    const int T = bodyTop + titleHeight + sectionTitleHeight;
+    const int A = bodyHeight - titleHeight - sectionTitleHeight;
+    const int s = int(0.3 * LH), s2 = int(0.3 * HLH);
+    const int F5 = 5 * lineRect(painter, QStringLiteral("Xy")).height();
+
+    // Scales a photo into a box; an undecodable one keeps the box of its stored size.
+    const auto fit = [&](PhotoSlot &slot, int w, int h) {
+        const QSize stored =
+            slot.picture.isNull() ? QSize(slot.ident.imageWidth, slot.ident.imageHeight) : slot.picture.size();
+        slot.size = stored.isEmpty() ? QSize(qMax(0, w), qMax(0, h))
+                                     : stored.scaled(qMax(1, w), qMax(1, h), Qt::KeepAspectRatio);
+        slot.photo.setSize(slot.size);
+    };
+    const auto measure = [&](const QString &text, int w) {
+        return textRect(painter, QRect(0, 0, qMax(1, w), 0), text, CellFlags).size();
+    };
+    const auto cutToPhoto = [](PhotoSlot &slot) {
+        if (slot.caption.height() > slot.photo.height())
+            slot.caption.setHeight(slot.photo.height());
+    };
+    const auto sideCaption = [&](PhotoSlot &slot, int width) {
+        slot.caption = QRect(QPoint(0, 0), measure(slot.text, width));
+        cutToPhoto(slot);
+    };
+    // Captions under photos in half-width columns: at most five lines, all of one size.
+    const auto sharedCaptions = [&](QVector<PhotoSlot *> list, int width, int cut) {
+        QRect shared;
+        QVector<int> measured;
+        for (PhotoSlot *slot : list) {
+            QRect r(QPoint(0, 0), measure(slot->text, width));
+            measured << r.height();
+            if (r.height() > cut)
+                r.setHeight(cut);
+            shared |= r;
+        }
+        for (PhotoSlot *slot : list)
+            slot->caption = QRect(0, 0, shared.width(), shared.height());
+        return measured;
+    };
+    const auto growAndNarrow = [&](PhotoSlot &slot, int boxHeight, int measuredHeight, int hc) {
+        if (slot.photo.height() < boxHeight && measuredHeight > F5)
+            slot.caption.setHeight(qMin(measuredHeight, boxHeight - slot.photo.height() + hc));
+        if (slot.caption.width() > slot.photo.width())
+            slot.caption.setWidth(slot.photo.width());
+    };
+    // Two photos side by side at the top, each caption under its photo.
+    const auto placeTopRow = [&] {
+        places[0].photo.moveTo(L, T);
+        places[1].photo.moveTo(L + W - places[1].size.width() - 1, T);
+        for (int i = 0; i < 2; ++i)
+            places[i].caption.moveTo(places[i].photo.left(), places[i].photo.top() + places[i].photo.height() + s2 - 1);
+    };
+    const int wide = int((W - HG) * 0.7);
+    const int Wc = (W - G) >> 1;
+
+    switch (layout) {
+    case OneLandscape:
+    case TwoLandscape:
+    case ThreeLandscape: {
+        const int k = n;
+        QSize M;
+        for (PhotoSlot &slot : places) {
+            fit(slot, wide, (A - (k - 1) * LH) / qMax(1, k));
+            M = M.expandedTo(slot.size);
+        }
+        places[0].photo.moveTo(L, T);
+        if (k == 2)
+            places[1].photo.moveTo(L, B - M.height() + 1);
+        if (k == 3) {
+            places[2].photo.moveTo(L, B - M.height() + 1);
+            places[1].photo.moveTo(L, T + M.height() + LH + (A - 3 * M.height() - 2 * LH) / 2);
+        }
+        for (PhotoSlot &slot : places) {
+            sideCaption(slot, W - places[0].size.width() - HG);
+            slot.caption.moveTo(slot.photo.left() + M.width() + HG,
+                                slot.photo.top() + slot.photo.height() - slot.caption.height());
+        }
+        break;
+    }
+    case LandscapePortrait: {
+        fit(places[0], wide, (A - 3 * LH) >> 1);
+        places[0].photo.moveTo(L, T);
+        fit(places[1], (W - HG) >> 1, A - 3 * LH - places[0].size.height());
+        places[1].photo.moveTo(L, B - places[1].size.height());
+        for (PhotoSlot &slot : places) {
+            sideCaption(slot, W - slot.size.width() - HG);
+            slot.caption.moveTo(slot.photo.right() + HG,
+                                slot.photo.top() + slot.photo.height() - slot.caption.height() - 1);
+        }
+        break;
+    }
+    case LandscapeTwoPortrait: {
+        fit(places[0], wide, (A - s) >> 1);
+        places[0].photo.moveTo(L, T);
+        sideCaption(places[0], W - HG - places[0].size.width());
+        places[0].caption.moveTo(places[0].photo.right() + HG,
+                                 places[0].photo.top() + places[0].photo.height() - places[0].caption.height() - 1);
+        const int A2 = A - 3 * s - places[0].size.height();
+        const QVector<int> measured = sharedCaptions({&places[1], &places[2]}, Wc, F5);
+        const int hc = places[1].caption.height();
+        const int boxHeight = A2 - hc - s2;
+        for (int i = 1; i < 3; ++i) {
+            fit(places[i], Wc, boxHeight);
+            growAndNarrow(places[i], boxHeight, measured.at(i - 1), hc);
+        }
+        places[1].caption.moveTo(L, B - places[1].caption.height() - s2);
+        places[2].caption.moveTo(L + W - places[2].size.width(), B - places[2].caption.height() - s2);
+        places[1].photo.moveTo(L, places[1].caption.top() - places[1].size.height() - s2);
+        places[2].photo.moveTo(L + W - places[2].size.width(), places[2].caption.top() - places[2].size.height() - s2);
+        break;
+    }
+    case OnePortrait:
+    case TwoPortrait: {
+        const int R = (A - HLH - LH) >> 1;
+        const int boxHeight = int((R - HLH) * 0.85);
+        QVector<PhotoSlot *> list;
+        for (PhotoSlot &slot : places) {
+            fit(slot, Wc, boxHeight);
+            list << &slot;
+        }
+        QRect shared;
+        for (PhotoSlot *slot : list) {
+            QRect r(QPoint(0, 0), measure(slot->text, slot->size.width()));
+            const int cut = A - 2 * HLH - boxHeight - LH;
+            if (r.height() > cut)
+                r.setHeight(cut);
+            slot->caption = r;
+            shared |= r;
+        }
+        for (PhotoSlot *slot : list)
+            slot->caption.setSize(shared.size());
+        places[0].photo.moveTo(L, T);
+        if (n > 1)
+            places[1].photo.moveTo(L + W - places[1].size.width() - 1, T);
+        for (PhotoSlot &slot : places)
+            slot.caption.moveTo(slot.photo.left(), slot.photo.top() + slot.photo.height() + HLH - 1);
+        break;
+    }
+    case PortraitLandscape: {
+        fit(places[1], wide, (A - LH) >> 1);
+        places[1].photo.moveTo(L, B - places[1].size.height() + 1);
+        fit(places[0], (W - HG) >> 1, A - 3 * LH - places[1].size.height());
+        places[0].photo.moveTo(L, T);
+        for (PhotoSlot &slot : places) {
+            sideCaption(slot, W - slot.size.width() - HG);
+            slot.caption.moveTo(slot.photo.left() + slot.size.width() + HG,
+                                slot.photo.top() + slot.photo.height() - slot.caption.height());
+        }
+        break;
+    }
+    case ThreePortrait:
+    case FourPortrait: {
+        const int R = (A - s2 - s) >> 1;
+        PhotoSlot absent; // the empty fourth caption of three portraits takes part in the shared size
+        QVector<PhotoSlot *> list;
+        for (PhotoSlot &slot : places)
+            list << &slot;
+        if (n == 3)
+            list << &absent;
+        const QVector<int> measured = sharedCaptions(list, Wc, F5);
+        const int hc = places[0].caption.height();
+        const int boxHeight = R - hc - s2;
+        for (int i = 0; i < n; ++i) {
+            fit(places[i], Wc, boxHeight);
+            growAndNarrow(places[i], boxHeight, measured.at(i), hc);
+        }
+        placeTopRow();
+        places[2].caption.moveTo(L, B - places[2].caption.height());
+        places[2].photo.moveTo(L, places[2].caption.top() - places[2].size.height() - s2);
+        if (n == 4) {
+            places[3].caption.moveTo(L + W - places[3].size.width(), B - places[3].caption.height());
+            places[3].photo.moveTo(L + W - places[3].size.width(),
+                                   places[3].caption.top() - places[3].size.height() - s2);
+        }
+        break;
+    }
+    case TwoPortraitLandscape: {
+        fit(places[2], wide, (A - s) >> 1);
+        places[2].photo.moveTo(L, B - places[2].size.height());
+        const int A2 = A - 3 * s - places[2].size.height();
+        const QVector<int> measured = sharedCaptions({&places[0], &places[1]}, Wc, F5);
+        const int hc = places[0].caption.height();
+        const int boxHeight = A2 - hc - s2;
+        for (int i = 0; i < 2; ++i) {
+            fit(places[i], Wc, boxHeight);
+            growAndNarrow(places[i], boxHeight, measured.at(i), hc);
+        }
+        placeTopRow();
+        sideCaption(places[2], W - HG - places[2].size.width());
+        places[2].caption.moveTo(places[2].photo.left() + places[2].size.width() + HG,
+                                 places[2].photo.top() + places[2].photo.height() - places[2].caption.height() - 1);
+        break;
+    }
+    default:
+        break;
+    }
+
+    PhotoSlot *scaling = places.data();
+    inParallel(n, [scaling](int i) {
+        PhotoSlot &slot = scaling[i];
+        if (!slot.picture.isNull())
+            slot.scaled = slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation);
+        slot.picture = QImage();
+    });
+    for (PhotoSlot &slot : places) {
+        clipToPage(painter);
+        if (!slot.scaled.isNull()) {
+            painter->drawImage(slot.photo, slot.scaled);
+        } else {
+            // The photo keeps its place: a frame says that its picture could not be read.
+            painter->save();
+            painter->setBrush(QColor(235, 235, 235));
+            painter->drawRect(slot.photo.adjusted(1, 1, -1, -1));
+            painter->drawText(slot.photo, Qt::AlignCenter | Qt::TextWordWrap, tr("Bild kann nicht gelesen werden"));
+            painter->restore();
+        }
+        slot.scaled = QImage(); // no picture outlives its page
+        if (slot.text.isEmpty())
+            continue;
+        if (slot.marked)
+            drawMarkedCaption(painter, slot.caption, slot.text);
+        else
+            drawCaption(painter, slot.caption, slot.text);
+    }
+    painter->restore();
+}
+
+// --- caption boxes --------------------------------------------------------------------------
+
+namespace
+{
+QStringList captionLines(CMfPrintoutReport *report, QPainter *painter, int width, const QString &text)
+{
+    QStringList lines;
+    for (const QString &part : text.split(QLatin1Char('\n'))) {
+        const QStringList wrapped = report->wrapWords(painter, width, part);
+        if (wrapped.isEmpty())
+            lines << QString(); // an empty field keeps its line
+        else
+            lines << wrapped;
+    }
+    return lines;
+}
+// Where a caption line stands when its top is at top.
+QRect captionLineRect(CMfPrintoutReport *report, QPainter *painter, const QRect &rect, const QString &line, int top)
+{
+    return report->textRect(painter, QRect(rect.left(), top, rect.width(), 0), line, CMfPrintout::CellFlags);
+}
+} // namespace
+
+void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const QString &text)
+{
+    const QStringList lines = captionLines(this, painter, rect.width(), text);
+    const QString etc = tr("usw...");
+    const auto at = [&](const QString &line, int top) { return captionLineRect(this, painter, rect, line, top); };
+    int top = rect.top();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect r0 = at(lines.at(i), top);
+        const bool has1 = i + 1 < lines.size();
+        const bool has2 = i + 2 < lines.size();
+        const QRect r1 = has1 ? at(lines.at(i + 1), top + r0.height() - 1) : QRect();
+        const QRect r2 = has2 ? at(lines.at(i + 2), r1.top() + r1.height() - 1) : QRect();
+        if ((has2 && !rect.contains(r2)) || (has1 && !rect.contains(r1))) {
+            drawCellText(painter, r0, lines.at(i), CellFlags);
+            const QString next = lines.at(i + 1);
+            const auto placed = [&](const QString &candidate) {
+                QRect r = lineRect(painter, candidate);
+                r.moveTo(rect.left(), r1.top());
+                return r;
+            };
+            if (i + 2 == lines.size() && r1.height() <= lineRect(painter, etc).height()) {
+                drawLineText(painter, placed(next), next);
+                return;
+            }
+            const QString suffix = QLatin1Char(' ') + etc;
+            const QStringList candidates{next + suffix, next.left(qMax(0, next.size() - suffix.size())) + suffix};
+            for (const QString &candidate : candidates) {
+                if (rect.contains(placed(candidate))) {
+                    drawLineText(painter, placed(candidate), candidate);
+                    return;
+                }
+            }
+            drawLineText(painter, placed(etc), etc);
+            return;
+        }
+        drawCellText(painter, r0, lines.at(i), CellFlags);
+        top += r0.height() - 1;
+    }
+}
+
+void CMfPrintoutReport::drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text)
+{
+    const QStringList lines = captionLines(this, painter, rect.width(), text);
+    QStringList head, tail;
+    for (const QString &line : lines) {
+        if (!tail.isEmpty() || line.startsWith(QLatin1Char('$')))
+            tail << (line.startsWith(QLatin1Char('$')) ? line.mid(1) : line);
+        else
+            head << line;
+    }
+    const QString suffix = QLatin1Char(' ') + tr("usw...");
+    const auto at = [&](const QString &line, int top) { return captionLineRect(this, painter, rect, line, top); };
+    QRect measured;
+    int top = rect.top();
+    for (const QString &line : tail) {
+        const QRect r = at(line, top);
+        measured |= r;
+        top += r.height() - 1;
+    }
+    for (int i = 0; i < head.size(); ++i) {
+        const QRect r = at(head.at(i), top);
+        if (!rect.contains(measured | r)) {
+            if (i > 0) {
+                const QString &previous = head.at(i - 1);
+                const int previousTop = top - (at(previous, 0).height() - 1);
+                const QString longer = previous + suffix;
+                head[i - 1] = rect.contains(at(longer, previousTop))
+                                  ? longer
+                                  : previous.left(qMax(0, previous.size() - suffix.size())) + suffix;
+            }
+            head = head.mid(0, i);
+            break;
+        }
+        measured |= r;
+        top += r.height() - 1;
+    }
+    top = rect.top();
+    for (const QString &line : head + tail) {
+        const QRect r = at(line, top);
+        drawCellText(painter, r, line, CellFlags);
+        top += r.height() - 1;
+    }
+}

@@ -1,0 +1,635 @@
+// Section readers: every section of a daily report read straight from the diary into text cells.
+#include "cmfprintoutreport.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <functional>
+
+namespace
+{
+const char *const ClassName = "CMfPrintoutReport";
+
+const char *const CompanyKeys[] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                   "city", "telephone", "telefax",  "mobile",  "email"};
+
+QString printText(CMfTexts::TextId id)
+{
+    return CMfTexts::text(id);
+}
+
+QString trimmed(const QSqlQuery &query, const char *column)
+{
+    return query.value(QLatin1String(column)).toString().trimmed();
+}
+
+QString companyColumns()
+{
+    QStringList columns;
+    for (const char *key : CompanyKeys)
+        columns << QStringLiteral("company.") + QLatin1String(key);
+    return columns.join(QStringLiteral(", "));
+}
+
+QMap<QString, QString> companyValues(const QSqlQuery &query)
+{
+    QMap<QString, QString> values;
+    for (const char *key : CompanyKeys)
+        values.insert(QLatin1String(key), trimmed(query, key));
+    return values;
+}
+
+// Cells of one item, one cell list per result column; company is null for an item without one.
+using ItemMaker = std::function<QList<QList<TextCell>>(const QSqlQuery &query, const QMap<QString, QString> *company)>;
+
+// Items of one report section that may belong to a company: those whose company exists, then
+// those without (no company_id, or one that names no company). Both are merged by position and,
+// for items that share a position, by id, so that every item is printed.
+void readCompanyItems(const QString &reader, const QString &table, const QStringList &columns, const QString &condition,
+                      const QVariantMap &binds, const ItemMaker &make, const QList<QList<QList<TextCell>> *> &outputs)
+{
+    QStringList qualified;
+    for (const QString &column : columns)
+        qualified << table + QLatin1Char('.') + column;
+    const QString filter1 = condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition.arg(table + '.');
+    const QString filter2 = condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition.arg(QString());
+    const QString withCompany = QStringLiteral("SELECT %1, %2 FROM %3 INNER JOIN company ON company.id=%3.company_id "
+                                               "WHERE %3.entry_id=:entry_id%4 ORDER BY %3.pos ASC")
+                                    .arg(qualified.join(QStringLiteral(", ")), companyColumns(), table, filter1);
+    const QString withoutCompany =
+        QStringLiteral("SELECT %1 FROM %2 WHERE entry_id=:entry_id%3 AND (company_id IS NULL OR NOT EXISTS "
+                       "(SELECT * FROM company where company.id=%2.company_id)) ORDER BY pos ASC")
+            .arg(columns.join(QStringLiteral(", ")), table, filter2);
+
+    QMap<QPair<int, int>, QList<QList<TextCell>>> items;
+    QSqlQuery query(HNXDocument::database());
+    for (int pass = 0; pass < 2; ++pass) {
+        query.prepare(pass == 0 ? withCompany : withoutCompany);
+        for (auto it = binds.begin(); it != binds.end(); ++it)
+            query.bindValue(it.key(), it.value());
+        if (query.exec()) {
+            while (query.next()) {
+                const QMap<QString, QString> company = pass == 0 ? companyValues(query) : QMap<QString, QString>();
+                const QPair<int, int> key(query.value(QStringLiteral("pos")).toInt(),
+                                          query.value(QStringLiteral("id")).toInt());
+                items.insert(key, make(query, pass == 0 ? &company : nullptr));
+            }
+        }
+        showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+    }
+    for (const QList<QList<TextCell>> &item : qAsConst(items))
+        for (int c = 0; c < outputs.size(); ++c)
+            outputs.at(c)->append(c < item.size() ? item.at(c) : QList<TextCell>());
+}
+
+QVariantMap entryBinds(int entryId)
+{
+    return {{QStringLiteral(":entry_id"), entryId}};
+}
+
+// The row of table entry of a report; false when there is none.
+bool readEntryRow(int entryId, const QString &columns, const QString &reader, QSqlQuery &query)
+{
+    query = QSqlQuery(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT %1 FROM entry WHERE id=:id").arg(columns));
+    query.bindValue(QStringLiteral(":id"), entryId);
+    const bool found = query.exec() && query.next();
+    showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
+    return found;
+}
+} // namespace
+
+// --- title block ----------------------------------------------------------------------------
+
+QString CMfPrintoutReport::get_inspection_datime()
+{
+    QSqlQuery query;
+    if (!readEntryRow(currentEntryId, QStringLiteral("inspection_date, inspection_time_from, inspection_time_to"),
+                      QStringLiteral("get_inspection_datime"), query))
+        return QString();
+    QString text = dateWithDayName(trimmed(query, "inspection_date"));
+    const QString from = timeText(trimmed(query, "inspection_time_from"));
+    const QString to = timeText(trimmed(query, "inspection_time_to"));
+    if (!from.isEmpty())
+        text += QLatin1Char(' ') + from;
+    if (!to.isEmpty())
+        text += (from.isEmpty() ? QStringLiteral(" ") : QStringLiteral("-")) + to;
+    if (!from.isEmpty())
+        text += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+    return text;
+}
+
+QString CMfPrintoutReport::get_report_number()
+{
+    QSqlQuery query;
+    QString core;
+    if (readEntryRow(currentEntryId, QStringLiteral("number, user_id"), QStringLiteral("get_report_number"), query)) {
+        const QString number = query.value(QStringLiteral("number")).toString();
+        const QString userId = query.value(QStringLiteral("user_id")).toString();
+        const int bracket = number.indexOf(QLatin1Char('('));
+        core = (bracket < 0 ? number : number.left(bracket)).trimmed();
+        if (!userId.isEmpty())
+            core += QLatin1Char('-') + userId;
+        if (bracket >= 0)
+            core += QLatin1Char(' ') + number.mid(bracket);
+    }
+    return printText(CMfTexts::TextReportNumber).arg(core.trimmed());
+}
+
+QString CMfPrintoutReport::pageNumberText()
+{
+    return pageLineText(printText(CMfTexts::TextPageLine));
+}
+
+// --- header data, attendees, workforce, notes -----------------------------------------------
+
+void CMfPrintoutReport::get_weather(int entryId, QList<QList<TextCell>> &weather)
+{
+    QSqlQuery query;
+    if (!readEntryRow(entryId,
+                      QStringLiteral("env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                                     "env_humidity"),
+                      QStringLiteral("get_weather"), query))
+        return;
+    QString line = trimmed(query, "env_weather1");
+    const auto add = [&line](const QString &part) {
+        if (part.isEmpty())
+            return;
+        if (!line.isEmpty())
+            line += QStringLiteral(", ");
+        line += part;
+    };
+    add(trimmed(query, "env_weather2"));
+    add(trimmed(query, "env_weather3"));
+    const QString temperature = trimmed(query, "env_temperature");
+    if (!temperature.isEmpty())
+        add(printText(CMfTexts::TextTemperature).arg(temperature));
+    const QString humidity = trimmed(query, "env_humidity");
+    if (!humidity.isEmpty())
+        add(printText(CMfTexts::TextHumidity).arg(humidity));
+    const QString time = timeText(trimmed(query, "env_time"));
+    if (!time.isEmpty() && !line.isEmpty())
+        line += QLatin1Char(' ') + printText(CMfTexts::TextAtTime).arg(time);
+    weather.append({TextCell(line)});
+}
+
+void CMfPrintoutReport::get_attendee(int entryId, QList<QList<TextCell>> &persons, QList<QList<TextCell>> &comments)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        TextCell comment(trimmed(q, "comment"));
+        comment.font = smallFont;
+        comment.ownFont = true;
+        return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, true) : QString())}, {comment}};
+    };
+    readCompanyItems(QStringLiteral("get_attendee"), QStringLiteral("entry_attendee"),
+                     {QStringLiteral("id"), QStringLiteral("pos"), QStringLiteral("comment")}, QString(),
+                     entryBinds(entryId), make, {&persons, &comments});
+}
+
+void CMfPrintoutReport::get_telephone_notice(int entryId, QList<QList<TextCell>> &persons,
+                                             QList<QList<TextCell>> &descriptions, QList<QList<TextCell>> &times)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QString time = timeText(trimmed(q, "time"));
+        if (company && !time.isEmpty())
+            time += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+        return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, false) : QString())},
+                                      {TextCell(trimmed(q, "description"))},
+                                      {TextCell(time)}};
+    };
+    readCompanyItems(
+        QStringLiteral("get_telephone_notice"), QStringLiteral("entry_telephone_notice"),
+        {QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("pos"), QStringLiteral("time")}, QString(),
+        entryBinds(entryId), make, {&persons, &descriptions, &times});
+}
+
+int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &counts,
+                                     QList<QList<TextCell>> &types, QList<QList<TextCell>> &times,
+                                     QList<QList<TextCell>> &breaks, QList<QList<TextCell>> &hours, double &totalHours)
+{
+    totalHours = 0.0;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral(
+                      "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.person_count, "
+                      "entry_workforce.man_hours, %1, entry_time_recording.person_count AS tr_person_count, "
+                      "entry_time_recording.person_type, entry_time_recording.time_from, entry_time_recording.time_to, "
+                      "entry_time_recording.breaks, entry_time_recording.hours FROM entry_workforce "
+                      "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+                      "LEFT JOIN company ON company.id=entry_workforce.company_id "
+                      "WHERE entry_workforce.entry_id=:entry_id "
+                      "ORDER BY entry_workforce.pos, entry_workforce.id, entry_time_recording.pos ASC")
+                      .arg(companyColumns()));
+    query.bindValue(QStringLiteral(":entry_id"), entryId);
+    if (!query.exec()) {
+        showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);
+        return 0;
+    }
+    const auto smallCell = [this](const QString &text) {
+        TextCell cell(text);
+        cell.font = smallFont;
+        cell.ownFont = true;
+        return cell;
+    };
+    const auto hoursText = [](double value) {
+        return value > 0.0 ? QLocale().toString(value, 'f', 2) + QLatin1Char(' ') + tr("Mannstunden") : QString();
+    };
+
+    int previousId = -1;
+    int personSum = 0;
+    double hourSum = 0.0;
+    int itemRows = 0;
+    QList<TextCell> current[5];
+    int totalPersons = 0;
+    const auto closeItem = [&] {
+        if (itemRows > 0 && (personSum > 0 || hourSum > 0.0)) {
+            current[0] << TextCell() << TextCell(personSum > 0 ? QString::number(personSum) : QString());
+            current[1] << TextCell()
+                       << TextCell(personSum == 0   ? QString()
+                                   : personSum == 1 ? tr("Person")
+                                                    : tr("Personen"));
+            current[4] << TextCell() << TextCell(hoursText(hourSum));
+        }
+        counts << current[0];
+        types << current[1];
+        times << current[2];
+        breaks << current[3];
+        hours << current[4];
+        for (QList<TextCell> &list : current)
+            list.clear();
+        personSum = 0;
+        hourSum = 0.0;
+        itemRows = 0;
+    };
+    bool anyRow = false;
+    while (query.next()) {
+        anyRow = true;
+        const int id = query.value(QStringLiteral("id")).toInt();
+        const int persons = query.value(QStringLiteral("tr_person_count")).toInt();
+        const double rowHours = query.value(QStringLiteral("hours")).toDouble();
+        totalPersons += persons;
+        totalHours += rowHours;
+        if (previousId == -1 || previousId != id) {
+            if (previousId != -1)
+                closeItem();
+            companies << QList<TextCell>{TextCell(formatCompanyFields(companyValues(query), true)),
+                                         smallCell(trimmed(query, "comment"))};
+        }
+        current[0] << TextCell(persons > 0 ? QString::number(persons) : QString());
+        QString type = trimmed(query, "person_type");
+        if (type.size() > 25)
+            type = type.left(22) + QStringLiteral("...");
+        current[1] << TextCell(type);
+        const QString from = timeText(trimmed(query, "time_from"));
+        const QString to = timeText(trimmed(query, "time_to"));
+        QString span;
+        if (!from.isEmpty() && !to.isEmpty())
+            span = from + QLatin1Char('-') + to + QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+        current[2] << smallCell(span);
+        const int pause = query.value(QStringLiteral("breaks")).toInt();
+        current[3] << smallCell(!span.isEmpty() && pause > 0 ? QStringLiteral("(- ") + QString::number(pause) +
+                                                                   QLatin1Char(' ') + tr("min") + QLatin1Char(')')
+                                                             : QString());
+        current[4] << TextCell(hoursText(rowHours));
+        personSum += persons;
+        hourSum += rowHours;
+        ++itemRows;
+        previousId = id;
+    }
+    Q_UNUSED(anyRow)
+    closeItem(); // the last item, or the empty lists of a report without workforce
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);
+    return totalPersons;
+}
+
+void CMfPrintoutReport::get_progress(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("progress"), QStringLiteral("get_progress"), query))
+        text.append({TextCell(trimmed(query, "progress"))});
+}
+
+void CMfPrintoutReport::get_tests(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("tests"), QStringLiteral("get_tests"), query))
+        text.append({TextCell(trimmed(query, "tests"))});
+}
+
+void CMfPrintoutReport::get_interventions(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("interventions"), QStringLiteral("get_interventions"), query))
+        text.append({TextCell(trimmed(query, "interventions"))});
+}
+
+void CMfPrintoutReport::get_incidents(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("special_incidents"), QStringLiteral("get_incidents"), query))
+        text.append({TextCell(trimmed(query, "special_incidents"))});
+}
+
+void CMfPrintoutReport::get_notice(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("notice"), QStringLiteral("get_notice"), query))
+        text.append({TextCell(trimmed(query, "notice"))});
+}
+
+void CMfPrintoutReport::get_sample(int entryId, QList<QList<TextCell>> &text)
+{
+    QSqlQuery query;
+    if (readEntryRow(entryId, QStringLiteral("construction_material_sample"), QStringLiteral("get_sample"), query))
+        text.append({TextCell(query.value(0).toBool() ? printText(CMfTexts::TextSamplesMade) : QString())});
+}
+
+bool CMfPrintoutReport::get_printStatus4Notice(int entryId)
+{
+    QSqlQuery query;
+    return readEntryRow(entryId, QStringLiteral("print_notice"), QStringLiteral("get_printStatus4Notice"), query) &&
+           query.value(0).toBool();
+}
+
+bool CMfPrintoutReport::get_printStatus4TelephoneNotice(int entryId)
+{
+    QSqlQuery query;
+    return readEntryRow(entryId, QStringLiteral("print_telephone_notice"),
+                        QStringLiteral("get_printStatus4TelephoneNotice"), query) &&
+           query.value(0).toBool();
+}
+
+// --- progress items, concerns, tasks --------------------------------------------------------
+
+namespace
+{
+QStringList progressColumns(bool withDate)
+{
+    QStringList columns{QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("pos")};
+    if (withDate)
+        columns << QStringLiteral("date");
+    return columns;
+}
+} // namespace
+
+void CMfPrintoutReport::get_acceptance(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts)
+{
+    const auto make = [](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
+                                      {TextCell(trimmed(q, "description"))}};
+    };
+    readCompanyItems(QStringLiteral("get_acceptance"), QStringLiteral("entry_progress"), progressColumns(false),
+                     QStringLiteral("%1type=3"), entryBinds(entryId), make, {&companies, &texts});
+}
+
+void CMfPrintoutReport::get_advantage(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                                      QList<QList<TextCell>> &dates)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
+                                      {TextCell(trimmed(q, "description"))},
+                                      {TextCell(catchUpDateLabel(trimmed(q, "date")))}};
+    };
+    readCompanyItems(QStringLiteral("get_advantage"), QStringLiteral("entry_progress"), progressColumns(true),
+                     QStringLiteral("%1type=1"), entryBinds(entryId), make, {&companies, &texts, &dates});
+}
+
+void CMfPrintoutReport::get_invalidities(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                                         QList<QList<TextCell>> &dates)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
+                                      {TextCell(trimmed(q, "description"))},
+                                      {TextCell(remedyDateLabel(trimmed(q, "date")))}};
+    };
+    readCompanyItems(QStringLiteral("get_invalidities"), QStringLiteral("entry_progress"), progressColumns(true),
+                     QStringLiteral("%1type=2"), entryBinds(entryId), make, {&companies, &texts, &dates});
+}
+
+void CMfPrintoutReport::get_defects(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
+                                    QList<QList<TextCell>> &dates)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QString text = trimmed(q, "roomname");
+        const QString number = trimmed(q, "roombook_number");
+        if (!number.isEmpty())
+            text += text.isEmpty() ? number : QStringLiteral(" (") + number + QLatin1Char(')');
+        const int photos = q.value(QStringLiteral("image_cnt")).toInt();
+        if (photos > 0) {
+            if (!text.isEmpty())
+                text += QStringLiteral(" - ");
+            text +=
+                photos == 1 ? printText(CMfTexts::TextOneAnnexPhoto) : printText(CMfTexts::TextAnnexPhotos).arg(photos);
+        }
+        const QString description = trimmed(q, "description");
+        if (!text.isEmpty() && !description.isEmpty())
+            text += QLatin1Char('\n');
+        text += description;
+        return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
+                                      {TextCell(text)},
+                                      {TextCell(remedyDateLabel(trimmed(q, "date")))}};
+    };
+    readCompanyItems(QStringLiteral("get_defects"), QStringLiteral("entry_progress"),
+                     {QStringLiteral("id"), QStringLiteral("roomname"), QStringLiteral("roombook_number"),
+                      QStringLiteral("description"), QStringLiteral("pos"), QStringLiteral("image_cnt"),
+                      QStringLiteral("date")},
+                     QStringLiteral("%1type=4"), entryBinds(entryId), make, {&companies, &texts, &dates});
+}
+
+void CMfPrintoutReport::get_concerns(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts)
+{
+    const auto make = [](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
+                                      {TextCell(trimmed(q, "description"))}};
+    };
+    readCompanyItems(QStringLiteral("get_concerns"), QStringLiteral("entry_concern"), progressColumns(false), QString(),
+                     entryBinds(entryId), make, {&companies, &texts});
+}
+
+void CMfPrintoutReport::get_tasks(int entryId, int type, QList<QList<TextCell>> &companies,
+                                  QList<QList<TextCell>> &texts)
+{
+    const auto make = [](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, true) : QString())},
+                                      {TextCell(trimmed(q, "description"))}};
+    };
+    QVariantMap binds = entryBinds(entryId);
+    binds.insert(QStringLiteral(":type"), type);
+    readCompanyItems(QStringLiteral("get_tasks"), QStringLiteral("entry_task"), progressColumns(false),
+                     QStringLiteral("%1type=:type"), binds, make, {&companies, &texts});
+}
+
+// --- plans and documents, equipment, materials, measures ------------------------------------
+
+void CMfPrintoutReport::get_documents(int entryId, QList<QList<TextCell>> &numbers, QList<QList<TextCell>> &dates,
+                                      QList<QList<TextCell>> &handovers)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        const QString number =
+            (trimmed(q, "deliverynumber") + QLatin1Char(' ') + trimmed(q, "deliveryindex")).trimmed();
+        QList<TextCell> handover;
+        if (company)
+            handover << TextCell(printText(CMfTexts::TextHandedTo).arg(formatPersonFields(*company, false)));
+        handover << TextCell(trimmed(q, "comment"));
+        return QList<QList<TextCell>>{{TextCell(number), TextCell(fileNameWithoutCounter(trimmed(q, "document")))},
+                                      {TextCell(dateWithDayName(trimmed(q, "deliverydate")))},
+                                      handover};
+    };
+    readCompanyItems(QStringLiteral("get_documents"), QStringLiteral("entry_scheduleddelivery"),
+                     {QStringLiteral("id"), QStringLiteral("deliverynumber"), QStringLiteral("deliveryindex"),
+                      QStringLiteral("document"), QStringLiteral("deliverydate"), QStringLiteral("comment"),
+                      QStringLiteral("pos")},
+                     QString(), entryBinds(entryId), make, {&numbers, &dates, &handovers});
+}
+
+void CMfPrintoutReport::get_equipment(int entryId, QList<QList<TextCell>> &equipment, QList<QList<TextCell>> &times,
+                                      QList<QList<TextCell>> &notes, int &operatingMinutes, int &downtimeMinutes)
+{
+    const auto make = [&](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        const QString arrival = timeText(trimmed(q, "entry_time"));
+        const QString departure = timeText(trimmed(q, "exit_time"));
+        const int operating = q.value(QStringLiteral("operating_time")).toInt();
+        const int downtime = q.value(QStringLiteral("downtime")).toInt();
+        operatingMinutes += operating;
+        downtimeMinutes += downtime;
+
+        TextCell name(trimmed(q, "equipment"));
+        name.font = boldFont;
+        name.ownFont = true;
+        QList<TextCell> first{name};
+        if (company)
+            first << TextCell(formatCompanyFields(*company, true));
+        const QString zone = trimmed(q, "operating_zone");
+        if (!zone.isEmpty()) {
+            TextCell cell(zone);
+            cell.font = smallFont;
+            cell.ownFont = true;
+            first << cell;
+        }
+
+        QList<TextCell> second;
+        QString span;
+        if (!arrival.isEmpty())
+            span = printText(CMfTexts::TextArrival).arg(arrival);
+        if (!span.isEmpty())
+            span += QStringLiteral("  ");
+        if (!departure.isEmpty())
+            span += printText(CMfTexts::TextDeparture).arg(departure);
+        if (!span.isEmpty())
+            second << TextCell(span);
+        const QString hoursWord = QLatin1Char(' ') + tr("Stunden");
+        if (downtime != 0)
+            second << TextCell(printText(CMfTexts::TextDowntime) + durationText(downtime) + hoursWord);
+        if (operating != 0)
+            second << TextCell(printText(CMfTexts::TextOperatingTime) + durationText(operating) + hoursWord);
+        if (operating > 0) {
+            const int d = operating - downtime;
+            if (d != 0)
+                second << TextCell(printText(CMfTexts::TextPerformanceTime) +
+                                   (d < 0 ? QLatin1Char('-') + durationText(-d) : durationText(d)) + hoursWord);
+        }
+
+        QList<TextCell> third;
+        const QString reasons = trimmed(q, "downtime_reasons");
+        if (!reasons.isEmpty())
+            third << TextCell(printText(CMfTexts::TextDowntimeReasons).arg(reasons));
+        const QString comment = trimmed(q, "comment");
+        if (!comment.isEmpty())
+            third << TextCell(printText(CMfTexts::TextNote) + comment);
+        return QList<QList<TextCell>>{first, second, third};
+    };
+    readCompanyItems(QStringLiteral("get_equipment"), QStringLiteral("entry_equipment"),
+                     {QStringLiteral("id"), QStringLiteral("equipment"), QStringLiteral("operating_zone"),
+                      QStringLiteral("entry_time"), QStringLiteral("exit_time"), QStringLiteral("operating_time"),
+                      QStringLiteral("downtime"), QStringLiteral("downtime_reasons"), QStringLiteral("comment"),
+                      QStringLiteral("pos")},
+                     QString(), entryBinds(entryId), make, {&equipment, &times, &notes});
+}
+
+void CMfPrintoutReport::get_materials(int entryId, QList<QList<TextCell>> &materials)
+{
+    const auto make = [](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QString quantity = q.value(QStringLiteral("quantity")).toString();
+        if (quantity.contains(QLatin1Char('.')))
+            quantity = QLocale().toString(q.value(QStringLiteral("quantity")).toDouble(), 'f', 2);
+        QString text = trimmed(q, "material");
+        const auto add = [&text](const QString &part) {
+            if (!text.isEmpty())
+                text += QStringLiteral(", ");
+            text += part;
+        };
+        const QString unit = trimmed(q, "unit");
+        if (!quantity.isEmpty() || !unit.isEmpty())
+            add(quantity + QLatin1Char(' ') + unit);
+        const QString process = trimmed(q, "process");
+        if (!process.isEmpty())
+            add(process);
+        if (company) {
+            const QString name = formatCompanyFields(*company, false);
+            if (!name.isEmpty())
+                add(printText(CMfTexts::TextFromCompany).arg(name));
+        }
+        const QString temperature = trimmed(q, "material_temperature");
+        if (!temperature.isEmpty() && temperature.toInt() > 0)
+            add(printText(CMfTexts::TextMaterialTemperature).arg(temperature));
+        const QString conditions = trimmed(q, "conditions");
+        if (!conditions.isEmpty())
+            add(printText(CMfTexts::TextConditions).arg(conditions));
+        const QString workflow = trimmed(q, "workflow");
+        if (!workflow.isEmpty())
+            add(printText(CMfTexts::TextWorkflows).arg(workflow));
+        const QString note = trimmed(q, "note");
+        if (!note.isEmpty())
+            add(note);
+        text += QLatin1Char('.');
+        QList<TextCell> cells{TextCell(text)};
+        const QString document = trimmed(q, "document");
+        if (!document.isEmpty())
+            cells << TextCell(printText(CMfTexts::TextDocument).arg(fileNameWithoutCounter(document)));
+        return QList<QList<TextCell>>{cells};
+    };
+    readCompanyItems(QStringLiteral("get_materials"), QStringLiteral("entry_constructionmaterial"),
+                     {QStringLiteral("id"), QStringLiteral("material"), QStringLiteral("quantity"),
+                      QStringLiteral("unit"), QStringLiteral("process"), QStringLiteral("material_temperature"),
+                      QStringLiteral("conditions"), QStringLiteral("workflow"), QStringLiteral("note"),
+                      QStringLiteral("document"), QStringLiteral("pos")},
+                     QString(), entryBinds(entryId), make, {&materials});
+}
+
+void CMfPrintoutReport::get_measures(int entryId, QList<QList<TextCell>> &items, QList<QList<TextCell>> &times)
+{
+    const auto make = [this](const QSqlQuery &q, const QMap<QString, QString> *company) {
+        QList<TextCell> item{TextCell(company ? formatCompanyFields(*company, true) : QString())};
+        const QString location = trimmed(q, "location");
+        if (!location.isEmpty())
+            item << TextCell(location);
+        const QString kks = trimmed(q, "kks");
+        if (!kks.isEmpty())
+            item << TextCell(kks);
+        TextCell description(trimmed(q, "description"));
+        description.font = smallFont;
+        description.ownFont = true;
+        item << description;
+
+        const QString from = timeText(trimmed(q, "timefrom"));
+        const QString to = timeText(trimmed(q, "timeto"));
+        QString span = from;
+        if (!to.isEmpty())
+            span += (span.isEmpty() ? QString() : QStringLiteral(" - ")) + to;
+        if (!span.isEmpty())
+            span += QLatin1Char(' ') + printText(CMfTexts::TextOClock);
+        return QList<QList<TextCell>>{item, {TextCell(span)}};
+    };
+    readCompanyItems(QStringLiteral("get_measures"), QStringLiteral("entry_constructionmeasure"),
+                     {QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("timefrom"),
+                      QStringLiteral("timeto"), QStringLiteral("location"), QStringLiteral("kks"),
+                      QStringLiteral("pos")},
+                     QString(), entryBinds(entryId), make, {&items, &times});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// One photo of a report as the photo pages plan it: the stored picture size decides the
+// orientation, so planning needs no decoded picture.
+struct PhotoIdent {
+    int id = 0;
+    int category = 0;
+    int imageWidth = 0;
+    int imageHeight = 0;
+
+    // A square photo counts as landscape.
+    bool isLandscape() const { return imageHeight <= imageWidth; }
+};
+
+// Arrangement of one photo page; below 10 the page starts with a landscape photo.
+enum PhotoPageLayout {
+    OneLandscape = 1,
+    TwoLandscape = 2,
+    LandscapePortrait = 3,
+    ThreeLandscape = 4,
+    LandscapeTwoPortrait = 5,
+    OnePortrait = 10,
+    TwoPortrait = 11,
+    PortraitLandscape = 12,
+    ThreePortrait = 13,
+    TwoPortraitLandscape = 14,
+    FourPortrait = 15,
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace printtest
+{
+// Registers Liberation Sans (regular and bold) with the application and maps "Arial" to it, so
+// that text widths and page breaks do not depend on what else the machine has installed.
+void registerTestFonts();
+
+// poppler-utils as independent readers of the PDFs the program writes.
+int pdfPageCount(const QString &pdf);
+QString pdfPageSize(const QString &pdf); // "Page size:" line of pdfinfo, e.g. "595.276 x 841.89 pts (A4)"
+QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
+QString pdfText(const QString &pdf, int page);
+QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
+
+// Closes the next modal dialog of that class after letting the test look at it; waits for it to
+// appear (the run may process events before it opens the dialog).
+template <typename Dialog, typename Step> void onNextDialog(Step step)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(dialog);
+        dialog->close();
+    });
+    timer->start();
+}
+} // namespace printtest

@@ -1,0 +1,735 @@
+#include "cmfconfig.h"
+#include "cmfprintout.h"
+#include "cmfprintoutformblatt.h"
+#include "cmfprintpreview.h"
+#include "cmftexts.h"
+#include "hnxdocument.h"
+#include "hnxprinttextmodel.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+
+namespace
+{
+const QStringList FormHeadings = {"Wetter:",
+                                  "Anwesende:",
+                                  "Bau-Besetzung:",
+                                  "Leistungsstand:",
+                                  "Besondere Vorkommnisse:",
+                                  "Abnahmen:",
+                                  "Mängel:",
+                                  "Verzüge:",
+                                  "Behinderungen:",
+                                  "Wichtige Baumaßnahmen:",
+                                  "Weisungen:",
+                                  "Eingriffe in Tragwerke:",
+                                  "Zusatzleistungen:",
+                                  "Bedenkenanmeldungen:",
+                                  "Prüfungen / Messungen:",
+                                  "Telefonnotizen:",
+                                  "Sonstige Notizen:",
+                                  "Baustoffe:",
+                                  "Probekörper:",
+                                  "Pläne und Dokumente:",
+                                  "Geräte und Maschinen:"};
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage solid(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+int storeImage(const QByteArray &bytes)
+{
+    QSqlQuery q(HNXDocument::database());
+    q.prepare("INSERT INTO image(image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+              "thumbnail_width, thumbnail_height) VALUES(:b, 'image/png', 1, 1, :b2, 'image/png', 1, 1)");
+    q.bindValue(":b", bytes);
+    q.bindValue(":b2", bytes);
+    if (!q.exec())
+        return -1;
+    return q.lastInsertId().toInt();
+}
+
+bool exec(const QString &sql)
+{
+    QSqlQuery q(HNXDocument::database());
+    return q.exec(sql);
+}
+
+// Bounding box of the pixels that are clearly red.
+QRect redBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) > 200 && qGreen(line[x]) < 60 && qBlue(line[x]) < 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Rows where a grey ruled line crosses x, x + 40 and x + 80 (runs of adjacent rows count once).
+QList<int> greyRows(const QImage &image, int x)
+{
+    auto grey = [&](int px, int y) {
+        const QRgb p = image.pixel(px, y);
+        return qAbs(qRed(p) - qGreen(p)) < 8 && qAbs(qGreen(p) - qBlue(p)) < 8 && qRed(p) < 200 && qRed(p) > 40;
+    };
+    QList<int> rows;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool line = grey(x, y) && grey(x + 40, y) && grey(x + 80, y);
+        if (line && !inLine)
+            rows << y;
+        inLine = line;
+    }
+    return rows;
+}
+
+// The printer target of a test: the print dialog "chooses" a PDF file at printer resolution.
+struct PrinterToFile {
+    explicit PrinterToFile(const QString &file)
+    {
+        CMfPrintout::setPrintDialogHandler([file, this](QPrinter *printer) {
+            ++asked;
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return accept;
+        });
+    }
+    ~PrinterToFile() { CMfPrintout::setPrintDialogHandler({}); }
+    int asked = 0;
+    bool accept = true;
+};
+
+} // namespace
+
+class TestPrintout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { printtest::registerTestFonts(); }
+
+    void init()
+    {
+        QVERIFY(m_doc.create());
+        QVERIFY(exec("UPDATE hnx SET headline_left='Projekt Nord', headline_center='Neubau Halle 3', "
+                     "headline_right='Bauleitung Süd', footer_left='Fußtext links', footer_center='Mitte', "
+                     "footer_right='rechts unten', logo_image_id=0, logo_align=0, logo2_image_id=0, logo2_align=0"));
+        CMfConfig *config = CMfConfig::instance();
+        config->leftMargin = 20;
+        config->rightMargin = 15;
+        config->topMargin = 10;
+        config->bottomMargin = 15;
+        config->setDefaultFonts();
+        m_tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_tmp->isValid());
+    }
+
+    void cleanup()
+    {
+        if (m_doc.isValid())
+            QVERIFY(m_doc.close());
+    }
+
+    // The blank form written to PDF: A4, every heading, the form head, "Seite i/N" on every page
+    // with N the page count pdfinfo reports, the project's header and footer texts.
+    void blankFormToPdf()
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString target = m_tmp->filePath("Formblatt");
+        prompt.answerFile(target);
+        {
+            CMfPrintoutFormblatt form(nullptr);
+            form.print(CMfPrintout::OutputPdf);
+            QVERIFY(form.outputFinished);
+        }
+        const QString pdf = target + ".pdf";
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Formblatt.pdf"});
+        QVERIFY(printtest::pdfPageSize(pdf).contains("A4"));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 2);
+        const QString all = printtest::pdfText(pdf);
+        for (const QString &heading : FormHeadings)
+            QVERIFY2(all.contains(heading), qPrintable(heading));
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = printtest::pdfText(pdf, page);
+            QVERIFY(text.contains("Baubericht-Nr.:"));
+            QVERIFY(text.contains("Baubegehung vom:"));
+            // Once in the form head and once in the page line.
+            QCOMPARE(text.count(QString("Seite %1/%2").arg(page).arg(pages)), 2);
+            for (const char *frame :
+                 {"Projekt Nord", "Neubau Halle 3", "Bauleitung Süd", "Fußtext links", "Mitte", "rechts unten"})
+                QVERIFY2(text.contains(QString::fromUtf8(frame)), frame);
+        }
+        // "Arial" of the print fonts is set in Liberation Sans.
+        QProcess fonts;
+        fonts.start("pdffonts", {pdf});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(fontList.contains("LiberationSans-Bold") && fontList.contains("LiberationSans"), qPrintable(fontList));
+        // The user chose the file, so it is opened in the PDF viewer.
+        QCOMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url.toLocalFile(), pdf);
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // Printer target: the print dialog's printer at 300 dpi gives the same pages.
+    void blankFormToPrinter()
+    {
+        const QString file = m_tmp->filePath("printer.pdf");
+        PrinterToFile printerTarget(file);
+        RecordingDesktop desktop;
+        {
+            CMfPrintoutFormblatt form(nullptr);
+            form.print(CMfPrintout::OutputPrinter);
+            QVERIFY(form.outputFinished);
+            QCOMPARE(form.logoMaxHeight, 295); // 25 mm at 300 dpi
+        }
+        QCOMPARE(printerTarget.asked, 1);
+        const int pages = printtest::pdfPageCount(file);
+        QVERIFY(pages >= 2);
+        QVERIFY(printtest::pdfText(file, pages).contains(QString("Seite %1/%1").arg(pages)));
+        QVERIFY(desktop.requests.isEmpty());
+
+        // Cancelling the print dialog prints nothing.
+        QFile::remove(file);
+        printerTarget.accept = false;
+        CMfPrintoutFormblatt form(nullptr);
+        form.print(CMfPrintout::OutputPrinter);
+        QVERIFY(!form.outputFinished);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // A replaced heading prints in the user's words; sections never straddle pages and the count
+    // of the first pass is the count printed.
+    void blankFormPagination()
+    {
+        HNXPrintTextModel *model = CMfTexts::instance()->model;
+        const QModelIndex row = model->index(model->textMap().keys().indexOf("Wetter:") >= 0 ? 0 : 0, 1);
+        QCOMPARE(model->index(row.row(), 0).data().toString(), QString("Wetter:"));
+        QVERIFY(model->setData(row, "Witterung:"));
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile(m_tmp->filePath("form.pdf"));
+        CMfPrintoutFormblatt form(nullptr);
+        form.print(1);
+        CMfTexts::resetToDefaults();
+        const QString pdf = m_tmp->filePath("form.pdf");
+        QCOMPARE(printtest::pdfPageCount(pdf), form.pageCount);
+        QVERIFY(printtest::pdfText(pdf, 1).contains("Witterung:"));
+        QVERIFY(!printtest::pdfText(pdf).contains("Wetter:"));
+        // Sections that fit on a page, with the form head on each.
+        const int perPage = (form.bodyHeight - form.headHeight + form.blockGap) / (form.blockHeight + form.blockGap);
+        QCOMPARE(form.pageCount, (FormHeadings.size() + perPage - 1) / perPage);
+    }
+
+    // Logo placement and the ruled lines, read back as pixels.
+    void blankFormPixels()
+    {
+        const int logo = storeImage(pngOf(solid(400, 100, Qt::red)));
+        QVERIFY(logo > 0);
+        QVERIFY(exec(QString("UPDATE hnx SET logo_image_id=%1, logo_align=1").arg(logo)));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("pixels.pdf");
+        prompt.answerFile(pdf);
+        CMfPrintoutFormblatt form(nullptr);
+        form.print(1);
+        const QImage page = printtest::pdfPageImage(pdf, 1, 150);
+        if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES"))
+            page.save(qEnvironmentVariable("HNX_KEEP_PAGES") + "/blankform-1.png");
+        QCOMPARE(page.width(), 1240);
+        // The logo: 4:1, scaled into the 25 mm logo height, left at the left margin below the headlines.
+        const QRect box = redBox(page);
+        QVERIFY(!box.isEmpty());
+        // The configured margins hold from the paper edge: 20 mm left, 10 mm top at 150 dpi.
+        QVERIFY2(qAbs(box.left() - 118) <= 1, qPrintable(QString::number(box.left())));
+        QVERIFY(qAbs(box.height() - form.logoMaxHeight) <= 2);
+        QVERIFY(qAbs(box.width() - 4 * form.logoMaxHeight) <= 3);
+        QVERIFY2(qAbs(box.top() - (59 + form.headlineHeight)) <= 2, qPrintable(QString::number(box.top())));
+        // Four ruled lines per section in each column, all below the form head.
+        const int sectionsOnPage1 =
+            (form.bodyHeight - form.headHeight + form.blockGap) / (form.blockHeight + form.blockGap);
+        // The picture shows the paper; the painter's origin is the printable page's corner.
+        const int dx = box.left() - form.leftMargin;
+        const int dy = box.top() - form.topMargin - form.headlineHeight;
+        const QList<int> left = greyRows(page, dx + form.leftColumnX + form.columnWidth - 120);
+        const QList<int> right = greyRows(page, dx + form.rightColumnX + form.columnWidth - 120);
+        QCOMPARE(left.size(), 4 * sectionsOnPage1);
+        QCOMPARE(right, left);
+        QVERIFY(left.first() > dy + form.bodyTop + form.headHeight);
+        QVERIFY(left.last() <= dy + form.bodyBottom);
+        // Four lines 1.5 line heights apart, then the next section's heading and lines.
+        const int h = form.blockGap;
+        QVERIFY(qAbs(left.at(1) - left.at(0) - int(1.5 * h)) <= 1);
+        QVERIFY(qAbs(left.at(4) - left.at(3) - (form.blockGap + form.blockHeight - 3 * int(1.5 * h))) <= 2);
+        // Between the columns there is no line.
+        QVERIFY(greyRows(page, dx + form.leftColumnX + form.columnWidth + 10).isEmpty());
+    }
+
+    // Whether there is a logo decides, not its position: with margin 0 a left logo at x 0 is drawn.
+    void leftLogoAtPageEdge()
+    {
+        CMfConfig::instance()->leftMargin = 0;
+        const int logo = storeImage(pngOf(solid(200, 200, Qt::red)));
+        QVERIFY(exec(QString("UPDATE hnx SET logo_image_id=%1, logo_align=1").arg(logo)));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("edge.pdf");
+        prompt.answerFile(pdf);
+        CMfPrintoutFormblatt form(nullptr);
+        form.print(1);
+        QCOMPARE(form.leftMargin, 0);
+        const QRect box = redBox(printtest::pdfPageImage(pdf, 1, 150));
+        QVERIFY(!box.isEmpty());
+        // At the edge of the printable page, far left of where the 20 mm margin would put it.
+        QVERIFY2(box.left() < 40, qPrintable(QString::number(box.left())));
+    }
+
+    // Two logos: the second on the same side moves one place on.
+    void logoAlignment_data()
+    {
+        QTest::addColumn<int>("align1");
+        QTest::addColumn<int>("align2");
+        QTest::addColumn<int>("expected2");
+        QTest::newRow("left,left") << 1 << 1 << 2;
+        QTest::newRow("centre,centre") << 2 << 2 << 3;
+        QTest::newRow("right,right") << 3 << 3 << 1;
+        QTest::newRow("left,right") << 1 << 3 << 3;
+        QTest::newRow("none,none") << 0 << 0 << 0;
+    }
+    void logoAlignment()
+    {
+        QFETCH(int, align1);
+        QFETCH(int, align2);
+        QFETCH(int, expected2);
+        QVERIFY(exec(QString("UPDATE hnx SET logo_align=%1, logo2_align=%2").arg(align1).arg(align2)));
+        CMfPrintout printout(nullptr, QString());
+        QCOMPARE(printout.logoAlign, align1);
+        QCOMPARE(printout.logo2Align, expected2);
+    }
+
+    // Bad header data: each prints the form, draws no logo, and asks nothing.
+    void badHeaderData_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("storeLogo");
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("no hnx row") << "DELETE FROM hnx" << true << "";
+        QTest::newRow("logo id points nowhere")
+            << "UPDATE hnx SET logo_image_id=9999, logo_align=1" << false << "Projekt Nord";
+        QTest::newRow("logo bytes do not decode")
+            << "UPDATE hnx SET logo_image_id=%1, logo_align=1" << false << "Projekt Nord";
+        QTest::newRow("alignment 0") << "UPDATE hnx SET logo_image_id=%2, logo_align=0" << true << "Projekt Nord";
+        QTest::newRow("alignment 4") << "UPDATE hnx SET logo_image_id=%2, logo_align=4" << true << "Projekt Nord";
+    }
+    void badHeaderData()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, headline);
+        const int garbage = storeImage("this is not a picture");
+        const int good = storeImage(pngOf(solid(300, 100, Qt::red)));
+        QVERIFY(exec(sql.contains("%1")   ? sql.arg(garbage)
+                     : sql.contains("%2") ? QString(sql).replace("%2", QString::number(good))
+                                          : sql));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("bad.pdf");
+        prompt.answerFile(pdf);
+        CMfPrintoutFormblatt form(nullptr);
+        QVERIFY(form.logoImage.isNull() || form.logoAlign < 1 || form.logoAlign > 3);
+        form.print(1);
+        QVERIFY(form.outputFinished);
+        QVERIFY(prompt.messages().isEmpty());
+        QVERIFY(redBox(printtest::pdfPageImage(pdf, 1, 75)).isEmpty());
+        const QString text = printtest::pdfText(pdf, 1);
+        QVERIFY(text.contains("Baubericht-Nr.:"));
+        if (!headline.isEmpty())
+            QVERIFY(text.contains(headline));
+        else
+            QVERIFY(!text.contains("Projekt Nord"));
+    }
+
+    // The PDF file name: ".pdf" appended unless there, the folder remembered per kind.
+    void pdfFileNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "Bericht"
+                                   << "Bericht.pdf";
+        QTest::newRow("upper-case suffix") << "Bericht.PDF"
+                                           << "Bericht.PDF";
+        QTest::newRow("other suffix") << "Bericht.txt"
+                                      << "Bericht.txt.pdf";
+    }
+    void pdfFileNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QSettings().remove("PDFExport");
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QDir(m_tmp->path()).mkdir("sub");
+        prompt.answerFile(m_tmp->filePath("sub/" + typed));
+        CMfPrintout printout(nullptr, "Titel");
+        printout.setOutputMode(CMfPrintout::OutputPdf);
+        QVERIFY(printout.createPrinter());
+        QVERIFY(printout.setupPdfOutput("Vorschlag.pdf", true, CMfPrintout::PdfDirEntry, QString()));
+        // No folder remembered yet: the documents folder with the suggested name.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString expectedStart =
+            QDir::toNativeSeparators((QFileInfo(documents).isDir() ? documents : QDir::homePath()) + "/Vorschlag.pdf");
+        QCOMPARE(prompt.fileRequests().first().directory, expectedStart);
+        QCOMPARE(prompt.fileRequests().first().caption, QString("Speichern als PDF-Dokument"));
+        QCOMPARE(printout.pdfFile, m_tmp->filePath("sub/" + written));
+        QCOMPARE(QSettings().value("PDFExport/stdEntryPDFDir").toString(), m_tmp->filePath("sub"));
+        QCOMPARE(printout.pdfFolder, m_tmp->filePath("sub"));
+        QPainter painter(printout.paintDevice());
+        painter.drawText(100, 100, "Inhalt");
+        painter.end();
+        printout.finishOutput();
+        QVERIFY(printout.outputFinished);
+        QVERIFY(printtest::pdfText(m_tmp->filePath("sub/" + written)).contains("Inhalt"));
+    }
+
+    // A file that cannot be replaced: the Part's message, no output, the old state untouched; asked
+    // again with the dialog.
+    void pdfFileCannotBeReplaced()
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString blocked = m_tmp->filePath("blocked.pdf");
+        QVERIFY(QDir().mkpath(blocked + "/inside")); // a folder of that name cannot be replaced by a file
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            printout.createPrinter();
+            QVERIFY(!printout.setupPdfOutput(blocked, false, CMfPrintout::PdfDirEntry, QString()));
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().first().title, QString("Dateifehler"));
+            QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+            QCOMPARE(prompt.messages().first().text,
+                     QString("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
+                             "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
+                         .arg(blocked));
+        }
+        // Through the blank form with the dialog: refused, asked again, written to the second choice.
+        prompt.clear();
+        prompt.answerFile(blocked);
+        prompt.answerFile(m_tmp->filePath("second.pdf"));
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            printout.createPrinter();
+            QVERIFY(printout.setupPdfOutput(QString(), true, CMfPrintout::PdfDirEntry, m_tmp->path()));
+            QCOMPARE(prompt.fileRequests().size(), 2);
+            QCOMPARE(prompt.fileRequests().at(1).directory, blocked);
+            QCOMPARE(printout.pdfFile, m_tmp->filePath("second.pdf"));
+        }
+        // The form without the repeat: nothing printed.
+        prompt.clear();
+        prompt.answerFile(blocked);
+        CMfPrintoutFormblatt form(nullptr);
+        CMfConfig::instance()->pdfDirectory = m_tmp->path();
+        form.pdfFolder = m_tmp->path();
+        form.print(1);
+        QVERIFY(!form.outputFinished);
+        QVERIFY(prompt.saw("existiert bereits"));
+        QVERIFY(QFileInfo(blocked).isDir());
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // A run that did not finish writes nothing over the old file and opens nothing.
+    void unfinishedRunLeavesNothing()
+    {
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("old.pdf");
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old contents");
+        }
+        prompt.answerFile(pdf);
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            printout.createPrinter();
+            QVERIFY(printout.setupOutput(QString(), true));
+            QPainter painter(printout.paintDevice());
+            painter.drawText(100, 100, "halb");
+            painter.end();
+            // no finishOutput: the caller gave up
+        }
+        QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old contents"));
+        QVERIFY(desktop.requests.isEmpty());
+        // The destructor still saved the print configuration with the run's folder.
+        QCOMPARE(QSettings().value("Printout/PDF directory").toString(), m_tmp->path());
+    }
+
+    // A preview run of two pages: pictures in a private folder, 1024 pixels wide plus the border,
+    // the dialog pages through them wrapping at the ends and deletes them when it closes.
+    void previewRun()
+    {
+        RecordingDesktop desktop;
+        QStringList seen;
+        QStringList labels;
+        printtest::onNextDialog<CMfPrintPreview>([&](CMfPrintPreview *preview) {
+            seen = preview->pageFiles;
+            if (qEnvironmentVariableIsSet("HNX_KEEP_PAGES")) {
+                QFile::copy(seen.value(0), qEnvironmentVariable("HNX_KEEP_PAGES") + "/preview-1.jpeg");
+                preview->grab().save(qEnvironmentVariable("HNX_KEEP_PAGES") + "/preview-dialog.png");
+            }
+            QLabel *pageLabel = nullptr;
+            for (QLabel *l : preview->findChildren<QLabel *>())
+                if (l->text().startsWith("Seite"))
+                    pageLabel = l;
+            QVERIFY(pageLabel);
+            labels << pageLabel->text();
+            preview->next();
+            labels << pageLabel->text();
+            preview->next();
+            labels << pageLabel->text();
+            preview->previous();
+            labels << pageLabel->text();
+        });
+        CMfPrintout printout(nullptr, "Vorschau");
+        QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
+        QCOMPARE(printout.pageImage.size(), printout.pageSize());
+        QPainter painter(printout.paintDevice());
+        printout.initPageLayout(&painter);
+        printout.pageCount = 2;
+        for (int page = 1; page <= 2; ++page) {
+            printout.pageNumber = page;
+            printout.drawHeader(&painter);
+            printout.drawFooter(&painter);
+            if (page == 1)
+                printout.newPage(&painter);
+        }
+        painter.end();
+        printout.finishOutput();
+        QVERIFY(printout.outputFinished);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen.at(0).endsWith("picture_0001.jpeg"));
+        QVERIFY(seen.at(1).endsWith("picture_0002.jpeg"));
+        QVERIFY(!seen.at(0).startsWith(QDir::tempPath() + "/picture"));
+        QCOMPARE(labels, (QStringList{"Seite 1/2", "Seite 2/2", "Seite 1/2", "Seite 2/2"}));
+        for (const QString &file : seen)
+            QVERIFY(!QFile::exists(file));
+        QVERIFY(printout.pageFiles.isEmpty());
+        QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // The picture of a preview page: 1024 wide plus the scaled unprintable border, page centred.
+    void previewPagePicture()
+    {
+        CMfPrintout printout(nullptr, QString());
+        QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
+        printout.pageImage.fill(Qt::black);
+        QVERIFY(printout.savePreviewPage());
+        const QImage picture(printout.pageFiles.first());
+        const double factor = 1024.0 / printout.pageImage.width();
+        const int borderX = qMax(0, int((printout.paperRect.width() - printout.pageImage.width()) * factor));
+        QCOMPARE(picture.width(), 1024 + borderX);
+        const QRgb middle = picture.pixel(picture.width() / 2, picture.height() / 2);
+        QVERIFY(qGray(middle) < 40);
+        const QString file = printout.pageFiles.first();
+        // The dialog owns the files: a run object that is destroyed without showing them removes its folder.
+        QVERIFY(QFile::exists(file));
+    }
+
+    void previewDialogBeforeShown()
+    {
+        CMfPrintPreview preview(nullptr, {});
+        QLabel *pageLabel = nullptr;
+        for (QLabel *l : preview.findChildren<QLabel *>())
+            if (l->text().startsWith("Seite"))
+                pageLabel = l;
+        QVERIFY(pageLabel);
+        QCOMPARE(pageLabel->text(), QString("Seite 0/0"));
+        QCOMPARE(preview.windowTitle(), QString("Druck-Ansicht"));
+        preview.next();
+        preview.previous();
+        QCOMPARE(preview.currentPage, 0);
+    }
+
+    // Page frame geometry and text operations.
+    void pageLineReplacement()
+    {
+        HNXPrintTextModel *model = CMfTexts::instance()->model;
+        int row = -1;
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->rows.at(i).defaultText == "Seite ${page.cur}/${page.count}")
+                row = i;
+        QVERIFY(row >= 0);
+        model->rows[row].printedText = "Blatt ${page.cur}";
+        CMfPrintout printout(nullptr, QString());
+        printout.pageNumber = 3;
+        printout.pageCount = 7;
+        QCOMPARE(printout.pageLineText(CMfTexts::text(CMfTexts::TextPageLine)), QString("Blatt 3"));
+        QCOMPARE(printout.pageLineText("ohne"), QString("ohne"));
+        CMfTexts::resetToDefaults();
+        QCOMPARE(printout.pageLineText(CMfTexts::text(CMfTexts::TextPageLine)), QString("Seite 3/7"));
+    }
+
+    void headerWithoutContent()
+    {
+        QVERIFY(exec("UPDATE hnx SET headline_left='', headline_center='', headline_right=''"));
+        for (const QString &title : {QString(), QString("Firmenliste")}) {
+            CMfPrintout printout(nullptr, title);
+            QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
+            QPainter painter(printout.paintDevice());
+            printout.initPageLayout(&painter);
+            painter.setFont(printout.titleFont);
+            const int titleLine = title.isEmpty() ? 0 : printout.lineRect(&painter, "Xy").height();
+            QCOMPARE(printout.titleLineHeight, titleLine);
+            QCOMPARE(printout.bodyTop, printout.topMargin + 37 + 2 * titleLine - 1);
+        }
+    }
+
+    // Margins count from the paper edge; one smaller than half the unprintable border gives 0.
+    void marginsFromConfiguration_data()
+    {
+        QTest::addColumn<int>("millimetres");
+        QTest::newRow("20 mm") << 20;
+        QTest::newRow("1 mm") << 1;
+        QTest::newRow("0 mm") << 0;
+    }
+    void marginsFromConfiguration()
+    {
+        QFETCH(int, millimetres);
+        CMfConfig::instance()->leftMargin = millimetres;
+        CMfPrintout printout(nullptr, QString());
+        QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
+        const int border = printout.paperRect.width() - printout.pageImage.width();
+        const double perMm = 150 * 0.03937007874015748;
+        QCOMPARE(printout.leftMargin, int(qMax(0.0, millimetres - border * 0.5 / perMm) * perMm));
+        if (millimetres * perMm < border / 2)
+            QCOMPARE(printout.leftMargin, 0);
+        QCOMPARE(printout.logoMaxHeight, 147); // 25 mm at 150 dpi
+    }
+
+    // The page line of a daily report carries the signature text at the right edge of the body.
+    void signatureLine()
+    {
+        RecordingDesktop desktop;
+        const QString pdf = m_tmp->filePath("signature.pdf");
+        {
+            QFile old(pdf); // replaced without a question
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.printSignatureLine = true;
+            printout.setOutputMode(CMfPrintout::OutputPdf);
+            printout.createPrinter();
+            QVERIFY(printout.setupPdfOutput(pdf, false, 0, QString()));
+            QVERIFY(!printout.openPdfWhenDone);
+            QPainter painter(printout.paintDevice());
+            printout.initPageLayout(&painter);
+            printout.pageNumber = printout.pageCount = 1;
+            printout.drawFooter(&painter);
+            painter.end();
+            printout.finishOutput();
+            QVERIFY(printout.outputFinished);
+            printout.finishOutput(); // a second call does nothing
+        }
+        QVERIFY(desktop.requests.isEmpty()); // not chosen by the user: not opened
+        const QStringList lines = printtest::pdfText(pdf).split('\n');
+        bool found = false;
+        for (const QString &line : lines)
+            if (line.contains("Seite 1/1") && line.indexOf("Unterschrift Bauleitung") > line.indexOf("Seite 1/1"))
+                found = true;
+        QVERIFY(found);
+    }
+
+    void wrapWords()
+    {
+        CMfPrintout printout(nullptr, QString());
+        QImage image(400, 100, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(QFont("Arial", 10));
+        const int width = printout.lineRect(&painter, "ab cd").width() + 1;
+        QCOMPARE(printout.wrapWords(&painter, width, "eins Donaudampfschifffahrt zwei"),
+                 (QStringList{"eins", "Donaudampfschifffahrt", "zwei"}));
+        QCOMPARE(printout.wrapWords(&painter, width, "ab cd ef gh"), (QStringList{"ab cd", "ef gh"}));
+        QCOMPARE(printout.wrapWords(&painter, width, ""), QStringList());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("colon");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("all five") << QStringList{"a", "b", "c", "d", "e"} << true << "a: b\n$c\nd, e"
+                                  << "a, b\nc, d\ne";
+        QTest::newRow("no colon") << QStringList{"a", "b", "c", "d", "e"} << false << "a b\n$c\nd, e"
+                                  << "a, b\nc, d\ne";
+        QTest::newRow("first empty") << QStringList{"", "b", "c", "d", "e"} << true << "b\n$c\nd, e"
+                                     << ", b\nc, d\ne";
+        QTest::newRow("second empty") << QStringList{"a", "", "c", "d", ""} << true << "a\n$c\nd"
+                                      << "a\nc, d";
+        QTest::newRow("fewer than five") << QStringList{" a", "b "} << true << "a\nb"
+                                         << "a\nb";
+    }
+    void captions()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, colon);
+        QFETCH(QString, photo);
+        QFETCH(QString, lines);
+        QList<TextCell> cells;
+        for (const QString &f : fields)
+            cells << TextCell(f);
+        CMfPrintout printout(nullptr, QString());
+        QCOMPARE(printout.formatPhotoCaption(cells, colon), photo);
+        QCOMPARE(printout.formatCaptionLines(cells), lines);
+    }
+
+    void dateWithDayName()
+    {
+        CMfPrintout printout(nullptr, QString());
+        QCOMPARE(printout.dateWithDayName("2015-03-02"),
+                 QString("Montag, ") + QLocale().toString(QDate(2015, 3, 2), QLocale::ShortFormat));
+        QVERIFY(printout.dateWithDayName("2015-02-30").isNull());
+        QVERIFY(printout.dateWithDayName("").isNull());
+        QVERIFY(printout.dateWithDayName("gestern").isNull());
+    }
+
+private:
+    HNXDocument m_doc;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+HNX_TEST_MAIN(TestPrintout)
+#include "tst_printout.moc"

@@ -1,0 +1,211 @@
+#include "cmfprintoutreport.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxentrylistwidget.h"
+#include "hnxentryselectorwidget.h"
+#include "hnxmainwindow.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+#include "qtpiemenu.h"
+#include "reportfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+using namespace reportfixture;
+
+namespace
+{
+// A diary whose reports are numbered with three digits, one with a letter and one a draft.
+QString numberedReports()
+{
+    QString sql = QStringLiteral("DELETE FROM entry_attendee; DELETE FROM entry_workforce; "
+                                 "DELETE FROM entry_time_recording; DELETE FROM entry;");
+    int id = 20;
+    for (const char *number : {"003", "005", "012a", "020", "117"}) {
+        sql += QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                              "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                              "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
+                              "special_incidents, construction_material_sample, notice, print_notice, "
+                              "print_telephone_notice, user_id) VALUES (%1, %2, '%3', '2015-03-05', '', '', '', '', "
+                              "'', '', '', '', 'Bericht %3', '', '', '', '', 0, '', 0, 0, '');")
+                   .arg(id)
+                   .arg(id == 24 ? 0 : 1)
+                   .arg(QLatin1String(number));
+        ++id;
+    }
+    return sql;
+}
+} // namespace
+
+// The print, PDF and preview commands of the main window and of the report list's pie menu.
+class TestReportCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXMainWindow> w;
+    int m_diaries = 0;
+
+    void openDiary(const QString &extraSql)
+    {
+        const QString diary = m_dir.filePath(QStringLiteral("Rathaus%1.mf2").arg(++m_diaries));
+        const QString error = buildDiary(diary, extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+    }
+    // The row of the report list that shows the report with that id.
+    int rowOf(int id)
+    {
+        auto *model = w->currentDocumentObject()->modelEntryAll();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).siblingAtColumn(model->fieldIndex(QStringLiteral("id"))).data().toInt() == id)
+                return row;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        printtest::registerTestFonts();
+    }
+    void init()
+    {
+        QSettings().clear();
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+    }
+    void cleanup()
+    {
+        g_documentModified = false;
+        w.reset();
+        g_mainWindow = nullptr;
+    }
+
+    // The commands this part carries out are offered, in the menus and in the pie menu.
+    void commandsAreOffered()
+    {
+        for (const char *name :
+             {"actionFilePrintCurEntry", "actionFilePDFCurEntry", "actionFilePreviewEntry", "actionFilePrintEntries"})
+            QVERIFY2(w->findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
+        openDiary(QString());
+        auto *list = w->findChild<HNXEntryListWidget *>();
+        QVERIFY(list);
+        auto *pie = list->findChild<QtPieMenu *>();
+        QVERIFY(pie);
+        list->display_piemenu(w->currentDocumentObject()->modelEntryAll()->index(0, 0));
+        QVERIFY(pie->isItemEnabled(1)); // print
+        QVERIFY(pie->isItemEnabled(2)); // PDF
+        pie->hide();
+    }
+
+    // The current report as PDF: the file dialog suggests "<project> - Bericht <number>.pdf" in
+    // the diary's folder; the chosen file is written and opened.
+    void pdfOfCurrentReport()
+    {
+        openDiary(QStringLiteral("UPDATE entry SET number='7', user_id='MK' WHERE id=1;"));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_dir.filePath(QStringLiteral("gewählt.pdf"));
+        prompt.answerFile(pdf);
+        w->findChild<QAction *>(QStringLiteral("actionFilePDFCurEntry"))->trigger();
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        const QString suggested = QDir::fromNativeSeparators(prompt.fileRequests().first().directory);
+        QVERIFY2(suggested.endsWith(QStringLiteral("/Rathaus - Bericht 7-MK.pdf")), qPrintable(suggested));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.: 7-MK")));
+        QCOMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url.toLocalFile(), pdf);
+    }
+
+    // Printing goes through the PDF viewer: the file is written to the program's private folder
+    // and opened after the run, never one of the shared temporary folder's fixed names.
+    void printOpensViewer()
+    {
+        openDiary(QString());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
+        QTRY_COMPARE(desktop.requests.size(), 1);
+        const QString opened = desktop.requests.first().url.toLocalFile();
+        QVERIFY(QFile::exists(opened));
+        QVERIFY(opened != QDir::tempPath() + QStringLiteral("/Merkfolio.pdf"));
+        QVERIFY(opened.startsWith(CMfPrintout::privateTempPath()));
+        QVERIFY(printtest::pdfText(opened).contains(QStringLiteral("Baubericht-Nr.:")));
+        QVERIFY(prompt.messages().isEmpty());
+        QVERIFY(prompt.fileRequests().isEmpty());
+    }
+
+    // The pie menu's items do the same for their row.
+    void pieMenuItems()
+    {
+        openDiary(QString());
+        auto *list = w->findChild<HNXEntryListWidget *>();
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_dir.filePath(QStringLiteral("aus der Liste.pdf"));
+        prompt.answerFile(pdf);
+        emit list->doEntryAllPdf(rowOf(3));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.: 14")));
+        emit list->doEntryAllPrint(rowOf(2));
+        QTRY_COMPARE(desktop.requests.size(), 2);
+        QVERIFY(printtest::pdfText(desktop.requests.last().url.toLocalFile())
+                    .contains(QStringLiteral("Baubericht-Nr.: 13")));
+    }
+
+    // Several reports through the selection: "5" to "20" means "005" to "020", letters included,
+    // in number order, one PDF with each report on its own pages.
+    void severalReportsAsPdf()
+    {
+        openDiary(numberedReports());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_dir.filePath(QStringLiteral("mehrere.pdf"));
+        prompt.answerFile(pdf);
+        QString prefilled;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXEntrySelectorWidget *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            prefilled = dialog->numberFrom() + QLatin1Char('-') + dialog->numberTo();
+            dialog->setSelectionKind(5);
+            dialog->setNumberFrom(QStringLiteral("5"));
+            dialog->setNumberTo(QStringLiteral("20"));
+            dialog->on_pushButtonPDF_clicked();
+        });
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintEntries"))->trigger();
+        QCOMPARE(prefilled, QStringLiteral("3-117"));
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QVERIFY(QDir::fromNativeSeparators(prompt.fileRequests().first().directory)
+                    .endsWith(QStringLiteral("/Rathaus - Berichte 005-020.pdf")));
+        QCOMPARE(printtest::pdfPageCount(pdf), 3);
+        const QStringList expected{"Baubericht-Nr.: 005", "Baubericht-Nr.: 012a", "Baubericht-Nr.: 020"};
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(printtest::pdfText(pdf, page).contains(expected.at(page - 1)));
+        QVERIFY(!printtest::pdfText(pdf).contains(QStringLiteral("Nr.: 003")));
+    }
+
+    // A choice that matches no report says so; nothing is printed.
+    void selectionWithoutReports()
+    {
+        openDiary(numberedReports());
+        ScriptedPrompt prompt;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXEntrySelectorWidget *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setSelectionKind(5);
+            dialog->setNumberFrom(QStringLiteral("200"));
+            dialog->setNumberTo(QStringLiteral("300"));
+            dialog->on_pushButtonPrint_clicked();
+        });
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintEntries"))->trigger();
+        QVERIFY(prompt.saw(QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")));
+        QVERIFY(prompt.fileRequests().isEmpty());
+    }
+};
+
+HNX_TEST_MAIN(TestReportCommands)
+#include "tst_reportcommands.moc"

@@ -1,0 +1,946 @@
+#include "cmfprintoutreport.h"
+#include "cmfprintpreview.h"
+#include "hnxdocument.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+#include "reportfixture.h"
+#include "storefixture.h"
+#include "stubshell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTimer>
+
+using CellColumn = QList<QList<TextCell>>;
+
+using namespace reportfixture;
+
+// The daily report printout as the user gets it: PDFs of fixture diaries read back with
+// poppler-utils, and the readers' cells checked against what the diary holds.
+class TestReportPrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXDocument> m_document;
+    hnxtest::StubShell m_shell;
+    std::unique_ptr<ScriptedPrompt> m_prompt; // every box of a test is answered and recorded
+    int m_diaries = 0;
+
+    // Builds a diary from base.sql plus extraSql and opens it.
+    void openDiary(const QString &extraSql, bool withBase = true)
+    {
+        if (m_document->isValid())
+            m_document->close();
+        const QString diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
+        const QString error = buildDiary(diary, extraSql, withBase);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(diary, &reportFailure));
+    }
+    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
+
+    // A report row with its number and progress text (sqlite3 string literal escaping).
+    static QString reportSql(int id, const QString &number, const QString &progress)
+    {
+        return QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                              "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                              "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
+                              "special_incidents, construction_material_sample, notice, print_notice, "
+                              "print_telephone_notice, user_id) VALUES (%1, 0, '%2', '2015-03-05', '07:00', '16:00', "
+                              "'', 'bedeckt', '', '', '', '', '%3', '', '', '', '', 0, '', 0, 1, '');\n")
+            .arg(id)
+            .arg(number, QString(progress).replace(QLatin1Char('\''), QStringLiteral("''")));
+    }
+    static const int L2 = 70;
+    static const int L4 = 190;
+    static QString lines(int count, const QString &pattern)
+    {
+        QStringList list;
+        for (int i = 1; i <= count; ++i)
+            list << pattern.arg(i);
+        return list.join(QLatin1Char('\n'));
+    }
+    static QString repeated(const QString &sqlPattern, int count)
+    {
+        QString sql;
+        for (int i = 1; i <= count; ++i)
+            sql += sqlPattern.arg(i) + QLatin1Char('\n');
+        return sql;
+    }
+    static QStringList expectedPageLines(const QList<int> &counts)
+    {
+        QStringList list;
+        for (int n : counts)
+            for (int i = 1; i <= n; ++i)
+                list << QStringLiteral("%1/%2").arg(i).arg(n);
+        return list;
+    }
+
+    // pdfimages -list: the sizes of the pictures of each page.
+    static QList<QList<QSize>> pdfImagesPerPage(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        process.waitForFinished(60000);
+        QList<QList<QSize>> pages;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(2)) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() < 5 || f.at(2) != QLatin1String("image"))
+                continue;
+            const int page = f.at(0).toInt();
+            while (pages.size() <= page)
+                pages << QList<QSize>();
+            pages[page] << QSize(f.at(3).toInt(), f.at(4).toInt());
+        }
+        return pages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // HNX_KEEP_PDF=1 keeps the printed files to look at.
+        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
+        if (!m_dir.autoRemove())
+            qInfo() << "printed files stay in" << m_dir.path();
+        printtest::registerTestFonts();
+        g_mainWindow = &m_shell;
+    }
+    void init()
+    {
+        m_document.reset(new HNXDocument);
+        m_prompt.reset(new ScriptedPrompt);
+    }
+    void cleanup()
+    {
+        if (m_document->isValid())
+            m_document->close();
+        m_document.reset();
+        m_prompt.reset();
+    }
+
+    // A report without photos: title block, the sections in their order with the print texts
+    // as headings and what the diary holds in German number formats, one page.
+    void textReport()
+    {
+        openDiary(QString());
+        const QString pdf = pdfPath(QStringLiteral("text"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        QCOMPARE(printtest::pdfPageCount(pdf), 2);
+        QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/2"), QStringLiteral("2/2")}));
+        // pdftotext -layout keeps the columns apart with blanks: compare with single blanks.
+        const QString text = printtest::pdfText(pdf).simplified();
+        const QStringList expected{
+            QStringLiteral("Baubericht-Nr.: 12-MK (Nachtrag)"),
+            QStringLiteral("Montag, 02.03.15 07:00-16:00 Uhr"),
+            QStringLiteral("Wetter:"),
+            QStringLiteral("sonnig, windig, Temperatur: 12°C, Luftfeuchtigkeit: 60%  um 08:00 Uhr"),
+            QStringLiteral("Anwesende:"),
+            QStringLiteral("Gast ohne Firma"),
+            QStringLiteral("Bau-Besetzung:"),
+            QStringLiteral("4 Personen"),
+            QStringLiteral("16,50 Mannstunden"),
+            QStringLiteral("8,50 Mannstunden"),
+            QStringLiteral("07:00-16:00 Uhr"),
+            QStringLiteral("(- 30 min)"),
+            QStringLiteral("Leistungsstand:"),
+            QStringLiteral("Besondere"),
+            QStringLiteral("Abnahmen:"),
+            QStringLiteral("Mängel:"),
+            QStringLiteral("Bad (1.07) - 2 Bilder im Anhang"),
+            QStringLiteral("Beseitigung bis: 11.03.15"),
+            QStringLiteral("10.03.15"),
+            QStringLiteral("Verzüge:"),
+            QStringLiteral("Aufarbeitung bis:"),
+            QStringLiteral("12.03.15"),
+            QStringLiteral("Behinderungen:"),
+            QStringLiteral("Baumaßnahmen:"),
+            QStringLiteral("07:00 - 16:30 Uhr"),
+            QStringLiteral("Weisungen:"),
+            QStringLiteral("Zusatzleistungen:"),
+            QStringLiteral("Bedenkenanmeldunge"),
+            QStringLiteral("Prüfungen /"),
+            QStringLiteral("Telefonnotizen:"),
+            QStringLiteral("14:30 Uhr"),
+            QStringLiteral("Sonstige Notizen:"),
+            QStringLiteral("Baustoffe:"),
+            QStringLiteral("Beton, 12,50 m³, Baustofftemperatur: 12°C."),
+            QStringLiteral("Probekörper:"),
+            QStringLiteral("Pläne und Dokumente:"),
+            QStringLiteral("A-12 c"),
+            QStringLiteral("EG.pdf"),
+            QStringLiteral("Übergeben an:"),
+            QStringLiteral("Geräte und"),
+            QStringLiteral("Einsatzzeiten:"),
+            QStringLiteral("8:00 Stunden"),
+            QStringLiteral("Stillstand: 1:30 Stunden"),
+            QStringLiteral("Leistungszeit: 6:30 Stunden"),
+            QStringLiteral("Zugang: 07:30 Uhr  Abgang: 16:00 Uhr"),
+            QStringLiteral("Neubau Rathaus"),
+        };
+        for (const QString &fragment : expected)
+            QVERIFY2(text.contains(fragment.simplified()), qPrintable(fragment + QStringLiteral("\n---\n") + text));
+        // Sections in their order (headings that wrap by a word).
+        int last = -1;
+        for (const char *heading :
+             {"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:", "Abnahmen:", "Mängel:", "Verzüge:",
+              "Behinderungen:", "Baumaßnahmen:", "Weisungen:", "Zusatzleistungen:", "Bedenkenanmeldunge",
+              "Telefonnotizen:", "Baustoffe:", "Pläne und Dokumente:", "Geräte und"}) {
+            const int at = text.indexOf(QString::fromUtf8(heading));
+            QVERIFY2(at > last, heading);
+            last = at;
+        }
+    }
+
+    // --- readers ----------------------------------------------------------------------------
+
+    void reportNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "12"
+                               << ""
+                               << "Baubericht-Nr.: 12";
+        QTest::newRow("user id") << "12"
+                                 << "MK"
+                                 << "Baubericht-Nr.: 12-MK";
+        QTest::newRow("bracket and user id") << "12 (Nachtrag)"
+                                             << "MK"
+                                             << "Baubericht-Nr.: 12-MK (Nachtrag)";
+        QTest::newRow("bracket") << "12 (Nachtrag)"
+                                 << ""
+                                 << "Baubericht-Nr.: 12 (Nachtrag)";
+    }
+    void reportNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, userId);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET number='%1', user_id='%2' WHERE id=2;").arg(number, userId));
+        CMfPrintoutReport report(nullptr, {2});
+        report.currentEntryId = 2;
+        QCOMPARE(report.get_report_number(), expected);
+    }
+
+    void inspectionTimes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << "07:00"
+                              << "16:00"
+                              << "Montag, 02.03.15 07:00-16:00 Uhr";
+        QTest::newRow("start only") << "07:00"
+                                    << ""
+                                    << "Montag, 02.03.15 07:00 Uhr";
+        QTest::newRow("end only") << ""
+                                  << "16:00"
+                                  << "Montag, 02.03.15 16:00";
+        QTest::newRow("midnight") << "00:00"
+                                  << "00:00"
+                                  << "Montag, 02.03.15";
+        QTest::newRow("no such time") << "25:99"
+                                      << ""
+                                      << "Montag, 02.03.15";
+    }
+    void inspectionTimes()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET inspection_time_from='%1', inspection_time_to='%2' WHERE id=1;")
+                      .arg(from, to));
+        CMfPrintoutReport report(nullptr, {1});
+        report.currentEntryId = 1;
+        QCOMPARE(report.get_inspection_datime(), expected);
+    }
+
+    // Workforce: the row, a blank line and the subtotal in counts, types and hours; man-hours in
+    // German number format; a type over 25 characters shortened.
+    void workforceCells()
+    {
+        openDiary(QStringLiteral("UPDATE entry_time_recording SET person_type='Facharbeiter Hochbau Nord1' WHERE id=2;"
+                                 "INSERT INTO entry_workforce VALUES (3, 1, NULL, 'ohne Zeiten', 0, '', NULL, 3);"));
+        CMfPrintoutReport report(nullptr, {1});
+        CellColumn companies, counts, types, times, breaks, hours;
+        double total = 0;
+        QCOMPARE(report.get_workforce(1, companies, counts, types, times, breaks, hours, total), 4);
+        QCOMPARE(total, 16.5);
+        const auto texts = [](const QList<TextCell> &cells) {
+            QStringList list;
+            for (const TextCell &cell : cells)
+                list << cell.text;
+            return list;
+        };
+        QCOMPARE(companies.size(), 3);
+        QVERIFY(companies.at(0).at(0).text.startsWith(QStringLiteral("Bau GmbH")));
+        QCOMPARE(companies.at(0).at(1).text, QStringLiteral("Kolonne A"));
+        QVERIFY(companies.at(0).at(1).ownFont);
+        QCOMPARE(texts(counts.at(0)), QStringList({"3", "", "3"}));
+        QCOMPARE(texts(types.at(0)), QStringList({"Maurer", "", "Personen"}));
+        QCOMPARE(texts(hours.at(0)), QStringList({"8,50 Mannstunden", "", "8,50 Mannstunden"}));
+        QCOMPARE(texts(times.at(0)), QStringList({"07:00-16:00 Uhr"}));
+        QCOMPARE(texts(breaks.at(0)), QStringList({"(- 30 min)"}));
+        QCOMPARE(texts(types.at(1)), QStringList({"Facharbeiter Hochbau N...", "", "Person"}));
+        QCOMPARE(texts(breaks.at(1)), QStringList({""}));
+        // Without time rows: one entry of empty cells and no subtotal.
+        QCOMPARE(texts(counts.at(2)), QStringList({""}));
+        QCOMPARE(texts(hours.at(2)), QStringList({""}));
+
+        CellColumn c2, n2, t2, ti2, b2, h2;
+        QCOMPARE(report.get_workforce(2, c2, n2, t2, ti2, b2, h2, total), 0);
+        QCOMPARE(total, 0.0);
+        QVERIFY(c2.isEmpty());
+        QCOMPARE(n2.size(), 1);
+        QCOMPARE(h2.size(), 1);
+    }
+
+    // Items that share a position are all printed, in the order of their ids, in every column;
+    // items with and without company interleave by position.
+    void itemsOfOnePosition()
+    {
+        openDiary(QStringLiteral(
+            "INSERT INTO entry_attendee VALUES (10, 2, 1, 'erster', 5), (11, 2, NULL, 'zweiter', 5),"
+            " (12, 2, 99, 'gelöschte Firma', 4);"
+            "INSERT INTO entry_progress VALUES (20, 2, 4, 'neun', 1, NULL, '', '', 9, NULL),"
+            " (21, 2, 4, 'fünf', 2, NULL, '', '', 5, NULL), (22, 2, 4, 'sieben', NULL, 'kein Datum', '', '', 7, 0);"));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn persons, comments;
+        report.get_attendee(2, persons, comments);
+        QCOMPARE(persons.size(), 3);
+        QCOMPARE(comments.size(), 3);
+        QCOMPARE(comments.at(0).first().text, QStringLiteral("gelöschte Firma"));
+        QCOMPARE(persons.at(0).first().text, QString()); // its company is gone
+        QCOMPARE(comments.at(1).first().text, QStringLiteral("erster"));
+        QCOMPARE(comments.at(2).first().text, QStringLiteral("zweiter"));
+
+        CellColumn companies, texts, dates;
+        report.get_defects(2, companies, texts, dates);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0).first().text, QStringLiteral("fünf"));
+        QCOMPARE(texts.at(1).first().text, QStringLiteral("sieben"));
+        QCOMPARE(companies.at(1).first().text, QString());
+        QCOMPARE(dates.at(1).first().text, QString());
+        QCOMPARE(texts.at(2).first().text, QStringLiteral("neun"));
+    }
+
+    void equipmentTimes_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("both") << "'07:30', '16:00', 480, 90"
+                              << QStringList{"Zugang: 07:30 Uhr  Abgang: 16:00 Uhr", "Stillstand: 1:30 Stunden",
+                                             "Einsatzzeit: 8:00 Stunden", "Leistungszeit: 6:30 Stunden"};
+        QTest::newRow("more downtime") << "NULL, NULL, 60, 90"
+                                       << QStringList{"Stillstand: 1:30 Stunden", "Einsatzzeit: 1:00 Stunden",
+                                                      "Leistungszeit: -0:30 Stunden"};
+        QTest::newRow("equal") << "'00:00', NULL, 65, 65"
+                               << QStringList{"Stillstand: 1:05 Stunden", "Einsatzzeit: 1:05 Stunden"};
+        QTest::newRow("downtime only") << "NULL, '16:00', 0, 5"
+                                       << QStringList{"Abgang: 16:00 Uhr", "Stillstand: 0:05 Stunden"};
+    }
+    void equipmentTimes()
+    {
+        QFETCH(QString, values);
+        QFETCH(QStringList, expected);
+        openDiary(QStringLiteral("INSERT INTO entry_equipment VALUES (9, 2, 'Bagger', '', NULL, %1, '', '', 1);")
+                      .arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn equipment, times, notes;
+        int operating = 0, downtime = 0;
+        report.get_equipment(2, equipment, times, notes, operating, downtime);
+        QCOMPARE(times.size(), 1);
+        QStringList texts;
+        for (const TextCell &cell : times.first())
+            texts << cell.text;
+        QCOMPARE(texts, expected);
+        QCOMPARE(equipment.first().size(), 1); // no company, no zone
+        QVERIFY(notes.first().isEmpty());
+    }
+
+    void materials_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "'', NULL, NULL, '', NULL, 0, '', '', '', NULL"
+                               << ".";
+        QTest::newRow("concrete") << "'Beton', 12.5, 'm³', '', NULL, 12, '', '', '', NULL"
+                                  << "Beton, 12,50 m³, Baustofftemperatur: 12°C.";
+        QTest::newRow("unit without quantity") << "'Sand', NULL, 't', '', NULL, -5, '', '', '', NULL"
+                                               << "Sand,  t.";
+        QTest::newRow("everything") << "'Mörtel', 3, 'Sack', 'angemischt', 2, 0, 'trocken', 'von Hand', 'Rest', NULL"
+                                    << "Mörtel, 3 Sack, angemischt, von Firma: Strom AG, "
+                                       "Verarbeitungsbedingungen: trocken, Arbeitsabläufe: von Hand, Rest.";
+    }
+    void materials()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("INSERT INTO entry_constructionmaterial VALUES (9, 2, %1, 1);").arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn materials;
+        report.get_materials(2, materials);
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.first().first().text, expected);
+    }
+
+    void weather_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("time only") << "env_time='08:00'"
+                                   << "";
+        QTest::newRow("temperature only") << "env_temperature='5'"
+                                          << "Temperatur: 5°C";
+        QTest::newRow("weather and time") << "env_weather2='Nebel', env_time='09:15'"
+                                          << "Nebel  um 09:15 Uhr";
+    }
+    void weather()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, expected);
+        openDiary(QStringLiteral("UPDATE entry SET %1 WHERE id=2;").arg(values));
+        CMfPrintoutReport report(nullptr, {2});
+        CellColumn weather;
+        report.get_weather(2, weather);
+        QCOMPARE(weather.size(), 1);
+        QCOMPARE(weather.first().first().text, expected);
+    }
+
+    // --- page count ---------------------------------------------------------------------------
+
+    // The measuring pass and the drawing pass take the same page breaks: for reports of many
+    // shapes every page line reads i/N with N the pages the report really has.
+    void pageCountOfBothPasses_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("minimumPages");
+        const QString sentence = QStringLiteral("Die Arbeiten im Abschnitt %1 wurden wie geplant fortgesetzt und "
+                                                "abgenommen, Restarbeiten folgen in der nächsten Woche.");
+        QTest::newRow("long progress") << reportSql(10, "20", lines(150, sentence)) << 3;
+        QTest::newRow("paragraph taller than a page")
+            << reportSql(10, "20", QString(sentence.arg(0) + QLatin1Char(' ')).repeated(120)) << 2;
+        QTest::newRow("many attendees")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_attendee VALUES (1%1, 10, 3, 'Bemerkung %1\nzweite Zeile', %1);", 70)
+            << 2;
+        QTest::newRow("many defects")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_progress VALUES (1%1, 10, 4, 'Mangel %1: Putz gerissen, Fuge offen, "
+                            "Anschluss undicht und nachzuarbeiten.', 1, '2015-04-01', 'Raum %1', '0.%1', %1, 1);",
+                            60)
+            << 2;
+        QTest::newRow("workforce")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_workforce VALUES (1%1, 10, 1, 'Kolonne %1', 2, 'Maurer', 16, %1);"
+                            "INSERT INTO entry_time_recording VALUES (1%1, 10, 1%1, 2, 'Maurer', '07:00', '16:00', "
+                            "30, 8.5, 1);"
+                            "INSERT INTO entry_time_recording VALUES (2%1, 10, 1%1, 1, 'Polier', '06:30', '15:00', "
+                            "0, 8.5, 2);",
+                            40)
+            << 2;
+        QTest::newRow("equipment")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_equipment VALUES (1%1, 10, 'Bagger %1', 'Feld %1', 1, '07:00', "
+                            "'16:00', 480, 30, 'Regen', 'Ölwechsel', %1);",
+                            40)
+            << 2;
+        QTest::newRow("measures")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_constructionmeasure VALUES (1%1, 10, 'Betonage Abschnitt %1 mit "
+                            "Pumpe und Rüttler', '07:00', '12:00', 1, 'Achse %1', 'KKS %1', %1);",
+                            50)
+            << 2;
+        QTest::newRow("telephone notes")
+            << reportSql(10, "20", "") +
+                   repeated("INSERT INTO entry_telephone_notice VALUES (1%1, 10, 'Rückruf %1 wegen der Lieferung "
+                            "der Fertigteile für das zweite Obergeschoss', 3, '10:%1', %1);",
+                            59)
+            << 2;
+        QTest::newRow("word wider than its column")
+            << reportSql(10, "20", QString(QLatin1Char('W')).repeated(400)) +
+                   "INSERT INTO entry_progress VALUES (99, 10, 4, '" + QString(QLatin1Char('M')).repeated(300) +
+                   "', 1, NULL, '', '', 1, 0);"
+            << 1;
+    }
+    void pageCountOfBothPasses()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, minimumPages);
+        openDiary(sql);
+        const QString pdf =
+            pdfPath(QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(printPdf({10}, pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY2(pages >= minimumPages, qPrintable(QString::number(pages)));
+        QCOMPARE(pageLines(pdf), expectedPageLines({pages}));
+    }
+
+    // Every report starts on a new page and counts its own pages.
+    void threeReportsCountTheirOwnPages()
+    {
+        const QString text = QStringLiteral("Absatz %1 über den Stand der Arbeiten am Bauwerk.");
+        openDiary(reportSql(10, "20", lines(L2, text)) + reportSql(11, "21", lines(3, text)) +
+                  reportSql(12, "22", lines(L4, text)));
+        for (const auto &alone : {qMakePair(10, 2), qMakePair(11, 1), qMakePair(12, 4)}) {
+            const QString pdf = pdfPath(QStringLiteral("alone"));
+            QVERIFY(printPdf({alone.first}, pdf));
+            QCOMPARE(printtest::pdfPageCount(pdf), alone.second);
+        }
+        const QString pdf = pdfPath(QStringLiteral("three"));
+        QVERIFY(printPdf({10, 11, 12}, pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 7);
+        QCOMPARE(pageLines(pdf), expectedPageLines({2, 1, 4}));
+        // The title block of each page names the same page.
+        const QString third = printtest::pdfText(pdf, 3);
+        QVERIFY(third.contains(QStringLiteral("Baubericht-Nr.: 21")));
+        QCOMPARE(third.count(QStringLiteral("Seite 1/1")), 2);
+    }
+
+    // --- photo pages --------------------------------------------------------------------------
+
+    void photoLayouts_data()
+    {
+        QTest::addColumn<QString>("orientations"); // L landscape, P portrait, S square
+        QTest::addColumn<QList<int>>("layouts");
+        QTest::newRow("L") << "L" << QList<int>{OneLandscape};
+        QTest::newRow("LLLLL") << "LLLLL" << QList<int>{ThreeLandscape, TwoLandscape};
+        QTest::newRow("LPL") << "LPL" << QList<int>{LandscapePortrait, OneLandscape};
+        QTest::newRow("LPP") << "LPP" << QList<int>{LandscapeTwoPortrait};
+        QTest::newRow("LLP") << "LLP" << QList<int>{TwoLandscape, OnePortrait};
+        QTest::newRow("PL") << "PL" << QList<int>{PortraitLandscape};
+        QTest::newRow("PPLP") << "PPLP" << QList<int>{TwoPortraitLandscape, OnePortrait};
+        QTest::newRow("PPPP") << "PPPP" << QList<int>{FourPortrait};
+        QTest::newRow("PPPPP") << "PPPPP" << QList<int>{FourPortrait, OnePortrait};
+        QTest::newRow("PPPL") << "PPPL" << QList<int>{ThreePortrait, OneLandscape};
+        QTest::newRow("PP") << "PP" << QList<int>{TwoPortrait};
+        QTest::newRow("square is landscape") << "SS" << QList<int>{TwoLandscape};
+    }
+    void photoLayouts()
+    {
+        QFETCH(QString, orientations);
+        QFETCH(QList<int>, layouts);
+        QList<PhotoIdent> photos;
+        for (QChar c : orientations) {
+            PhotoIdent photo;
+            photo.id = photos.size() + 1;
+            photo.category = 1;
+            photo.imageWidth = c == QLatin1Char('P') ? 600 : 800;
+            photo.imageHeight = c == QLatin1Char('L') ? 600 : 800;
+            photos << photo;
+        }
+        QList<int> planned;
+        int count = 0;
+        for (const auto &page : CMfPrintoutReport::planPhotoPages(photos)) {
+            planned << page.first;
+            count += page.second.size();
+        }
+        QCOMPARE(planned, layouts);
+        QCOMPARE(count, photos.size());
+    }
+
+    // Photo pages after the body, category by category, with their titles on the first page of a
+    // category, the right photos on each page, captions that count from 1, and a photo whose
+    // picture cannot be read keeping its place.
+    void photoPages()
+    {
+        const QString land = writeJpeg(m_dir.filePath(QStringLiteral("land.jpg")), 400, 300, Qt::darkGreen);
+        const QString port = writeJpeg(m_dir.filePath(QStringLiteral("port.jpg")), 300, 400, Qt::darkBlue);
+        QString sql = imageRowSql(1, land, 400, 300) + imageRowSql(2, port, 300, 400) +
+                      "INSERT INTO image VALUES (3, x'00010203', 'image/jpeg', 400, 300, x'00', 'image/jpeg', 1, 1);";
+        for (int i = 1; i <= 5; ++i)
+            sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, 1, 'Foto %1', 'Kommentar %1', 1, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i);
+        sql += "INSERT INTO entry_photo VALUES (6, 1, 1, 2, 2, 'Riss', '', 1, '2015-03-02', 2);"
+               "INSERT INTO entry_photo VALUES (7, 1, 3, 2, 2, 'Riss nah', '', NULL, '2015-03-02', 2);"
+               "INSERT INTO entry_photo VALUES (8, 1, 1, 3, 3, 'kaputt', '', NULL, '2015-03-02', NULL);"
+               "INSERT INTO entry_photo VALUES (9, 1, 2, 3, 999, 'ohne Bild', '', NULL, '2015-03-02', NULL);";
+        openDiary(sql);
+        // Stored positions with a gap, as an older diary may have them.
+        QSqlQuery(HNXDocument::database()).exec(QStringLiteral("UPDATE entry_photo SET pos=3 WHERE id=7"));
+        const QString pdf = pdfPath(QStringLiteral("photos"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        // 2 body pages, progress: 3 + 2 landscapes, defects: 2 portraits, obstructions: 1 page.
+        QCOMPARE(printtest::pdfPageCount(pdf), 6);
+        QCOMPARE(pageLines(pdf), expectedPageLines({6}));
+        const QString body = printtest::pdfText(pdf, 1).simplified();
+        QVERIFY(body.contains(QStringLiteral("(siehe 5 Fotos)")));
+        QVERIFY(body.contains(QStringLiteral("(siehe 2 Fotos)")));
+        QVERIFY(body.contains(QStringLiteral("(siehe Foto)")));
+
+        const QList<QList<QSize>> images = pdfImagesPerPage(pdf);
+        const auto orientations = [&](int page) {
+            QString text;
+            for (const QSize &size : images.value(page))
+                text += size.width() >= size.height() ? QLatin1Char('L') : QLatin1Char('P');
+            return text;
+        };
+        QCOMPARE(orientations(1), QString());
+        QCOMPARE(orientations(2), QString());
+        QCOMPARE(orientations(3), QStringLiteral("LLL"));
+        QCOMPARE(orientations(4), QStringLiteral("LL"));
+        QCOMPARE(orientations(5), QStringLiteral("PP"));
+        QCOMPARE(orientations(6), QString()); // the unreadable picture is a frame, not an image
+
+        const QString third = printtest::pdfText(pdf, 3).simplified();
+        QVERIFY(third.contains(QStringLiteral("Bilder zum Leistungsstand")));
+        QVERIFY(third.contains(QStringLiteral("Bild 1 von 5 von Leistungsstand")));
+        QVERIFY(third.contains(QStringLiteral("Fototitel: Foto 1")));
+        QVERIFY(third.contains(QStringLiteral("Datum: Montag, 02.03.15")));
+        QVERIFY(!printtest::pdfText(pdf, 4).contains(QStringLiteral("Bilder zum Leistungsstand")));
+        QVERIFY(printtest::pdfText(pdf, 4).contains(QStringLiteral("Bild 5 von 5")));
+        const QString defects = printtest::pdfText(pdf, 5).simplified();
+        QVERIFY(defects.contains(QStringLiteral("Bilder zur Mängelerfassung")));
+        QVERIFY2(defects.contains(QStringLiteral("Bild 2 von 2 von Mängel")), qPrintable(defects));
+        QVERIFY(!defects.contains(QStringLiteral("Bild 3 von 2")));
+        QVERIFY(defects.contains(QStringLiteral("Fliese gesprungen")));
+        const QString obstruction = printtest::pdfText(pdf, 6).simplified();
+        QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
+        QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
+        QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // --- bad input ----------------------------------------------------------------------------
+
+    // A section whose words are too wide even at 6 points is printed all the same, its words
+    // broken anywhere, with the warning that the font was made smaller.
+    void sectionTooWideIsNeverDropped()
+    {
+        const QString word = QString(QLatin1Char('M')).repeated(300);
+        openDiary(
+            QStringLiteral("INSERT INTO entry_progress VALUES (99, 2, 4, '%1', 1, '2015-04-01', '', '', 1, 0);"
+                           "INSERT INTO entry_progress VALUES (98, 2, 1, 'Verzug normal', 1, NULL, '', '', 1, 0);")
+                .arg(word));
+        const QString pdf = pdfPath(QStringLiteral("toowide"));
+        QVERIFY(printPdf({2}, pdf));
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Warning);
+        QVERIFY(m_prompt->saw(QStringLiteral("Der Bereich Mängel: konnte nicht formatiert werden.")));
+        const QString text = printtest::pdfText(pdf);
+        int printed = 0;
+        auto runs = QRegularExpression(QStringLiteral("M{2,}")).globalMatch(text);
+        while (runs.hasNext())
+            printed += runs.next().capturedLength();
+        QCOMPARE(printed, 300);
+        QVERIFY(text.contains(QStringLiteral("Verzug normal")));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // Data the program never writes, or that went missing: printed as far as it makes sense,
+    // never a crash, a message or a broken page count.
+    void badData_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("no such date or time")
+            << "UPDATE entry SET inspection_date='2015-02-30', inspection_time_from='25:99', env_time='25:99' "
+               "WHERE id=2; UPDATE entry SET progress='Text' WHERE id=2;"
+            << QStringList{"Baubericht-Nr.: 13", "Text"} << QStringList{"Uhr", "2015"};
+        QTest::newRow("deleted company")
+            << "DELETE FROM company WHERE id=1; UPDATE entry_progress SET entry_id=2, date='kein Datum';"
+               "UPDATE entry_photo SET entry_id=2;"
+            << QStringList{"Bewehrung Decke abgenommen", "Fliese gesprungen", "Zufahrt gesperrt"}
+            << QStringList{"Bau GmbH", "Beseitigung bis"};
+        QTest::newRow("photo rows without pictures")
+            << "INSERT INTO entry_photo VALUES (1, 2, 1, 1, 999, 'ohne Bild', '', NULL, '2015-03-02', NULL);"
+               "INSERT INTO entry_photo VALUES (2, 2, 2, 7, 999, 'falsche Art', '', NULL, '2015-03-02', NULL);"
+            << QStringList{"Nur Leistungsstand."} << QStringList{"siehe", "Bilder zum", "ohne Bild"};
+    }
+    void badData()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("bad"));
+        QVERIFY(printPdf({2}, pdf));
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->texts().join(QLatin1Char('\n'))));
+        const QString text = printtest::pdfText(pdf).simplified();
+        for (const QString &fragment : expected)
+            QVERIFY2(text.contains(fragment), qPrintable(fragment + QStringLiteral(" in ") + text));
+        for (const QString &fragment : absent)
+            QVERIFY2(!text.contains(fragment), qPrintable(fragment + QStringLiteral(" in ") + text));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // A diary of a looser layout with NULL in every column the program reads.
+    void nullsEverywhere()
+    {
+        QFile schema(storefixture::currentSchema());
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        const QString loose = QString::fromUtf8(schema.readAll()).remove(QStringLiteral(" NOT NULL"));
+        const QString looseFile = m_dir.filePath(QStringLiteral("loose.sql"));
+        QFile out(looseFile);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(loose.toUtf8());
+        out.close();
+        const QString diary = m_dir.filePath(QStringLiteral("nulls.mf2"));
+        QString sql = QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');"
+                                     "INSERT INTO meta VALUES ('timeRecordingRepair', 'done');"
+                                     "INSERT INTO hnx (id, name) VALUES (1, 'Leer');"
+                                     "INSERT INTO company (id) VALUES (1);"
+                                     "INSERT INTO entry (id, locked, number) VALUES (1, 0, NULL);");
+        for (const char *table : {"entry_attendee", "entry_workforce", "entry_progress", "entry_task", "entry_concern",
+                                  "entry_telephone_notice", "entry_constructionmeasure", "entry_constructionmaterial",
+                                  "entry_scheduleddelivery", "entry_equipment"})
+            sql += QStringLiteral("INSERT INTO %1 (id, entry_id) VALUES (1, 1);"
+                                  "INSERT INTO %1 (id, entry_id, company_id) VALUES (2, 1, 1);")
+                       .arg(QLatin1String(table));
+        sql += QStringLiteral("INSERT INTO entry_time_recording (id, workforce_id) VALUES (1, 1);"
+                              "INSERT INTO image (id) VALUES (1);"
+                              "INSERT INTO entry_photo (id, entry_id, type, photo_image_id) VALUES (1, 1, 1, 1);");
+        const QString error = storefixture::build(diary, {looseFile}, sql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        bool reportFailure = true;
+        if (!m_document->open(diary, &reportFailure))
+            QSKIP("the document layer refuses a diary of this layout");
+        const QString pdf = pdfPath(QStringLiteral("nulls"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.:")));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // No report chosen: nothing is written and nothing asked.
+    void noReports()
+    {
+        openDiary(QString());
+        const QString pdf = pdfPath(QStringLiteral("none"));
+        QVERIFY(!printPdf({}, pdf));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+    }
+
+    // A PDF that cannot be written: the user is told, and no file, whole or half, is left.
+    void unwritableTarget()
+    {
+        openDiary(QString());
+        const QString folder = m_dir.filePath(QStringLiteral("nofolder"));
+        const QString pdf = folder + QStringLiteral("/Bericht.pdf");
+        QVERIFY(!printPdf({1}, pdf));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QDir(folder).exists());
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("Bericht.pdf")));
+    }
+
+    // A preview of several reports shows every page of each, though page numbers restart with
+    // every report.
+    void previewOfSeveralReports()
+    {
+        const QString text = QStringLiteral("Absatz %1 über den Stand der Arbeiten am Bauwerk.");
+        openDiary(reportSql(10, "20", lines(L2, text)) + reportSql(11, "21", lines(3, text)) +
+                  reportSql(12, "22", lines(L4, text)));
+        QStringList files;
+        bool allThere = true;
+        QTimer watch; // the preview dialog comes up at the end of the run
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            files = preview->pageFiles;
+            for (const QString &file : files)
+                allThere = allThere && !QImage(file).isNull();
+            if (!m_dir.autoRemove()) // kept to look at
+                for (const QString &file : files)
+                    QFile::copy(file, m_dir.filePath(QFileInfo(file).fileName()));
+            preview->reject();
+        });
+        watch.start(20);
+        CMfPrintoutReport report(nullptr, {10, 11, 12});
+        report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
+        QCOMPARE(files.size(), 7);
+        QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 7);
+        QVERIFY(allThere);
+    }
+
+    // The sample diary the program installs: all its reports in one PDF, every report counting
+    // its own pages, its photos on pages of their own.
+    void sampleDiary()
+    {
+        const QString sample = qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Projekte/Musterprojekt.mf2");
+        if (!QFile::exists(sample))
+            QSKIP("the build has no sample diary");
+        const QString copy = m_dir.filePath(QStringLiteral("Musterprojekt.mf2"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(sample, copy));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(copy, &reportFailure));
+        QList<int> ids;
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT id FROM entry ORDER BY number")));
+        while (query.next())
+            ids << query.value(0).toInt();
+        QVERIFY(!ids.isEmpty());
+        const QString pdf = pdfPath(QStringLiteral("Musterprojekt"));
+        QVERIFY(printPdf(ids, pdf));
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->texts().join(QLatin1Char('\n'))));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        int reports = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList parts = lines.at(i).split(QLatin1Char('/'));
+            QCOMPARE(parts.size(), 2);
+            if (parts.first() == QLatin1String("1"))
+                ++reports;
+            if (i + 1 < lines.size() && lines.at(i + 1).startsWith(QLatin1String("1/")))
+                QCOMPARE(parts.first(), parts.last()); // a report's last page
+        }
+        QCOMPARE(reports, ids.size());
+    }
+
+    // --- the two-line rules -------------------------------------------------------------------
+
+    // Measured on a page picture at 150 dots per inch: a block must leave at least two lines at
+    // the foot of a page and bring at least two to the head of the next.
+    void twoLinesStayTogether()
+    {
+        openDiary(QString());
+        CMfPrintoutReport report(nullptr, {1});
+        report.currentEntryId = 1;
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5906);
+        page.setDotsPerMeterY(5906);
+        QPainter painter(&page);
+        painter.setFont(report.bodyFont);
+        const int h = report.lineRect(&painter, QStringLiteral("Xy")).height();
+        report.lineHeight = h;
+        report.bodyTop = 100;
+        report.bodyBottom = 100 + 20 * h - 1; // twenty lines a page
+        report.bodyWidth = 1000;
+        report.leftMargin = 100;
+        report.drawPass = false;
+        const QFont font = report.bodyFont;
+        const auto block = [](int lines) {
+            QList<TextCell> cells;
+            for (int i = 0; i < lines; ++i)
+                cells << TextCell(QStringLiteral("Zeile %1").arg(i + 1));
+            return cells;
+        };
+        // Five entries of which exactly one fits above the foot: start on the next page.
+        const int oneLeft = report.bodyBottom - h - h / 2;
+        QVERIFY(report.startOverflows(&painter, font, QPoint(100, oneLeft), 800, block(5)));
+        QVERIFY(!report.startOverflows(&painter, font, QPoint(100, oneLeft - h), 800, block(5)));
+        QVERIFY(!report.startOverflows(&painter, font, QPoint(100, oneLeft), 800, {}));
+
+        // Six lines from where five fit: the last page would get one, so the page ends after four.
+        const int fiveLeft = report.bodyBottom - 5 * h + 1;
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, fiveLeft), 800, block(6)), 4);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, fiveLeft), 800, block(7)), -1);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, report.bodyTop), 800, block(3)), -1);
+        QCOMPARE(report.widowBreakLine(&painter, font, QPoint(100, report.bodyTop), 800, block(1)), 0);
+        QCOMPARE(report.pageNumber, 0); // the simulation leaves the pages as they were
+        QCOMPARE(report.yPos, 0);
+
+        // drawCells breaks after the given line count and counts the page in the measuring pass.
+        report.pageNumber = 1;
+        const int end = report.drawCells(&painter, font, QPoint(100, fiveLeft), 800, block(6), 4, 0x1421, false);
+        QCOMPARE(report.pageNumber, 2);
+        QCOMPARE(end, report.yPos + 2 * h);
+        // A break count of 0 or -1 never forces a break.
+        report.pageNumber = 1;
+        report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), 0, 0x1421, false);
+        report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), -1, 0x1421, false);
+        QCOMPARE(report.pageNumber, 1);
+    }
+
+    // Empty sections: with the project's switch every heading stands, with a line before each
+    // of the groups 2 to 9 (telephone and other notes only when the report prints them);
+    // without it only the groups that printed are set off, and an empty report has no line.
+    void emptySections_data()
+    {
+        QTest::addColumn<int>("displayEmpty");
+        QTest::addColumn<QString>("weather");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("shown") << 1 << "Regen" << 8;
+        QTest::newRow("left out") << 0 << "Regen" << 1;
+        QTest::newRow("nothing at all") << 0 << "" << 0;
+    }
+    void emptySections()
+    {
+        QFETCH(int, displayEmpty);
+        QFETCH(QString, weather);
+        QFETCH(int, lines);
+        openDiary(QStringLiteral("UPDATE hnx SET display_empty_categories=%1; UPDATE entry SET env_weather1='%2';")
+                      .arg(displayEmpty)
+                      .arg(weather));
+        const QString pdf = pdfPath(QStringLiteral("empty%1").arg(lines));
+        QVERIFY(printPdf({3}, pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 1);
+        const QString text = printtest::pdfText(pdf).simplified();
+        const QStringList headings{"Anwesende:",      "Bau-Besetzung:",
+                                   "Leistungsstand:", "Abnahmen:",
+                                   "Mängel:",         "Verzüge:",
+                                   "Behinderungen:",  "Weisungen:",
+                                   "Eingriffe in",    "Zusatzleistungen:",
+                                   "Prüfungen /",     "Baustoffe:",
+                                   "Probekörper:",    "Pläne und Dokumente:",
+                                   "Geräte und"};
+        for (const QString &heading : headings)
+            QCOMPARE(text.contains(heading), displayEmpty == 1);
+        QCOMPARE(text.contains(QStringLiteral("Wetter: Regen")), !weather.isEmpty());
+        QVERIFY(!text.contains(QStringLiteral("Telefonnotizen:")));
+        QVERIFY(!text.contains(QStringLiteral("Sonstige Notizen:")));
+
+        // Lines across the whole body (the separators between groups) in the page at 150 dpi.
+        const QImage page = printtest::pdfPageImage(pdf, 1, 150).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!page.isNull());
+        int found = 0;
+        bool inLine = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const uchar *row = page.constScanLine(y);
+            int run = 0, longest = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                run = row[x] < 128 ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+            const bool across = longest > page.width() * 3 / 4;
+            if (across && !inLine)
+                ++found;
+            inLine = across;
+        }
+        QCOMPARE(found, lines);
+    }
+
+    // A printout for the PDF viewer that cannot be written opens nothing: the user is told.
+    void failedViewerRunOpensNothing()
+    {
+        openDiary(QString());
+        const QString path = CMfPrintoutReport::viewerPdfPath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/blockiert"))); // a folder where the file should go
+        RecordingDesktop desktop;
+        {
+            CMfPrintoutReport report(nullptr, {1});
+            report.print(CMfPrintoutReport::PrintViaPdfViewer, QString(), true, QString());
+            QVERIFY(!report.lastRunSucceeded());
+        }
+        QTest::qWait(300);
+        QVERIFY(desktop.requests.isEmpty());
+        QVERIFY(!m_prompt->messages().isEmpty());
+        QVERIFY(m_prompt->messages().first().title.contains(QStringLiteral("Dateifehler")));
+        QVERIFY(QDir(path).removeRecursively());
+
+        CMfPrintoutReport report(nullptr, {1});
+        report.print(CMfPrintoutReport::PrintViaPdfViewer, QString(), true, QString());
+        QTRY_COMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url.toLocalFile(), path);
+    }
+};
+
+HNX_TEST_MAIN(TestReportPrint)
+#include "tst_reportprint.moc"
