@@ -33,7 +33,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
     // photos, sketches, dictations
-    "actionImagesExport", "actionSettingsSketchSize",
+    "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionTimeRecording",
@@ -47,16 +47,13 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
     "actionExchangeReport", "actionExchangeReport_2",
-    // project data and address lists
-    "actionSettingsProjectData", "actionSettingsCompanyList", "actionImportExternalCompanies",
-    "actionEntryImportTextCompany", "actionEntryExportTextCompany", "actionFormatCompany",
     // language, settings exchange file
     "actionSettingsLanguage", "actionExportImportSettings",
-    // help, update check, about, tips and welcome page
-    "actionHelpShowHelp", "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
+    // tips and welcome page
+    "actionHelpHints", "actionShowWelcomePage",
     // photo album, mail, Pocket PC
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC", "actionEntryExportPocketPCCompany",
+    "actionEntryImportPocketPC",
 };
 // clang-format on
 } // namespace
@@ -108,6 +105,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
                                    tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
     HNXImageManagerWidget **panels[] = {&imageManagerProgress, &imageManagerDfcy, &imageManagerObstruction,
                                         &imageManagerMeasures, &imageManagerMaterials};
+    installPhotoManager();
     for (int category = 1; category <= 5; ++category) {
         HNXImageManagerWidget *panel = HNXImageManagerWidget::create(category, this);
         panel->setWindowTitle(panelTitles[category - 1]);
@@ -132,6 +130,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
+    setupProjectData();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.
@@ -143,6 +142,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     for (HNXImageManagerWidget *panel :
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
+    connectPhotoPanels();
     connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,

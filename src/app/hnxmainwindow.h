@@ -11,10 +11,15 @@
 class HNXDocument;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
+class HNXHelpWindow;
+class HNXProjectDataWidget;
 class HNXImageManagerWidget;
+class QBitArray;
 class HNXSearchWidget;
 class HNXSqlTableModel;
 class QCloseEvent;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 // The program's one top-level window: menus, tool bar, status bar clock, the dock windows and
 // the central report editor, and the commands that create, open, save and close the diary.
@@ -69,6 +74,17 @@ public:
                       QString *pdfFileName);
     // Row of the shown report in the all-reports model, -1 when none.
     int currentEntryRow() const;
+
+    // Help, update probe and about box (hnxmainwindow_help.cpp). openHelp shows the help window at
+    // a page ("/Tagesdaten.htm"); a null topic shows the start page.
+    void openHelp(const QString &topic);
+    HNXHelpWindow *helpWindowObject() const { return helpWindow; }
+    // The page that a help button of the report form opens; null for an unknown button.
+    static QString helpTopicForButton(int button);
+    // "yyyy-mm-dd" from the compiler's date text ("Apr 10 2017"); "unknown" for an unknown month.
+    static QString versionFromBuildDate(const char *date);
+    // The update probe accepts a reply only when it is the maker's update page.
+    static bool isUpdatePage(const QByteArray &content);
 
     // The maker's web address and the download of the converter for old ".mfo" diaries.
     static const char *const MakerWebAddress;
@@ -129,6 +145,15 @@ public slots:
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
 
+    // Project data and address lists (hnxmainwindow_addresses.cpp).
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+
     // Printing daily reports (hnxmainwindow_print.cpp).
     void on_actionFilePrintCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
@@ -140,6 +165,25 @@ public slots:
     // Dictations (hnxmainwindow_dictation.cpp).
     void on_actionDictationManager_triggered();
     void on_widgetEntry_dictationRequested(int row, const QString &title);
+
+    // Help, update probe and about box (hnxmainwindow_help.cpp).
+    void on_actionHelpShowHelp_triggered();
+    void on_widgetEntry_doOpenHelp(int tab);
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply *reply);
+    void on_actionHelpInfoDialog_triggered();
+    // Photos (hnxmainwindow_photos.cpp).
+    void on_widgetEntry_displayPhotos1(int row);
+    void on_widgetEntry_displayPhotos2(int row);
+    void on_widgetEntry_displayPhotos3(int row);
+    void on_widgetEntry_displayPhotos4(int row);
+    void on_widgetEntry_displayPhotos5(int row);
+    void on_actionImagesExport_triggered();
+
+public:
+    // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
+    // folder, asking before it replaces a file; returns the number written.
+    int exportImages(const QList<int> &entryIds, const QBitArray &categories, const QString &folder, int fileFormat);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -155,12 +199,19 @@ private:
     QString documentFolder() const;
     void printEntries(const QList<int> &ids, int mode, const QString &pdfName);
     void printEntryOfRow(int row, int mode);
+    // The photo manager in place of the plain photo list, and the panels following the report editor.
+    static void installPhotoManager();
+    void connectPhotoPanels();
+    void displayPhotos(HNXImageManagerWidget *panel, int row);
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).
     void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
+    // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
+    void setupProjectData();
+    void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;
@@ -178,9 +229,13 @@ private:
     HNXImageManagerWidget *imageManagerMeasures = nullptr;
     HNXImageManagerWidget *imageManagerMaterials = nullptr;
     HNXDocument *document = nullptr;
+    HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
+    HNXHelpWindow *helpWindow = nullptr;
+    QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 
 public:
     HNXImageManagerWidget *imageManagerDfcy = nullptr;
+    HNXProjectDataWidget *projectData() const { return projectDataWidget; }
 };

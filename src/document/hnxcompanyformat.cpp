@@ -273,23 +273,52 @@ void setPersonFormatField4InBrackets(bool on)
     formats().personLastBrackets = on;
 }
 
-void readCompanyOutputFormats(QSettings &settings)
+void readCompanyOutputFormat(QSettings &settings)
 {
     using namespace HNXSettingKeys;
-    auto field = [&](const HNXSetting &key) { return companyFieldIndex(key.value(settings).toString()); };
-    auto flag = [&](const HNXSetting &key) { return key.value(settings).toBool(); };
-    Formats &f = formats();
-    f.company[0] = field(format1Field1);
-    f.company[1] = field(format1Field2);
-    f.company[2] = field(format1Field3);
-    f.companyMiddleBrackets = flag(format1Field2InBrackets);
-    f.companyLastBrackets = flag(format1Field3InBrackets);
-    f.person[0] = field(format2Field1);
-    f.person[1] = field(format2Field2);
-    f.person[2] = field(format2Field3);
-    f.person[3] = field(format2Field4);
-    f.personMiddleBrackets = flag(format2Field3InBrackets);
-    f.personLastBrackets = flag(format2Field4InBrackets);
+    setCompanyFormatField1(companyFieldIndex(format1Field1.value(settings).toString()));
+    setCompanyFormatField2(companyFieldIndex(format1Field2.value(settings).toString()));
+    setCompanyFormatField3(companyFieldIndex(format1Field3.value(settings).toString()));
+    setCompanyFormatField2InBrackets(format1Field2InBrackets.value(settings).toBool());
+    setCompanyFormatField3InBrackets(format1Field3InBrackets.value(settings).toBool());
+}
+
+void readPersonOutputFormat(QSettings &settings)
+{
+    using namespace HNXSettingKeys;
+    setPersonFormatField1(companyFieldIndex(format2Field1.value(settings).toString()));
+    setPersonFormatField2(companyFieldIndex(format2Field2.value(settings).toString()));
+    setPersonFormatField3(companyFieldIndex(format2Field3.value(settings).toString()));
+    setPersonFormatField4(companyFieldIndex(format2Field4.value(settings).toString()));
+    setPersonFormatField3InBrackets(format2Field3InBrackets.value(settings).toBool());
+    setPersonFormatField4InBrackets(format2Field4InBrackets.value(settings).toBool());
+}
+
+void readCompanyOutputFormats(QSettings &settings)
+{
+    readPersonOutputFormat(settings);
+    readCompanyOutputFormat(settings);
+}
+
+void writeCompanyOutputFormat(QSettings &settings)
+{
+    using namespace HNXSettingKeys;
+    format1Field1.setValue(settings, companyFieldName(companyFormatField1()));
+    format1Field2.setValue(settings, companyFieldName(companyFormatField2()));
+    format1Field3.setValue(settings, companyFieldName(companyFormatField3()));
+    format1Field2InBrackets.setValue(settings, companyFormatField2InBrackets());
+    format1Field3InBrackets.setValue(settings, companyFormatField3InBrackets());
+}
+
+void writePersonOutputFormat(QSettings &settings)
+{
+    using namespace HNXSettingKeys;
+    format2Field1.setValue(settings, companyFieldName(personFormatField1()));
+    format2Field2.setValue(settings, companyFieldName(personFormatField2()));
+    format2Field3.setValue(settings, companyFieldName(personFormatField3()));
+    format2Field4.setValue(settings, companyFieldName(personFormatField4()));
+    format2Field3InBrackets.setValue(settings, personFormatField3InBrackets());
+    format2Field4InBrackets.setValue(settings, personFormatField4InBrackets());
 }
 
 QString companyFormatColumn1()

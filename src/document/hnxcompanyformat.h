@@ -43,6 +43,11 @@ void setPersonFormatField4InBrackets(bool on);
 // Reads the formats from the settings group "CompanyOutputFormats" (fields stored as column
 // texts), with that group's defaults for missing keys.
 void readCompanyOutputFormats(QSettings &settings);
+// The same for one format alone, and the writers of the group (fields as column texts).
+void readCompanyOutputFormat(QSettings &settings);
+void readPersonOutputFormat(QSettings &settings);
+void writeCompanyOutputFormat(QSettings &settings);
+void writePersonOutputFormat(QSettings &settings);
 
 // Column name of a format field, empty when the field is none.
 QString companyFormatColumn1();

@@ -41,6 +41,11 @@ public:
         bool companiesEdited = false;
         bool companyOrderChanged = false;
         bool reportsLocked = false;
+        bool projectDataEdited = false;
+        bool any() const
+        {
+            return addressesImported || companiesEdited || companyOrderChanged || reportsLocked || projectDataEdited;
+        }
     };
 
     explicit HNXDocument(QObject *parent = nullptr);
@@ -107,6 +112,8 @@ public:
     QStringList filesToRemoveOnSaveList() const { return filesToRemoveOnSave; }
 
     MasterDataChanged masterDataChanged;
+    // The address lists were edited in the project data since its last submit.
+    bool companyListEdited = false;
     void resetMasterDataChanged() { masterDataChanged = MasterDataChanged(); }
 
     // Models
@@ -214,6 +221,8 @@ public:
     // Pictures and dictations
     int createImage(const QPixmap &pixmap);
     int createImageFromFile(const QString &path);
+    // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
+    static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);
     int saveImageToFile(int id, const QString &path);
     QByteArray imageData(int id) const;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,6 +102,24 @@ QImage upright(const QImage &image, int orientation)
     return image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
 }
 
+// Reads a picture file, decoding a large JPEG straight at the stored size: a 12000 x 9000 photo
+// would otherwise take half a gigabyte before it is scaled down.
+QImage readScaledToSetting(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const int size = configuredImageSize();
+    const QSize raw = reader.size();
+    if (raw.isValid() && (raw.width() > size || raw.height() > size)) {
+        reader.setScaledSize(raw.scaled(size, size, Qt::KeepAspectRatio));
+        // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
+        // instead of decoding every pixel first; the rest is scaled smoothly as before.
+        reader.setQuality(49);
+    }
+    return reader.read();
+}
+
 QString imageFileName(int id, bool thumbnail)
 {
     return QStringLiteral("image-%1%2.jpg").arg(id).arg(thumbnail ? QStringLiteral("-thumbnail") : QString());
@@ -169,18 +188,33 @@ int HNXDocument::createImage(const QPixmap &pixmap)
 
 int HNXDocument::createImageFromFile(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QImage image = readScaledToSetting(path);
     if (image.isNull())
         return -1;
+    // A scaled read already fits the square; scaling again only enlarges small pictures.
     image = scaledToSetting(upright(image, exifOrientation(path)));
     EncodedPicture picture;
     if (!encodePicture(image, picture))
         return -1;
     decreaseDeletedImageCount();
     return insertPicture(picture);
+}
+
+QDateTime HNXDocument::exifDateTimeOriginal(const QString &path)
+{
+    // The file name in the file system's encoding, so that folders with umlauts keep their dates.
+    ExifData *data = exif_data_new_from_file(QFile::encodeName(path).constData());
+    if (!data)
+        return QDateTime();
+    QDateTime taken;
+    ExifEntry *entry = exif_content_get_entry(data->ifd[EXIF_IFD_EXIF], EXIF_TAG_DATE_TIME_ORIGINAL);
+    if (entry) {
+        char value[32] = {};
+        exif_entry_get_value(entry, value, sizeof value);
+        taken = QDateTime::fromString(QString::fromLatin1(value).trimmed(), QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+    }
+    exif_data_unref(data);
+    return taken;
 }
 
 int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
@@ -210,10 +244,20 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
 
 int HNXDocument::saveImageToFile(int id, const QString &path)
 {
-    const QPixmap pixmap = imagePixmap(id);
-    if (pixmap.isNull())
+    const QImage image = QImage::fromData(imageData(id));
+    if (image.isNull())
         return 1;
-    return pixmap.save(path) ? 0 : 2;
+    // The suffix chooses the encoder; written beside the target and renamed over it, so that a
+    // failed export leaves no broken file and an existing one as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return 2;
+    }
+    return file.commit() ? 0 : 2;
 }
 
 QByteArray HNXDocument::imageData(int id) const

@@ -166,17 +166,13 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     // The word lists title their lists by these.
     HNXEntryTabTitles::setTitles(tabTitles);
 
-    // Help, photos, sketches, dictations and the list printouts (the staffing hours among them)
-    // come with their own parts of the program.
-    unavailableTools = {ui->pushButton_help1,    ui->pushButton_help2,     ui->pushButton_help3,
-                        ui->pushButton_help4,    ui->pushButton_help5,     ui->pushButton_help6,
-                        ui->pushButton_help7,    ui->pushButton_help8,
-                        ui->pushButtonPhotos1,   ui->pushButtonPhotos2,    ui->pushButtonPhotos3,
-                        ui->pushButtonPhotos4,   ui->pushButtonPhotos5,    ui->pushButtonSketch1,
-                        ui->pushButtonSketch2,   ui->pushButtonSketch3,    ui->pbPrintTimeRecording,
-                        ui->pbPrintDfcyList,     ui->pbPrintDelayList,     ui->pbPrintObstructionList,
-                        ui->pbPrintMeasureList,  ui->pbPrintDirectiveList, ui->pbPrintAuxiliaryServiceList,
-                        ui->pbPrintMaterialList, ui->pbPrintDeliveryList,  ui->pbPrintEquipmentList};
+    // Sketches and the list printouts (the staffing hours among them) come with their own parts
+    // of the program.
+    unavailableTools = {ui->pushButtonSketch1,           ui->pushButtonSketch2,   ui->pushButtonSketch3,
+                        ui->pbPrintTimeRecording,        ui->pbPrintDfcyList,     ui->pbPrintDelayList,
+                        ui->pbPrintObstructionList,      ui->pbPrintMeasureList,  ui->pbPrintDirectiveList,
+                        ui->pbPrintAuxiliaryServiceList, ui->pbPrintMaterialList, ui->pbPrintDeliveryList,
+                        ui->pbPrintEquipmentList};
     for (QWidget *tool : qAsConst(unavailableTools))
         tool->setEnabled(false);
 

@@ -179,6 +179,9 @@ const HNXSetting imageManagerRowsDfcy("image_manager/rowsDfcy", List);
 const HNXSetting timeRecordingColumns("TimeRecordingWidget/colums", List);
 const HNXSetting timeRecordingRows("TimeRecordingWidget/rows", List);
 const HNXSetting timeRecordingWidth("TimeRecordingWidget/width", Int);
+const HNXSetting updatePageUrl("update/pageUrl", Text);
+const HNXSetting updatePageUrlEnglish("update/pageUrlEnglish", Text);
+const HNXSetting updatePageUrlSpanish("update/pageUrlSpanish", Text);
 const HNXSetting timeRecordingHeight("TimeRecordingWidget/height", Int);
 const HNXSetting audioRecordApp("Audio/audioRecordApp", Text);
 const HNXSetting audioRecordPath("Audio/audioRecordPath", Text);
@@ -328,6 +331,9 @@ const QList<const HNXSetting *> &all()
         &photoAlbumFilename,
         &photoAlbumRemember,
         &photoAlbumLIP,
+        &updatePageUrl,
+        &updatePageUrlEnglish,
+        &updatePageUrlSpanish,
     };
     return keys;
 }

@@ -150,6 +150,13 @@ QString completerGroup(int language);  // "completer_%1": completion word lists
 QString printTextsGroup(int language); // "printTexts_%1": "version" (int, 3) and array "values"
 constexpr int printTextsVersion = 3;
 // The language codes the settings exchange file handles, in its order.
+// The update probe of the Help menu: web addresses of the maker's update page by the language
+// setting (German is also the page of every other language); no defaults, the maker's hosts are
+// deployment data.
+extern const HNXSetting updatePageUrl;        // text, URL
+extern const HNXSetting updatePageUrlEnglish; // text, URL
+extern const HNXSetting updatePageUrlSpanish; // text, URL
+
 QList<int> exchangedLanguageCodes();
 // The language the program runs in: "language" when the program offers it (the codes above and
 // 52, the American variant with the user's own texts), else German.

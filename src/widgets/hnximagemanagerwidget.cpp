@@ -1,5 +1,6 @@
 #include "hnximagemanagerwidget.h"
 
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxsqltablemodel.h"
 
@@ -16,7 +17,9 @@ HNXImageManagerWidget::Creator &creator()
     return function;
 }
 
-HNXSqlTableModel *photoModelOf(HNXDocument *document, int category, int entryId)
+} // namespace
+
+HNXSqlTableModel *HNXImageManagerWidget::photoModelOf(HNXDocument *document, int category, int entryId)
 {
     switch (category) {
     case 1:
@@ -33,7 +36,6 @@ HNXSqlTableModel *photoModelOf(HNXDocument *document, int category, int entryId)
         return nullptr;
     }
 }
-} // namespace
 
 HNXImageManagerWidget::HNXImageManagerWidget(int category, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_category(category)
@@ -61,6 +63,12 @@ HNXImageManagerWidget::HNXImageManagerWidget(int category, QWidget *parent)
     setEnabled(false);
 }
 
+HNXImageManagerWidget::HNXImageManagerWidget(int category, QWidget *parent, Bare)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_category(category)
+{
+    setEnabled(false);
+}
+
 HNXImageManagerWidget *HNXImageManagerWidget::create(int category, QWidget *parent)
 {
     if (creator())
@@ -75,7 +83,7 @@ void HNXImageManagerWidget::setCreator(const Creator &function)
 
 int HNXImageManagerWidget::photoCount() const
 {
-    return m_list->count();
+    return m_list ? m_list->count() : 0;
 }
 
 void HNXImageManagerWidget::slotDocumentOpened(HNXDocument *document)
@@ -85,6 +93,25 @@ void HNXImageManagerWidget::slotDocumentOpened(HNXDocument *document)
     m_list->clear();
     setEnabled(false);
 }
+
+void HNXImageManagerWidget::slotDocumentClosed(HNXDocument *)
+{
+    m_document = nullptr;
+    m_model = nullptr;
+    m_entryId = 0;
+    fill();
+    setEnabled(false);
+}
+
+void HNXImageManagerWidget::slot_entryWidget_currentRowChanged(int row)
+{
+    if (!m_document)
+        return;
+    HNXSqlTableModel *reports = m_document->modelEntryAll();
+    setEntry(m_category, row < 0 || !reports ? 0 : reports->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
+}
+
+void HNXImageManagerWidget::setSelectedRow(int) {}
 
 void HNXImageManagerWidget::setEntry(int category, int entryId)
 {
@@ -106,6 +133,8 @@ void HNXImageManagerWidget::showEvent(QShowEvent *event)
 
 void HNXImageManagerWidget::fill()
 {
+    if (!m_list)
+        return;
     m_list->clear();
     if (!m_model || !m_document)
         return;

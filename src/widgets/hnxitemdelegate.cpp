@@ -1,12 +1,15 @@
 #include "hnxitemdelegate.h"
+#include "hnxitemdelegatemodels.h"
 #include "cmfcompanycombobox.h"
 #include "hnxcelleditorfactory.h"
 #include "hnxcompanyformat.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
+#include "hnxfilelineedit.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
+#include "hnxtexteditcombobox.h"
 #include "hnxtimeedit.h"
 
 #include <QAbstractItemView>
@@ -53,23 +56,6 @@ const char *const kUntouchedEmpty = "hnxUntouchedEmpty";
 // carry every value back unchanged (00:00 shows as an empty time, hours are rounded to two
 // decimals, a duration of 0 shows nothing), so an editor left as it was writes nothing.
 const char *const kLoadedText = "hnxLoadedText";
-
-HNXSqlTableModel *tableModelOf(const QAbstractItemModel *model)
-{
-    if (auto *table = qobject_cast<HNXSqlTableModel *>(const_cast<QAbstractItemModel *>(model)))
-        return table;
-    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
-        return qobject_cast<HNXSqlTableModel *>(proxy->sourceModel());
-    return nullptr;
-}
-
-// Row of the index in the table model behind it (sorting or filtering proxies reorder rows).
-int tableRow(const QModelIndex &index)
-{
-    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model()))
-        return proxy->mapToSource(index).row();
-    return index.row();
-}
 
 // Minutes as "h:mm", the sign kept on the hours.
 QString minutesText(int minutes)
@@ -165,13 +151,7 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     // A locked report opens no editor; attachments may still be opened.
     if (table && !editable && kind != 31 && kind != 32)
         return nullptr;
-    if (table && !editable && kind == 31) {
-        // The attachment of a finished report is shown, never changed.
-        auto *edit = new QLineEdit(parent);
-        edit->setReadOnly(true);
-        return edit;
-    }
-    if (table && editorKinds.contains(column) && !among(kind, {0, 4, 31, 56})) {
+    if (table && editorKinds.contains(column) && !among(kind, {0, 4, 56})) {
         HNXDocument *document = table->document();
         const QString displayName = table->objectName();
         const QString headerText = table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -201,6 +181,11 @@ QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
                 list.regIdx = 1;
             return HNXCellEditorFactory::createLineEdit(parent, list);
         }
+        if (kind == 52 || kind == 54)
+            return createDefectEditor(parent, table, index, kind);
+        // Attachments of a finished report can only be opened.
+        if (kind == 31 || kind == 32)
+            return new HNXFileLineEdit(parent, kind == 32 || !editable);
         if (isTextKind(kind))
             return HNXCellEditorFactory::createTextEdit(parent, index, list);
         if (isDateKind(kind)) {
@@ -285,6 +270,8 @@ void HNXItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
             check->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
         else
             QStyledItemDelegate::setEditorData(editor, index);
+    } else if (kind == 52) {
+        static_cast<HNXTextEditComboBox *>(editor)->setSelectedId(value.toInt());
     } else if (isLineKind(kind)) {
         static_cast<QLineEdit *>(editor)->setText(value.toString());
     } else if (isTextKind(kind)) {
@@ -369,6 +356,9 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         const int current = box->currentIndex();
         if (current <= 0) // nothing chosen, or "Neu..." cancelled
             return;
+        const int company = box->itemData(current, Qt::UserRole).toInt();
+        if ((kind == 53 || kind == 55) && value.toInt() != company)
+            followCompanyChange(kind, model, index, company);
         model->setData(index, box->itemData(current, Qt::UserRole), Qt::EditRole);
     } else if (kind == 4) {
         if (auto *check = qobject_cast<QCheckBox *>(editor))
@@ -379,6 +369,16 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         const QString text = static_cast<QLineEdit *>(editor)->text();
         model->setData(index, text, Qt::EditRole);
         HNXCellEditorFactory::learn(editor, text);
+    } else if (kind == 31) {
+        const QString text = static_cast<QLineEdit *>(editor)->text();
+        if (text != value.toString()) {
+            model->setData(index, text, Qt::EditRole);
+            HNXCellEditorFactory::learn(editor, text);
+        }
+    } else if (kind == 52) {
+        writeDefectLink(static_cast<HNXTextEditComboBox *>(editor), model, index);
+    } else if (kind == 54) {
+        writeDefectDescription(editor, model, index);
     } else if (isTextKind(kind)) {
         const QString text = collapseSpaces(static_cast<QTextEdit *>(editor)->toPlainText());
         model->setData(index, text, Qt::EditRole);
@@ -586,6 +586,16 @@ void HNXItemDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
                                            const QModelIndex &index) const
 {
     const int kind = editorKinds.value(index.column(), 0);
+    if (kind == 52 && tableModelOf(index.model())) {
+        auto *picker = static_cast<HNXTextEditComboBox *>(editor);
+        const int w = option.rect.width();
+        const int h = qMin(4 * option.rect.height(), 100);
+        picker->move(option.rect.topLeft());
+        picker->resize(w, h);
+        picker->resizeTextEdit(w, h);
+        picker->resizeList(2 * w, 2 * h);
+        return;
+    }
     if (!tableModelOf(index.model()) || !editorKinds.contains(index.column()) || !isTextKind(kind)) {
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
         return;
@@ -618,5 +628,7 @@ bool HNXItemDelegate::eventFilter(QObject *object, QEvent *event)
     if (qobject_cast<QTextEdit *>(object) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
         return false;
+    if (filterDefectDescriptionKeys(object, event))
+        return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -6,6 +6,7 @@
 class CMfCompanyComboBox;
 class HNXDocument;
 class HNXSqlTableModel;
+class HNXTextEditComboBox;
 class QAbstractItemView;
 
 // Item delegate of every table view over a document table model. Each column has an editor
@@ -28,6 +29,8 @@ public:
     bool hasEditorKind(int column) const { return editorKinds.contains(column); }
 
     static void fillCompanyComboBox(HNXDocument *document, CMfCompanyComboBox *box, int kind);
+    // The described defects of a report, for the defect picker of its photos.
+    static void fillDefectPicker(HNXDocument *document, HNXTextEditComboBox *picker, int entryId);
     // Runs of blanks become one blank; an empty text becomes a single blank.
     static QString collapseSpaces(const QString &text);
 
@@ -47,8 +50,7 @@ protected:
 
 public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -62,6 +64,12 @@ private:
     void showInvalidValue() const;
     // The editor still shows what it was loaded with (or, for the breaks, the stored minutes).
     static bool untouched(QWidget *editor, int kind, const QVariant &value);
+    // Defect links of photos and defects (hnxitemdelegate_defects.cpp).
+    QWidget *createDefectEditor(QWidget *parent, HNXSqlTableModel *table, const QModelIndex &index, int kind) const;
+    void writeDefectLink(HNXTextEditComboBox *picker, QAbstractItemModel *model, const QModelIndex &index) const;
+    void followCompanyChange(int kind, QAbstractItemModel *model, const QModelIndex &index, int company) const;
+    void writeDefectDescription(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+    bool filterDefectDescriptionKeys(QObject *object, QEvent *event);
 
     QMap<int, int> editorKinds;
     int regIdx;

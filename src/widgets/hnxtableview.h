@@ -45,6 +45,8 @@ public:
     void setButtonBigviewVisible(bool visible);
     void setEditingEnabled(bool enabled);
     void setSizesValid(bool valid) { sizesValid = valid; }
+    // Widths set by the owner stand: the first paint leaves them instead of applying the rules.
+    void keepColumnWidths() { laidOut = true; }
     void setCurrentRow(int row);
     void setSortIndicator(int column, Qt::SortOrder order);
     void setDeleteInView(bool on) { deleteInView = on; }

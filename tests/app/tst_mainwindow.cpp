@@ -213,10 +213,11 @@ private slots:
         auto w = makeWindow();
         for (const char *name :
              {"actionFileNew", "actionFileExit", "actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
-              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern"})
+              "actionEntrySearchByDate", "actionNumberOfBackups", "actionFotos_verkleinern", "actionHelpShowHelp",
+              "actionUpdateTest", "actionHelpInfoDialog"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionTimeRecording", "actionSettingsLanguage", "actionHelpInfoDialog"}) {
+        for (const char *name : {"actionTimeRecording", "actionSettingsLanguage", "actionHelpHints"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }

@@ -1,20 +1,35 @@
 // Development tool: shows the main window as the program does and writes pictures of it, of
-// every menu of the menu bar opened in turn, and of the small settings dialogs, into a folder.
+// every menu of the menu bar opened in turn, of the small settings dialogs, the help and the about
+// box, into a folder.
 // tools/screenshot.sh runs it on a virtual screen.
 //
 // Usage: hnxshot <folder>
 
 #include "hnxbackupconfigdialog.h"
+#include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportmfodialog.h"
+#include "hnxcompanyimportselectdialog.h"
+#include "hnxexportoptionsdialog.h"
 #include "hnxfotoconfigdialog.h"
+#include "hnxhelpwindow.h"
 #include "hnxmainwindow.h"
+#include "hnxprojectdatawidget.h"
+#include "hnximageexportselectordialog.h"
+#include "hnximagefileformatdialog.h"
+#include "hnxmainwindow.h"
+#include "hnxphotomanagerwidget.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace
@@ -84,10 +99,106 @@ int main(int argc, char *argv[])
     ok = photos.grab().save(out.filePath(QStringLiteral("dialog-photo-size.png"))) && ok;
     photos.hide();
 
+    // The help at the page of one of the report form's help buttons, and the about box.
+    window.openHelp(HNXMainWindow::helpTopicForButton(3));
+    settle(500);
+    if (QWidget *help = window.helpWindowObject()) {
+        ok = help->grab().save(out.filePath(QStringLiteral("help.png"))) && ok;
+        help->hide();
+    }
+    QTimer::singleShot(300, &window, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ok = box->grab().save(out.filePath(QStringLiteral("dialog-about.png"))) && ok;
+            box->close();
+        }
+    });
+    window.findChild<QAction *>(QStringLiteral("actionHelpInfoDialog"))->trigger();
+
     // The sample diary, as "Musterprojekt öffnen" shows it.
     window.openSampleProject();
     settle(500);
     ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
+
+    // The project data window of the sample on each of its three tabs.
+    if (HNXProjectDataWidget *projectData = window.projectData()) {
+        for (int tab = 0; tab < 3; ++tab) {
+            projectData->setCurrentTab(tab);
+            projectData->show();
+            settle(300);
+            ok = projectData->grab().save(out.filePath(QStringLiteral("projectdata-%1.png").arg(tab))) && ok;
+        }
+        projectData->hide();
+    }
+
+    // The address import from a file, its field assignment, and the export options.
+    QTemporaryDir addressDir;
+    QFile addressFile(addressDir.filePath(QStringLiteral("adressen.csv")));
+    if (addressFile.open(QIODevice::WriteOnly)) {
+        addressFile.write(QByteArray("Gewerk;Firma;Stra\xdf"
+                                     "e;PLZ;Ort\r\nMaurer;\"Stein; Sohn\";Hauptstra\xdf"
+                                     "e 1;"
+                                     "79100;Freiburg\r\nMaler;Farbe & Co;Weg 2;79102;Freiburg\r\n"));
+        addressFile.close();
+        HNXCompanyImportDialog reading(window.currentDocumentObject(), addressFile.fileName(), &window);
+        reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
+        reading.show();
+        settle(300);
+        ok = reading.grab().save(out.filePath(QStringLiteral("address-import-file.png"))) && ok;
+        reading.hide();
+        HNXCompanyImportSelectDialog assign(window.currentDocumentObject(), reading.records(), reading.columnCount(), 1,
+                                            &window);
+        assign.show();
+        settle(300);
+        ok = assign.grab().save(out.filePath(QStringLiteral("address-import-fields.png"))) && ok;
+        assign.hide();
+    }
+    HNXCompanyImportMfoDialog fromDiary(window.currentDocumentObject(), &window);
+    if (fromDiary.openImportDatabase(HNXMainWindow::sampleProjectPath()) == 0) {
+        fromDiary.show();
+        settle(300);
+        ok = fromDiary.grab().save(out.filePath(QStringLiteral("address-import-diary.png"))) && ok;
+        fromDiary.hide();
+    }
+    HNXExportoptionsDialog exportOptions(window.currentDocumentObject(), &window);
+    exportOptions.show();
+    settle(300);
+    ok = exportOptions.grab().save(out.filePath(QStringLiteral("address-export.png"))) && ok;
+    exportOptions.hide();
+    // The photo manager of the progress photos with three pictures, the first one shown.
+    QTemporaryDir pictures;
+    QStringList files;
+    const QColor colours[] = {QColor(70, 130, 180), QColor(160, 82, 45), QColor(85, 107, 47)};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(1200, i == 1 ? 1600 : 900, QImage::Format_RGB32);
+        picture.fill(colours[i]);
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 120));
+        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Foto %1").arg(i + 1));
+        painter.end();
+        files << pictures.filePath(QStringLiteral("Baustelle-%1.jpg").arg(i + 1));
+        picture.save(files.last());
+    }
+    for (auto *manager : window.findChildren<HNXPhotoManagerWidget *>()) {
+        if (manager->category() != 1)
+            continue;
+        manager->addPhotoFiles(files, {});
+        manager->setSelectedRow(0);
+        manager->show();
+        settle(300);
+        ok = manager->grab().save(out.filePath(QStringLiteral("dialog-photo-manager.png"))) && ok;
+        manager->hide();
+    }
+    HNXImageExportSelectorDialog selector(&window);
+    selector.show();
+    settle(200);
+    ok = selector.grab().save(out.filePath(QStringLiteral("dialog-image-export.png"))) && ok;
+    selector.hide();
+    HNXImageFileFormatDialog format(&window);
+    format.show();
+    settle(200);
+    ok = format.grab().save(out.filePath(QStringLiteral("dialog-image-format.png"))) && ok;
+    format.hide();
 
     g_mainWindow = nullptr;
     window.closeDocument(false);

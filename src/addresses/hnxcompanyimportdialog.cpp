@@ -1,0 +1,357 @@
+#include "hnxcompanyimportdialog.h"
+
+#include "hnxcompanyimportselectdialog.h"
+#include "hnxprompt.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextCodec>
+#include <QVBoxLayout>
+
+namespace
+{
+// "Windows" files are Windows-1252 (a superset of Latin-1 that has the euro sign), "Apple"
+// files UTF-8.
+QByteArray codecOfOrigin(int index)
+{
+    return index == 1 ? QByteArrayLiteral("UTF-8") : QByteArrayLiteral("windows-1252");
+}
+} // namespace
+
+HNXCompanyImportDialog::HNXCompanyImportDialog(HNXDocument *document, const QString &fileName, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document),
+      fileName(fileName)
+{
+    setupUi();
+    rbComma->setChecked(true);
+    cbxCodec->addItems({tr("Windows"), tr("Apple")});
+    cbxCodec->setEditable(false);
+    leSeparator->setEnabled(false);
+    connect(rbComma, &QRadioButton::clicked, this, &HNXCompanyImportDialog::slot_rbComma_clicked);
+    connect(rbTabStop, &QRadioButton::clicked, this, &HNXCompanyImportDialog::slot_rbTabStop_clicked);
+    connect(rbSemicolon, &QRadioButton::clicked, this, &HNXCompanyImportDialog::slot_rbSemicolon_clicked);
+    connect(rbOther, &QRadioButton::clicked, this, &HNXCompanyImportDialog::slot_rbOther_clicked);
+    connect(leSeparator, &QLineEdit::textEdited, this, &HNXCompanyImportDialog::slot_leSeparator_changed);
+    connect(cbxCodec, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &HNXCompanyImportDialog::slot_cbxCodec_changed);
+    connect(pbNext, &QPushButton::clicked, this, &HNXCompanyImportDialog::slot_pbNext_clicked);
+    connect(pbCancel, &QPushButton::clicked, this, &HNXCompanyImportDialog::slot_pbCancel_clicked);
+
+    // The first reading uses the encoding the dialog shows.
+    m_codecName = codecOfOrigin(cbxCodec->currentIndex());
+    text = readFile(fileName, m_codecName);
+    if (text.isEmpty())
+        HNXPrompt::warning(parent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."));
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("HNXCompanyImportDialog"));
+    setWindowTitle(tr("Adressdatei zur Firmenliste hinzufügen"));
+    setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-programm.png")));
+    resize(476, 366);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+
+    lblCaption = new QLabel(tr("Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei "
+                               "ein.\nWenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten "
+                               "Zeile beginnen. "),
+                            this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setTextFormat(Qt::PlainText);
+    lblCaption->setWordWrap(true);
+    lblCaption->setMinimumHeight(40);
+    lblCaption->setMaximumWidth(1000);
+    grid->addWidget(lblCaption, 0, 0, 1, 5);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0, 1, 5);
+
+    auto *firstRow = new QHBoxLayout;
+    auto *lblFirstRow = new QLabel(tr("Import beginnen in Zeile"), this);
+    lblFirstRow->setObjectName(QStringLiteral("lblFirstRow"));
+    lblFirstRow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    spinBoxFirstRow = new QSpinBox(this);
+    spinBoxFirstRow->setObjectName(QStringLiteral("spinBoxFirstRow"));
+    spinBoxFirstRow->setMaximumWidth(60);
+    spinBoxFirstRow->setMinimum(1);
+    firstRow->addWidget(lblFirstRow);
+    firstRow->addWidget(spinBoxFirstRow);
+    grid->addLayout(firstRow, 2, 0);
+    grid->addItem(new QSpacerItem(20, 10), 3, 2);
+
+    auto *gbxSeparartor = new QGroupBox(tr("Trennzeichen"), this);
+    gbxSeparartor->setObjectName(QStringLiteral("gbxSeparartor"));
+    gbxSeparartor->setMaximumSize(1000, 100);
+    gbxSeparartor->setToolTip(
+        tr("Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird"));
+    auto *sepGrid = new QGridLayout(gbxSeparartor);
+    const auto radio = [gbxSeparartor](const char *name, const QString &text, const QString &tip) {
+        auto *r = new QRadioButton(text, gbxSeparartor);
+        r->setObjectName(QLatin1String(name));
+        r->setToolTip(tip);
+        return r;
+    };
+    rbComma = radio("rbComma", tr("Komma"),
+                    tr("Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind"));
+    rbTabStop = radio("rbTabStop", tr("Tabstopp"),
+                      tr("Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind"));
+    rbSemicolon = radio("rbSemicolon", tr("Semikolon"),
+                        tr("Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind"));
+    rbOther = radio("rbOther", tr("Andere:"), tr("Klicken Sie hier, um ein anderes Trennzeichen auszuwählen"));
+    leSeparator = new QLineEdit(gbxSeparartor);
+    leSeparator->setObjectName(QStringLiteral("leSeparator"));
+    leSeparator->setMaximumWidth(40);
+    leSeparator->setMaxLength(1);
+    leSeparator->setToolTip(tr("Geben Sie hier das Trennzeichen ein"));
+    sepGrid->addWidget(rbComma, 0, 0);
+    sepGrid->addWidget(rbTabStop, 0, 1);
+    sepGrid->addWidget(rbSemicolon, 1, 0);
+    sepGrid->addWidget(rbOther, 1, 1);
+    sepGrid->addWidget(leSeparator, 1, 2);
+    grid->addWidget(gbxSeparartor, 4, 0);
+
+    auto *groupBox = new QGroupBox(tr("Dateiursprung"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox->setMinimumWidth(200);
+    auto *codecLayout = new QVBoxLayout(groupBox);
+    cbxCodec = new QComboBox(groupBox);
+    cbxCodec->setObjectName(QStringLiteral("cbxCodec"));
+    cbxCodec->setMaximumWidth(200);
+    cbxCodec->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbxCodec->setToolTip(tr("Wählen Sie hier die Kodierung der Adressdatei"));
+    codecLayout->addWidget(cbxCodec);
+    grid->addWidget(groupBox, 4, 1, 1, 3);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 4);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 6, 0, 1, 4);
+
+    lblDataPreview = new QLabel(tr("Datenvorschau"), this);
+    lblDataPreview->setObjectName(QStringLiteral("lblDataPreview"));
+    grid->addWidget(lblDataPreview, 7, 0, 1, 5);
+    tableWidgetPreview = new QTableWidget(this);
+    tableWidgetPreview->setObjectName(QStringLiteral("tableWidgetPreview"));
+    tableWidgetPreview->setToolTip(tr("Vorschau der Adressdaten bei gewähltem Trennzeichen"));
+    // Column widths from the first records: measuring every text of a large file costs seconds.
+    tableWidgetPreview->horizontalHeader()->setResizeContentsPrecision(100);
+    grid->addWidget(tableWidgetPreview, 8, 0, 1, 5);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
+    buttons->addStretch();
+    pbNext =
+        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), tr("&Weiter"), this);
+    pbNext->setObjectName(QStringLiteral("pbNext"));
+    pbNext->setToolTip(tr("Felder der Adressdatei der Firmenliste zuordnen"));
+    pbCancel = new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-cancel.png")),
+                               tr("&Abbrechen"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbCancel->setToolTip(tr("Abbrechen des Imports"));
+    buttons->addWidget(pbNext);
+    buttons->addWidget(pbCancel);
+    grid->addLayout(buttons, 9, 0, 1, 5);
+
+    setTabOrder(spinBoxFirstRow, rbComma);
+    setTabOrder(rbComma, rbTabStop);
+    setTabOrder(rbTabStop, rbSemicolon);
+    setTabOrder(rbSemicolon, rbOther);
+    setTabOrder(rbOther, leSeparator);
+    setTabOrder(leSeparator, cbxCodec);
+    setTabOrder(cbxCodec, tableWidgetPreview);
+    setTabOrder(tableWidgetPreview, pbNext);
+    setTabOrder(pbNext, pbCancel);
+    grid->setRowStretch(8, 1);
+    tableWidgetPreview->setMinimumHeight(120);
+    resize(size().expandedTo(sizeHint()));
+}
+
+QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArray &codecName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QString();
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    if (!codec)
+        codec = QTextCodec::codecForLocale();
+    codec = QTextCodec::codecForUtfText(bytes, codec);
+    QString decoded = codec->toUnicode(bytes);
+    if (decoded.startsWith(QChar(0xFEFF)))
+        decoded.remove(0, 1);
+    return normaliseLineEnds(decoded);
+}
+
+QString HNXCompanyImportDialog::normaliseLineEnds(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (out.isEmpty() || !out.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
+    return out;
+}
+
+QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QChar separator, bool *unclosedQuote)
+{
+    QList<QStringList> result;
+    QStringList record;
+    QString field;
+    bool inQuotes = false;
+    const QChar quote = QLatin1Char('"'), lineFeed = QLatin1Char('\n');
+    const QString empty = QString::fromLatin1(""); // an empty field is an empty text, never null
+    for (int i = 0, n = text.size(); i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!inQuotes) {
+            if (c == lineFeed) {
+                record << (field.isNull() ? empty : field);
+                result << record;
+                record.clear();
+                field.clear();
+            } else if (c == separator) {
+                record << (field.isNull() ? empty : field);
+                field.clear();
+            } else if (c == quote) {
+                inQuotes = true;
+            } else {
+                field += c;
+            }
+        } else if (c == quote) {
+            if (i + 1 < n && text.at(i + 1) == quote) {
+                field += quote;
+                ++i;
+            } else {
+                inQuotes = false;
+            }
+        } else {
+            field += c;
+        }
+    }
+    if (unclosedQuote)
+        *unclosedQuote = inQuotes;
+    return result;
+}
+
+void HNXCompanyImportDialog::splitText()
+{
+    bool unclosed = false;
+    m_records = splitRecords(text, m_separator, &unclosed);
+    m_columnCount = 0;
+    for (const QStringList &r : qAsConst(m_records))
+        m_columnCount = qMax(m_columnCount, r.size());
+    if (unclosed)
+        HNXPrompt::warning(this, tr("Dateifehler"),
+                           tr("Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort "
+                              "wurde nicht gelesen.\nGelesene Datensätze: %1")
+                               .arg(m_records.size()));
+    const bool any = !m_records.isEmpty();
+    pbNext->setEnabled(any);
+    lblDataPreview->setText(any ? tr("Datenvorschau")
+                                : tr("Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann."));
+}
+
+void HNXCompanyImportDialog::fillPreview()
+{
+    for (int r = 0; r < m_records.size(); ++r) {
+        const QStringList &record = m_records.at(r);
+        for (int i = 0; i < record.size(); ++i) {
+            auto *item = new QTableWidgetItem(record.at(i));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            tableWidgetPreview->setItem(r, i, item);
+        }
+    }
+}
+
+void HNXCompanyImportDialog::refreshPreview()
+{
+    splitText();
+    tableWidgetPreview->clear();
+    tableWidgetPreview->setRowCount(m_records.size());
+    tableWidgetPreview->setColumnCount(m_columnCount);
+    tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableWidgetPreview->setUpdatesEnabled(false);
+    fillPreview();
+    tableWidgetPreview->setUpdatesEnabled(true);
+    spinBoxFirstRow->setMaximum(qMax(1, int(m_records.size())));
+    tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void HNXCompanyImportDialog::slot_rbComma_clicked()
+{
+    m_separator = QLatin1Char(',');
+    leSeparator->setEnabled(false);
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_rbSemicolon_clicked()
+{
+    m_separator = QLatin1Char(';');
+    leSeparator->setEnabled(false);
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_rbTabStop_clicked()
+{
+    m_separator = QLatin1Char('\t');
+    leSeparator->setEnabled(false);
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_rbOther_clicked()
+{
+    leSeparator->setEnabled(true);
+    if (!leSeparator->text().isEmpty())
+        m_separator = leSeparator->text().at(0);
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_leSeparator_changed(const QString &separator)
+{
+    if (separator.isEmpty())
+        return;
+    m_separator = separator.at(0);
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_cbxCodec_changed(int index)
+{
+    m_codecName = codecOfOrigin(index);
+    text = readFile(fileName, m_codecName);
+    if (text.isEmpty()) {
+        HNXPrompt::warning(this, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."));
+        refreshPreview();
+        reject();
+        return;
+    }
+    refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_pbNext_clicked()
+{
+    if (m_records.isEmpty())
+        return;
+    const int first = qBound(0, spinBoxFirstRow->value() - 1, int(m_records.size()) - 1);
+    HNXCompanyImportSelectDialog next(document, m_records, m_columnCount, first, this);
+    hide();
+    const int result = next.exec();
+    show();
+    if (result != 0)
+        accept();
+    else
+        reject();
+}
+
+void HNXCompanyImportDialog::slot_pbCancel_clicked()
+{
+    reject();
+}

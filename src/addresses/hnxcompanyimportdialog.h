@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class HNXDocument;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+// First step of the address import from a delimited text file: reads the file in the encoding
+// shown, splits it with the chosen separator and previews every record. "Weiter" goes on to the
+// field assignment; nothing is written here.
+class HNXCompanyImportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    HNXCompanyImportDialog(HNXDocument *document, const QString &fileName, QWidget *parent);
+
+    // The file decoded by the named codec (a byte-order mark wins), with CR LF, lone CR and LF all
+    // ending lines, ending with a line feed; empty when it cannot be read.
+    static QString readFile(const QString &fileName, const QByteArray &codecName);
+    static QString normaliseLineEnds(const QString &text);
+    // Records and fields; quotes enclose separators, line breaks and doubled quotes.
+    // unclosedQuote tells when the text ended inside quotes (that record is dropped).
+    static QList<QStringList> splitRecords(const QString &text, QChar separator, bool *unclosedQuote = nullptr);
+
+    QList<QStringList> records() const { return m_records; }
+    int columnCount() const { return m_columnCount; }
+    QChar separator() const { return m_separator; }
+    QByteArray codecName() const { return m_codecName; }
+
+public slots:
+    void slot_rbComma_clicked();
+    void slot_rbSemicolon_clicked();
+    void slot_rbTabStop_clicked();
+    void slot_rbOther_clicked();
+    void slot_leSeparator_changed(const QString &separator);
+    void slot_cbxCodec_changed(int index);
+    void slot_pbNext_clicked();
+    void slot_pbCancel_clicked();
+
+private:
+    void setupUi();
+    void fillPreview();
+    void refreshPreview();
+    // Splits the text again and tells the user about an unclosed quote or an empty result.
+    void splitText();
+
+    HNXDocument *document;
+    QString fileName;
+    QChar m_separator = QLatin1Char(',');
+    QByteArray m_codecName;
+    QString text;
+    QList<QStringList> m_records;
+    int m_columnCount = 0;
+
+    QLabel *lblCaption = nullptr;
+    QSpinBox *spinBoxFirstRow = nullptr;
+    QRadioButton *rbComma = nullptr;
+    QRadioButton *rbTabStop = nullptr;
+    QRadioButton *rbSemicolon = nullptr;
+    QRadioButton *rbOther = nullptr;
+    QLineEdit *leSeparator = nullptr;
+    QComboBox *cbxCodec = nullptr;
+    QLabel *lblDataPreview = nullptr;
+    QTableWidget *tableWidgetPreview = nullptr;
+    QPushButton *pbNext = nullptr;
+    QPushButton *pbCancel = nullptr;
+};

@@ -1,0 +1,308 @@
+#include "hnxcompanyimportmfodialog.h"
+
+#include "hnxcompanyimport.h"
+#include "hnxdocument.h"
+#include "hnxprompt.h"
+#include "hnxshell.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString ConnectionName = QStringLiteral("IMPORTDB");
+const char *const Columns[11] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                 "city", "telephone", "telefax",  "mobile",  "email"};
+} // namespace
+
+HNXCompanyImportMfoDialog::HNXCompanyImportMfoDialog(HNXDocument *document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document)
+{
+    setupUi();
+}
+
+HNXCompanyImportMfoDialog::~HNXCompanyImportMfoDialog()
+{
+    if (importDatabase.isValid())
+        closeImportDatabase();
+}
+
+void HNXCompanyImportMfoDialog::setupUi()
+{
+    HNXCompanyImport::setupDialog(this, "HNXCompanyImportMfoDialog", 597, 544);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    const auto spacer = [layout] {
+        layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    };
+    const auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *selectAll[2] = {}, *clear[2] = {};
+    const auto group = [&](int i, const char *name, const QString &title, QTableWidget *&table, const char *tableName,
+                           const char *allName, const char *clearName) {
+        auto *box = new QGroupBox(title, this);
+        box->setObjectName(QLatin1String(name));
+        auto *inner = new QVBoxLayout(box);
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        selectAll[i] = button(allName, tr("Alle auswählen"));
+        clear[i] = button(clearName, tr("Auswahl aufheben"));
+        row->addWidget(selectAll[i]);
+        row->addWidget(clear[i]);
+        inner->addLayout(row);
+        table = new QTableWidget(box);
+        table->setObjectName(QLatin1String(tableName));
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        inner->addWidget(table);
+        layout->addWidget(box);
+    };
+    spacer();
+    group(0, "gbxSelectPersons", tr("Am Bau beteiligte Personen"), twSelectPersons, "twSelectPersons",
+          "pbSelectAllPersons", "pbClearPersonSelection");
+    spacer();
+    group(1, "gbxSelectCompanies", tr("Gewerke/Baufirmen"), twSelectCompanies, "twSelectCompanies",
+          "pbSelectAllCompanies", "pbClearCompanySelection");
+    spacer();
+    QPushButton *import = nullptr, *cancel = nullptr;
+    layout->addLayout(HNXCompanyImport::buttonRow(this, &import, &cancel));
+    setTabOrder(selectAll[0], clear[0]);
+    setTabOrder(clear[0], import);
+    setTabOrder(import, cancel);
+    connect(selectAll[0], &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbSelectAllPersons_clicked);
+    connect(clear[0], &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbClearPersonSelection_clicked);
+    connect(selectAll[1], &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbSelectAllCompanies_clicked);
+    connect(clear[1], &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbClearCompanySelection_clicked);
+    connect(import, &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbImport_clicked);
+    connect(cancel, &QPushButton::clicked, this, &HNXCompanyImportMfoDialog::slot_pbCancel_clicked);
+}
+
+int HNXCompanyImportMfoDialog::openImportDatabase(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return -1;
+    importDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+    importDatabase.setDatabaseName(fileName);
+    // Nothing is written to the other diary; read-only also keeps a wrong name from creating a file.
+    importDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!importDatabase.open()) {
+        HNXPrompt::warning(nullptr, tr("Datenbankfehler"),
+                           tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(importDatabase.lastError().text()));
+        closeImportDatabase();
+        return -2;
+    }
+    if (checkCompanyTable() != 0) {
+        closeImportDatabase();
+        return -3;
+    }
+    if (!readCompanyRows(m_persons, 1) || !readCompanyRows(m_companies, 2)) {
+        closeImportDatabase();
+        return -4;
+    }
+    if (m_persons.isEmpty() && m_companies.isEmpty()) {
+        closeImportDatabase();
+        HNXPrompt::warning(nullptr, tr("Firmen-Import"), tr("Die Firmenliste der Import-Datenbank ist leer."));
+        return -5;
+    }
+    fillTable(twSelectPersons, m_persons, true);
+    fillTable(twSelectCompanies, m_companies, false);
+    closeImportDatabase();
+    return 0;
+}
+
+void HNXCompanyImportMfoDialog::fillTable(QTableWidget *table, const QList<QStringList> &rows, bool persons)
+{
+    table->setRowCount(rows.size());
+    table->setColumnCount(12);
+    for (int r = 0; r < rows.size(); ++r) {
+        auto *cell = new QWidget;
+        auto *box = new QCheckBox(cell);
+        box->setChecked(true);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->addWidget(box);
+        cellLayout->setAlignment(Qt::AlignCenter);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        table->setCellWidget(r, 0, cell);
+        for (int i = 0; i < 11; ++i) {
+            auto *item = new QTableWidgetItem(rows.at(r).value(i));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table->setItem(r, i + 1, item);
+        }
+    }
+    table->setHorizontalHeaderLabels({QString(), persons ? tr("Typ") : tr("Gewerk"), tr("Vorname"), tr("Nachname"),
+                                      tr("Firma"), tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"),
+                                      tr("Handy"), tr("E-Mail")});
+}
+
+QHash<QString, QString> HNXCompanyImportMfoDialog::readCompanyColumns()
+{
+    QSqlQuery query(importDatabase);
+    query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
+    query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
+    if (!query.exec())
+        return {};
+    while (query.next())
+        if (query.value(0).toString() == QLatin1String("company"))
+            return HNXDocument::parseTableColumns(query.value(1).toString());
+    return {};
+}
+
+int HNXCompanyImportMfoDialog::checkCompanyTable()
+{
+    QSqlQuery(importDatabase).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    const QHash<QString, QString> columns = readCompanyColumns();
+    if (columns.isEmpty()) {
+        HNXPrompt::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company fehlt"));
+        return -2;
+    }
+    for (const char *name : {"id", "category", "type", "firstname", "lastname", "company", "street", "plz", "city",
+                             "telephone", "telefax", "mobile", "email"})
+        if (!columns.contains(QLatin1String(name))) {
+            HNXPrompt::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company ungültig"));
+            return -3;
+        }
+    orderById = !columns.contains(QStringLiteral("pos"));
+    return 0;
+}
+
+bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int category)
+{
+    if (category != 1 && category != 2)
+        return false;
+    QString sql = QStringLiteral("SELECT id, category, type, firstname, lastname, company, street, plz, city, "
+                                 "telephone, telefax, mobile, email");
+    if (!orderById)
+        sql += QStringLiteral(", pos");
+    sql += QStringLiteral(" FROM company WHERE category=:category ORDER BY ");
+    sql += orderById ? QStringLiteral("id;") : QStringLiteral("pos;");
+    QSqlQuery query(importDatabase);
+    query.prepare(sql);
+    query.bindValue(QStringLiteral(":category"), category);
+    if (!query.exec()) {
+        if (query.lastError().type() != QSqlError::NoError) {
+            HNXPrompt::warning(nullptr, tr("SQL Error"), query.lastError().text());
+            return false;
+        }
+        return true;
+    }
+    const QSqlRecord record = query.record();
+    int positions[11];
+    for (int i = 0; i < 11; ++i)
+        positions[i] = record.indexOf(QLatin1String(Columns[i]));
+    while (query.next()) {
+        QStringList row;
+        for (int position : positions)
+            row << query.value(position).toString();
+        list << row;
+    }
+    // A row that could not be read ends the loop as if there were no more.
+    if (query.lastError().type() != QSqlError::NoError) {
+        HNXPrompt::warning(nullptr, tr("SQL Error"), query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+void HNXCompanyImportMfoDialog::closeImportDatabase()
+{
+    importDatabase.close();
+    importDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(ConnectionName);
+}
+
+void HNXCompanyImportMfoDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    twSelectPersons->resizeRowsToContents();
+    twSelectCompanies->resizeRowsToContents();
+}
+
+bool HNXCompanyImportMfoDialog::isPicked(int table, int row) const
+{
+    QWidget *cell = (table == 0 ? twSelectPersons : twSelectCompanies)->cellWidget(row, 0);
+    auto *box = cell ? cell->findChild<QCheckBox *>() : nullptr;
+    return box && box->isChecked();
+}
+
+void HNXCompanyImportMfoDialog::setPicked(int table, int row, bool on)
+{
+    QWidget *cell = (table == 0 ? twSelectPersons : twSelectCompanies)->cellWidget(row, 0);
+    if (auto *box = cell ? cell->findChild<QCheckBox *>() : nullptr)
+        box->setChecked(on);
+}
+
+void HNXCompanyImportMfoDialog::setAllPicked(QTableWidget *table, int count, bool on)
+{
+    for (int r = 0; r < count; ++r)
+        setPicked(table == twSelectPersons ? 0 : 1, r, on);
+}
+
+void HNXCompanyImportMfoDialog::slot_pbSelectAllPersons_clicked()
+{
+    setAllPicked(twSelectPersons, m_persons.size(), true);
+}
+
+void HNXCompanyImportMfoDialog::slot_pbClearPersonSelection_clicked()
+{
+    setAllPicked(twSelectPersons, m_persons.size(), false);
+}
+
+void HNXCompanyImportMfoDialog::slot_pbSelectAllCompanies_clicked()
+{
+    setAllPicked(twSelectCompanies, m_companies.size(), true);
+}
+
+void HNXCompanyImportMfoDialog::slot_pbClearCompanySelection_clicked()
+{
+    setAllPicked(twSelectCompanies, m_companies.size(), false);
+}
+
+void HNXCompanyImportMfoDialog::slot_pbCancel_clicked()
+{
+    reject();
+}
+
+void HNXCompanyImportMfoDialog::slot_pbImport_clicked()
+{
+    QList<HNXCompanyImport::Row> rows;
+    const QList<QStringList> *lists[2] = {&m_persons, &m_companies};
+    for (int t = 0; t < 2; ++t)
+        for (int r = 0; r < lists[t]->size(); ++r) {
+            if (!isPicked(t, r))
+                continue;
+            HNXCompanyImport::Row row;
+            row.list = t + 1;
+            const QStringList &values = lists[t]->at(r);
+            // A NULL of the other diary leaves the empty text the new row starts with.
+            for (int i = 0; i < 11; ++i)
+                if (!values.value(i).isNull())
+                    row.values.insert(QLatin1String(Columns[i]), values.at(i));
+            rows << row;
+        }
+    if (rows.isEmpty()) {
+        HNXPrompt::information(this, tr("Firmen-Import"), tr("Sie haben keine Datensätze zum Import ausgewählt"));
+        return;
+    }
+    if (!HNXCompanyImport::appendAndSubmit(document, rows, this, QStringLiteral("HNXCompanyImportMfoDialog"),
+                                           QStringLiteral("slot_pbImport_clicked"), __LINE__)) {
+        reject();
+        return;
+    }
+    g_documentModified = true;
+    HNXPrompt::information(this, tr("Firmen-Import"),
+                           tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(rows.size()));
+    accept();
+}

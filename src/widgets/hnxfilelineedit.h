@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLineEdit>
+
+class HNXDocument;
+class QToolButton;
+
+// The cell editor of a report table's document column: it copies a chosen document into the
+// folder "<diary>_files" beside the diary under a numbered name, opens it, or removes it (the
+// file goes with the next save). The cell holds only the file name.
+class HNXFileLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    HNXFileLineEdit(QWidget *parent, bool openOnly);
+
+    // The attachment folder of a diary file, in native separators.
+    static QString attachmentFolder(const QString &diaryPath);
+    // The attachment's path for a cell text; empty when the text is not a plain file name (a
+    // diary from elsewhere must not reach files outside its folder).
+    static QString attachmentPath(const QString &diaryPath, const QString &name);
+
+public slots:
+    void completer_clicked();
+    void opener_clicked();
+    void remover_clicked();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QToolButton *makeButton(const char *name, const QString &toolTip, const char *icon);
+    void showButtons();
+    void focusBack();
+    // False (focus given back) without a document, a diary path or a text; else the file's path,
+    // empty when the text is no plain name.
+    bool attachedFile(QString *path);
+    int readCounter(const QString &folder);
+    void writeCounter(const QString &folder, int number);
+
+    QToolButton *chooseButton = nullptr;
+    QToolButton *openButton = nullptr;
+    QToolButton *removeButton = nullptr;
+    bool dialogOpen = false;
+};

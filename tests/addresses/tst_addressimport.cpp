@@ -1,0 +1,411 @@
+#include "addresstestutil.h"
+#include "documenttestutil.h"
+#include "hnxcompanyimport.h"
+#include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportmfodialog.h"
+#include "hnxcompanyimportselectcombobox.h"
+#include "hnxcompanyimportselectdialog.h"
+#include "hnxcompanyimportselectrecordsdialog.h"
+#include "hnxdocument.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtest.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using addresstest::whenModal;
+
+namespace
+{
+// Address files as Windows programs write them (the import's first reading is "Windows").
+QString writeText(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(text.toLatin1());
+    return path;
+}
+
+// Chooses field position k (1..11) for each file column, as a user leaving each box does.
+void assign(HNXCompanyImportSelectDialog *dialog, const QList<int> &positions)
+{
+    auto *table = dialog->findChild<QTableWidget *>("twAssignTable");
+    for (int column = 0; column < positions.size(); ++column) {
+        auto *box = qobject_cast<HNXCompanyImportSelectComboBox *>(table->cellWidget(column, 1));
+        box->setCurrentIndex(positions.at(column));
+        dialog->settleChoice(box);
+    }
+}
+
+QString sha(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// Position of a field choice: field code + 1.
+enum Pos { Skip = 0, Type = 1, First = 2, Last = 3, Company = 4, Street = 5, Plz = 6, City = 7 };
+} // namespace
+
+class TestAddressImport : public QObject
+{
+    Q_OBJECT
+private:
+    HNXDocument doc;
+
+    QString count(const QString &where)
+    {
+        return doctest::query(doc, QStringLiteral("SELECT COUNT(*) FROM company WHERE ") + where);
+    }
+
+    // The whole file import as a user runs it: reading step, field assignment, then what
+    // `finish` does in the assignment (it presses a button).
+    int runFileImport(const QString &path, int firstRow, std::function<void(HNXCompanyImportSelectDialog *)> finish)
+    {
+        HNXCompanyImportDialog reading(&doc, path, nullptr);
+        reading.findChild<QSpinBox *>("spinBoxFirstRow")->setValue(firstRow);
+        bool ran = false;
+        whenModal<HNXCompanyImportSelectDialog>(finish, &ran);
+        reading.findChild<QPushButton *>("pbNext")->click();
+        if (!ran)
+            return -1;
+        return reading.result();
+    }
+
+private slots:
+    void init()
+    {
+        g_mainWindow = nullptr;
+        g_documentModified = false;
+        QVERIFY(doc.create());
+    }
+    void cleanup() { doc.close(); }
+
+    // One list: every record from the start row, fields in field order, cut to the column widths.
+    void oneListFromStartRow()
+    {
+        QTemporaryDir dir;
+        QString text = QStringLiteral("Firma,Name,PLZ\n");
+        for (int i = 1; i < 13; ++i)
+            text += QStringLiteral("Firma %1,Name %1,%2\n").arg(i).arg(10000 + i);
+        text += QStringLiteral("Lange GmbH,%1,12345678901234567\n").arg(QString(70, 'n'));
+        const QString path = writeText(dir, "firmen.csv", text);
+        ScriptedPrompt prompt;
+        const int result = runFileImport(path, 3, [](HNXCompanyImportSelectDialog *d) {
+            QCOMPARE(d->currentRecord(), 0); // shows the file's first record whatever the start
+            assign(d, {Company, Last, Plz});
+            // "Nachname" taken from column 2 by column 3 leaves column 2 empty
+            assign(d, {Company, Last, Last});
+            assign(d, {Company, Last, Plz});
+            QCOMPARE(d->assignment(), (QMap<int, int>{{2, 1}, {3, 0}, {5, 2}}));
+            d->findChild<QPushButton *>("pbImport")->click();
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(count("category = 2"), QStringLiteral("12"));
+        QCOMPARE(doctest::query(doc, "SELECT company, lastname, plz, type FROM company WHERE category = 2 "
+                                     "ORDER BY pos LIMIT 1"),
+                 QStringLiteral("Firma 2|Name 2|10002|"));
+        QCOMPARE(doctest::query(doc, "SELECT length(lastname), plz FROM company WHERE company = 'Lange GmbH'"),
+                 QStringLiteral("64|1234567890123456"));
+        QVERIFY(prompt.saw(QStringLiteral("12 Adressen wurden der Firmenliste hinzugefügt.")));
+        QVERIFY(prompt.saw(QStringLiteral("Für 2 Adressfelder wurden Texte gekürzt")));
+        QVERIFY(g_documentModified);
+        QVERIFY(!doc.modelCompany2()->hasPendingChanges());
+    }
+
+    void cutRule_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("cuts");
+        QTest::newRow("PLZ 16") << QString(16, '1') << int(CompanyImportField::Plz) << 16 << 0;
+        QTest::newRow("PLZ 17") << QString(17, '1') << int(CompanyImportField::Plz) << 16 << 1;
+        QTest::newRow("first name 70") << QString(70, 'a') << int(CompanyImportField::Firstname) << 64 << 1;
+        QTest::newRow("street 140") << QString(140, 'a') << int(CompanyImportField::Street) << 128 << 1;
+        QTest::newRow("company 128") << QString(128, 'a') << int(CompanyImportField::Company) << 128 << 0;
+    }
+    void cutRule()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(int, length);
+        QFETCH(int, cuts);
+        int counter = 0;
+        QCOMPARE(CompanyImportField::fieldText({value}, 0, code, &counter).size(), length);
+        QCOMPARE(counter, cuts);
+        // A record shorter than the assigned column: an empty text, nothing counted.
+        QCOMPARE(CompanyImportField::fieldText({value}, 3, code, &counter), QString());
+        QCOMPARE(counter, cuts);
+    }
+
+    void noFieldAssignedKeepsTheDialogOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = writeText(dir, "a.csv", "a,b\n");
+        ScriptedPrompt prompt;
+        bool stillOpen = false;
+        const int result = runFileImport(path, 1, [&](HNXCompanyImportSelectDialog *d) {
+            d->findChild<QPushButton *>("pbImport")->click();
+            stillOpen = d->isVisible();
+            d->findChild<QPushButton *>("pbCancel")->click();
+        });
+        QVERIFY(stillOpen);
+        QVERIFY(prompt.saw(QStringLiteral("Sie haben keine Felder der Firmenliste ausgewählt!")));
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(count("1"), QStringLiteral("3"));
+    }
+
+    // Both lists: "Zurück" returns to the assignment with its choices, "Weiter" shows a fresh
+    // table, and each record goes where its row says; records before the start never appear.
+    void bothListsWithBack()
+    {
+        QTemporaryDir dir;
+        const QString path = writeText(dir, "both.csv",
+                                       "Typ,Name,Firma\nBauherr,Berg,\nStatiker,Kunz,Kunz AG\nMaler,,Farbe GmbH\n"
+                                       "Elektro,,Strom KG\nPrüfer,Lenz,\nskip,me,\n");
+        ScriptedPrompt prompt;
+        int backRows = -1;
+        const int result = runFileImport(path, 2, [&](HNXCompanyImportSelectDialog *d) {
+            assign(d, {Type, Last, Company});
+            d->findChild<QRadioButton *>("rbAssignRecords")->click();
+            QCOMPARE(d->findChild<QPushButton *>("pbImport")->text(), QStringLiteral("Weiter"));
+            whenModal<HNXCompanyImportSelectRecordsDialog>([&](HNXCompanyImportSelectRecordsDialog *r) {
+                auto *table = r->findChild<QTableWidget *>("twAssignTable");
+                backRows = table->rowCount();
+                QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Typ/Gewerk"));
+                QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Berg"));
+                r->setTargetOfRow(0, 1);
+                r->findChild<QPushButton *>("pbBack")->click();
+            });
+            d->findChild<QPushButton *>("pbImport")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->assignment().size(), 3);
+            whenModal<HNXCompanyImportSelectRecordsDialog>([&](HNXCompanyImportSelectRecordsDialog *r) {
+                QCOMPARE(r->targetOfRow(0), 0); // fresh
+                r->findChild<QPushButton *>("pbSelectAll2Company2")->click();
+                r->setTargetOfRow(0, 1);
+                r->setTargetOfRow(1, 1);
+                r->setTargetOfRow(4, 1);
+                r->setTargetOfRow(5, 0);
+                r->findChild<QPushButton *>("pbImport")->click();
+            });
+            d->findChild<QPushButton *>("pbImport")->click();
+        });
+        QCOMPARE(backRows, 6);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(doctest::query(doc, "SELECT type, lastname, company FROM company WHERE category = 1 AND id > 3 "
+                                     "ORDER BY pos"),
+                 QStringLiteral("Bauherr|Berg|\nStatiker|Kunz|Kunz AG\nPrüfer|Lenz|"));
+        QCOMPARE(doctest::query(doc, "SELECT type, company FROM company WHERE category = 2 ORDER BY pos"),
+                 QStringLiteral("Maler|Farbe GmbH\nElektro|Strom KG"));
+        QVERIFY(prompt.saw(QStringLiteral("5 Adressen wurden der Firmenliste hinzugefügt.")));
+    }
+
+    // A submit that the diary refuses leaves nothing of the import behind: not in the file, not
+    // pending in the lists for a later OK to write.
+    void failedSubmitRollsBack()
+    {
+        QVERIFY(doctest::exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.company = 'FAIL' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QTemporaryDir dir;
+        const QString path = writeText(dir, "fail.csv", "A,Anna\nB,Bert\nFAIL,Fritz\n");
+        const int persons = doc.modelCompany1()->rowCount();
+        ScriptedPrompt prompt;
+        const int result = runFileImport(path, 1, [](HNXCompanyImportSelectDialog *d) {
+            assign(d, {Company, Last});
+            d->findChild<QRadioButton *>("rbAssignRecords")->click();
+            whenModal<HNXCompanyImportSelectRecordsDialog>([](HNXCompanyImportSelectRecordsDialog *r) {
+                r->setTargetOfRow(0, 1);
+                r->setTargetOfRow(1, 1);
+                r->setTargetOfRow(2, 2); // persons are stored first, then the firm fails
+                r->findChild<QPushButton *>("pbImport")->click();
+            });
+            d->findChild<QPushButton *>("pbImport")->click();
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(prompt.saw(QStringLiteral("refused")));
+        QVERIFY(prompt.saw(QStringLiteral("Es wurde keine Adresse importiert.")));
+        QVERIFY(!g_documentModified);
+        QCOMPARE(count("1"), QStringLiteral("3"));
+        QCOMPARE(doc.modelCompany1()->rowCount(), persons);
+        QVERIFY(!doc.modelCompany1()->hasPendingChanges());
+        QVERIFY(!doc.modelCompany2()->hasPendingChanges());
+        QVERIFY(doc.modelCompany1()->submitAllLogged());
+        QCOMPARE(count("1"), QStringLiteral("3"));
+        QCOMPARE(doc.transactionDepth(), 0);
+    }
+
+    void largeFileTwice()
+    {
+        QTemporaryDir dir;
+        QString text;
+        for (int i = 0; i < 10000; ++i)
+            text += QStringLiteral("Firma %1;\"Straße %1; Hof\";%2;Stadt\n").arg(i).arg(10000 + i);
+        const QString path = writeText(dir, "big.csv", text);
+        ScriptedPrompt prompt;
+        for (int round = 1; round <= 2; ++round) {
+            HNXCompanyImportDialog reading(&doc, path, nullptr);
+            reading.findChild<QRadioButton *>("rbSemicolon")->click();
+            QCOMPARE(reading.records().size(), 10000);
+            whenModal<HNXCompanyImportSelectDialog>([](HNXCompanyImportSelectDialog *d) {
+                assign(d, {Company, Street, Plz, City});
+                d->findChild<QPushButton *>("pbImport")->click();
+            });
+            reading.findChild<QPushButton *>("pbNext")->click();
+            QCOMPARE(reading.result(), int(QDialog::Accepted));
+            // Nothing checks for duplicates: the same file twice gives every address twice.
+            QCOMPARE(count("category = 2"), QString::number(10000 * round));
+        }
+        QCOMPARE(doctest::query(doc, "SELECT COUNT(DISTINCT company), MAX(pos) - MIN(pos) FROM company "
+                                     "WHERE category = 2 AND street = 'Straße 9999; Hof'"),
+                 QStringLiteral("1|10000"));
+    }
+
+    // Fixtures of other diaries built with sqlite3, and what opening them gives.
+    void otherDiaryCodes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString full = "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname "
+                             "TEXT, lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, "
+                             "telefax TEXT, mobile TEXT, email TEXT, pos INTEGER);";
+        QTest::newRow("no name") << QString() << -1 << QString();
+        QTest::newRow("cannot open") << "<missing>" << -2 << "Fehler beim Öffnen der Import-Datenbank:";
+        QTest::newRow("no company table") << "CREATE TABLE hnx (id INTEGER);" << -3 << "Tabelle company fehlt";
+        QTest::newRow("not SQLite") << "<text>" << -3 << "Tabelle company fehlt";
+        QString noMobile = full;
+        noMobile.replace(" mobile TEXT,", "");
+        QTest::newRow("without mobile") << noMobile << -3 << "Tabelle company ungültig";
+        QTest::newRow("rows unreadable") << "<damaged>" << -4 << "malformed";
+        QTest::newRow("empty lists") << full + "INSERT INTO company (id, category) VALUES (7, -1);" << -5
+                                     << "Die Firmenliste der Import-Datenbank ist leer.";
+        QTest::newRow("persons only") << full + "INSERT INTO company (id, category, type) VALUES (1, 1, 'Bauherr');"
+                                      << 0 << QString();
+    }
+    void otherDiaryCodes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath("other.mf2");
+        if (sql.isNull()) {
+            path.clear();
+        } else if (sql == "<missing>") {
+            path = dir.filePath("nowhere/other.mf2");
+        } else if (sql == "<text>") {
+            writeText(dir, "other.mf2", "Dies ist keine Datenbank, nur Text.\n");
+        } else if (sql == "<damaged>") {
+            QString build = "PRAGMA page_size = 1024; CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, "
+                            "type TEXT, firstname TEXT, lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, "
+                            "telephone TEXT, telefax TEXT, mobile TEXT, email TEXT, pos INTEGER);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                            "INSERT INTO company SELECT i, 1 + i % 2, 'T', 'F', 'L', printf('%.300c', 'x'), '', '', "
+                            "'', '', '', '', '', i FROM n;";
+            int exit = -1;
+            hnxtest::sqlite3(path, build, &exit);
+            QCOMPARE(exit, 0);
+            const int root =
+                hnxtest::sqlite3(path, "SELECT rootpage FROM sqlite_master WHERE name = 'company'").trimmed().toInt();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(qint64(root - 1) * 1024);
+            f.write(QByteArray(1024, char(0xff)));
+        } else {
+            int exit = -1;
+            hnxtest::sqlite3(path, sql, &exit);
+            QCOMPARE(exit, 0);
+        }
+        const bool existed = QFileInfo::exists(path);
+        const QString before = existed ? sha(path) : QString();
+        ScriptedPrompt prompt;
+        {
+            HNXCompanyImportMfoDialog dialog(&doc, nullptr);
+            QCOMPARE(dialog.openImportDatabase(path), code);
+            if (message.isEmpty())
+                QVERIFY(prompt.messages().isEmpty());
+            else
+                QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join('|')));
+        }
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("IMPORTDB")));
+        // Read-only: the other diary stays as it was, and a wrong name creates no file.
+        QCOMPARE(QFileInfo::exists(path), existed);
+        if (existed) {
+            QCOMPARE(sha(path), before);
+            QVERIFY(!QFileInfo::exists(path + "-journal"));
+        }
+    }
+
+    void importFromOtherDiary()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("other.mf2");
+        int exit = -1;
+        hnxtest::sqlite3(path,
+                         "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
+                         "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax "
+                         "TEXT, mobile TEXT, email TEXT, pos INTEGER);"
+                         "INSERT INTO company VALUES (1, 1, 'Bauherr', 'Eva', 'Ost', '', 'Weg 1', '1', 'A', '', '', "
+                         "'', 'eva@x', 2);"
+                         "INSERT INTO company VALUES (2, 1, 'Planer', NULL, 'West', '', '', '', '', '', '', '', '', 1);"
+                         "INSERT INTO company VALUES (3, -1, 'Kopie', '', 'Alt', '', '', '', '', '', '', '', '', 3);"
+                         "INSERT INTO company VALUES (4, 2, 'Maurer', '', '', 'Stein AG', '', '', '', '', '', '', "
+                         "'', 1);"
+                         "INSERT INTO company VALUES (5, 2, 'Maler', '', '', 'Farbe', '', '', '', '', '', '', '', 2);",
+                         &exit);
+        QCOMPARE(exit, 0);
+        ScriptedPrompt prompt;
+        HNXCompanyImportMfoDialog dialog(&doc, nullptr);
+        QCOMPARE(dialog.openImportDatabase(path), 0);
+        QVERIFY(!dialog.orderedById());
+        QCOMPARE(dialog.persons().size(), 2);                                  // the frozen copy is not read
+        QCOMPARE(dialog.persons().first().value(0), QStringLiteral("Planer")); // by pos
+        // Nothing picked: told, and the dialog stays.
+        dialog.findChild<QPushButton *>("pbClearPersonSelection")->click();
+        dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
+        dialog.show();
+        dialog.findChild<QPushButton *>("pbImport")->click();
+        QVERIFY(prompt.saw(QStringLiteral("Sie haben keine Datensätze zum Import ausgewählt")));
+        QVERIFY(dialog.isVisible());
+        dialog.findChild<QPushButton *>("pbSelectAllPersons")->click();
+        dialog.setPicked(1, 1, true);
+        dialog.findChild<QPushButton *>("pbImport")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(prompt.saw(QStringLiteral("3 Adressen wurden der Firmenliste hinzugefügt.")));
+        QCOMPARE(doctest::query(doc,
+                                "SELECT type, firstname, lastname, email FROM company WHERE category = 1 AND id > 3 "
+                                "ORDER BY pos"),
+                 QStringLiteral("Planer||West|\nBauherr|Eva|Ost|eva@x"));
+        QCOMPARE(doctest::query(doc, "SELECT type, company FROM company WHERE category = 2"),
+                 QStringLiteral("Maler|Farbe"));
+    }
+
+    void otherDiaryWithoutPosIsReadById()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.mf2");
+        hnxtest::sqlite3(path, "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname "
+                               "TEXT, lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, "
+                               "telefax TEXT, mobile TEXT, email TEXT);"
+                               "INSERT INTO company (id, category, type) VALUES (9, 2, 'Zweiter'), (3, 2, 'Erster');");
+        ScriptedPrompt prompt;
+        HNXCompanyImportMfoDialog dialog(&doc, nullptr);
+        QCOMPARE(dialog.openImportDatabase(path), 0);
+        QVERIFY(dialog.orderedById());
+        QCOMPARE(dialog.companies().value(0).value(0), QStringLiteral("Erster"));
+        QVERIFY(dialog.persons().isEmpty());
+    }
+};
+
+HNX_TEST_MAIN(TestAddressImport)
+#include "tst_addressimport.moc"

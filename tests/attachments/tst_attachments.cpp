@@ -1,0 +1,180 @@
+#include "documenttestutil.h"
+#include "hnxdocument.h"
+#include "hnxfilelineedit.h"
+#include "hnxitemdelegate.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+
+#include <QSettings>
+#include <QToolButton>
+
+// The attachment field of the document columns: copies into "<diary>_files" with a numbered
+// name and a counter file, opening and removing, on real diaries in temporary folders.
+
+class TestAttachments : public QObject
+{
+    Q_OBJECT
+
+    HNXDocument m_doc;
+    QTemporaryDir m_tmp;
+
+    QString diary() const { return m_tmp.filePath("Bau ä.mf2"); }
+    QString folder() const { return m_tmp.filePath("Bau ä_files"); }
+
+    QString makeFile(const QString &name, const QByteArray &content = "Inhalt")
+    {
+        const QString path = m_tmp.filePath("quelle/" + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+
+    QByteArray counterBytes()
+    {
+        QFile f(folder() + "/counter.txt");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+
+    bool save()
+    {
+        ScriptedPrompt prompt;
+        return m_doc.save(diary()) == 0;
+    }
+
+private slots:
+    void init()
+    {
+        g_mainWindow = nullptr;
+        g_documentModified = false;
+        QSettings().clear();
+        QVERIFY(m_tmp.isValid());
+        QVERIFY(m_doc.create());
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_doc.close());
+        QDir(folder()).removeRecursively();
+        QFile::remove(diary());
+    }
+
+    void untitledDiaryRefusesAttaching()
+    {
+        HNXFileLineEdit field(nullptr, false);
+        ScriptedPrompt prompt;
+        field.completer_clicked();
+        QCOMPARE(prompt.texts(), QStringList{"Bitte speichern Sie zunächst das Projekt, anschließend können Sie "
+                                             "Dokumente hizufügen."});
+        QVERIFY(prompt.fileRequests().isEmpty());
+        QVERIFY(field.text().isEmpty());
+    }
+
+    void attachingNumbersTheCopies()
+    {
+        QVERIFY(save());
+        HNXFileLineEdit field(nullptr, false);
+        ScriptedPrompt prompt;
+        prompt.answerFile(makeFile("Plan EG.pdf", "plan"));
+        field.completer_clicked();
+        QCOMPARE(prompt.fileRequests().first().caption, QString("Dokument auswählen"));
+        QCOMPARE(field.text(), QString("Plan EG_00001.pdf"));
+        QVERIFY(g_documentModified);
+        QFile copy(folder() + "/Plan EG_00001.pdf");
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("plan"));
+        QCOMPARE(counterBytes(), QByteArray::fromHex("000000020031"));
+
+        // A file without suffix keeps the dot; the counter goes on.
+        HNXFileLineEdit second(nullptr, false);
+        prompt.answerFile(makeFile("Bericht"));
+        second.completer_clicked();
+        QCOMPARE(second.text(), QString("Bericht_00002."));
+        QCOMPARE(counterBytes(), QByteArray::fromHex("000000020032"));
+        QSettings settings;
+        QCOMPARE(settings.value("fileDialogPaths/documentAddPath").toString(), m_tmp.filePath("quelle"));
+
+        // A counter that holds no number starts again at 1; that name exists: nothing is copied.
+        {
+            QFile counter(folder() + "/counter.txt");
+            QVERIFY(counter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            counter.write("Unsinn");
+        }
+        HNXFileLineEdit third(nullptr, false);
+        prompt.answerFile(makeFile("Plan EG.pdf", "neu"));
+        third.completer_clicked();
+        QVERIFY(third.text().isEmpty());
+        QVERIFY(prompt.saw("Die gewählte Datei konnte nicht kopiert werden."));
+        QVERIFY(copy.seek(0));
+        QCOMPARE(copy.readAll(), QByteArray("plan"));
+        QCOMPARE(counterBytes(), QByteArray("Unsinn"));
+    }
+
+    void openingAndRemovingStayInTheDiarysFolder()
+    {
+        QVERIFY(save());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXFileLineEdit field(nullptr, false);
+        prompt.answerFile(makeFile("Foto.jpg"));
+        field.completer_clicked();
+        field.opener_clicked();
+        QCOMPARE(desktop.requests.size(), 1);
+        QVERIFY(desktop.requests.first().url.toLocalFile().endsWith("/Bau ä_files/Foto_00001.jpg"));
+
+        // A cell text from a diary made elsewhere that points out of the folder opens nothing
+        // and deletes nothing.
+        const QString outside = makeFile("geheim.txt");
+        HNXFileLineEdit foreign(nullptr, false);
+        foreign.setText("../quelle/geheim.txt");
+        foreign.opener_clicked();
+        QCOMPARE(desktop.requests.size(), 1);
+        QVERIFY(prompt.saw("Dokument wurde nicht gefunden"));
+        foreign.remover_clicked();
+        QVERIFY(foreign.text().isEmpty());
+
+        // The real attachment goes with the next save.
+        field.remover_clicked();
+        QVERIFY(field.text().isEmpty());
+        QVERIFY(QFile::exists(folder() + "/Foto_00001.jpg"));
+        QVERIFY(save());
+        QVERIFY(!QFile::exists(folder() + "/Foto_00001.jpg"));
+        QVERIFY(QFile::exists(outside));
+    }
+
+    void finishedReportsOnlyOpenAttachments()
+    {
+        QVERIFY(doctest::exec(
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+            "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+            "deficiencies, construction_material_sample, print_notice, print_telephone_notice) VALUES (7, 1, '007', "
+            "'2021-03-05', '08:00:00', '16:00:00', '08:00:00', '', '', '', '', '', '', '', 0, 0, 0)"));
+        HNXSqlTableModel *materials = m_doc.modelEntryConstructionmaterial(7);
+        HNXTableView view;
+        view.setModel(materials);
+        auto *delegate = qobject_cast<HNXItemDelegate *>(view.itemDelegate());
+        const int column = materials->fieldIndex("document");
+        QCOMPARE(delegate->editorKind(column), 31);
+        QVERIFY(materials->insertRow(0));
+        const QModelIndex cell = materials->index(0, column);
+        materials->setData(cell, "Lieferschein_00003.pdf");
+        for (bool editable : {true, false}) {
+            delegate->editable = editable;
+            std::unique_ptr<QWidget> editor(delegate->createEditor(view.viewport(), QStyleOptionViewItem(), cell));
+            auto *field = qobject_cast<HNXFileLineEdit *>(editor.get());
+            QVERIFY(field);
+            QCOMPARE(field->findChild<QToolButton *>("chooseButton") != nullptr, editable);
+            QCOMPARE(field->findChild<QToolButton *>("removeButton") != nullptr, editable);
+            QVERIFY(field->findChild<QToolButton *>("openButton"));
+            delegate->setEditorData(field, cell);
+            QCOMPARE(field->text(), QString("Lieferschein_00003.pdf"));
+        }
+        materials->revertAll();
+    }
+};
+
+HNX_TEST_MAIN(TestAttachments)
+#include "tst_attachments.moc"

@@ -1,0 +1,228 @@
+#include "documenttestutil.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnximageexportselectordialog.h"
+#include "hnximagefileformatdialog.h"
+#include "hnxmainwindow.h"
+#include "hnxphotomanagerwidget.h"
+#include "hnxsettingkeys.h"
+#include "hnxtest.h"
+#include "photofixtures.h"
+
+#include <QBitArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTimer>
+
+// The photo commands of the main window: the report editor's photo buttons, the export over
+// many reports and its selector dialog.
+
+namespace
+{
+QPixmap picture()
+{
+    QPixmap pixmap(32, 24);
+    pixmap.fill(Qt::darkGreen);
+    return pixmap;
+}
+} // namespace
+
+class TestPhotoExport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    std::unique_ptr<HNXMainWindow> makeWindow()
+    {
+        auto w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        return w;
+    }
+
+    // Reports with the given numbers (and user ids) besides the one a new diary starts with.
+    QList<int> addReports(const QStringList &numbers, const QStringList &userIds = {}, int locked = 0)
+    {
+        QList<int> ids;
+        static int next = 100;
+        for (int i = 0; i < numbers.size(); ++i) {
+            const int id = ++next;
+            doctest::exec(
+                QString("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                        "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                        "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                        "print_telephone_notice, user_id) VALUES (%1, %2, '%3', '2021-03-05', '08:00:00', "
+                        "'16:00:00', '08:00:00', '', '', '', '', '', '', '', 0, 0, 0, '%4')")
+                    .arg(id)
+                    .arg(locked)
+                    .arg(numbers.at(i), userIds.value(i)));
+            ids << id;
+        }
+        return ids;
+    }
+
+    void addPhoto(HNXDocument *doc, int id, int entryId, int category)
+    {
+        const int imageId = doc->createImage(picture());
+        QVERIFY(doctest::exec(QString("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                      "comment, date, relation_id) VALUES (%1, %2, 1, %3, %4, 'f', '', '2021-03-01', "
+                                      "-1)")
+                                  .arg(id)
+                                  .arg(entryId)
+                                  .arg(category)
+                                  .arg(imageId)));
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        g_documentModified = false;
+    }
+    void cleanup() { g_mainWindow = nullptr; }
+
+    void photoButtonsOpenTheCategorysManager()
+    {
+        auto w = makeWindow();
+        QVERIFY(w->findChild<QAction *>("actionImagesExport")->isEnabled());
+        const QList<HNXImageManagerWidget *> panels = w->findChildren<HNXImageManagerWidget *>();
+        QCOMPARE(panels.size(), 5);
+        for (HNXImageManagerWidget *panel : panels) {
+            QVERIFY(qobject_cast<HNXPhotoManagerWidget *>(panel));
+            // They follow the report editor's report.
+            QCOMPARE(panel->currentEntryId(), w->currentEntryId());
+        }
+        // Following the shown report is no edit of the diary.
+        QVERIFY(!g_documentModified);
+        const char *const buttons[] = {"pushButtonPhotos1", "pushButtonPhotos2", "pushButtonPhotos3",
+                                       "pushButtonPhotos4", "pushButtonPhotos5"};
+        const char *const titles[] = {"Bilder Leistungsstand", "Bilder Mängel", "Bilder Behinderungen",
+                                      "Bilder Wichtige Baumaßnahmen", "Bilder Baustoffe"};
+        for (int i = 0; i < 5; ++i) {
+            QString shown;
+            int category = 0;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<HNXPhotoManagerWidget *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                shown = dialog->windowTitle();
+                category = dialog->category();
+                dialog->reject();
+            });
+            auto *button = w->findChild<QPushButton *>(buttons[i]);
+            QVERIFY(button);
+            button->click();
+            QCOMPARE(shown, QString(titles[i]));
+            QCOMPARE(category, i + 1);
+        }
+    }
+
+    void exportOverManyReports()
+    {
+        auto w = makeWindow();
+        HNXDocument *doc = w->currentDocumentObject();
+        const QList<int> ids = addReports({"005", "006"}, {"", "x/../../y"});
+        addPhoto(doc, 41, ids.at(0), 1);
+        addPhoto(doc, 42, ids.at(0), 2);
+        addPhoto(doc, 43, ids.at(1), 1);
+        const QString folder = m_tmp.filePath("export");
+        QVERIFY(QDir().mkpath(folder));
+        QBitArray progressOnly(5);
+        progressOnly.setBit(0);
+
+        ScriptedPrompt prompt;
+        QCOMPARE(w->exportImages(ids, progressOnly, folder, 2), 2);
+        QCOMPARE(prompt.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files,
+                 QStringList({"Bericht_005_Leistungsstand_0041.jpg", "Bericht_006-x_.._.._y_Leistungsstand_0043.jpg"}));
+        QCOMPARE(photofixtures::identify(folder + "/" + files.first()), QString("JPEG 32x24"));
+
+        // Again: the question for the first clash, "Datei ersetzen" for all answers the second.
+        prompt.clear();
+        prompt.answer(0, true);
+        QBitArray all(5, true);
+        QCOMPARE(w->exportImages(ids, all, folder, 2), 3);
+        int asked = 0;
+        for (const HNXMessageRequest &m : prompt.messages())
+            asked += m.text.startsWith("Es existiert bereits eine Datei") ? 1 : 0;
+        QCOMPARE(asked, 1);
+        QCOMPARE(prompt.messages().last().text, QString("3 Bilder wurden exportiert."));
+
+        prompt.clear();
+        QBitArray materials(5);
+        materials.setBit(4);
+        QCOMPARE(w->exportImages(ids, materials, folder, 1), 0);
+        QCOMPARE(prompt.texts(), QStringList{"Die Auswahl enthielt keine Bilder."});
+    }
+
+    void formatDialogReturnsTheChosenFormat()
+    {
+        HNXImageFileFormatDialog plain(nullptr);
+        QCOMPARE(plain.fileFormat(), 1);
+        plain.findChild<QPushButton *>("pushButtonOK")->click();
+        QCOMPARE(plain.fileFormat(), 1);
+        HNXImageFileFormatDialog bitmap(nullptr);
+        bitmap.findChild<QRadioButton *>("radioButtonFormatBMP")->setChecked(true);
+        bitmap.findChild<QPushButton *>("pushButtonOK")->click();
+        QCOMPARE(bitmap.fileFormat(), 4);
+        QCOMPARE(bitmap.result(), int(QDialog::Accepted));
+        // Closed without a choice (Escape): the stored format stays.
+        ScriptedPrompt prompt;
+        prompt.answer(-1);
+        HNXImageFileFormatDialog escaped(nullptr);
+        escaped.findChild<QRadioButton *>("radioButtonFormatJPG")->setChecked(true);
+        QCOMPARE(escaped.exec(), int(QDialog::Rejected));
+        QCOMPARE(escaped.fileFormat(), 1);
+    }
+
+    void selectorChoosesReports()
+    {
+        auto w = makeWindow();
+        HNXDocument *doc = w->currentDocumentObject();
+        const QList<int> drafts = addReports({"006", "006a", "008"});
+        const QList<int> finished = addReports({"007"}, {}, 1);
+        doc->modelEntryAll()->select();
+        const QString folder = m_tmp.filePath("ziel");
+        QVERIFY(QDir().mkpath(folder));
+
+        HNXImageExportSelectorDialog dialog(w.get());
+        dialog.setDocument(doc);
+        ScriptedPrompt prompt;
+        dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
+        QCOMPARE(dialog.findChild<QLineEdit *>("leToEntry")->text(), QString("8"));
+        dialog.findChild<QLineEdit *>("leFromEntry")->setText("6");
+        dialog.findChild<QLineEdit *>("leToEntry")->setText("7");
+        prompt.answerFile(folder);
+        dialog.on_pbOk_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QList<int> expected{drafts.at(0), drafts.at(1), finished.at(0)};
+        QList<int> got = dialog.entryIds();
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, expected);
+        QCOMPARE(dialog.exportFolder(), folder);
+        QCOMPARE(dialog.fileFormat(), 1);
+        QCOMPARE(HNXSettingKeys::imageExportPath.toString(), folder);
+
+        dialog.findChild<QRadioButton *>("rbAllLockedEntries")->setChecked(true);
+        dialog.on_pbOk_clicked();
+        QCOMPARE(dialog.entryIds(), QList<int>{finished.at(0)});
+
+        // Range from above to below takes nothing: a warning, the dialog stays.
+        dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
+        dialog.findChild<QLineEdit *>("leFromEntry")->setText("9");
+        dialog.findChild<QLineEdit *>("leToEntry")->setText("5");
+        prompt.clear();
+        dialog.on_pbOk_clicked();
+        QCOMPARE(prompt.texts(), QStringList{"Sie haben keinen Bericht ausgewählt."});
+
+        dialog.on_pbCancel_clicked();
+        QCOMPARE(dialog.categories().size(), 0);
+        QCOMPARE(dialog.fileFormat(), 0);
+    }
+};
+
+HNX_TEST_MAIN(TestPhotoExport)
+#include "tst_photoexport.moc"

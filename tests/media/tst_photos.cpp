@@ -1,0 +1,612 @@
+#include "documenttestutil.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnximageexportname.h"
+#include "hnxphotomanagerwidget.h"
+#include "hnxsettingkeys.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+#include "photofixtures.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+
+#include <sys/resource.h>
+
+// The photo manager on real diaries: pictures made by ImageMagick and exiftool, stored pictures
+// taken out with sqlite3's writefile() and measured by identify.
+
+using namespace photofixtures;
+
+namespace
+{
+const int kReport = 7;
+
+QPixmap colouredPicture(int w, int h, const QColor &colour)
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+class TestPhotos : public QObject
+{
+    Q_OBJECT
+
+    HNXDocument m_doc;
+    QTemporaryDir m_tmp;
+
+    void addReport(int id, const QString &number, const QString &userId)
+    {
+        QVERIFY(doctest::exec(
+            QString("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                    "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                    "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                    "print_telephone_notice, user_id) VALUES (%1, 0, '%2', '2021-03-05', '08:00:00', '16:00:00', "
+                    "'08:00:00', '', '', '', '', '', '', '', 0, 0, 0, '%3')")
+                .arg(id)
+                .arg(number, userId)));
+        m_doc.modelEntryAll()->select();
+    }
+
+    // A photo row; imageId -1 stores NULL.
+    void addPhotoRow(int id, int category, int pos, int imageId, const QString &caption, int relation = -1)
+    {
+        QVERIFY(doctest::exec(QString("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                      "comment, date, relation_id) VALUES (%1, %2, %3, %4, %5, '%6', '', "
+                                      "'2021-03-01', %7)")
+                                  .arg(id)
+                                  .arg(kReport)
+                                  .arg(pos)
+                                  .arg(category)
+                                  .arg(imageId > 0 ? QString::number(imageId) : QStringLiteral("NULL"))
+                                  .arg(caption)
+                                  .arg(relation)));
+    }
+
+    std::unique_ptr<HNXPhotoManagerWidget> panel(int category)
+    {
+        auto p = std::make_unique<HNXPhotoManagerWidget>(category, nullptr);
+        p->slotDocumentOpened(&m_doc);
+        p->setEntry(category, kReport);
+        return p;
+    }
+
+    QString column(HNXSqlTableModel *model, const char *field)
+    {
+        model->fetchAll();
+        QStringList out;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QVariant v = model->value(row, field, Qt::EditRole);
+            out << (v.userType() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+        }
+        return out.join(',');
+    }
+
+    // The stored picture (or thumbnail) of an image row, written out by sqlite3 and measured.
+    QString stored(int imageId, const char *blob)
+    {
+        QTemporaryDir dir;
+        const QString copy = doctest::snapshot(m_doc, dir);
+        const QString out = dir.filePath(QStringLiteral("blob.jpg"));
+        int code = -1;
+        hnxtest::sqlite3(
+            copy, QString("SELECT writefile('%1', %2) FROM image WHERE id = %3").arg(out, blob).arg(imageId), &code);
+        return code == 0 ? identify(out) : QString();
+    }
+
+    void selectRows(HNXPhotoManagerWidget &p, const QList<int> &rows)
+    {
+        QAbstractItemModel *model = p.tableView()->model();
+        QItemSelectionModel *selection = p.tableView()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(model->index(row, 5), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!rows.isEmpty())
+            selection->setCurrentIndex(model->index(rows.last(), 5), QItemSelectionModel::NoUpdate);
+    }
+
+private slots:
+    void init()
+    {
+        g_mainWindow = nullptr;
+        QSettings().clear();
+        QVERIFY(m_tmp.isValid());
+        QVERIFY(m_doc.create());
+        addReport(kReport, "012a", QString());
+        addReport(8, "013", QString());
+        HNXSettingKeys::fotoImageSize.setValue(200);
+        g_documentModified = false;
+    }
+
+    void cleanup() { QVERIFY(m_doc.close()); }
+
+    // First, while the process's peak memory is still low.
+    void hugeJpegIsDecodedScaled()
+    {
+        const QString big = m_tmp.filePath("gross.jpg");
+        // 12000 x 9000 streamed through cjpeg, so that making it needs no memory either.
+        QVERIFY(shell(QString("{ printf 'P6\\n12000 9000\\n255\\n'; head -c 324000000 /dev/zero; } | "
+                              "cjpeg -quality 30 > '%1'")
+                          .arg(big)));
+        HNXSettingKeys::fotoImageSize.setValue(1000);
+        auto p = panel(1);
+        const long before = peakResidentKiB();
+        QCOMPARE(p->addPhotoFiles({big}, {"gross.jpg"}), 1);
+        const long grown = peakResidentKiB() - before;
+        // Decoded whole it would take 432 MB; scaled, a few.
+        QVERIFY2(grown < 120 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(grown)));
+        const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
+        QCOMPARE(stored(imageId, "image"), QString("JPEG 1000x750"));
+        QCOMPARE(stored(imageId, "thumbnail"), QString("JPEG 240x180"));
+    }
+
+    void addFilesStoresUprightSizedPhotosWithDates()
+    {
+        // A folder with an umlaut: EXIF date and orientation must still be read.
+        QDir(m_tmp.path()).mkpath("Fotos ä");
+        const QString dir = m_tmp.filePath("Fotos ä");
+        const QString upright = dir + "/hoch.jpg";
+        QVERIFY(jpeg(upright, 400, 300));
+        QVERIFY(exif(upright, {"-Orientation#=6", "-DateTimeOriginal=2021:03:01 23:30:00"}));
+        QVERIFY(shell(QString("touch -d '2021-03-05 10:00' '%1'").arg(upright)));
+        const QString scan = dir + "/scan.jpg";
+        QVERIFY(jpeg(scan, 300, 300));
+        QVERIFY(shell(QString("touch -d '2020-05-06 12:00' '%1'").arg(scan)));
+        const QString broken = dir + "/kaputt.jpg";
+        {
+            QFile f(broken);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kein Bild, nur Text");
+        }
+        // An EXIF block whose directory offset points far outside the file.
+        const QString badExif = dir + "/exifdefekt.jpg";
+        QVERIFY(jpeg(badExif, 200, 100));
+        {
+            QFile f(badExif);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray bytes = f.readAll();
+            f.close();
+            const QByteArray app1 = QByteArray::fromHex("ffe10012") + QByteArray("Exif\0\0", 6) +
+                                    QByteArray::fromHex("4d4d002a7ffffff0ffff");
+            bytes.insert(2, app1);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        QVERIFY(shell(QString("touch -d '2019-01-02 08:00' '%1'").arg(badExif)));
+
+        auto p = panel(1);
+        ScriptedPrompt prompt;
+        prompt.answerFile(QStringList{upright, scan, broken, badExif});
+        p->on_toolButtonAddImages_clicked();
+
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.fileRequests().first().caption, QString("Fotos auswählen"));
+        QCOMPARE(prompt.fileRequests().first().filter, QString("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"));
+        HNXSqlTableModel *model = p->photoModel();
+        QCOMPARE(column(model, "caption"), QString("hoch.jpg,scan.jpg,exifdefekt.jpg"));
+        QCOMPARE(column(model, "date"), QString("2021-03-01,2020-05-06,2019-01-02"));
+        QCOMPARE(column(model, "pos"), QString("1,2,3"));
+        // The file that is no picture: no row, and one message naming it after the run.
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.messages().first().text.contains("kaputt.jpg"));
+        QVERIFY(!prompt.messages().first().text.contains("scan.jpg"));
+        QVERIFY(g_documentModified);
+
+        const int turned = model->value(0, "photo_image_id", Qt::EditRole).toInt();
+        QCOMPARE(stored(turned, "image"), QString("JPEG 150x200"));
+        QCOMPARE(stored(turned, "thumbnail"), QString("JPEG 180x240"));
+        const int square = model->value(1, "photo_image_id", Qt::EditRole).toInt();
+        QCOMPARE(stored(square, "image"), QString("JPEG 200x200"));
+        QCOMPARE(doctest::query(m_doc, QString("SELECT image_width, image_height, thumbnail_width, thumbnail_height "
+                                               "FROM image WHERE id = %1")
+                                           .arg(turned)),
+                 QString("150|200|180|240"));
+        // The first new photo is current and shown.
+        QCOMPARE(p->tableView()->currentIndex().row(), 0);
+    }
+
+    void folderIsAddedInNameOrder()
+    {
+        const QString dir = m_tmp.filePath("ordner");
+        QDir().mkpath(dir);
+        for (const char *name : {"b.jpg", "A.JPG", "IMG_10.png", "IMG_9.png"})
+            QVERIFY(jpeg(dir + "/" + name, 40, 30));
+        QFile notes(dir + "/notizen.txt");
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+
+        auto p = panel(3);
+        ScriptedPrompt prompt;
+        prompt.answerFile(dir);
+        p->on_toolButtonAddFolder_clicked();
+        QCOMPARE(prompt.fileRequests().first().caption, QString("Fotos-Ordner wählen"));
+        QCOMPARE(column(p->photoModel(), "caption"), QString("A.JPG,IMG_10.png,IMG_9.png,b.jpg"));
+        QCOMPARE(column(p->photoModel(), "type"), QString("3,3,3,3"));
+        QVERIFY(g_documentModified);
+
+        // A cancelled folder choice adds nothing and changes nothing.
+        g_documentModified = false;
+        p->on_toolButtonAddFolder_clicked();
+        QCOMPARE(p->photoModel()->rowCount(), 4);
+        QVERIFY(!g_documentModified);
+    }
+
+    void followingTheReportEditorIsNoEdit()
+    {
+        addPhotoRow(1, 1, 1, m_doc.createImage(colouredPicture(64, 48, Qt::red)), "Rohbau");
+        HNXPhotoManagerWidget p(1, nullptr);
+        p.slotDocumentOpened(&m_doc);
+        QVERIFY(!p.isEnabled());
+        const int row7 = m_doc.modelEntryAll()->rowById(kReport);
+        const int row8 = m_doc.modelEntryAll()->rowById(8);
+        p.slot_entryWidget_currentRowChanged(row7);
+        QVERIFY(p.isEnabled());
+        QCOMPARE(p.photoCount(), 1);
+        p.slot_entryWidget_currentRowChanged(row8);
+        QCOMPARE(p.photoCount(), 0);
+        p.slot_entryWidget_currentRowChanged(-1);
+        QVERIFY(!p.isEnabled());
+        QVERIFY(!g_documentModified);
+        p.slot_entryWidget_currentRowChanged(row7);
+        p.slotDocumentClosed(&m_doc);
+        QVERIFY(!p.isEnabled());
+        QCOMPARE(p.photoModel(), nullptr);
+    }
+
+    void removingKeepsOrderSharedPicturesAndDefectCounts()
+    {
+        const int a = m_doc.createImage(colouredPicture(64, 48, Qt::red));
+        const int b = m_doc.createImage(colouredPicture(64, 48, Qt::green));
+        const int c = m_doc.createImage(colouredPicture(64, 48, Qt::blue));
+        QVERIFY(doctest::exec(QString("INSERT INTO entry_progress (id, entry_id, type, description, roomname, "
+                                      "roombook_number, pos, image_cnt) VALUES (900, %1, 4, 'Riss', '', '', 1, 2)")
+                                  .arg(kReport)));
+        addPhotoRow(1, 2, 1, a, "erstes", 900);
+        addPhotoRow(2, 2, 2, b, "zweites");
+        addPhotoRow(3, 2, 3, a, "drittes", 900);
+        addPhotoRow(4, 2, 4, c, "viertes");
+        auto p = panel(2);
+        HNXSqlTableModel *defects = m_doc.modelEntryDfcy(kReport);
+        ScriptedPrompt prompt;
+
+        // Abort keeps everything.
+        selectRows(*p, {0, 1});
+        prompt.answer(QMessageBox::Abort);
+        p->on_toolButtonRemoveImages_clicked();
+        QCOMPARE(p->photoModel()->rowCount(), 4);
+        QCOMPARE(
+            prompt.messages().last().text,
+            QString("Sie haben 2 Bilder zum Löschen ausgewählt.\nSollen diese Bilder tatsächlich gelöscht werden?"));
+        QCOMPARE(prompt.messages().last().title, QString("Bild löschen"));
+
+        prompt.answer(QMessageBox::Ok);
+        p->on_toolButtonRemoveImages_clicked();
+        QCOMPARE(column(p->photoModel(), "caption"), QString("drittes,viertes"));
+        QCOMPARE(column(p->photoModel(), "pos"), QString("1,2"));
+        QCOMPARE(doctest::query(m_doc, "SELECT pos FROM entry_photo ORDER BY pos"), QString("1\n2"));
+        // Picture a is still shown by the third row; b had no other user.
+        QCOMPARE(doctest::query(m_doc, "SELECT id FROM image ORDER BY id"), QString("%1\n%2").arg(a).arg(c));
+        QCOMPARE(defects->value(defects->rowById(900), "image_cnt", Qt::EditRole).toInt(), 1);
+        QVERIFY(g_documentModified);
+
+        selectRows(*p, {0});
+        prompt.answer(QMessageBox::Ok);
+        p->on_toolButtonRemoveImages_clicked();
+        QCOMPARE(prompt.messages().last().text,
+                 QString("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild tatsächlich gelöscht werden?"));
+        QCOMPARE(doctest::query(m_doc, "SELECT id FROM image ORDER BY id"), QString::number(c));
+        QCOMPARE(defects->value(defects->rowById(900), "image_cnt", Qt::EditRole).toInt(), 0);
+
+        prompt.answer(QMessageBox::Ok);
+        p->on_toolButtonRemoveAll_clicked();
+        QCOMPARE(prompt.messages().last().text, QString("Sollen tatsächlich ALLE Bilder gelöscht werden?"));
+        QCOMPARE(p->photoModel()->rowCount(), 0);
+        QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM image"), QString("0"));
+    }
+
+    void rotatingStoresTheTurnedPicture_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("left") << "slot_rotateImageLeft" << QSize(48, 64);
+        QTest::newRow("right") << "slot_rotateImageRight" << QSize(48, 64);
+        QTest::newRow("half") << "slot_flipImage" << QSize(64, 48);
+    }
+
+    void rotatingStoresTheTurnedPicture()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QSize, size);
+        QPixmap source = colouredPicture(64, 48, Qt::blue);
+        {
+            QPainter painter(&source);
+            painter.fillRect(0, 0, 16, 12, Qt::red);
+        }
+        const int id = m_doc.createImage(source);
+        addPhotoRow(1, 1, 1, id, "Rohbau");
+        auto p = panel(1);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->tableView()->setCurrentIndex(p->tableView()->model()->index(0, 5));
+        QVERIFY(p->hasPreview());
+        QVERIFY(QMetaObject::invokeMethod(p.get(), qPrintable(slot)));
+        QVariantMap meta;
+        QVERIFY(m_doc.getImageMetadata(id, meta));
+        QCOMPARE(QSize(meta["image_width"].toInt(), meta["image_height"].toInt()), size);
+        QCOMPARE(p->previewImageId(), id);
+        // The red corner went where the turn takes it.
+        const QImage turned = m_doc.imagePixmap(id).toImage();
+        const QPoint corner = slot == "slot_rotateImageLeft"    ? QPoint(2, turned.height() - 3)
+                              : slot == "slot_rotateImageRight" ? QPoint(turned.width() - 3, 2)
+                                                                : QPoint(turned.width() - 3, turned.height() - 3);
+        QVERIFY(qRed(turned.pixel(corner)) > 200 && qBlue(turned.pixel(corner)) < 80);
+    }
+
+    void droppedBlockStaysSelectedAndShown()
+    {
+        QList<int> ids;
+        for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)})
+            ids << m_doc.createImage(colouredPicture(64, 48, colour));
+        for (int i = 0; i < 4; ++i)
+            addPhotoRow(i + 1, 1, i + 1, ids.at(i), QString("f%1").arg(i + 1));
+        auto p = panel(1);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        HNXSqlTableModel *model = p->photoModel();
+        QVERIFY(!g_documentModified);
+        const int caption = model->fieldIndex("caption");
+        std::unique_ptr<QMimeData> mime(model->mimeData({model->index(2, caption), model->index(3, caption)}));
+        QVERIFY(model->dropMimeData(mime.get(), Qt::MoveAction, -1, -1, model->index(0, caption)));
+        QCoreApplication::processEvents();
+        QCOMPARE(column(model, "caption"), QString("f3,f4,f1,f2"));
+        QVERIFY(g_documentModified);
+        QCOMPARE(column(model, "pos"), QString("1,2,3,4"));
+        const QModelIndexList rows = p->tableView()->selectionModel()->selectedRows(5);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(p->previewImageId(), ids.at(2));
+    }
+
+    void exportFileNames_data()
+    {
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<int>("photoId");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sub-number") << "/x/Haus A.neu.mf2"
+                                    << "012a"
+                                    << "" << 7 << 1 << "Haus A.neu_Bericht_012a_Leistungsstand_0007";
+        QTest::newRow("blank and user") << "/x/P.mf2"
+                                        << "12 b"
+                                        << "u1" << 12345 << 2 << "P_Bericht_12-u1_Mängel_12345";
+        QTest::newRow("no digits") << "/x/P.mf2"
+                                   << "A5"
+                                   << "" << 3 << 3 << "P_Bericht__Behinderungen_0003";
+        QTest::newRow("untitled") << ""
+                                  << "012a (Entwurf)"
+                                  << "" << 37 << 2 << "Bericht_012a_Mängel_0037";
+        QTest::newRow("hyphen") << ""
+                                << "12-3"
+                                << "" << 1 << 9 << "Bericht_12-_0001";
+        QTest::newRow("user id with folders") << ""
+                                              << "5"
+                                              << "../../etc/x" << 1 << 4 << "Bericht_5-.._.._etc_x_Baumaßnahmen_0001";
+    }
+
+    void exportFileNames()
+    {
+        QFETCH(QString, diary);
+        QFETCH(QString, number);
+        QFETCH(QString, userId);
+        QFETCH(int, photoId);
+        QFETCH(int, category);
+        QFETCH(QString, name);
+        QCOMPARE(HNXImageExportName::fileName(diary, number, userId, photoId, category), name);
+        QVERIFY(!HNXImageExportName::targetInside(m_tmp.path(), name + ".png").isEmpty());
+        QVERIFY(HNXImageExportName::targetInside(m_tmp.path(), "../x.png").isEmpty());
+        QCOMPARE(HNXImageExportName::extension(0), QString(".png"));
+        QCOMPARE(HNXImageExportName::extension(4), QString(".bmp"));
+    }
+
+    void eachExportFormatIsWritten_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("identified");
+        QTest::newRow("png") << 1 << "PNG 64x48";
+        QTest::newRow("jpg") << 2 << "JPEG 64x48";
+        QTest::newRow("tif") << 3 << "TIFF 64x48";
+        QTest::newRow("bmp") << 4 << "BMP3 64x48";
+        QTest::newRow("unknown") << 7 << "PNG 64x48";
+    }
+
+    void eachExportFormatIsWritten()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, identified);
+        const int id = m_doc.createImage(colouredPicture(64, 48, Qt::red));
+        const QString target = m_tmp.filePath("bild" + HNXImageExportName::extension(format));
+        QCOMPARE(m_doc.saveImageToFile(id, target), 0);
+        QCOMPARE(identify(target), identified);
+        QCOMPARE(m_doc.saveImageToFile(id + 100, target), 1);
+        // A target that cannot be written leaves nothing behind.
+        QCOMPARE(m_doc.saveImageToFile(id, target + "/nicht/da.png"), 2);
+        QVERIFY(QFile::remove(target));
+    }
+
+    void exportSeveralAsksAtClashes()
+    {
+        // A report whose user id from the mobile app would climb out of the export folder.
+        QVERIFY(doctest::exec(QString("UPDATE entry SET user_id = '../../ausbruch' WHERE id = %1").arg(kReport)));
+        m_doc.modelEntryAll()->select();
+        QList<int> ids;
+        for (int i = 0; i < 3; ++i) {
+            ids << m_doc.createImage(colouredPicture(64, 48, Qt::red));
+            addPhotoRow(11 + i, 1, i + 1, ids.last(), QString("f%1").arg(i + 1));
+        }
+        const QString outside = m_tmp.filePath("a");
+        const QString folder = outside + "/b/ziel";
+        QVERIFY(QDir().mkpath(folder));
+        auto p = panel(1);
+        const QString name12 = p->exportFileName(QString(), 1);
+        QCOMPARE(name12, QString("Bericht_012a-.._.._ausbruch_Leistungsstand_0012"));
+        QFile existing(folder + "/" + name12 + ".jpg");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("alt");
+        existing.close();
+
+        ScriptedPrompt prompt;
+        selectRows(*p, {0, 1, 2});
+        prompt.answer(1);          // format: JPG
+        prompt.answerFile(folder); // folder
+        prompt.answer(1, false);   // keep the existing file, ask again next time
+        p->on_toolButtonExportImages_clicked();
+        QVERIFY(prompt.saw("Es existiert bereits eine Datei\n" + name12 + "\nim Zielordner."));
+        QCOMPARE(prompt.messages().last().text, QString("2 Bilder wurden exportiert."));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+        QCOMPARE(identify(folder + "/" + p->exportFileName(QString(), 2) + ".jpg"), QString("JPEG 64x48"));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("alt"));
+        existing.close();
+        QCOMPARE(QDir(outside).entryList(QDir::Files).size(), 0);
+        QCOMPARE(HNXSettingKeys::imageExportPath.toString(), folder);
+
+        // Again into the same folder: "Datei behalten" for all asks once and skips all three.
+        prompt.clear();
+        prompt.answer(0);
+        prompt.answerFile(folder);
+        prompt.answer(1, true);
+        p->on_toolButtonExportImages_clicked();
+        auto questions = [&prompt] {
+            int asked = 0;
+            for (const HNXMessageRequest &m : prompt.messages())
+                asked += m.text.startsWith("Es existiert bereits") ? 1 : 0;
+            return asked;
+        };
+        QCOMPARE(questions(), 0); // PNG this time: no clash at all
+        QCOMPARE(prompt.messages().last().text, QString("3 Bilder wurden exportiert."));
+        prompt.clear();
+        prompt.answer(0);
+        prompt.answerFile(folder);
+        prompt.answer(1, true);
+        p->on_toolButtonExportImages_clicked();
+        QCOMPARE(questions(), 1);
+        QCOMPARE(prompt.messages().last().text, QString("Es wurden keine Bilder exportiert."));
+
+        // A folder that cannot take files: each photo reports its failure, none is counted.
+        prompt.clear();
+        prompt.answer(0);
+        prompt.answerFile(folder + "/" + name12 + ".jpg/unmöglich");
+        p->on_toolButtonExportImages_clicked();
+        QVERIFY(prompt.saw("Fehler beim Export der Datei"));
+        QCOMPARE(prompt.messages().last().text, QString("Es wurden keine Bilder exportiert."));
+
+        // Nothing selected.
+        prompt.clear();
+        p->tableView()->selectionModel()->clearSelection();
+        p->on_toolButtonExportImages_clicked();
+        QCOMPARE(prompt.texts(), QStringList{"Sie haben kein Bild ausgewählt!"});
+    }
+
+    void exportOneCompletesTheName()
+    {
+        const int id = m_doc.createImage(colouredPicture(64, 48, Qt::red));
+        addPhotoRow(1, 1, 1, id, "f1");
+        auto p = panel(1);
+        selectRows(*p, {0});
+        const QString typed = m_tmp.filePath("foto.PNG");
+        ScriptedPrompt prompt;
+        QString proposal;
+        HNXPrompt::setFileHandler([&](const HNXFileRequest &r) {
+            proposal = r.directory;
+            if (r.selectedFilterResult)
+                *r.selectedFilterResult = "Portable Network Graphics (*.png)";
+            return QStringList{typed};
+        });
+        p->on_toolButtonExportImages_clicked();
+        QVERIFY(proposal.endsWith("/Bericht_012a_Leistungsstand_0001"));
+        QCOMPARE(identify(typed + ".png"), QString("PNG 64x48"));
+        QVERIFY(prompt.messages().isEmpty());
+
+        // The completed name exists now: the question, and "Abbrechen" writes nothing.
+        QVERIFY(QFile::remove(typed + ".png"));
+        QFile old(typed + ".png");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        prompt.answer(1);
+        p->on_toolButtonExportImages_clicked();
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().text, QString("Die Datei\n%1\nexistiert bereits.\n").arg(typed + ".png"));
+        QCOMPARE(QFileInfo(typed + ".png").size(), 0);
+    }
+
+    void columnWidthsFollowTheDialogAndAreRemembered()
+    {
+        addPhotoRow(1, 1, 1, m_doc.createImage(colouredPicture(64, 48, Qt::red)), "f1");
+        HNXSettingKeys::imageManagerColumns.setValue(
+            QStringList{"0", "0", "0", "0", "0", "200", "0", "100", "70", "0"});
+        HNXSettingKeys::imageManagerRows.setValue(QStringList{"40"});
+        auto p = panel(1);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        HNXTableView *table = p->tableView();
+        auto free = [table] {
+            return table->width() - table->verticalHeader()->width() - table->verticalScrollBar()->width() - 2;
+        };
+        QCOMPARE(table->rowHeight(0), 40);
+        const int caption = table->columnWidth(5);
+        QVERIFY(qAbs(caption - int(200.0 * free() / 370 + 0.5)) <= 1);
+        QVERIFY(qAbs(table->columnWidth(7) * 2 - caption) <= 2);
+        QCOMPARE(table->columnWidth(0), 0);
+
+        // Wider dialog, wider columns, same proportions.
+        p->resize(p->width() + 300, p->height());
+        QCoreApplication::processEvents();
+        QVERIFY(table->columnWidth(5) > caption);
+        int sum = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            sum += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+        QVERIFY2(qAbs(sum - free()) <= 3, qPrintable(QString("%1 of %2").arg(sum).arg(free())));
+
+        // OK writes the group of categories 1, 3, 4, 5; the defect photos keep theirs. Looking
+        // is no edit: the diary stays unmodified.
+        p->on_pushButtonOk_clicked();
+        QVERIFY(!g_documentModified);
+        const QStringList widths = HNXSettingKeys::imageManagerColumns.toStringList();
+        QCOMPARE(widths.size(), p->photoModel()->columnCount());
+        QCOMPARE(widths.at(5).toInt(), table->columnWidth(5));
+        QVERIFY(!HNXSettingKeys::imageManagerColumnsDfcy.exists());
+
+        // The defect photos: their defect column stands right after the caption, their sizes
+        // are their own.
+        addPhotoRow(2, 2, 1, -1, "Riss");
+        auto defects = panel(2);
+        defects->show();
+        QVERIFY(QTest::qWaitForWindowExposed(defects.get()));
+        QHeaderView *header = defects->tableView()->horizontalHeader();
+        QCOMPARE(header->visualIndex(defects->photoModel()->fieldIndex("relation_id")),
+                 header->visualIndex(defects->photoModel()->fieldIndex("caption")) + 1);
+        defects->on_pushButtonOk_clicked();
+        QVERIFY(HNXSettingKeys::imageManagerColumnsDfcy.exists());
+        QCOMPARE(HNXSettingKeys::imageManagerColumns.toStringList(), widths);
+    }
+};
+
+HNX_TEST_MAIN(TestPhotos)
+#include "tst_photos.moc"
