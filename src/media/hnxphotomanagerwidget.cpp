@@ -8,6 +8,7 @@
 #include "hnxhelpers.h"
 #include "hnximageexportname.h"
 #include "hnximagefileformatdialog.h"
+#include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -834,7 +835,7 @@ void HNXPhotoManagerWidget::fitColumnsToTable()
         sum += width;
     }
     captureSizes();
-    qDebug() << "photo table widths:" << old << "->" << sum << "of" << tableWidth;
+    qCDebug(lcMedia) << "photo table widths:" << old << "->" << sum << "of" << tableWidth;
     if (!m_preview.isNull())
         graphicsViewImage->fitInView(m_preview.rect(), Qt::KeepAspectRatio);
     else if (tipLabel->isVisible())

@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcEditing)  // "merkfolio.editing": views and editors
 Q_DECLARE_LOGGING_CATEGORY(lcSpelling) // "merkfolio.spelling": dictionaries and the spell checker
 Q_DECLARE_LOGGING_CATEGORY(lcEntry)    // "merkfolio.entry": report editor, list and search
 Q_DECLARE_LOGGING_CATEGORY(lcShell)    // "merkfolio.shell": main window and start-up
+Q_DECLARE_LOGGING_CATEGORY(lcMedia)    // "merkfolio.media": photos, sketches and dictations
