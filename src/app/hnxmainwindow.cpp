@@ -32,8 +32,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // database compaction
     "actionCompactDB",
-    // photos, sketches, dictations
-    "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
     "actionFilePrintCompanyList",
     "actionToolbarPrintCompanyList", "actionTimeRecording",
@@ -143,6 +141,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
     connectPhotoPanels();
+    connectSketches();
     connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
