@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QDate>
 #include <QDockWidget>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
@@ -312,24 +313,30 @@ void HNXImageEditorWidget::buildDock()
         const char *name;
         const char *icon;
         const char *tip;
+        ushort face; // shown when the icon is not among the resources
     };
     static const Command commands[] = {
-        {"toolButtonRotateLeft", "icon-fotoeditor-rotate-left.png", "Objekt nach links drehen"},
-        {"toolButtonRotateRight", "icon-fotoeditor-rotate-right.png", "Objekt nach rechts drehen"},
-        {"toolButtonUpscale", "icon-fotoeditor-upscale.png", "Objekt vergrößern"},
-        {"toolButtonDownscale", "icon-fotoeditor-downscale.png", "Objekt verkleinern"},
-        {"toolButtonImageRotateLeft", "icon-fotoeditor-image-rotate-left.png", "Bild nach links drehen"},
-        {"toolButtonImageRotateRight", "icon-fotoeditor-image-rotate-right.png", "Bild nach rechts drehen"},
-        {"toolButtonColor", "icon-fotoeditor-color.png", "Farbe ändern"},
-        {"toolButtonLineWidth", "icon-fotoeditor-linewidth.png", "Linienstärke ändern"},
+        {"toolButtonRotateLeft", "icon-fotoeditor-rotate-left.png", "Objekt nach links drehen", 0x21BA},
+        {"toolButtonRotateRight", "icon-fotoeditor-rotate-right.png", "Objekt nach rechts drehen", 0x21BB},
+        {"toolButtonUpscale", "icon-fotoeditor-upscale.png", "Objekt vergrößern", 0x2295},
+        {"toolButtonDownscale", "icon-fotoeditor-downscale.png", "Objekt verkleinern", 0x2296},
+        {"toolButtonImageRotateLeft", "icon-fotoeditor-image-rotate-left.png", "Bild nach links drehen", 0x27F2},
+        {"toolButtonImageRotateRight", "icon-fotoeditor-image-rotate-right.png", "Bild nach rechts drehen", 0x27F3},
+        {"toolButtonColor", "icon-fotoeditor-color.png", "Farbe ändern", 0x25A7},
+        {"toolButtonLineWidth", "icon-fotoeditor-linewidth.png", "Linienstärke ändern", 0x2261},
     };
     index += index % 2;
     for (const Command &c : commands) {
         QToolButton *button =
             toolButton(QLatin1String(c.name),
                        QIcon(QStringLiteral(":/HNXMainWindow/Resources/") + QLatin1String(c.icon)), tr(c.tip));
-        if (button->icon().isNull())
-            button->setText(tr(c.tip).left(2));
+        if (!QFile::exists(QStringLiteral(":/HNXMainWindow/Resources/") + QLatin1String(c.icon))) {
+            button->setIcon(QIcon());
+            button->setText(QString(QChar(c.face)));
+            QFont font = button->font();
+            font.setPixelSize(20);
+            button->setFont(font);
+        }
         layout->addWidget(button, index / 2, index % 2);
         ++index;
     }
@@ -348,7 +355,6 @@ void HNXImageEditorWidget::buildDock()
     widthButton->setMenu(lineWidthMenu);
     widthButton->setPopupMode(QToolButton::InstantPopup);
     widthButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{ image: none; }"));
-    layout->setRowStretch(index / 2 + 10, 1);
     dockWidget->setWidget(contents);
 }
 
@@ -418,6 +424,7 @@ void HNXImageEditorWidget::buildPalettes()
             showPalette(palette, anchor);
         });
     }
+    layout->setRowStretch(row + 1, 1);
 }
 
 void HNXImageEditorWidget::showPalette(QWidget *palette, QToolButton *anchor)
