@@ -30,8 +30,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // photos, sketches, dictations
-    "actionSettingsSketchSize",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -131,6 +129,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
          {imageManagerDfcy, imageManagerProgress, imageManagerObstruction, imageManagerMeasures, imageManagerMaterials})
         connect(document, &HNXDocument::documentOpened, panel, &HNXImageManagerWidget::slotDocumentOpened);
     connectPhotoPanels();
+    connectSketches();
     connect(document, &HNXDocument::documentOpened, ui.widgetEntry, &HNXEntryWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,

@@ -246,6 +246,9 @@ private:
     // The photo manager in place of the plain photo list, and the panels following the report editor.
     static void installPhotoManager();
     void connectPhotoPanels();
+    void connectSketches();
+    void newSketch(int category);
+    void editPhoto(HNXImageManagerWidget *panel);
     void displayPhotos(HNXImageManagerWidget *panel, int row);
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).

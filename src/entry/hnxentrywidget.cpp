@@ -167,10 +167,8 @@ HNXEntryWidget::HNXEntryWidget(QWidget *parent) : QWidget(parent), ui(new HNXEnt
     // The word lists title their lists by these.
     HNXEntryTabTitles::setTitles(tabTitles);
 
-    // Sketches and the list printouts (the staffing hours among them) come with their own parts
-    // of the program.
-    unavailableTools = {ui->pushButtonSketch1,           ui->pushButtonSketch2,   ui->pushButtonSketch3,
-                        ui->pbPrintTimeRecording,        ui->pbPrintDfcyList,     ui->pbPrintDelayList,
+    // The list printouts (the staffing hours among them) come with their own part of the program.
+    unavailableTools = {ui->pbPrintTimeRecording,        ui->pbPrintDfcyList,     ui->pbPrintDelayList,
                         ui->pbPrintObstructionList,      ui->pbPrintMeasureList,  ui->pbPrintDirectiveList,
                         ui->pbPrintAuxiliaryServiceList, ui->pbPrintMaterialList, ui->pbPrintDeliveryList,
                         ui->pbPrintEquipmentList};

@@ -30,6 +30,12 @@ public:
     int photoCount() const override;
     HNXTableView *tableView() const { return tableViewImages; }
     int previewImageId() const { return m_previewImageId; }
+    // Shows the previewed picture again as the document now holds it (after it was drawn on).
+    void reloadPreview()
+    {
+        if (m_previewImageId != -1)
+            loadAndShow(m_previewImageId);
+    }
     bool hasPreview() const { return !m_preview.isNull(); }
 
     // The export file name (without extension) of the photo in a row of the photo model.

@@ -226,6 +226,21 @@ private slots:
         }
     }
 
+    void sketchCommandsAreOffered()
+    {
+        auto w = makeWindow();
+        QVERIFY(action(w.get(), "actionSettingsSketchSize")->isEnabled());
+        int editButtons = 0;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->objectName() == "pushButtonStartPhotoEditor" ||
+                widget->objectName() == "pushButtonSketchSize") {
+                QVERIFY2(!widget->isHidden(), qPrintable(widget->objectName()));
+                ++editButtons;
+            }
+        }
+        QCOMPARE(editButtons, 2 * 5);
+    }
+
     void finnishHasNoSpellChecking()
     {
         HNXSettingKeys::language.setValue(36);
