@@ -46,7 +46,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    "actionExchangeReport", "actionExchangeReport_2",
     // language, settings exchange file
     "actionSettingsLanguage", "actionExportImportSettings",
     // tips and welcome page

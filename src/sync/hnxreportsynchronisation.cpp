@@ -620,6 +620,29 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     return entryId;
 }
 
+int HNXReportSynchronisation::importExchangeFiles(const QStringList &paths)
+{
+    int imported = 0;
+    for (const QString &path : paths)
+        if (importExchangeFile(path))
+            ++imported;
+    return imported;
+}
+
+void HNXReportSynchronisation::showSummary()
+{
+    if (m_results.isEmpty())
+        return;
+    bool anyImported = false;
+    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
+        anyImported = anyImported || r->outcome() == Imported;
+    QString text = summary();
+    if (anyImported)
+        text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
+    HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
+    clearResults();
+}
+
 QString HNXReportSynchronisation::summary() const
 {
     struct Group {

@@ -35,6 +35,11 @@ public:
     bool importExchangeFile(const QString &path);
     // The exchange files of the open diary waiting in a folder, in creation order.
     QStringList pendingExchangeFiles(const QString &folder) const;
+    // Imports the files one after the other; the number of files imported. The records of the
+    // reports stay for the summary.
+    int importExchangeFiles(const QStringList &paths);
+    // Shows what happened to the reports of the run and forgets the records.
+    void showSummary();
 
     const QList<HNXReportSynchronisationResult *> &results() const { return m_results; }
     static void deleteResults(QList<HNXReportSynchronisationResult *> &results);
