@@ -235,6 +235,32 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
     QList<int> touched;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName);
+        if (hasMasterData(db)) {
+            const QDateTime last = m_document->masterDataImportVersion();
+            if (last.isValid() && creation < last) {
+                restoreCursor();
+                HNXPrompt::information(hnxMessageParent(), tr("Stammdaten Synchronisation"),
+                                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits "
+                                          "aktuellere Stammdaten in das Merkfolio importiert wurden.")
+                                           .arg(shown));
+                setWaitCursor();
+            } else {
+                bool changed = false;
+                const MasterDataImportResult result = importMasterData(db, path, &changed);
+                if (result == ProjectRowMissing)
+                    HNXPrompt::critical(hnxMessageParent(), tr("Synchronisationsfehler"),
+                                        tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten "
+                                           "konnten nicht importiert werden.")
+                                            .arg(shown));
+                if (result != Ok) {
+                    restoreCursor();
+                    db = QSqlDatabase();
+                    closeFile();
+                    return false;
+                }
+                m_document->setMasterDataImportVersion(creation);
+            }
+        }
         QSqlQuery entries(db);
         QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
         if (!entries.exec(QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")

@@ -55,6 +55,12 @@ public:
 
     static QString supportedFileVersion() { return QStringLiteral("0.1"); }
 
+    enum MasterDataImportResult { Ok = 0, Refused = 1, Failed = 2, ProjectRowMissing = 3 };
+    // Takes over the project row and the address lists of an exchange file, all or nothing.
+    MasterDataImportResult importMasterData(QSqlDatabase db, const QString &path, bool *masterDataChanged);
+    // The exchange file's hnx or company table holds a row.
+    static bool hasMasterData(QSqlDatabase db);
+
 private:
     struct Report;
     int importEntry(QSqlDatabase &exchange, const QString &path, const Report &report, const QDateTime &creation,

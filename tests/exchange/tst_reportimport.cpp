@@ -31,6 +31,9 @@ private slots:
     void removesFileOnlyOnSave();
     void findsPendingFilesByExactName();
     void refusesCorruptAndMissingFiles();
+    void takesOverMasterData();
+    void refusedOrFailedMasterDataChangeNothing_data();
+    void refusedOrFailedMasterDataChangeNothing();
 
 private:
     // An exchange file with meta rows and the given extra statements; empty database/version
@@ -448,6 +451,98 @@ void TestReportImport::refusesCorruptAndMissingFiles()
     QVERIFY(!QFile::exists(missing));
     QCOMPARE(QFileInfo(corrupt).size(), 4096);
     QCOMPARE(dump(), before);
+}
+
+namespace
+{
+const QString kProjectRow = QStringLiteral(
+    "INSERT INTO hnx VALUES (1, 'Neubau Schule', '2024-01-01T00:00:00', 'links', '', 'rechts', 'f1', 'f2', 'f3');");
+QString companyRow(int id, int category, const QString &name)
+{
+    return QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Bauleiter', ' Eva ', '%3', 'Firma', '', '', '', '', "
+                          "'', '', '', 1);")
+        .arg(id)
+        .arg(category)
+        .arg(name);
+}
+} // namespace
+
+void TestReportImport::takesOverMasterData()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('company', 50)")));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) +
+                                              companyRow(7, 2, QStringLiteral("Bau GmbH")) +
+                                              companyRow(9, 0, QStringLiteral("ohne Liste")) +
+                                              reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                        QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT name, headline_left, headline_center FROM hnx")),
+             QStringLiteral("Neubau Schule|links|"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, category, firstname FROM company ORDER BY id")),
+             QStringLiteral("3|1|Eva\n7|2|Eva"));
+    // The counter never goes back below ids that were handed out before.
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("50"));
+    QCOMPARE(m_document->masterDataImportVersion(),
+             QDateTime::fromString(QStringLiteral("2024-05-06T17:45:09"), QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 1);
+    sync.clearResults();
+
+    // A larger id in the file raises it, also from a row no list takes.
+    const QString later = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-07T17-45-09.mfx"),
+        kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) + companyRow(80, 0, QStringLiteral("ohne Liste")),
+        QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-07T17:45:09"));
+    QVERIFY(sync.importExchangeFile(later));
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("80"));
+}
+
+void TestReportImport::refusedOrFailedMasterDataChangeNothing_data()
+{
+    QTest::addColumn<QString>("exchangeSql");
+    QTest::addColumn<QString>("diarySql");
+    QTest::addColumn<QString>("message");
+    const QString companies = companyRow(3, 1, QStringLiteral("Muster")) + companyRow(7, 2, QStringLiteral("Bau"));
+    QTest::newRow("fewer frozen copies")
+        << kProjectRow + companies
+        << "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+           "telefax, mobile, email, pos) VALUES (90, -1, '', '', 'Kopie', '', '', '', '', '', '', '', '', 1)"
+        << "Stammdatenexport";
+    QTest::newRow("companies without project row") << companies << QString() << "ist nicht belegt";
+    QTest::newRow("project row of another id")
+        << QStringLiteral("INSERT INTO hnx VALUES (2, 'x', '', '', '', '', '', '', '');") + companies << QString()
+        << "Fehlerhafte Projektdaten";
+    QTest::newRow("a company cannot be written")
+        << kProjectRow + companies
+        << "CREATE TRIGGER injected BEFORE INSERT ON company WHEN NEW.id = 7 BEGIN SELECT RAISE(ABORT, 'injected'); "
+           "END"
+        << "Das Anlegen eines Firmeneintrags ist fehlgeschlagen";
+}
+
+void TestReportImport::refusedOrFailedMasterDataChangeNothing()
+{
+    QFETCH(QString, exchangeSql);
+    QFETCH(QString, diarySql);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    if (!diarySql.isEmpty())
+        QVERIFY(doctest::exec(diarySql));
+    const QString file =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                         exchangeSql + reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                 QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(!sync.importExchangeFile(file));
+    QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dump(), before);
+    QVERIFY(sync.results().isEmpty());
 }
 
 HNX_TEST_MAIN(TestReportImport)
