@@ -50,9 +50,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionSettingsLanguage", "actionExportImportSettings",
     // tips and welcome page
     "actionHelpHints", "actionShowWelcomePage",
-    // photo album, mail, Pocket PC
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail", "actionEntryExportPocketPC",
-    "actionEntryImportPocketPC",
+    // photo album, mail
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };
 // clang-format on
 } // namespace

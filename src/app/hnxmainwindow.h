@@ -102,7 +102,11 @@ signals:
 public slots:
     void on_actionViewSaveRevertButtons_triggered();
     void slot_dockWidgetEntryDate_dateSelected(QDate date, bool &valid);
+    // Script runs: the search-hit preview, script errors, the handheld exchange (hnxmainwindow_script.cpp).
     void slot_dockWidgetSearch_entryClicked(int entry_id, QString searchText, bool caseSensitive, bool wholeWord);
+    void slot_scriptEnv_scriptErrorOccured(QString file, int linenumber, QString message);
+    void on_actionEntryExportPocketPC_triggered();
+    void on_actionEntryImportPocketPC_triggered();
     void slot_actionRecentFile_triggered();
     void on_actionViewStatusbar_triggered();
     void on_actionViewToolbar_triggered();

@@ -101,17 +101,3 @@ void HNXMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
     ui.actionEntryDelete->setEnabled(true);
     ui.actionEntryAlterNumber->setEnabled(true);
 }
-
-// A hit of the full-text search: the editor moves to its report (the hits in a print preview
-// come with the page-layout engine).
-void HNXMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, QString, bool, bool)
-{
-    if (!document->isValid())
-        return;
-    const int row = document->modelEntryAll()->rowById(entry_id);
-    if (row < 0)
-        return;
-    ui.widgetEntry->actionAskForSubmit();
-    ui.widgetEntry->actionGoto(row, -1);
-    MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
-}

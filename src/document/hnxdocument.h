@@ -250,7 +250,16 @@ public:
     QString photoAlbumFileSuffix() const { return m_photoAlbumFileSuffix; }
     QList<int> photoAlbumEntryIds() const { return m_photoAlbumEntryIds; }
     void setPhotoAlbumEntryIds(const QList<int> &ids) { m_photoAlbumEntryIds = ids; }
+    void setPhotoAlbumOutput(const QString &dir, const QString &fileName, const QString &suffix)
+    {
+        m_photoAlbumDir = dir;
+        m_photoAlbumFileName = fileName;
+        m_photoAlbumFileSuffix = suffix;
+    }
     QString lastScriptTempFile() const { return m_lastScriptTempFile; }
+    int photoAlbumPhotosPerPageSetting() const { return photoAlbumPhotosPerPage; }
+    void setPhotoAlbumPageCountSetting(int count) { photoAlbumPageCount = count; }
+    int photoAlbumPageCountSetting() const { return photoAlbumPageCount; }
 
 signals:
     void documentOpened(HNXDocument *document);

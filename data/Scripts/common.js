@@ -1,0 +1,152 @@
+// Helpers shared by every script of the program.
+
+function str(value) {
+    return value === null || value === undefined ? "" : String(value);
+}
+
+function isBlank(value) {
+    return str(value).replace(/\s+/g, "") === "";
+}
+
+// "2013-03-15" -> "15.03.2013"; anything else stays as it is.
+function germanDate(value) {
+    var m = /^(\d{4})-(\d{2})-(\d{2})/.exec(str(value));
+    return m ? m[3] + "." + m[2] + "." + m[1] : str(value);
+}
+
+// "06:45:00" -> "06:45".
+function shortTime(value) {
+    var m = /^(\d{2}):(\d{2})/.exec(str(value));
+    return m ? m[1] + ":" + m[2] : str(value);
+}
+
+// The display name of an address-list entry, looked up in both lists.
+function companyName(id) {
+    if (id === null || id === undefined || id <= 0)
+        return "";
+    var models = [document.modelCompany2(), document.modelCompany1()];
+    for (var i = 0; i < models.length; ++i) {
+        var m = models[i];
+        if (m.rowById(id) < 0)
+            continue;
+        var firm = str(m.dataById(id, "company"));
+        var person = [str(m.dataById(id, "firstname")), str(m.dataById(id, "lastname"))].join(" ").replace(/^\s+|\s+$/g, "");
+        var type = str(m.dataById(id, "type"));
+        var name = firm !== "" ? firm : person;
+        return type !== "" && name !== "" ? name + " (" + type + ")" : name + type;
+    }
+    return "";
+}
+
+// Rows of a model as plain objects with the given fields, in model order.
+function rowsOf(model, fields) {
+    var rows = [];
+    if (!model)
+        return rows;
+    var count = model.rowCount();
+    for (var r = 0; r < count; ++r) {
+        var row = {};
+        for (var f = 0; f < fields.length; ++f)
+            row[fields[f]] = model.data(r, fields[f]);
+        rows.push(row);
+    }
+    return rows;
+}
+
+// Escapes text for HTML pages (photo albums).
+function htmlEscape(text) {
+    return str(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
+// The photos of the reports chosen for the album, in report order: file, caption, report number and date.
+function albumPhotos(forUpload) {
+    var photos = [];
+    var all = document.modelEntryAll();
+    var count = all.rowCount();
+    for (var row = 0; row < count; ++row) {
+        var id = all.data(row, "id");
+        if (document.checkPhotoAlbumEntryId(id) !== 1)
+            continue;
+        var models = [document.modelEntryPhoto1(id), document.modelEntryPhoto2(id), document.modelEntryPhoto3(id),
+                      document.modelEntryPhoto4(id), document.modelEntryPhoto5(id)];
+        for (var m = 0; m < models.length; ++m) {
+            var rows = rowsOf(models[m], ["photo_image_id", "caption", "comment"]);
+            for (var i = 0; i < rows.length; ++i) {
+                var imageId = rows[i].photo_image_id;
+                if (!imageId)
+                    continue;
+                photos.push({
+                    imageId: imageId,
+                    image: forUpload ? document.getImagePath4Upload(imageId) : document.getImagePath(imageId),
+                    thumbnail: forUpload ? document.getImageThumbnailPath4Upload(imageId)
+                                         : document.getImageThumbnailPath(imageId),
+                    caption: str(rows[i].caption),
+                    comment: str(rows[i].comment),
+                    number: document.entryNumberWithUserId(row),
+                    date: germanDate(all.data(row, "inspection_date"))
+                });
+            }
+        }
+    }
+    return photos;
+}
+
+// Writes one text file; false when the file cannot be written.
+function writeText(path, text) {
+    var stream = io.api.openFileStream(path, io.flags.WriteOnly | io.flags.Truncate);
+    if (stream === null)
+        return false;
+    stream.write(text);
+    stream.flush();
+    return true;
+}
+
+function fileNameOf(path) {
+    return str(path).replace(/^.*[\\/]/, "");
+}
+
+function pageHead(title) {
+    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscape(title) +
+           "</title>\n<style>body{font-family:Arial,Helvetica,sans-serif;margin:2em;} img{max-width:100%;}" +
+           " .photo{display:inline-block;width:30%;margin:1%;vertical-align:top;} .caption{font-size:90%;}" +
+           " table{border-collapse:collapse;} td{border:1px solid #888;padding:6px;vertical-align:top;}</style>\n" +
+           "</head>\n<body>\n<h1>" + htmlEscape(title) + "</h1>\n";
+}
+
+function albumTitle() {
+    var hnx = document.modelHnx();
+    var name = hnx && hnx.rowCount() > 0 ? str(hnx.data(0, "name")) : "";
+    return document.getTranslation(3) + name;
+}
+
+// Copies every photo into the album folder as <name>_<n>.jpg and returns the file names.
+function copyPhotos(photos, folder, base) {
+    var names = [];
+    for (var i = 0; i < photos.length; ++i) {
+        var name = base + "_" + (i + 1) + ".jpg";
+        if (photos[i].image !== "" && io.api.copyFile(photos[i].image, folder + "/" + name))
+            names.push(name);
+        else
+            names.push("");
+    }
+    return names;
+}
+
+function albumTarget() {
+    var folder = document.getPhotoAlbumDir();
+    var base = document.getPhotoAlbumFileName();
+    if (base === "")
+        base = "fotoalbum";
+    var suffix = document.getPhotoAlbumFileSuffix();
+    if (suffix === "")
+        suffix = "html";
+    return {folder: folder, base: base, file: folder + "/" + base + "." + suffix, suffix: suffix};
+}
+
+function reportAlbum(target, ok) {
+    if (ok)
+        gui.api.shellExec(target.file);
+    else
+        gui.api.warning(tr("Fotoalbum"), tr("Das Fotoalbum konnte nicht geschrieben werden: %1").replace("%1", target.file),
+                        gui.flags.Ok);
+}

@@ -1,0 +1,1 @@
+handheldNotSupported(tr("Der Export der Firmenliste für einen Pocket PC"));

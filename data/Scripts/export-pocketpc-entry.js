@@ -1,0 +1,1 @@
+handheldNotSupported(tr("Der Export eines Bauberichtes für einen Pocket PC"));

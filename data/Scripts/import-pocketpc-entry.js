@@ -1,0 +1,1 @@
+handheldNotSupported(tr("Der Import eines Bauberichtes aus einem Pocket PC"));

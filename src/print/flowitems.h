@@ -1,0 +1,73 @@
+#pragma once
+
+#include "commonitems.h"
+#include "flowframe.h"
+
+namespace print
+{
+class PrintManager;
+namespace elements
+{
+class Page;
+}
+} // namespace print
+
+// Items that are poured into the frames of a layout, page after page.
+namespace print::output::flow
+{
+
+class FlowItemBase
+{
+public:
+    virtual ~FlowItemBase() = default;
+    virtual void release() { delete this; }
+    // Places as much as possible; true when the item is completely placed.
+    virtual bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) = 0;
+    // Shrinks whenever part of the item is placed; the layout pass stops an item that makes no
+    // progress over a whole page.
+    virtual int progressMark() const { return 1; }
+
+    int position = POSITION_LEFT;
+    helper::Scale width;
+};
+
+class FlowTextItem : public common::TextItem, public FlowItemBase
+{
+public:
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+    int progressMark() const override { return content.size() + 1; }
+
+    bool highlight = false;
+    QList<QPair<int, int>> ranges;
+    bool rangesComputed = false;
+
+private:
+    void computeRanges(const PrintManager &manager);
+};
+
+class FlowImageItem : public common::ImageItem, public FlowItemBase
+{
+public:
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+};
+
+class FlowLineItem : public common::LineItem, public FlowItemBase
+{
+public:
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+};
+
+class FlowSpaceItem : public FlowItemBase
+{
+public:
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+    helper::Scale height;
+};
+
+class FlowNewSpaceItem : public FlowItemBase
+{
+public:
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+};
+
+} // namespace print::output::flow

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "flowitems.h"
+
+#include <QBitArray>
+
+namespace print::output::flow
+{
+
+// A table of cells that hold flowing items; rows continue in the next frame when a cell overflows.
+class FlowTableItem : public FlowItemBase
+{
+public:
+    ~FlowTableItem() override;
+    bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
+    int progressMark() const override;
+
+    bool addColumn(const helper::Scale &width);
+    bool addRow();
+    bool addItem(int column, FlowItemBase *item);
+    void setCellSpacing(const helper::Position &spacing) { m_spacing = spacing; }
+    void setDrawBorder(bool draw) { m_drawBorder = draw; }
+    void setDrawCellBorder(bool draw) { m_drawCellBorder = draw; }
+    void setBorder(const QString &color, const helper::Scale &thickness)
+    {
+        m_borderColor = color;
+        m_borderThickness = thickness;
+    }
+
+private:
+    using Cell = QList<FlowItemBase *>;
+    QList<helper::Scale> m_columns;
+    QList<QList<Cell>> m_rows;
+    bool m_drawBorder = false;
+    bool m_drawCellBorder = false;
+    QString m_borderColor;
+    helper::Scale m_borderThickness;
+    helper::Position m_spacing;
+    QBitArray m_overflow;
+};
+
+} // namespace print::output::flow

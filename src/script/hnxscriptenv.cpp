@@ -1,0 +1,409 @@
+#include "hnxscriptenv.h"
+
+#include "cmftexts.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdesktop.h"
+#include "hnxdocument.h"
+#include "hnxfiledialogs.h"
+#include "hnxpaths.h"
+#include "hnxprompt.h"
+#include "hnxscriptdocument.h"
+#include "hnxscriptguiapi.h"
+#include "hnxscriptioapi.h"
+#include "hnxsqltablemodel.h"
+#include "printmanager.h"
+#include "printqtbackend.h"
+#include "scriptprintobjects.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPicture>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScriptEngine>
+#include <QStandardPaths>
+#include <QTextCodec>
+
+#include <memory>
+
+namespace
+{
+QMap<QString, QString> g_printTextReplacements;
+HNXScriptEnv::PrintTextMapProvider g_printTextMapProvider;
+QString g_fontScriptDir;
+QString g_scriptsDir;
+
+// A text as a double-quoted JavaScript string literal.
+QString jsString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + c;
+        else if (u < 0x20 || u == 0x2028 || u == 0x2029 || u == 0x7f)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 ? text : QString::fromLatin1(bytes);
+}
+
+QString documentTempDir(HNXDocument *document)
+{
+    return document ? QFileInfo(document->getFreeTempFile(QStringLiteral("tmp"))).absolutePath() : QString();
+}
+} // namespace
+
+HNXScriptEnv::HNXScriptEnv(QObject *parent) : QObject(parent) {}
+
+HNXScriptEnv::~HNXScriptEnv() = default;
+
+QString HNXScriptEnv::scriptsDir()
+{
+    return g_scriptsDir.isEmpty() ? HNXPaths::besideProgram(QStringLiteral("Scripts")) : g_scriptsDir;
+}
+
+void HNXScriptEnv::setScriptsDir(const QString &dir)
+{
+    g_scriptsDir = dir;
+}
+
+QString HNXScriptEnv::fontScriptDir()
+{
+    if (!g_fontScriptDir.isEmpty())
+        return g_fontScriptDir;
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Scripts");
+}
+
+void HNXScriptEnv::setFontScriptDir(const QString &dir)
+{
+    g_fontScriptDir = dir;
+}
+
+void HNXScriptEnv::setPrintTextMapProvider(PrintTextMapProvider provider)
+{
+    g_printTextMapProvider = std::move(provider);
+}
+
+void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir)
+{
+    const QString path =
+        dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + name) : dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit scriptErrorOccured(path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path));
+        return;
+    }
+    const QString program = QString::fromUtf8(file.readAll());
+    file.close();
+    engine->evaluate(program, QString(), 1);
+    if (engine->hasUncaughtException()) {
+        const int line = engine->uncaughtExceptionLineNumber();
+        const QString message = engine->uncaughtException().toString() + QStringLiteral("\n\n") +
+                                engine->uncaughtExceptionBacktrace().join(QLatin1Char('\n'));
+        engine->clearExceptions();
+        emit scriptErrorOccured(path, line, message);
+    }
+}
+
+QScriptValue HNXScriptEnv::scriptTr(QScriptContext *context, QScriptEngine *)
+{
+    const int count = context->argumentCount();
+    if (count < 1 || count > 2)
+        return context->throwError(tr("Ein oder zwei Parameter erwartet (%1)").arg(count));
+    if (!context->argument(0).isString())
+        return context->throwError(tr("Der erste Parameter muss ein String sein"));
+    if (count == 2 && !context->argument(1).isString())
+        return context->throwError(tr("Der zweite Parameter muss ein String sein"));
+    // Handed over as UTF-8, the encoding the translator expects, so that umlauts survive
+    // when no translation exists.
+    const QByteArray source = context->argument(0).toString().toUtf8();
+    const QByteArray disambiguation = count == 2 ? context->argument(1).toString().toUtf8() : QByteArray();
+    const QString translated =
+        QCoreApplication::translate("Scripts", source.constData(), count == 2 ? disambiguation.constData() : nullptr);
+    const QString replacement = g_printTextReplacements.value(translated);
+    return QScriptValue(replacement.isEmpty() ? translated : replacement);
+}
+
+void HNXScriptEnv::registerTr(QScriptEngine *engine)
+{
+    g_printTextReplacements.clear();
+    engine->globalObject().setProperty(QStringLiteral("tr"), engine->newFunction(&HNXScriptEnv::scriptTr));
+    g_printTextReplacements = g_printTextMapProvider ? g_printTextMapProvider() : printTextMap();
+}
+
+void HNXScriptEnv::registerTask(QScriptEngine *engine, QList<int> entryIds, int entryId)
+{
+    QScriptValue task = engine->newObject();
+    task.setProperty(QStringLiteral("entry_id"), entryId);
+    QScriptValue ids = engine->newArray(uint(entryIds.size()));
+    for (int i = 0; i < entryIds.size(); ++i)
+        ids.setProperty(quint32(i), entryIds.at(i));
+    task.setProperty(QStringLiteral("entry_ids"), ids);
+    engine->globalObject().setProperty(QStringLiteral("task"), task);
+}
+
+HNXScriptIoAPI *HNXScriptEnv::registerIoApi(QScriptEngine *engine)
+{
+    auto *api = new HNXScriptIoAPI;
+    QScriptValue flags = engine->newObject();
+    const std::pair<const char *, int> values[] = {{"ReadOnly", 1}, {"WriteOnly", 2}, {"ReadWrite", 3},
+                                                   {"Append", 4},   {"Truncate", 8},  {"Text", 16}};
+    for (const auto &v : values)
+        flags.setProperty(QLatin1String(v.first), v.second);
+    QScriptValue io = engine->newObject();
+    io.setProperty(QStringLiteral("api"), engine->newQObject(api, QScriptEngine::ScriptOwnership));
+    io.setProperty(QStringLiteral("flags"), flags);
+    engine->globalObject().setProperty(QStringLiteral("io"), io);
+    return api;
+}
+
+void HNXScriptEnv::registerGuiApi(QScriptEngine *engine, HNXScriptIoAPI *ioApi)
+{
+    QScriptValue flags = engine->newObject();
+    flags.setProperty(QStringLiteral("Ok"), int(QMessageBox::Ok));
+    flags.setProperty(QStringLiteral("Cancel"), int(QMessageBox::Cancel));
+    flags.setProperty(QStringLiteral("Yes"), int(QMessageBox::Yes));
+    flags.setProperty(QStringLiteral("No"), int(QMessageBox::No));
+    QScriptValue gui = engine->newObject();
+    gui.setProperty(QStringLiteral("api"),
+                    engine->newQObject(new HNXScriptGuiAPI(ioApi), QScriptEngine::ScriptOwnership));
+    gui.setProperty(QStringLiteral("flags"), flags);
+    engine->globalObject().setProperty(QStringLiteral("gui"), gui);
+}
+
+void HNXScriptEnv::createFontScript()
+{
+    QDir().mkpath(fontScriptDir());
+    QSaveFile out(fontScriptDir() + QStringLiteral("/fontcreate.js"));
+    if (!out.open(QIODevice::WriteOnly))
+        return; // the previous file, if any, is evaluated
+    QString script;
+    QFile fonts(QDir::cleanPath(scriptsDir() + QStringLiteral("/fonts.txt")));
+    if (!fonts.open(QIODevice::ReadOnly)) {
+        script = QStringLiteral("function createFonts() {\n");
+        const struct {
+            const char *name;
+            int size;
+            bool bold, italic;
+        } defaults[] = {{"f1", 70, true, false},  {"f2", 37, false, false}, {"f2b", 37, true, false},
+                        {"f2i", 37, false, true}, {"f3", 41, true, false},  {"f4", 20, false, false},
+                        {"f5", 30, false, false}};
+        for (const auto &f : defaults) {
+            script += QStringLiteral("  print.manager.createFont(\"%1\", \"Arial\", [print.flags.UNIT_LOMETRIC, %2], "
+                                     "%3, %4);\n")
+                          .arg(QLatin1String(f.name))
+                          .arg(f.size)
+                          .arg(QLatin1String(f.bold ? "true" : "false"), QLatin1String(f.italic ? "true" : "false"));
+        }
+    } else {
+        static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
+        script = QStringLiteral(" function createFonts() { \n");
+        while (!fonts.atEnd()) {
+            QByteArray raw = fonts.readLine(1000);
+            if (raw.size() >= 999 && !raw.endsWith('\n'))
+                break; // an overlong line ends the list
+            while (raw.endsWith('\n') || raw.endsWith('\r'))
+                raw.chop(1);
+            const QString line = decodeText(raw);
+            if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char(','));
+            // Names and families go into the script as string literals; a size that is not a
+            // number would be script code, so such a line is left out.
+            if (fields.size() < 5 || !number.match(fields.at(2)).hasMatch())
+                continue;
+            auto flag = [](const QString &field) {
+                return field.startsWith(QLatin1Char('0')) ? QStringLiteral("false") : QStringLiteral("true");
+            };
+            script += QStringLiteral("  print.manager.createFont(%1, %2, [print.flags.UNIT_LOMETRIC, %3], %4, %5);\n")
+                          .arg(jsString(fields.at(0)), jsString(fields.at(1)), fields.at(2), flag(fields.at(3)),
+                               flag(fields.at(4)));
+        }
+    }
+    script += QStringLiteral("}\n");
+    out.write(script.toUtf8());
+    out.commit();
+}
+
+void HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots)
+{
+    registerTr(&engine);
+    HNXScriptDocument::registerScriptDocument(&engine, document);
+    HNXScriptIoAPI *io = registerIoApi(&engine);
+    io->allowFolder(documentTempDir(document));
+    for (const QString &root : roots)
+        io->allowFolder(root);
+    io->allowReadFolder(scriptsDir());
+    registerGuiApi(&engine, io);
+}
+
+bool HNXScriptEnv::runImportExport(int deviceKind, int mode, HNXDocument *document, int entryId)
+{
+    QScriptEngine engine;
+    setUpFileRun(engine, document, {});
+    registerTask(&engine, {}, entryId);
+    QStringList files{QStringLiteral("common.js"), QStringLiteral("importexport-common.js")};
+    if (deviceKind == 1 && mode == 0)
+        files << QStringLiteral("import-pocketpc-entry.js");
+    else if (deviceKind == 1 && mode == 2)
+        files << QStringLiteral("export-pocketpc-entry.js");
+    else if (deviceKind == 1 && mode == 3)
+        files << QStringLiteral("export-pocketpc-companylist.js");
+    for (const QString &file : qAsConst(files))
+        evaluateFile(&engine, file, QString());
+    return true;
+}
+
+bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
+{
+    static const char *const layouts[] = {"photoalbum-tab.js", "photoalbum.js", "photoalbum-ot.js"};
+    QString layoutFile;
+    QString layoutDir;
+    if (layoutIndex >= 0 && layoutIndex <= 2) {
+        layoutFile = QLatin1String(layouts[layoutIndex]);
+    } else if (layoutIndex == 3) {
+        const QString chosen = HNXPrompt::getOpenFileName(nullptr, tr("Layout-Datei auswählen"), scriptsDir(),
+                                                          tr("Fotoalbum Layout Dateien (*.js)"));
+        if (chosen.isEmpty())
+            return false;
+        const QFileInfo info(QDir::fromNativeSeparators(chosen));
+        layoutFile = info.fileName();
+        layoutDir = info.absolutePath();
+    } else {
+        return false;
+    }
+    QScriptEngine engine;
+    setUpFileRun(engine, document, {document ? document->photoAlbumDir() : QString()});
+    evaluateFile(&engine, QStringLiteral("common.js"), QString());
+    evaluateFile(&engine, layoutFile, layoutDir);
+    return true;
+}
+
+QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir)
+{
+    const QString dir = layoutDir.isEmpty() ? scriptsDir() : layoutDir;
+    const QString layoutPath = dir + QLatin1Char('/') + layoutFileName;
+    const QString common = QDir::cleanPath(scriptsDir() + QStringLiteral("/common.js"));
+    if (!QFile(common).open(QIODevice::ReadOnly))
+        return common;
+    if (!QFile(layoutPath).open(QIODevice::ReadOnly))
+        return layoutPath;
+    QScriptEngine engine;
+    setUpFileRun(engine, document, {document ? document->photoAlbumDir() : QString()});
+    evaluateFile(&engine, QStringLiteral("common.js"), QString());
+    evaluateFile(&engine, layoutFileName, dir);
+    return QString();
+}
+
+bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<int> entryIds, QString fileName,
+                            QStringList *pages, QString searchText, bool caseSensitive, bool wholeWord)
+{
+    if (!document)
+        return false;
+    std::unique_ptr<QPicture> picture;
+    std::unique_ptr<QPrinter> printer;
+    QPaintDevice *device = nullptr;
+    if (output == ScriptPrintToPictures) {
+        picture = std::make_unique<QPicture>();
+        device = picture.get();
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setFullPage(true);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
+        device = printer.get();
+    }
+    if (output == ScriptPrintToPdfChosen) {
+        const QString project =
+            document->modelHnx() ? document->modelHnx()->valueById(1, QStringLiteral("name"), Qt::EditRole).toString()
+                                 : QString();
+        QString proposed = tr("%1.pdf").arg(project);
+        HNXAllEntryTableModel *all = document->modelEntryAll();
+        const int row = (all && !entryIds.isEmpty()) ? all->rowById(entryIds.first()) : -1;
+        if ((kind == 0 || kind == 1) && row >= 0)
+            proposed = tr("%1 - Bericht %2.pdf")
+                           .arg(project, all->value(row, QStringLiteral("number"), Qt::EditRole).toString());
+        else if (kind == 2)
+            proposed = tr("%1 - Formular.pdf").arg(project);
+        fileName = getSaveFileNameRemembered(nullptr, tr("PDF erzeugen"), proposed, tr("PDF (*.pdf)"), nullptr, {}, 0);
+    }
+    if (output == ScriptPrintToPdfFile || output == ScriptPrintToPdfChosen) {
+        if (fileName.isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(fileName);
+    } else if (output == ScriptPrintToPrinter) {
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        QPrintDialog dialog(printer.get(), nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+
+    auto savePicture = [&](QPicture &pic) {
+        const QString file = document->getFreeTempFile(QStringLiteral("pic"));
+        if (pic.save(file) && pages)
+            pages->append(file);
+    };
+    {
+        QScriptEngine engine;
+        registerTr(&engine);
+        HNXScriptDocument::registerScriptDocument(&engine, document);
+        print::adapter::PrintQTAdapter adapter(device);
+        {
+            print::PrintManager manager(&adapter);
+            print::scriptenv::registerPrintObject(&engine, &manager);
+            registerTask(&engine, entryIds, -1);
+            if (!searchText.isNull())
+                manager.setHighlightText(searchText);
+            manager.caseSensitive = caseSensitive;
+            manager.wholeWord = wholeWord;
+
+            createFontScript();
+            QStringList files{QStringLiteral("common.js"), QStringLiteral("fontcreate.js"),
+                              QStringLiteral("print-common.js")};
+            if (kind == 0 || kind == 1)
+                files << QStringLiteral("print-entries.js");
+            else if (kind == 2)
+                files << QStringLiteral("print-emptyform.js");
+            else if (kind == 3)
+                files << QStringLiteral("print-companylist.js");
+            for (const QString &file : qAsConst(files))
+                evaluateFile(&engine, file, file == QLatin1String("fontcreate.js") ? fontScriptDir() : QString());
+
+            manager.prepare();
+            const int count = manager.pageCount();
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) {
+                    if (picture) {
+                        auto next = std::make_unique<QPicture>();
+                        adapter.setDevice(next.get()); // ends painting on the previous page
+                        savePicture(*picture);
+                        picture = std::move(next);
+                    } else {
+                        printer->newPage();
+                    }
+                }
+                manager.printPage(i);
+            }
+        }
+        // The engine goes last: the script objects it owns point into the manager.
+    }
+    if (picture)
+        savePicture(*picture);
+    if (output == ScriptPrintToPdfChosen)
+        HNXDesktop::openFile(fileName);
+    return true;
+}

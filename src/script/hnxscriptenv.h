@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class HNXDocument;
+class QScriptContext;
+class QScriptEngine;
+class QScriptValue;
+class HNXScriptIoAPI;
+
+// Runs the program's JavaScript files from "../Scripts/" beside the program, each run in a
+// fresh engine. Script errors are reported through scriptErrorOccured, never thrown.
+class HNXScriptEnv : public QObject
+{
+    Q_OBJECT
+public:
+    enum ScriptPrintOutput {
+        ScriptPrintToPrinter = 0,
+        ScriptPrintToPdfFile = 1,
+        ScriptPrintToPdfChosen = 2,
+        ScriptPrintToPictures = 3
+    };
+
+    explicit HNXScriptEnv(QObject *parent = nullptr);
+    ~HNXScriptEnv() override;
+
+    bool runImportExport(int deviceKind, int mode, HNXDocument *document, int entryId);
+    bool runPhotoAlbum(HNXDocument *document, int layoutIndex);
+    QString runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir);
+    bool runPrint(int output, int kind, HNXDocument *document, QList<int> entryIds, QString fileName,
+                  QStringList *pages, QString searchText, bool caseSensitive, bool wholeWord);
+
+    void evaluateFile(QScriptEngine *engine, QString name, QString dir);
+    void createFontScript();
+    void registerTr(QScriptEngine *engine);
+    void registerTask(QScriptEngine *engine, QList<int> entryIds, int entryId);
+    static HNXScriptIoAPI *registerIoApi(QScriptEngine *engine);
+    static void registerGuiApi(QScriptEngine *engine, HNXScriptIoAPI *io);
+
+    static QString scriptsDir();
+    // Another scripts folder in place of the one beside the program (empty: back to that one).
+    static void setScriptsDir(const QString &dir);
+    // "fontcreate.js" is rewritten by every print run, so it lives in the user's cache, not beside the program.
+    static QString fontScriptDir();
+    static void setFontScriptDir(const QString &dir);
+
+    // The printed texts the user replaced (default text -> replacement); the printout settings'
+    // map unless another source is set.
+    using PrintTextMapProvider = std::function<QMap<QString, QString>()>;
+    static void setPrintTextMapProvider(PrintTextMapProvider provider);
+
+signals:
+    void scriptErrorOccured(QString file, int linenumber, QString message);
+
+private:
+    static QScriptValue scriptTr(QScriptContext *context, QScriptEngine *engine);
+    void setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots);
+};

@@ -1,0 +1,153 @@
+#include "hnxscriptioapi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace
+{
+// The real location of a path that may not exist yet: its folder resolved through links.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)));
+    const QString folder = info.absoluteDir().canonicalPath();
+    if (folder.isEmpty())
+        return info.absoluteFilePath();
+    if (info.exists() && !info.canonicalFilePath().isEmpty())
+        return info.canonicalFilePath();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+} // namespace
+
+HNXScriptIoStream::HNXScriptIoStream(const QString &path, int mode, QObject *parent)
+    : QObject(parent), m_file(new QFile(path, this))
+{
+    if (m_file->open(QIODevice::OpenMode(mode)))
+        m_stream = new QTextStream(m_file);
+}
+
+HNXScriptIoStream::~HNXScriptIoStream()
+{
+    delete m_stream; // writes out what is buffered
+}
+
+void HNXScriptIoStream::write(const QString &text)
+{
+    *m_stream << text;
+}
+
+QString HNXScriptIoStream::read(int maxlen)
+{
+    return m_stream->read(qMax(0, maxlen));
+}
+
+QString HNXScriptIoStream::readAll()
+{
+    return m_stream->readAll();
+}
+
+QString HNXScriptIoStream::readLine()
+{
+    return m_stream->readLine();
+}
+
+bool HNXScriptIoStream::seek(int pos)
+{
+    return m_stream->seek(pos);
+}
+
+int HNXScriptIoStream::pos()
+{
+    return int(m_stream->pos());
+}
+
+bool HNXScriptIoStream::atEnd()
+{
+    return m_stream->atEnd();
+}
+
+void HNXScriptIoStream::flush()
+{
+    m_stream->flush();
+}
+
+namespace
+{
+QString folderPath(const QString &folder)
+{
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+bool inside(const QString &target, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        if (target.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void HNXScriptIoAPI::allowFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        m_folders << folderPath(folder);
+}
+
+void HNXScriptIoAPI::allowReadFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        m_readFolders << folderPath(folder);
+}
+
+void HNXScriptIoAPI::allowFile(const QString &file)
+{
+    if (!file.isEmpty())
+        m_files << resolved(file);
+}
+
+bool HNXScriptIoAPI::isAllowed(const QString &path, bool write) const
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = resolved(path);
+    return m_files.contains(target) || inside(target, m_folders) || (!write && inside(target, m_readFolders));
+}
+
+QObject *HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
+{
+    const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
+    if (!isAllowed(filepath, write)) {
+        qWarning("script file access outside the run's folders refused: %s", qPrintable(filepath));
+        return nullptr;
+    }
+    auto *stream = new HNXScriptIoStream(filepath, mode, this);
+    if (!stream->isOpen()) {
+        delete stream;
+        return nullptr;
+    }
+    return stream;
+}
+
+bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
+{
+    if (!isAllowed(source, false) || !isAllowed(target, true)) {
+        qWarning("script file copy outside the run's folders refused: %s -> %s", qPrintable(source),
+                 qPrintable(target));
+        return false;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            return false;
+    }
+    return out.commit();
+}

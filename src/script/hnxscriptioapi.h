@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFile>
+#include <QObject>
+#include <QScriptable>
+#include <QStringList>
+
+class QTextStream;
+
+// One text file opened by a script.
+class HNXScriptIoStream : public QObject, protected QScriptable
+{
+    Q_OBJECT
+public:
+    HNXScriptIoStream(const QString &path, int mode, QObject *parent);
+    ~HNXScriptIoStream() override;
+    bool isOpen() const { return m_stream != nullptr; }
+
+    Q_INVOKABLE void write(const QString &text);
+    Q_INVOKABLE QString read(int maxlen);
+    Q_INVOKABLE QString readAll();
+    Q_INVOKABLE QString readLine();
+    Q_INVOKABLE bool seek(int pos);
+    Q_INVOKABLE int pos();
+    Q_INVOKABLE bool atEnd();
+    Q_INVOKABLE void flush();
+
+private:
+    QFile *m_file;
+    QTextStream *m_stream = nullptr;
+};
+
+// "io.api": text files for scripts, only inside the folders the run is about and the files
+// the user picked in the run's file dialogs.
+class HNXScriptIoAPI : public QObject, protected QScriptable
+{
+    Q_OBJECT
+public:
+    HNXScriptIoAPI() = default;
+    void allowFolder(const QString &folder);
+    // Scripts may read there but not write.
+    void allowReadFolder(const QString &folder);
+    void allowFile(const QString &file);
+    bool isAllowed(const QString &path, bool write) const;
+
+    Q_INVOKABLE QObject *openFileStream(const QString &filepath, int mode);
+    // Copies a picture or any other file into the run's folders (photo albums carry their images);
+    // an existing target is replaced. False when either side is outside the allowed folders.
+    Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
+
+private:
+    QStringList m_folders;
+    QStringList m_readFolders;
+    QStringList m_files;
+};

@@ -1,0 +1,527 @@
+#include "fixeditems.h"
+#include "flowitems.h"
+#include "flowtableitem.h"
+#include "hnxtest.h"
+#include "layout.h"
+#include "layoutoutput.h"
+#include "pageoutput.h"
+#include "printmanager.h"
+#include "printqtbackend.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace print;
+using print::helper::Position;
+using print::helper::Scale;
+
+namespace
+{
+
+struct Word {
+    QString text;
+    int page;
+    double xMin, yMin, xMax, yMax; // points
+};
+
+// Words of a PDF with their boxes, from pdftotext -bbox.
+QList<Word> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<Word> words;
+    int page = 0;
+    static const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    auto it = re.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words << Word{
+            m.captured(5),           page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+            m.captured(4).toDouble()};
+    }
+    return words;
+}
+
+double pt(int himetric)
+{
+    return himetric / 100.0 * 72.0 / 25.4;
+}
+
+// One print run onto a PDF: build() fills the manager, then every page is printed.
+template <typename Build> int renderPdf(const QString &file, Build build)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    adapter::PrintQTAdapter adapter(&printer);
+    int pages = 0;
+    {
+        PrintManager manager(&adapter);
+        build(manager);
+        manager.prepare();
+        pages = manager.pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                printer.newPage();
+            manager.printPage(i);
+        }
+    }
+    return pages;
+}
+
+void standardFonts(PrintManager &m)
+{
+    m.createColor(QStringLiteral("black"), Qt::black);
+    m.createFont(QStringLiteral("f"), QStringLiteral("Arial"), Scale(UNIT_LOMETRIC, 40), false, false);
+}
+
+output::flow::FlowTextItem *text(const QString &content, const QString &font = QStringLiteral("f"))
+{
+    auto *t = new output::flow::FlowTextItem;
+    t->font = font;
+    t->color = QStringLiteral("black");
+    t->content = content;
+    t->highlight = true;
+    return t;
+}
+
+output::flow::FlowSpaceItem *space(int height)
+{
+    auto *s = new output::flow::FlowSpaceItem;
+    s->width = Scale(UNIT_PERCENT, 100);
+    s->height = Scale(UNIT_HIMETRIC, height);
+    return s;
+}
+
+} // namespace
+
+class TstPrintEngine : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void conversion_data();
+    void conversion();
+    void duplicateNamesKeepTheFirst();
+    void pageNumberGroupsInPdf();
+    void textFlowsAcrossFramesAndPages();
+    void imageBesideText();
+    void tableCellOverflowsIntoNextFrame();
+    void fitText();
+    void highlightRanges_data();
+    void highlightRanges();
+    void highlightOnPicture();
+    void everyPassEnds_data();
+    void everyPassEnds();
+};
+
+void TstPrintEngine::conversion_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("native");
+    QTest::newRow("mm") << 12 << int(UNIT_MILLIMETRE) << 1200;
+    QTest::newRow("cm") << 3 << int(UNIT_CENTIMETRE) << 3000;
+    QTest::newRow("lometric") << 7 << int(UNIT_LOMETRIC) << 70;
+    QTest::newRow("point") << 10 << int(UNIT_POINT) << 3530;
+    QTest::newRow("percent") << 50 << int(UNIT_PERCENT) << 0;
+    QTest::newRow("undefined") << 50 << int(UNIT_UNDEFINED) << 0;
+    QTest::newRow("no unit") << 50 << 42 << 0;
+}
+
+void TstPrintEngine::conversion()
+{
+    QFETCH(int, value);
+    QFETCH(int, unit);
+    QFETCH(int, native);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager manager(&adapter);
+    QCOMPARE(manager.toNative(value, unit), native);
+    QCOMPARE(manager.toNative(Scale(UNIT_PERCENT, 50), Scale(UNIT_HIMETRIC, 17000)), 8500);
+    QCOMPARE(manager.pageCount(), 0);
+}
+
+void TstPrintEngine::duplicateNamesKeepTheFirst()
+{
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager manager(&adapter);
+    auto *first = manager.createColor(QStringLiteral("c"), Qt::red);
+    auto *second = manager.createColor(QStringLiteral("c"), Qt::blue);
+    QVERIFY(first != second);
+    QCOMPARE(manager.color(QStringLiteral("c"))->color, QColor(Qt::red));
+}
+
+void TstPrintEngine::pageNumberGroupsInPdf()
+{
+    // Three outputs of 2, 3 and 1 pages, the second starting a new group; every page of a
+    // flowing output carries the page line of its template.
+    const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+    const int pages = renderPdf(pdf, [](PrintManager &m) {
+        standardFonts(m);
+        auto *tpl = m.createPage(QStringLiteral("tpl"));
+        tpl->createText(Position(UNIT_MILLIMETRE, 20, 270, 190, 280), QStringLiteral("f"), QStringLiteral("black"),
+                        ALIGN_LEFT, VALIGN_TOP, QStringLiteral("Seite ${page.cur}/${page.count}"), true, true);
+        tpl->createText(Position(UNIT_MILLIMETRE, 20, 250, 190, 260), QStringLiteral("f"), QStringLiteral("black"),
+                        ALIGN_LEFT, VALIGN_TOP, QStringLiteral("raw ${page.cur}"), false, true);
+        auto *layout =
+            m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("tpl"), QStringLiteral("body"));
+        layout->createElement(QStringLiteral("body"), QString(), Position(UNIT_MILLIMETRE, 20, 20, 190, 200));
+        for (int count : {2, 3, 1}) {
+            auto *out = m.createOutputLayout(QStringLiteral("L"));
+            out->setResetPageNumber(count == 3);
+            for (int i = 0; i < count; ++i)
+                out->addItem(space(18000));
+        }
+    });
+    QCOMPARE(pages, 6);
+    QStringList lines;
+    for (const Word &w : pdfWords(pdf)) {
+        if (w.text.startsWith(QLatin1String("Seite"))) {
+            QVERIFY(qAbs(w.xMin - pt(2000)) < 3);
+            QVERIFY(w.yMin > pt(27000) - 3 && w.yMax < pt(28000) + 3);
+        }
+        if (w.text.contains(QLatin1Char('/')))
+            lines << QStringLiteral("%1:%2").arg(w.page).arg(w.text);
+    }
+    QCOMPARE(lines, QStringList({"1:1/2", "2:2/2", "3:1/4", "4:2/4", "5:3/4", "6:4/4"}));
+    // Without variable substitution the placeholder stays.
+    QVERIFY(QProcess::execute(
+                QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("pdftotext %1 - | grep -q 'raw \\${page.cur}'").arg(pdf)}) == 0);
+}
+
+void TstPrintEngine::textFlowsAcrossFramesAndPages()
+{
+    // Two frames side by side per page; a long numbered text fills the left frame, then the right,
+    // then goes on to the next page's left frame.
+    QStringList words;
+    for (int i = 0; i < 700; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString pdf = dir.filePath(QStringLiteral("flow.pdf"));
+    const int pages = renderPdf(pdf, [&](PrintManager &m) {
+        standardFonts(m);
+        m.createPage(QStringLiteral("p"));
+        auto *layout =
+            m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("left"));
+        layout->createElement(QStringLiteral("left"), QStringLiteral("right"),
+                              Position(UNIT_MILLIMETRE, 20, 20, 100, 120));
+        layout->createElement(QStringLiteral("right"), QString(), Position(UNIT_MILLIMETRE, 110, 20, 190, 120));
+        m.createOutputLayout(QStringLiteral("L"))->addItem(text(words.join(QLatin1Char(' '))));
+    });
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    const auto found = pdfWords(pdf);
+    QCOMPARE(found.size(), words.size()); // every word printed once
+    int expected = 0;
+    int lastPage = 1;
+    bool sawRight = false;
+    for (const Word &w : found) {
+        QCOMPARE(w.text, words.at(expected++));
+        QVERIFY(w.yMin >= pt(2000) - 2 && w.yMax <= pt(12000) + 2);
+        const bool right = w.xMin > pt(10500);
+        QVERIFY(right ? w.xMax <= pt(19000) + 2 : w.xMax <= pt(10000) + 2);
+        if (right)
+            sawRight = true;
+        if (w.page != lastPage) {
+            QVERIFY(sawRight); // a page is left only after its right frame
+            QVERIFY(!right);
+            sawRight = false;
+            lastPage = w.page;
+        }
+    }
+    QCOMPARE(lastPage, pages);
+}
+
+void TstPrintEngine::imageBesideText()
+{
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString png = dir.filePath(QStringLiteral("img.png"));
+    QVERIFY(img.save(png));
+    QStringList words;
+    for (int i = 0; i < 400; ++i)
+        words << QStringLiteral("x%1").arg(i);
+    const QString pdf = dir.filePath(QStringLiteral("image.pdf"));
+    renderPdf(pdf, [&](PrintManager &m) {
+        standardFonts(m);
+        m.createPage(QStringLiteral("p"));
+        m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("b"))
+            ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 20, 20, 190, 270));
+        auto *out = m.createOutputLayout(QStringLiteral("L"));
+        auto *image = new output::flow::FlowImageItem;
+        image->path = png;
+        image->output::common::ImageItem::width = Scale(UNIT_PERCENT, 40); // 6800 wide, 3400 high
+        out->addItem(image);
+        out->addItem(text(words.join(QLatin1Char(' '))));
+        out->addItem(new output::flow::FlowNewSpaceItem);
+        out->addItem(text(QStringLiteral("after")));
+    });
+    const auto found = pdfWords(pdf);
+    const double imageRight = pt(2000 + 6800);
+    const double imageBottom = pt(2000 + 3400);
+    bool sawBeside = false, sawBelowFullWidth = false;
+    for (const Word &w : found) {
+        if (w.text == QLatin1String("after")) {
+            QVERIFY(w.yMin >= imageBottom - 1);
+            continue;
+        }
+        if (w.yMax <= imageBottom) {
+            QVERIFY2(w.xMin >= imageRight - 1, qPrintable(w.text));
+            sawBeside = true;
+        } else if (w.yMin >= imageBottom && w.xMin < imageRight) {
+            sawBelowFullWidth = true;
+        }
+    }
+    QVERIFY(sawBeside);
+    QVERIFY(sawBelowFullWidth);
+}
+
+void TstPrintEngine::tableCellOverflowsIntoNextFrame()
+{
+    QStringList words;
+    for (int i = 0; i < 300; ++i)
+        words << QStringLiteral("c%1").arg(i);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    standardFonts(m);
+    m.createPage(QStringLiteral("p"));
+    m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("b"))
+        ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 10, 10, 110, 60));
+    auto *out = m.createOutputLayout(QStringLiteral("L"));
+    auto *table = new output::flow::FlowTableItem;
+    table->width = Scale(UNIT_PERCENT, 100);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(table->addColumn(Scale(UNIT_PERCENT, 50)));
+    QVERIFY(table->addRow());
+    QVERIFY(!table->addColumn(Scale(UNIT_PERCENT, 10)));
+    table->setDrawBorder(true);
+    table->setBorder(QStringLiteral("black"), Scale(UNIT_HIMETRIC, 10));
+    QVERIFY(table->addItem(0, text(QStringLiteral("short"))));
+    QVERIFY(table->addItem(1, text(words.join(QLatin1Char(' ')))));
+    QVERIFY(!table->addItem(3, text(QStringLiteral("dropped"))));
+    out->addItem(table);
+    QVERIFY(m.prepare());
+    QVERIFY(out->pages().size() >= 2);
+    // Columns scaled to 3333 each; the second cell continues on the next page.
+    const auto *first = out->pages().at(0);
+    QStringList firstTexts;
+    QList<int> verticals;
+    bool horizontalAtBottom = false;
+    for (auto *item : first->items()) {
+        if (auto *t = dynamic_cast<output::fixed::FixedTextItem *>(item))
+            firstTexts << t->content.trimmed();
+        if (auto *l = dynamic_cast<output::fixed::FixedLineItem *>(item)) {
+            if (l->position.left == l->position.right)
+                verticals << l->position.left;
+            else
+                horizontalAtBottom = true;
+        }
+    }
+    QVERIFY(firstTexts.contains(QStringLiteral("short")));
+    QCOMPARE(verticals, QList<int>({1000, 4333, 7666, 10999}));
+    QVERIFY(horizontalAtBottom);
+    const auto *second = out->pages().at(1);
+    auto *t = dynamic_cast<output::fixed::FixedTextItem *>(second->items().first());
+    QVERIFY(t);
+    QCOMPARE(t->position.left, 4333);
+    QCOMPARE(t->position.top, 1000);
+}
+
+void TstPrintEngine::fitText()
+{
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    standardFonts(m);
+    QVERIFY(m.prepare());
+    auto &b = adapter.backend();
+    Scale w;
+    QVERIFY(b.textWidth(m, QStringLiteral("f"), QStringLiteral("abc abc"), w));
+    unsigned count = 0;
+    QVERIFY(
+        b.fitText(m, QStringLiteral("f"), QStringLiteral("abc abc abc"), Scale(UNIT_HIMETRIC, w.value + 50), count));
+    QCOMPARE(count, 8u);
+    QVERIFY(b.fitText(m, QStringLiteral("f"), QStringLiteral("abc\nabc"), Scale(UNIT_HIMETRIC, 100000), count));
+    QCOMPARE(count, 4u);
+    QVERIFY(b.fitText(m, QStringLiteral("f"), QString(200, QLatin1Char('m')), Scale(UNIT_HIMETRIC, 3000), count));
+    QVERIFY(count >= 1 && count < 200);
+    QVERIFY(b.fitText(m, QStringLiteral("f"), QStringLiteral("m"), Scale(UNIT_HIMETRIC, 1), count));
+    QCOMPARE(count, 1u);
+    QVERIFY(!b.fitText(m, QStringLiteral("nofont"), QStringLiteral("x"), Scale(UNIT_HIMETRIC, 100), count));
+    // 70 tenths of a millimetre: pixel size 616.
+    m.createFont(QStringLiteral("f1"), QStringLiteral("Arial"), Scale(UNIT_LOMETRIC, 70), true, false);
+    auto &qt = static_cast<backend::PrintQTBackend &>(b);
+    helper::Font f1(QStringLiteral("f1"));
+    f1.size = Scale(UNIT_LOMETRIC, 70);
+    f1.bold = true;
+    QVERIFY(qt.createFont(m, f1));
+    QCOMPARE(qt.font(QStringLiteral("f1"))->pixelSize(), 616);
+    QCOMPARE(qt.font(QStringLiteral("f1"))->weight(), int(QFont::Bold));
+}
+
+void TstPrintEngine::highlightRanges_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("any case") << "Beton und BETON, beton"
+                              << "beton" << false << false << "Beton|BETON|beton";
+    QTest::newRow("whole word") << "Beton Betonierung beton"
+                                << "Beton" << false << true << "Beton";
+    QTest::newRow("case sensitive") << "Beton beton"
+                                    << "beton" << true << false << "beton";
+}
+
+void TstPrintEngine::highlightRanges()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, needle);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, marked);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    standardFonts(m);
+    m.createColor(QStringLiteral("hl"), QColor(255, 255, 0));
+    m.setFlowHighlightColor(QStringLiteral("hl"));
+    m.setHighlightText(needle);
+    m.caseSensitive = caseSensitive;
+    m.wholeWord = wholeWord;
+    m.createPage(QStringLiteral("p"));
+    m.createLayout(QStringLiteral("L"), QString(), QStringLiteral("p"), QStringLiteral("b"))
+        ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 10, 10, 200, 200));
+    auto *out = m.createOutputLayout(QStringLiteral("L"));
+    out->addItem(text(content));
+    QVERIFY(m.prepare());
+    QStringList lit;
+    QString all;
+    for (auto *item : out->pages().at(0)->items()) {
+        auto *t = dynamic_cast<output::fixed::FixedTextItem *>(item);
+        all += t->content;
+        if (t->color == QLatin1String("hl"))
+            lit << t->content;
+    }
+    QCOMPARE(lit.join(QLatin1Char('|')), marked);
+    QCOMPARE(all, content); // every character drawn once
+}
+
+void TstPrintEngine::highlightOnPicture()
+{
+    // A yellow hit is a yellow rectangle with black text; a dark blue text has no background.
+    QPicture picture;
+    {
+        adapter::PrintQTAdapter adapter(&picture);
+        PrintManager m(&adapter);
+        standardFonts(m);
+        m.createColor(QStringLiteral("hl"), QColor(255, 255, 0));
+        m.createColor(QStringLiteral("navy"), QColor(0, 0, 128));
+        auto *out = m.createOutputPage(QString());
+        out->createText(Position(UNIT_MILLIMETRE, 50, 50, 150, 100), QStringLiteral("f"), QStringLiteral("hl"),
+                        ALIGN_LEFT, VALIGN_TOP, QStringLiteral("Treffer"), false, true);
+        out->createText(Position(UNIT_MILLIMETRE, 50, 150, 150, 200), QStringLiteral("f"), QStringLiteral("navy"),
+                        ALIGN_LEFT, VALIGN_TOP, QStringLiteral("Text"), false, true);
+        out->createLine(Position(UNIT_MILLIMETRE, 10, 250, 200, 250), QStringLiteral("navy"), Scale());
+        QVERIFY(m.prepare());
+        QCOMPARE(m.pageCount(), 1);
+        QVERIFY(m.printPage(0));
+    }
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(0.01, 0.01); // picture units are hundredths of a millimetre: one pixel per millimetre
+        p.drawPicture(0, 0, picture);
+    }
+    QCOMPARE(image.pixelColor(140, 90), QColor(255, 255, 0));
+    QCOMPARE(image.pixelColor(140, 190), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(5, 250), QColor(Qt::white));
+    bool navyLine = false;
+    for (int y = 248; y <= 251; ++y)
+        navyLine |= image.pixelColor(100, y).blue() > 100 && image.pixelColor(100, y).red() < 100;
+    QVERIFY(navyLine);
+}
+
+void TstPrintEngine::everyPassEnds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("unknown font") << "font";
+    QTest::newRow("line taller than frame") << "tall";
+    QTest::newRow("image that cannot be loaded") << "image";
+    QTest::newRow("image taller than frame") << "bigimage";
+    QTest::newRow("layout without start element") << "nostart";
+    QTest::newRow("missing layout") << "nolayout";
+}
+
+void TstPrintEngine::everyPassEnds()
+{
+    QFETCH(QString, kind);
+    QImage big(100, 1000, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString bigPng = dir.filePath(QStringLiteral("big.png"));
+    big.save(bigPng);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    standardFonts(m);
+    m.createFont(QStringLiteral("huge"), QStringLiteral("Arial"), Scale(UNIT_CENTIMETRE, 5), false, false);
+    m.createPage(QStringLiteral("p"));
+    m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"),
+                   kind == QLatin1String("nostart") ? QString() : QStringLiteral("b"))
+        ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 10, 10, 100, 30));
+    auto *out = m.createOutputLayout(kind == QLatin1String("nolayout") ? QStringLiteral("X") : QStringLiteral("L"));
+    if (kind == QLatin1String("font")) {
+        out->addItem(text(QStringLiteral("lost"), QStringLiteral("nofont")));
+    } else if (kind == QLatin1String("tall")) {
+        out->addItem(text(QStringLiteral("Ri Ri"), QStringLiteral("huge")));
+    } else if (kind.endsWith(QLatin1String("image"))) {
+        auto *image = new output::flow::FlowImageItem;
+        image->path = kind == QLatin1String("image") ? dir.filePath(QStringLiteral("none.png")) : bigPng;
+        image->output::common::ImageItem::width = Scale(UNIT_PERCENT, 100);
+        out->addItem(image);
+    } else {
+        out->addItem(text(QStringLiteral("x")));
+    }
+    out->addItem(text(QStringLiteral("tail")));
+    QVERIFY(m.prepare());
+    QVERIFY2(m.pageCount() >= 1 && m.pageCount() <= 5, qPrintable(QString::number(m.pageCount())));
+    QStringList texts;
+    for (auto *page : out->pages())
+        for (auto *item : page->items())
+            if (auto *t = dynamic_cast<output::fixed::FixedTextItem *>(item))
+                texts << t->content.trimmed();
+    if (kind == QLatin1String("tall"))
+        QVERIFY(texts.contains(QStringLiteral("Ri"))); // cut, not lost
+    if (kind != QLatin1String("nostart") && kind != QLatin1String("nolayout"))
+        QVERIFY2(texts.contains(QStringLiteral("tail")), qPrintable(texts.join(',')));
+    if (kind == QLatin1String("bigimage")) {
+        // Tried once normally, then placed on the next page cut at the frame bottom.
+        QCOMPARE(out->pages().first()->items().size(), 0);
+        auto *image = dynamic_cast<output::fixed::FixedImageItem *>(out->pages().at(1)->items().first());
+        QVERIFY(image);
+        QCOMPARE(image->position.top, 1000);
+        QCOMPARE(image->position.bottom, 3000);
+    }
+}
+
+HNX_TEST_MAIN(TstPrintEngine)
+#include "tst_printengine.moc"

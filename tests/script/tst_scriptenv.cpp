@@ -1,0 +1,516 @@
+#include "documenttestutil.h"
+#include "finddiary.h"
+#include "hnxdocument.h"
+#include "hnxscriptenv.h"
+#include "hnxtest.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QProcess>
+#include <QScriptEngine>
+#include <QSignalSpy>
+
+namespace
+{
+
+struct ScriptError {
+    QString file;
+    int line;
+    QString message;
+};
+
+// Collects the errors a run reports.
+struct ErrorLog {
+    explicit ErrorLog(HNXScriptEnv &env)
+    {
+        QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured, [this](QString file, int line, QString message) {
+            errors << ScriptError{file, line, message};
+        });
+    }
+    QString summary() const
+    {
+        QStringList s;
+        for (const auto &e : errors)
+            s << QStringLiteral("%1:%2: %3").arg(e.file).arg(e.line).arg(e.message);
+        return s.join(QLatin1Char('\n'));
+    }
+    QList<ScriptError> errors;
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A page picture rendered at one pixel per millimetre.
+QImage renderPicture(const QString &file)
+{
+    QPicture picture;
+    picture.load(file);
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(0.01, 0.01);
+    p.drawPicture(0, 0, picture);
+    return image;
+}
+
+int countPixels(const QImage &image, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == color;
+    return n;
+}
+
+} // namespace
+
+class TstScriptEnv : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString scripts(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        HNXScriptEnv::setScriptsDir(QString());
+        HNXScriptEnv::setFontScriptDir(dir.filePath(QStringLiteral("cache")));
+        HNXScriptEnv::setPrintTextMapProvider(nullptr);
+    }
+
+    void errorsCarryFileAndLine_data();
+    void errorsCarryFileAndLine();
+    void trArguments();
+    void fontScript();
+    void fontScriptFolderNotWritable();
+    void printEntriesToPictureWithHits();
+    void printToPdf_data();
+    void printToPdf();
+    void printWithoutOutputGivesOnePage();
+    void layoutCallsWithBadArguments();
+    void documentFaceReadsAndWritesModels();
+    void ioStaysInsideTheRunsFolders();
+    void uploadWithMissingFiles();
+    void guiObjectsForImportExport();
+};
+
+void TstScriptEnv::errorsCarryFileAndLine_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("syntax error") << QByteArray("var a = 1;\nvar b = 2;\nvar c = (;\n") << 3 << "SyntaxError";
+    QTest::newRow("throw") << QByteArray("function f() {\n  throw new Error('kaputt');\n}\nf();\n") << 2 << "kaputt";
+    QTest::newRow("unknown name") << QByteArray("\n\nnichtDa();\n") << 3 << "ReferenceError";
+}
+
+void TstScriptEnv::errorsCarryFileAndLine()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, line);
+    QFETCH(QString, fragment);
+    const QString folder = scripts(QStringLiteral("errors"));
+    writeFile(folder + QStringLiteral("/bad.js"), source);
+    writeFile(folder + QStringLiteral("/next.js"), "var reached = 42;\n");
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QScriptEngine engine;
+    env.evaluateFile(&engine, QStringLiteral("bad.js"), folder);
+    env.evaluateFile(&engine, QStringLiteral("next.js"), folder); // the run goes on
+    env.evaluateFile(&engine, QStringLiteral("missing.js"), folder);
+    QCOMPARE(log.errors.size(), 2);
+    QCOMPARE(log.errors.at(0).file, folder + QStringLiteral("/bad.js"));
+    QCOMPARE(log.errors.at(0).line, line);
+    QVERIFY2(log.errors.at(0).message.contains(fragment), qPrintable(log.summary()));
+    QCOMPARE(engine.globalObject().property(QStringLiteral("reached")).toInt32(), 42);
+    QCOMPARE(log.errors.at(1).line, 0);
+    QCOMPARE(log.errors.at(1).message,
+             QStringLiteral("Die Script-Datei %1/missing.js wurde nicht gefunden!").arg(folder));
+}
+
+void TstScriptEnv::trArguments()
+{
+    HNXScriptEnv::setPrintTextMapProvider([] {
+        return QMap<QString, QString>{{QStringLiteral("Bautagesbericht"), QStringLiteral("Tagesbericht")},
+                                      {QStringLiteral("Leer"), QString()}};
+    });
+    HNXScriptEnv env;
+    QScriptEngine engine;
+    env.registerTr(&engine);
+    auto run = [&](const QString &code) {
+        const QScriptValue v = engine.evaluate(QStringLiteral("(function(){ try { return %1; } catch (e) { return "
+                                                              "'E:' + e.message; } })()")
+                                                   .arg(code));
+        return v.toString();
+    };
+    QCOMPARE(run(QStringLiteral("tr('Prüfung')")), QStringLiteral("Prüfung"));
+    QCOMPARE(run(QStringLiteral("tr('Bautagesbericht')")), QStringLiteral("Tagesbericht"));
+    QCOMPARE(run(QStringLiteral("tr('Leer')")), QStringLiteral("Leer"));
+    QCOMPARE(run(QStringLiteral("tr('a', 'b')")), QStringLiteral("a"));
+    QCOMPARE(run(QStringLiteral("tr()")), QStringLiteral("E:Ein oder zwei Parameter erwartet (0)"));
+    QCOMPARE(run(QStringLiteral("tr('a','b','c')")), QStringLiteral("E:Ein oder zwei Parameter erwartet (3)"));
+    QCOMPARE(run(QStringLiteral("tr(5)")), QStringLiteral("E:Der erste Parameter muss ein String sein"));
+    QCOMPARE(run(QStringLiteral("tr('a', 5)")), QStringLiteral("E:Der zweite Parameter muss ein String sein"));
+}
+
+void TstScriptEnv::fontScript()
+{
+    const QString folder = scripts(QStringLiteral("fonts"));
+    HNXScriptEnv::setScriptsDir(folder);
+    HNXScriptEnv env;
+    const QString generated = HNXScriptEnv::fontScriptDir() + QStringLiteral("/fontcreate.js");
+    // Without fonts.txt: the seven default fonts.
+    env.createFontScript();
+    auto calls = [&]() {
+        QScriptEngine engine;
+        engine.evaluate(QStringLiteral("var calls = []; var print = { flags: { UNIT_LOMETRIC: 4 }, manager: { "
+                                       "createFont: function(n, f, s, b, i) { calls.push([n, f, s[0], s[1], b, "
+                                       "i].join('|')); } } };"));
+        engine.evaluate(readText(generated));
+        engine.evaluate(QStringLiteral("createFonts();"));
+        if (engine.hasUncaughtException())
+            return QStringList{QStringLiteral("ERROR ") + engine.uncaughtException().toString()};
+        return engine.evaluate(QStringLiteral("calls.join('\\n')")).toString().split(QLatin1Char('\n'));
+    };
+    QStringList got = calls();
+    QCOMPARE(got.size(), 7);
+    QCOMPARE(got.first(), QStringLiteral("f1|Arial|4|70|true|false"));
+    QCOMPARE(got.at(3), QStringLiteral("f2i|Arial|4|37|false|true"));
+
+    // A fonts.txt with blanks, comments, short lines and text that tries to break out of its string.
+    writeFile(folder + QStringLiteral("/fonts.txt"), "f1,Arial,70,1,0\n"
+                                                     "f2, Arial, 37, 0, 0\n"
+                                                     "; comment\n"
+                                                     "\n"
+                                                     "f3,Arial,41,1\n"
+                                                     "x\"); stolen = true; (\",Ar\\ial\"x,20,0,0,extra\n"
+                                                     "f6,Arial,20); stolen = true; (1,0,0\n"
+                                                     "f7,Wei\xc3\x9f,30,0,1\n");
+    env.createFontScript();
+    got = calls();
+    QCOMPARE(got, QStringList({QStringLiteral("f1|Arial|4|70|true|false"), QStringLiteral("f2| Arial|4|37|true|true"),
+                               QStringLiteral("x\"); stolen = true; (\"|Ar\\ial\"x|4|20|false|false"),
+                               QStringLiteral("f7|Weiß|4|30|false|true")}));
+}
+
+void TstScriptEnv::fontScriptFolderNotWritable()
+{
+    // The cache folder lies below a plain file, so nothing can be written there; the run goes
+    // on, reports the missing font script and still delivers its page.
+    writeFile(dir.filePath(QStringLiteral("plainfile")), "x");
+    HNXScriptEnv::setFontScriptDir(dir.filePath(QStringLiteral("plainfile/Scripts")));
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {1}, QString(), &pages, QString(), false,
+                         false));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(!log.errors.isEmpty());
+    QCOMPARE(log.errors.first().file, dir.filePath(QStringLiteral("plainfile/Scripts/fontcreate.js")));
+    QCOMPARE(log.errors.first().line, 0);
+}
+
+void TstScriptEnv::printEntriesToPictureWithHits()
+{
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                         QStringLiteral("riss"), false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(pages.size(), 1);
+    const QImage marked = renderPicture(pages.first());
+    QVERIFY(countPixels(marked, QColor(255, 255, 0)) > 5); // the hit "Riss" on yellow
+
+    pages.clear();
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages, QString(), false,
+                         false));
+    QCOMPARE(countPixels(renderPicture(pages.first()), QColor(255, 255, 0)), 0);
+    QVERIFY(countPixels(renderPicture(pages.first()), QColor(Qt::white)) < 210 * 297);
+}
+
+void TstScriptEnv::printToPdf_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("reports") << 0 << QList<int>{2, 3}
+                             << QStringList{"Bautagesbericht Nr. 002",
+                                            "Beton gegossen",
+                                            "Besuch von Herrn Müller",
+                                            "Bautagesbericht Nr. 003 (Entwurf)",
+                                            "Riss in der Wand",
+                                            "Müller GmbH",
+                                            "Seite 1 von 1"};
+    QTest::newRow("blank form") << 2 << QList<int>{} << QStringList{"Bautagesbericht Nr. ______", "Arbeitskräfte"};
+    QTest::newRow("company list") << 3 << QList<int>{} << QStringList{"Firmenliste", "Müller GmbH", "Schmidt"};
+}
+
+void TstScriptEnv::printToPdf()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, expected);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const QString pdf = dir.filePath(QStringLiteral("out%1.pdf").arg(kind));
+    QVERIFY(
+        env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, kind, &document, ids, pdf, nullptr, QString(), false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    const QString text = pdfText(pdf);
+    for (const QString &e : expected)
+        QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral("\n---\n") + text));
+    QVERIFY(!env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, kind, &document, ids, QString(), nullptr, QString(),
+                          false, false));
+}
+
+void TstScriptEnv::printWithoutOutputGivesOnePage()
+{
+    // Scripts folder without any print script: every file is reported missing, one empty page.
+    const QString folder = scripts(QStringLiteral("empty"));
+    HNXScriptEnv::setScriptsDir(folder);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {1}, QString(), &pages, QString(), false,
+                         false));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(QFileInfo::exists(pages.first()));
+    QStringList missing;
+    for (const auto &e : log.errors)
+        missing << QFileInfo(e.file).fileName();
+    QCOMPARE(missing, QStringList({"common.js", "print-common.js", "print-entries.js"}));
+}
+
+void TstScriptEnv::layoutCallsWithBadArguments()
+{
+    const QString folder = scripts(QStringLiteral("bad"));
+    HNXScriptEnv::setScriptsDir(folder);
+    QImage broken;
+    writeFile(folder + QStringLiteral("/broken.png"), "not an image");
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(folder + QStringLiteral("/print-common.js"), "");
+    writeFile(folder + QStringLiteral("/print-entries.js"),
+              "createFonts();\n"
+              "var U = print.flags, M = print.manager;\n"
+              "M.createColor('c', []);\n"
+              "M.createColor('r', [255]);\n"
+              "var p = M.createPage('p');\n"
+              "p.createText([U.UNIT_MILLIMETRE, 10, 10, 100], 'f2', 'c', 0, 0, 'vier Zahlen');\n"
+              "p.createText([U.UNIT_MILLIMETRE, 10, 10, 100, 20], 'nofont', 'nocolor', 0, 0, 'x');\n"
+              "p.createLine([U.UNIT_MILLIMETRE, 10, 10, 100, 20], 'nocolor', [1]);\n"
+              "p.createFileImage([U.UNIT_MILLIMETRE, 10, 30, 100, 90], '" +
+                  folder.toUtf8() +
+                  "/broken.png', 0, 0, 0, [], []);\n"
+                  "var L = M.createLayout('L', 'L', 'p', 'b');\n"
+                  "L.createElement('b', 'gibtsnicht', [U.UNIT_MILLIMETRE, 10, 100, 100, 200]);\n"
+                  "var o = M.createOutputLayout('L');\n"
+                  "o.createExternalImage(0, 0, [U.UNIT_PERCENT, 50], [], '" +
+                  folder.toUtf8() +
+                  "/broken.png');\n"
+                  "o.createText('nofont', 'c', 'nie');\n"
+                  "var t = o.createTable(0, [U.UNIT_PERCENT, 100]);\n"
+                  "t.createText(0, 'f2', 'c', 'ohne Zeile');\n"
+                  "var nested = t.createTable(5, 0, [1]);\n"
+                  "nested.addRow();\n"
+                  "t.addColumn([U.UNIT_PERCENT, 100]);\n"
+                  "t.addRow();\n"
+                  "t.addColumn([U.UNIT_PERCENT, 100]);\n"
+                  "t.createText(3, 'f2', 'c', 'keine Spalte');\n"
+                  "t.createText(0, 'f2', 'c', 'Zelle');\n"
+                  "M.createOutputLayout('unbekannt').createText('f2', 'c', 'verloren');\n"
+                  "M.createOutputPage('unbekannt').createText([U.UNIT_MILLIMETRE, 10, 10, 100, 20], 'f2', 'c', 0, 0, "
+                  "'eigene Seite');\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const QString pdf = dir.filePath(QStringLiteral("bad.pdf"));
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, 0, &document, {1}, pdf, nullptr, QString(), false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Zelle")));
+    QVERIFY(text.contains(QStringLiteral("eigene Seite")));
+    QVERIFY(!text.contains(QStringLiteral("keine Spalte")));
+    QVERIFY(!text.contains(QStringLiteral("ohne Zeile")));
+}
+
+void TstScriptEnv::documentFaceReadsAndWritesModels()
+{
+    const QString folder = scripts(QStringLiteral("doc"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(folder + QStringLiteral("/layout.js"),
+              "var all = document.modelEntryAll();\n"
+              "var row = all.rowById(3);\n"
+              "var out = [all.rowCount(), all.data(row, 'inspection_date'), all.dataById(3, 'locked'),\n"
+              "           all.dataById(999, 'number'), all.data(row, 'nosuchfield'), all.fieldIndex('nosuchfield'),\n"
+              "           document.getTranslation(0), document.getTranslation(23), document.getTranslation(4),\n"
+              "           document.checkPhotoAlbumEntryId(3)];\n"
+              "all.setDataById(3, 'notice', 'Vom Skript');\n"
+              "var ok = all.submitAll();\n"
+              "var delays1 = document.modelEntryDelay(3), delays2 = document.modelEntryDelay(3);\n"
+              "delays1.setData(0, 'description', 'Neu');\n"
+              "out.push(delays2.data(0, 'description'));\n"
+              "out.push(delays1.setData(0, 'nosuchfield', 1));\n"
+              "delays1.submitAll();\n"
+              "var w = document.modelEntryWorkforce(3);\n"
+              "document.setTimeRecordingData4PocketPcImport(3, 0, 2, 'X', 0, 'Y', 3, 'X');\n"
+              "w.submitAll(); document.modelEntryTimeRecording(3).submitAll();\n"
+              "var f = io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', io.flags.WriteOnly | "
+              "io.flags.Truncate | io.flags.Text);\n"
+              "f.write(out.map(function(v) { return v === null ? 'null' : String(v); }).join('|'));\n"
+              "f.flush();\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    // The fixture's time record was written past the id generator; the appends here need a clean table.
+    QVERIFY(doctest::exec(QStringLiteral("DELETE FROM entry_time_recording")));
+    const QString album = scripts(QStringLiteral("album"));
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(readText(album + QStringLiteral("/result.txt")),
+             QStringLiteral("4|2013-03-16|0|null|null|-1|||Mängel:|0|Neu|false"));
+    QCOMPARE(doctest::query(document, QStringLiteral("SELECT notice FROM entry WHERE id=3")).trimmed(),
+             QStringLiteral("Vom Skript"));
+    QCOMPARE(doctest::query(document, QStringLiteral("SELECT description FROM entry_progress WHERE entry_id=3 AND "
+                                                     "type=1"))
+                 .trimmed(),
+             QStringLiteral("Neu"));
+    QCOMPARE(doctest::query(document, QStringLiteral("SELECT person_count, person_type FROM entry_workforce WHERE "
+                                                     "entry_id=3"))
+                 .trimmed(),
+             QStringLiteral("5|X"));
+    QCOMPARE(doctest::query(document, QStringLiteral("SELECT person_count, person_type FROM entry_time_recording "
+                                                     "ORDER BY person_count"))
+                 .trimmed(),
+             QStringLiteral("2|X\n3|X"));
+}
+
+void TstScriptEnv::ioStaysInsideTheRunsFolders()
+{
+    const QString folder = scripts(QStringLiteral("io"));
+    const QString outside = scripts(QStringLiteral("outside"));
+    const QString album = scripts(QStringLiteral("album2"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(outside + QStringLiteral("/secret.txt"), "geheim");
+    writeFile(folder + QStringLiteral("/layout.js"),
+              "function tryOpen(path, mode) { return io.api.openFileStream(path, mode) === null ? 'no' : 'yes'; }\n"
+              "var W = io.flags.WriteOnly | io.flags.Truncate, R = io.flags.ReadOnly;\n"
+              "var a = document.getPhotoAlbumDir();\n"
+              "var r = [tryOpen('" +
+                  outside.toUtf8() + "/x.txt', W), tryOpen('" + outside.toUtf8() +
+                  "/secret.txt', R),\n"
+                  "         tryOpen(a + '/../outside/x.txt', W), tryOpen(a + '/missing.txt', R),\n"
+                  "         tryOpen(a + '/ok.txt', W), tryOpen('" +
+                  folder.toUtf8() + "/common.js', R), tryOpen('" + folder.toUtf8() +
+                  "/common.js', W), tryOpen(a + '/link/x.txt', W)];\n"
+                  "var s = io.api.openFileStream(a + '/ok.txt', W | io.flags.Text);\n"
+                  "s.write('Zeile 1\\nZeile 2\\n'); s.flush();\n"
+                  "var rs = io.api.openFileStream(a + '/ok.txt', R | io.flags.Text);\n"
+                  "r.push(rs.readLine(), rs.readLine(), rs.readLine() === '' && rs.atEnd());\n"
+                  "io.api.openFileStream(a + '/result.txt', W).write(r.join('|'));\n");
+    QVERIFY(QFile::link(outside, album + QStringLiteral("/link")));
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(readText(album + QStringLiteral("/result.txt")),
+             QStringLiteral("no|no|no|no|yes|yes|no|no|Zeile 1|Zeile 2|true"));
+    QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/x.txt")));
+}
+
+void TstScriptEnv::uploadWithMissingFiles()
+{
+    const QString folder = scripts(QStringLiteral("upload"));
+    HNXScriptEnv::setScriptsDir(folder);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("l.js"), QString()),
+             QDir::cleanPath(folder + QStringLiteral("/common.js")));
+    writeFile(folder + QStringLiteral("/common.js"), "throw new Error('nicht laufen');");
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("l.js"), dir.path()),
+             dir.path() + QStringLiteral("/l.js"));
+    QVERIFY(log.errors.isEmpty()); // nothing ran
+}
+
+void TstScriptEnv::guiObjectsForImportExport()
+{
+    // The handheld export run with a script of its own: answers of message boxes come back as
+    // the button values, a file the user picks may be written, no other.
+    const QString folder = scripts(QStringLiteral("gui"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(folder + QStringLiteral("/importexport-common.js"), "");
+    writeFile(
+        folder + QStringLiteral("/export-pocketpc-entry.js"),
+        "var a = gui.api.question('Frage', 'Weiter?', gui.flags.Yes | gui.flags.No);\n"
+        "var b = gui.api.question('Frage', 'Noch?', gui.flags.Yes | gui.flags.No);\n"
+        "var f = gui.api.getSaveFileName('Text (*.txt)');\n"
+        "var s = io.api.openFileStream(f, io.flags.WriteOnly | io.flags.Truncate | io.flags.Text);\n"
+        "s.write('Bericht ' + task.entry_id + ' ' + task.entry_ids.length);\n"
+        "gui.api.information('Ergebnis', [a, b, io.api.openFileStream(f + '.anders', io.flags.WriteOnly)].join('|'), "
+        "gui.flags.Ok);\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    ScriptedPrompt prompt;
+    prompt.answer(QMessageBox::Yes);
+    prompt.answer(QMessageBox::No);
+    const QString chosen = dir.filePath(QStringLiteral("gewählt.txt"));
+    prompt.answerFile(chosen);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QVERIFY(env.runImportExport(1, 2, &document, 3));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(prompt.messages().size(), 3);
+    QCOMPARE(prompt.messages().at(2).text, QStringLiteral("16384|65536|"));
+    QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Datei speichern"));
+    QCOMPARE(readText(chosen), QStringLiteral("Bericht 3 0"));
+    QVERIFY(!QFile::exists(chosen + QStringLiteral(".anders")));
+}
+
+HNX_TEST_MAIN(TstScriptEnv)
+#include "tst_scriptenv.moc"

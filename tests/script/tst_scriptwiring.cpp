@@ -1,0 +1,184 @@
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxentrywidget.h"
+#include "hnxmainwindow.h"
+#include "hnxprintpreviewwidget.h"
+#include "hnxscriptenv.h"
+#include "hnxsearchwidget.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+#include "reportfixture.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+
+// The main window's script runs: a search hit opens its report in the print-view dock with the
+// hit marked, script errors reach the user, and the hidden handheld commands say what they cannot do.
+class TestScriptWiring : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXMainWindow> w;
+    int m_diaries = 0;
+
+    void openDiary(const QString &extraSql = QString())
+    {
+        // A fresh name each time: an earlier window's working copy of the same file would be taken up again.
+        const QString diary = m_dir.filePath(QStringLiteral("Baustelle%1.mf2").arg(++m_diaries));
+        const QString error = reportfixture::buildDiary(
+            diary, QStringLiteral("UPDATE entry SET progress='Estrich im Erdgeschoss verlegt' WHERE id=1;") + extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+    }
+
+private slots:
+    void initTestCase() { printtest::registerTestFonts(); }
+    void init()
+    {
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+    }
+    void cleanup()
+    {
+        g_documentModified = false;
+        w.reset();
+        g_mainWindow = nullptr;
+    }
+
+    void searchHitOpensMarkedPreview()
+    {
+        openDiary();
+        ScriptedPrompt prompt;
+        auto *search = w->findChild<HNXSearchWidget *>();
+        QVERIFY(search);
+        emit search->entryClicked(1, QStringLiteral("estrich"), false, false);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        auto *dock = w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
+        QVERIFY(dock->isVisible());
+        auto *preview = dock->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview);
+        QVERIFY(!preview->pageFiles.isEmpty());
+        QCOMPARE(preview->currentPage, 0);
+        int yellow = 0;
+        for (const QString &file : preview->pageFiles) {
+            QPicture picture;
+            QVERIFY(picture.load(file));
+            QImage image(210, 297, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                p.scale(0.01, 0.01);
+                p.drawPicture(0, 0, picture);
+            }
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    yellow += c.red() > 230 && c.green() > 230 && c.blue() < 80;
+                }
+        }
+        if (!qEnvironmentVariableIsEmpty("HNX_KEEP_PREVIEW"))
+            dock->grab().save(qEnvironmentVariable("HNX_KEEP_PREVIEW"));
+        QVERIFY(yellow > 5);
+        if (!qEnvironmentVariableIsEmpty("HNX_KEEP_PREVIEW"))
+            dock->grab().save(qEnvironmentVariable("HNX_KEEP_PREVIEW"));
+    }
+
+    void photoAlbums_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("table") << 0;
+        QTest::newRow("pages") << 1;
+        QTest::newRow("one below the other") << 2;
+    }
+
+    // Each built-in layout writes an HTML album with copies of the photos into the album folder.
+    void photoAlbums()
+    {
+        QFETCH(int, layout);
+        const QString red = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("rot.jpg")), 64, 48, Qt::red);
+        const QString blue = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("blau.jpg")), 48, 64, Qt::blue);
+        openDiary(reportfixture::imageRowSql(501, red, 64, 48) + reportfixture::imageRowSql(502, blue, 48, 64) +
+                  QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
+                                 "company_id, date, relation_id) VALUES (601, 2, 1, 1, 501, 'Rote <Wand>', '', 1, "
+                                 "'2015-03-03', NULL), (602, 2, 2, 3, 502, 'Blaue Decke', 'nass', 1, '2015-03-03', "
+                                 "NULL), (603, 3, 1, 1, 501, 'nicht gewählt', '', 1, '2015-03-04', NULL);"));
+        HNXDocument *document = w->currentDocumentObject();
+        QTemporaryDir album;
+        document->setPhotoAlbumEntryIds({2});
+        document->setPhotoAlbumOutput(album.path(), QStringLiteral("album"), QStringLiteral("html"));
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXScriptEnv env;
+        QStringList errors;
+        connect(&env, &HNXScriptEnv::scriptErrorOccured, [&errors](QString file, int line, QString message) {
+            errors << file + ':' + QString::number(line) + message;
+        });
+        QVERIFY(env.runPhotoAlbum(document, layout));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QFile page(album.filePath(QStringLiteral("album.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY2(html.contains(QStringLiteral("Rote &lt;Wand&gt;")) || layout == 1, qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("<img src=\"album_1.jpg\"")));
+        QVERIFY(!html.contains(QStringLiteral("nicht gewählt")));
+        QCOMPARE(QImage(album.filePath(QStringLiteral("album_1.jpg"))).size(), QSize(64, 48));
+        QCOMPARE(QImage(album.filePath(QStringLiteral("album_2.jpg"))).size(), QSize(48, 64));
+        QVERIFY(!QFile::exists(album.filePath(QStringLiteral("album_3.jpg"))));
+        if (layout == 1)
+            QVERIFY(QFile::exists(album.filePath(QStringLiteral("album_2.html"))));
+        QCOMPARE(desktop.requests.size(), 1); // the album is opened
+    }
+
+    void photoAlbumUploadAndChosenLayout()
+    {
+        openDiary();
+        HNXDocument *document = w->currentDocumentObject();
+        document->setPhotoAlbumEntryIds({1});
+        ScriptedPrompt prompt;
+        HNXScriptEnv env;
+        QVERIFY(!env.runPhotoAlbum(document, 3)); // file dialog cancelled
+        QVERIFY(!env.runPhotoAlbum(document, 4));
+        QCOMPARE(env.runPhotoAlbumUpload(document, QStringLiteral("photoalbum-upload.js"), QString()), QString());
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        const QString page = document->lastScriptTempFile();
+        QVERIFY(page.endsWith(QStringLiteral(".html")));
+        QVERIFY(QFile::exists(page));
+        QCOMPARE(document->photoAlbumPageCountSetting(), 1);
+    }
+
+    void scriptErrorReachesTheUser()
+    {
+        ScriptedPrompt prompt;
+        w->slot_scriptEnv_scriptErrorOccured(QStringLiteral("/x/print-entries.js"), 12, QStringLiteral("kaputt"));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
+        QCOMPARE(prompt.messages().first().text,
+                 QStringLiteral("Fehler in Datei /x/print-entries.js Zeile 12!\n\nNachricht:\nkaputt"));
+    }
+
+    void handheldCommandsAreHiddenAndSayNotSupported()
+    {
+        auto *exportAction = w->findChild<QAction *>(QStringLiteral("actionEntryExportPocketPC"));
+        auto *importAction = w->findChild<QAction *>(QStringLiteral("actionEntryImportPocketPC"));
+        QVERIFY(!exportAction->isVisible());
+        QVERIFY(!importAction->isVisible());
+        openDiary();
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes);
+        w->on_actionEntryExportPocketPC_triggered();
+        w->on_actionEntryImportPocketPC_triggered();
+        QStringList texts = prompt.texts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts.at(0).contains(QStringLiteral("ActiveSync")));
+        QVERIFY2(texts.at(1).contains(QStringLiteral("nicht unterstützt")), qPrintable(texts.join('\n')));
+        QVERIFY(texts.at(2).contains(QStringLiteral("Import")));
+    }
+};
+
+HNX_TEST_MAIN(TestScriptWiring)
+#include "tst_scriptwiring.moc"
