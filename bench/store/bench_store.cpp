@@ -1,9 +1,11 @@
-// Opening and saving a large diary against copying the same file with cp and syncing it, in
-// one run. Generates the diary first (every section of every report filled, photos with
-// thumbnails) in a temporary folder; prints the times and, last, the ratios.
+// Opening and saving a large diary against copying the same file with cp and syncing it, and
+// compacting it against the sqlite3 program's VACUUM of the same file, in one run. Generates the
+// diary first (every section of every report filled, photos with thumbnails) in a temporary
+// folder; prints the times and, last, the ratios.
 //
 //   bench_store [reports (2000)] [photos (4000)] [folder for the diary (temporary)]
 
+#include "hnxcompaction.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 
@@ -20,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -236,6 +239,92 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// Every timed operation starts from a disk at rest: nothing left to write back, and a moment
+// without writing. Freeing a large file costs the next journal commit (on a file system mounted
+// with discard, much of a second), and a virtual disk may throttle the second of two large
+// writes in a row; no operation should pay for another's work.
+void settle()
+{
+    QProcess::execute(QStringLiteral("sync"), QStringList());
+    QThread::msleep(1500);
+}
+
+void removeSettled(const QString &path)
+{
+    QFile::remove(path);
+    settle();
+}
+
+void warm(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    while (!file.read(1 << 24).isEmpty()) {
+    }
+}
+
+// Compaction as the program runs it (clean-up of unused pictures, VACUUM of the working copy)
+// against the sqlite3 program's VACUUM of the same file, after a fifth of the photos were
+// deleted. Returns the median times, or false.
+bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, double *ours, double *sqlite)
+{
+    if (!document.open(diary, nullptr))
+        return false;
+    {
+        QSqlQuery query(HNXDocument::database());
+        // Photo rows and their pictures go together, so that both sides have the same to do.
+        if (!query.exec(QStringLiteral("CREATE TEMP TABLE gone AS SELECT id, photo_image_id FROM entry_photo WHERE "
+                                       "id % 5 = 0")) ||
+            !query.exec(QStringLiteral("DELETE FROM entry_photo WHERE id IN (SELECT id FROM gone)")) ||
+            !query.exec(QStringLiteral("DELETE FROM image WHERE id IN (SELECT photo_image_id FROM gone)")) ||
+            !query.exec(QStringLiteral("DROP TABLE gone"))) {
+            std::fprintf(stderr, "compaction: %s\n", qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    if (document.save(QString()) != 0)
+        return false;
+    document.close();
+    std::printf("diary with deleted photos: %.1f MB\n", double(QFileInfo(diary).size()) / 1e6);
+
+    const QString copy = diary + QStringLiteral(".vacuum.mf2");
+    QList<double> ourTimes, sqliteTimes;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        if (!document.open(diary, nullptr))
+            return false;
+        settle();
+        warm(document.filepathWorkingCopy());
+        timer.start();
+        QString error;
+        if (HNXCompaction::deleteUnusedImages(&document, &error) != HNXCompaction::CleanedUp ||
+            !HNXCompaction::vacuum(&document, &error)) {
+            std::fprintf(stderr, "compaction failed: %s\n", qPrintable(error));
+            return false;
+        }
+        ourTimes << seconds(timer);
+        const qint64 compacted = QFileInfo(document.filepathWorkingCopy()).size();
+        document.close();
+
+        QFile::remove(copy);
+        QProcess::execute(QStringLiteral("cp"), {diary, copy});
+        settle();
+        warm(copy);
+        timer.start();
+        if (QProcess::execute(QStringLiteral("sqlite3"), {copy, QStringLiteral("VACUUM")}) != 0) {
+            std::fprintf(stderr, "sqlite3 VACUUM failed\n");
+            return false;
+        }
+        sqliteTimes << seconds(timer);
+        std::printf("round %d: compaction %.3f s (%.1f MB), sqlite3 VACUUM %.3f s (%.1f MB)\n", i + 1, ourTimes.last(),
+                    double(compacted) / 1e6, sqliteTimes.last(), double(QFileInfo(copy).size()) / 1e6);
+        removeSettled(copy);
+    }
+    *ours = median(ourTimes);
+    *sqlite = median(sqliteTimes);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -287,12 +376,6 @@ int main(int argc, char *argv[])
 
     // Each operation starts with the file it reads in the page cache, as cp does: on a busy
     // machine a file written a moment ago may already have been dropped from it.
-    const auto warm = [](const QString &path) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        while (!file.read(1 << 24).isEmpty()) {
-        }
-    };
 
     // Saves keep backups; until their chain is full every save makes the diary's files take more
     // room, which some disks serve much more slowly than rewriting freed room. A diary saved a
@@ -305,7 +388,7 @@ int main(int argc, char *argv[])
 
     // Rounds of copy, open and save one after the other, so that each sees the machine as the
     // others do; the medians are compared.
-    const int rounds = 5;
+    const int rounds = 7;
     QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
     const QString copy = work.filePath(QStringLiteral("Kopie.mf2"));
     double openedAt = 0;
@@ -317,8 +400,9 @@ int main(int argc, char *argv[])
         copyTimes << seconds(timer);
         QProcess::execute(QStringLiteral("sync"), {copy});
         copySyncTimes << seconds(timer);
-        QFile::remove(copy);
+        removeSettled(copy);
 
+        settle();
         warm(diary);
         timer.restart();
         if (!document.open(diary, nullptr))
@@ -328,21 +412,30 @@ int main(int argc, char *argv[])
         QSqlQuery query(HNXDocument::database());
         query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
         query = QSqlQuery();
+        settle();
         warm(document.filepathWorkingCopy());
         timer.restart();
         if (document.save(QString()) != 0)
             return failed(3, "saving the diary");
         saveTimes << seconds(timer);
         document.close();
+        settle();
         std::printf("round %d: cp + sync %.3f s, open %.3f s, save %.3f s\n", i + 1, copySyncTimes.last(),
                     openTimes.last(), saveTimes.last());
     }
+
+    double compaction = 0;
+    double vacuum = 0;
+    if (!compareCompaction(document, diary, 3, &compaction, &vacuum))
+        return 4;
 
     const double copyTime = median(copySyncTimes);
     std::printf("cp:        %.3f s (%.3f s without sync)\n", copyTime, median(copyTimes));
     std::printf("open:      %.3f s (to documentOpened)\n", median(openTimes));
     std::printf("save:      %.3f s\n", median(saveTimes));
     std::printf("open / (cp + sync) = %.2f\n", median(openTimes) / copyTime);
+    std::printf("compaction: %.3f s, sqlite3 VACUUM: %.3f s\n", compaction, vacuum);
     std::printf("save / (cp + sync) = %.2f\n", median(saveTimes) / copyTime);
+    std::printf("compaction / sqlite3 VACUUM = %.2f\n", compaction / vacuum);
     return 0;
 }

@@ -30,16 +30,12 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // database compaction
-    "actionCompactDB",
     // photos, sketches, dictations
     "actionSettingsSketchSize",
     // printouts, list printouts, print configuration
-    "actionFilePrintCompanyList",
-    "actionToolbarPrintCompanyList", "actionTimeRecording",
+    "actionTimeRecording",
     "actionMangelListe", "actionDelayList", "actionObstructionList", "actionMeasureList", "actionDirectiveList",
     "actionAuxiliaryServiceList", "actionMaterialList", "actionDeliveryList", "actionEquipment",
-    "actionDrucktexte", "actionSettingsProjectLogo",
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
@@ -129,6 +125,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, this, &HNXMainWindow::slotDocumentClosed);
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     setupProjectData();
+    setupPrintLists();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.
@@ -159,8 +156,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
     connect(dockWidgetEntryList, &HNXEntryListWidget::rowChangedToUnlockedEntry, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
-    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry,
-            &HNXEntryWidget::slot_rehighlight);
+    connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, ui.widgetEntry, &HNXEntryWidget::slot_rehighlight);
     connect(document, &HNXDocument::documentOpened, dockWidgetSearch, &HNXSearchWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, dockWidgetSearch, &HNXSearchWidget::slotDocumentClosed);
     connect(dockWidgetSearch, &HNXSearchWidget::entryClicked, this, &HNXMainWindow::slot_dockWidgetSearch_entryClicked);
@@ -231,11 +227,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-void HNXMainWindow::compactDatabase(bool save)
-{
-    Q_UNUSED(save)
 }
 
 bool HNXMainWindow::isInSyncFileList(const QString &path) const

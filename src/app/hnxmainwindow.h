@@ -42,6 +42,9 @@ public:
     int currentEntryId() const override;
     int defectPanelEntryId() const override;
     void compactDatabase(bool save) override;
+    // The one-time clean-up of pictures nothing uses (hnxmainwindow_compaction.cpp): 0 done or
+    // done before, 1 failed (the user told).
+    int deleteUnusedImages();
     void removeFromRecentFileList(const QString &path) override;
     bool isInSyncFileList(const QString &path) const override;
     void setupCompleters() override;
@@ -124,6 +127,7 @@ public slots:
     void on_actionStartSpellCheckerDialog_triggered();
     void on_actionNumberOfBackups_triggered();
     void on_actionOpenDemoProject_triggered();
+    void on_actionCompactDB_triggered();
     void slotDocumentOpened(HNXDocument *document);
     void slotDocumentClosed(HNXDocument *document);
     void updateStatusBar();
@@ -172,6 +176,12 @@ public slots:
     void on_actionFilePrintEntries_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+
+    // Company list, header logos and print texts (hnxmainwindow_printlists.cpp).
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+    void on_actionDrucktexte_triggered();
 
     // Dictations (hnxmainwindow_dictation.cpp).
     void on_actionDictationManager_triggered();
@@ -222,6 +232,7 @@ private:
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
+    void setupPrintLists();
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;

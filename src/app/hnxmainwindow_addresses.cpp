@@ -15,8 +15,8 @@ void HNXMainWindow::setupProjectData()
     projectDataWidget = new HNXProjectDataWidget(this);
     connect(document, &HNXDocument::documentOpened, projectDataWidget, &HNXProjectDataWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, projectDataWidget, &HNXProjectDataWidget::slotDocumentClosed);
-    // The project data sheet and the company list print through printouts that are not built yet;
-    // their print button stays disabled while nothing receives its signal.
+    // The project data sheet prints through a printout that is not built yet; its print button
+    // stays disabled while nothing receives its signal.
     connect(projectDataWidget, &HNXProjectDataWidget::si_updateEntryWidget, ui.widgetEntry, &HNXEntryWidget::updateGui);
     connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, projectDataWidget,
             &HNXProjectDataWidget::slot_rehighlight);

@@ -47,7 +47,12 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!document->isValid())
         return 0;
-    slotCheckForSubmit();
+    // Edits the report editor could not write (it has said why) keep the diary unsaved: a save
+    // is refused here, and before closing the question is still asked so that they can be
+    // discarded.
+    const bool submitted = ui.widgetEntry->actionAskForSubmit();
+    if (!submitted && explicitSave)
+        return 1;
     const QString current = document->filepath();
     bool readOnly = false;
 
@@ -88,6 +93,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             if (answer == QMessageBox::Discard)
                 document->resetMasterDataChanged();
             save = answer == QMessageBox::Save;
+            if (save && !submitted)
+                return 1;
         }
 
         if (save) {

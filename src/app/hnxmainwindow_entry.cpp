@@ -12,7 +12,8 @@ void HNXMainWindow::runEntryCommand(void (HNXEntryWidget::*command)(), bool offe
 {
     if (!document->isValid() || !offered)
         return;
-    ui.widgetEntry->actionAskForSubmit();
+    if (!ui.widgetEntry->actionAskForSubmit())
+        return;
     (ui.widgetEntry->*command)();
 }
 
@@ -76,7 +77,8 @@ void HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
 // The pie menu acts on the report under the mouse: the editor moves there first.
 void HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
 {
-    ui.widgetEntry->actionAskForSubmit();
+    if (!ui.widgetEntry->actionAskForSubmit())
+        return;
     ui.widgetEntry->actionGoto(row, -1);
     MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
     ui.widgetEntry->actionCopy();
@@ -84,7 +86,8 @@ void HNXMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
 
 void HNXMainWindow::slot_dockWidgetEntryList_doEntryAllDelete(int row)
 {
-    ui.widgetEntry->actionAskForSubmit();
+    if (!ui.widgetEntry->actionAskForSubmit())
+        return;
     ui.widgetEntry->actionGoto(row, -1);
     MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
     ui.widgetEntry->actionDelete();

@@ -19,7 +19,8 @@ void HNXMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, QString sea
     const int row = document->modelEntryAll()->rowById(entry_id);
     if (row < 0)
         return;
-    ui.widgetEntry->actionAskForSubmit();
+    if (!ui.widgetEntry->actionAskForSubmit())
+        return;
     // The editor follows the hit as well, so that the report can be changed where it is shown.
     ui.widgetEntry->actionGoto(row, -1);
     MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);

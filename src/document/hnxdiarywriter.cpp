@@ -43,56 +43,79 @@ QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
     return QStringLiteral("%1.%2.bak").arg(diaryPath).arg(number);
 }
 
-void HNXDiaryWriter::dropBackup(const QString &diaryPath, int numberOfBackups, bool rotate,
-                                const std::function<void()> &beforeMessage)
+QString HNXDiaryWriter::resolvedPath(const QString &diaryPath)
 {
-    const QString dropped = backupPath(diaryPath, rotate ? numberOfBackups - 1 : 0);
-    if (QFileInfo::exists(dropped) && !QFile::remove(dropped))
-        warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", dropped, beforeMessage);
+    const QFileInfo info(diaryPath);
+    if (!info.isSymLink())
+        return diaryPath;
+    const QString target = info.canonicalFilePath();
+    // A link to nowhere yet: the file is made where it points.
+    return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
-void HNXDiaryWriter::shiftBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
-                                  const std::function<void()> &beforeMessage)
+void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate,
+                                 const std::function<void()> &beforeMessage)
 {
     if (rotate) {
+        const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
+        if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
+            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", dropped, beforeMessage);
         for (int k = numberOfBackups - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
             if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
                 warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from, beforeMessage);
         }
     }
-    // Backup 0 becomes a second name of the old diary, which stays in place until the new one
-    // has replaced it.
     const QString newest = backupPath(diaryPath, 0);
-    if (QFileInfo::exists(diaryPath) && !HNXSafeFile::linkOrCopy(diaryPath, newest))
+    if (!HNXSafeFile::renameOverLater(previous, newest)) {
+        QFile::remove(previous);
         warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
+    }
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                           const std::function<void()> &beforeMessage)
 {
-    HNXSafeFile::removeLeftovers(diaryPath);
-    // The backup this save drops goes first, so that its room serves the new diary.
-    if (numberOfBackups > 0)
-        dropBackup(diaryPath, numberOfBackups, rotate, beforeMessage);
-    // Then the complete new diary beside the old one: when that fails, the diary and the backups
-    // it keeps are as they were.
+    const QString diary = resolvedPath(diaryPath);
+    HNXSafeFile::releaseHeldFiles();
+    HNXSafeFile::removeLeftovers(diary);
+    // The complete new diary beside the old one first: when that fails, nothing has changed.
     QString error;
-    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diaryPath, &error);
+    bool noRoom = false;
+    QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error, &noRoom);
+    // On a full disk the room of the backup this save drops serves the new diary. A retry
+    // finds it gone and drops nothing more, so the backups come out as after one save.
+    const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
+    if (fresh.isEmpty() && noRoom && numberOfBackups > 0 && QFileInfo::exists(dropped) && QFile::remove(dropped))
+        fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error);
     if (fresh.isEmpty()) {
         qCDebug(lcDocument) << "writing the diary failed:" << error;
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
-    if (numberOfBackups > 0)
-        shiftBackups(diaryPath, numberOfBackups, rotate, beforeMessage);
-    if (!HNXSafeFile::renameOver(fresh, diaryPath, &error)) {
+    // The old diary keeps a second name while the new one replaces it; it joins the backups
+    // only once the new diary is in place.
+    QString previous;
+    if (numberOfBackups > 0 && QFileInfo::exists(diary)) {
+        previous = HNXSafeFile::temporaryPrefix(diary) + QStringLiteral("backup");
+        if (!HNXSafeFile::linkOrCopy(diary, previous)) {
+            warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", backupPath(diary, 0), beforeMessage);
+            previous.clear();
+        }
+    }
+    if (!HNXSafeFile::renameOver(fresh, diary, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
+        if (!previous.isEmpty())
+            QFile::remove(previous);
         warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
         return false;
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diaryPath));
+    // The new diary's name is on disk before the backups move. The dropped backup is freed once
+    // the caller is done (releaseHeldFiles).
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diary));
+    if (!previous.isEmpty())
+        placeBackup(diary, previous, numberOfBackups, rotate, beforeMessage);
     return true;
 }
 
@@ -109,21 +132,23 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         HNXWorkingCopy::probe(movedCopy, nullptr) == HNXWorkingCopy::InUse)
         return copyFailed();
 
-    HNXSafeFile::removeLeftovers(target);
+    // Save as onto a symbolic link writes the file it points to.
+    const QString file = resolvedPath(target);
+    HNXSafeFile::removeLeftovers(file);
     QString error;
-    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, target, &error);
+    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, file, &error);
     if (fresh.isEmpty()) {
         qCDebug(lcDocument) << "writing the diary failed:" << error;
         return copyFailed();
     }
-    if (!HNXSafeFile::renameOver(fresh, target, &error)) {
+    if (!HNXSafeFile::renameOver(fresh, file, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                             tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
         return false;
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(file));
 
     if (movedCopy != workingCopy) {
         // A journal left beside the place of the moved copy would be played back into it.

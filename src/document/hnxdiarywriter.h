@@ -6,8 +6,9 @@
 
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
-// the old or the new diary; backups are taken from the old file (a failed save may have dropped
-// the one backup that it would have dropped anyway). Problems are told to the user
+// the old or the new diary; backups are taken from the old file and moved only once the new one
+// is in place, so a failed save leaves every backup as it was. A diary reached through a
+// symbolic link is written where the link points (the link stays). Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -15,10 +16,13 @@ class HNXDiaryWriter
 public:
     // Backup 0 is "<diary>.bak", 1 to 9 "<diary>.0<n>.bak", from 10 on "<diary>.<n>.bak".
     static QString backupPath(const QString &diaryPath, int number);
+    // The file a diary path stands for: the target of a symbolic link, else the path itself.
+    static QString resolvedPath(const QString &diaryPath);
 
     // Saves over the diary's own file keeping numberOfBackups backups (none for 0 or less).
     // rotate: the first save since the diary was opened moves every backup one number up;
-    // later saves only replace backup 0.
+    // later saves only replace backup 0. The backup a save drops is freed by
+    // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
     static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {});
 
@@ -27,8 +31,8 @@ public:
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
 
 private:
-    static void dropBackup(const QString &diaryPath, int numberOfBackups, bool rotate,
-                           const std::function<void()> &beforeMessage);
-    static void shiftBackups(const QString &diaryPath, int numberOfBackups, bool rotate,
-                             const std::function<void()> &beforeMessage);
+    // Makes previous (the former diary under a temporary name) backup 0, first moving every
+    // backup one number up when rotating.
+    static void placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate,
+                            const std::function<void()> &beforeMessage);
 };

@@ -1,6 +1,8 @@
 #include "hnxdocument.h"
 
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
+#include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
 #include "hnxshell.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,14 +53,47 @@ HNXDocument::HNXDocument(QObject *parent)
 {
     hnxInitResources();
     currentDocument = this;
+    // SQLite's own words for a damaged file reach the user through many boxes that show a
+    // statement's error; they become the one notice in German.
+    // Texts about another damaged file (an import, say) pass as they are.
+    HNXPrompt::setMessageFilter([](const HNXMessageRequest &request) {
+        if (!currentDocument || !HNXDatabaseError::isDamageText(request.text))
+            return false;
+        if (!currentDocument->isDamaged() && !currentDocument->checkDamaged())
+            return false;
+        currentDocument->noteDamage();
+        return true;
+    });
 }
 
 HNXDocument::~HNXDocument()
 {
     for (const QString &file : qAsConst(tempFiles))
         QFile::remove(file);
-    if (currentDocument == this)
+    if (currentDocument == this) {
         currentDocument = nullptr;
+        HNXPrompt::setMessageFilter({});
+    }
+}
+
+bool HNXDocument::checkDamaged() const
+{
+    if (!stateValid || !database().isOpen())
+        return false;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return HNXDatabaseError::isDamage(query.lastError());
+    return query.next() && query.value(0).toString() != QLatin1String("ok");
+}
+
+void HNXDocument::noteDamage()
+{
+    if (m_damaged)
+        return;
+    m_damaged = true;
+    if (QGuiApplication::overrideCursor())
+        restoreCursor();
+    HNXPrompt::warning(hnxMessageParent(), tr("Datei beschädigt"), HNXDatabaseError::damageText(m_filepath));
 }
 
 QSqlDatabase &HNXDocument::database()
@@ -84,6 +120,7 @@ bool HNXDocument::create()
     convertedFromOlderVersion = false;
     filesToRemoveOnSave.clear();
     m_lockFilePath.clear();
+    m_damaged = false;
 
     const QString workingCopy = uniqueTempFileName(QString());
     closeConnection();

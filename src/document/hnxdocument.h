@@ -91,6 +91,12 @@ public:
     // Unsaved edits are tracked by g_documentModified, not here.
     bool isModified() const { return true; }
     bool isSampleProject() const { return sampleProject; }
+    // SQLite found the diary damaged: the user is told once per opening (with the backups beside
+    // the diary), and from then on nothing is saved over the diary or its backups.
+    void noteDamage();
+    // Asks SQLite whether the diary's pages are whole (reads the whole file).
+    bool checkDamaged() const;
+    bool isDamaged() const { return m_damaged; }
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
@@ -123,6 +129,8 @@ public:
     void releaseModels();
     // Every model holding edits that were not submitted (a save must not drop them unnoticed).
     QList<HNXSqlTableModel *> modelsWithPendingChanges() const;
+    // Reads every model's rows to the end, so that no statement of a model is under way.
+    void finishModelQueries();
 
     HNXSqlTableModel *modelMeta() const { return m_modelMeta; }
     HNXSqlTableModel *modelHnx() const { return m_modelHnx; }
@@ -243,6 +251,7 @@ public:
     int deletedAudioCount() const { return m_deletedAudioCount; }
     void decreaseDeletedImageCount();
     void resetDeletedAudioCount() { m_deletedAudioCount = 0; }
+    void resetDeletedCounts() { m_deletedImageCount = m_deletedAudioCount = 0; }
 
     // Photo-album state shared by the upload dialog and the album scripts.
     QString photoAlbumDir() const { return m_photoAlbumDir; }
@@ -313,12 +322,21 @@ private:
     // Word lists every diary needs in the user's settings, made sure of after create.
     void ensureDefaultWordLists();
 
+    QList<HNXSqlTableModel *> allModels() const;
     void abandonCreate();
     void closeConnection();
-    // MFODOC on the working copy under exclusive locking; with takeLock a first write makes the
-    // lock hold from now on. errorText and sqlFailed (the write failed) on false.
-    bool connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed);
+    // MFODOC on the working copy under exclusive locking, holding the lock from now on. A first
+    // opening takes it by a write (which also proves the copy writable); a reconnection of a copy
+    // known to be writable only takes it, without writing. errorText and writeFailed on false.
+    enum LockBy { LockByWrite, LockWithoutWrite };
+    bool connectWorkingCopy(const QString &workingCopy, LockBy lockBy, QString *errorText, bool *writeFailed);
     void offerCompaction();
+    // Writes the edits still held in the models; false (the user told, the edits still pending)
+    // when one of them could not be written.
+    bool submitPendingModels();
+    // Whether saving to path (empty: the diary's own file) would write over the damaged diary
+    // or one of its backups.
+    bool wouldOverwriteDamagedFiles(const QString &path) const;
     void freezeLockedEntriesOfOldFiles();
     HNXSqlTableModel *entryModel(EntryModelKind kind, int entry_id);
     HNXSqlTableModel *buildEntryModel(EntryModelKind kind, int entry_id);
@@ -362,6 +380,7 @@ private:
     QString m_fileVersion;
     bool structureExtended = false;
     bool sampleProject = false;
+    bool m_damaged = false;
     QString m_lockFilePath;
     // Private folder for the working copy of a new diary and every temporary file, so that no
     // name in the shared temp folder can be guessed or taken over.

@@ -474,16 +474,28 @@ void HNXDocument::releaseModels()
     }
 }
 
-QList<HNXSqlTableModel *> HNXDocument::modelsWithPendingChanges() const
+QList<HNXSqlTableModel *> HNXDocument::allModels() const
 {
     QList<HNXSqlTableModel *> all = {m_modelMeta,     m_modelHnx,      m_modelAddressList,        m_modelCompany1,
                                      m_modelCompany2, m_modelEntryAll, m_modelExternalEntryNumber};
     all << m_modelsAddressListItem.values();
     for (const auto &map : m_entryModels)
         all << map.values();
+    all.removeAll(nullptr);
+    return all;
+}
+
+QList<HNXSqlTableModel *> HNXDocument::modelsWithPendingChanges() const
+{
     QList<HNXSqlTableModel *> pending;
-    for (HNXSqlTableModel *model : qAsConst(all))
-        if (model && model->hasPendingChanges())
+    for (HNXSqlTableModel *model : allModels())
+        if (model->hasPendingChanges())
             pending << model;
     return pending;
+}
+
+void HNXDocument::finishModelQueries()
+{
+    for (HNXSqlTableModel *model : allModels())
+        model->fetchAll();
 }

@@ -1,6 +1,7 @@
 // Opening a diary: the working copy and lock file, the version test, the migrations and
 // repairs, and the document connection that a save closes and opens again.
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
 #include "hnxdocument.h"
@@ -50,7 +51,7 @@ QHash<QString, QHash<QString, QString>> HNXDocument::readTableSchemas()
     return HNXSchemaMigration::readTableSchemas(database());
 }
 
-bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, QString *errorText, bool *writeFailed)
+bool HNXDocument::connectWorkingCopy(const QString &workingCopy, LockBy lockBy, QString *errorText, bool *writeFailed)
 {
     *writeFailed = false;
     closeConnection();
@@ -63,12 +64,15 @@ bool HNXDocument::connectWorkingCopy(const QString &workingCopy, bool takeLock, 
     }
     QSqlQuery query(database());
     query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    if (!takeLock)
-        return true;
-    // The exclusive lock is taken by a first write and then held until the connection closes:
-    // from now on another program instance finds the working copy in use.
-    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")) ||
-        !query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"))) {
+    // The exclusive lock, once taken, is held until the connection closes: from now on another
+    // program instance finds the working copy in use. An empty exclusive transaction takes it
+    // without the syncs of a write.
+    const bool locked =
+        lockBy == LockWithoutWrite
+            ? query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) && query.exec(QStringLiteral("COMMIT"))
+            : query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")) &&
+                  query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+    if (!locked) {
         *errorText = query.lastError().text();
         *writeFailed = true;
         query.finish();
@@ -87,6 +91,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         return false;
     structureExtended = false;
     resetMasterDataChanged();
+    m_damaged = false;
 
     if (!QFileInfo(path).isFile()) {
         HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
@@ -118,6 +123,24 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                       tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
     };
 
+    auto setAsideWorkingCopy = [&](const QString &file) {
+        const QString kept = HNXWorkingCopy::setAside(file);
+        if (kept.isEmpty()) {
+            m_lockFilePath.clear();
+            return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
+        }
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
+                           tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht "
+                              "öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                              "gelöscht, sondern aufbewahrt als\n%2\n\nDie Datei wird in ihrem zuletzt gespeicherten "
+                              "Stand geöffnet.")
+                               .arg(native(path), native(kept)));
+        setWaitCursor();
+        return true;
+    };
+
     QString workingCopy = HNXWorkingCopy::pathFor(path);
     if (QFileInfo::exists(workingCopy)) {
         QString error;
@@ -130,16 +153,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), text, true);
         }
         case HNXWorkingCopy::Unusable:
-            // Left behind and no diary at all: nothing in it can be taken over.
-            qCDebug(lcDocument) << "working copy unusable, replaced:" << error;
-            if (!removeWorkingCopy(workingCopy))
-                return deleteFailed(workingCopy);
+            // Left behind and not usable as a diary; it may still hold the only copy of unsaved work.
+            qCDebug(lcDocument) << "working copy unusable, set aside:" << error;
+            if (!setAsideWorkingCopy(workingCopy))
+                return false;
             break;
         case HNXWorkingCopy::Free:
             if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
-                qCDebug(lcDocument) << "working copy incomplete, replaced";
-                if (!removeWorkingCopy(workingCopy))
-                    return deleteFailed(workingCopy);
+                qCDebug(lcDocument) << "working copy incomplete, set aside";
+                if (!setAsideWorkingCopy(workingCopy))
+                    return false;
                 break;
             }
             switch (HNXWorkingCopy::staleAction(m_lockFilePath, HNXPaths::userName(), HNXPaths::computerName())) {
@@ -176,7 +199,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         // A file that is no complete database is refused before anything is built from it.
         if (!HNXDiaryFile::isCompleteDatabase(path))
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                          tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)), true);
+                          tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)) +
+                              QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
+                          true);
         QString version;
         QString error;
         const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), path, QStringLiteral("fileversion"),
@@ -224,7 +249,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     {
         QString error;
         bool writeFailed = false;
-        if (!connectWorkingCopy(workingCopy, true, &error, &writeFailed))
+        if (!connectWorkingCopy(workingCopy, LockByWrite, &error, &writeFailed))
             return refuse(QMessageBox::Warning, nullptr,
                           writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error, false);
     }
@@ -355,7 +380,7 @@ void HNXDocument::reopenDatabase()
 {
     QString error;
     bool writeFailed = false;
-    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+    if (!connectWorkingCopy(m_filepathWorkingCopy, LockWithoutWrite, &error, &writeFailed)) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return;
     }

@@ -72,9 +72,10 @@ bool writeValues(HNXSqlTableModel *model, int row, const Values &values)
 
 } // namespace
 
-// Models a multi-step change touched. Unless released, the destructor throws away their pending
-// edits and reads them again, so that after a rolled-back transaction they show the diary as it
-// is. Declare it before the TransactionGuard: the rollback must happen before the re-reading.
+// Models a multi-step change touched. Unless released, the destructor puts each back as it was
+// before the change: the table as stored (the transaction has been rolled back by then) with the
+// edits the user had pending before, and nothing of what the change itself did. Declare it before
+// the TransactionGuard: the rollback must happen before the re-reading.
 class HNXDocument::ModelRestore
 {
 public:
@@ -82,23 +83,22 @@ public:
     {
         if (!m_armed)
             return;
-        for (const QPointer<HNXSqlTableModel> &model : qAsConst(m_models)) {
-            if (!model)
-                continue;
-            model->revertAll();
-            model->select();
-            model->fetchAll();
-        }
+        for (int i = 0; i < m_models.size(); ++i)
+            if (m_models.at(i))
+                m_models.at(i)->revertTo(m_edits.at(i));
     }
     void add(HNXSqlTableModel *model)
     {
-        if (model && !m_models.contains(model))
-            m_models << model;
+        if (!model || m_models.contains(model))
+            return;
+        m_models << model;
+        m_edits << model->pendingEdits();
     }
     void release() { m_armed = false; }
 
 private:
     QList<QPointer<HNXSqlTableModel>> m_models;
+    QList<QList<HNXSqlTableModel::PendingEdit>> m_edits;
     bool m_armed = true;
 };
 
@@ -399,10 +399,12 @@ int HNXDocument::appendEntry()
     const QString counter = QStringLiteral("entrycounter");
     m_modelHnx->fetchAll();
     const int count = m_modelHnx->valueById(1, counter, Qt::EditRole).toInt();
-    if (!m_modelHnx->setValueById(1, counter, count + 1, Qt::EditRole) || !m_modelHnx->submitAllLogged()) {
-        m_modelHnx->revertAll();
+    // Other edits of the project row are the user's: a failure takes back only the counter.
+    ModelRestore restore;
+    restore.add(m_modelHnx);
+    if (!m_modelHnx->setValueById(1, counter, count + 1, Qt::EditRole) || !m_modelHnx->submitAllLogged())
         return -1;
-    }
+    restore.release();
 
     const QDate today = QDate::currentDate();
     const QTime now = QTime::currentTime();

@@ -1,10 +1,12 @@
 // Saving a diary: the working copy is written back over the diary file (or to a new file)
 // between closing and reopening the document connection, with backups and a settings backup.
+#include "hnxdatabaseerror.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
 #include "hnxprompt.h"
+#include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 #include "hnxshell.h"
@@ -63,6 +65,14 @@ int HNXDocument::save(const QString &path)
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
         return 1;
     }
+    if (wouldOverwriteDamagedFiles(path)) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speichern"),
+                           tr("Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre "
+                              "Sicherungskopien.\nWählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',\num "
+                              "Ihre Änderungen in einer neuen Datei zu sichern.\n")
+                               .arg(QDir::toNativeSeparators(m_filepath)));
+        return 1;
+    }
     offerCompaction();
     setFileVersion(QStringLiteral("0.3"));
 
@@ -82,10 +92,15 @@ int HNXDocument::save(const QString &path)
                            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Cancel)
         return 1;
 
-    // Edits still held in a model belong to what the user saves.
-    for (HNXSqlTableModel *model : modelsWithPendingChanges())
-        model->submitAllLogged();
+    // Edits still held in a model belong to what the user saves; edits that cannot be written
+    // stop the save before anything is closed.
+    if (!submitPendingModels())
+        return 2;
 
+    // The backup a save drops is freed once the save is complete, on whatever way it ends.
+    struct ReleaseHeldFiles {
+        ~ReleaseHeldFiles() { HNXSafeFile::releaseHeldFiles(); }
+    } releaseHeldFiles;
     emit documentClosed(this);
     stateValid = false;
     releaseModels();
@@ -128,7 +143,7 @@ int HNXDocument::save(const QString &path)
 
     QString error;
     bool writeFailed = false;
-    if (!connectWorkingCopy(m_filepathWorkingCopy, true, &error, &writeFailed)) {
+    if (!connectWorkingCopy(m_filepathWorkingCopy, LockWithoutWrite, &error, &writeFailed)) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return 2;
     }
@@ -145,6 +160,34 @@ int HNXDocument::save(const QString &path)
     convertedFromOlderVersion = false;
     g_documentModified = false;
     return 0;
+}
+
+bool HNXDocument::submitPendingModels()
+{
+    for (HNXSqlTableModel *model : modelsWithPendingChanges()) {
+        if (!model->submitAllLogged()) {
+            g_documentModified = true;
+            HNXDatabaseError::reportSubmitFailure(model);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HNXDocument::wouldOverwriteDamagedFiles(const QString &path) const
+{
+    if (!m_damaged || m_filepath.isEmpty())
+        return false;
+    if (path.isEmpty())
+        return true;
+    const QString diary = QFileInfo(HNXDiaryWriter::resolvedPath(m_filepath)).absoluteFilePath();
+    const QString target = QFileInfo(HNXDiaryWriter::resolvedPath(path)).absoluteFilePath();
+    if (target == diary)
+        return true;
+    for (const QString &backup : HNXDatabaseError::existingBackups(diary))
+        if (QFileInfo(backup).absoluteFilePath() == target)
+            return true;
+    return false;
 }
 
 bool HNXDocument::backupSettings()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <thread>
 #include <vector>
 
 #include <cerrno>
@@ -21,12 +22,18 @@ QString errnoText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// The last failure's error number, for callers that react to a full disk.
+int lastErrorCode = 0;
+
 bool setError(QString *error, int code)
 {
+    lastErrorCode = code;
     if (error)
         *error = errnoText(code);
     return false;
 }
+
+constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
 // Copies everything from in to out: in the kernel where it can, else through a buffer.
 bool copyData(int in, int out, QString *error)
@@ -34,7 +41,9 @@ bool copyData(int in, int out, QString *error)
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 64 << 20, 0);
+            // One call for the whole file, as cp makes it: the kernel copies large requests much
+            // faster than many middle-sized ones (it clamps the length itself).
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kWholeFile, 0);
             if (n > 0)
                 continue;
             if (n == 0)
@@ -69,6 +78,24 @@ bool copyData(int in, int out, QString *error)
             }
         }
     }
+}
+
+// An open descriptor keeps a file's blocks after its last name is gone; closing it frees them.
+int holdOpen(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+std::vector<int> &heldFiles()
+{
+    static std::vector<int> files;
+    return files;
+}
+
+void hold(int fd)
+{
+    if (fd >= 0)
+        heldFiles().push_back(fd);
 }
 
 mode_t currentUmask()
@@ -120,8 +147,11 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
     return ok;
 }
 
-QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error)
+QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom)
 {
+    lastErrorCode = 0;
+    if (noRoom)
+        *noRoom = false;
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         setError(error, errno);
@@ -147,6 +177,8 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
     ::close(in);
     if (!ok) {
         ::unlink(name.constData());
+        if (noRoom)
+            *noRoom = lastErrorCode == ENOSPC || lastErrorCode == EDQUOT;
         return QString();
     }
     return QFile::decodeName(name);
@@ -170,6 +202,34 @@ bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *er
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return setError(error, errno);
     return true;
+}
+
+bool HNXSafeFile::removeLater(const QString &path)
+{
+    const int fd = holdOpen(path);
+    const bool removed = ::unlink(QFile::encodeName(path).constData()) == 0;
+    hold(fd);
+    return removed;
+}
+
+bool HNXSafeFile::renameOverLater(const QString &from, const QString &to, QString *error)
+{
+    const int fd = holdOpen(to);
+    const bool renamed = renameOver(from, to, error);
+    hold(fd);
+    return renamed;
+}
+
+void HNXSafeFile::releaseHeldFiles()
+{
+    std::vector<int> files;
+    files.swap(heldFiles());
+    if (files.empty())
+        return;
+    std::thread([files] {
+        for (int fd : files)
+            ::close(fd);
+    }).detach();
 }
 
 bool HNXSafeFile::linkOrCopy(const QString &existing, const QString &newPath, QString *error)

@@ -15,8 +15,10 @@ public:
     static bool replaceWithCopy(const QString &source, const QString &target, QString *error = nullptr);
 
     // A complete, synced copy of source in the target's folder under a fresh temporary name;
-    // returns that name, or an empty string on failure (nothing is left behind then).
-    static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr);
+    // returns that name, or an empty string on failure (nothing is left behind then); noRoom
+    // tells whether the file system was full.
+    static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr,
+                                   bool *noRoom = nullptr);
 
     // Temporary files of writes to target that were cut off (a crash, a killed process) are
     // named with this prefix and six characters.
@@ -29,6 +31,15 @@ public:
     // Makes newPath a second name of existing (a hard link); where the file system cannot, a
     // complete copy. newPath must not exist.
     static bool linkOrCopy(const QString &existing, const QString &newPath, QString *error = nullptr);
+
+    // Removes a file's name at once but keeps its blocks until releaseHeldFiles: freeing a large
+    // file can cost a good part of a second (and, on a file system mounted with discard, the
+    // next journal commit as much), which an operation under way should not wait for.
+    static bool removeLater(const QString &path);
+    // Like renameOver, but a file that to replaced is freed only by releaseHeldFiles.
+    static bool renameOverLater(const QString &from, const QString &to, QString *error = nullptr);
+    // Frees the files removed or replaced "later", in the background.
+    static void releaseHeldFiles();
 
     // Flushes the folder's entries (renames, new names) to disk.
     static bool syncDirectory(const QString &directory);

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSqlError>
+#include <QSqlIndex>
 #include <QSqlRecord>
 #include <QUuid>
 
@@ -215,6 +216,78 @@ bool HNXSqlTableModel::submitAllLogged()
     if (!ok)
         qWarning("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
     return ok;
+}
+
+QString HNXSqlTableModel::keyField() const
+{
+    const QSqlIndex key = primaryKey();
+    if (key.count() == 1)
+        return key.fieldName(0);
+    return record().indexOf(QStringLiteral("id")) >= 0 ? QStringLiteral("id") : QString();
+}
+
+int HNXSqlTableModel::rowOfKey(const QString &field, const QVariant &key) const
+{
+    for (int row = 0, n = rowCount(); row < n; ++row)
+        if (record(row).value(field) == key)
+            return row;
+    return -1;
+}
+
+QList<HNXSqlTableModel::PendingEdit> HNXSqlTableModel::pendingEdits() const
+{
+    QList<PendingEdit> edits;
+    const QString field = keyField();
+    if (field.isEmpty() || !isDirty())
+        return edits;
+    for (int row = 0, n = rowCount(); row < n; ++row) {
+        // The table model marks inserted rows "*" and removed rows "!" in the vertical header.
+        const QString mark = QSqlTableModel::headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        PendingEdit edit;
+        edit.record = record(row);
+        edit.key = edit.record.value(field);
+        if (mark == QLatin1String("*")) {
+            edit.kind = PendingEdit::Insert;
+        } else if (mark == QLatin1String("!")) {
+            edit.kind = PendingEdit::Delete;
+        } else {
+            for (int column = 0, columns = columnCount(); column < columns; ++column)
+                if (isDirty(index(row, column)))
+                    edit.columns << column;
+            if (edit.columns.isEmpty())
+                continue;
+        }
+        edits << edit;
+    }
+    return edits;
+}
+
+bool HNXSqlTableModel::revertTo(const QList<PendingEdit> &edits)
+{
+    revertAll();
+    select();
+    fetchAll();
+    const QString field = keyField();
+    if (field.isEmpty())
+        return edits.isEmpty();
+    for (const PendingEdit &edit : edits) {
+        if (edit.kind == PendingEdit::Insert) {
+            insertRecord(-1, edit.record);
+            continue;
+        }
+        const int row = rowOfKey(field, edit.key);
+        if (row < 0)
+            continue;
+        if (edit.kind == PendingEdit::Delete) {
+            removeRows(row, 1);
+            continue;
+        }
+        // The values are as the model holds them already: no conversion.
+        for (int column : edit.columns)
+            QSqlTableModel::setData(index(row, column), edit.record.value(column), Qt::EditRole);
+    }
+    fetchAll();
+    return true;
 }
 
 bool HNXSqlTableModel::hasIntCompanyColumn() const

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QVariant>
 
@@ -110,6 +112,21 @@ public:
     // Rows inserted, changed or removed and not yet submitted.
     bool hasPendingChanges() const { return isDirty(); }
 
+    // The edits not yet submitted, each with its row's key, so that a command that fails after
+    // touching the model can put back exactly the edits that were there before it.
+    struct PendingEdit {
+        enum Kind { Insert, Update, Delete };
+        Kind kind = Update;
+        QVariant key;
+        QSqlRecord record;  // the row as edited
+        QList<int> columns; // Update: the edited columns
+    };
+    QList<PendingEdit> pendingEdits() const;
+    // Throws away every pending edit, reads the table again and puts back the given edits (those
+    // whose row still exists). False when the table has no key to find rows by: then only the
+    // table as stored is shown.
+    bool revertTo(const QList<PendingEdit> &edits);
+
     // Editor kind of each column for the item delegate of a view: the normal assignment from
     // the declared types, relation kinds and the table's own rules, or the read-only one.
     QMap<int, int> editorKinds(bool readOnly) const;
@@ -167,6 +184,8 @@ private:
     bool dropMove(const QMimeData *data, const QModelIndex &parent);
     bool dropPhotoBlock(const QMimeData *data, const QModelIndex &parent);
     int submitKeepingRow(int row);
+    QString keyField() const;
+    int rowOfKey(const QString &field, const QVariant &key) const;
     bool movePos(int source, int target);
     void finishDrop(int rowsBefore, bool rewritten);
 

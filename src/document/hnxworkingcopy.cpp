@@ -2,6 +2,8 @@
 
 #include "hnxlockfile.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -71,6 +73,26 @@ HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QStr
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+QString HNXWorkingCopy::setAside(const QString &workingCopyPath)
+{
+    QString diary = workingCopyPath;
+    const QString suffix = QStringLiteral(".workingcopy");
+    if (diary.endsWith(suffix))
+        diary.chop(suffix.size());
+    const QString base = diary + QStringLiteral(".unlesbare-Arbeitskopie-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(workingCopyPath, target))
+        return QString();
+    // SQLite plays a journal back only beside the file it belongs to.
+    const QString journal = workingCopyPath + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QFile::rename(journal, target + QStringLiteral("-journal"));
+    return target;
 }
 
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath, const QString &user,

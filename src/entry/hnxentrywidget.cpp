@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdatawidgetmapper.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
@@ -426,7 +427,8 @@ void HNXEntryWidget::setSectionEditable(HNXTableView *view, bool editable)
 
 void HNXEntryWidget::moveTo(int (*target)(int count, int current))
 {
-    actionAskForSubmit();
+    if (!submitBeforeMove())
+        return;
     const int count = entryRowCount();
     if (count == 0) {
         showRow(-1, -1);
@@ -469,15 +471,26 @@ void HNXEntryWidget::actionGoto(int row)
 
 void HNXEntryWidget::actionGoto(int row, int tab)
 {
-    actionAskForSubmit();
+    if (!submitBeforeMove())
+        return;
     showRow(row, tab);
+}
+
+bool HNXEntryWidget::submitBeforeMove()
+{
+    if (actionAskForSubmit())
+        return true;
+    // The edits could not be written: the report stays, and the list shows it again.
+    post(MfEventType::EntryRowChanged, currentRow);
+    return false;
 }
 
 bool HNXEntryWidget::actionGotoNumber(QString number)
 {
     if (!document || !document->modelEntryAll())
         return false;
-    actionAskForSubmit();
+    if (!submitBeforeMove())
+        return false;
     HNXAllEntryTableModel *model = document->modelEntryAll();
     for (int row = 0, count = entryRowCount(); row < count; ++row) {
         const QString text = model->value(row, QStringLiteral("number"), Qt::EditRole).toString();
@@ -494,7 +507,8 @@ bool HNXEntryWidget::actionGotoDate(QDate date)
 {
     if (!document || !document->modelEntryAll())
         return false;
-    actionAskForSubmit();
+    if (!submitBeforeMove())
+        return false;
     HNXAllEntryTableModel *model = document->modelEntryAll();
     for (int row = 0, count = entryRowCount(); row < count; ++row) {
         if (model->value(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate() == date) {
@@ -705,20 +719,31 @@ void HNXEntryWidget::setEntryEditable(bool editable)
         setSectionEditable((*ui).*section.view, editable);
 }
 
-void HNXEntryWidget::actionSubmit()
+bool HNXEntryWidget::actionSubmit()
 {
     if (!mapper || !document || currentRow == -1)
-        return;
+        return true;
     // A finished report is read-only: the form must not write into it.
     if (!isRowLocked(currentRow))
         mapper->submit();
-    document->modelEntryAll()->submitAllLogged();
+    QList<HNXSqlTableModel *> models{document->modelEntryAll()};
     const int id = entryIdOfRow(currentRow);
     for (const Section &section : sections())
-        sectionModel(section, id)->submitAllLogged();
+        models << sectionModel(section, id);
+    for (HNXSqlTableModel *model : qAsConst(models)) {
+        if (!model->submitAllLogged()) {
+            // The edits stay pending and unsaved, and the user learns which table refused them.
+            modified = true;
+            g_documentModified = true;
+            HNXDatabaseError::reportSubmitFailure(model);
+            updateGui();
+            return false;
+        }
+    }
     fillMapper();
     modified = false;
     updateGui();
+    return true;
 }
 
 void HNXEntryWidget::actionRevert()
@@ -734,14 +759,13 @@ void HNXEntryWidget::actionRevert()
     updateGui();
 }
 
-void HNXEntryWidget::actionAskForSubmit()
+bool HNXEntryWidget::actionAskForSubmit()
 {
     if (!mapper || !document || currentRow == -1)
-        return;
+        return true;
     // The field being edited loses the focus and so hands its text to the model.
     setFocus(Qt::OtherFocusReason);
-    if (modified)
-        actionSubmit();
+    return !modified || actionSubmit();
 }
 
 void HNXEntryWidget::customEvent(QEvent *event)

@@ -69,9 +69,11 @@ public slots:
     bool actionGotoNumber(QString number);
     bool actionGotoDate(QDate date);
 
-    void actionSubmit();
+    // Writes the shown report's pending edits; false (the user told, the edits still pending) when
+    // the diary refused them.
+    bool actionSubmit();
     void actionRevert();
-    void actionAskForSubmit();
+    bool actionAskForSubmit();
     void slot_rehighlight();
     void dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void slot_entrydataConstructionMaterialSample_stateChanged(int state);
@@ -133,6 +135,8 @@ private:
     void showRow(int row, int tab);
     // Moves to a row computed from the row count and posts the row; no rows shows none.
     void moveTo(int (*target)(int count, int current));
+    // Submits before the editor leaves the shown report; on failure it stays there.
+    bool submitBeforeMove();
     void setupMapper();
     void setupCompleters();
     // Appends a row to a section of the shown report, unless none is shown or it is finished.

@@ -218,7 +218,8 @@ void HNXEntryWidget::actionAlterNumber()
     // Nothing to renumber: no report shown, or a finished one.
     if (!document || currentRow == -1 || isRowLocked(currentRow))
         return;
-    actionAskForSubmit();
+    if (!actionAskForSubmit())
+        return;
     HNXEntryNumberDialog dialog(this);
     const QString number = chooseNumber(dialog);
     if (number.isEmpty() || !numberIsFree(number, currentRow, this))
@@ -240,7 +241,9 @@ void HNXEntryWidget::on_pushButtonFinish_clicked()
 {
     if (!mapper || !document || currentRow == -1 || isRowLocked(currentRow))
         return;
-    actionAskForSubmit();
+    // A report whose edits cannot be written is not finished.
+    if (!actionAskForSubmit())
+        return;
 
     HNXAllEntryTableModel *all = document->modelEntryAll();
     const QString audioField = QStringLiteral("progress_audio_id");

@@ -12,6 +12,11 @@ HNXPrompt::MessageHandler &messageHandler()
     static HNXPrompt::MessageHandler handler;
     return handler;
 }
+HNXPrompt::MessageFilter &messageFilter()
+{
+    static HNXPrompt::MessageFilter filter;
+    return filter;
+}
 HNXPrompt::FileHandler &fileHandler()
 {
     static HNXPrompt::FileHandler handler;
@@ -35,6 +40,8 @@ QMessageBox::StandardButton standard(HNXMessageRequest::Kind kind, QWidget *pare
 
 int HNXPrompt::message(const HNXMessageRequest &request)
 {
+    if (messageFilter() && messageFilter()(request))
+        return request.kind == HNXMessageRequest::Custom ? request.escapeCustomButton : int(QMessageBox::Ok);
     if (messageHandler())
         return messageHandler()(request);
     return runMessageBox(request);
@@ -50,6 +57,10 @@ QStringList HNXPrompt::files(const HNXFileRequest &request)
 void HNXPrompt::setMessageHandler(MessageHandler handler)
 {
     messageHandler() = std::move(handler);
+}
+void HNXPrompt::setMessageFilter(MessageFilter filter)
+{
+    messageFilter() = std::move(filter);
 }
 void HNXPrompt::setFileHandler(FileHandler handler)
 {

@@ -53,6 +53,9 @@ class HNXPrompt
 public:
     // Returns a QMessageBox::StandardButton, or for Custom the index of the chosen button.
     using MessageHandler = std::function<int(const HNXMessageRequest &)>;
+    // Sees every message before it is shown; true when it has dealt with it (the message is then
+    // not shown and answered as if closed without a choice).
+    using MessageFilter = std::function<bool(const HNXMessageRequest &)>;
     // Returns the chosen paths; empty when cancelled.
     using FileHandler = std::function<QStringList(const HNXFileRequest &)>;
 
@@ -91,6 +94,7 @@ public:
     // Replace the real dialogs (tests); an empty function restores them.
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
+    static void setMessageFilter(MessageFilter filter);
     // Whether a test handler answers the message boxes; dialogs of their own (not built from a
     // message box) then put their question to it instead of showing themselves.
     static bool isScripted();

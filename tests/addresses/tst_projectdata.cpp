@@ -156,14 +156,14 @@ private slots:
         bool printOffered = true;
         whenModal<HNXProjectDataWidget>([&](HNXProjectDataWidget *d) {
             shown = child<QTabWidget>(d, "tabWidget")->currentIndex();
-            // The printouts are not part of the program yet: nothing to print.
+            // The company list prints; the project data sheet is not part of the program yet.
             printOffered = child<QPushButton>(d, "pbPrint")->isEnabled();
             QVERIFY(d->isEnabled());
             child<QPushButton>(d, "pushButtonCancel")->click();
         });
         window.findChild<QAction *>(action)->trigger();
         QCOMPARE(shown, tab);
-        QVERIFY(!printOffered);
+        QCOMPARE(printOffered, tab == 1);
         g_mainWindow = nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
+#include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtableviewdialog.h"
 #include "hnxtest.h"
@@ -198,6 +199,73 @@ private slots:
         trigger("actionEntryNew");
         QVERIFY(editor->currentEntryId() != id);
         QCOMPARE(stored(QStringLiteral("env_weather2"), id), QStringLiteral("Schneeregen"));
+    }
+
+    void unwritableEditsStayPending_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("next report") << "next";
+        QTest::newRow("report chosen in the list") << "list";
+        QTest::newRow("finish") << "finish";
+        QTest::newRow("save") << "save";
+        QTest::newRow("save question at close") << "close";
+    }
+
+    // Edits of the shown report that the diary refuses (here an empty required field) are
+    // never dropped by what the user does next: the database error names table and field, the
+    // editor stays on the report with the edits pending, and the diary stays unsaved.
+    void unwritableEditsStayPending()
+    {
+        QFETCH(QString, step);
+        ScriptedPrompt prompt;
+        trigger("actionEntryNew");
+        editor->actionGoto(0);
+        flush();
+        const int id = editor->currentEntryId();
+        editor->slot_entrydataWorkforce_addButtonClicked();
+        HNXSqlTableModel *workforce = document->modelEntryWorkforce(id);
+        QCOMPARE(workforce->rowCount(), 1);
+        QVERIFY(workforce->setValue(0, QStringLiteral("person_type"), QVariant()));
+        QVERIFY(workforce->setValue(0, QStringLiteral("comment"), QStringLiteral("Maurer")));
+        g_documentModified = true;
+        prompt.clear();
+
+        if (step == QLatin1String("next")) {
+            trigger("actionEntryGotoNext");
+        } else if (step == QLatin1String("list")) {
+            MfEventsController::instance()->post(MfEventType::GotoEntryRow, 1);
+            flush();
+        } else if (step == QLatin1String("finish")) {
+            editor->findChild<QPushButton *>(QStringLiteral("pushButtonFinish"))->click();
+            flush();
+        } else if (step == QLatin1String("save")) {
+            QCOMPARE(window->saveDocument(false, true), 1);
+        } else {
+            prompt.answer(QMessageBox::Ok);   // the database error
+            prompt.answer(QMessageBox::Save); // the save question
+            QVERIFY(!window->closeDocument(true));
+            QVERIFY(prompt.saw(QStringLiteral("Das Dokument wurde geändert.")));
+        }
+        QVERIFY2(prompt.saw(QStringLiteral("Das Feld \"person_type\" der Tabelle \"entry_workforce\" darf nicht "
+                                           "leer sein.")),
+                 qPrintable(prompt.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QVERIFY(!prompt.saw(QStringLiteral("Wenn Sie den Bericht abschließen")));
+        QVERIFY(document->isValid());
+        QCOMPARE(editor->currentEntryId(), id);
+        QVERIFY(g_documentModified);
+        QVERIFY(workforce->isDirty());
+        QCOMPARE(workforce->value(0, QStringLiteral("comment"), Qt::EditRole).toString(), QStringLiteral("Maurer"));
+        QCOMPARE(stored(QStringLiteral("locked"), id), QStringLiteral("0"));
+        QVERIFY(document->isNew());
+
+        // Once the field holds a value, the same edits are written.
+        QVERIFY(workforce->setValue(0, QStringLiteral("person_type"), QStringLiteral("")));
+        QVERIFY(editor->actionAskForSubmit());
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT comment FROM entry_workforce WHERE entry_id = %1").arg(id)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("Maurer"));
     }
 
     void finishedReportDisablesDeleteAndRenumber()

@@ -754,6 +754,61 @@ private slots:
 
     void lockEntryBadRows() { QVERIFY(!doc->lockEntry(5, true)); }
 
+    void failedCommandKeepsUnrelatedEdits_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("trigger"); // makes the command fail half-way
+        QTest::newRow("copy") << "copy"
+                              << "BEFORE INSERT ON entry_equipment";
+        QTest::newRow("lock") << "lock"
+                              << "BEFORE UPDATE OF company_id ON entry_equipment";
+        QTest::newRow("append") << "append"
+                                << "BEFORE UPDATE OF entrycounter ON hnx";
+    }
+
+    // A report command that fails is rolled back, and with it exactly what it changed: the edits
+    // the user had pending elsewhere (project row, person and company lists) are still there,
+    // still unsaved, and are written by the next submit.
+    void failedCommandKeepsUnrelatedEdits()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, trigger);
+        const int company = addCompany(2, "Bau AG", "Rohbau");
+        fillReport(1, 1, company, company);
+        HNXSqlTableModel *hnx = doc->modelHnx();
+        HNXSqlTableModel *persons = doc->modelCompany1();
+        HNXSqlTableModel *companies = doc->modelCompany2();
+        QVERIFY(hnx->setValue(0, "name", "Rathaus Süd"));
+        QVERIFY(persons->setValue(persons->rowById(1), "lastname", "Meier"));
+        const int newCompany = doc->appendCompany2();
+        QVERIFY(companies->setValue(newCompany, "company", "Neu GmbH"));
+        const QString stored = "SELECT (SELECT name || entrycounter FROM hnx), (SELECT lastname FROM company WHERE id "
+                               "= 1), (SELECT count(*) FROM company), (SELECT count(*) FROM entry)";
+        const QString before = q(*doc, stored);
+
+        QVERIFY(doctest::exec(
+            QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END").arg(trigger)));
+        const int row = entries()->rowById(1);
+        if (command == QLatin1String("copy"))
+            QCOMPARE(doc->copyEntry(row), -1);
+        else if (command == QLatin1String("lock"))
+            QVERIFY(!doc->lockEntry(row, true));
+        else
+            QCOMPARE(doc->appendEntry(), -1);
+        QCOMPARE(q(*doc, stored), before);
+
+        QVERIFY(hnx->isDirty() && persons->isDirty() && companies->isDirty());
+        QCOMPARE(hnx->value(0, "name", Qt::EditRole).toString(), QString("Rathaus Süd"));
+        QCOMPARE(hnx->value(0, "entrycounter", Qt::EditRole).toInt(), 1);
+        QCOMPARE(persons->value(persons->rowById(1), "lastname", Qt::EditRole).toString(), QString("Meier"));
+        QCOMPARE(companies->rowCount(), 2);
+        QCOMPARE(companies->value(1, "company", Qt::EditRole).toString(), QString("Neu GmbH"));
+
+        QVERIFY(doctest::exec("DROP TRIGGER refuse"));
+        QVERIFY(hnx->submitAllLogged() && persons->submitAllLogged() && companies->submitAllLogged());
+        QCOMPARE(q(*doc, stored), QString("Rathaus Süd1|Meier|5|1"));
+    }
+
     void companyRows()
     {
         QCOMPARE(doc->appendCompany2(), 0);

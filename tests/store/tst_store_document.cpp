@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -322,7 +323,7 @@ private slots:
     void staleWorkingCopy_data()
     {
         QTest::addColumn<QString>("lockFile"); // "none", "mine", "other", "empty", "oneline"
-        QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left, "garbage"
+        QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left
         QTest::addColumn<bool>("takenOver");
 
         QTest::newRow("same user and computer: taken over") << "mine"
@@ -337,8 +338,6 @@ private slots:
                                                         << "diary" << true;
         QTest::newRow("probe row left by a killed run: taken over") << "mine"
                                                                     << "dummy" << true;
-        QTest::newRow("not a database: replaced") << "mine"
-                                                  << "garbage" << false;
     }
 
     // A working copy left by a program run that ended without closing the diary.
@@ -352,9 +351,7 @@ private slots:
         const QString wc = HNXWorkingCopy::pathFor(diary);
         const QString lock = HNXLockFile::pathFor(diary);
         const QByteArray before = readFile(diary);
-        if (copy == QLatin1String("garbage")) {
-            QVERIFY(writeFile(wc, QByteArray(8192, '\x17')));
-        } else {
+        {
             QVERIFY(QFile::copy(diary, wc));
             QCOMPARE(
                 query(wc, copy == QLatin1String("dummy")
@@ -385,6 +382,267 @@ private slots:
         QVERIFY(HNXLockFile::read(lock, &lines));
         QCOMPARE(lines.value(0), HNXPaths::userName());
         QCOMPARE(readFile(diary), before);
+    }
+
+    void unusableWorkingCopySetAside_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("cut off") << "truncated";
+    }
+
+    // A working copy left behind that cannot be used as a diary may still hold the only copy of
+    // unsaved work: it is kept under a name that says what it is, the user is
+    // told where, and the diary opens from its last saved state.
+    void unusableWorkingCopySetAside()
+    {
+        QFETCH(QString, copy);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("unusable"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(50000));"));
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        if (copy == QLatin1String("garbage")) {
+            QVERIFY(writeFile(wc, QByteArray(8192, '\x17')));
+        } else {
+            QVERIFY(QFile::copy(diary, wc));
+            QVERIFY(QFile::resize(wc, QFileInfo(wc).size() / 2));
+        }
+        const QByteArray left = readFile(wc);
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        const QStringList kept =
+            QDir(folder).entryList({QStringLiteral("Projekt.mf2.unlesbare-Arbeitskopie-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), left);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei öffnen"));
+        QVERIFY2(prompt.messages().at(0).text.contains(folder + QLatin1Char('/') + kept.at(0)),
+                 qPrintable(prompt.messages().at(0).text));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void editsThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("empty required field") << "notnull";
+        QTest::newRow("full disk under an untitled diary") << "full";
+    }
+
+    // A save whose pending edits cannot be written says why (table and field), stops before
+    // anything is closed or written, and keeps the edits pending and the diary unsaved; once the
+    // cause is gone the same edits are saved.
+    void editsThatCannotBeWritten()
+    {
+        QFETCH(QString, cause);
+        const bool full = cause == QLatin1String("full");
+        const QString folder = freshFolder(QStringLiteral("unwritable"));
+        const QString temp = folder + QStringLiteral("/temp");
+        QDir().mkpath(temp);
+        std::unique_ptr<TmpfsMount> tmpfs;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        if (full) {
+            tmpfs.reset(new TmpfsMount(temp, QStringLiteral("2m")));
+            if (!tmpfs->skipReason().isEmpty())
+                QSKIP(qPrintable(tmpfs->skipReason()));
+            // The untitled diary's working copy lies in the temporary folder.
+            qputenv("TMPDIR", temp.toLocal8Bit());
+            m_document.reset(new HNXDocument);
+        }
+        struct Restore {
+            QByteArray temp;
+            std::unique_ptr<HNXDocument> &document;
+            ~Restore()
+            {
+                if (document->isValid())
+                    document->close();
+                qputenv("TMPDIR", temp);
+            }
+        } restore{oldTemp, m_document};
+
+        ScriptedPrompt prompt;
+        QString diary;
+        if (full) {
+            QVERIFY(m_document->create());
+            diary = folder + QStringLiteral("/Neu.mf2");
+        } else {
+            diary = makeDiary(folder);
+            QVERIFY(m_document->open(diary, nullptr));
+        }
+        const QByteArray before = readFile(diary);
+        HNXSqlTableModel *hnx = m_document->modelHnx();
+        HNXSqlTableModel *companies = m_document->modelCompany2();
+        QVERIFY(hnx->setValue(0, QStringLiteral("name"), QStringLiteral("Rathaus Nord")));
+        const int company = m_document->appendCompany2();
+        QVERIFY(company >= 0);
+        if (full) {
+            QVERIFY(companies->setValue(company, QStringLiteral("company"), QStringLiteral("Dach KG")));
+            // Long enough to need pages the working copy does not have yet.
+            QVERIFY(hnx->setValue(0, QStringLiteral("headline_center"), QString(400000, QLatin1Char('x'))));
+            QVERIFY(fillDisk(temp));
+        } else {
+            // Empty, not an empty text: the column does not take it.
+            QVERIFY(companies->setValue(company, QStringLiteral("company"), QVariant()));
+        }
+        g_documentModified = true;
+
+        QSignalSpy closed(m_document.get(), &HNXDocument::documentClosed);
+        QCOMPARE(m_document->save(full ? diary : QString()), 2);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        const HNXMessageRequest message = prompt.messages().at(0);
+        QCOMPARE(message.title, QStringLiteral("Datenbankfehler"));
+        if (full)
+            QVERIFY2(message.text.startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(message.text));
+        else
+            QVERIFY2(message.text.startsWith(
+                         QStringLiteral("Das Feld \"company\" der Tabelle \"company\" darf nicht leer sein.")),
+                     qPrintable(message.text));
+        QVERIFY(!message.text.contains(QStringLiteral("Der Befehl konnte nicht")));
+        QVERIFY(m_document->isValid());
+        QVERIFY(g_documentModified);
+        QVERIFY(companies->isDirty());
+        QCOMPARE(hnx->value(0, QStringLiteral("name"), Qt::EditRole).toString(), QStringLiteral("Rathaus Nord"));
+        QCOMPARE(readFile(diary), before);
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 0)));
+
+        prompt.clear();
+        if (full)
+            QVERIFY(QFile::remove(temp + QStringLiteral("/filler")));
+        else
+            QVERIFY(companies->setValue(company, QStringLiteral("company"), QStringLiteral("Bau GmbH")));
+        QCOMPARE(m_document->save(full ? diary : QString()), 0);
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(query(diary, "SELECT name FROM hnx;"), QStringLiteral("Rathaus Nord"));
+        QCOMPARE(query(diary, "SELECT group_concat(company) FROM company WHERE category = 2;"),
+                 full ? QStringLiteral("Dach KG") : QStringLiteral("Bau GmbH"));
+    }
+
+    void saveThroughLink_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("save") << false;
+        QTest::newRow("save as onto a link") << true;
+    }
+
+    // A diary reached through a symbolic link is saved where the link points, with its backups
+    // beside it; the link stays a link.
+    void saveThroughLink()
+    {
+        QFETCH(bool, saveAs);
+        ScriptedPrompt prompt;
+        const QString real = freshFolder(QStringLiteral("linkreal"));
+        const QString links = freshFolder(QStringLiteral("links"));
+        const QString diary = makeDiary(real);
+        const QString link = links + QStringLiteral("/Projekt.mf2");
+        QVERIFY(QFile::link(diary, link));
+        const QByteArray before = readFile(diary);
+        if (saveAs) {
+            QVERIFY(m_document->create());
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(link), 0);
+        } else {
+            QVERIFY(m_document->open(link, nullptr));
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(QString()), 0);
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), before);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), diary);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        QCOMPARE(filesIn(links), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"}));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    // A diary with a few damaged pages opens; once a query reaches them the user is told once, in
+    // German, which backups lie beside the diary, and neither the diary nor a backup is written
+    // over from then on. Save as into a new file still keeps the edits.
+    void damagedDiary()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("damaged"));
+        const QString diary =
+            makeDiary(folder, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "400) INSERT INTO entry_concern (id, entry_id, pos, description) SELECT "
+                                             "i, 1, i, hex(randomblob(300)) FROM n;"));
+        for (int k : {0, 1})
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "B" + QByteArray::number(k)));
+        // Overwrite an inner page of the table's tree.
+        const int pageSize = query(diary, QStringLiteral("PRAGMA page_size;")).toInt();
+        const int root = query(diary, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                                     "'entry_concern';"))
+                             .toInt();
+        QVERIFY(pageSize > 0 && root > 1);
+        {
+            QFile file(diary);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(qint64(root - 1) * pageSize));
+            QVERIFY(file.write(QByteArray(pageSize, '\xa5')) == pageSize);
+        }
+        const QByteArray before = readFile(diary);
+
+        bool report = false;
+        QVERIFY(m_document->open(diary, &report));
+        QCOMPARE(prompt.messages().size(), 0);
+        // A save whose edits reach the damaged pages.
+        QVERIFY(m_document->appendEntryConcern(1) >= 0);
+        QCOMPARE(m_document->save(QString()), 2);
+        QVERIFY(m_document->isDamaged());
+        // A statement reaching them, its error shown as the program shows statement errors.
+        QSqlQuery reading(HNXDocument::database());
+        QVERIFY(!reading.exec(QStringLiteral("SELECT count(description) FROM entry_concern")));
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), reading.lastError().text());
+
+        QVERIFY(prompt.messages().size() >= 1);
+        const HNXMessageRequest notice = prompt.messages().at(0);
+        QCOMPARE(notice.title, QStringLiteral("Datei beschädigt"));
+        QVERIFY2(notice.text.contains(QStringLiteral("ist beschädigt")), qPrintable(notice.text));
+        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 0)));
+        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 1)));
+        int notices = 0;
+        for (const HNXMessageRequest &message : prompt.messages()) {
+            QVERIFY2(!message.text.contains(QStringLiteral("malformed")), qPrintable(message.text));
+            notices += message.title == QStringLiteral("Datei beschädigt") ? 1 : 0;
+        }
+        QCOMPARE(notices, 1);
+
+        prompt.clear();
+        QCOMPARE(m_document->save(QString()), 1);
+        QCOMPARE(m_document->save(HNXDiaryWriter::backupPath(diary, 1)), 1);
+        QCOMPARE(prompt.messages().size(), 2);
+        QVERIFY(prompt.messages().at(0).text.contains(QStringLiteral("Speichern unter")));
+        QCOMPARE(readFile(diary), before);
+        for (int k : {0, 1})
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 2)));
+
+        // The edit of the damaged table still cannot be written; without it the rest is saved.
+        prompt.clear();
+        const QString rescue = folder + QStringLiteral("/Gerettet.mf2");
+        QCOMPARE(m_document->save(rescue), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.messages().at(0).text.startsWith(
+            QStringLiteral("Die Änderungen der Tabelle \"entry_concern\" konnten nicht")));
+        m_document->modelEntryConcern(1)->revertAll();
+        QCOMPARE(m_document->save(rescue), 0);
+        QCOMPARE(metaValue(rescue, QStringLiteral("fileversion")), QStringLiteral("0.3"));
+    }
+
+    // SQLite's words about another damaged file (an import) concern not the diary: shown as they
+    // are, and the diary is saved as usual.
+    void otherFileDamaged()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("otherdamaged")));
+        QVERIFY(m_document->open(diary, nullptr));
+        const QString text = QStringLiteral("database disk image is malformed Unable to execute statement");
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), text);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).text, text);
+        QVERIFY(!m_document->isDamaged());
+        QCOMPARE(m_document->save(QString()), 0);
     }
 
     void migratedOnOpen_data()

@@ -373,12 +373,13 @@ private slots:
     {
         QTest::addColumn<bool>("rotate");
         QTest::addColumn<QStringList>("kept"); // backups left besides the diary
-        QTest::newRow("first save of an opening") << true << QStringList{"Bau.mf2.01.bak", "Bau.mf2.bak"};
-        QTest::newRow("later save") << false << QStringList{"Bau.mf2.01.bak", "Bau.mf2.04.bak"};
+        QTest::newRow("first save of an opening")
+            << true << QStringList{"Bau.mf2.01.bak", "Bau.mf2.04.bak", "Bau.mf2.bak"};
+        QTest::newRow("later save") << false << QStringList{"Bau.mf2.01.bak", "Bau.mf2.04.bak", "Bau.mf2.bak"};
     }
 
-    // A save that cannot write the new diary says so and leaves the diary as it was, and the
-    // backups, but for the one that the save drops in any case (its room serves the new diary).
+    // A save that cannot write the new diary says so and leaves the diary and every backup as
+    // they were.
     void failedSave()
     {
         QFETCH(bool, rotate);
@@ -396,7 +397,42 @@ private slots:
         QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         QCOMPARE(readFile(diary), QByteArray("D0"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"} + kept);
-        QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 1)), QByteArray("B1"));
+        for (int k : {0, 1, 4})
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
+    }
+
+    // The new diary cannot take the diary's place (here something else took the name): the save
+    // fails after the copy is complete, the backups stay as they were, and the retry rotates them
+    // exactly once.
+    void failedReplaceThenRetry()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("replace"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        for (int k = 0; k < 5; ++k)
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(diary, k), "B" + QByteArray::number(k)));
+        QVERIFY(QDir().mkpath(diary));
+        QVERIFY(writeFile(diary + QStringLiteral("/inside"), "x"));
+        const QString wc = path(QStringLiteral("replace.workingcopy"));
+        QVERIFY(writeFile(wc, "W1"));
+
+        QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
+        QVERIFY(!prompt.messages().isEmpty());
+        QCOMPARE(prompt.messages().last().text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+
+        QVERIFY(QDir(diary).removeRecursively());
+        QVERIFY(writeFile(diary, "D0"));
+        prompt.clear();
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 5, true));
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(readFile(diary), QByteArray("W1"));
+        const QList<QByteArray> expected{"D0", "B0", "B1", "B2", "B3"};
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), expected.at(k));
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 5)));
     }
 
     // Leftovers of a save that was cut off are cleared by the next save; other files stay.

@@ -202,6 +202,11 @@ void CMfPrintoutReport::drawTitleBlock(QPainter *painter, int y)
 
 void CMfPrintoutReport::nextPage(QPainter *painter)
 {
+    if (listPageBreaks) {
+        nextListPage(painter);
+        tableTop = rowBottom = yPos;
+        return;
+    }
     breakPage(painter);
     pageBroken = true;
     drawTitleBlock(painter, bodyTop);

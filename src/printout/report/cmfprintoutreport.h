@@ -176,6 +176,9 @@ public:
     int tableTop = 0;
     int rowBottom = 0;
     bool pageBroken = false;
+    // The list printouts: a page break inside a cell (a row taller than a page) continues under
+    // the list title, not under a report's title block.
+    bool listPageBreaks = false;
     QSet<int> photoIds[5];
 
     // One column of a row printed side by side with others.

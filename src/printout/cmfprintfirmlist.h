@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cmfprintout.h"
+
+#include <QColor>
+#include <QFont>
+
+// Prints the two address lists of the open diary, persons first, then trades and firms, as
+// blocks of five lines under the page title "Firmenliste": a bold line on a grey band (type,
+// company, name), a rule and four lines of address and means of contact. The order within
+// each list follows the last sort of its address table.
+class CMfPrintFirmList : public CMfPrintout
+{
+    Q_OBJECT
+
+public:
+    explicit CMfPrintFirmList(QObject *parent);
+    ~CMfPrintFirmList() override;
+
+    void print(int mode, QString fileName, const QString &startDir);
+    bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser);
+    bool read_data();
+    void measureBlockHeight(QPainter *painter);
+    void measureColumnWidths(QPainter *painter);
+    void measureLineHeights(QPainter *painter, const QList<QVector<QString>> &entries, int *boldHeight,
+                            int *normalHeight);
+    void drawPage(const QList<QVector<QString>> &entries, QPainter *painter);
+    // Blocks per page; at least one, so that a body lower than a block still prints (cut).
+    int blocksPerPage() const;
+
+    // The sort field of an address list as it may appear in ORDER BY: a column of table
+    // company the address tables sort by, else "pos".
+    static QString sortField(const QString &field);
+
+    static constexpr int ColumnGap = 30;
+    static const QColor firmListShadeColor;
+
+    QFont normalFont;
+    QFont boldFont;
+    int typeWidth = 0;
+    int companyWidth = 0;
+    int contactWidth = 0;
+    int blockHeight = 0;
+
+private:
+    bool readCategory(int category, const QString &field, const QString &order);
+};

@@ -1,0 +1,602 @@
+#include "cmfprintouttimerecording.h"
+
+#include "cmftexts.h"
+#include "hnxcompanyformat.h"
+#include "hnxdocument.h"
+#include "hnxhelpers.h"
+#include "hnxprompt.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace
+{
+const char *const ClassName = "CMfPrintoutTimeRecording";
+
+enum Column { CompanyCol, PersonsCol, TypeCol, TimeCol, BreaksCol, HoursCol };
+// Flags of the six columns when measured (the company column is drawn word-wrapped).
+const int MeasureFlags[6] = {Qt::AlignLeft | Qt::AlignTop,
+                             Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                             Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip};
+const int NameFlags = Qt::AlignLeft | Qt::AlignTop;
+const int NumberFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
+
+QString text(CMfTexts::TextId id)
+{
+    return CMfTexts::text(id);
+}
+
+TextCell ownCell(const QString &value, const QFont &font)
+{
+    TextCell cell(value);
+    cell.font = font;
+    cell.ownFont = true;
+    return cell;
+}
+
+QString hoursText(double hours)
+{
+    return QLocale().toString(hours, 'f', 2);
+}
+
+// The date range of the filter in order, as the diary stores dates.
+void bindRange(QSqlQuery &query, QDate fromDate, QDate toDate)
+{
+    if (toDate < fromDate)
+        std::swap(fromDate, toDate);
+    query.bindValue(QStringLiteral(":fromDate"), fromDate.toString(Qt::ISODate));
+    query.bindValue(QStringLiteral(":toDate"), toDate.toString(Qt::ISODate));
+}
+
+bool hasText(const QList<TextCell> &cells)
+{
+    for (const TextCell &cell : cells)
+        if (!cell.text.isEmpty())
+            return true;
+    return false;
+}
+} // namespace
+
+CMfPrintoutTimeRecording::CMfPrintoutTimeRecording(QObject *parent, int currentEntryId, QList<int> entryIds)
+    : CMfPrintoutReport(parent, entryIds), currentReportId(currentEntryId)
+{
+    listPageBreaks = true;
+}
+
+bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, const QBitArray &sorting, bool dateFilter,
+                                     QDate fromDate, QDate toDate, const QList<int> &companyIds,
+                                     const int &companyOutput, QString fileName, QString startDir)
+{
+    QList<Entry> entries;
+    getEntries2Print(selection, sorting, dateFilter, fromDate, toDate, &entries);
+    if (entries.isEmpty()) {
+        HNXPrompt::information(nullptr, tr("Baubesetzung drucken"),
+                               tr("Der ausgewählte Datumsbereich enthält keine Berichte!"), QMessageBox::Ok);
+        return false;
+    }
+    if (!beginOutput(toPdf ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
+        return false;
+    QPainter painter;
+    if (!painter.begin(paintDevice()))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QPen(Qt::black, 2));
+    initPageLayout(&painter);
+
+    painter.save();
+    painter.setFont(bodyFont);
+    const QRect r = lineRect(&painter, MeasureText);
+    gap = r.width();
+    halfGap = gap >> 1;
+    lineHeight = r.height();
+    halfLineHeight = lineHeight >> 1;
+    painter.restore();
+    headingWidth = 0;
+
+    readAllStaffing(entries, selection, companyIds);
+    Widths widths;
+    measureColumns(&painter, selection, companyIds, entries, &widths);
+    widths.company =
+        int((bodyWidth - gap - widths.hours - widths.breaks - widths.time - widths.type - widths.persons) - 3.2 * gap);
+
+    totalsFollow = companyOutput != 0;
+    for (bool pass : {false, true}) {
+        title = text(CMfTexts::TextStaffingLists);
+        drawPass = pass;
+        printPages(&painter, selection, companyIds, entries, widths);
+        if (companyOutput != 0)
+            printCompanyTotals(&painter, selection, dateFilter, fromDate, toDate, companyIds);
+        if (!pass)
+            pageCount = pageNumber;
+    }
+    painter.end();
+    finishOutput();
+    return outputFinished;
+}
+
+void CMfPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, const QBitArray &sorting, bool dateFilter,
+                                                QDate fromDate, QDate toDate, QList<Entry> *entries)
+{
+    QString sql = QStringLiteral("SELECT id, inspection_date FROM entry");
+    const bool current = selection.size() > 0 && selection.testBit(0);
+    if (current)
+        sql += QStringLiteral(" WHERE id=:id");
+    else if (dateFilter)
+        sql += QStringLiteral(" WHERE entry.inspection_date BETWEEN :fromDate AND :toDate");
+    const bool ascending = sorting.size() > 1 && sorting.testBit(1);
+    sql +=
+        ascending ? QStringLiteral(" ORDER BY inspection_date ASC") : QStringLiteral(" ORDER BY inspection_date DESC");
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(sql);
+    if (current)
+        query.bindValue(QStringLiteral(":id"), currentReportId);
+    else if (dateFilter)
+        bindRange(query, fromDate, toDate);
+    if (query.exec())
+        while (query.next())
+            entries->append(Entry(query.value(0).toInt(), dateWithDayName(query.value(1).toString().trimmed())));
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getEntries2Print"), __LINE__);
+}
+
+QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
+{
+    const auto known = dateCache.constFind(entryId);
+    if (known != dateCache.constEnd())
+        return *known;
+    QDate date;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT inspection_date FROM entry WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), entryId);
+    if (query.exec() && query.next())
+        date = QDate::fromString(query.value(0).toString().trimmed(), Qt::ISODate);
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getInspectionDate"), __LINE__);
+    dateCache.insert(entryId, date);
+    return date;
+}
+
+QString CMfPrintoutTimeRecording::staffingSql(const QString &condition, const QBitArray &selection,
+                                              const QList<int> &companyIds)
+{
+    QString sql = QStringLiteral(
+        "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.company_id AS workforceCompanyID, "
+        "company.id AS companyCompanyID, company.type, company.firstname, company.lastname, company.company, "
+        "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
+        "company.email, entry_time_recording.person_count AS tr_person_count, entry_time_recording.person_type, "
+        "entry_time_recording.time_from, entry_time_recording.time_to, entry_time_recording.breaks, "
+        "entry_time_recording.hours, entry_workforce.entry_id AS workforceEntryID FROM entry_workforce "
+        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+        "LEFT JOIN company ON company.id=entry_workforce.company_id");
+    sql += condition;
+    if (selection.size() > 2 && selection.testBit(2))
+        sql += companyFilter(condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "),
+                             QStringLiteral("entry_workforce"), companyIds);
+    return sql;
+}
+
+void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader)
+{
+    static const char *const companyKeys[] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                              "city", "telephone", "telefax",  "mobile",  "email"};
+    const QSqlRecord record = query.record();
+    const auto value = [&](const char *name) { return query.value(record.indexOf(QLatin1String(name))); };
+    if (!withoutCompany && (value("workforceCompanyID").isNull() || value("companyCompanyID").isNull()))
+        return;
+    Staffing &s = reader.staffing;
+    const int id = value("id").toInt();
+    const int count = value("tr_person_count").toInt();
+    const double rowHours = value("hours").toDouble();
+    const QString from = timeText(value("time_from").toString().trimmed());
+    const QString to = timeText(value("time_to").toString().trimmed());
+    const int breakMinutes = value("breaks").toInt();
+    s.persons += count;
+    s.manHours += rowHours;
+
+    if (!reader.groupOpen || id != reader.groupId) {
+        if (reader.groupOpen)
+            closeStaffingGroup(reader);
+        reader.groupOpen = true;
+        reader.groupId = id;
+        QString company;
+        if (value("workforceCompanyID").toInt() == 0 || value("companyCompanyID").toInt() == 0) {
+            company = text(CMfTexts::TextNoCompany);
+        } else {
+            QMap<QString, QString> values;
+            for (const char *key : companyKeys)
+                values.insert(QLatin1String(key), value(key).toString().trimmed());
+            company = formatCompanyFields(values, true);
+        }
+        s.tables[CompanyCol].append({TextCell(company), ownCell(value("comment").toString().trimmed(), smallFont)});
+    }
+    QString type = value("person_type").toString().trimmed();
+    if (type.length() > 25)
+        type = type.left(22) + QStringLiteral("...");
+    const QString time = !from.isEmpty() && !to.isEmpty()
+                             ? from + QLatin1Char('-') + to + QLatin1Char(' ') + text(CMfTexts::TextOClock)
+                             : QString();
+    QList<TextCell> *group = reader.group;
+    group[0] << TextCell(count > 0 ? QString::number(count) : QString());
+    group[1] << TextCell(type);
+    group[2] << ownCell(time, smallFont);
+    group[3] << ownCell(!time.isEmpty() && breakMinutes > 0
+                            ? QStringLiteral("(- %1 ").arg(breakMinutes) + tr("min") + QLatin1Char(')')
+                            : QString(),
+                        smallFont);
+    group[4] << TextCell(rowHours > 0.0 ? hoursText(rowHours) + QLatin1Char(' ') + tr("Mannstunden") : QString());
+    reader.groupPersons += count;
+    reader.groupHours += rowHours;
+}
+
+void CMfPrintoutTimeRecording::closeStaffingGroup(StaffingReader &reader)
+{
+    QList<TextCell> *group = reader.group;
+    if (reader.groupPersons > 0 || reader.groupHours > 0.0) {
+        const int persons = reader.groupPersons;
+        group[0] << TextCell() << TextCell(persons > 0 ? QString::number(persons) : QString());
+        group[1] << TextCell() << TextCell(persons == 0 ? QString() : persons == 1 ? tr("Person") : tr("Personen"));
+        group[4] << TextCell()
+                 << TextCell(reader.groupHours > 0.0
+                                 ? hoursText(reader.groupHours) + QLatin1Char(' ') + tr("Mannstunden")
+                                 : QString());
+    }
+    reader.groupPersons = 0;
+    reader.groupHours = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        reader.staffing.tables[PersonsCol + k].append(group[k]);
+        group[k].clear();
+    }
+}
+
+int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &companies, CellColumn &persons,
+                                                   CellColumn &types, CellColumn &times, CellColumn &breaks,
+                                                   CellColumn &hours, const QBitArray &selection,
+                                                   const QList<int> &companyIds, double *manHours)
+{
+    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+    StaffingReader reader;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(staffingSql(QStringLiteral(" WHERE entry_workforce.entry_id=:entry_id"), selection, companyIds) +
+                  QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC"));
+    query.bindValue(QStringLiteral(":entry_id"), entryId);
+    if (query.exec())
+        while (query.next())
+            addStaffingRow(query, withoutCompany, reader);
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
+    closeStaffingGroup(reader);
+    const Staffing &s = reader.staffing;
+    companies += s.tables[CompanyCol];
+    persons += s.tables[PersonsCol];
+    types += s.tables[TypeCol];
+    times += s.tables[TimeCol];
+    breaks += s.tables[BreaksCol];
+    hours += s.tables[HoursCol];
+    *manHours += s.manHours;
+    return s.persons;
+}
+
+void CMfPrintoutTimeRecording::readAllStaffing(const QList<Entry> &entries, const QBitArray &selection,
+                                               const QList<int> &companyIds)
+{
+    // One query for the whole scope: the diary has no index on the time records, so a query per
+    // report would scan all of them again for every report.
+    QHash<int, StaffingReader> readers;
+    for (const Entry &entry : entries)
+        readers.insert(entry.first, StaffingReader());
+    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+    QSqlQuery query(HNXDocument::database());
+    query.setForwardOnly(true);
+    query.prepare(staffingSql(QString(), selection, companyIds) +
+                  QStringLiteral(" ORDER BY entry_workforce.entry_id, entry_workforce.id, entry_time_recording.id"));
+    const bool read = query.exec();
+    if (read) {
+        const int entryColumn = query.record().indexOf(QStringLiteral("workforceEntryID"));
+        while (query.next()) {
+            const auto reader = readers.find(query.value(entryColumn).toInt());
+            if (reader != readers.end())
+                addStaffingRow(query, withoutCompany, *reader);
+        }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
+    if (!read)
+        return; // each report is then read on its own
+    for (auto it = readers.begin(); it != readers.end(); ++it) {
+        closeStaffingGroup(*it);
+        staffingCache.insert(it.key(), it->staffing);
+    }
+}
+
+const CMfPrintoutTimeRecording::Staffing &CMfPrintoutTimeRecording::staffing(int entryId, const QBitArray &selection,
+                                                                             const QList<int> &companyIds)
+{
+    auto known = staffingCache.find(entryId);
+    if (known != staffingCache.end())
+        return *known;
+    Staffing s;
+    s.persons = getTimeRecordingData(entryId, s.tables[0], s.tables[1], s.tables[2], s.tables[3], s.tables[4],
+                                     s.tables[5], selection, companyIds, &s.manHours);
+    return *staffingCache.insert(entryId, s);
+}
+
+bool CMfPrintoutTimeRecording::allBlank(const CellColumn tables[6])
+{
+    for (int k = 0; k < 6; ++k)
+        if (!isEmptyTable(tables[k]))
+            return false;
+    return true;
+}
+
+void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray &selection,
+                                              const QList<int> &companyIds, const QList<Entry> &entries, Widths *widths)
+{
+    const QRect frame(0, 0, bodyWidth - gap, bodyBottom);
+    int *columnWidths[6] = {nullptr, &widths->persons, &widths->type, &widths->time, &widths->breaks, &widths->hours};
+    for (const Entry &entry : entries) {
+        const Staffing &s = staffing(entry.first, selection, companyIds);
+        if (allBlank(s.tables))
+            continue;
+        for (int k = PersonsCol; k <= HoursCol; ++k)
+            for (const QList<TextCell> &row : s.tables[k])
+                *columnWidths[k] = qMax(*columnWidths[k], measureCellsInRect(painter, bodyFont, frame, row).width());
+    }
+}
+
+void CMfPrintoutTimeRecording::printPages(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                                          const QList<Entry> &entries, const Widths &widths)
+{
+    pageNumber = 1;
+    if (drawPass)
+        drawHeader(painter);
+    drawListTitle(painter, bodyTop);
+    yPos = bodyTop + titleHeight + lineHeight;
+    for (const Entry &entry : entries)
+        printReportBlock(painter, selection, companyIds, entry, widths);
+    // The totals section breaks the page with its footer; drawn twice it would print bold.
+    if (drawPass && !totalsFollow)
+        drawFooter(painter);
+}
+
+void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArray &selection,
+                                                const QList<int> &companyIds, const Entry &entry, const Widths &widths)
+{
+    const Staffing &s = staffing(entry.first, selection, companyIds);
+    if (allBlank(s.tables) && !displayEmptyCategories)
+        return;
+    bodyFont.setWeight(QFont::Bold);
+    bodyFont.setPointSize(bodyFont.pointSize() + 1);
+    QList<TextCell> cells{TextCell(QStringLiteral("\n\n") + text(CMfTexts::TextStaffingOn).arg(entry.second))};
+    if (s.persons > 0)
+        cells << ownCell(text(CMfTexts::TextPersons).arg(s.persons), smallFont);
+    if (s.manHours > 0.0)
+        cells << ownCell(text(CMfTexts::TextManHours).arg(hoursText(s.manHours)), smallFont);
+    printHeadingBlock(painter, cells);
+    bodyFont.setWeight(QFont::Normal);
+    bodyFont.setPointSize(bodyFont.pointSize() - 1);
+    printStaffingTable(painter, s.tables, widths);
+}
+
+bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCell> &cells)
+{
+    const QRect r = measureCells(painter, bodyFont, bodyWidth, cells);
+    bool broken = false;
+    if (yPos + r.height() - 1 > bodyBottom) {
+        nextListPage(painter);
+        broken = true;
+    }
+    drawCells(painter, bodyFont, QPoint(leftMargin, yPos), bodyWidth, cells, -1, CellFlags, false);
+    yPos += r.height() - 1 + lineHeight;
+    return broken;
+}
+
+void CMfPrintoutTimeRecording::breakListPage(QPainter *painter)
+{
+    nextListPage(painter);
+    tableTop = rowBottom = yPos;
+}
+
+bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellColumn tables[6], const Widths &widths)
+{
+    int rows = 0;
+    for (int k = 0; k < 6; ++k)
+        rows = qMax(rows, tables[k].size());
+    tableTop = rowBottom = 0;
+    if (allBlank(tables) && !displayEmptyCategories)
+        return false;
+    const int startY = yPos;
+    pageBroken = false;
+    if (rows > 0) {
+        int x[6];
+        x[CompanyCol] = leftMargin + headingWidth + gap;
+        x[PersonsCol] = x[CompanyCol] + widths.company + gap;
+        x[TypeCol] = int(x[PersonsCol] + widths.persons + 0.5 * gap);
+        x[TimeCol] = x[TypeCol] + widths.type + gap;
+        x[BreaksCol] = int(x[TimeCol] + widths.time + 0.2 * gap);
+        x[HoursCol] = int(x[BreaksCol] + widths.breaks + 0.5 * gap);
+        const int w[6] = {widths.company, widths.persons, widths.type, widths.time, widths.breaks, widths.hours};
+        tableTop = rowBottom = yPos;
+        // The sum lines keep their distance in the heading's font, the last one set.
+        QFont headingFont = bodyFont;
+        headingFont.setWeight(QFont::Bold);
+        headingFont.setPointSize(bodyFont.pointSize() + 1);
+        painter->save();
+        painter->setFont(headingFont);
+        const int lh = lineRect(painter, MeasureText).height();
+        painter->restore();
+
+        for (int i = 0; i < rows; ++i) {
+            QList<TextCell> cells[6];
+            int height = 0;
+            for (int k = 0; k < 6; ++k) {
+                if (i < tables[k].size())
+                    cells[k] = tables[k].at(i);
+                height = qMax(height, measureCellLines(painter, bodyFont, w[k], cells[k], MeasureFlags[k]).height());
+            }
+            if (yPos - 1 + height > bodyBottom)
+                breakListPage(painter);
+            const int top = yPos;
+            int end[6];
+            for (int k = 0; k < 6; ++k)
+                end[k] = cells[k].isEmpty()
+                             ? top
+                             : drawCells(painter, bodyFont, QPoint(x[k], top), w[k], cells[k], -1,
+                                         k == CompanyCol ? CellFlags : MeasureFlags[k], k == TimeCol || k == BreaksCol);
+            if (drawPass) {
+                const double limit = top + 1.5 * lh;
+                if ((hasText(cells[PersonsCol]) && end[PersonsCol] > limit) ||
+                    (hasText(cells[PersonsCol]) && hasText(cells[TypeCol]) && end[TypeCol] > limit)) {
+                    clipToPage(painter);
+                    const int y = int(end[PersonsCol] - 1.5 * lh);
+                    painter->drawLine(x[PersonsCol] + 5, y, x[TypeCol] + w[TypeCol] - 5, y);
+                }
+                if (hasText(cells[HoursCol]) && end[HoursCol] > limit) {
+                    clipToPage(painter);
+                    const int y = int(end[HoursCol] - 1.5 * lh);
+                    painter->drawLine(x[HoursCol] + 5, y, x[HoursCol] + w[HoursCol] - 5, y);
+                }
+            }
+            yPos = rowBottom = *std::max_element(end, end + 6);
+            if (drawPass) {
+                clipToPage(painter);
+                painter->drawLine(x[CompanyCol], rowBottom + halfLineHeight, x[CompanyCol] + bodyWidth - gap - 1,
+                                  rowBottom + halfLineHeight);
+            }
+            yPos += lineHeight;
+            if (drawPass) {
+                clipToPage(painter);
+                for (int k : {PersonsCol, TimeCol})
+                    painter->drawLine(x[k] - halfGap, tableTop, x[k] - halfGap, rowBottom + halfLineHeight);
+            }
+        }
+    }
+    if (!pageBroken && yPos < startY)
+        yPos = startY;
+    return true;
+}
+
+void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &selection, bool dateFilter, QDate fromDate,
+                                                           QDate toDate, const QList<int> &companyIds,
+                                                           QList<CompanyHours> *rows)
+{
+    QString sql = QStringLiteral(
+        "SELECT entry_workforce.entry_id, company.id, company.company, entry_time_recording.hours FROM entry "
+        "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
+        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+        "LEFT JOIN company ON company.id=entry_workforce.company_id");
+    const bool current = selection.size() > 0 && selection.testBit(0);
+    bool condition = true;
+    if (current)
+        sql += QStringLiteral(" WHERE entry.id=:id");
+    else if (dateFilter)
+        sql += QStringLiteral(" WHERE entry.inspection_date BETWEEN :fromDate AND :toDate");
+    else
+        condition = false;
+    if (selection.size() > 2 && selection.testBit(2))
+        sql += companyFilter(condition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
+                             QStringLiteral("entry_workforce"), companyIds);
+    // Firms of the same name stay apart: the id orders them within their name.
+    sql += QStringLiteral(" ORDER BY company.company ASC, company.id ASC");
+
+    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
+    QHash<int, int> recordOf; // company id -> index in rows
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(sql);
+    if (current)
+        query.bindValue(QStringLiteral(":id"), currentReportId);
+    else if (dateFilter)
+        bindRange(query, fromDate, toDate);
+    if (query.exec()) {
+        while (query.next()) {
+            if (!withoutCompany && query.isNull(1))
+                continue;
+            const int companyId = query.value(1).toInt();
+            const double hours = query.value(3).toDouble();
+            const QDate date = getInspectionDate(query.value(0).toInt());
+            const auto known = recordOf.constFind(companyId);
+            if (known == recordOf.constEnd()) {
+                CompanyHours record;
+                record.companyId = companyId;
+                record.company = query.value(2).toString().trimmed();
+                record.hours = hours;
+                record.firstDate = record.lastDate = date;
+                recordOf.insert(companyId, rows->size());
+                rows->append(record);
+                continue;
+            }
+            CompanyHours &record = (*rows)[*known];
+            record.hours += hours;
+            if (date.isValid() && (!record.firstDate.isValid() || date < record.firstDate))
+                record.firstDate = date;
+            if (date.isValid() && (!record.lastDate.isValid() || date > record.lastDate))
+                record.lastDate = date;
+        }
+    }
+    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+}
+
+void CMfPrintoutTimeRecording::printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter,
+                                                  QDate fromDate, QDate toDate, const QList<int> &companyIds)
+{
+    title = text(CMfTexts::TextHoursByCompany);
+    nextListPage(painter);
+    QList<CompanyHours> records;
+    getTimeRecordingCompanyData(selection, dateFilter, fromDate, toDate, companyIds, &records);
+    CellColumn names, periods, hours;
+    for (const CompanyHours &r : qAsConst(records)) {
+        names.append({TextCell(r.companyId == 0 ? text(CMfTexts::TextNoCompany) : r.company)});
+        const QString first = QLocale().toString(r.firstDate, QLocale::ShortFormat);
+        periods.append({TextCell(
+            r.firstDate == r.lastDate
+                ? text(CMfTexts::TextOnDate).arg(first)
+                : text(CMfTexts::TextFromTo).arg(first, QLocale().toString(r.lastDate, QLocale::ShortFormat)))});
+        hours.append({TextCell(r.hours == 0.0 ? text(CMfTexts::TextNoHours)
+                                              : text(CMfTexts::TextTotalManHours).arg(hoursText(r.hours)))});
+    }
+    printCompanyTable(painter, names, periods, hours);
+    if (drawPass)
+        drawFooter(painter);
+}
+
+void CMfPrintoutTimeRecording::printCompanyTable(QPainter *painter, const CellColumn &names, const CellColumn &periods,
+                                                 const CellColumn &hours)
+{
+    tableTop = rowBottom = 0;
+    const int rows = qMax(names.size(), qMax(periods.size(), hours.size()));
+    if (rows == 0 || (isEmptyTable(names) && isEmptyTable(periods) && isEmptyTable(hours)))
+        return;
+    pageBroken = false;
+    const auto widest = [this, painter](const CellColumn &column, int width) {
+        int result = 0;
+        for (const QList<TextCell> &row : column)
+            result = qMax(result, measureCells(painter, bodyFont, width, row).width());
+        return qMin(width, result);
+    };
+    const int nameWidth = widest(names, int((bodyWidth - 2 * gap) * 0.5));
+    const int periodWidth = widest(periods, (bodyWidth - nameWidth) / 2);
+    const int hoursWidth = widest(hours, bodyWidth - periodWidth - nameWidth);
+    const int x[3] = {leftMargin, leftMargin + gap + nameWidth, leftMargin + 2 * gap + nameWidth + periodWidth};
+    const int w[3] = {nameWidth, periodWidth, hoursWidth};
+    const int flags[3] = {NameFlags, NumberFlags, NumberFlags};
+    const CellColumn *columns[3] = {&names, &periods, &hours};
+    tableTop = rowBottom = yPos;
+    for (int i = 0; i < rows; ++i) {
+        int height = 0;
+        for (int k = 0; k < 3; ++k)
+            if (i < columns[k]->size())
+                height = qMax(height, measureCellLines(painter, bodyFont, w[k], columns[k]->at(i), flags[k]).height());
+        if (yPos - 1 + height > bodyBottom)
+            breakListPage(painter);
+        int bottom = yPos;
+        for (int k = 0; k < 3; ++k)
+            if (i < columns[k]->size())
+                bottom = qMax(bottom, drawCells(painter, bodyFont, QPoint(x[k], yPos), w[k], columns[k]->at(i), -1,
+                                                flags[k], false));
+        rowBottom = bottom;
+        yPos = rowBottom + lineHeight;
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "cmfprintoutreport.h"
+
+#include <QBitArray>
+#include <QDate>
+#include <QHash>
+#include <QPair>
+
+class QSqlQuery;
+
+// The staffing and hour list: for every daily report of a chosen scope a heading with its date
+// and totals and a table of its workforce rows with their time records and subtotals; on
+// request a last section with the hours per company over all chosen reports.
+class CMfPrintoutTimeRecording : public CMfPrintoutReport
+{
+    Q_OBJECT
+
+public:
+    // Hours of one company over the chosen reports; companyId 0 for rows without company.
+    struct CompanyHours {
+        int companyId = 0;
+        QString company;
+        double hours = 0.0;
+        QDate firstDate;
+        QDate lastDate;
+    };
+    // Column widths in device pixels: persons, type, time, breaks, hours, company.
+    struct Widths {
+        int persons = 30;
+        int type = 100;
+        int time = 100;
+        int breaks = 70;
+        int hours = 150;
+        int company = 0;
+    };
+    using Entry = QPair<int, QString>;
+
+    CMfPrintoutTimeRecording(QObject *parent, int currentEntryId, QList<int> entryIds);
+
+    bool print(bool toPdf, const QBitArray &selection, const QBitArray &sorting, bool dateFilter, QDate fromDate,
+               QDate toDate, const QList<int> &companyIds, const int &companyOutput, QString fileName,
+               QString startDir);
+    void getEntries2Print(const QBitArray &selection, const QBitArray &sorting, bool dateFilter, QDate fromDate,
+                          QDate toDate, QList<Entry> *entries);
+    int getTimeRecordingData(int entryId, CellColumn &companies, CellColumn &persons, CellColumn &types,
+                             CellColumn &times, CellColumn &breaks, CellColumn &hours, const QBitArray &selection,
+                             const QList<int> &companyIds, double *manHours);
+    void getTimeRecordingCompanyData(const QBitArray &selection, bool dateFilter, QDate fromDate, QDate toDate,
+                                     const QList<int> &companyIds, QList<CompanyHours> *rows);
+    QDate getInspectionDate(int entryId);
+
+    void measureColumns(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                        const QList<Entry> &entries, Widths *widths);
+    void printPages(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                    const QList<Entry> &entries, const Widths &widths);
+    void printReportBlock(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
+                          const Entry &entry, const Widths &widths);
+    bool printHeadingBlock(QPainter *painter, QList<TextCell> &cells);
+    bool printStaffingTable(QPainter *painter, const CellColumn tables[6], const Widths &widths);
+    void printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter, QDate fromDate,
+                            QDate toDate, const QList<int> &companyIds);
+    void printCompanyTable(QPainter *painter, const CellColumn &names, const CellColumn &periods,
+                           const CellColumn &hours);
+
+    int currentReportId = 0;
+
+private:
+    // One report's staffing table as read in this run; the widths and both passes use the
+    // same rows, so each report is read once per run.
+    struct Staffing {
+        CellColumn tables[6];
+        int persons = 0;
+        double manHours = 0.0;
+    };
+    // One report's table while its rows are read: the workforce row being read and its sums.
+    struct StaffingReader {
+        Staffing staffing;
+        QList<TextCell> group[5]; // persons, type, time, breaks, hours
+        int groupPersons = 0;
+        double groupHours = 0.0;
+        bool groupOpen = false;
+        int groupId = 0;
+    };
+    QString staffingSql(const QString &condition, const QBitArray &selection, const QList<int> &companyIds);
+    void addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader);
+    void closeStaffingGroup(StaffingReader &reader);
+    void readAllStaffing(const QList<Entry> &entries, const QBitArray &selection, const QList<int> &companyIds);
+    const Staffing &staffing(int entryId, const QBitArray &selection, const QList<int> &companyIds);
+    bool allBlank(const CellColumn tables[6]);
+    void breakListPage(QPainter *painter);
+
+    bool totalsFollow = false;
+    QHash<int, Staffing> staffingCache;
+    QHash<int, QDate> dateCache;
+};

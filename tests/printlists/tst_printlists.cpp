@@ -1,0 +1,769 @@
+#include "cmfconfig.h"
+#include "cmfprintfirmlist.h"
+#include "cmfprintouttimerecording.h"
+#include "cmfprojectlogodialog.h"
+#include "cmfprojectlogopanel.h"
+#include "hnxdocument.h"
+#include "hnxsettingkeys.h"
+#include "hnxshell.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+#include "reportfixture.h"
+#include "storefixture.h"
+#include "stubshell.h"
+
+#include <QBitArray>
+#include <QFile>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+using namespace reportfixture;
+
+namespace
+{
+// Workforce rows over the three reports of the base diary: a second firm named "Bau GmbH",
+// a row without company, time records without hours and a workforce row without records.
+const char *const StaffingSql = R"(
+INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile,
+                     email, pos)
+VALUES (4, 2, 'Trockenbau', '', '', 'Bau GmbH', '', '', 'Nebenstadt', '', '', '', '', 3);
+INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
+VALUES (3, 2, 4, 'Kolonne B', 2, 'Helfer', 10, 1), (4, 2, NULL, 'Aushilfe', 1, 'Helfer', 0, 2),
+       (5, 3, 2, '', 2, 'Monteur', 0, 1), (6, 3, 1, 'ohne Zeiten', 0, '', 0, 2);
+INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, time_to, breaks,
+                                  hours, pos)
+VALUES (3, 2, 3, 2, 'Trockenbauerinnen und Trockenbauer', '07:00', '12:00', 15, 10, 1),
+       (4, 2, 4, 1, 'Helfer', '00:00', '12:00', 30, NULL, 1),
+       (5, 3, 5, 2, 'Monteur', '08:00', '', 0, NULL, 1);
+)";
+
+QBitArray bits(std::initializer_list<bool> values)
+{
+    QBitArray result(int(values.size()));
+    int i = 0;
+    for (bool v : values)
+        result.setBit(i++, v);
+    return result;
+}
+
+// Pixels of a page picture whose colour is near the given one.
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &match)
+{
+    int count = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (match(image.pixel(x, y)))
+                ++count;
+    return count;
+}
+bool isRed(QRgb p)
+{
+    return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
+bool isBlue(QRgb p)
+{
+    return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+}
+bool isBand(QRgb p)
+{
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 232 && qRed(p) <= 238;
+}
+} // namespace
+
+// The company list, the staffing and hour list and the header logos, as the user gets them:
+// PDFs read back with poppler-utils, stored logos read back with sqlite3.
+class TestPrintLists : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXDocument> m_document;
+    hnxtest::StubShell m_shell;
+    std::unique_ptr<ScriptedPrompt> m_prompt;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    QString m_diary;
+    int m_diaries = 0;
+
+    void openDiary(const QString &extraSql)
+    {
+        if (m_document->isValid())
+            m_document->close();
+        m_diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
+        const QString error = buildDiary(m_diary, extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(m_diary, &reportFailure));
+    }
+    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
+    // What the diary file holds after a save, read by sqlite3.
+    QString stored(const QString &sql)
+    {
+        if (m_document->save(m_diary) != 0)
+            return QStringLiteral("save failed");
+        return hnxtest::sqlite3(m_diary, sql).trimmed();
+    }
+    QString writeImage(const QString &name, int width, int height, Qt::GlobalColor colour)
+    {
+        const QString path = m_dir.filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(path);
+        return path;
+    }
+    // Loads the file into a panel the way the user does, through the file dialog.
+    void loadLogo(CMfProjectLogoPanel *panel, const QString &file)
+    {
+        m_prompt->answerFile(file);
+        panel->append_clicked();
+    }
+    bool printFirmList(const QString &pdf)
+    {
+        m_prompt->answerFile(pdf);
+        CMfPrintFirmList list(nullptr);
+        list.print(CMfPrintout::OutputPdf, QStringLiteral("Firmenliste.pdf"), m_dir.path());
+        return list.outputFinished;
+    }
+    bool printHours(const QString &pdf, const QBitArray &selection, bool dateFilter = false, QDate from = QDate(),
+                    QDate to = QDate(), const QList<int> &companies = {}, int companyOutput = 1, int current = 1,
+                    bool ascending = true)
+    {
+        m_prompt->answerFile(pdf);
+        CMfPrintoutTimeRecording list(nullptr, current, {});
+        return list.print(true, selection, bits({true, ascending}), dateFilter, from, to, companies, companyOutput,
+                          QStringLiteral("Stunden.pdf"), m_dir.path());
+    }
+    static QString flat(const QString &text) { return text.simplified(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
+        if (!m_dir.autoRemove())
+            qInfo() << "printed files stay in" << m_dir.path();
+        printtest::registerTestFonts();
+        g_mainWindow = &m_shell;
+    }
+    void init()
+    {
+        m_document.reset(new HNXDocument);
+        m_prompt.reset(new ScriptedPrompt);
+        m_desktop.reset(new RecordingDesktop);
+        HNXSettingKeys::fotoImageSize.remove();
+        g_companyListSortField1 = g_companyListSortField2 = QStringLiteral("pos");
+        g_companyListSortOrder1 = g_companyListSortOrder2 = 0;
+        CMfConfig *config = CMfConfig::instance();
+        config->topMargin = CMfConfig::defaultTopMargin;
+        config->bottomMargin = CMfConfig::defaultBottomMargin;
+    }
+    void cleanup()
+    {
+        if (m_document->isValid())
+            m_document->close();
+        m_document.reset();
+        m_prompt.reset();
+        m_desktop.reset();
+        g_documentModified = false;
+    }
+
+    // --- header logos -----------------------------------------------------------------------
+
+    // A project without logos: both panels empty, "Links" checked; OK writes id 0 and
+    // alignment 0 into both column pairs and marks the document modified.
+    void logoDialogWithoutLogos()
+    {
+        openDiary(QString());
+        CMfProjectLogoDialog dialog(nullptr);
+        QVERIFY(dialog.panel1->image.isNull());
+        QVERIFY(dialog.panel2->image.isNull());
+        dialog.panel1->showImage();
+        QVERIFY(dialog.panel1->leftButton->isChecked());
+        QVERIFY(dialog.cancelButton->isDefault());
+        dialog.okButton->click();
+        QVERIFY(g_documentModified);
+        QCOMPARE(stored(QStringLiteral("SELECT logo_image_id, logo_align, logo2_image_id, logo2_align FROM hnx")),
+                 QStringLiteral("0|0|0|0"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("0"));
+    }
+
+    // A chosen picture is stored as JPEG reduced into the photo size, with a thumbnail of 240
+    // pixels; the second logo goes right, the first left.
+    void logoStoredSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("storedSize");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("large") << QSize(3000, 1500) << QSize(1000, 500) << QSize(240, 120);
+        QTest::newRow("small") << QSize(100, 50) << QSize(100, 50) << QSize(240, 120);
+    }
+    void logoStoredSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, storedSize);
+        QFETCH(QSize, thumbnail);
+        openDiary(QString());
+        const QString file = writeImage(QStringLiteral("logo.png"), size.width(), size.height(), Qt::red);
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel2, file);
+            QVERIFY(dialog.panel2->rightButton->isChecked());
+            loadLogo(dialog.panel1, file);
+            QVERIFY(dialog.panel1->leftButton->isChecked());
+            dialog.accept_clicked();
+        }
+        const QString expected = QStringLiteral("image/jpeg|%1|%2|image/jpeg|%3|%4")
+                                     .arg(storedSize.width())
+                                     .arg(storedSize.height())
+                                     .arg(thumbnail.width())
+                                     .arg(thumbnail.height());
+        QCOMPARE(stored(QStringLiteral("SELECT image_ct, image_width, image_height, thumbnail_ct, thumbnail_width, "
+                                       "thumbnail_height FROM image, hnx WHERE image.id=hnx.logo_image_id")),
+                 expected);
+        QCOMPARE(stored(QStringLiteral("SELECT logo_align, logo2_align, hex(substr(image, 1, 2)) FROM hnx, image "
+                                       "WHERE image.id=hnx.logo2_image_id")),
+                 QStringLiteral("1|3|FFD8"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("2"));
+        // The stored picture is the file's picture.
+        const QImage back = QImage::fromData(
+            QByteArray::fromHex(stored(QStringLiteral("SELECT hex(image) FROM image LIMIT 1")).toLatin1()));
+        QCOMPARE(back.size(), storedSize);
+        QVERIFY(isRed(back.pixel(back.width() / 2, back.height() / 2)));
+    }
+
+    // Confirming an unchanged logo keeps its row; a smaller photo size stores it again, reduced,
+    // and its old row goes; replacing and removing leave no row that nothing refers to; Cancel
+    // changes nothing.
+    void logoRowsWithoutOrphans()
+    {
+        openDiary(QString());
+        const QString orphans =
+            QStringLiteral("SELECT count(*) FROM image WHERE id NOT IN (SELECT logo_image_id FROM hnx UNION "
+                           "SELECT logo2_image_id FROM hnx UNION SELECT photo_image_id FROM entry_photo WHERE "
+                           "photo_image_id IS NOT NULL)");
+        const QString ids = QStringLiteral("SELECT logo_image_id, logo2_image_id FROM hnx");
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, writeImage(QStringLiteral("a.png"), 800, 400, Qt::red));
+            loadLogo(dialog.panel2, writeImage(QStringLiteral("b.png"), 600, 300, Qt::blue));
+            dialog.accept_clicked();
+        }
+        const QString first = stored(ids);
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            QCOMPARE(dialog.panel1->image.size(), QSize(800, 400));
+            dialog.accept_clicked();
+        }
+        QCOMPARE(stored(ids), first);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("2"));
+
+        HNXSettingKeys::fotoImageSize.setValue(500);
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            dialog.accept_clicked();
+        }
+        QVERIFY(stored(ids) != first);
+        QCOMPARE(stored(QStringLiteral("SELECT image_width, image_height FROM image, hnx WHERE "
+                                       "image.id=hnx.logo_image_id")),
+                 QStringLiteral("500|250"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("2"));
+        QCOMPARE(stored(orphans), QStringLiteral("0"));
+
+        // Replace the first, remove the second, and cancel: nothing changes.
+        const QString before = stored(ids);
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, writeImage(QStringLiteral("c.png"), 200, 100, Qt::green));
+            dialog.panel2->delete_clicked();
+            dialog.cancelButton->click();
+        }
+        QCOMPARE(stored(ids), before);
+        // The same with OK.
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, writeImage(QStringLiteral("c.png"), 200, 100, Qt::green));
+            dialog.panel2->delete_clicked();
+            dialog.accept_clicked();
+        }
+        QCOMPARE(stored(QStringLiteral("SELECT logo2_image_id, logo2_align FROM hnx")), QStringLiteral("0|0"));
+        QCOMPARE(stored(QStringLiteral("SELECT image_width FROM image, hnx WHERE image.id=hnx.logo_image_id")),
+                 QStringLiteral("200"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("1"));
+        QCOMPARE(stored(orphans), QStringLiteral("0"));
+    }
+
+    // A picture that a report photo also shows is not deleted with the logo.
+    void logoRowSharedWithPhotoStays()
+    {
+        const QString jpeg = writeJpeg(m_dir.filePath(QStringLiteral("shared.jpg")), 50, 50, Qt::red);
+        openDiary(
+            imageRowSql(7, jpeg, 50, 50) +
+            QStringLiteral("UPDATE hnx SET logo_image_id=7, logo_align=1;"
+                           "INSERT INTO entry_photo (id, entry_id, type, photo_image_id, caption, comment, date, pos) "
+                           "VALUES (1, 1, 1, 7, '', '', '2015-03-02', 1);"));
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            QCOMPARE(dialog.panel1->imageId, 7);
+            dialog.panel1->delete_clicked();
+            dialog.accept_clicked();
+        }
+        QCOMPARE(stored(QStringLiteral("SELECT logo_image_id FROM hnx")), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image WHERE id=7")), QStringLiteral("1"));
+    }
+
+    // A transparent PNG turns white where it was transparent, not black.
+    void transparentLogoOnWhite()
+    {
+        openDiary(QString());
+        QImage png(200, 100, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        QPainter(&png).fillRect(QRect(0, 0, 100, 100), Qt::red);
+        const QString file = m_dir.filePath(QStringLiteral("clear.png"));
+        QVERIFY(png.save(file));
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, file);
+            dialog.accept_clicked();
+        }
+        for (const char *column : {"image", "thumbnail"}) {
+            const QImage back = QImage::fromData(QByteArray::fromHex(
+                stored(QStringLiteral("SELECT hex(%1) FROM image").arg(QLatin1String(column))).toLatin1()));
+            QVERIFY(!back.isNull());
+            const QRgb clear = back.pixel(back.width() * 3 / 4, back.height() / 2);
+            QVERIFY2(qRed(clear) > 245 && qGreen(clear) > 245 && qBlue(clear) > 245, column);
+            QVERIFY(isRed(back.pixel(back.width() / 4, back.height() / 2)));
+        }
+    }
+
+    // A file that is no picture, or cannot be read, changes nothing and says so.
+    void unreadableLogoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a picture") << QStringLiteral("text.png") << QByteArray("kein Bild");
+        QTest::newRow("missing") << QStringLiteral("fehlt.png") << QByteArray();
+    }
+    void unreadableLogoFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString file = m_dir.filePath(name);
+        if (!content.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QString jpeg = writeJpeg(m_dir.filePath(QStringLiteral("old.jpg")), 80, 40, Qt::red);
+        openDiary(imageRowSql(3, jpeg, 80, 40) + QStringLiteral("UPDATE hnx SET logo_image_id=3, logo_align=2;"));
+        CMfProjectLogoDialog dialog(nullptr);
+        loadLogo(dialog.panel1, file);
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("kann nicht als Bild gelesen werden")));
+        QCOMPARE(dialog.panel1->imageId, 3);
+        QCOMPARE(dialog.panel1->align, 2);
+        QCOMPARE(dialog.panel1->image.size(), QSize(80, 40));
+    }
+
+    // A diary that cannot be written: the error is shown, the logo columns and rows stay.
+    void readOnlyDiaryKeepsLogo()
+    {
+        const QString jpeg = writeJpeg(m_dir.filePath(QStringLiteral("ro.jpg")), 80, 40, Qt::red);
+        openDiary(imageRowSql(3, jpeg, 80, 40) + QStringLiteral("UPDATE hnx SET logo_image_id=3, logo_align=2;"));
+        QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA query_only=1"));
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, writeImage(QStringLiteral("neu.png"), 40, 40, Qt::blue));
+            dialog.accept_clicked();
+        }
+        QVERIFY(!m_prompt->messages().isEmpty());
+        QVERIFY(!g_documentModified);
+        QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA query_only=0"));
+        QCOMPARE(stored(QStringLiteral("SELECT logo_image_id, logo_align FROM hnx")), QStringLiteral("3|2"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("1"));
+    }
+
+    // Both logos stand in the header of every page: the first on the left, the second on the
+    // right, above the body.
+    void logosInEveryHeader()
+    {
+        QString sql;
+        for (int i = 10; i < 40; ++i)
+            sql += QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, "
+                                  "plz, city, telephone, telefax, mobile, email, pos) VALUES (%1, 2, 'T', '', '', "
+                                  "'Firma %1', '', '', '', '', '', '', '', %1);")
+                       .arg(i);
+        openDiary(sql + StaffingSql);
+        {
+            CMfProjectLogoDialog dialog(nullptr);
+            loadLogo(dialog.panel1, writeImage(QStringLiteral("red.png"), 300, 100, Qt::red));
+            loadLogo(dialog.panel2, writeImage(QStringLiteral("blue.png"), 300, 100, Qt::blue));
+            dialog.accept_clicked();
+        }
+        {
+            // The panel after a resize checks the stored alignment again, whatever was clicked.
+            CMfProjectLogoDialog dialog(nullptr);
+            dialog.resize(640, 420);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.panel2->rightButton->isChecked());
+            dialog.findChild<QTabWidget *>()->setCurrentWidget(dialog.panel2);
+            dialog.panel2->leftButton->setChecked(true);
+            dialog.resize(700, 460);
+            QTRY_VERIFY(dialog.panel2->rightButton->isChecked());
+            if (!m_dir.autoRemove())
+                dialog.grab().save(m_dir.filePath(QStringLiteral("logo-dialog.png")));
+        }
+        const QString firms = pdfPath(QStringLiteral("logos-firms"));
+        QVERIFY(printFirmList(firms));
+        const QString hours = pdfPath(QStringLiteral("logos-hours"));
+        QVERIFY(printHours(hours, bits({false, true, false})));
+        for (const QString &pdf : {firms, hours}) {
+            const int pages = printtest::pdfPageCount(pdf);
+            QVERIFY(pages >= 2);
+            for (int page = 1; page <= pages; ++page) {
+                const QImage image = printtest::pdfPageImage(pdf, page, 50);
+                const int w = image.width();
+                const QRect header(0, 0, w, image.height() / 5);
+                const QRect body(0, image.height() / 4, w, image.height() / 2);
+                QVERIFY2(countPixels(image, QRect(0, 0, w / 2, header.height()), isRed) > 100, qPrintable(pdf));
+                QVERIFY2(countPixels(image, QRect(w / 2, 0, w / 2, header.height()), isBlue) > 100, qPrintable(pdf));
+                QCOMPARE(countPixels(image, QRect(w / 2, 0, w / 2, header.height()), isRed), 0);
+                QCOMPARE(countPixels(image, body, isRed) + countPixels(image, body, isBlue), 0);
+            }
+        }
+    }
+
+    // --- company list -------------------------------------------------------------------------
+
+    // Persons before trades, each part in the order of its address table's last sort; a sort
+    // field that is no column of the list falls back to "pos" and reaches no statement.
+    void firmListOrder_data()
+    {
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<int>("order1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<int>("order2");
+        QTest::addColumn<QStringList>("expected");
+        const QString p1 = QStringLiteral("Anna Zeller"), p2 = QStringLiteral("Max Muster");
+        const QString f1 = QStringLiteral("Rohbau"), f2 = QStringLiteral("Elektro"), f3 = QStringLiteral("Abbruch KG");
+        QTest::newRow("pos") << "pos" << 0 << "pos" << 0 << QStringList{p2, p1, f1, f2, f3};
+        QTest::newRow("lastname desc, company") << "lastname" << 1 << "company" << 0 << QStringList{p1, p2, f3, f1, f2};
+        QTest::newRow("company desc") << "pos" << 0 << "company" << 1 << QStringList{p2, p1, f2, f1, f3};
+        QTest::newRow("unknown field") << "pos; DELETE FROM company" << 1 << "type)--" << 7
+                                       << QStringList{p1, p2, f3, f2, f1};
+    }
+    void firmListOrder()
+    {
+        QFETCH(QString, field1);
+        QFETCH(int, order1);
+        QFETCH(QString, field2);
+        QFETCH(int, order2);
+        QFETCH(QStringList, expected);
+        openDiary(QStringLiteral(
+            "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+            "telefax, mobile, email, pos) VALUES (5, 1, 'Statiker', 'Anna', 'Zeller', 'Plan  AG', '', '', 'Ort', "
+            "'0711 1', '', '', 'a@b.de', 2), (6, 2, 'Abbruch', '', '', 'Abbruch KG', '', '', '', '', '', '', '', 3),"
+            "(7, -2, 'Alt', '', '', 'Eingefroren', '', '', '', '', '', '', '', 4);"));
+        g_companyListSortField1 = field1;
+        g_companyListSortOrder1 = order1;
+        g_companyListSortField2 = field2;
+        g_companyListSortOrder2 = order2;
+        const QString pdf = pdfPath(QStringLiteral("order"));
+        QVERIFY(printFirmList(pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QString text = printtest::pdfText(pdf);
+        QVERIFY(!text.contains(QStringLiteral("Eingefroren")));
+        int last = -1;
+        for (const QString &name : expected) {
+            const int at = text.indexOf(name);
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+        // Postcode and town without postcode, first name missing: no leading blank; empty
+        // contact fields keep their labels.
+        QVERIFY(text.contains(QStringLiteral("12345 Musterstadt")));
+        QVERIFY(text.contains(QStringLiteral("Plan AG")));
+        QCOMPARE(text.count(QStringLiteral("Handy:")), 5);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM company")), QStringLiteral("6"));
+    }
+
+    // A long firm name widens its column at the cost of the others and prints whole.
+    void firmListLongName()
+    {
+        const QString name = QStringLiteral("Arbeitsgemeinschaft Hochbau Nord Musterstadt GmbH & Co. KG");
+        openDiary(QStringLiteral("UPDATE company SET company='%1' WHERE id=2;").arg(name));
+        const QString pdf = pdfPath(QStringLiteral("long"));
+        QVERIFY(printFirmList(pdf));
+        const QString text = flat(printtest::pdfText(pdf));
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Max Muster")));
+    }
+
+    // The pages hold as many blocks as fit and the page line counts them (2 P + 1 entries give
+    // P, P and 1); each block's first line lies on the grey band.
+    void firmListPages()
+    {
+        QString sql = QStringLiteral("DELETE FROM company;");
+        for (int i = 1; i <= 25; ++i)
+            sql += QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, "
+                                  "plz, city, telephone, telefax, mobile, email, pos) VALUES (%1, 2, 'Gewerk %1', '', "
+                                  "'', 'Firma %1', '', '', 'Stadt', '', '', '', '', %1);")
+                       .arg(i);
+        openDiary(sql);
+        const QString probe = pdfPath(QStringLiteral("firms-probe"));
+        QVERIFY(printFirmList(probe));
+        const int perPage = printtest::pdfText(probe, 1).count(QStringLiteral("Telefon:"));
+        QVERIFY(perPage >= 2);
+        // Exactly two full pages and one block more.
+        QSqlQuery(HNXDocument::database())
+            .exec(QStringLiteral("DELETE FROM company WHERE id > %1").arg(2 * perPage + 1));
+        const QString pdf = pdfPath(QStringLiteral("firms"));
+        QVERIFY(printFirmList(pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 3);
+        QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/3"), QStringLiteral("2/3"), QStringLiteral("3/3")}));
+        QCOMPARE(printtest::pdfText(pdf, 2).count(QStringLiteral("Telefon:")), perPage);
+        QCOMPARE(printtest::pdfText(pdf, 3).count(QStringLiteral("Telefon:")), 1);
+        QVERIFY(printtest::pdfText(pdf, 1).contains(QStringLiteral("Firmenliste")));
+
+        const QImage page = printtest::pdfPageImage(pdf, 3, 75);
+        const int band = countPixels(page, page.rect(), isBand);
+        QVERIFY2(band > 2000, qPrintable(QString::number(band)));
+        // Only one band on the last page: nothing grey in its lower half.
+        QCOMPARE(countPixels(page, QRect(0, page.height() / 2, page.width(), page.height() / 2 - 80), isBand), 0);
+    }
+
+    // A body lower than one block prints one block a page instead of dividing by zero; empty
+    // lists print no block.
+    void firmListBadLayouts()
+    {
+        openDiary(QString());
+        CMfConfig::instance()->topMargin = 130;
+        CMfConfig::instance()->bottomMargin = 140;
+        const QString pdf = pdfPath(QStringLiteral("tiny"));
+        QVERIFY(printFirmList(pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 3);
+        QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/3"), QStringLiteral("2/3"), QStringLiteral("3/3")}));
+
+        QSqlQuery(HNXDocument::database()).exec(QStringLiteral("DELETE FROM company"));
+        const QString empty = pdfPath(QStringLiteral("empty"));
+        printFirmList(empty);
+        QVERIFY(!printtest::pdfText(empty).contains(QStringLiteral("Telefon:")));
+        QVERIFY(m_prompt->messages().isEmpty());
+    }
+
+    // --- staffing and hour list --------------------------------------------------------------
+
+    // The current report: its heading with totals, its workforce rows with subtotals and the
+    // totals page; with rows without company the row and the hours of "- ohne Firmenzuordnung -".
+    void hoursOfCurrentReport()
+    {
+        openDiary(StaffingSql);
+        const QString pdf = pdfPath(QStringLiteral("current"));
+        QVERIFY(printHours(pdf, bits({true, false, false}), false, {}, {}, {}, 1, 2));
+        const QString page1 = flat(printtest::pdfText(pdf, 1));
+        QVERIFY(page1.contains(QStringLiteral("Baubesetzung und Stundenlisten:")));
+        QVERIFY2(page1.contains(QStringLiteral("Baustellenbesetzung am Dienstag, 03.03.15:")), qPrintable(page1));
+        QVERIFY2(page1.contains(QStringLiteral("2 Personen")), qPrintable(page1));
+        QVERIFY(page1.contains(QStringLiteral("10,00 Mannstunden")));
+        QVERIFY(page1.contains(QStringLiteral("07:00-12:00 Uhr")));
+        QVERIFY(page1.contains(QStringLiteral("(- 15 min)")));
+        QVERIFY(page1.contains(QStringLiteral("Trockenbauerinnen und ...")));
+        QVERIFY(!page1.contains(QStringLiteral("Aushilfe")));
+        QCOMPARE(printtest::pdfPageCount(pdf), 2);
+        const QString totals = flat(printtest::pdfText(pdf, 2));
+        QVERIFY(totals.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        QVERIFY2(totals.contains(QStringLiteral("Bau GmbH am 03.03.15 10,00 Mannstunden")), qPrintable(totals));
+        QVERIFY(!totals.contains(QStringLiteral("ohne Firmenzuordnung")));
+        QCOMPARE(pageLines(pdf), QStringList({QStringLiteral("1/2"), QStringLiteral("2/2")}));
+
+        const QString with = pdfPath(QStringLiteral("current-all"));
+        QVERIFY(printHours(with, bits({true, true, false}), false, {}, {}, {}, 1, 2));
+        const QString all = flat(printtest::pdfText(with));
+        QVERIFY(all.contains(QStringLiteral("Aushilfe")));
+        QVERIFY(all.contains(QStringLiteral("3 Personen")));
+        // The record from 00:00 shows no time and no breaks.
+        QVERIFY(!all.contains(QStringLiteral("(- 30 min)")));
+        QVERIFY(all.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst")));
+    }
+
+    // All reports, a date range in either order, ascending and descending: the reports in date
+    // order, and the totals of two firms of the same name kept apart.
+    void hoursOverRange_data()
+    {
+        QTest::addColumn<bool>("dateFilter");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("dates");
+        const QString d2 = QStringLiteral("02.03.15"), d3 = QStringLiteral("03.03.15"), d4 = QStringLiteral("04.03.15");
+        QTest::newRow("all, ascending") << false << QDate() << QDate() << true << QStringList{d2, d3, d4};
+        QTest::newRow("all, descending") << false << QDate() << QDate() << false << QStringList{d4, d3, d2};
+        QTest::newRow("range") << true << QDate(2015, 3, 3) << QDate(2015, 3, 4) << true << QStringList{d3, d4};
+        QTest::newRow("range reversed") << true << QDate(2015, 3, 4) << QDate(2015, 3, 3) << true
+                                        << QStringList{d3, d4};
+    }
+    void hoursOverRange()
+    {
+        QFETCH(bool, dateFilter);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, dates);
+        openDiary(StaffingSql);
+        const QString pdf = pdfPath(QStringLiteral("range"));
+        QVERIFY(printHours(pdf, bits({false, true, false}), dateFilter, from, to, {}, 1, 1, ascending));
+        const QString text = flat(printtest::pdfText(pdf));
+        const int totalsAt = text.indexOf(QStringLiteral("Gesamtstunden nach Firmen:"));
+        QVERIFY(totalsAt > 0);
+        const QString reports = text.left(totalsAt);
+        QCOMPARE(reports.count(QStringLiteral("Baustellenbesetzung am")), dates.size());
+        int last = -1;
+        for (const QString &date : dates) {
+            const int pos = reports.indexOf(date + QLatin1Char(':'));
+            QVERIFY2(pos > last, qPrintable(date));
+            last = pos;
+        }
+        const QString totals = text.mid(totalsAt);
+        // Rows without company sort first; "Bau GmbH" twice, each with its own hours.
+        if (!dateFilter) {
+            QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                    "Bau GmbH vom 02.03.15 bis 04.03.15 8,50 Mannstunden "
+                                                    "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                                    "Strom AG vom 02.03.15 bis 04.03.15 8,00 Mannstunden")),
+                     qPrintable(totals));
+        } else {
+            QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                    "Bau GmbH am 04.03.15 keine Stunden erfasst "
+                                                    "Bau GmbH am 03.03.15 10,00 Mannstunden "
+                                                    "Strom AG am 04.03.15 keine Stunden erfasst")),
+                     qPrintable(totals));
+        }
+    }
+
+    // Bad scopes: a missing current report or a range without reports shows the box and
+    // writes no file; a company filter that excludes everything prints no report block.
+    void hoursBadScopes()
+    {
+        openDiary(StaffingSql);
+        const QString missing = pdfPath(QStringLiteral("missing"));
+        QVERIFY(!printHours(missing, bits({true, true, false}), false, {}, {}, {}, 1, 99));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(m_prompt->saw(QStringLiteral("Der ausgewählte Datumsbereich enthält keine Berichte!")));
+        QVERIFY(m_prompt->fileRequests().size() == 0);
+
+        m_prompt->clear();
+        const QString none = pdfPath(QStringLiteral("none"));
+        QVERIFY(!printHours(none, bits({false, true, false}), true, QDate(2020, 1, 1), QDate(2020, 2, 1)));
+        QVERIFY(!QFile::exists(none));
+        QCOMPARE(m_prompt->messages().size(), 1);
+
+        m_prompt->clear();
+        const QString filtered = pdfPath(QStringLiteral("filtered"));
+        QVERIFY(printHours(filtered, bits({false, false, true}), false, {}, {}, {3}, 1));
+        const QString text = flat(printtest::pdfText(filtered));
+        QVERIFY(!text.contains(QStringLiteral("Baustellenbesetzung am")));
+        QVERIFY(text.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        QVERIFY(!text.contains(QStringLiteral("Mannstunden")));
+        QVERIFY(m_prompt->messages().isEmpty());
+
+        // Only the chosen firm, without the totals page.
+        const QString one = pdfPath(QStringLiteral("one"));
+        QVERIFY(printHours(one, bits({false, false, true}), false, {}, {}, {4}, 0));
+        const QString oneText = flat(printtest::pdfText(one));
+        QCOMPARE(oneText.count(QStringLiteral("Baustellenbesetzung am")), 1);
+        QVERIFY(!oneText.contains(QStringLiteral("Strom AG")));
+        QVERIFY(!oneText.contains(QStringLiteral("Gesamtstunden")));
+    }
+
+    // A firm without name and rows without firm are two totals, not one.
+    void hoursEmptyNameApartFromNoCompany()
+    {
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                 "city, telephone, telefax, mobile, email, pos) VALUES (8, 2, 'Maler', '', '', '', "
+                                 "'', '', '', '', '', '', '', 5);"
+                                 "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                 "person_type, man_hours, pos) VALUES (7, 2, 8, '', 1, 'Maler', 2, 3);"
+                                 "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                 "person_type, time_from, time_to, breaks, hours, pos) VALUES (6, 2, 7, 1, 'Maler', "
+                                 "'', '', 0, 2, 1);"));
+        const QString pdf = pdfPath(QStringLiteral("empty-name"));
+        QVERIFY(printHours(pdf, bits({true, true, false}), false, {}, {}, {}, 1, 2));
+        const QString totals = flat(printtest::pdfText(pdf, printtest::pdfPageCount(pdf)));
+        QVERIFY2(totals.contains(QStringLiteral("- ohne Firmenzuordnung - am 03.03.15 keine Stunden erfasst "
+                                                "am 03.03.15 2,00 Mannstunden Bau GmbH am 03.03.15 10,00")),
+                 qPrintable(totals));
+    }
+
+    // A body lower than a table row still ends, with every report and the totals printed.
+    void hoursInTinyBody()
+    {
+        openDiary(StaffingSql);
+        CMfConfig::instance()->topMargin = 120;
+        CMfConfig::instance()->bottomMargin = 120;
+        const QString pdf = pdfPath(QStringLiteral("tiny-hours"));
+        QVERIFY(printHours(pdf, bits({false, true, false})));
+        const QString text = flat(printtest::pdfText(pdf));
+        QCOMPARE(text.count(QStringLiteral("Baustellenbesetzung am")), 3);
+        QVERIFY(text.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        const QStringList lines = pageLines(pdf);
+        QCOMPARE(lines.size(), printtest::pdfPageCount(pdf));
+        QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
+    }
+
+    // A workforce row taller than a page goes on under the list title on the next pages.
+    void hoursRowTallerThanPage()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("UPDATE entry_workforce SET comment='%1' WHERE id=3;").arg(lines.join('\n')));
+        const QString pdf = pdfPath(QStringLiteral("tall-row"));
+        QVERIFY(printHours(pdf, bits({true, false, false}), false, {}, {}, {}, 0, 2));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 3);
+        const QString text = printtest::pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Zeile 150")));
+        QVERIFY(!text.contains(QStringLiteral("Baubericht-Nr.")));
+        QCOMPARE(text.count(QStringLiteral("Baubesetzung und Stundenlisten:")), pages);
+        QCOMPARE(pageLines(pdf).last(), QStringLiteral("%1/%1").arg(pages));
+    }
+
+    // The staffing table of a report read into its cells: a workforce row without time
+    // records has its company and comment and empty cells, without subtotal.
+    void staffingCells()
+    {
+        openDiary(StaffingSql);
+        CMfPrintoutTimeRecording list(nullptr, 3, {});
+        CellColumn c[6];
+        double hours = 0.0;
+        const int persons =
+            list.getTimeRecordingData(3, c[0], c[1], c[2], c[3], c[4], c[5], bits({true, false, false}), {}, &hours);
+        QCOMPARE(persons, 2);
+        QCOMPARE(hours, 0.0);
+        QCOMPARE(c[0].size(), 2);
+        QCOMPARE(c[0].at(1).at(1).text, QStringLiteral("ohne Zeiten"));
+        QCOMPARE(c[1].size(), 2);
+        // The first row: its record, then the subtotal below an empty line.
+        QCOMPARE(c[1].at(0).size(), 3);
+        QCOMPARE(c[1].at(0).at(2).text, QStringLiteral("2"));
+        QCOMPARE(c[2].at(0).at(2).text, QStringLiteral("Personen"));
+        QCOMPARE(c[3].at(0).at(0).text, QString()); // one time only
+        QCOMPARE(c[5].at(0).size(), 3);
+        QCOMPARE(c[5].at(0).at(2).text, QString());
+        // The row without records: one empty cell per column, no subtotal.
+        QCOMPARE(c[1].at(1).size(), 1);
+        QCOMPARE(c[1].at(1).at(0).text, QString());
+    }
+};
+
+HNX_TEST_MAIN(TestPrintLists)
+#include "tst_printlists.moc"
