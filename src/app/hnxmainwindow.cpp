@@ -36,7 +36,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    "actionExchangeReport", "actionExchangeReport_2",
     // photo album, mail
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };

@@ -73,6 +73,11 @@ public:
     void rebuildRecentFilesMenu();
 
     void updateWindowTitle();
+    // Reports of the mobile app: one exchange file (empty: the user chooses), several, or every
+    // file of the open diary waiting in a folder.
+    void importReportExchangeFile(const QString &path);
+    void importReportExchangeFiles(const QStringList &paths);
+    void importReportExchangeFolder(const QString &folder);
     // Runs the report selection; 1: ids holds the chosen reports, -1: the choice matched none,
     // 0: cancelled. *output 0 print, 1 PDF; *pdfFileName the suggested name of a PDF.
     int selectEntries(QList<int> &ids, int initialKind, QString infoText, bool okOnly, int *output,
@@ -133,6 +138,8 @@ public slots:
     void updateStatusBar();
     void slotCheckForSubmit();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionExchangeReport_triggered();
+    void on_actionExchangeReport_2_triggered();
     // Print configuration and the blank form (hnxmainwindow_printsetup.cpp).
     void on_actionFilePrintEmptyEntry_triggered();
     void on_actionPrintoutSettings_triggered();

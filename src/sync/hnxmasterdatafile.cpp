@@ -1,0 +1,138 @@
+#include "hnxmasterdatafile.h"
+
+#include "hnxdocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace
+{
+// Copies the rows of a diary query into a table of the file with bound values; asText writes
+// every value as text (NULL as an empty text), the form the app reads its company list in.
+bool copyRows(QSqlDatabase &to, const QString &table, const QString &select, bool asText, QString *error)
+{
+    QSqlQuery read(HNXDocument::database());
+    if (!read.exec(select)) {
+        *error = read.lastError().text();
+        return false;
+    }
+    QSqlQuery write(to);
+    while (read.next()) {
+        const QSqlRecord row = read.record();
+        QStringList names, places;
+        for (int i = 0; i < row.count(); ++i) {
+            names << row.fieldName(i);
+            places << QLatin1Char(':') + row.fieldName(i);
+        }
+        if (!write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table, names.join(QLatin1Char(',')), places.join(QLatin1Char(','))))) {
+            *error = write.lastError().text();
+            return false;
+        }
+        for (int i = 0; i < row.count(); ++i) {
+            const QVariant value = row.value(i);
+            write.bindValue(places[i],
+                            asText ? QVariant(value.isNull() ? QString(QLatin1String("")) : value.toString()) : value);
+        }
+        if (!write.exec()) {
+            *error = write.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fill(QSqlDatabase &db, const QString &diaryName, QString *error)
+{
+    QFile schema(QStringLiteral(":/HNXDatabase/Resources/masterdataDB_create.sql"));
+    if (!schema.open(QIODevice::ReadOnly)) {
+        *error = schema.errorString();
+        return false;
+    }
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery query(db);
+    for (const QString &piece : QString::fromUtf8(schema.readAll()).split(QLatin1Char(';'))) {
+        if (!piece.trimmed().isEmpty() && !query.exec(piece.trimmed())) {
+            *error = query.lastError().text();
+            return false;
+        }
+    }
+    for (const auto &meta : {qMakePair(QStringLiteral("fileversion"), QStringLiteral("0.1")),
+                             qMakePair(QStringLiteral("database"), diaryName)}) {
+        query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"));
+        query.bindValue(QStringLiteral(":key"), meta.first);
+        query.bindValue(QStringLiteral(":value"), meta.second);
+        if (!query.exec()) {
+            *error = query.lastError().text();
+            return false;
+        }
+    }
+    if (!copyRows(
+            db, QStringLiteral("company"),
+            QStringLiteral("SELECT id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+                           "telefax, mobile, email, pos FROM company"),
+            true, error) ||
+        !copyRows(db, QStringLiteral("hnx"),
+                  QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, footer_left, "
+                                 "footer_center, footer_right, createdate FROM hnx"),
+                  false, error) ||
+        !copyRows(db, QStringLiteral("locked_reports"),
+                  QStringLiteral("SELECT id, user_id, creation_date FROM entry WHERE locked != 0"), false, error))
+        return false;
+    if (!db.commit()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
+{
+    return QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".mdd");
+}
+
+bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error)
+{
+    QString partial;
+    {
+        // Only a free name in the target's folder is taken here; SQLite writes the file itself.
+        QTemporaryFile reserve(QFileInfo(target).absolutePath() + QStringLiteral("/.mdd-XXXXXX"));
+        if (!reserve.open()) {
+            *error = reserve.errorString();
+            return false;
+        }
+        partial = reserve.fileName() + QStringLiteral(".part");
+    }
+    const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(partial);
+        ok = db.open();
+        if (!ok)
+            *error = db.lastError().text();
+        else
+            ok = fill(db, QFileInfo(document->filepath()).fileName(), error);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target);
+        ok = false;
+    }
+    if (!ok)
+        QFile::remove(partial);
+    return ok;
+}

@@ -1,0 +1,703 @@
+#include "hnxreportsynchronisation.h"
+
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxentrynumber.h"
+#include "hnxhelpers.h"
+#include "hnxprompt.h"
+#include "hnxreportsynchronisationresult.h"
+#include "hnxshell.h"
+#include "hnxsqltablemodel.h"
+#include "transactionguard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace
+{
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+
+QDateTime readDateTime(const QVariant &value)
+{
+    return QDateTime::fromString(value.toString(), kDateTimeFormat);
+}
+
+// Columns of a diary table besides id and entry_id, with whether they refuse NULL and are numeric.
+struct ColumnInfo {
+    QString name;
+    bool notNull;
+    bool numeric;
+};
+
+QList<ColumnInfo> diaryColumns(const QString &table)
+{
+    QList<ColumnInfo> columns;
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return columns;
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        if (name == QLatin1String("id") || name == QLatin1String("entry_id") || name == QLatin1String("import_version"))
+            continue;
+        const QString type = query.value(2).toString().toUpper();
+        columns << ColumnInfo{name, query.value(3).toInt() != 0,
+                              type.contains(QLatin1String("INT")) || type.contains(QLatin1String("REAL"))};
+    }
+    return columns;
+}
+
+// The mobile app leaves NOT NULL texts empty as NULL; the diary needs an empty text or 0 there.
+QVariant substituted(const QVariant &value, const ColumnInfo &column)
+{
+    if (!value.isNull() || !column.notNull)
+        return value;
+    return column.numeric ? QVariant(0) : QVariant(QString(QLatin1String("")));
+}
+
+QString joinedNames(const QList<ColumnInfo> &columns, const QString &prefix)
+{
+    QStringList names;
+    for (const ColumnInfo &c : columns)
+        names << prefix + c.name;
+    return names.join(QStringLiteral(", "));
+}
+
+// The per-report tables in the order they are copied.
+const QStringList &copiedTables()
+{
+    static const QStringList tables{QStringLiteral("entry_attendee"),
+                                    QStringLiteral("entry_workforce"),
+                                    QStringLiteral("entry_time_recording"),
+                                    QStringLiteral("entry_progress"),
+                                    QStringLiteral("entry_photo"),
+                                    QStringLiteral("entry_task"),
+                                    QStringLiteral("entry_constructionmeasure"),
+                                    QStringLiteral("entry_constructionmaterial"),
+                                    QStringLiteral("entry_scheduleddelivery"),
+                                    QStringLiteral("entry_telephone_notice"),
+                                    QStringLiteral("entry_concern"),
+                                    QStringLiteral("entry_equipment")};
+    return tables;
+}
+} // namespace
+
+struct HNXReportSynchronisation::Report {
+    int id = 0;
+    QSqlRecord record;
+    QString number;
+    QString userId;
+    QDateTime creationDate;
+};
+
+HNXReportSynchronisation::HNXReportSynchronisation(HNXDocument *document, QObject *parent)
+    : QObject(parent), m_document(document),
+      m_connectionName(QStringLiteral("REPORT_EXCHANGE_DB_") + QUuid::createUuid().toString(QUuid::Id128))
+{
+}
+
+HNXReportSynchronisation::~HNXReportSynchronisation()
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void HNXReportSynchronisation::deleteResults(QList<HNXReportSynchronisationResult *> &results)
+{
+    qDeleteAll(results);
+    results.clear();
+}
+
+bool HNXReportSynchronisation::isPlainDiaryName(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1Char(':')) || name.contains(QLatin1String("..")))
+        return false;
+    return name.endsWith(QLatin1String(".mf2")) && name.size() > 4;
+}
+
+int HNXReportSynchronisation::compareFileVersion(const QString &version, bool *valid)
+{
+    const QStringList parts = version.trimmed().split(QLatin1Char('.'));
+    bool okMajor = false, okMinor = false;
+    const int major = parts.size() == 2 ? parts[0].toInt(&okMajor) : 0;
+    const int minor = parts.size() == 2 ? parts[1].toInt(&okMinor) : 0;
+    *valid = okMajor && okMinor && major >= 0 && minor >= 0;
+    if (!*valid)
+        return 0;
+    const int cmpMajor = major - 0, cmpMinor = minor - 1;
+    if (cmpMajor != 0)
+        return cmpMajor > 0 ? 1 : -1;
+    return cmpMinor == 0 ? 0 : (cmpMinor > 0 ? 1 : -1);
+}
+
+QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder) const
+{
+    const QString base = QFileInfo(m_document->filepath()).completeBaseName();
+    if (base.isEmpty())
+        return {};
+    const QString filter = base + QStringLiteral(".") + QStringLiteral("???????????????????") + QStringLiteral(".mfx");
+    QDir dir(folder);
+    QStringList files;
+    for (const QString &name : dir.entryList({filter}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
+
+void HNXReportSynchronisation::addResult(const QString &path, const QString &number, const QString &newNumber,
+                                         const QString &userId, bool flag, int outcome)
+{
+    m_results << new HNXReportSynchronisationResult(path, number, newNumber, userId, flag, outcome);
+}
+
+void HNXReportSynchronisation::reportTableError(const QString &table, const QString &path, const QString &error)
+{
+    restoreCursor();
+    HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"),
+                        tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                            .arg(table, QDir::toNativeSeparators(path), error));
+    setWaitCursor();
+}
+
+bool HNXReportSynchronisation::importExchangeFile(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    auto refuse = [&](const QString &title, const QString &text) {
+        restoreCursor();
+        HNXPrompt::critical(hnxMessageParent(), title, text);
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return refuse(tr("Dateifehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")));
+
+    QString database, fileVersion, creationText;
+    bool readable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            return refuse(tr("Dateifehler"),
+                          tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, db.lastError().text()));
+        QSqlQuery query(db);
+        auto metaValue = [&](const char *key, QString *value) {
+            if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QLatin1String(key))))
+                return false;
+            *value = query.next() ? query.value(0).toString() : QString();
+            return true;
+        };
+        readable = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) && metaValue("database", &database) &&
+                   metaValue("fileversion", &fileVersion) && metaValue("creationDateTime", &creationText);
+    }
+    auto closeFile = [&]() { QSqlDatabase::removeDatabase(m_connectionName); };
+    if (!readable) {
+        closeFile();
+        return refuse(
+            tr("Synchronisationsfehler"),
+            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
+    }
+
+    bool versionValid = false;
+    const int version = compareFileVersion(fileVersion, &versionValid);
+    QString refusal;
+    if (!versionValid)
+        refusal = tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown);
+    else if (version > 0)
+        refusal = tr("Das Format der Austauschdatei \n%1\nist mit dieser Version der Merkfolio Software nicht "
+                     "kompatibel.\nFür den Import ist ein Update der Merkfolio Software erforderlich.")
+                      .arg(shown);
+    else if (version < 0)
+        refusal = tr("Das Format der Austauschdatei \n%1\nist mit dieser Version der Merkfolio Software nicht "
+                     "kompatibel.\nDie Austauschdatei wurde mit einer älteren Version der Merkfolio Software erstellt.")
+                      .arg(shown);
+    else if (!isPlainDiaryName(database))
+        refusal = tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown);
+    else if (database != QFileInfo(m_document->filepath()).fileName())
+        refusal = tr("Die Datei %1 kann nur in das Merkfolio %2 importiert werden.\n\nBitte beachten Sie, dass "
+                     "Merkfolio-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden "
+                     "dürfen.")
+                      .arg(shown, database);
+    const QDateTime creation = QDateTime::fromString(creationText, kDateTimeFormat);
+    if (refusal.isEmpty() && !creation.isValid())
+        refusal = tr("Das Erstelldatum der Austauschdatei fehlt.\nDie Datei %1 kann nicht importiert werden, da sie "
+                     "keine gültige Austauschdatei ist.\n")
+                      .arg(shown);
+    if (!refusal.isEmpty()) {
+        closeFile();
+        return refuse(tr("Synchronisationsfehler"), refusal);
+    }
+
+    setWaitCursor();
+    bool entriesRead = true;
+    QList<int> touched;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName);
+        if (hasMasterData(db)) {
+            const QDateTime last = m_document->masterDataImportVersion();
+            if (last.isValid() && creation < last) {
+                restoreCursor();
+                HNXPrompt::information(hnxMessageParent(), tr("Stammdaten Synchronisation"),
+                                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits "
+                                          "aktuellere Stammdaten in das Merkfolio importiert wurden.")
+                                           .arg(shown));
+                setWaitCursor();
+            } else {
+                bool changed = false;
+                const MasterDataImportResult result = importMasterData(db, path, &changed);
+                if (result == ProjectRowMissing)
+                    HNXPrompt::critical(hnxMessageParent(), tr("Synchronisationsfehler"),
+                                        tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten "
+                                           "konnten nicht importiert werden.")
+                                            .arg(shown));
+                if (result != Ok) {
+                    restoreCursor();
+                    db = QSqlDatabase();
+                    closeFile();
+                    return false;
+                }
+                m_document->setMasterDataImportVersion(creation);
+            }
+        }
+        QSqlQuery entries(db);
+        QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
+        if (!entries.exec(QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
+                              .arg(joinedNames(entryColumns, QString())))) {
+            restoreCursor();
+            HNXPrompt::critical(
+                hnxMessageParent(), tr("Datenbankfehler"),
+                tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(shown, entries.lastError().text()));
+            setWaitCursor();
+            entriesRead = false;
+        }
+        QList<Report> reports;
+        while (entriesRead && entries.next()) {
+            Report report;
+            report.record = entries.record();
+            report.id = report.record.value(0).toInt();
+            report.number = report.record.value(QStringLiteral("number")).toString();
+            report.userId = report.record.value(QStringLiteral("user_id")).toString();
+            report.creationDate = readDateTime(report.record.value(QStringLiteral("creation_date")));
+            if (report.record.value(QStringLiteral("locked")).toInt() == 0)
+                reports << report;
+        }
+        for (const Report &report : reports) {
+            QString newNumber;
+            const int id = importEntry(db, path, report, creation, &newNumber);
+            if (id > 0)
+                touched << id;
+        }
+    }
+    closeFile();
+    refreshModels(touched);
+    restoreCursor();
+    if (entriesRead)
+        m_document->removeFileOnSave(path);
+    return entriesRead;
+}
+
+void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
+{
+    if (m_document->modelEntryAll())
+        m_document->modelEntryAll()->select();
+    if (m_document->modelHnx())
+        m_document->modelHnx()->select();
+    for (int id : entryIds) {
+        for (HNXSqlTableModel *model : {m_document->modelEntryAttendee(id),
+                                        m_document->modelEntryWorkforce(id),
+                                        m_document->modelEntryTimeRecording(id),
+                                        m_document->modelEntryDelay(id),
+                                        m_document->modelEntryObstruction(id),
+                                        m_document->modelEntryDfcy(id),
+                                        m_document->modelEntryAcceptance(id),
+                                        m_document->modelEntryPhoto1(id),
+                                        m_document->modelEntryPhoto2(id),
+                                        m_document->modelEntryPhoto3(id),
+                                        m_document->modelEntryPhoto4(id),
+                                        m_document->modelEntryPhoto5(id),
+                                        m_document->modelEntryDirective(id),
+                                        m_document->modelEntryAuxiliaryservice(id),
+                                        m_document->modelEntryTelephoneNotice(id),
+                                        m_document->modelEntryConcern(id),
+                                        m_document->modelEntryConstructionmeasure(id),
+                                        m_document->modelEntryConstructionmaterial(id),
+                                        m_document->modelEntryScheduleddelivery(id),
+                                        m_document->modelEntryEquipment(id)})
+            if (model)
+                model->select();
+    }
+}
+
+int HNXReportSynchronisation::nextId(const QString &table)
+{
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :t"));
+    query.bindValue(QStringLiteral(":t"), table);
+    if (!query.exec())
+        return -1;
+    const bool exists = query.next();
+    const int id = exists ? query.value(0).toInt() + 1 : 1;
+    query.finish();
+    QSqlQuery write(HNXDocument::database());
+    write.prepare(exists ? QStringLiteral("UPDATE id_generator SET id_counter = :id WHERE id_table = :t")
+                         : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:t, :id)"));
+    write.bindValue(QStringLiteral(":id"), id);
+    write.bindValue(QStringLiteral(":t"), table);
+    return write.exec() ? id : -1;
+}
+
+int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *number, bool *locked,
+                                                QString *importVersion)
+{
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM entry")))
+        return -1;
+    while (query.next()) {
+        const QString userId = query.value(1).toString();
+        const QDateTime created = readDateTime(query.value(2));
+        bool match = false;
+        if (!userId.isEmpty() && created.isValid())
+            match = userId == report.userId && created == report.creationDate;
+        else if (report.userId.isEmpty() && !report.creationDate.isValid())
+            match = query.value(0).toInt() == report.id;
+        if (match) {
+            *number = query.value(3).toString();
+            *locked = query.value(4).toInt() != 0;
+            *importVersion = query.value(5).toString();
+            return query.value(0).toInt();
+        }
+    }
+    return -1;
+}
+
+// Copies the rows of one per-report table; idMap receives old to new ids where later tables refer
+// to them. failed is set when a row breaks the file's rules (a type out of range).
+bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &path, const QString &table,
+                                        int oldEntryId, int newEntryId, QHash<int, int> *idMap, int *failed)
+{
+    const QList<ColumnInfo> columns = diaryColumns(table);
+    QSqlQuery read(exchange);
+    read.prepare(
+        QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId").arg(joinedNames(columns, {}), table));
+    read.bindValue(QStringLiteral(":entryId"), oldEntryId);
+    if (!read.exec()) {
+        reportTableError(table, path, read.lastError().text());
+        return false;
+    }
+    QSqlQuery write(HNXDocument::database());
+    write.prepare(QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (:id, :entry_id, %3)")
+                      .arg(table, joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
+    const bool isProgress = table == QLatin1String("entry_progress");
+    const bool isPhoto = table == QLatin1String("entry_photo");
+    const bool isTask = table == QLatin1String("entry_task");
+    const bool isTimes = table == QLatin1String("entry_time_recording");
+    while (read.next()) {
+        const int type = read.record().value(QStringLiteral("type")).toInt();
+        if ((isProgress && (type < 1 || type > 4)) || (isPhoto && (type < 1 || type > 5)) ||
+            (isTask && (type < 1 || type > 2))) {
+            *failed = 1;
+            return false;
+        }
+        QHash<QString, QVariant> values;
+        for (const ColumnInfo &c : columns)
+            values.insert(c.name, substituted(read.record().value(c.name), c));
+        if (isTimes) {
+            // Working times belong to a workforce row of the same report, or are not copied.
+            const int workforce = m_workforceMap.value(values.value(QStringLiteral("workforce_id")).toInt(), 0);
+            if (workforce == 0)
+                continue;
+            values[QStringLiteral("workforce_id")] = workforce;
+        }
+        if (isPhoto) {
+            values[QStringLiteral("photo_image_id")] =
+                m_pictureMap.value(values.value(QStringLiteral("photo_image_id")).toInt(), 0);
+            values[QStringLiteral("relation_id")] =
+                m_defectMap.value(values.value(QStringLiteral("relation_id")).toInt(), 0);
+        }
+        const int id = nextId(table);
+        if (id <= 0)
+            return false;
+        write.bindValue(QStringLiteral(":id"), id);
+        write.bindValue(QStringLiteral(":entry_id"), newEntryId);
+        for (const ColumnInfo &c : columns)
+            write.bindValue(QLatin1Char(':') + c.name, values.value(c.name));
+        if (!write.exec())
+            return false;
+        if (idMap && (!isProgress || type == 4))
+            idMap->insert(read.value(0).toInt(), id);
+    }
+    return true;
+}
+
+int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString &path, const Report &report,
+                                          const QDateTime &creation, QString *newNumber)
+{
+    QSqlDatabase diary = HNXDocument::database();
+    // A report the app knows by id only, whose id the diary handed out and no longer holds, was deleted.
+    if (report.userId.isEmpty()) {
+        QSqlQuery counter(diary);
+        if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'")) &&
+            counter.next() && counter.value(1).toInt() >= report.id) {
+            QSqlQuery exists(diary);
+            exists.prepare(QStringLiteral("SELECT COUNT(*) FROM entry WHERE id = :id"));
+            exists.bindValue(QStringLiteral(":id"), report.id);
+            if (exists.exec() && exists.next() && exists.value(0).toInt() == 0) {
+                addResult(path, report.number, QString(), QString(), false, AlreadyDeleted);
+                return -1;
+            }
+        }
+    }
+
+    m_picturesToDelete.clear();
+    m_dictationsToDelete.clear();
+    m_pictureMap.clear();
+    m_defectMap.clear();
+    m_workforceMap.clear();
+
+    QString matchNumber, importVersion;
+    bool matchLocked = false;
+    const int matchId = findMatchingEntry(report, &matchNumber, &matchLocked, &importVersion);
+    const bool replace = matchId > 0;
+    if (replace) {
+        const QDateTime last = QDateTime::fromString(importVersion, kDateTimeFormat);
+        if (last.isValid() && creation < last) {
+            addResult(path, matchNumber, QString(), report.userId, false, NewerVersionImported);
+            return -1;
+        }
+        if (matchLocked) {
+            addResult(path, matchNumber, QString(), report.userId, false, ReportLocked);
+            return -1;
+        }
+    }
+
+    TransactionGuard guard(m_document);
+    auto fail = [&](bool flag) {
+        guard.rollback();
+        addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag, DatabaseError);
+        return -1;
+    };
+
+    // Widen before the replaced report is cleared, so that the widening never carries its removal.
+    const int highest = m_document->highestEntryNumberValue();
+    if (highest >= HNXEntryNumber::MaxNumber) {
+        restoreCursor();
+        HNXPrompt::critical(nullptr, tr("Bauberichtnummer ungültig "),
+                            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+                               "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+        setWaitCursor();
+        return fail(replace);
+    }
+    QString number = replace ? matchNumber : report.number;
+    if (highest == 999 || highest == 9999) {
+        const int digits = highest == 999 ? 4 : 5;
+        if (!m_document->widenEntryNumbers(digits))
+            return fail(replace);
+        number = HNXEntryNumber::widened(number, digits);
+    }
+
+    QSqlQuery query(diary);
+    int entryId = matchId;
+    if (replace) {
+        query.prepare(QStringLiteral("SELECT photo_image_id FROM entry_photo WHERE entry_id = :id"));
+        query.bindValue(QStringLiteral(":id"), matchId);
+        if (!query.exec())
+            return fail(true);
+        QList<int> images;
+        while (query.next())
+            images << query.value(0).toInt();
+        for (int image : images)
+            if (image > 0 && HNXDocument::photoImageUsageCount(image) < 2 && !m_picturesToDelete.contains(image))
+                m_picturesToDelete << image;
+        query.prepare(QStringLiteral("SELECT progress_audio_id FROM entry WHERE id = :id"));
+        query.bindValue(QStringLiteral(":id"), matchId);
+        if (!query.exec())
+            return fail(true);
+        if (query.next() && query.value(0).toInt() > 0)
+            m_dictationsToDelete << query.value(0).toInt();
+        for (const QString &table : copiedTables() + QStringList{QStringLiteral("entry")}) {
+            query.prepare(table == QLatin1String("entry")
+                              ? QStringLiteral("DELETE FROM entry WHERE id = :id")
+                              : QStringLiteral("DELETE FROM %1 WHERE entry_id = :id").arg(table));
+            query.bindValue(QStringLiteral(":id"), matchId);
+            if (!query.exec())
+                return fail(true);
+        }
+    } else {
+        entryId = nextId(QStringLiteral("entry"));
+        if (entryId <= 0)
+            return fail(false);
+    }
+
+    // Dictation first: a report that names a missing one is not imported.
+    int audioId = report.record.value(QStringLiteral("progress_audio_id")).toInt();
+    if (audioId > 0) {
+        QSqlQuery audio(exchange);
+        audio.prepare(QStringLiteral(
+            "SELECT id, recording, recording_date, recording_time, recording_status FROM audio WHERE id = :audioId;"));
+        audio.bindValue(QStringLiteral(":audioId"), audioId);
+        if (!audio.exec()) {
+            reportTableError(QStringLiteral("audio"), path, audio.lastError().text());
+            return fail(false);
+        }
+        if (!audio.next())
+            return fail(false);
+        query.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
+                                     "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
+        query.bindValue(QStringLiteral(":recording"),
+                        audio.value(1).isNull() ? QByteArray("") : audio.value(1).toByteArray());
+        query.bindValue(QStringLiteral(":recording_date"),
+                        audio.value(2).isNull() ? QString(QLatin1String("")) : audio.value(2));
+        query.bindValue(QStringLiteral(":recording_time"),
+                        audio.value(3).isNull() ? QString(QLatin1String("")) : audio.value(3));
+        query.bindValue(QStringLiteral(":recording_status"), audio.value(4).isNull() ? QVariant(0) : audio.value(4));
+        if (!query.exec()) {
+            reportTableError(QStringLiteral("audio"), path, query.lastError().text());
+            return fail(false);
+        }
+        audioId = query.lastInsertId().toInt();
+    } else {
+        audioId = 0;
+    }
+
+    const QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
+    query.prepare(QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (:id, :import_version, %2)")
+                      .arg(joinedNames(entryColumns, {}), joinedNames(entryColumns, QStringLiteral(":"))));
+    query.bindValue(QStringLiteral(":id"), entryId);
+    query.bindValue(QStringLiteral(":import_version"), creation.toString(kDateTimeFormat));
+    for (const ColumnInfo &c : entryColumns) {
+        QVariant value = substituted(report.record.value(c.name), c);
+        if (c.name == QLatin1String("locked") || c.name == QLatin1String("exported_by_app"))
+            value = 0;
+        else if (c.name == QLatin1String("number"))
+            value = number;
+        else if (c.name == QLatin1String("progress_audio_id"))
+            value = audioId;
+        else if (c.name == QLatin1String("creation_date"))
+            value =
+                report.creationDate.isValid() ? QVariant(report.creationDate.toString(kDateTimeFormat)) : QVariant();
+        query.bindValue(QLatin1Char(':') + c.name, value);
+    }
+    if (!query.exec())
+        return fail(replace);
+    if (!replace) {
+        query.prepare(QStringLiteral("UPDATE hnx SET entrycounter = :id WHERE id = 1"));
+        query.bindValue(QStringLiteral(":id"), entryId);
+        if (!query.exec())
+            return fail(false);
+    }
+
+    // Pictures of the report's photos; a shared picture is copied once per photo, the last copy counts.
+    QSqlQuery images(exchange);
+    images.prepare(QStringLiteral(
+        "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
+        "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image JOIN entry_photo ON "
+        "image.id = entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId"));
+    images.bindValue(QStringLiteral(":entryId"), report.id);
+    if (!images.exec()) {
+        reportTableError(QStringLiteral("image"), path, images.lastError().text());
+        return fail(false);
+    }
+    query.prepare(QStringLiteral(
+        "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+        "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
+        ":thumbnail_width, :thumbnail_height)"));
+    while (images.next()) {
+        const QStringList names{QStringLiteral("image"),           QStringLiteral("image_ct"),
+                                QStringLiteral("image_width"),     QStringLiteral("image_height"),
+                                QStringLiteral("thumbnail"),       QStringLiteral("thumbnail_ct"),
+                                QStringLiteral("thumbnail_width"), QStringLiteral("thumbnail_height")};
+        for (int i = 0; i < names.size(); ++i) {
+            QVariant value = images.value(i + 1);
+            if (value.isNull())
+                value = (i == 0 || i == 4)   ? QVariant(QByteArray(""))
+                        : (i == 1 || i == 5) ? QVariant(QString(QLatin1String("")))
+                                             : value;
+            query.bindValue(QLatin1Char(':') + names[i], value);
+        }
+        if (!query.exec()) {
+            reportTableError(QStringLiteral("image"), path, query.lastError().text());
+            return fail(false);
+        }
+        m_pictureMap.insert(images.value(0).toInt(), query.lastInsertId().toInt());
+    }
+
+    int failed = 0;
+    for (const QString &table : copiedTables()) {
+        QHash<int, int> *map = table == QLatin1String("entry_workforce")  ? &m_workforceMap
+                               : table == QLatin1String("entry_progress") ? &m_defectMap
+                                                                          : nullptr;
+        if (!copyRows(exchange, path, table, report.id, entryId, map, &failed))
+            return fail(false);
+    }
+
+    // The replaced report's pictures and dictation go only once everything else stands.
+    for (int image : qAsConst(m_picturesToDelete))
+        if (!m_document->deleteImage(image))
+            return fail(false);
+    for (int audio : qAsConst(m_dictationsToDelete))
+        if (!m_document->deleteAudio(audio))
+            return fail(false);
+    if (!guard.commit())
+        return fail(replace);
+    *newNumber = number;
+    addResult(path, report.number, number, report.userId, false, Imported);
+    return entryId;
+}
+
+int HNXReportSynchronisation::importExchangeFiles(const QStringList &paths)
+{
+    int imported = 0;
+    for (const QString &path : paths)
+        if (importExchangeFile(path))
+            ++imported;
+    return imported;
+}
+
+void HNXReportSynchronisation::showSummary()
+{
+    if (m_results.isEmpty())
+        return;
+    bool anyImported = false;
+    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
+        anyImported = anyImported || r->outcome() == Imported;
+    QString text = summary();
+    if (anyImported)
+        text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
+    HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
+    clearResults();
+}
+
+QString HNXReportSynchronisation::summary() const
+{
+    struct Group {
+        int outcome;
+        const char *heading;
+    };
+    static const Group groups[] = {
+        {Imported, QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
+        {NewerVersionImported, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere "
+                                          "Version des Berichts importiert wurde:\n\n")},
+        {ReportLocked,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
+        {AlreadyDeleted,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
+        {DatabaseError, QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+    };
+    QString text;
+    for (const Group &group : groups) {
+        QString lines;
+        for (const HNXReportSynchronisationResult *r : m_results) {
+            if (r->outcome() != group.outcome)
+                continue;
+            if (group.outcome == Imported && !r->newNumber().isEmpty() && r->newNumber() != r->number())
+                lines += tr("Bericht %1 als Bericht %2 \n").arg(r->number(), r->newNumber());
+            else
+                lines += tr("Bericht %1\n").arg(r->number());
+        }
+        if (!lines.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr(group.heading) + lines;
+    }
+    return text;
+}

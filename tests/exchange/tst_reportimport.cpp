@@ -1,0 +1,549 @@
+#include "documenttestutil.h"
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxreportsynchronisation.h"
+#include "hnxreportsynchronisationresult.h"
+#include "hnxtest.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Reports of exchange files built by the sqlite3 program from the exchange schema, imported into
+// a saved diary named Bau.mf2.
+class TestReportImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void importsReportWithItsRows();
+    void refusesFile_data();
+    void refusesFile();
+    void replacesMatchingReport();
+    void failedReportLeavesDiaryAsItWas_data();
+    void failedReportLeavesDiaryAsItWas();
+    void widensBeforeReplacing();
+    void turnsAwayOlderAndLockedAndDeleted();
+    void removesFileOnlyOnSave();
+    void findsPendingFilesByExactName();
+    void refusesCorruptAndMissingFiles();
+    void takesOverMasterData();
+    void refusedOrFailedMasterDataChangeNothing_data();
+    void refusedOrFailedMasterDataChangeNothing();
+
+private:
+    // An exchange file with meta rows and the given extra statements; empty database/version
+    // values are written as such.
+    QString makeExchangeFile(const QString &name, const QString &extraSql,
+                             const QString &database = QStringLiteral("Bau.mf2"),
+                             const QString &version = QStringLiteral("0.1"),
+                             const QString &creation = QStringLiteral("2024-05-06T17:45:09"));
+    QString dump() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HNXDocument> m_document;
+    std::unique_ptr<doctest::FakeShell> m_shell;
+};
+
+namespace
+{
+QString reportRow(int id, const QString &number, const QString &date, const QString &userId, const QString &creation,
+                  int audio = 0, int locked = 0)
+{
+    return QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                          "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                          "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                          "print_telephone_notice, progress_audio_id, user_id, creation_date) VALUES (%1, %7, '%2', "
+                          "'%3', '07:00', '16:00', '08:00', 'sonnig', '', '', '20', '50', 'Fortschritt', '', 0, 0, 0, "
+                          "%6, %4, %5);")
+        .arg(id)
+        .arg(number, date, userId.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + userId + QLatin1Char('\''),
+             creation.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + creation + QLatin1Char('\''))
+        .arg(audio)
+        .arg(locked);
+}
+
+int count(const HNXDocument &document, const QString &table)
+{
+    return doctest::query(document, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+} // namespace
+
+void TestReportImport::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_shell = std::make_unique<doctest::FakeShell>();
+    m_document = std::make_unique<HNXDocument>();
+    QVERIFY(m_document->create());
+    QVERIFY(doctest::exec(QStringLiteral("DELETE FROM entry")));
+    QCOMPARE(m_document->save(m_dir->path() + QStringLiteral("/Bau.mf2")), 0);
+    m_document->modelEntryAll()->select();
+}
+
+void TestReportImport::cleanup()
+{
+    if (m_document && m_document->isValid())
+        m_document->close();
+    m_document.reset();
+    m_shell.reset();
+    m_dir.reset();
+}
+
+QString TestReportImport::makeExchangeFile(const QString &name, const QString &extraSql, const QString &database,
+                                           const QString &version, const QString &creation)
+{
+    const QString path = m_dir->path() + QLatin1Char('/') + name;
+    QFile schema(hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/exchangeDB_create.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        return QString();
+    const QString sql = QString::fromUtf8(schema.readAll()) +
+                        QStringLiteral("INSERT INTO meta VALUES ('database', '%1'); INSERT INTO meta VALUES "
+                                       "('fileversion', '%2'); INSERT INTO meta VALUES ('creationDateTime', '%3');")
+                            .arg(database, version, creation) +
+                        extraSql;
+    int code = -1;
+    hnxtest::sqlite3(path, sql, &code);
+    return code == 0 ? path : QString();
+}
+
+QString TestReportImport::dump() const
+{
+    return doctest::query(*m_document, QStringLiteral(".dump"));
+}
+
+void TestReportImport::importsReportWithItsRows()
+{
+    ScriptedPrompt prompt;
+    const QString sql =
+        reportRow(7, QStringLiteral("005"), QStringLiteral("2024-05-06"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-06T08:00:00"), 3) +
+        // A date not in ISO form is copied as it stands; NULL times stay NULL.
+        QStringLiteral(
+            "INSERT INTO audio VALUES (3, x'494433', '2024-05-06', '08:01', 2);"
+            "INSERT INTO entry_attendee VALUES (1, 7, 4, '', 1);"
+            "INSERT INTO entry_workforce VALUES (11, 7, 4, 'Maurer', 3, 'Facharbeiter', 24.0, 1);"
+            "INSERT INTO entry_time_recording VALUES (21, 7, 11, 3, 'Facharbeiter', '07:00', '15:00', 30, 7.5, 1);"
+            "INSERT INTO entry_progress VALUES (31, 7, 4, 'Riss', 4, '6.5.24', 'Keller', '', 1, 1);"
+            "INSERT INTO image VALUES (41, x'FFD8FF', 'image/jpeg', 10, 10, x'FFD8', 'image/jpeg', 2, 2);"
+            "INSERT INTO entry_photo VALUES (51, 7, 1, 2, 41, 'Riss', '', 4, '2024-05-06', 31);"
+            "INSERT INTO entry_photo VALUES (52, 7, 2, 1, 41, 'Wand', '', 4, '2024-05-06', 99);"
+            "INSERT INTO entry_photo VALUES (53, 7, 3, 1, 77, 'fehlt', '', 4, '2024-05-06', 0);"
+            "INSERT INTO entry_equipment VALUES (61, 7, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);");
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.results().size(), 1);
+    QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
+
+    const int id = doctest::query(*m_document, QStringLiteral("SELECT id FROM entry")).toInt();
+    QVERIFY(id > 0);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT entrycounter FROM hnx WHERE id = 1")).toInt(), id);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, locked, exported_by_app, import_version FROM "
+                                                        "entry")),
+             QStringLiteral("005|0|0|2024-05-06T17:45:09"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT hex(a.recording) FROM entry e JOIN audio a ON "
+                                                        "a.id = e.progress_audio_id")),
+             QStringLiteral("494433"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT entry_id = %1, comment IS NOT NULL, comment FROM "
+                                                        "entry_attendee")
+                                             .arg(id)),
+             QStringLiteral("1|1|"));
+    // Working times hang on the copied workforce row.
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT COUNT(*) FROM entry_time_recording t JOIN "
+                                                        "entry_workforce w ON t.workforce_id = w.id")),
+             QStringLiteral("1"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT date FROM entry_progress")), QStringLiteral("6.5.24"));
+    // The shared picture is copied once per photo and both refer to the last copy; the defect
+    // photo refers to the copied defect, the others to nothing.
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT p.caption, p.photo_image_id = (SELECT MAX(id) FROM "
+                                                        "image), p.relation_id = (SELECT id FROM entry_progress), "
+                                                        "p.relation_id FROM entry_photo p WHERE p.photo_image_id > 0 "
+                                                        "ORDER BY p.pos")),
+             QStringLiteral("Riss|1|1|%1\nWand|1|0|0")
+                 .arg(doctest::query(*m_document, QStringLiteral("SELECT id FROM entry_progress"))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT photo_image_id FROM entry_photo WHERE caption = "
+                                                        "'fehlt'")),
+             QStringLiteral("0"));
+    QCOMPARE(count(*m_document, QStringLiteral("image")), 2);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT entry_time IS NULL FROM entry_equipment")),
+             QStringLiteral("1"));
+    QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
+    QVERIFY(sync.summary().contains(QStringLiteral("Bericht 005")));
+    sync.clearResults();
+}
+
+void TestReportImport::refusesFile_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("creation");
+    QTest::addColumn<QString>("message");
+    const QString ok = QStringLiteral("2024-05-06T17:45:09");
+    const QString invalid = QStringLiteral("keine gültige Austauschdatei");
+    const QString other = QStringLiteral("kann nur in das Merkfolio");
+    QTest::newRow("empty database") << QString() << "0.1" << ok << invalid;
+    QTest::newRow("parent folder") << "../Bau.mf2"
+                                   << "0.1" << ok << invalid;
+    QTest::newRow("absolute") << "/tmp/Bau.mf2"
+                              << "0.1" << ok << invalid;
+    QTest::newRow("backslash") << "x\\Bau.mf2"
+                               << "0.1" << ok << invalid;
+    QTest::newRow("other suffix") << "Bau.txt"
+                                  << "0.1" << ok << invalid;
+    QTest::newRow("other diary ending alike") << "NeuBau.mf2"
+                                              << "0.1" << ok << other;
+    QTest::newRow("differs in case") << "bau.mf2"
+                                     << "0.1" << ok << other;
+    QTest::newRow("version empty") << "Bau.mf2"
+                                   << "" << ok << invalid;
+    QTest::newRow("version 1") << "Bau.mf2"
+                               << "1" << ok << invalid;
+    QTest::newRow("version abc") << "Bau.mf2"
+                                 << "abc" << ok << invalid;
+    QTest::newRow("version 0.2") << "Bau.mf2"
+                                 << "0.2" << ok << "Update der Merkfolio Software";
+    QTest::newRow("version 1.0") << "Bau.mf2"
+                                 << "1.0" << ok << "Update der Merkfolio Software";
+    QTest::newRow("version 0.0") << "Bau.mf2"
+                                 << "0.0" << ok << "älteren Version";
+    QTest::newRow("bad time stamp") << "Bau.mf2"
+                                    << "0.1"
+                                    << "2024-05-06 17-45"
+                                    << "Erstelldatum";
+}
+
+void TestReportImport::refusesFile()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, version);
+    QFETCH(QString, creation);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("x.mfx"),
+                                          reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-06"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-06T08:00:00")),
+                                          database, version, creation);
+    QVERIFY(!file.isEmpty());
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(!sync.importExchangeFile(file));
+    QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dump(), before);
+    QVERIFY(!m_document->filesToRemoveOnSaveList().contains(file));
+}
+
+void TestReportImport::replacesMatchingReport()
+{
+    ScriptedPrompt prompt;
+    // A diary report of the app with a picture of its own and a dictation; a second photo
+    // elsewhere shares another picture, which must stay.
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+        "thumbnail_width, thumbnail_height) VALUES (901, x'01', 'image/jpeg', 1, 1, x'01', 'image/jpeg', 1, 1), "
+        "(902, x'02', 'image/jpeg', 1, 1, x'02', 'image/jpeg', 1, 1)")));
+    QVERIFY(doctest::exec(QStringLiteral("INSERT INTO audio (id, recording, recording_date, recording_time, "
+                                         "recording_status) VALUES (801, x'01', '', '', 0)")));
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date, import_version) VALUES (30, 0, '003', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', '', "
+        "0, 0, 0, 801, 'anna', '2024-05-01T08:00:00', '2024-05-02T10:00:00'), (31, 0, '004', '2024-05-02', '', '', "
+        "'', '', '', '', '', '', 'andere', '', 0, 0, 0, 0, NULL, NULL, NULL)")));
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, company_id, date, "
+        "relation_id) VALUES (501, 30, 1, 1, 901, 'alt', '', 0, '', 0), (502, 30, 2, 1, 902, 'geteilt', '', 0, '', "
+        "0), (503, 31, 1, 1, 902, 'geteilt', '', 0, '', 0)")));
+    QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_concern (id, entry_id, description, company_id, pos) "
+                                         "VALUES (601, 30, 'alt', 0, 1)")));
+
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          reportRow(2, QStringLiteral("017"), QStringLiteral("2024-05-01"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")) +
+                                              QStringLiteral("INSERT INTO entry_concern VALUES (1, 2, 'neu', 0, 1);"));
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.results().size(), 1);
+    QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
+    QCOMPARE(sync.results().first()->newNumber(), QStringLiteral("003"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, number, progress FROM entry ORDER BY id")),
+             QStringLiteral("30|003|Fortschritt\n31|004|andere"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT description FROM entry_concern")),
+             QStringLiteral("neu"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id FROM image ORDER BY id")), QStringLiteral("902"));
+    QCOMPARE(count(*m_document, QStringLiteral("audio")), 0);
+    sync.clearResults();
+}
+
+void TestReportImport::failedReportLeavesDiaryAsItWas_data()
+{
+    QTest::addColumn<QString>("exchangeSql");
+    QTest::addColumn<QString>("diarySql");
+    QTest::addColumn<bool>("message");
+    const QString rows =
+        QStringLiteral("INSERT INTO image VALUES (41, x'FFD8FF', 'image/jpeg', 10, 10, x'FFD8', 'image/jpeg', 2, 2);"
+                       "INSERT INTO entry_photo VALUES (51, 1, 1, 1, 41, 'Wand', '', 4, '2024-05-06', 0);"
+                       "INSERT INTO audio VALUES (3, x'494433', '2024-05-06', '08:01', 2);"
+                       "INSERT INTO entry_equipment VALUES (61, 1, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);");
+    const QString report = reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-01T08:00:00"), 3);
+    QTest::newRow("write fails at the last table")
+        << report + rows
+        << "CREATE TRIGGER injected BEFORE INSERT ON entry_equipment BEGIN SELECT RAISE(ABORT, 'injected'); END"
+        << false;
+    QTest::newRow("photo type out of range")
+        << report + rows + "INSERT INTO entry_photo VALUES (52, 1, 2, 9, 41, 'x', '', 4, '2024-05-06', 0);" << QString()
+        << false;
+    QTest::newRow("missing table") << report + rows + "DROP TABLE entry_concern;" << QString() << true;
+    QTest::newRow("dangling dictation") << reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-01"),
+                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00"), 5)
+                                        << QString() << false;
+}
+
+void TestReportImport::failedReportLeavesDiaryAsItWas()
+{
+    QFETCH(QString, exchangeSql);
+    QFETCH(QString, diarySql);
+    QFETCH(bool, message);
+    ScriptedPrompt prompt;
+    // The diary holds the report already; the failed replacement must leave it whole.
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+        "thumbnail_width, thumbnail_height) VALUES (901, x'01', 'image/jpeg', 1, 1, x'01', 'image/jpeg', 1, 1)")));
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date) VALUES (30, 0, '999', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', '', 0, 0, 0, 0, "
+        "'anna', '2024-05-01T08:00:00')")));
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, company_id, date, "
+        "relation_id) VALUES (501, 30, 1, 1, 901, 'alt', '', 0, '', 0)")));
+    if (!diarySql.isEmpty())
+        QVERIFY(doctest::exec(diarySql));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), exchangeSql);
+    QVERIFY(!file.isEmpty());
+
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.results().size(), 1);
+    QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::DatabaseError));
+    QCOMPARE(dump(), before);
+    QCOMPARE(prompt.saw(QStringLiteral("konnte nicht importiert werden")), message);
+    QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
+    sync.clearResults();
+}
+
+void TestReportImport::widensBeforeReplacing()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date) VALUES (30, 0, '999', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', '', 0, 0, 0, 0, "
+        "'anna', '2024-05-01T08:00:00'), (31, 0, '012', '2024-04-01', '', '', '', '', '', '', '', '', 'x', '', 0, 0, "
+        "0, 0, NULL, NULL)")));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          reportRow(1, QStringLiteral("999"), QStringLiteral("2024-05-01"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, number, progress FROM entry ORDER BY id")),
+             QStringLiteral("30|0999|Fortschritt\n31|0012|x"));
+    sync.clearResults();
+}
+
+void TestReportImport::turnsAwayOlderAndLockedAndDeleted()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date, import_version) VALUES (30, 0, '001', '2024-05-01', '', '', '', '', '', '', '', '', 'neuer', "
+        "'', 0, 0, 0, 0, 'anna', '2024-05-01T08:00:00', '2024-06-01T00:00:00'), (31, 1, '002', '2024-05-02', '', '', "
+        "'', '', '', '', '', '', 'zu', '', 0, 0, 0, 0, 'anna', '2024-05-02T08:00:00', NULL)")));
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('entry', 45)")));
+    m_document->modelEntryAll()->select();
+    const QString file =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                         reportRow(1, QStringLiteral("101"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                   QStringLiteral("2024-05-01T08:00:00")) +
+                             reportRow(2, QStringLiteral("102"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                                       QStringLiteral("2024-05-02T08:00:00")) +
+                             reportRow(40, QStringLiteral("140"), QStringLiteral("2024-05-03"), QString(), QString()) +
+                             reportRow(50, QStringLiteral("150"), QStringLiteral("2024-05-04"), QString(), QString()) +
+                             reportRow(60, QStringLiteral("160"), QStringLiteral("2024-05-05"), QStringLiteral("bert"),
+                                       QStringLiteral("2024-05-05T08:00:00"), 0, 1));
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QList<int> outcomes;
+    for (auto *r : sync.results())
+        outcomes << r->outcome();
+    QCOMPARE(outcomes,
+             (QList<int>{HNXReportSynchronisation::NewerVersionImported, HNXReportSynchronisation::ReportLocked,
+                         HNXReportSynchronisation::AlreadyDeleted, HNXReportSynchronisation::Imported}));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
+             QStringLiteral("001\n002\n150"));
+    sync.clearResults();
+}
+
+void TestReportImport::removesFileOnlyOnSave()
+{
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    sync.clearResults();
+    QVERIFY(QFile::exists(file));
+    QVERIFY(m_document->filesToRemoveOnSaveList().contains(file));
+    QCOMPARE(m_document->save(QString()), 0);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(hnxtest::sqlite3(m_dir->path() + QStringLiteral("/Bau.mf2"), QStringLiteral("SELECT number FROM entry"))
+                 .trimmed(),
+             QStringLiteral("001"));
+}
+
+void TestReportImport::findsPendingFilesByExactName()
+{
+    for (const char *name :
+         {"Bau.2024-05-06T17-45-09.mfx", "Bau.2024-05-05T17-45-09.mfx", "NeuBau.2024-05-06T17-45-09.mfx",
+          "Bau.2024-05-06T17-45-0.mfx", "bau.2024-05-06T17-45-09.mfx"}) {
+        QFile f(m_dir->path() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    HNXReportSynchronisation sync(m_document.get());
+    QStringList names;
+    for (const QString &path : sync.pendingExchangeFiles(m_dir->path()))
+        names << QFileInfo(path).fileName();
+    QCOMPARE(names, (QStringList{QStringLiteral("Bau.2024-05-05T17-45-09.mfx"),
+                                 QStringLiteral("Bau.2024-05-06T17-45-09.mfx")}));
+}
+
+void TestReportImport::refusesCorruptAndMissingFiles()
+{
+    ScriptedPrompt prompt;
+    const QString corrupt = m_dir->path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
+    QFile f(corrupt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    const QString missing = m_dir->path() + QStringLiteral("/Bau.2024-05-07T17-45-09.mfx");
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(!sync.importExchangeFile(corrupt));
+    QVERIFY(!sync.importExchangeFile(missing));
+    QCOMPARE(prompt.messages().size(), 2);
+    QVERIFY(!QFile::exists(missing));
+    QCOMPARE(QFileInfo(corrupt).size(), 4096);
+    QCOMPARE(dump(), before);
+}
+
+namespace
+{
+const QString kProjectRow = QStringLiteral(
+    "INSERT INTO hnx VALUES (1, 'Neubau Schule', '2024-01-01T00:00:00', 'links', '', 'rechts', 'f1', 'f2', 'f3');");
+QString companyRow(int id, int category, const QString &name)
+{
+    return QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Bauleiter', ' Eva ', '%3', 'Firma', '', '', '', '', "
+                          "'', '', '', 1);")
+        .arg(id)
+        .arg(category)
+        .arg(name);
+}
+} // namespace
+
+void TestReportImport::takesOverMasterData()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('company', 50)")));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) +
+                                              companyRow(7, 2, QStringLiteral("Bau GmbH")) +
+                                              companyRow(9, 0, QStringLiteral("ohne Liste")) +
+                                              reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                        QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT name, headline_left, headline_center FROM hnx")),
+             QStringLiteral("Neubau Schule|links|"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, category, firstname FROM company ORDER BY id")),
+             QStringLiteral("3|1|Eva\n7|2|Eva"));
+    // The counter never goes back below ids that were handed out before.
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("50"));
+    QCOMPARE(m_document->masterDataImportVersion(),
+             QDateTime::fromString(QStringLiteral("2024-05-06T17:45:09"), QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 1);
+    sync.clearResults();
+
+    // A larger id in the file raises it, also from a row no list takes.
+    const QString later = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-07T17-45-09.mfx"),
+        kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) + companyRow(80, 0, QStringLiteral("ohne Liste")),
+        QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-07T17:45:09"));
+    QVERIFY(sync.importExchangeFile(later));
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("80"));
+}
+
+void TestReportImport::refusedOrFailedMasterDataChangeNothing_data()
+{
+    QTest::addColumn<QString>("exchangeSql");
+    QTest::addColumn<QString>("diarySql");
+    QTest::addColumn<QString>("message");
+    const QString companies = companyRow(3, 1, QStringLiteral("Muster")) + companyRow(7, 2, QStringLiteral("Bau"));
+    QTest::newRow("fewer frozen copies")
+        << kProjectRow + companies
+        << "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+           "telefax, mobile, email, pos) VALUES (90, -1, '', '', 'Kopie', '', '', '', '', '', '', '', '', 1)"
+        << "Stammdatenexport";
+    QTest::newRow("companies without project row") << companies << QString() << "ist nicht belegt";
+    QTest::newRow("project row of another id")
+        << QStringLiteral("INSERT INTO hnx VALUES (2, 'x', '', '', '', '', '', '', '');") + companies << QString()
+        << "Fehlerhafte Projektdaten";
+    QTest::newRow("a company cannot be written")
+        << kProjectRow + companies
+        << "CREATE TRIGGER injected BEFORE INSERT ON company WHEN NEW.id = 7 BEGIN SELECT RAISE(ABORT, 'injected'); "
+           "END"
+        << "Das Anlegen eines Firmeneintrags ist fehlgeschlagen";
+}
+
+void TestReportImport::refusedOrFailedMasterDataChangeNothing()
+{
+    QFETCH(QString, exchangeSql);
+    QFETCH(QString, diarySql);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    if (!diarySql.isEmpty())
+        QVERIFY(doctest::exec(diarySql));
+    const QString file =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                         exchangeSql + reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                 QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    QVERIFY(!sync.importExchangeFile(file));
+    QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dump(), before);
+    QVERIFY(sync.results().isEmpty());
+}
+
+HNX_TEST_MAIN(TestReportImport)
+#include "tst_reportimport.moc"
