@@ -364,14 +364,19 @@ private slots:
             const int type = model->fieldIndex("type");
             const auto editorOpensAt = [view](const QModelIndex &index) {
                 const auto editors = [view] {
-                    return view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+                    return view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
                 };
-                const int before = editors();
+                const QList<QWidget *> before = editors();
                 static_cast<QAbstractItemView *>(view)->edit(index);
-                const bool opened = editors() > before;
-                if (opened) // Escape without an editor would close the dialog
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                return opened;
+                QWidget *editor = nullptr;
+                for (QWidget *child : editors())
+                    if (!before.contains(child))
+                        editor = child;
+                // Escape without an editor would close the dialog. The key goes to the editor
+                // itself: on a busy machine the window may not be active, so nothing has focus.
+                if (editor)
+                    QTest::keyClick(editor->focusProxy() ? editor->focusProxy() : editor, Qt::Key_Escape);
+                return editor != nullptr;
             };
             QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
             QVERIFY(!editorOpensAt(model->index(0, type)));

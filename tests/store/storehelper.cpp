@@ -66,6 +66,10 @@ int saveLoop(const QString &diary)
     HNXDocument document;
     if (!document.open(diary, nullptr))
         return 2;
+    // The test times its kill from here, so that a slow start on a busy machine does not eat
+    // the time meant for saving.
+    std::printf("opened\n");
+    std::fflush(stdout);
     for (;;) {
         QSqlQuery query(HNXDocument::database());
         query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'counter'"));

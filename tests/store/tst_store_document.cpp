@@ -1009,7 +1009,7 @@ private slots:
         int saves = 0;
         QElapsedTimer total;
         total.start();
-        while (kills < 110 && total.elapsed() < 50000) {
+        while (kills < 110 && total.elapsed() < 150000) {
             const int before = counterOf(diary);
             // A working copy left by the last run is taken over (its half-done change rolled back).
             const int start = QFileInfo::exists(wc) ? counterOf(wc) : before;
@@ -1017,6 +1017,10 @@ private slots:
             saver.setProcessEnvironment(environment);
             saver.start(helperPath(), {QStringLiteral("saveloop"), diary});
             QVERIFY(saver.waitForStarted(5000));
+            QByteArray opened;
+            while (!opened.contains('\n') && saver.waitForReadyRead(20000))
+                opened += saver.readLine();
+            QVERIFY2(opened.startsWith("opened"), opened.constData());
             QThread::msleep(QRandomGenerator::global()->bounded(60, 400));
             ::kill(pid_t(saver.processId()), SIGKILL);
             QVERIFY(saver.waitForFinished(5000));
