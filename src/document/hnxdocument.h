@@ -227,6 +227,8 @@ public:
     bool copyReferencedCompanies(QMap<int, int> &ids);
 
     // Pictures and dictations
+    // A picture as stored in the image table: JPEG at full quality; empty when it cannot be encoded.
+    static QByteArray encodeJpeg(const QImage &image);
     int createImage(const QPixmap &pixmap);
     int createImageFromFile(const QString &path);
     // EXIF DateTimeOriginal of a picture file; invalid when the file has none.

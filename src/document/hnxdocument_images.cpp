@@ -31,18 +31,6 @@ struct EncodedPicture {
     QSize thumbnailSize;
 };
 
-QByteArray encodeJpeg(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(100);
-    if (!writer.write(image))
-        return QByteArray();
-    return bytes;
-}
-
 // The picture and its thumbnail as stored; false when either cannot be made.
 bool encodePicture(const QImage &image, EncodedPicture &out)
 {
@@ -50,8 +38,8 @@ bool encodePicture(const QImage &image, EncodedPicture &out)
         image.scaled(kThumbnailEdge, kThumbnailEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (thumbnail.isNull())
         return false;
-    out.image = encodeJpeg(image);
-    out.thumbnail = encodeJpeg(thumbnail);
+    out.image = HNXDocument::encodeJpeg(image);
+    out.thumbnail = HNXDocument::encodeJpeg(thumbnail);
     out.imageSize = image.size();
     out.thumbnailSize = thumbnail.size();
     return !out.image.isEmpty() && !out.thumbnail.isEmpty();
@@ -174,6 +162,18 @@ bool deleteById(const QString &table, int id)
 }
 
 } // namespace
+
+QByteArray HNXDocument::encodeJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(100);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
 
 int HNXDocument::createImage(const QPixmap &pixmap)
 {

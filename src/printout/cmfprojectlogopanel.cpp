@@ -9,12 +9,10 @@
 #include "hnxshell.h"
 #include "hnxsqltransaction.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -28,18 +26,6 @@ namespace
 {
 const char *const PanelClass = "CMfProjectLogoPanel";
 constexpr int ThumbnailSize = 240;
-
-QByteArray jpegBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(100);
-    if (!writer.write(image))
-        return QByteArray();
-    return bytes;
-}
 
 QImage onWhite(const QImage &image)
 {
@@ -227,8 +213,8 @@ int CMfProjectLogoPanel::append_new_image(const QImage &logo)
     const QImage stored = storedImage(logo, size);
     const QImage thumbnail =
         onWhite(logo.scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const QByteArray imageBytes = jpegBytes(stored);
-    const QByteArray thumbnailBytes = jpegBytes(thumbnail);
+    const QByteArray imageBytes = HNXDocument::encodeJpeg(stored);
+    const QByteArray thumbnailBytes = HNXDocument::encodeJpeg(thumbnail);
     if (imageBytes.isEmpty() || thumbnailBytes.isEmpty())
         return 0;
 
