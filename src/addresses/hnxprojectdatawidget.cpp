@@ -1,5 +1,7 @@
 #include "hnxprojectdatawidget.h"
 
+#include "hnxdatabaseerror.h"
+
 #include "allcompanymodel.h"
 #include "cmfcompanycombobox4projectdata.h"
 #include "hnxcompanytableview.h"
@@ -429,10 +431,13 @@ void HNXProjectDataWidget::actionSubmit()
 {
     if (!document)
         return;
-    if (companyModel1)
-        companyModel1->submitAllLogged();
-    if (companyModel2)
-        companyModel2->submitAllLogged();
+    // A refused row is told at once; its edits stay pending, so the next save meets them again.
+    const auto submit = [](HNXSqlTableModel *model) {
+        if (model && !model->submitAllLogged())
+            HNXDatabaseError::reportSubmitFailure(model);
+    };
+    submit(companyModel1);
+    submit(companyModel2);
     if (document->companyListEdited) {
         document->masterDataChanged.companiesEdited = true;
         document->companyListEdited = false;
@@ -468,7 +473,7 @@ void HNXProjectDataWidget::actionSubmit()
     for (int i = 0; i < 3; ++i)
         hnx->setValueById(1, QStringLiteral("address%1").arg(i + 1),
                           companyIdAtRow(m_participantModel, combo_address[i]->currentIndex()), Qt::EditRole);
-    hnx->submitAllLogged();
+    submit(hnx);
     if (m_participantModel)
         m_participantModel->submitAll();
     if (checkBoxSnapshot() != m_checkBoxSnapshot)
