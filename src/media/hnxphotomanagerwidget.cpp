@@ -1,6 +1,7 @@
 #include "hnxphotomanagerwidget.h"
 
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxfileexistsdialog.h"
@@ -456,8 +457,12 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
             const QDateTime taken = exifDateTimeOriginal(path);
             const QDate date = taken.isValid() ? taken.date() : QFileInfo(path).lastModified().date();
             appendPhoto(m_document, m_category, m_entryId, date, caption, imageId);
-            m_model->submitAllLogged();
             ++added;
+            // The row stays pending; the user learns it is not yet in the diary.
+            if (!m_model->submitAllLogged()) {
+                HNXDatabaseError::reportSubmitFailure(m_model);
+                break;
+            }
         }
         finishAdding(added);
     }
@@ -534,7 +539,7 @@ QList<int> HNXPhotoManagerWidget::selectedRows() const
     return rows;
 }
 
-void HNXPhotoManagerWidget::removePhoto(int row)
+bool HNXPhotoManagerWidget::removePhoto(int row)
 {
     const int imageId = photoImageId(row);
     const int usage = imageId > 0 ? HNXDocument::photoImageUsageCount(imageId) : -1;
@@ -549,10 +554,15 @@ void HNXPhotoManagerWidget::removePhoto(int row)
         }
     }
     m_model->removeRows(row, 1);
-    m_model->submitAllLogged();
+    // While the row stays in the diary its picture must stay too.
+    if (!m_model->submitAllLogged()) {
+        HNXDatabaseError::reportSubmitFailure(m_model);
+        return false;
+    }
     // A picture still shown by another photo row (of a copied report, say) stays.
     if (imageId > 0 && (usage == 0 || usage == 1))
         m_document->deleteImage(imageId);
+    return true;
 }
 
 void HNXPhotoManagerWidget::on_toolButtonRemoveImages_clicked()
@@ -575,7 +585,8 @@ void HNXPhotoManagerWidget::on_toolButtonRemoveImages_clicked()
         return;
     setWaitCursor();
     for (int i = rows.size() - 1; i >= 0; --i)
-        removePhoto(rows.at(i));
+        if (!removePhoto(rows.at(i)))
+            break;
     m_model->submitAllLogged();
     m_model->fetchAll();
     for (int row = 0; row < m_model->rowCount(); ++row)
@@ -606,7 +617,8 @@ void HNXPhotoManagerWidget::on_toolButtonRemoveAll_clicked()
     const int n = m_model->rowCount();
     setWaitCursor();
     for (int row = n - 1; row >= 0; --row)
-        removePhoto(row);
+        if (!removePhoto(row))
+            break;
     clearPreview();
     m_model->submitAllLogged();
     restoreCursor();

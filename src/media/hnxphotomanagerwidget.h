@@ -93,7 +93,8 @@ private:
     void loadAndShow(int imageId);
     void showTipLabel();
     void rotatePreview(int degrees);
-    void removePhoto(int row);
+    // False (and told) when the diary refused the removal; the picture then stays.
+    bool removePhoto(int row);
     QList<int> selectedRows() const;
     int photoImageId(int row) const;
     void finishAdding(int added);

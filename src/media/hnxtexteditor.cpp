@@ -1,6 +1,7 @@
 #include "hnxtexteditor.h"
 
 #include "hnxprompt.h"
+#include "hnxsettingkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,10 +12,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -43,7 +42,7 @@ HNXTextEditor::HNXTextEditor(QColor c, int m, QWidget *parent)
     setSizeGripEnabled(true);
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-texte.png")));
 
-    const int language = QSettings().value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    const int language = HNXSettingKeys::programLanguage();
     const QString suffix =
         (language == 111 || language == 54) ? QStringLiteral(".spanisch.png") : QStringLiteral(".png");
     const QString base = QStringLiteral(":/HNXMainWindow/Resources/icon-texteditor-");
