@@ -13,6 +13,8 @@
 #include "hnxsettingkeys.h"
 #include "spellchecker.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -35,7 +37,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // Dropbox and manual synchronisation, exchange-file import, successor diary
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
+    "actionExportMasterData", "actionFileSizeWarning", "actionExportMasterDataByEmail",
     // photo album, mail
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };
@@ -98,9 +100,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockPrintPreview =
-        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea,
-                   new HNXPrintPreviewWidget(this));
+    dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
+                                  Qt::LeftDockWidgetArea, new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
@@ -164,6 +165,11 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
+    readManualSynchList();
+    // Diaries that are gone are left out until the list is next written.
+    manualSynchFiles.erase(std::remove_if(manualSynchFiles.begin(), manualSynchFiles.end(),
+                                          [](const QString &path) { return !QFileInfo::exists(path); }),
+                           manualSynchFiles.end());
     // The synchronised files: no diary is registered while the Dropbox synchronisation is not
     // part of the program, so the menu is empty.
     ui.menuSyncFiles->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "hnxsynchost.h"
 #include "ui_hnxmainwindow.h"
 
 #include <QDate>
@@ -31,7 +32,9 @@ class QNetworkReply;
 // print view and search widgets replace the placeholder contents of their docks in the
 // constructor. Commands of parts not built yet are listed in CommandsOfMissingSubsystems
 // (hnxmainwindow.cpp) and stay disabled until their part enables them.
-class HNXMainWindow : public QMainWindow, public HNXShell
+// HNXSyncHost: saveDocument, addToRecentFileList and addToManualSynchList serve the exchange with
+// the mobile app as well.
+class HNXMainWindow : public QMainWindow, public HNXShell, public HNXSyncHost
 {
     Q_OBJECT
 
@@ -78,6 +81,22 @@ public:
     void importReportExchangeFile(const QString &path);
     void importReportExchangeFiles(const QStringList &paths);
     void importReportExchangeFolder(const QString &folder);
+    // The diaries kept in step with the mobile app by hand (hnxmainwindow_manualsync.cpp). Paths
+    // are compared in their absolute form, letter case counting.
+    void readManualSynchList();
+    void writeManualSynchList();
+    bool isInManualSynchList(const QString &path) const;
+    bool addToManualSynchList(const QString &path) override;
+    void removeFromManualSynchList(const QString &path);
+    const QStringList &manualSynchList() const { return manualSynchFiles; }
+    // The registered diary of that file name (exact, letter case counting); empty when none.
+    QString findManualSynchFileNamed(const QString &fileName) const;
+    // Asks to export the master data again after they changed; an export chosen and done clears
+    // the markers, "Abbrechen" leaves them for the next save.
+    void showManualSynchReminder(bool companyOrderChanged, bool reportsFinished);
+    // The reminder after a save or compaction, for a diary on the manual list whose master data changed.
+    void showManualSynchReminderIfDue();
+
     // Runs the report selection; 1: ids holds the chosen reports, -1: the choice matched none,
     // 0: cancelled. *output 0 print, 1 PDF; *pdfFileName the suggested name of a PDF.
     int selectEntries(QList<int> &ids, int initialKind, QString infoText, bool okOnly, int *output,
@@ -140,6 +159,11 @@ public slots:
     void on_actionFotos_verkleinern_triggered();
     void on_actionExchangeReport_triggered();
     void on_actionExchangeReport_2_triggered();
+    // Manual exports for the mobile app (hnxmainwindow_manualsync.cpp).
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
     // Print configuration and the blank form (hnxmainwindow_printsetup.cpp).
     void on_actionFilePrintEmptyEntry_triggered();
     void on_actionPrintoutSettings_triggered();
@@ -267,6 +291,20 @@ private:
     void setupProjectData();
     void setupPrintLists();
     void showProjectData(int tab);
+    // The exchange file's diary: registered, chosen by the user or made new (hnxmainwindow_exchange.cpp).
+    // False ends the import; true leaves the diary of the file open.
+    bool openDiaryOfExchangeFile(const QString &diaryName);
+    bool openRegisteredDiary(const QString &path);
+    // Closes the open diary and opens that one; after a failure an untitled diary is open.
+    bool switchToDiary(const QString &path);
+    bool chooseDiaryOfExchangeFile(const QString &diaryName);
+    bool createDiaryForExchangeFile(const QString &diaryName);
+    // Dropbox synchronisation seen from the manual list (hnxmainwindow_manualsync.cpp): whether the
+    // diary is registered there, switching it off quietly, and the registered diary of a file name.
+    bool dropboxSyncRegistered(const QString &path) const;
+    bool stopDropboxSyncQuietly();
+    QString dropboxSyncFileNamed(const QString &fileName) const;
+    void refreshSyncFilesMenu();
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;
@@ -286,6 +324,7 @@ private:
     HNXDocument *document = nullptr;
     HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
+    QStringList manualSynchFiles;
     HNXHelpWindow *helpWindow = nullptr;
     HNXTipsWidget *tipsWidget = nullptr;
     HNXTipsWidget *welcomePageWidget = nullptr;

@@ -11,6 +11,7 @@
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
+#include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -107,6 +109,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             }
             // The Dropbox steps of a registered diary (conflict test, copy into the Dropbox folder,
             // master-data file) join here once the Dropbox synchronisation is part of the program.
+            const QStringList removals = document->filesToRemoveOnSaveList();
             const int result = document->save(target);
             if (result == 1)
                 return 1;
@@ -115,6 +118,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 return 2;
             }
             addToRecentFileList(document->filepath());
+            HNXReportSynchronisation::warnAboutRemainingFiles(
+                removals.filter(QRegularExpression(QStringLiteral("\\.mfx$"))));
         }
 
         // The draft markers follow the lock state again; the editor shows the report it showed
@@ -132,7 +137,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         markDrafts();
         g_documentModified = false;
     }
-    // The reminder for a diary on the manual synchronisation list joins here with that list.
+    showManualSynchReminderIfDue();
     return 0;
 }
 
@@ -261,8 +266,8 @@ void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImpor
     if (path.isEmpty())
         return; // a restart while an untitled diary was open: it is new again anyway
     if (exchangeImport) {
-        newDocument();
-        qCDebug(lcShell) << "HNXMainWindow: the report import is not available yet:" << path;
+        if (newDocument())
+            importReportExchangeFile(path);
         return;
     }
     // A file that cannot be opened leaves an untitled diary, as File-Open does.

@@ -10,8 +10,11 @@
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -91,18 +94,47 @@ struct HNXReportSynchronisation::Report {
     QString number;
     QString userId;
     QDateTime creationDate;
+    bool locked = false;
 };
 
 HNXReportSynchronisation::HNXReportSynchronisation(HNXDocument *document, QObject *parent)
     : QObject(parent), m_document(document),
       m_connectionName(QStringLiteral("REPORT_EXCHANGE_DB_") + QUuid::createUuid().toString(QUuid::Id128))
 {
+    m_progressBox = new QMessageBox(QMessageBox::Information, tr("Dropbox Synchronisation"),
+                                    tr("Dropbox-Synchronisation läuft."), QMessageBox::NoButton);
+    m_progressBox->setParent(hnxMessageParent(), m_progressBox->windowFlags());
+    // No button shows: the box only stands while the run works.
+    QPushButton *button = m_progressBox->addButton(QString(), QMessageBox::AcceptRole);
+    button->setMaximumHeight(0);
+    m_progressBox->setWindowModality(Qt::ApplicationModal);
+    m_progressBox->setWindowFlags(m_progressBox->windowFlags() & ~Qt::WindowCloseButtonHint &
+                                  ~Qt::WindowContextHelpButtonHint);
 }
 
 HNXReportSynchronisation::~HNXReportSynchronisation()
 {
+    delete m_progressBox;
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void HNXReportSynchronisation::showProgress(const QString &title, const QString &text)
+{
+    if (!title.isNull())
+        m_progressBox->setWindowTitle(title);
+    if (!text.isNull())
+        m_progressBox->setText(text);
+    // Under a test's scripted answers no window is shown.
+    if (!HNXPrompt::isScripted())
+        m_progressBox->show();
+    setWaitCursor();
+}
+
+void HNXReportSynchronisation::hideProgress()
+{
+    m_progressBox->hide();
+    restoreCursor();
 }
 
 void HNXReportSynchronisation::deleteResults(QList<HNXReportSynchronisationResult *> &results)
@@ -142,8 +174,10 @@ QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder
     const QString filter = base + QStringLiteral(".") + QStringLiteral("???????????????????") + QStringLiteral(".mfx");
     QDir dir(folder);
     QStringList files;
+    const QStringList waiting = m_document->filesToRemoveOnSaveList();
     for (const QString &name : dir.entryList({filter}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        files << dir.filePath(name);
+        if (!waiting.contains(dir.filePath(name)))
+            files << dir.filePath(name);
     return files;
 }
 
@@ -162,16 +196,24 @@ void HNXReportSynchronisation::reportTableError(const QString &table, const QStr
     setWaitCursor();
 }
 
-bool HNXReportSynchronisation::importExchangeFile(const QString &path)
+HNXReportSynchronisation::ExchangeImportResult
+HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal, int reportsBefore,
+                                           int *reportsProcessed, bool *masterDataChanged)
 {
+    int processedHere = 0;
+    if (!reportsProcessed)
+        reportsProcessed = &processedHere;
+    *reportsProcessed = 0;
     const QString shown = QDir::toNativeSeparators(path);
-    auto refuse = [&](const QString &title, const QString &text) {
+    auto refuse = [&](const QString &title, const QString &text, ExchangeImportResult result) {
         restoreCursor();
-        HNXPrompt::critical(hnxMessageParent(), title, text);
-        return false;
+        HNXPrompt::warning(hnxMessageParent(), title, text);
+        setWaitCursor();
+        return result;
     };
     if (!QFileInfo(path).isFile())
-        return refuse(tr("Dateifehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")));
+        return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")),
+                      ExchangeImportResult::OpenFailed);
 
     QString database, fileVersion, creationText;
     bool readable = false;
@@ -179,9 +221,13 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            return refuse(tr("Dateifehler"),
-                          tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, db.lastError().text()));
+        if (!db.open()) {
+            const QString error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error),
+                          ExchangeImportResult::OpenFailed);
+        }
         QSqlQuery query(db);
         auto metaValue = [&](const char *key, QString *value) {
             if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QLatin1String(key))))
@@ -197,7 +243,8 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         closeFile();
         return refuse(
             tr("Synchronisationsfehler"),
-            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
+            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown),
+            ExchangeImportResult::Rejected);
     }
 
     bool versionValid = false;
@@ -227,10 +274,9 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
                       .arg(shown);
     if (!refusal.isEmpty()) {
         closeFile();
-        return refuse(tr("Synchronisationsfehler"), refusal);
+        return refuse(tr("Synchronisationsfehler"), refusal, ExchangeImportResult::Rejected);
     }
 
-    setWaitCursor();
     bool entriesRead = true;
     QList<int> touched;
     {
@@ -238,26 +284,27 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         if (hasMasterData(db)) {
             const QDateTime last = m_document->masterDataImportVersion();
             if (last.isValid() && creation < last) {
-                restoreCursor();
-                HNXPrompt::information(hnxMessageParent(), tr("Stammdaten Synchronisation"),
-                                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits "
-                                          "aktuellere Stammdaten in das Merkfolio importiert wurden.")
-                                           .arg(shown));
-                setWaitCursor();
+                refuse(tr("Stammdaten Synchronisation"),
+                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
+                          "Stammdaten in das Merkfolio importiert wurden.")
+                           .arg(shown),
+                       ExchangeImportResult::Ok);
             } else {
                 bool changed = false;
                 const MasterDataImportResult result = importMasterData(db, path, &changed);
                 if (result == ProjectRowMissing)
-                    HNXPrompt::critical(hnxMessageParent(), tr("Synchronisationsfehler"),
-                                        tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten "
-                                           "konnten nicht importiert werden.")
-                                            .arg(shown));
+                    refuse(tr("Synchronisationsfehler"),
+                           tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten konnten nicht "
+                              "importiert werden.")
+                               .arg(shown),
+                           ExchangeImportResult::MasterDataFailed);
                 if (result != Ok) {
-                    restoreCursor();
                     db = QSqlDatabase();
                     closeFile();
-                    return false;
+                    return ExchangeImportResult::MasterDataFailed;
                 }
+                if (changed && masterDataChanged)
+                    *masterDataChanged = true;
                 m_document->setMasterDataImportVersion(creation);
             }
         }
@@ -280,22 +327,30 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
             report.number = report.record.value(QStringLiteral("number")).toString();
             report.userId = report.record.value(QStringLiteral("user_id")).toString();
             report.creationDate = readDateTime(report.record.value(QStringLiteral("creation_date")));
-            if (report.record.value(QStringLiteral("locked")).toInt() == 0)
-                reports << report;
+            report.locked = report.record.value(QStringLiteral("locked")).toInt() != 0;
+            reports << report;
         }
+        entries.finish();
         for (const Report &report : reports) {
+            ++*reportsProcessed;
+            m_progressBox->setText(
+                tr("Baubericht %1 von %2 wird importiert ...").arg(reportsBefore + *reportsProcessed).arg(reportTotal));
+            if (m_progressBox->isVisible())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (report.locked)
+                continue;
             QString newNumber;
             const int id = importEntry(db, path, report, creation, &newNumber);
             if (id > 0)
                 touched << id;
+            // The next report sees this one's number and id.
+            if (m_document->modelEntryAll())
+                m_document->modelEntryAll()->select();
         }
     }
     closeFile();
     refreshModels(touched);
-    restoreCursor();
-    if (entriesRead)
-        m_document->removeFileOnSave(path);
-    return entriesRead;
+    return entriesRead ? ExchangeImportResult::Ok : ExchangeImportResult::Rejected;
 }
 
 void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
@@ -632,6 +687,18 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
             return fail(false);
     }
 
+    if (!replace) {
+        const QString chosen = renumbered(report, number);
+        if (chosen != number) {
+            query.prepare(QStringLiteral("UPDATE entry SET number = :number WHERE id = :id"));
+            query.bindValue(QStringLiteral(":number"), chosen);
+            query.bindValue(QStringLiteral(":id"), entryId);
+            if (!query.exec())
+                return fail(false);
+            number = chosen;
+        }
+    }
+
     // The replaced report's pictures and dictation go only once everything else stands.
     for (int image : qAsConst(m_picturesToDelete))
         if (!m_document->deleteImage(image))
@@ -646,58 +713,63 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     return entryId;
 }
 
-int HNXReportSynchronisation::importExchangeFiles(const QStringList &paths)
+QString HNXReportSynchronisation::renumbered(const Report &report, const QString &number)
 {
-    int imported = 0;
-    for (const QString &path : paths)
-        if (importExchangeFile(path))
-            ++imported;
-    return imported;
-}
-
-void HNXReportSynchronisation::showSummary()
-{
-    if (m_results.isEmpty())
-        return;
-    bool anyImported = false;
-    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
-        anyImported = anyImported || r->outcome() == Imported;
-    QString text = summary();
-    if (anyImported)
-        text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
-    HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
-    clearResults();
-}
-
-QString HNXReportSynchronisation::summary() const
-{
-    struct Group {
-        int outcome;
-        const char *heading;
-    };
-    static const Group groups[] = {
-        {Imported, QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
-        {NewerVersionImported, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere "
-                                          "Version des Berichts importiert wurde:\n\n")},
-        {ReportLocked,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
-        {AlreadyDeleted,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
-        {DatabaseError, QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
-    };
-    QString text;
-    for (const Group &group : groups) {
-        QString lines;
-        for (const HNXReportSynchronisationResult *r : m_results) {
-            if (r->outcome() != group.outcome)
-                continue;
-            if (group.outcome == Imported && !r->newNumber().isEmpty() && r->newNumber() != r->number())
-                lines += tr("Bericht %1 als Bericht %2 \n").arg(r->number(), r->newNumber());
-            else
-                lines += tr("Bericht %1\n").arg(r->number());
-        }
-        if (!lines.isEmpty())
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr(group.heading) + lines;
+    int highestValue = -1;
+    QChar highestLetter;
+    const int highestRow = m_document->findHighestEntryNumber(&highestValue, &highestLetter);
+    if (highestRow < 0)
+        return number;
+    const int value = HNXEntryNumber::numberValue(number);
+    if (value > highestValue)
+        return number;
+    if (value == highestValue) {
+        const QChar letter = HNXEntryNumber::letter(number);
+        if (!letter.isNull() && (highestLetter.isNull() || letter.unicode() > highestLetter.unicode()))
+            return number;
     }
-    return text;
+    const QDate highestDate =
+        m_document->modelEntryAll()->value(highestRow, QStringLiteral("inspection_date")).toDate();
+    const QDate inspection =
+        QDate::fromString(report.record.value(QStringLiteral("inspection_date")).toString(), Qt::ISODate);
+    if (highestDate > inspection)
+        return number;
+
+    const QString proposed =
+        HNXEntryNumber::padded(highestValue + 1, qMax(1, m_document->entryNumberDigitCount(highestRow)));
+    const QString proposedNumber = HNXEntryNumber::withDraftMarker(proposed, false);
+    if (m_treatAllTheSame)
+        return m_renumberAnswer ? proposedNumber : number;
+
+    HNXMessageRequest question;
+    question.kind = HNXMessageRequest::Custom;
+    question.parent = hnxMessageParent();
+    question.icon = QMessageBox::Question;
+    question.title = tr("Baubericht-Synchronisation");
+    question.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+                       "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                        .arg(shortenedNumber(number), m_document->entryNumberText(highestRow), proposed);
+    question.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Abbrechen")};
+    question.defaultCustomButton = 0;
+    question.escapeCustomButton = 1;
+    question.checkBoxText = tr("Alle weiteren genauso behandeln");
+    bool allTheSame = false;
+    question.checkBoxChecked = &allTheSame;
+    restoreCursor();
+    const int choice = HNXPrompt::message(question);
+    setWaitCursor();
+    m_treatAllTheSame = allTheSame;
+    if (allTheSame)
+        m_renumberAnswer = choice == 0;
+    return choice == 0 ? proposedNumber : number;
+}
+
+QString HNXReportSynchronisation::shortenedNumber(const QString &number)
+{
+    const int digits = HNXEntryNumber::digitCount(number);
+    if (digits <= 0)
+        return QString();
+    if (number.size() <= digits + 1)
+        return number;
+    return number.left(number.at(digits) == QLatin1Char(' ') ? digits : digits + 1);
 }
