@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class HNXDocument;
 class HNXReportSynchronisationResult;
 class QMessageBox;
@@ -93,13 +95,26 @@ public:
 
 private:
     struct Report;
+    // The diary's report with the highest number (value -1 when there is none).
+    struct HighestReport {
+        int value = -1;
+        QChar letter;
+        QString number;
+        QDate inspectionDate;
+        // Becomes that report when its number is higher; true then.
+        bool takes(const QString &otherNumber, const QDate &otherDate);
+    };
+    HighestReport highestReport();
+    // A statement prepared once per exchange file and kept until the file is closed.
+    QSqlQuery &statement(const QString &key, const QSqlDatabase &db, const QString &sql);
+    // The question whether a report numbered below the diary's highest report (before this
+    // report came) takes the next number.
+    QString renumbered(const Report &report, const QString &number, const HighestReport &top);
     // The steps every export command takes before its own: saved, present, registered for the
     // manual synchronisation. False stops the command.
     bool prepareExport(bool documentExport, bool byMail);
     bool writeMasterDataFile(const QString &target);
     int countReports(const QString &path);
-    // The question whether a report numbered below the diary's highest takes the next number.
-    QString renumbered(const Report &report, const QString &number);
     void showProgress(const QString &title, const QString &text);
     void hideProgress();
 
@@ -123,6 +138,9 @@ private:
     QHash<int, int> m_workforceMap;
     QString m_connectionName;
     QMessageBox *m_progressBox = nullptr;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    HighestReport m_highest;
+    bool m_highestKnown = false;
     // The renumbering answer that holds for every further report of the run, while set.
     bool m_renumberAnswer = false;
     bool m_treatAllTheSame = false;
