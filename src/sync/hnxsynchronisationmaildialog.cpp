@@ -45,9 +45,6 @@ HNXSynchronisationMailDialog::HNXSynchronisationMailDialog(HNXDocument *document
       attachmentPath(attachmentPath), kind(kind == Document ? Document : MasterData)
 {
     setWindowTitle(tr("E-Mail zur Synchronisation"));
-    setMinimumSize(420, 350);
-    resize(420, 350);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Empfänger der E-Mail:"), this));
     lineEditRecipients = new QLineEdit(this);
@@ -85,6 +82,10 @@ HNXSynchronisationMailDialog::HNXSynchronisationMailDialog(HNXDocument *document
     pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
     buttonRow->addWidget(pushButtonCancel);
     layout->addLayout(buttonRow);
+
+    // At least 420 x 350, more where the texts need it (fonts differ from desktop to desktop).
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(420, 350)));
+    resize(minimumSize());
 
     connect(pushButtonSend, &QPushButton::clicked, this, &HNXSynchronisationMailDialog::slotSendButton);
     connect(pushButtonCancel, &QPushButton::clicked, this, &HNXSynchronisationMailDialog::slotCancelButton);
