@@ -36,10 +36,10 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // Dropbox and manual synchronisation, exchange-file import, successor diary
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
-    "actionExportMasterData", "actionFileSizeWarning", "actionExportMasterDataByEmail",
-    // photo album, mail
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
+    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportMasterData",
+    "actionFileSizeWarning",
+    // photo album
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace
@@ -134,6 +134,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
             &HNXEntryListWidget::slot_entryWidget_currentRowChanged);
+    setupMail();
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllAlterNumber, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllCopy, this,

@@ -15,6 +15,7 @@ class HNXEntryListWidget;
 class HNXHelpWindow;
 class HNXTipsWidget;
 class HNXLanguageWidget;
+class HNXMailDialog;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class QBitArray;
@@ -160,6 +161,8 @@ public slots:
     void on_actionExchangeReport_triggered();
     void on_actionExchangeReport_2_triggered();
     // Manual exports for the mobile app (hnxmainwindow_manualsync.cpp).
+    void on_actionExportDatabaseByEmail_triggered();
+    void on_actionExportMasterDataByEmail_triggered();
     void on_actionExportDatabaseBySdCard_triggered();
     void on_actionExportDatabaseByUSB_triggered();
     void on_actionExportMasterDataBySdCard_triggered();
@@ -205,6 +208,9 @@ public slots:
     void on_actionFilePrintEntries_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+    // E-mail of a report (hnxmainwindow_mail.cpp).
+    void on_actionEntrySendAsEmail_triggered();
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
 
     // List printouts across the reports (hnxmainwindow_lists.cpp).
     void on_actionMangelListe_triggered();
@@ -290,6 +296,9 @@ private:
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
     void setupPrintLists();
+    // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
+    void setupMail();
+    void mailEntryOfRow(int row);
     void showProjectData(int tab);
     // The exchange file's diary: registered, chosen by the user or made new (hnxmainwindow_exchange.cpp).
     // False ends the import; true leaves the diary of the file open.
@@ -329,6 +338,7 @@ private:
     HNXTipsWidget *tipsWidget = nullptr;
     HNXTipsWidget *welcomePageWidget = nullptr;
     HNXLanguageWidget *languageWidget = nullptr;
+    HNXMailDialog *mailDialog = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 

@@ -128,7 +128,7 @@ void HNXMainWindow::showManualSynchReminder(bool companyOrderChanged, bool repor
     box.icon = QMessageBox::Information;
     box.title = tr("Synchronisation");
     box.text = text;
-    const QStringList buttons{tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
+    const QStringList buttons{tr("Email"), tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
     box.customButtons = buttons;
     box.defaultCustomButton = 0;
     box.escapeCustomButton = buttons.size() - 1;
@@ -142,8 +142,10 @@ void HNXMainWindow::showManualSynchReminder(bool companyOrderChanged, bool repor
     {
         HNXReportSynchronisation sync(document);
         if (choice == 0)
-            exported = sync.exportMasterDataToSdCard();
+            exported = sync.sendMasterDataMail(path);
         else if (choice == 1)
+            exported = sync.exportMasterDataToSdCard();
+        else if (choice == 2)
             exported = sync.exportMasterDataToUsb();
     }
     if (switchOff)
@@ -189,4 +191,16 @@ void HNXMainWindow::on_actionExportMasterDataByUSB_triggered()
 {
     HNXReportSynchronisation sync(document);
     sync.exportMasterDataToDevice(1);
+}
+
+void HNXMainWindow::on_actionExportDatabaseByEmail_triggered()
+{
+    HNXReportSynchronisation sync(document);
+    sync.exportDocumentByMail();
+}
+
+void HNXMainWindow::on_actionExportMasterDataByEmail_triggered()
+{
+    HNXReportSynchronisation sync(document);
+    sync.exportMasterDataByMail();
 }

@@ -125,6 +125,8 @@ HNXReportSynchronisation::HNXReportSynchronisation(HNXDocument *document, QObjec
     QPushButton *button = m_progressBox->addButton(QString(), QMessageBox::AcceptRole);
     button->setMaximumHeight(0);
     m_progressBox->setWindowModality(Qt::ApplicationModal);
+    // Wide enough for the longest progress text on one line, so the box does not jump as it counts.
+    m_progressBox->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 20em; }"));
     m_progressBox->setWindowFlags(m_progressBox->windowFlags() & ~Qt::WindowCloseButtonHint &
                                   ~Qt::WindowContextHelpButtonHint);
 }

@@ -90,6 +90,10 @@ public:
     bool showDocumentForUsb();
     bool exportMasterDataToSdCard();
     bool exportMasterDataToUsb();
+    void exportDocumentByMail();
+    void exportMasterDataByMail();
+    // Writes the master-data file for a mail and opens the mail dialog with it; true when sent.
+    bool sendMasterDataMail(const QString &documentPath);
     // The folder the memory-card exports start in.
     static QString sdCardExportFolder();
 

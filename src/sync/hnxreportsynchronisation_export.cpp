@@ -12,10 +12,12 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxsynchost.h"
+#include "hnxsynchronisationmaildialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -195,4 +197,44 @@ bool HNXReportSynchronisation::exportMasterDataToUsb()
                                .arg(QFileInfo(target).fileName()));
     showForTransfer(target);
     return true;
+}
+
+void HNXReportSynchronisation::exportDocumentByMail()
+{
+    if (!prepareExport(true, true))
+        return;
+    HNXSynchronisationMailDialog dialog(m_document, m_document->filepath(), HNXSynchronisationMailDialog::Document,
+                                        hnxMessageParent());
+    if (dialog.exec() == QDialog::Accepted)
+        m_document->resetMasterDataChanged();
+}
+
+void HNXReportSynchronisation::exportMasterDataByMail()
+{
+    if (!prepareExport(false, true))
+        return;
+    if (sendMasterDataMail(m_document->filepath()))
+        m_document->resetMasterDataChanged();
+}
+
+bool HNXReportSynchronisation::sendMasterDataMail(const QString &documentPath)
+{
+    // The attachment keeps the name the app looks for, in a folder of its own: no fixed name in
+    // the shared temporary folder. The mail program reads it later, so it stays until the next save.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/merkfolio-mdd-XXXXXX"));
+    folder.setAutoRemove(false);
+    if (!folder.isValid()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Fehler"),
+                            tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        return false;
+    }
+    const QString target = native(folder.filePath(HNXMasterDataFile::fileNameFor(documentPath)));
+    if (!writeMasterDataFile(target)) {
+        QDir().rmdir(folder.path());
+        return false;
+    }
+    m_document->removeFileOnSave(target);
+    HNXSynchronisationMailDialog dialog(m_document, target, HNXSynchronisationMailDialog::MasterData,
+                                        hnxMessageParent());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -5,12 +5,18 @@
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
+#include "mailtestutil.h"
+#include "printtestutil.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
 // The main window's side of the exchange with the mobile app: the import of exchange files with
@@ -39,6 +45,8 @@ private slots:
     void exportOntoReadOnlyFolderLeavesNothing_data();
     void exportOntoReadOnlyFolderLeavesNothing();
     void newDiaryIsSavedBeforeExport();
+    void exportsByMail_data();
+    void exportsByMail();
 
 private:
     QString makeExchangeFile(const QString &name, int id, const QString &number,
@@ -320,12 +328,12 @@ void TestExchangeCommand::reminderAfterSave_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("cleared");
     QTest::newRow("reports finished, cancelled")
-        << true << false << false << 2 << false << "Es wurden Berichte abgeschlossen.\nDa das Abschließen" << false;
+        << true << false << false << 3 << false << "Es wurden Berichte abgeschlossen.\nDa das Abschließen" << false;
     QTest::newRow("company order, cancelled and switched off")
-        << false << true << false << 2 << true << "Die Reihenfolge der Firmen in der Firmenliste wurde geändert.\n"
+        << false << true << false << 3 << true << "Die Reihenfolge der Firmen in der Firmenliste wurde geändert.\n"
         << false;
     QTest::newRow("both with companies, exported to the card")
-        << true << true << true << 0 << false << "Die Stammdaten des Dokuments wurden geändert.\n"
+        << true << true << true << 1 << false << "Die Stammdaten des Dokuments wurden geändert.\n"
         << true;
 }
 
@@ -361,8 +369,8 @@ void TestExchangeCommand::reminderAfterSave()
     QCOMPARE(box.checkBoxText, QStringLiteral("manuelle Synchronisation für dieses Dokument ausschalten"));
     QCOMPARE(m_window->isInManualSynchList(diary()), !switchOff);
     QCOMPARE(m_document->masterDataChanged.any(), !cleared);
-    QCOMPARE(QFile::exists(card), button == 0);
-    if (button == 0)
+    QCOMPARE(QFile::exists(card), button == 1);
+    if (button == 1)
         QCOMPARE(hnxtest::sqlite3(card, QStringLiteral("SELECT value FROM meta ORDER BY key")).trimmed(),
                  QStringLiteral("Bau.mf2\n0.1"));
 }
@@ -500,6 +508,63 @@ void TestExchangeCommand::newDiaryIsSavedBeforeExport()
     QCOMPARE(desktop.requests.size(), 1);
     QCOMPARE(m_window->manualSynchList(), QStringList{saved});
     QCOMPARE(HNXSettingKeys::recentFileList.toStringList().value(0), saved);
+}
+
+void TestExchangeCommand::exportsByMail_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<QString>("attached");
+    QTest::newRow("diary") << "actionExportDatabaseByEmail" << true << "Bau.mf2";
+    QTest::newRow("master data") << "actionExportMasterDataByEmail" << true << "Bau.mdd";
+    QTest::newRow("master data, mail cancelled") << "actionExportMasterDataByEmail" << false << "Bau.mdd";
+}
+
+void TestExchangeCommand::exportsByMail()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, send);
+    QFETCH(QString, attached);
+    FakeMailLauncher mailer;
+    ScriptedPrompt prompt;
+    m_document->masterDataChanged.companiesEdited = true;
+    bool shown = false;
+    printtest::onNextDialog<HNXSynchronisationMailDialog>([&shown, send](HNXSynchronisationMailDialog *dialog) {
+        shown = true;
+        if (!send)
+            return;
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditRecipients")),
+                         QStringLiteral("bauleiter@example.com"));
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButtonSend")), Qt::LeftButton);
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_triggered").arg(action))));
+    QVERIFY(shown);
+    QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
+    QCOMPARE(m_document->masterDataChanged.any(), !send);
+    QCOMPARE(mailer.runs().size(), send ? 1 : 0);
+    if (!send)
+        return;
+    const QStringList attachments = mailer.values(QStringLiteral("--attach"));
+    QCOMPARE(attachments.size(), 1);
+    const QString file = attachments.first();
+    QCOMPARE(QFileInfo(file).fileName(), attached);
+    if (attached.endsWith(QLatin1String(".mdd"))) {
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("SELECT value FROM meta WHERE key = 'database'")).trimmed(),
+                 QStringLiteral("Bau.mf2"));
+        // Written in a folder of its own, not under a fixed name in the shared temporary folder,
+        // and gone with the next save.
+        const QStringList written =
+            m_document->filesToRemoveOnSaveList().filter(QRegularExpression(QStringLiteral("\\.mdd$")));
+        QCOMPARE(written.size(), 1);
+        QVERIFY(QFileInfo(written.first()).absolutePath() != QDir::tempPath());
+        QCOMPARE(m_window->saveDocument(false, true), 0);
+        QVERIFY(!QFile::exists(written.first()));
+        QDir().rmdir(QFileInfo(written.first()).absolutePath());
+    } else {
+        QFile sent(file), original(diary());
+        QVERIFY(sent.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(sent.readAll(), original.readAll());
+    }
 }
 
 HNX_TEST_MAIN(TestExchangeCommand)
