@@ -11,6 +11,8 @@
 #include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
 #include "mailtestutil.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
 #include "printtestutil.h"
 #include "storefixture.h"
 #include "stubshell.h"
@@ -647,6 +649,24 @@ private slots:
         dialog->show();
         const QString shownSubject = dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMailSubject"))->text();
         QCOMPARE(shownSubject, subject == "|" ? HNXMailDialog::defaultSubject() : QStringLiteral("Neu"));
+    }
+
+    // A finished report in the editor locks the report's tables, not the address tables.
+    void reportDialogTablesStayEditableForLockedReports()
+    {
+        openDiary(QLatin1String(mailtest::AddressSql));
+        auto dialog = reportDialog(0);
+        const auto views = dialog->findChildren<HNXAdressTableView *>();
+        QCOMPARE(views.size(), 2);
+        HNXTableView plain; // a report table beside them for comparison
+        MfEventsController::instance()->post(MfEventType::EntryEditableChanged, false);
+        QTRY_VERIFY(!plain.addButton()->isEnabled());
+        for (HNXAdressTableView *view : views) {
+            QVERIFY(view->addButton()->isEnabled());
+            QVERIFY(view->deleteButton()->isEnabled());
+        }
+        MfEventsController::instance()->post(MfEventType::EntryEditableChanged, true);
+        QTRY_VERIFY(plain.addButton()->isEnabled());
     }
 };
 
