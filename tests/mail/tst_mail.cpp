@@ -331,6 +331,27 @@ private slots:
                  QStringLiteral("neu@muster.de; alt@muster.de"));
     }
 
+    // When the diary refuses the recipients, the user is told and the mail still goes out.
+    void syncDialogRecipientsRefusedByTheDiary()
+    {
+        openDiary(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meta WHEN NEW.key = "
+                                 "'synchronisationMailRecipients' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+        FakeMailLauncher fake;
+        ScriptedPrompt prompt;
+        HNXSynchronisationMailDialog dialog(m_document.get(), attachmentFile("x", QStringLiteral("P.mf2")), 1, nullptr);
+        dialog.show();
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEditRecipients"))->setText(QStringLiteral("a@b.de"));
+        g_documentModified = false;
+        click(&dialog, "pushButtonSend");
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("gesperrt")),
+                 qPrintable(prompt.messages().first().text));
+        QVERIFY(!g_documentModified);
+        QCOMPARE(fake.positional(), QStringList{QStringLiteral("a@b.de")});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     // The export counts as done only when the mail reached the mail program: a failure is told
     // and leaves the dialog open, to try again or to cancel.
     void syncDialogAcceptsOnlyWhenSent()
