@@ -97,7 +97,7 @@ void HNXMainWindow::importReportExchangeFile(const QString &chosenPath)
 
 bool HNXMainWindow::openDiaryOfExchangeFile(const QString &diaryName)
 {
-    QString registered = dropboxSyncFileNamed(diaryName);
+    QString registered = findSyncFileNamed(diaryName);
     const QString manual = findManualSynchFileNamed(diaryName);
     if (!manual.isEmpty())
         registered = manual;
@@ -111,8 +111,10 @@ bool HNXMainWindow::openDiaryOfExchangeFile(const QString &diaryName)
         {tr("Vorhandenes Merkfolio auswählen"), tr("Neues Merkfolio von App importieren")}, 0, -1);
     if (choice == 0)
         return chooseDiaryOfExchangeFile(diaryName);
-    if (choice == 1)
-        return createDiaryForExchangeFile(diaryName);
+    if (choice == 1 && createDiaryForExchangeFile(diaryName, tr("Manuelle Synchronisation"))) {
+        g_documentModified = true;
+        return true;
+    }
     return false;
 }
 
@@ -166,15 +168,14 @@ bool HNXMainWindow::chooseDiaryOfExchangeFile(const QString &diaryName)
     return switchToDiary(chosen);
 }
 
-bool HNXMainWindow::createDiaryForExchangeFile(const QString &diaryName)
+bool HNXMainWindow::createDiaryForExchangeFile(const QString &diaryName, const QString &title)
 {
     if (!(document->isValid() && document->isNew() && !g_documentModified) && !newDocument())
         return false;
-    HNXPrompt::information(this, tr("Manuelle Synchronisation"),
+    HNXPrompt::information(this, title,
                            tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen."));
-    auto chooseFolder = [this] {
-        return getExistingDirectoryRemembered(this, tr("Manuelle Synchronisation"), QFileDialog::ShowDirsOnly,
-                                              FileDialogPurpose::DBSavePath);
+    auto chooseFolder = [this, &title] {
+        return getExistingDirectoryRemembered(this, title, QFileDialog::ShowDirsOnly, FileDialogPurpose::DBSavePath);
     };
     QString folder = chooseFolder();
     if (folder.isEmpty())
@@ -210,7 +211,6 @@ bool HNXMainWindow::createDiaryForExchangeFile(const QString &diaryName)
         persons->removeRows(0, persons->rowCount());
         persons->submitAllLogged();
     }
-    g_documentModified = true;
     return true;
 }
 

@@ -50,7 +50,7 @@ bool HNXMainWindow::addToManualSynchList(const QString &pathGiven)
     if (isInManualSynchList(path))
         return true;
     // A diary goes to the app one way only: the Dropbox synchronisation is switched off first.
-    if (dropboxSyncRegistered(path)) {
+    if (isInSyncFileList(path)) {
         const QMessageBox::StandardButton answer = HNXPrompt::question(
             this, tr("manuelle Synchronisation"),
             tr("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.\n\nWenn Sie die Datei manuell "
@@ -59,15 +59,22 @@ bool HNXMainWindow::addToManualSynchList(const QString &pathGiven)
                "jetzt ausschalten und die Datei manuell synchronisieren?")
                 .arg(QDir::toNativeSeparators(path)),
             QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes || !stopDropboxSyncQuietly())
+        if (answer != QMessageBox::Yes)
             return false;
+        // The switch works on the open diary; another registered diary just leaves the Dropbox list.
+        if (QFileInfo(document->filepath()).absoluteFilePath() == path) {
+            if (!disableDropboxSync(false))
+                return false;
+        } else {
+            removeFromSyncFileList(path);
+        }
         ui.actionStartDropboxSync->setEnabled(true);
         ui.actionStopDropboxSync->setEnabled(false);
     }
     if (!manualSynchFiles.contains(path))
         manualSynchFiles << path;
     writeManualSynchList();
-    refreshSyncFilesMenu();
+    updateSyncFilesMenu();
     return true;
 }
 
@@ -75,7 +82,7 @@ void HNXMainWindow::removeFromManualSynchList(const QString &path)
 {
     manualSynchFiles.removeAll(QFileInfo(path).absoluteFilePath());
     writeManualSynchList();
-    refreshSyncFilesMenu();
+    updateSyncFilesMenu();
 }
 
 QString HNXMainWindow::findManualSynchFileNamed(const QString &fileName) const
@@ -86,26 +93,13 @@ QString HNXMainWindow::findManualSynchFileNamed(const QString &fileName) const
     return QString();
 }
 
-// Until the Dropbox synchronisation is part of the program no diary is registered there; these
-// hooks are where its list and its switch are reached.
-bool HNXMainWindow::dropboxSyncRegistered(const QString &path) const
+QString HNXMainWindow::findSyncFileNamed(const QString &fileName) const
 {
-    Q_UNUSED(path)
-    return false;
-}
-
-bool HNXMainWindow::stopDropboxSyncQuietly()
-{
-    return false;
-}
-
-QString HNXMainWindow::dropboxSyncFileNamed(const QString &fileName) const
-{
-    Q_UNUSED(fileName)
+    for (const QString &path : syncFilePaths())
+        if (QFileInfo(path).fileName() == fileName)
+            return path;
     return QString();
 }
-
-void HNXMainWindow::refreshSyncFilesMenu() {}
 
 void HNXMainWindow::showManualSynchReminder(bool companyOrderChanged, bool reportsFinished)
 {

@@ -1,4 +1,5 @@
 #include "documenttestutil.h"
+#include "dropboxtestutil.h"
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
@@ -45,6 +46,8 @@ private slots:
     void exportOntoReadOnlyFolderLeavesNothing_data();
     void exportOntoReadOnlyFolderLeavesNothing();
     void newDiaryIsSavedBeforeExport();
+    void dropboxDiaryMovesToManualListOnlyWhenAgreed_data();
+    void dropboxDiaryMovesToManualListOnlyWhenAgreed();
     void exportsByMail_data();
     void exportsByMail();
 
@@ -508,6 +511,38 @@ void TestExchangeCommand::newDiaryIsSavedBeforeExport()
     QCOMPARE(desktop.requests.size(), 1);
     QCOMPARE(m_window->manualSynchList(), QStringList{saved});
     QCOMPARE(HNXSettingKeys::recentFileList.toStringList().value(0), saved);
+}
+
+void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("agreed") << int(QMessageBox::Yes);
+    QTest::newRow("declined") << int(QMessageBox::No);
+}
+
+void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed()
+{
+    QFETCH(int, answer);
+    dropboxtest::DropboxSetup box;
+    {
+        dropboxtest::Prompt quiet;
+        QVERIFY(m_window->enableDropboxSync(true));
+    }
+    QVERIFY(m_window->isInSyncFileList(diary()));
+    ScriptedPrompt prompt;
+    prompt.answer(answer);
+    const bool agreed = answer == QMessageBox::Yes;
+    QCOMPARE(m_window->addToManualSynchList(diary()), agreed);
+    QCOMPARE(prompt.messages().first().title, QStringLiteral("manuelle Synchronisation"));
+    QVERIFY(prompt.messages().first().text.startsWith(
+        QStringLiteral("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.").arg(diary())));
+    QCOMPARE(m_window->isInSyncFileList(diary()), !agreed);
+    QCOMPARE(m_window->isInManualSynchList(diary()), agreed);
+    QCOMPARE(storedManualList(), agreed ? QStringList{diary()} : QStringList());
+    if (agreed) {
+        QVERIFY(m_window->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->isEnabled());
+        QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled());
+    }
 }
 
 void TestExchangeCommand::exportsByMail_data()
