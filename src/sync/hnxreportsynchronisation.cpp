@@ -405,6 +405,8 @@ QSqlQuery &HNXReportSynchronisation::statement(const QString &key, const QSqlDat
     auto found = m_statements.find(key);
     if (found == m_statements.end()) {
         auto query = std::make_shared<QSqlQuery>(db);
+        // Every reader goes through its rows once, front to back.
+        query->setForwardOnly(true);
         query->prepare(sql);
         found = m_statements.insert(key, query);
     }
