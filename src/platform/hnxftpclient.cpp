@@ -39,6 +39,8 @@ public:
     explicit HNXFtpWorker(HNXFtpClient *client) : m_client(client) {}
     ~HNXFtpWorker() override
     {
+        if (m_multi)
+            curl_multi_cleanup(m_multi);
         if (m_curl)
             curl_easy_cleanup(m_curl);
     }
@@ -61,6 +63,7 @@ private:
     int perform(const HNXFtpJob &job, HNXFtpResult &result, const char *customRequest);
 
     HNXFtpClient *m_client;
+    CURLM *m_multi = nullptr;
     CURL *m_curl = nullptr;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -229,7 +232,31 @@ int HNXFtpWorker::perform(const HNXFtpJob &job, HNXFtpResult &result, const char
         break;
     }
 
-    const CURLcode code = curl_easy_perform(c);
+    // Driven through a multi handle that is asked again every few milliseconds: with a blocking
+    // perform, a data connection still being set up when libcurl starts waiting costs a whole
+    // second, which adds up over the many small files of an album.
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    CURLcode code = CURLE_OK;
+    if (curl_multi_add_handle(m_multi, c) != CURLM_OK) {
+        code = CURLE_FAILED_INIT;
+    } else {
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running)
+                curl_multi_poll(m_multi, nullptr, 0, 10, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == c)
+                code = message->data.result;
+        }
+        curl_multi_remove_handle(m_multi, c);
+    }
     curl_slist_free_all(quote);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.response);
     if (code == CURLE_OK && job.kind == HNXFtpJob::Probe) {
