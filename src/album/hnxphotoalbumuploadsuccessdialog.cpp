@@ -27,6 +27,7 @@ HNXPhotoAlbumUploadSuccessDialog::HNXPhotoAlbumUploadSuccessDialog(QWidget *pare
     m_url->setObjectName(QStringLiteral("lineEditUrl"));
     m_url->setMinimumSize(300, 20);
     m_url->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+    m_url->setCursorPosition(0);
     row->addWidget(m_url);
     row->addStretch();
     main->addLayout(row);
