@@ -14,6 +14,8 @@ public:
     QString readPassword(const QString &key) override { return entries.value(key); }
     bool writePassword(const QString &key, const QString &password) override
     {
+        if (refuseWrites)
+            return false;
         entries.insert(key, password);
         return true;
     }
@@ -24,4 +26,5 @@ public:
     }
 
     QMap<QString, QString> entries;
+    bool refuseWrites = false;
 };

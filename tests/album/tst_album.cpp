@@ -158,6 +158,10 @@ private slots:
             << "127.0.0.1"
             << "bilder" << 1 << QStringList{"bilder.htm", "bilder_1.htm"} << "bilder_images"
             << "http://127.0.0.1/bilder.htm" << false;
+        QTest::newRow("dotted name without page suffix")
+            << "127.0.0.1"
+            << "foto.v2" << 1 << QStringList{"foto.v2.htm", "foto.v2_1.htm"} << "foto.v2_images"
+            << "http://127.0.0.1/foto.v2.htm" << false;
         QTest::newRow("two missing folders")
             << "127.0.0.1"
             << "projekte/projekt-1/fotos.html" << 2 << QStringList{"projekte/projekt-1/fotos.html"}
@@ -412,20 +416,29 @@ private slots:
     void missingInput_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("told");
         QTest::newRow("host") << "host_"
+                              << ""
                               << "Sie müssen einen Hostnamen eingeben!";
         QTest::newRow("user") << "userID_"
+                              << ""
                               << "Sie müssen eine User-ID eingeben!";
         QTest::newRow("password") << "password_"
+                                  << ""
                                   << "Sie müssen ein Passwort eingeben!";
         QTest::newRow("file name") << "filename_"
+                                   << ""
                                    << "Sie müssen einen Dateinamen eingeben!";
+        QTest::newRow("folder only") << "filename_"
+                                     << "projekte/"
+                                     << "Sie müssen einen Dateinamen eingeben!";
     }
 
     void missingInput()
     {
         QFETCH(QString, field);
+        QFETCH(QString, value);
         QFETCH(QString, told);
         ScriptedPrompt prompt;
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
@@ -433,7 +446,7 @@ private slots:
         child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
         child<QLineEdit>(&dialog, "password_")->setText(QStringLiteral("geheim"));
         child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
-        dialog.findChild<QLineEdit *>(field)->clear();
+        dialog.findChild<QLineEdit *>(field)->setText(value);
         child<QPushButton>(&dialog, "upload_")->click();
         QCOMPARE(prompt.texts(), QStringList{told});
         QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehlende Eingabe"));
@@ -503,6 +516,22 @@ private slots:
         HNXPhotoAlbumUploadDialog next(w.get(), document(), {2});
         QCOMPARE(child<QLineEdit>(&next, "password_")->text(), shownNext);
         QCOMPARE(child<QCheckBox>(&next, "rememberPassword_")->isChecked(), remember);
+    }
+
+    // A keyring that refuses the password is told of; the upload goes on.
+    void keyringRefuses()
+    {
+        m_store->refuseWrites = true;
+        HNXSettingKeys::photoAlbumRemember.setValue(true);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        prompt.answer(1); // "Beenden" in the success dialog
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        QCOMPARE(prompt.messages().first().text,
+                 QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."));
+        QVERIFY(m_store->entries.isEmpty());
+        QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
     }
 
     // The album command builds an album from the chosen layout and opens it; a script error is
