@@ -1,5 +1,6 @@
 #include "ftpserver.h"
 #include "hnxdocument.h"
+#include "hnxftphandler.h"
 #include "hnxmainwindow.h"
 #include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
@@ -516,6 +517,65 @@ private slots:
         HNXPhotoAlbumUploadDialog next(w.get(), document(), {2});
         QCOMPARE(child<QLineEdit>(&next, "password_")->text(), shownNext);
         QCOMPARE(child<QCheckBox>(&next, "rememberPassword_")->isChecked(), remember);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("nothing running") << false << 0 << int(QDialog::Accepted);
+        QTest::newRow("running, kept") << true << int(QMessageBox::No) << -1;
+        QTest::newRow("running, stopped") << true << int(QMessageBox::Yes) << int(QDialog::Rejected);
+    }
+
+    // "Beenden" closes at once while nothing runs, and during a transfer only after the question.
+    void closing()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QTcpServer silent; // takes the connection and never answers: the attempt stays running
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HNXSettingKeys::ftpPort.setValue(silent.serverPort());
+        HNXSettingKeys::ftpTimeout.setValue(30);
+        ScriptedPrompt prompt;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        if (running) {
+            child<QLineEdit>(&dialog, "host_")->setText(QStringLiteral("127.0.0.1"));
+            child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
+            child<QLineEdit>(&dialog, "password_")->setText(QStringLiteral("geheim"));
+            child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
+            child<QPushButton>(&dialog, "upload_")->click();
+            QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 10000));
+            prompt.answer(answer);
+        }
+        child<QPushButton>(&dialog, "closeDialog_")->click();
+        QCOMPARE(prompt.texts(),
+                 running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"} : QStringList());
+        if (result < 0) {
+            QVERIFY(finished.isEmpty());
+            QVERIFY(!child<QPushButton>(&dialog, "upload_")->isEnabled());
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.first().first().toInt(), result);
+        }
+    }
+
+    // A page that cannot be read is refused before anything is queued.
+    void unreadablePage()
+    {
+        HNXFtpHandler ftp;
+        QSignalSpy errors(&ftp, &HNXFtpHandler::ftpError);
+        ftp.setHost(QStringLiteral("ftp://127.0.0.1"));
+        ftp.connectAndLogin();
+        QVERIFY(!ftp.putFile(m_dir.filePath(QStringLiteral("fehlt.html")), QStringLiteral("fotos.html")));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().first().toString().startsWith(
+            QStringLiteral("Temporäre HTML-Datei konnte nicht geöffnet werden.\nFotoalbum konnte nicht erstellt")));
+        QVERIFY(!ftp.hasSession());
     }
 
     // A keyring that refuses the password is told of; the upload goes on.
