@@ -36,8 +36,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // successor diary
     "actionExportMasterData", "actionFileSizeWarning",
-    // photo album
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace
