@@ -785,6 +785,11 @@ bool HNXEntryWidget::actionAskForSubmit()
         return true;
     // The field being edited loses the focus and so hands its text to the model.
     setFocus(Qt::OtherFocusReason);
+    // A field whose focus went to its suggestion pop-up never handed its text over: write the
+    // form's fields now. Only values that differ from the report's row are written, so untouched
+    // fields keep what they hold.
+    if (!isRowLocked(currentRow))
+        mapper->submit();
     return !modified || actionSubmit();
 }
 

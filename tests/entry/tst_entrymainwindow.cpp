@@ -1,5 +1,7 @@
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
@@ -14,6 +16,7 @@
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -437,6 +440,42 @@ private slots:
         emit search->entryClicked(9999, QStringLiteral("Graupel"), false, false);
         flush();
         QCOMPARE(editor->currentEntryId(), first);
+    }
+
+    // Text typed while the field's suggestions are open is written when the user clicks another
+    // report in the list; fields that were not touched keep their empty value (NULL).
+    void typingWithSuggestionsOpenSurvivesAClickInTheList()
+    {
+        const int first = editor->currentEntryId();
+        trigger("actionEntryNew");
+        const int second = editor->currentEntryId();
+        tap(first);
+        QCOMPARE(editor->currentEntryId(), first);
+        QVERIFY(document->modelEntryAll()->submitAllLogged());
+        QVERIFY(QSqlQuery(HNXDocument::database())
+                    .exec(QStringLiteral("UPDATE entry SET notice = NULL WHERE id = %1").arg(first)));
+        document->modelEntryAll()->select();
+        editor->actionGoto(document->modelEntryAll()->rowById(first));
+        flush();
+
+        auto *edit = editor->findChild<HNXCompleterLineEdit *>(QStringLiteral("entrydataEnvWeather2"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(edit, QStringLiteral("Nies"));
+        QVERIFY(edit->completer() && edit->completer()->popup()->isVisible());
+        // Through the window system, as a real click: the open pop-up sees it first.
+        const QPoint point = listTable()->viewport()->mapTo(window.get(), listPoint(second));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        flush();
+        if (editor->currentEntryId() != second) // the click only closed the pop-up
+            tap(second);
+        QCOMPARE(editor->currentEntryId(), second);
+        QCOMPARE(stored(QStringLiteral("env_weather2"), first), QStringLiteral("Nies"));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT notice IS NULL FROM entry WHERE id = %1").arg(first)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
     }
 
     // An edit survives moving away and back, saving and opening the file again.
