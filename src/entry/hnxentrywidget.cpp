@@ -786,10 +786,10 @@ bool HNXEntryWidget::actionAskForSubmit()
     // The field being edited loses the focus and so hands its text to the model.
     setFocus(Qt::OtherFocusReason);
     // A field whose focus went to its suggestion pop-up never handed its text over: write the
-    // form's fields now. Only values that differ from the report's row are written, so untouched
-    // fields keep what they hold.
+    // texts typed into the form now. Only texts that differ from the report's row are written,
+    // so untouched fields keep what they hold (a NULL stays NULL, a time keeps its stored form).
     if (!isRowLocked(currentRow))
-        mapper->submit();
+        mapper->submitChangedTexts();
     return !modified || actionSubmit();
 }
 

@@ -60,6 +60,22 @@ private:
         return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
     }
 
+    // A report's row as SQLite holds it (quote() shows NULLs and types), but for some columns.
+    QString storedRow(int id, const QStringList &except) const
+    {
+        QStringList columns;
+        QSqlQuery info(HNXDocument::database());
+        info.exec(QStringLiteral("PRAGMA table_info(entry)"));
+        while (info.next())
+            if (!except.contains(info.value(1).toString()))
+                columns << QStringLiteral("'%1=' || quote(%1)").arg(info.value(1).toString());
+        QSqlQuery query(HNXDocument::database());
+        query.exec(QStringLiteral("SELECT %1 FROM entry WHERE id = %2")
+                       .arg(columns.join(QStringLiteral(" || ' ' || ")))
+                       .arg(id));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
     QString shownNumber() const
     {
         const int row = editor->currentEntryRow();
@@ -447,8 +463,11 @@ private slots:
     void typingWithSuggestionsOpenSurvivesAClickInTheList()
     {
         const int first = editor->currentEntryId();
+        // Leaving a report without typing writes nothing into it, its times included.
+        const QString untouched = storedRow(first, {});
         trigger("actionEntryNew");
         const int second = editor->currentEntryId();
+        QCOMPARE(storedRow(first, {}), untouched);
         tap(first);
         QCOMPARE(editor->currentEntryId(), first);
         QVERIFY(document->modelEntryAll()->submitAllLogged());
@@ -458,6 +477,10 @@ private slots:
         editor->actionGoto(document->modelEntryAll()->rowById(first));
         flush();
 
+        // The times: every submit of the form stores them as the editor shows them, to the minute.
+        const QStringList written{QStringLiteral("env_weather2"), QStringLiteral("inspection_time_from"),
+                                  QStringLiteral("inspection_time_to"), QStringLiteral("env_time")};
+        const QString before = storedRow(first, written);
         auto *edit = editor->findChild<HNXCompleterLineEdit *>(QStringLiteral("entrydataEnvWeather2"));
         QVERIFY(edit);
         edit->setFocus();
@@ -472,10 +495,9 @@ private slots:
             tap(second);
         QCOMPARE(editor->currentEntryId(), second);
         QCOMPARE(stored(QStringLiteral("env_weather2"), first), QStringLiteral("Nies"));
-        QSqlQuery query(HNXDocument::database());
-        QVERIFY(query.exec(QStringLiteral("SELECT notice IS NULL FROM entry WHERE id = %1").arg(first)));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toInt(), 1);
+        // Every other column is stored exactly as before, NULL and the form of times included.
+        QCOMPARE(storedRow(first, written), before);
+        QVERIFY(before.contains(QStringLiteral("notice=NULL")));
     }
 
     // An edit survives moving away and back, saving and opening the file again.
