@@ -49,9 +49,12 @@ signals:
 
 public slots:
     int exec() override;
+    // OK closes the window only once everything was stored.
+    void accept() override;
     void slotDocumentOpened(HNXDocument *document);
     void slotDocumentClosed(HNXDocument *document);
-    void actionSubmit();
+    // False when the diary refused a row (the user was told).
+    bool actionSubmit();
     void actionRevert();
     void slot_rehighlight();
     void slot_tabChanged(int index);

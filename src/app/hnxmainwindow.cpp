@@ -366,7 +366,7 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists joins here with their part.
+    syncCompleterTexts();
     offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;

@@ -73,6 +73,17 @@ public:
 
     HNXDocument *currentDocumentObject() const { return document; }
 
+    // --- Word lists shared with the mobile app through Completer.xml (hnxmainwindow_wordlists.cpp) ---
+    // Results are ignored by the callers; false: nothing was exchanged (no app folder, an unreadable
+    // file, a failed write).
+    bool syncCompleterTexts();
+    bool exportCompleterTexts(const QString &appFolder);
+    bool importCompleterTexts(const QString &appFolder);
+    bool createCompleterExchangeFile();
+    bool removeCompleterExchangeFile();
+    QDateTime lastSyncCompleter() const;
+    void setLastSyncCompleter(const QDateTime &time);
+
     // --- Dropbox synchronisation (hnxmainwindow_dropbox*.cpp) ---
     // The Dropbox folder: 0 found (*folder set), 1 none (the user was told and may have switched
     // synchronisation off for every diary).
@@ -381,6 +392,13 @@ private:
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).
     void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);
+    // The app folder when the Dropbox folder is found (and, with mustExist, the app folder
+    // exists); empty otherwise. Asks nothing.
+    QString completerAppFolder(bool mustExist = true);
+    // Entries the open fields learnt go to the settings before an exchange; after a merge the
+    // fields read their lists anew, so that a field's next write does not undo the merge.
+    void storeFieldCompleters();
+    void reloadFieldCompleters();
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);

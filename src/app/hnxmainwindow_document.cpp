@@ -132,7 +132,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
                 return 2;
             }
-            // Exchanging the word lists with the Dropbox folder joins here with their part.
+            syncCompleterTexts();
             if (dropboxStep) {
                 if (finishDropboxSave(current, dropboxCopy, choice) == 2)
                     return 2;
@@ -202,7 +202,7 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
                                 tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
         return 2;
     }
-    // Exchanging the word lists with the Dropbox folder joins here with their part.
+    syncCompleterTexts();
     const bool imported = importPendingDropboxFiles(appFolder);
     if (!skipRecentList)
         addToRecentFileList(document->filepath());
@@ -246,7 +246,7 @@ bool HNXMainWindow::newDocument()
         return false;
     if (document->create()) {
         setDropboxActions(false);
-        // Exchanging the word lists with the Dropbox folder joins here with their part.
+        syncCompleterTexts();
         return true;
     }
     HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));

@@ -101,9 +101,11 @@ CMfPrintout::CMfPrintout(QObject *parent, const QString &title)
 
 CMfPrintout::~CMfPrintout()
 {
+    // Only the PDF folder changes during a run; writing the whole configuration would put back
+    // values that were changed meanwhile (a settings import, the print dialogs).
     CMfConfig *config = CMfConfig::instance();
     config->pdfDirectory = pdfFolder;
-    config->save();
+    config->savePdfDirectory();
     // A run that did not finish leaves nothing behind and opens nothing.
     if (printer)
         discardOutput();
@@ -181,6 +183,7 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         paperRect = printer->paperRect(QPrinter::DevicePixel).toRect();
         pageFiles.clear();
         previewPageCounter = 0;
+        failedPreviewPage.clear();
         previewDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/preview-XXXXXX"));
         if (!previewDir->isValid())
             return false;
@@ -346,8 +349,11 @@ bool CMfPrintout::savePreviewPage()
         painter.drawImage(borderX / 2, borderY / 2, scaled);
     }
     QFile::remove(path);
-    if (!picture.save(path))
+    if (!picture.save(path)) {
+        if (failedPreviewPage.isEmpty())
+            failedPreviewPage = path;
         return false;
+    }
     pageFiles << path;
     return true;
 }
@@ -414,6 +420,15 @@ void CMfPrintout::finishOutput()
     case OutputPreview:
         if (previewPagePending)
             savePreviewPage();
+        // A preview with a page missing would show the wrong pages under the right numbers.
+        if (!failedPreviewPage.isEmpty()) {
+            HNXPrompt::critical(nullptr, tr("Fehler"),
+                                tr("Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite\n%1\nnicht "
+                                   "gespeichert werden konnte.")
+                                    .arg(failedPreviewPage));
+            pageFiles.clear();
+            return;
+        }
         showPreview();
         outputFinished = true;
         break;

@@ -162,6 +162,8 @@ private:
     // Preview pages are numbered over the whole run, not by pageNumber.
     int previewPageCounter = 0;
     bool previewPagePending = false;
+    // The first preview page that could not be written; the run then shows no preview.
+    QString failedPreviewPage;
     bool waitCursorSet = false;
     // The PDF is written beside its target under a temporary name and renamed when it is done.
     QString pdfPartFile;

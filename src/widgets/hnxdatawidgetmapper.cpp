@@ -77,6 +77,25 @@ bool HNXDataWidgetMapper::submit()
     return commitRow(m_currentRow);
 }
 
+bool HNXDataWidgetMapper::submitChangedTexts()
+{
+    const int row = currentRow();
+    if (row == -1)
+        return false;
+    const QMap<int, QPointer<QWidget>> bound = widgets;
+    for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
+        QWidget *w = it.value();
+        const QByteArray property = propertyNames.value(it.key());
+        if (!w || (property != "text" && property != "plainText"))
+            continue;
+        const QString text = w->property(property.constData()).toString();
+        const QModelIndex index = model->index(row, it.key());
+        if (index.data(Qt::EditRole).toString() != text)
+            model->setData(index, text, Qt::EditRole);
+    }
+    return true;
+}
+
 bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
 {
     if (!isValidRow(row))

@@ -35,6 +35,9 @@ public:
     SubmitPolicy submitPolicy() const { return m_submitPolicy; }
     void setSubmitPolicy(SubmitPolicy policy) { m_submitPolicy = policy; }
     bool submit();
+    // Writes only the bound text fields ("text", "plainText") whose text differs from the row's,
+    // a NULL in the row counting as empty text: what the user typed, and nothing else.
+    bool submitChangedTexts();
 
 signals:
     void currentRowChanged(int row);
