@@ -322,6 +322,9 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
         return;
     }
     // The new diary starts empty: without the first report and the default persons of a new diary.
+    // The editor lets go of the report first, so that nothing of it is written back later.
+    ui.widgetEntry->actionRevert();
+    ui.widgetEntry->actionToInvalid();
     document->removeEntry(0);
     if (HNXSqlTableModel *persons = document->modelCompany1()) {
         persons->removeRows(0, persons->rowCount());

@@ -284,6 +284,30 @@ private slots:
         QVERIFY(!startEnabled());
     }
 
+    // An exchange file of a diary this computer does not know: a new diary in the folder the user
+    // picks, without the new diary's first report, registered, with the report imported and the
+    // exchange file gone.
+    void firstImportOfExchangeFile()
+    {
+        const QString exchange = remote(QStringLiteral("Neu.2024-05-06T17-45-09.mfx"));
+        QVERIFY(makeExchangeFile(exchange, QStringLiteral("Neu.mf2"), QStringLiteral("007")));
+        const QString target = box->root.filePath(QStringLiteral("work"));
+        QDir().mkpath(target);
+        Prompt prompt;
+        prompt.answerFile(exchange);
+        prompt.answerFile(target);
+        w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        const QString diary = target + QStringLiteral("/Neu.mf2");
+        QVERIFY2(w->isInSyncFileList(diary), qPrintable(prompt.allTexts()));
+        QCOMPARE(w->currentDocumentObject()->filepath(), diary);
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number || ':' || progress FROM entry;")).trimmed(),
+                 QStringLiteral("007:vom Handy"));
+        QCOMPARE(readAll(remote(QStringLiteral("Neu.mf2"))), readAll(diary));
+        QVERIFY(!QFileInfo::exists(exchange));
+        QVERIFY(!startEnabled());
+        QVERIFY(stopEnabled());
+    }
+
     void firstImportRefusals_data()
     {
         QTest::addColumn<QString>("chosen");
