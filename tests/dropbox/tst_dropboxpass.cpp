@@ -261,6 +261,22 @@ private slots:
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
+    // A diary open in a running program is never overwritten; it stays registered.
+    void openDiaryIsNotOverwritten()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        const QByteArray mine = readAll(local());
+        QVERIFY(writeFile(remote(), "newer from the app"));
+        QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        Prompt prompt;
+        QCOMPARE(w->syncFile(local(), box->appFolder), -7);
+        QCOMPARE(prompt.count(QStringLiteral("Die Zieldatei ist momentan zur Bearbeitung geöffnet.")), 1);
+        QCOMPARE(readAll(local()), mine);
+        QVERIFY(w->isInSyncFileList(local()));
+        QVERIFY(w->currentDocumentObject()->isValid());
+    }
+
     // Missing files and a missing last synchronisation: the pass unregisters those diaries and
     // lists them; the user decides about an orphaned Dropbox copy.
     void passUnregisters()
