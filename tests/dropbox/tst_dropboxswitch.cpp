@@ -81,6 +81,33 @@ private slots:
         QCOMPARE(prompt.count(QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
     }
 
+    void largeDiary_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("200,999,999 bytes") << qint64(200999999) << false;
+        QTest::newRow("201,000,000 bytes") << qint64(201000000) << true;
+    }
+
+    // Above 200 MB (of 1,000,000 bytes) the copy shows its notice and the last box names the size.
+    void largeDiary()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, large);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(QFile::resize(local(), bytes));
+        Prompt prompt;
+        QVERIFY(w->enableDropboxSync(false));
+        QCOMPARE(QFileInfo(remote()).size(), bytes);
+        int notices = 0;
+        for (const HNXMessageRequest &r : prompt.messages())
+            if (r.kind == HNXMessageRequest::Notice &&
+                r.text == QStringLiteral("Das Dokument wird in den Dropbox-Ordner kopiert."))
+                ++notices;
+        QCOMPARE(notices, large ? 1 : 0);
+        QCOMPARE(prompt.count(QStringLiteral("(Dateigröße: 201 MB)")), large ? 1 : 0);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("scenario");
