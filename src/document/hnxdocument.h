@@ -91,6 +91,8 @@ public:
     // Unsaved edits are tracked by g_documentModified, not here.
     bool isModified() const { return true; }
     bool isSampleProject() const { return sampleProject; }
+    // Opening extended the file's structure (newer tables or columns); cleared by the next save.
+    bool isStructureExtended() const { return structureExtended; }
     // SQLite found the diary damaged: the user is told once per opening (with the backups beside
     // the diary), and from then on nothing is saved over the diary or its backups.
     void noteDamage();

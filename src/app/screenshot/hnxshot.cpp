@@ -36,6 +36,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include "hnxsynclistdialog.h"
+#include "hnxsyncshorthelpdialog.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -247,5 +249,21 @@ int main(int argc, char *argv[])
 
     g_mainWindow = nullptr;
     window.closeDocument(false);
+    // The Dropbox synchronisation's list and short help.
+    window.addToSyncFileList(QDir::home().filePath(QStringLiteral("Baustelle Nord.mf2")), QDateTime::currentDateTime());
+    HNXSyncListDialog syncList(&window);
+    syncList.mainWindow = &window;
+    syncList.show();
+    settle(200);
+    ok = syncList.grab().save(out.filePath(QStringLiteral("dialog-sync-list.png"))) && ok;
+    syncList.hide();
+    window.clearSyncFileList(false);
+    HNXSyncShortHelpDialog shortHelp(&window);
+    shortHelp.setWindowTitle(QObject::tr("Kurzanleitung Dropbox Synchronisation"));
+    shortHelp.setText(HNXSyncShortHelpDialog::mobileText());
+    shortHelp.show();
+    settle(200);
+    ok = shortHelp.grab().save(out.filePath(QStringLiteral("dialog-sync-help.png"))) && ok;
+    shortHelp.hide();
     return ok ? 0 : 1;
 }
