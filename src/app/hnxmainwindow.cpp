@@ -35,7 +35,7 @@ const char *const CommandsOfMissingSubsystems[] = {
     // Dropbox and manual synchronisation, exchange-file import, successor diary
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
+    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB",
     // photo album, mail
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
 };

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QSqlDatabase>
 #include <QStringList>
 
 class HNXDocument;
@@ -67,6 +68,14 @@ public:
     void openFileNamedAtStart(const QString &path, bool exchangeImport);
 
     HNXDocument *currentDocumentObject() const { return document; }
+
+    // Successor diary (hnxmainwindow_successor.cpp). copyTableData copies the rows of a table of
+    // the open diary that condition (a fixed SQL fragment) selects into the same table of target;
+    // asText writes every value as text and NULL as an empty text. writeSuccessorDatabase fills
+    // target (configured, not open) with the successor of the open diary. Failures are reported.
+    bool copyTableData(QSqlDatabase target, QString table, QString condition, bool asText = false);
+    bool writeSuccessorDatabase(QSqlDatabase target);
+    QString exportedToPath(bool *found);
 
     // Recent files
     void addToRecentFileList(const QString &path);
@@ -225,6 +234,9 @@ public slots:
     void on_actionHelpHints_triggered();
     void on_actionShowWelcomePage_triggered();
     void on_actionSettingsLanguage_triggered();
+    // Successor diary and the file-size limit (hnxmainwindow_successor.cpp).
+    void on_actionExportMasterData_triggered();
+    void on_actionFileSizeWarning_triggered();
 
 public:
     // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
@@ -240,6 +252,8 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // The notice for a large diary just opened from path, with the offer of a successor diary.
+    void showFileSizeNotice(const QString &path);
     // The tips dialog, the welcome page and the language dialog (hnxmainwindow_frame.cpp).
     void createFrameDialogs();
     // Printing daily reports (hnxmainwindow_print.cpp).

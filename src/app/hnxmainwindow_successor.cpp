@@ -1,0 +1,193 @@
+// The successor diary: the master data of the open diary copied into a new file that continues
+// the project, the notice that suggests it for a large diary, and the dialog of its size limit.
+
+#include "hnxdocument.h"
+#include "hnxfilesizeconfigdialog.h"
+#include "hnxfilesizedialog.h"
+#include "hnxmainwindow.h"
+#include "hnxprompt.h"
+#include "hnxsafefile.h"
+#include "hnxsettingkeys.h"
+#include "hnxsizes.h"
+#include "hnxsuccessordiary.h"
+#include "hnxtablecopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace
+{
+const char *const SuccessorConnection = "EXPORTDOC";
+
+// The same file, however the two paths spell it.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+} // namespace
+
+bool HNXMainWindow::copyTableData(QSqlDatabase target, QString table, QString condition, bool asText)
+{
+    const HNXTableCopy::Result result = HNXTableCopy::copyTable(
+        HNXDocument::database(), target, table, condition, asText ? HNXTableCopy::AsText : HNXTableCopy::KeepTypes);
+    if (!result.ok && !result.error.isEmpty())
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), result.error);
+    return result.ok;
+}
+
+bool HNXMainWindow::writeSuccessorDatabase(QSqlDatabase target)
+{
+    const HNXSuccessorDiary::Outcome outcome = HNXSuccessorDiary::write(document, target);
+    if (outcome.failure == HNXSuccessorDiary::SqlFailure)
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), outcome.error);
+    else if (outcome.failure == HNXSuccessorDiary::ExportFailure)
+        HNXPrompt::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+    return outcome.ok();
+}
+
+QString HNXMainWindow::exportedToPath(bool *found)
+{
+    *found = document->hasExportedTo();
+    return *found ? document->exportedTo() : QString();
+}
+
+void HNXMainWindow::on_actionFileSizeWarning_triggered()
+{
+    HNXFileSizeConfigDialog dialog(this);
+    dialog.exec();
+}
+
+void HNXMainWindow::showFileSizeNotice(const QString &path)
+{
+    if (document->noFileSizeWarning() != 0 || document->hasExportedTo())
+        return;
+    const qint64 size = QFileInfo(path).size() / HnxBytesPerMB;
+    if (size <= HNXSettingKeys::fileSizeLimit.toInt())
+        return;
+    HNXFileSizeDialog notice(this, tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, "
+                                      "indem Sie die Stammdaten exportieren.")
+                                       .arg(size));
+    notice.exec();
+    if (notice.dontShowAgain) {
+        document->setNoFileSizeWarning();
+        saveDocument(false, true);
+    }
+    if (notice.exportChosen)
+        on_actionExportMasterData_triggered();
+}
+
+void HNXMainWindow::on_actionExportMasterData_triggered()
+{
+    const QString title = tr("Stammdaten Export");
+    if (!document->isValid() || !ui.widgetEntry->actionAskForSubmit())
+        return;
+    if (document->isSampleProject()) {
+        HNXPrompt::warning(this, title, tr("Ein Stammdaten-Export ist für das Musterprojekt nicht möglich."));
+        return;
+    }
+    // An untitled diary has no file to name as the predecessor: it is saved under a name first.
+    if (document->isNew()) {
+        if (HNXPrompt::question(this, tr("Hinweis"),
+                                tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der "
+                                   "Stammdaten fortsetzen?"),
+                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
+            saveDocument(false, true) != 0)
+            return;
+    }
+    const QString path = document->filepath();
+    if (!QFileInfo(path).isWritable()) {
+        HNXPrompt::warning(this, title,
+                           tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda die "
+                              "Datei %1 schreibgeschützt ist.")
+                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // The exchange files of a Dropbox-synchronised diary that wait in the app folder are imported
+    // here once the Dropbox synchronisation is part of the program.
+
+    if (document->olderFileFormat()) {
+        if (HNXPrompt::warning(this, title,
+                               tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
+                                  "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                  "bearbeiten.\n\nVorgang fortsetzen?"),
+                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+        document->setOlderFileFormat(false);
+        const int result = document->save(QString());
+        if (result == 2)
+            HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+        if (result != 0) {
+            document->setOlderFileFormat(true);
+            return;
+        }
+        g_documentModified = false;
+        // A Dropbox-synchronised diary renews its master-data file in the app folder here once the
+        // Dropbox synchronisation is part of the program.
+    }
+
+    bool found = false;
+    const QString earlier = exportedToPath(&found);
+    if (found && HNXPrompt::question(this, tr("Hinweis"),
+                                     tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der "
+                                        "Stammdaten fortsetzen?")
+                                         .replace(QLatin1String("%0"), QDir::toNativeSeparators(earlier)),
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (g_documentModified &&
+        HNXPrompt::question(this, tr("Hinweis"),
+                            tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
+                               "fortsetzen?"),
+                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    const QString target =
+        HNXPrompt::getSaveFileName(this, title, QFileInfo(path).absolutePath(), tr("Merkfolio (*.mf2)"));
+    if (target.isEmpty())
+        return;
+    if (sameFile(target, path)) {
+        HNXPrompt::critical(this, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
+        return;
+    }
+
+    // Built in the document's private folder, then copied beside the target and renamed over it:
+    // the target is the old file or the whole successor, never half of one.
+    const QString temp = document->getFreeTempFile(QString());
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(SuccessorConnection));
+        db.setDatabaseName(temp);
+        written = writeSuccessorDatabase(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(SuccessorConnection));
+    if (written && !HNXSafeFile::replaceWithCopy(temp, target)) {
+        HNXPrompt::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        written = false;
+    }
+    QFile::remove(temp);
+    if (!written)
+        return;
+
+    // Only a successor that reached its place is named in the predecessor.
+    if (!document->setExportedTo(target)) {
+        HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+        return;
+    }
+    if (saveDocument(false, true) != 0)
+        return;
+
+    const QString oldPath = document->filepath();
+    // Offering to move the Dropbox synchronisation from oldPath to the successor joins here with
+    // the Dropbox synchronisation.
+    closeDocument(false);
+    openDocument(target, true, true);
+    // A predecessor on the manual synchronisation list hands its place on to the successor here
+    // once that list is part of the program.
+    Q_UNUSED(oldPath)
+}
