@@ -333,18 +333,23 @@ private slots:
     void failedSuccessorLeavesNothing_data()
     {
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
         QTest::newRow("read-only folder") << "readonly"
+                                          << "Fehler"
                                           << "Export-Datenbank konnte nicht erstellt werden!";
         QTest::newRow("missing folder") << "missing"
+                                        << "Fehler"
                                         << "Export-Datenbank konnte nicht erstellt werden!";
         QTest::newRow("a statement fails half-way") << "sql"
+                                                    << "SQL Error"
                                                     << "company";
     }
 
     void failedSuccessorLeavesNothing()
     {
         QFETCH(QString, failure);
+        QFETCH(QString, title);
         QFETCH(QString, message);
         const QString predecessor = openPredecessor();
         QVERIFY(!predecessor.isEmpty());
@@ -376,6 +381,7 @@ private slots:
             makeWritable(folder);
 
         QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, title);
         QVERIFY2(prompt.messages().first().text.contains(message), qPrintable(prompt.messages().first().text));
         QVERIFY(!QFile::exists(target));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -6,31 +6,32 @@
 // Usage: hnxshot <folder>
 
 #include "hnxbackupconfigdialog.h"
-#include "hnxexchangesettingsdialog.h"
-#include "hnxlanguagewidget.h"
-#include "hnxtipswidget.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportmfodialog.h"
 #include "hnxcompanyimportselectdialog.h"
+#include "hnxexchangesettingsdialog.h"
 #include "hnxexportoptionsdialog.h"
+#include "hnxfilesizeconfigdialog.h"
+#include "hnxfilesizedialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
-#include "hnxmainwindow.h"
-#include "hnxprojectdatawidget.h"
 #include "hnximageexportselectordialog.h"
 #include "hnximagefileformatdialog.h"
+#include "hnxlanguagewidget.h"
 #include "hnxmainwindow.h"
 #include "hnxphotomanagerwidget.h"
+#include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
 #include "hnxstartup.h"
+#include "hnxtipswidget.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,6 +97,20 @@ int main(int argc, char *argv[])
     settle(200);
     ok = backup.grab().save(out.filePath(QStringLiteral("dialog-backups.png"))) && ok;
     backup.hide();
+    HNXFileSizeConfigDialog sizeLimit(&window);
+    sizeLimit.show();
+    settle(200);
+    ok = sizeLimit.grab().save(out.filePath(QStringLiteral("dialog-file-size-limit.png"))) && ok;
+    sizeLimit.hide();
+    HNXFileSizeDialog sizeNotice(
+        &window, QCoreApplication::translate("HNXMainWindow", "Diese Datei hat eine Größe von %1 MB.\nSie können "
+                                                              "eine Folgedatei anlegen, indem Sie die Stammdaten "
+                                                              "exportieren.")
+                     .arg(123));
+    sizeNotice.show();
+    settle(200);
+    ok = sizeNotice.grab().save(out.filePath(QStringLiteral("dialog-file-size-notice.png"))) && ok;
+    sizeNotice.hide();
     HNXFotoConfigDialog photos(&window);
     photos.show();
     settle(200);
