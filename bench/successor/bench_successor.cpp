@@ -7,7 +7,6 @@
 
 #include "hnxdocument.h"
 #include "hnxprompt.h"
-#include "hnxsafefile.h"
 #include "hnxsuccessordiary.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -156,18 +154,8 @@ int main(int argc, char *argv[])
     QList<double> ours, bound;
     for (int i = 0; i < rounds; ++i) {
         const QString target = work.filePath(QStringLiteral("Folge%1.mf2").arg(i));
-        const QString temp = document.getFreeTempFile(QString());
         timer.restart();
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("EXPORTDOC"));
-            db.setDatabaseName(temp);
-            ok = HNXSuccessorDiary::write(&document, db).ok();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("EXPORTDOC"));
-        ok = ok && HNXSafeFile::replaceWithCopy(temp, target);
-        QFile::remove(temp);
+        const bool ok = HNXSuccessorDiary::writeFile(&document, target).ok();
         ours << seconds(timer);
         if (!ok) {
             std::fprintf(stderr, "bench_successor: the successor was not written\n");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "hnxsuccessordiary.h"
 #include "ui_hnxmainwindow.h"
 
 #include <QDate>
@@ -254,6 +255,8 @@ private:
     void disableCommandsOfMissingSubsystems();
     // The notice for a large diary just opened from path, with the offer of a successor diary.
     void showFileSizeNotice(const QString &path);
+    // Tells the user why a successor could not be written; false then.
+    bool reportSuccessorOutcome(const HNXSuccessorDiary::Outcome &outcome);
     // The tips dialog, the welcome page and the language dialog (hnxmainwindow_frame.cpp).
     void createFrameDialogs();
     // Printing daily reports (hnxmainwindow_print.cpp).

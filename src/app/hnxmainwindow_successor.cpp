@@ -6,21 +6,16 @@
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
-#include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxsizes.h"
 #include "hnxsuccessordiary.h"
 #include "hnxtablecopy.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 
 namespace
 {
-const char *const SuccessorConnection = "EXPORTDOC";
-
 // The same file, however the two paths spell it.
 bool sameFile(const QString &a, const QString &b)
 {
@@ -42,7 +37,11 @@ bool HNXMainWindow::copyTableData(QSqlDatabase target, QString table, QString co
 
 bool HNXMainWindow::writeSuccessorDatabase(QSqlDatabase target)
 {
-    const HNXSuccessorDiary::Outcome outcome = HNXSuccessorDiary::write(document, target);
+    return reportSuccessorOutcome(HNXSuccessorDiary::write(document, target));
+}
+
+bool HNXMainWindow::reportSuccessorOutcome(const HNXSuccessorDiary::Outcome &outcome)
+{
     if (outcome.failure == HNXSuccessorDiary::SqlFailure)
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), outcome.error);
     else if (outcome.failure == HNXSuccessorDiary::ExportFailure)
@@ -155,23 +154,7 @@ void HNXMainWindow::on_actionExportMasterData_triggered()
         return;
     }
 
-    // Built in the document's private folder, then copied beside the target and renamed over it:
-    // the target is the old file or the whole successor, never half of one.
-    const QString temp = document->getFreeTempFile(QString());
-    bool written = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(SuccessorConnection));
-        db.setDatabaseName(temp);
-        written = writeSuccessorDatabase(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(SuccessorConnection));
-    if (written && !HNXSafeFile::replaceWithCopy(temp, target)) {
-        HNXPrompt::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
-        written = false;
-    }
-    QFile::remove(temp);
-    if (!written)
+    if (!reportSuccessorOutcome(HNXSuccessorDiary::writeFile(document, target)))
         return;
 
     // Only a successor that reached its place is named in the predecessor.

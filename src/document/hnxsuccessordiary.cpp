@@ -2,6 +2,7 @@
 
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxsafefile.h"
 #include "hnxsqltransaction.h"
 #include "hnxtablecopy.h"
 
@@ -182,5 +183,30 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlD
         outcome = addDraftReport(document, target);
     if (outcome.ok() && !transaction.commit())
         outcome = sqlFailure(transaction.error().text());
+    return outcome;
+}
+
+HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, const QString &targetPath)
+{
+    const QString temp = HNXSafeFile::createTemporary(targetPath);
+    if (temp.isEmpty())
+        return exportFailure();
+    const QString connection = QStringLiteral("EXPORTDOC");
+    Outcome outcome;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(temp);
+        outcome = write(document, db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (outcome.ok() && !HNXSafeFile::renameOver(temp, targetPath))
+        outcome = exportFailure();
+    if (!outcome.ok()) {
+        QFile::remove(temp);
+        QFile::remove(temp + QStringLiteral("-journal"));
+        return outcome;
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(targetPath));
     return outcome;
 }

@@ -34,4 +34,8 @@ public:
 
     // target: a connection configured with its file name, not open yet.
     static Outcome write(HNXDocument *document, QSqlDatabase target);
+    // Writes the successor beside targetPath under a private name (connection "EXPORTDOC") and
+    // renames it over targetPath when complete: targetPath is then the old file or the whole
+    // successor, never part of one, and a failure leaves nothing behind.
+    static Outcome writeFile(HNXDocument *document, const QString &targetPath);
 };
