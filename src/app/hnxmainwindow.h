@@ -16,6 +16,7 @@ class HNXEntryListWidget;
 class HNXHelpWindow;
 class HNXTipsWidget;
 class HNXLanguageWidget;
+class HNXMailDialog;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class QBitArray;
@@ -191,6 +192,9 @@ public slots:
     void on_actionFilePrintEntries_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+    // E-mail of a report (hnxmainwindow_mail.cpp).
+    void on_actionEntrySendAsEmail_triggered();
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
 
     // List printouts across the reports (hnxmainwindow_lists.cpp).
     void on_actionMangelListe_triggered();
@@ -283,6 +287,9 @@ private:
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
     void setupPrintLists();
+    // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
+    void setupMail();
+    void mailEntryOfRow(int row);
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
@@ -307,6 +314,7 @@ private:
     HNXTipsWidget *tipsWidget = nullptr;
     HNXTipsWidget *welcomePageWidget = nullptr;
     HNXLanguageWidget *languageWidget = nullptr;
+    HNXMailDialog *mailDialog = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 
