@@ -436,6 +436,39 @@ private slots:
         QVERIFY(!doc()->hasExportedTo());
     }
 
+    void untitledDiaryIsSavedFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("No: nothing is saved or written") << int(QMessageBox::No) << false;
+        QTest::newRow("Yes: saved under a name, then the successor") << int(QMessageBox::Yes) << true;
+    }
+
+    void untitledDiaryIsSavedFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        QVERIFY(doc()->isNew());
+        const QString predecessor = tmp.filePath(QStringLiteral("Neu%1.mf2").arg(++diaries));
+        const QString target = tmp.filePath(QStringLiteral("NeuFolge%1.mf2").arg(diaries));
+        ScriptedPrompt prompt;
+        prompt.answer(answer);
+        prompt.answerFile(predecessor);
+        prompt.answerFile(target);
+        w->on_actionExportMasterData_triggered();
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().text,
+                 QStringLiteral("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
+                                "fortsetzen?"));
+        QCOMPARE(QFile::exists(predecessor), written);
+        QCOMPARE(QFile::exists(target), written);
+        if (!written)
+            return;
+        QCOMPARE(sql(predecessor, "SELECT value FROM meta WHERE key = 'exportedTo'"), target);
+        QCOMPARE(sql(target, "SELECT value FROM meta WHERE key = 'exportedFrom'"), predecessor);
+        QCOMPARE(doc()->filepath(), target);
+    }
+
     void secondExportKeepsFirstSuccessorNamed_data()
     {
         QTest::addColumn<int>("answer");
