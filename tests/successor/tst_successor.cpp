@@ -1,3 +1,4 @@
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxfilesizeconfigdialog.h"
 #include "hnxfilesizedialog.h"
@@ -259,8 +260,11 @@ private slots:
         QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" / ")));
         QCOMPARE(prompt.fileRequests().size(), 1);
 
-        // The successor is now the open diary.
+        // The successor is now the open diary, its editor on the one draft report.
         QCOMPARE(doc()->filepath(), target);
+        QCOMPARE(doc()->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(w->currentEntryRow(), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Folge.mf2 - Merkfolio"));
         QCOMPARE(sql(target, "SELECT key || '=' || value FROM meta ORDER BY key"),
                  QStringLiteral("NoFileSizeWarning=0\nexportedFrom=%1\nfileversion=0.3\ntimeRecordingRepair=done")
                      .arg(predecessor));
