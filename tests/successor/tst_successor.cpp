@@ -334,6 +334,37 @@ private slots:
                  counter + QLatin1Char('/') + counter);
     }
 
+    void logosOnly_data()
+    {
+        QTest::addColumn<QString>("logos");
+        QTest::addColumn<QString>("images");
+        QTest::newRow("second logo alone") << "NULL, 2"
+                                           << "2";
+        QTest::newRow("no logos") << "0, 0"
+                                  << "";
+        QTest::newRow("both logos") << "2, 1"
+                                    << "1,2";
+        QTest::newRow("one picture for both logos, stored once") << "1, 1"
+                                                                 << "1";
+    }
+
+    void logosOnly()
+    {
+        QFETCH(QString, logos);
+        QFETCH(QString, images);
+        const QStringList ids = logos.split(QStringLiteral(", "));
+        QVERIFY(
+            !openPredecessor(
+                 QStringLiteral("UPDATE hnx SET logo_image_id = %1, logo2_image_id = %2;").arg(ids.at(0), ids.at(1)))
+                 .isEmpty());
+        const QString target = tmp.filePath(QStringLiteral("Logo%1.mf2").arg(diaries));
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        w->on_actionExportMasterData_triggered();
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" / ")));
+        QCOMPARE(sql(target, "SELECT group_concat(id) FROM (SELECT id FROM image ORDER BY id)"), images);
+    }
+
     void failedSuccessorLeavesNothing_data()
     {
         QTest::addColumn<QString>("failure");
