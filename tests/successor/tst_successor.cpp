@@ -110,6 +110,20 @@ private:
         return path;
     }
 
+    // Runs the export command into a new file of the temporary folder; it must ask nothing.
+    QString exportSuccessor(const QString &name)
+    {
+        const QString target = tmp.filePath(name);
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        w->on_actionExportMasterData_triggered();
+        if (!prompt.messages().isEmpty() || prompt.fileRequests().size() != 1) {
+            qWarning() << prompt.texts();
+            return QString();
+        }
+        return target;
+    }
+
     // A second SQLite file with one table, opened on its own connection.
     struct Target {
         QString path;
@@ -253,12 +267,8 @@ private slots:
     {
         const QString predecessor = openPredecessor();
         QVERIFY(!predecessor.isEmpty());
-        const QString target = tmp.filePath(QStringLiteral("Folge.mf2"));
-        ScriptedPrompt prompt;
-        prompt.answerFile(target);
-        w->on_actionExportMasterData_triggered();
-        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" / ")));
-        QCOMPARE(prompt.fileRequests().size(), 1);
+        const QString target = exportSuccessor(QStringLiteral("Folge.mf2"));
+        QVERIFY(!target.isEmpty());
 
         // The successor is now the open diary, its editor on the one draft report.
         QCOMPARE(doc()->filepath(), target);
@@ -324,11 +334,8 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, counter);
         QVERIFY(!openPredecessor(extraSql).isEmpty());
-        const QString target = tmp.filePath(QStringLiteral("Folge%1.mf2").arg(diaries));
-        ScriptedPrompt prompt;
-        prompt.answerFile(target);
-        w->on_actionExportMasterData_triggered();
-        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" / ")));
+        const QString target = exportSuccessor(QStringLiteral("Folge%1.mf2").arg(diaries));
+        QVERIFY(!target.isEmpty());
         QCOMPARE(sql(target, "SELECT number FROM entry"), number);
         QCOMPARE(sql(target, "SELECT id || '/' || id_counter FROM entry, id_generator WHERE id_table = 'entry'"),
                  counter + QLatin1Char('/') + counter);
@@ -357,11 +364,8 @@ private slots:
             !openPredecessor(
                  QStringLiteral("UPDATE hnx SET logo_image_id = %1, logo2_image_id = %2;").arg(ids.at(0), ids.at(1)))
                  .isEmpty());
-        const QString target = tmp.filePath(QStringLiteral("Logo%1.mf2").arg(diaries));
-        ScriptedPrompt prompt;
-        prompt.answerFile(target);
-        w->on_actionExportMasterData_triggered();
-        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" / ")));
+        const QString target = exportSuccessor(QStringLiteral("Logo%1.mf2").arg(diaries));
+        QVERIFY(!target.isEmpty());
         QCOMPARE(sql(target, "SELECT group_concat(id) FROM (SELECT id FROM image ORDER BY id)"), images);
     }
 
