@@ -372,22 +372,22 @@ private slots:
     void failedSuccessorLeavesNothing_data()
     {
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read-only folder") << "readonly"
-                                          << "Fehler"
-                                          << "Export-Datenbank konnte nicht erstellt werden!";
-        QTest::newRow("missing folder") << "missing"
-                                        << "Fehler"
-                                        << "Export-Datenbank konnte nicht erstellt werden!";
-        QTest::newRow("a statement fails half-way") << "sql"
-                                                    << "SQL Error"
+        const QString exportFailure = QStringLiteral("Export-Datenbank konnte nicht erstellt werden!");
+        QTest::newRow("read-only folder") << "readonly" << false << "Fehler" << exportFailure;
+        QTest::newRow("missing folder") << "missing" << false << "Fehler" << exportFailure;
+        QTest::newRow("a statement fails half-way") << "sql" << false << "SQL Error"
                                                     << "company";
+        QTest::newRow("a statement fails half-way over an older file: it stays") << "sql" << true << "SQL Error"
+                                                                                 << "company";
     }
 
     void failedSuccessorLeavesNothing()
     {
         QFETCH(QString, failure);
+        QFETCH(bool, existing);
         QFETCH(QString, title);
         QFETCH(QString, message);
         const QString predecessor = openPredecessor();
@@ -413,6 +413,8 @@ private slots:
             out.close();
             HNXDocument::setSchemaResource(broken);
         }
+        if (existing)
+            QVERIFY(storefixture::writeFile(target, "alt"));
         ScriptedPrompt prompt;
         prompt.answerFile(target);
         w->on_actionExportMasterData_triggered();
@@ -422,8 +424,9 @@ private slots:
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().title, title);
         QVERIFY2(prompt.messages().first().text.contains(message), qPrintable(prompt.messages().first().text));
-        QVERIFY(!QFile::exists(target));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(storefixture::readFile(target), existing ? QByteArray("alt") : QByteArray("<missing>"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 existing ? QStringList({QStringLiteral("Folge.mf2")}) : QStringList());
         // The predecessor stays open and names no successor, neither in its file nor in its working copy.
         QCOMPARE(doc()->filepath(), predecessor);
         QVERIFY(!doc()->hasExportedTo());
