@@ -32,10 +32,8 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // Dropbox and manual synchronisation, exchange-file import, successor diary
-    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB",
+    // manual synchronisation
+    "actionExportDatabaseByEmail", "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB",
     // photo album
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
@@ -45,6 +43,8 @@ const char *const CommandsOfMissingSubsystems[] = {
 HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     recentFiles = HNXSettingKeys::recentFileList.toStringList();
+    readSyncFileList();
+    readManualSynchFiles();
 
     ui.setupUi(this);
 
@@ -165,9 +165,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
-    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
-    // part of the program, so the menu is empty.
-    ui.menuSyncFiles->clear();
+    updateSyncFilesMenu();
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
@@ -176,6 +174,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }
     setupCompleters();
+    syncAllFiles();
+    removeMissingManualSynchFiles();
 }
 
 HNXMainWindow::~HNXMainWindow() = default;
@@ -221,12 +221,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-bool HNXMainWindow::isInSyncFileList(const QString &path) const
-{
-    Q_UNUSED(path)
-    return false; // no diary is registered while the Dropbox synchronisation is not built
 }
 
 // --- recent files -------------------------------------------------------------------------------
@@ -373,8 +367,8 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
-    // here once the Dropbox synchronisation is part of the program.
+    // Exchanging the word lists joins here with their part.
+    offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;
     dockWidgetEntryList = nullptr;

@@ -106,8 +106,13 @@ void HNXMainWindow::on_actionExportMasterData_triggered()
                                .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    // The exchange files of a Dropbox-synchronised diary that wait in the app folder are imported
-    // here once the Dropbox synchronisation is part of the program.
+    // Reports of the mobile app that wait in the app folder belong to this diary, not to its successor.
+    const bool dropboxSynchronised = isInSyncFileList(path);
+    if (dropboxSynchronised) {
+        QString dropbox;
+        if (dropboxFolder(&dropbox) == 0 && QFileInfo(appFolderOf(dropbox)).isDir())
+            importPendingDropboxFiles(appFolderOf(dropbox));
+    }
 
     if (document->olderFileFormat()) {
         if (HNXPrompt::warning(this, title,
@@ -126,8 +131,8 @@ void HNXMainWindow::on_actionExportMasterData_triggered()
             return;
         }
         g_documentModified = false;
-        // A Dropbox-synchronised diary renews its master-data file in the app folder here once the
-        // Dropbox synchronisation is part of the program.
+        if (dropboxSynchronised)
+            writeDropboxMasterData();
     }
 
     bool found = false;
@@ -166,11 +171,30 @@ void HNXMainWindow::on_actionExportMasterData_triggered()
         return;
 
     const QString oldPath = document->filepath();
-    // Offering to move the Dropbox synchronisation from oldPath to the successor joins here with
-    // the Dropbox synchronisation.
+    bool moveDropbox = false;
+    if (isInSyncFileList(oldPath) &&
+        HNXPrompt::question(this, tr("Dropbox Synchronisation"),
+                            tr("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.\n\nDropbox "
+                               "Synchronisation jetzt ausschalten und für Datei \n%2\neinschalten?")
+                                .arg(QDir::toNativeSeparators(oldPath), QDir::toNativeSeparators(target)),
+                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        disableDropboxSync(true);
+        moveDropbox = true;
+    }
     closeDocument(false);
     openDocument(target, true, true);
-    // A predecessor on the manual synchronisation list hands its place on to the successor here
-    // once that list is part of the program.
-    Q_UNUSED(oldPath)
+    if (moveDropbox) {
+        enableDropboxSync(false);
+        setDropboxActions(true);
+    }
+    passManualSynchronisationOn(oldPath, target);
+}
+
+void HNXMainWindow::passManualSynchronisationOn(const QString &predecessor, const QString &successor)
+{
+    if (!manualSynchFiles.contains(predecessor) || manualSynchFiles.contains(successor))
+        return;
+    manualSynchFiles << successor;
+    writeManualSynchFiles();
+    updateSyncFilesMenu();
 }

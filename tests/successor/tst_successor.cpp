@@ -1,3 +1,4 @@
+#include "dropboxtestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxfilesizeconfigdialog.h"
@@ -540,6 +541,74 @@ private slots:
         QCOMPARE(sql(predecessor, "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringLiteral("/x/Erste.mf2"));
         if (written)
             QCOMPARE(sql(target, "SELECT COUNT(*) FROM meta WHERE key LIKE 'exported%'"), QStringLiteral("1"));
+    }
+
+    void dropboxRegistrationMoves_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No: the predecessor stays registered") << int(QMessageBox::No);
+        QTest::newRow("Yes: the successor takes its place") << int(QMessageBox::Yes);
+    }
+
+    void dropboxRegistrationMoves()
+    {
+        QFETCH(int, answer);
+        dropboxtest::DropboxSetup dropbox;
+        const QString predecessor = openPredecessor();
+        QVERIFY(!predecessor.isEmpty());
+        // Registered as the switch leaves a diary: its copy in the app folder, synchronised at the copy's time.
+        const QString copy = dropbox.appFile(QFileInfo(predecessor).fileName());
+        QVERIFY(QFile::copy(predecessor, copy));
+        w->addToSyncFileList(predecessor, HNXMainWindow::syncFileTime(QFileInfo(copy)));
+        const QString target = tmp.filePath(QStringLiteral("Folge%1.mf2").arg(diaries));
+        const QString question =
+            QStringLiteral("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.\n\nDropbox "
+                           "Synchronisation jetzt ausschalten und für Datei \n%2\neinschalten?")
+                .arg(predecessor, target);
+        dropboxtest::Prompt prompt;
+        prompt.answer(question, answer);
+        prompt.answerFile(target);
+        w->on_actionExportMasterData_triggered();
+        QCOMPARE(prompt.count(question), 1);
+        QCOMPARE(doc()->filepath(), target);
+        const bool moved = answer == QMessageBox::Yes;
+        QCOMPARE(w->isInSyncFileList(predecessor), !moved);
+        QCOMPARE(w->isInSyncFileList(target), moved);
+        QCOMPARE(w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled(), moved);
+        QCOMPARE(QFile::exists(dropbox.appFile(QStringLiteral("Folge%1.mf2").arg(diaries))), moved);
+    }
+
+    void manualSynchronisationPassesOn()
+    {
+        const QString predecessor = openPredecessor();
+        QVERIFY(!predecessor.isEmpty());
+        {
+            QSettings settings;
+            settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
+            settings.beginWriteArray(QLatin1String(HNXSettingKeys::syncFilesArray), 1);
+            settings.setArrayIndex(0);
+            settings.setValue(QLatin1String(HNXSettingKeys::syncFilePathKey), predecessor);
+            settings.endArray();
+        }
+        // A window started with the diary on the list, as after a restart.
+        w.reset();
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        {
+            ScriptedPrompt quiet;
+            QCOMPARE(w->openDocument(predecessor, true, true), 0);
+        }
+        const QString target = exportSuccessor(QStringLiteral("Hand%1.mf2").arg(diaries));
+        QVERIFY(!target.isEmpty());
+        QSettings settings;
+        settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
+        QStringList listed;
+        const int n = settings.beginReadArray(QLatin1String(HNXSettingKeys::syncFilesArray));
+        for (int i = 0; i < n; ++i) {
+            settings.setArrayIndex(i);
+            listed << settings.value(QLatin1String(HNXSettingKeys::syncFilePathKey)).toString();
+        }
+        QCOMPARE(listed, QStringList({predecessor, target}));
     }
 
     void fileSizeNoticeLeadsToExport_data()
