@@ -34,8 +34,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
     // manual synchronisation
     "actionExportDatabaseByEmail", "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB",
-    // photo album
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace
