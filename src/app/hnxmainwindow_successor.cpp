@@ -187,14 +187,6 @@ void HNXMainWindow::on_actionExportMasterData_triggered()
         enableDropboxSync(false);
         setDropboxActions(true);
     }
-    passManualSynchronisationOn(oldPath, target);
-}
-
-void HNXMainWindow::passManualSynchronisationOn(const QString &predecessor, const QString &successor)
-{
-    if (!manualSynchFiles.contains(predecessor) || manualSynchFiles.contains(successor))
-        return;
-    manualSynchFiles << successor;
-    writeManualSynchFiles();
-    updateSyncFilesMenu();
+    if (isInManualSynchList(oldPath))
+        addToManualSynchList(target);
 }

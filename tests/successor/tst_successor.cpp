@@ -582,33 +582,17 @@ private slots:
     {
         const QString predecessor = openPredecessor();
         QVERIFY(!predecessor.isEmpty());
-        {
-            QSettings settings;
-            settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
-            settings.beginWriteArray(QLatin1String(HNXSettingKeys::syncFilesArray), 1);
-            settings.setArrayIndex(0);
-            settings.setValue(QLatin1String(HNXSettingKeys::syncFilePathKey), predecessor);
-            settings.endArray();
-        }
-        // A window started with the diary on the list, as after a restart.
+        QVERIFY(w->addToManualSynchList(predecessor));
+        const QString target = exportSuccessor(QStringLiteral("Hand%1.mf2").arg(diaries));
+        QVERIFY(!target.isEmpty());
+        // Both stay listed, also for the next start.
+        QVERIFY(w->isInManualSynchList(predecessor));
+        QVERIFY(w->isInManualSynchList(target));
         w.reset();
         w = std::make_unique<HNXMainWindow>();
         g_mainWindow = w.get();
-        {
-            ScriptedPrompt quiet;
-            QCOMPARE(w->openDocument(predecessor, true, true), 0);
-        }
-        const QString target = exportSuccessor(QStringLiteral("Hand%1.mf2").arg(diaries));
-        QVERIFY(!target.isEmpty());
-        QSettings settings;
-        settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
-        QStringList listed;
-        const int n = settings.beginReadArray(QLatin1String(HNXSettingKeys::syncFilesArray));
-        for (int i = 0; i < n; ++i) {
-            settings.setArrayIndex(i);
-            listed << settings.value(QLatin1String(HNXSettingKeys::syncFilePathKey)).toString();
-        }
-        QCOMPARE(listed, QStringList({predecessor, target}));
+        QVERIFY(w->isInManualSynchList(predecessor));
+        QVERIFY(w->isInManualSynchList(target));
     }
 
     void fileSizeNoticeLeadsToExport_data()
