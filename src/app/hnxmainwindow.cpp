@@ -34,8 +34,6 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // successor diary
-    "actionExportMasterData", "actionFileSizeWarning",
 };
 // clang-format on
 } // namespace

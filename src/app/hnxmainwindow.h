@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "hnxsuccessordiary.h"
 #include "hnxsynchost.h"
 #include "syncfileentry.h"
 #include "ui_hnxmainwindow.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QSqlDatabase>
 #include <QStringList>
 
 class HNXDocument;
@@ -84,6 +86,13 @@ public:
     QDateTime lastSyncCompleter() const;
     void setLastSyncCompleter(const QDateTime &time);
 
+    // Successor diary (hnxmainwindow_successor.cpp). copyTableData copies the rows of a table of
+    // the open diary that condition (a fixed SQL fragment) selects into the same table of target;
+    // asText writes every value as text and NULL as an empty text. writeSuccessorDatabase fills
+    // target (configured, not open) with the successor of the open diary. Failures are reported.
+    bool copyTableData(QSqlDatabase target, QString table, QString condition, bool asText = false);
+    bool writeSuccessorDatabase(QSqlDatabase target);
+    QString exportedToPath(bool *found);
     // --- Dropbox synchronisation (hnxmainwindow_dropbox*.cpp) ---
     // The Dropbox folder: 0 found (*folder set), 1 none (the user was told and may have switched
     // synchronisation off for every diary).
@@ -338,6 +347,9 @@ public slots:
     void on_actionHelpHints_triggered();
     void on_actionShowWelcomePage_triggered();
     void on_actionSettingsLanguage_triggered();
+    // Successor diary and the file-size limit (hnxmainwindow_successor.cpp).
+    void on_actionExportMasterData_triggered();
+    void on_actionFileSizeWarning_triggered();
 
 public:
     // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
@@ -353,6 +365,10 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // The notice for a large diary just opened from path, with the offer of a successor diary.
+    void showFileSizeNotice(const QString &path);
+    // Tells the user why a successor could not be written; false then.
+    bool reportSuccessorOutcome(const HNXSuccessorDiary::Outcome &outcome);
     // When the window closes: a pass for the registered diaries that changed, if the user wants it.
     void offerDropboxPassAtClose();
     // The Dropbox steps of the document commands (hnxmainwindow_dropboxdocument.cpp). Before a

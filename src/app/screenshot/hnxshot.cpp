@@ -13,6 +13,8 @@
 #include "hnxdocument.h"
 #include "hnxexchangesettingsdialog.h"
 #include "hnxexportoptionsdialog.h"
+#include "hnxfilesizeconfigdialog.h"
+#include "hnxfilesizedialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
 #include "hnximageexportselectordialog.h"
@@ -102,6 +104,20 @@ int main(int argc, char *argv[])
     settle(200);
     ok = backup.grab().save(out.filePath(QStringLiteral("dialog-backups.png"))) && ok;
     backup.hide();
+    HNXFileSizeConfigDialog sizeLimit(&window);
+    sizeLimit.show();
+    settle(200);
+    ok = sizeLimit.grab().save(out.filePath(QStringLiteral("dialog-file-size-limit.png"))) && ok;
+    sizeLimit.hide();
+    HNXFileSizeDialog sizeNotice(
+        &window, QCoreApplication::translate("HNXMainWindow", "Diese Datei hat eine Größe von %1 MB.\nSie können "
+                                                              "eine Folgedatei anlegen, indem Sie die Stammdaten "
+                                                              "exportieren.")
+                     .arg(123));
+    sizeNotice.show();
+    settle(200);
+    ok = sizeNotice.grab().save(out.filePath(QStringLiteral("dialog-file-size-notice.png"))) && ok;
+    sizeNotice.hide();
     HNXFotoConfigDialog photos(&window);
     photos.show();
     settle(200);
