@@ -217,10 +217,11 @@ private slots:
               "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
               "actionExportImportSettings", "actionSettingsLanguage", "actionMangelListe", "actionObstructionList",
               "actionDelayList", "actionDirectiveList", "actionAuxiliaryServiceList", "actionMaterialList",
-              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment"})
+              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment",
+              "actionProjektdatenblatt"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionProjektdatenblatt", "actionViewPhotoAlbum"}) {
+        for (const char *name : {"actionViewPhotoAlbum"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }
