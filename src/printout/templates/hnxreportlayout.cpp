@@ -52,7 +52,7 @@ int HNXReportLayout::bandHeight(QPainter *painter, const HNXReportBand &band, co
         if (e.kind == HNXReportElement::Line)
             bottom = py(qMax(e.y, e.y2));
         else if (e.kind == HNXReportElement::Text && e.stretch)
-            bottom = qMax(bottom, py(e.y) + textHeight(painter, e, data.expand(e.text, row)));
+            bottom = qMax(bottom, py(e.y) + textHeight(painter, e, data.expand(e.text, row).trimmed()));
         height = qMax(height, bottom);
     }
     return height;
@@ -165,7 +165,7 @@ void HNXReportLayout::paintElement(QPainter *painter, const HNXReportElement &e,
         break;
     }
     case HNXReportElement::Text: {
-        const QString text = data.expand(e.text, row);
+        const QString text = data.expand(e.text, row).trimmed();
         int height = py(e.height);
         if (e.stretch)
             height = qMax(height, textHeight(painter, e, text));
