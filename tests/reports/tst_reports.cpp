@@ -175,6 +175,38 @@ private slots:
         QVERIFY(prompt.messages().size() == 1); // only the output choice
     }
 
+    // No PDF: nothing is opened and the remembered folder stays; a file that cannot be written is
+    // reported.
+    void projectDataSheetPdfNotWritten_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << ""
+                                   << "";
+        QTest::newRow("folder missing") << "/nicht/vorhanden/Blatt.pdf"
+                                        << "Dateifehler";
+    }
+
+    void projectDataSheetPdfNotWritten()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        HNXSettingKeys::stdProjectDataPDFDir.setValue(m_dir.path());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answer(0); // "PDF"
+        if (!answer.isEmpty())
+            prompt.answerFile(answer);
+        action("actionProjektdatenblatt")->trigger();
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QVERIFY(desktop.requests.isEmpty());
+        QCOMPARE(HNXSettingKeys::stdProjectDataPDFDir.toString(), m_dir.path());
+        QCOMPARE(prompt.messages().size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QCOMPARE(prompt.messages().last().title, message);
+        QVERIFY(!QFileInfo::exists(answer));
+    }
+
     void projectDataSheetPrinter()
     {
         ScriptedPrompt prompt;
