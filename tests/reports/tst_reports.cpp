@@ -435,6 +435,55 @@ private slots:
         QVERIFY(!HNXSettingsFile::columnWidthsReloadPending);
     }
 
+    // What placeholders and conditions give, as the format's description says.
+    void placeholdersAndConditions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("row column") << "${company}"
+                                    << "Elektro Weser KG" << true;
+        QTest::newRow("first row of a query") << "${p.name}"
+                                              << "Neubau Kita Sonnenweg" << true;
+        QTest::newRow("parameter") << "Nr. ${:nr}"
+                                   << "Nr. 0" << true;
+        QTest::newRow("parameter zero") << "${:nr}"
+                                        << "0" << false;
+        QTest::newRow("negated zero") << "!${:nr}"
+                                      << "!0" << true;
+        QTest::newRow("false") << "${:no}"
+                               << "false" << false;
+        QTest::newRow("unknown name") << "${gibtsnicht}${p.nix}"
+                                      << "" << false;
+        QTest::newRow("negated empty") << "!${gibtsnicht}"
+                                       << "!" << true;
+        QTest::newRow("literal") << "$${company} ${"
+                                 << "${company} ${" << true;
+        QTest::newRow("title") << "${title}"
+                               << "Probe" << true;
+    }
+
+    void placeholdersAndConditions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        QFETCH(bool, holds);
+        HNXReportTemplate report;
+        QString error;
+        QVERIFY2(report.parse("<report title=\"Probe\"><parameter name=\"nr\">0</parameter>"
+                              "<parameter name=\"no\">false</parameter>"
+                              "<query name=\"p\">SELECT name FROM hnx</query>"
+                              "<query name=\"c\">SELECT company FROM company WHERE id = :nr OR category = 2 "
+                              "ORDER BY id</query></report>",
+                              "de", &error),
+                 qPrintable(error));
+        HNXReportData data;
+        QVERIFY2(data.run(report, HNXDocument::database(), &error), qPrintable(error));
+        const HNXReportData::Row second{data.table("c"), 1};
+        QCOMPARE(data.expand(text, second), expanded);
+        QCOMPARE(data.holds(text, second), holds);
+    }
+
     // The example of the format's description runs as it stands.
     void documentedExample()
     {
