@@ -36,8 +36,8 @@ const char *const CommandsOfMissingSubsystems[] = {
     "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
     "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    // photo album, mail
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
+    // photo album
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace
@@ -134,6 +134,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
             &HNXEntryListWidget::slot_entryWidget_currentRowChanged);
+    setupMail();
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllAlterNumber, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllCopy, this,

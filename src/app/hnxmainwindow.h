@@ -14,6 +14,7 @@ class HNXEntryListWidget;
 class HNXHelpWindow;
 class HNXTipsWidget;
 class HNXLanguageWidget;
+class HNXMailDialog;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class QBitArray;
@@ -181,6 +182,9 @@ public slots:
     void on_actionFilePrintEntries_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+    // E-mail of a report (hnxmainwindow_mail.cpp).
+    void on_actionEntrySendAsEmail_triggered();
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
 
     // List printouts across the reports (hnxmainwindow_lists.cpp).
     void on_actionMangelListe_triggered();
@@ -279,6 +283,9 @@ private:
     void setupReports();
     // The project data sheet's template, asking for it when it is missing; empty: none chosen.
     QString projectDataTemplate();
+    // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
+    void setupMail();
+    void mailEntryOfRow(int row);
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
@@ -303,6 +310,7 @@ private:
     HNXTipsWidget *tipsWidget = nullptr;
     HNXTipsWidget *welcomePageWidget = nullptr;
     HNXLanguageWidget *languageWidget = nullptr;
+    HNXMailDialog *mailDialog = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 
