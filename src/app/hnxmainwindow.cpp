@@ -32,9 +32,8 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report template designer
     "actionBerichte_bearbeiten",
-    // Dropbox and manual synchronisation, exchange-file import, successor diary
-    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
+    // manual synchronisation, successor diary
+    "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
     // photo album
     "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
@@ -45,6 +44,8 @@ const char *const CommandsOfMissingSubsystems[] = {
 HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     recentFiles = HNXSettingKeys::recentFileList.toStringList();
+    readSyncFileList();
+    readManualSynchFiles();
 
     ui.setupUi(this);
 
@@ -166,9 +167,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
-    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
-    // part of the program, so the menu is empty.
-    ui.menuSyncFiles->clear();
+    updateSyncFilesMenu();
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
@@ -177,6 +176,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }
     setupCompleters();
+    syncAllFiles();
+    removeMissingManualSynchFiles();
 }
 
 HNXMainWindow::~HNXMainWindow() = default;
@@ -222,12 +223,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-bool HNXMainWindow::isInSyncFileList(const QString &path) const
-{
-    Q_UNUSED(path)
-    return false; // no diary is registered while the Dropbox synchronisation is not built
 }
 
 // --- recent files -------------------------------------------------------------------------------
@@ -374,8 +369,8 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
-    // here once the Dropbox synchronisation is part of the program.
+    // Exchanging the word lists joins here with their part.
+    offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;
     dockWidgetEntryList = nullptr;

@@ -3,12 +3,14 @@
 #include "hnxprompt.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTimer>
 
 #include <memory>
 
@@ -145,7 +147,13 @@ HNXMailLauncher::Result HNXMailLauncher::send(const HNXMailMessage &message)
         delete process;
         return LauncherMissing;
     }
-    if (!process->waitForFinished(LauncherWaitMs)) {
+    // Wait with the windows still painted, but without taking the user's input meanwhile.
+    QEventLoop loop;
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(LauncherWaitMs, &loop, &QEventLoop::quit);
+    if (process->state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
         // The mail program still shows the mail; it must not be closed with this object.
         QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                          &QObject::deleteLater);

@@ -11,6 +11,8 @@
 #include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
 #include "mailtestutil.h"
+#include "mfevent.h"
+#include "mfeventscontroller.h"
 #include "printtestutil.h"
 #include "storefixture.h"
 #include "stubshell.h"
@@ -327,6 +329,27 @@ private slots:
         QCOMPARE(storefixture::query(m_document->filepath(),
                                      "SELECT value FROM meta WHERE key = 'synchronisationMailRecipients'"),
                  QStringLiteral("neu@muster.de; alt@muster.de"));
+    }
+
+    // When the diary refuses the recipients, the user is told and the mail still goes out.
+    void syncDialogRecipientsRefusedByTheDiary()
+    {
+        openDiary(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meta WHEN NEW.key = "
+                                 "'synchronisationMailRecipients' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+        FakeMailLauncher fake;
+        ScriptedPrompt prompt;
+        HNXSynchronisationMailDialog dialog(m_document.get(), attachmentFile("x", QStringLiteral("P.mf2")), 1, nullptr);
+        dialog.show();
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEditRecipients"))->setText(QStringLiteral("a@b.de"));
+        g_documentModified = false;
+        click(&dialog, "pushButtonSend");
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("gesperrt")),
+                 qPrintable(prompt.messages().first().text));
+        QVERIFY(!g_documentModified);
+        QCOMPARE(fake.positional(), QStringList{QStringLiteral("a@b.de")});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // The export counts as done only when the mail reached the mail program: a failure is told
@@ -647,6 +670,24 @@ private slots:
         dialog->show();
         const QString shownSubject = dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMailSubject"))->text();
         QCOMPARE(shownSubject, subject == "|" ? HNXMailDialog::defaultSubject() : QStringLiteral("Neu"));
+    }
+
+    // A finished report in the editor locks the report's tables, not the address tables.
+    void reportDialogTablesStayEditableForLockedReports()
+    {
+        openDiary(QLatin1String(mailtest::AddressSql));
+        auto dialog = reportDialog(0);
+        const auto views = dialog->findChildren<HNXAdressTableView *>();
+        QCOMPARE(views.size(), 2);
+        HNXTableView plain; // a report table beside them for comparison
+        MfEventsController::instance()->post(MfEventType::EntryEditableChanged, false);
+        QTRY_VERIFY(!plain.addButton()->isEnabled());
+        for (HNXAdressTableView *view : views) {
+            QVERIFY(view->addButton()->isEnabled());
+            QVERIFY(view->deleteButton()->isEnabled());
+        }
+        MfEventsController::instance()->post(MfEventType::EntryEditableChanged, true);
+        QTRY_VERIFY(plain.addButton()->isEnabled());
     }
 };
 
