@@ -221,7 +221,7 @@ private slots:
               "actionProjektdatenblatt"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionViewPhotoAlbum"}) {
+        for (const char *name : {"actionExportMasterData"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }
