@@ -9,6 +9,7 @@
 #include "hnximportselectdialog.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
+#include "hnxsettingsfile.h"
 #include "hnxshell.h"
 #include "hnxspellcheckertextedit.h"
 #include "hnxsqltablemodel.h"
@@ -26,7 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-bool g_reloadCompanyColumnWidths = false;
+bool &g_reloadCompanyColumnWidths = HNXSettingsFile::columnWidthsReloadPending;
 
 namespace
 {

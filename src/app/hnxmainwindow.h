@@ -350,11 +350,21 @@ public slots:
     // Successor diary and the file-size limit (hnxmainwindow_successor.cpp).
     void on_actionExportMasterData_triggered();
     void on_actionFileSizeWarning_triggered();
+    // Report templates: the project data sheet and own templates (hnxmainwindow_reports.cpp).
+    void on_actionProjektdatenblatt_triggered();
+    void sl_ProjectdataPreview();
+    void on_actionEigene_Berichte_triggered();
 
 public:
     // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
     // folder, asking before it replaces a file; returns the number written.
     int exportImages(const QList<int> &entryIds, const QBitArray &categories, const QString &folder, int fileFormat);
+
+    // A template run after its check run; a failing check shows "Fehler bei Berichtsvorlage".
+    bool runReportToPrinter(const QString &templateFile);
+    bool runReportToPreviewWindow(const QString &templateFile);
+    // Asks for the PDF file starting at *pdfPath, writes and opens it; *pdfPath becomes the file.
+    bool runReportToPdfFile(const QString &templateFile, QString *pdfPath);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -421,6 +431,9 @@ private:
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
     void setupPrintLists();
+    void setupReports();
+    // The project data sheet's template, asking for it when it is missing; empty: none chosen.
+    QString projectDataTemplate();
     // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
     void setupMail();
     void mailEntryOfRow(int row);

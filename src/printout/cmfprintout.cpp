@@ -124,9 +124,15 @@ bool CMfPrintout::createPrinter()
     delete printer;
     printer = new QPrinter(QPrinter::PrinterResolution);
     printer->setColorMode(QPrinter::Color);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    applyPageFormat();
     outputFinished = false;
     return true;
+}
+
+void CMfPrintout::applyPageFormat()
+{
+    printer->setPageSize(pageFormat);
+    printer->setPageOrientation(pageOrientation);
 }
 
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
@@ -141,7 +147,7 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
     switch (outputMode) {
     case OutputPrinter: {
         printer->setResolution(300);
-        printer->setPageSize(QPageSize(QPageSize::A4));
+        applyPageFormat();
         printer->setOutputFormat(QPrinter::NativeFormat);
         bool accepted;
         if (printDialogHandler()) {
@@ -289,7 +295,7 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPartFile);
     printer->setResolution(150);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    applyPageFormat();
     computeMargins();
     return true;
 }
@@ -442,6 +448,8 @@ void CMfPrintout::showPreview()
 {
     {
         CMfPrintPreview preview(QApplication::activeWindow(), pageFiles);
+        if (!previewTitle.isEmpty())
+            preview.setWindowTitle(previewTitle);
         preview.exec();
     }
     pageFiles.clear();

@@ -156,14 +156,14 @@ private slots:
         bool printOffered = true;
         whenModal<HNXProjectDataWidget>([&](HNXProjectDataWidget *d) {
             shown = child<QTabWidget>(d, "tabWidget")->currentIndex();
-            // The company list prints; the project data sheet is not part of the program yet.
+            // Tab 0 prints the project data sheet, tab 1 the company list; tab 2 has nothing to print.
             printOffered = child<QPushButton>(d, "pbPrint")->isEnabled();
             QVERIFY(d->isEnabled());
             child<QPushButton>(d, "pushButtonCancel")->click();
         });
         window.findChild<QAction *>(action)->trigger();
         QCOMPARE(shown, tab);
-        QCOMPARE(printOffered, tab == 1);
+        QCOMPARE(printOffered, tab != 2);
         g_mainWindow = nullptr;
     }
 
