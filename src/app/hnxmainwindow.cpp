@@ -13,6 +13,8 @@
 #include "hnxsettingkeys.h"
 #include "spellchecker.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -32,12 +34,8 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // Dropbox and manual synchronisation, exchange-file import, successor diary
-    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    // photo album
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
+    // successor diary
+    "actionExportMasterData", "actionFileSizeWarning",
 };
 // clang-format on
 } // namespace
@@ -45,6 +43,8 @@ const char *const CommandsOfMissingSubsystems[] = {
 HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     recentFiles = HNXSettingKeys::recentFileList.toStringList();
+    readSyncFileList();
+    readManualSynchList();
 
     ui.setupUi(this);
 
@@ -98,9 +98,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockPrintPreview =
-        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea,
-                   new HNXPrintPreviewWidget(this));
+    dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
+                                  Qt::LeftDockWidgetArea, new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
@@ -165,9 +164,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
-    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
-    // part of the program, so the menu is empty.
-    ui.menuSyncFiles->clear();
+    updateSyncFilesMenu();
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
@@ -176,6 +173,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }
     setupCompleters();
+    syncAllFiles();
+    removeMissingManualSynchFiles();
 }
 
 HNXMainWindow::~HNXMainWindow() = default;
@@ -221,12 +220,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-bool HNXMainWindow::isInSyncFileList(const QString &path) const
-{
-    Q_UNUSED(path)
-    return false; // no diary is registered while the Dropbox synchronisation is not built
 }
 
 // --- recent files -------------------------------------------------------------------------------
@@ -373,8 +366,8 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
-    // here once the Dropbox synchronisation is part of the program.
+    // Exchanging the word lists joins here with their part.
+    offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;
     dockWidgetEntryList = nullptr;

@@ -141,6 +141,8 @@ public:
     HNXSqlTableModel *modelExternalEntryNumber() const { return m_modelExternalEntryNumber; }
     HNXSqlTableModel *modelAddressListItem(int addresslist_id);
 
+    // The models of one report that were built so far (none are built here).
+    QList<HNXSqlTableModel *> existingEntryModels(int entry_id) const;
     HNXSqlTableModel *modelEntryAttendee(int entry_id);
     HNXSqlTableModel *modelEntryWorkforce(int entry_id);
     HNXSqlTableModel *modelEntryTimeRecording(int entry_id);
@@ -268,6 +270,11 @@ public:
         m_photoAlbumFileSuffix = suffix;
     }
     QString lastScriptTempFile() const { return m_lastScriptTempFile; }
+    // Forgotten before an album build, so that a layout that obtains no page leaves it empty.
+    void clearLastScriptTempFile() { m_lastScriptTempFile.clear(); }
+    // Folder of the files prepared for an upload (the document's temporary folder).
+    QString tempFolderPath() const { return tempFolder; }
+    void setPhotoAlbumPhotosPerPage(int count) { photoAlbumPhotosPerPage = count; }
     int photoAlbumPhotosPerPageSetting() const { return photoAlbumPhotosPerPage; }
     void setPhotoAlbumPageCountSetting(int count) { photoAlbumPageCount = count; }
     int photoAlbumPageCountSetting() const { return photoAlbumPageCount; }

@@ -97,6 +97,10 @@ const HNXSetting mailContent4DatabaseExport("manualSynch/mailContent4DatabaseExp
 const HNXSetting mailSubject4MasterDataExport("manualSynch/mailSubject4MasterDataExport", Text);
 const HNXSetting mailContent4MasterDataExport("manualSynch/mailContent4MasterDataExport", Text);
 const HNXSetting lastSyncCompleter("syncCompleter/lastSyncCompleter", DateTime);
+const HNXSetting dropboxAppKey("dropbox/appKey", Text);
+const HNXSetting dropboxAppSecret("dropbox/appSecret", Text);
+const HNXSetting dropboxApiHost("dropbox/apiHost", Text);
+const HNXSetting dropboxWebHost("dropbox/webHost", Text);
 
 const HNXSetting printoutHeaderFont(
     "Printout/Kopfzeile", Text, [] { return QVariant(QStringLiteral("Arial, 10,-1,5,75,0,0,0,0,0")); }, Exchanged);
@@ -193,6 +197,8 @@ const HNXSetting photoAlbumUserId("PhotoAlbumUploadDialog/User-ID", Text, emptyT
 const HNXSetting photoAlbumFilename("PhotoAlbumUploadDialog/Filename", Text, emptyText, Exchanged);
 const HNXSetting photoAlbumRemember("PhotoAlbumUploadDialog/remember", Bool);
 const HNXSetting photoAlbumLIP("PhotoAlbumUploadDialog/LIP", Text);
+const HNXSetting ftpPort("FTP/Port", Int, [] { return QVariant(21); });
+const HNXSetting ftpTimeout("FTP/Timeout", Int, [] { return QVariant(30); });
 
 QString completerGroup(int language)
 {
@@ -257,6 +263,10 @@ const QList<const HNXSetting *> &all()
         &mailSubject4MasterDataExport,
         &mailContent4MasterDataExport,
         &lastSyncCompleter,
+        &dropboxAppKey,
+        &dropboxAppSecret,
+        &dropboxApiHost,
+        &dropboxWebHost,
         &printoutHeaderFont,
         &printoutTitleFont,
         &printoutBodyFont,
@@ -331,6 +341,8 @@ const QList<const HNXSetting *> &all()
         &photoAlbumFilename,
         &photoAlbumRemember,
         &photoAlbumLIP,
+        &ftpPort,
+        &ftpTimeout,
         &updatePageUrl,
         &updatePageUrlEnglish,
         &updatePageUrlSpanish,

@@ -60,6 +60,12 @@ extern const HNXSetting mailContent4DatabaseExport;
 extern const HNXSetting mailSubject4MasterDataExport;
 extern const HNXSetting mailContent4MasterDataExport;
 extern const HNXSetting lastSyncCompleter; // date-time
+// The Dropbox app the program is registered as, and the service's hosts: texts without default,
+// set by the installation; never carried by the settings exchange file.
+extern const HNXSetting dropboxAppKey;
+extern const HNXSetting dropboxAppSecret;
+extern const HNXSetting dropboxApiHost; // host name, or "http://127.0.0.1:<port>" for a local test server
+extern const HNXSetting dropboxWebHost;
 
 // Print configuration and list printouts
 extern const HNXSetting printoutHeaderFont;      // "Printout/Kopfzeile"
@@ -144,6 +150,8 @@ extern const HNXSetting photoAlbumRemember;      // bool
 // The remembered upload password is kept in the credential store, never in clear here; the key
 // name is listed so that the settings exchange file can leave it out.
 extern const HNXSetting photoAlbumLIP;
+extern const HNXSetting ftpPort;    // int, 21: port of the photo-album server
+extern const HNXSetting ftpTimeout; // int, 30: seconds an FTP connection or reply may take
 
 // Groups named per language code (the values of "language").
 QString completerGroup(int language);  // "completer_%1": completion word lists
