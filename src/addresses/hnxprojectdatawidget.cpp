@@ -408,6 +408,10 @@ void HNXProjectDataWidget::actionRevert()
         lineEditFooterCenter->setText(text("footer_center"));
         lineEditFooterRight->setText(text("footer_right"));
         lineEditProjectNumber->setText(text("projectnumber"));
+        // A text longer than its field shows its beginning, not its end.
+        for (QLineEdit *e : {lineEditProjectname, lineEditProjectNumber, lineEditHeadlineLeft, lineEditHeadlineCenter,
+                             lineEditHeadlineRight, lineEditFooterLeft, lineEditFooterCenter, lineEditFooterRight})
+            e->setCursorPosition(0);
         checkBoxEmptyCategories->setCheckState(
             hnx->valueById(1, QStringLiteral("display_empty_categories"), Qt::EditRole).toBool() ? Qt::Checked
                                                                                                  : Qt::Unchecked);

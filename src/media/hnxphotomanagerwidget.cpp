@@ -118,7 +118,8 @@ void HNXPhotoManagerWidget::setupUi()
 {
     setObjectName(QStringLiteral("HNXImageManagerWidgetClass"));
     resize(1035, 554);
-    setMinimumSize(600, 500);
+    // The width comes from the button rows, so that no button text is cut.
+    setMinimumHeight(500);
     setSizeGripEnabled(true);
     setWindowTitle(formText("Fotos"));
 
@@ -143,6 +144,7 @@ void HNXPhotoManagerWidget::setupUi()
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
         button->setText(formText(text));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return button;
     };
     auto *horizontalLayout_3 = new QHBoxLayout;
@@ -155,12 +157,16 @@ void HNXPhotoManagerWidget::setupUi()
     for (QToolButton *button : {toolButtonAddImages, toolButtonAddFolder, toolButtonRemoveImages, toolButtonRemoveAll,
                                 toolButtonExportImages})
         horizontalLayout_3->addWidget(button);
-    grid->addLayout(horizontalLayout_3, 1, 0);
+    horizontalLayout_3->addStretch();
+    // Both button rows run under the table and the picture: side by side they would need a
+    // wider dialog than most screens hold, or cut the button texts.
+    grid->addLayout(horizontalLayout_3, 1, 0, 1, 2);
 
     auto pushButton = [this](const char *name, const char *text) {
         auto *button = new QPushButton(formText(text), this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return button;
     };
     auto *horizontalLayout_2 = new QHBoxLayout;
@@ -180,7 +186,7 @@ void HNXPhotoManagerWidget::setupUi()
     horizontalLayout_2->addWidget(pushButtonSketchSize);
     horizontalLayout_2->addStretch();
     horizontalLayout_2->addWidget(pushButtonOk);
-    grid->addLayout(horizontalLayout_2, 1, 1);
+    grid->addLayout(horizontalLayout_2, 2, 0, 1, 2);
     QMetaObject::connectSlotsByName(this);
 }
 

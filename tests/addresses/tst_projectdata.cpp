@@ -294,6 +294,33 @@ private slots:
         QCOMPARE(doctest::query(doc, "SELECT COUNT(*) FROM company WHERE category = 1").toInt(), persons + 1);
     }
 
+    // Texts longer than their fields show from their first letter.
+    void longTextsShowTheirBeginning()
+    {
+        const QList<QPair<const char *, const char *>> texts = {
+            {"headline_left", "Neubau Kindertagesstätte Lindenweg"},
+            {"footer_center", "Merkfolio Musterprojekt Lindenweg, Bauabschnitt Nord"},
+            {"footer_left", "Architekturbüro Brenner + Wolf"},
+            {"footer_right", "Lindenweg 12, 79112 Freiburg"}};
+        for (const auto &t : texts)
+            QVERIFY(doc.modelHnx()->setValueById(1, QLatin1String(t.first), QString::fromUtf8(t.second), Qt::EditRole));
+        widget->slotDocumentOpened(&doc);
+        QStringList shown;
+        runEditor(0, [&shown](HNXProjectDataWidget *d) {
+            for (const char *name :
+                 {"lineEditHeadlineLeft", "lineEditFooterLeft", "lineEditFooterCenter", "lineEditFooterRight"}) {
+                auto *edit = child<QLineEdit>(d, name);
+                const bool longer = edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width();
+                const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                const bool fromStart = cursor.left() < edit->fontMetrics().averageCharWidth() * 2;
+                shown << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(longer).arg(fromStart);
+            }
+            child<QPushButton>(d, "pushButtonCancel")->click();
+        });
+        QCOMPARE(shown, QStringList({"lineEditHeadlineLeft 1 1", "lineEditFooterLeft 1 1", "lineEditFooterCenter 1 1",
+                                     "lineEditFooterRight 1 1"}));
+    }
+
     // A participant that is a frozen copy (or gone) is no choice: the next OK writes 0. A person
     // added on the list tab is offered once stored.
     void participantsFollowTheStoredLists()

@@ -638,6 +638,33 @@ private slots:
         QVERIFY(HNXSettingKeys::imageManagerColumnsDfcy.exists());
         QCOMPARE(HNXSettingKeys::imageManagerColumns.toStringList(), widths);
     }
+
+    // Every button keeps its whole text, with the drawing buttons the program shows, at the
+    // dialog's first size and at the smallest the user can drag it to.
+    void buttonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<bool>("drawingButtons");
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("first size") << true << false;
+        QTest::newRow("smallest") << true << true;
+        QTest::newRow("smallest without drawing") << false << true;
+    }
+    void buttonsShowTheirWholeText()
+    {
+        QFETCH(bool, drawingButtons);
+        QFETCH(bool, smallest);
+        addPhotoRow(1, 1, 1, m_doc.createImage(colouredPicture(64, 48, Qt::red)), "f1");
+        auto p = panel(1);
+        for (const char *name : {"pushButtonStartPhotoEditor", "pushButtonSketchSize"})
+            p->findChild<QWidget *>(QLatin1String(name))->setVisible(drawingButtons);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        if (smallest)
+            p->resize(1, 1);
+        QCoreApplication::processEvents();
+        const QStringList clipped = hnxtest::clippedTexts(p.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
 };
 
 HNX_TEST_MAIN(TestPhotos)

@@ -1,7 +1,9 @@
 #include "hnxtest.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -123,6 +125,26 @@ QString fixture(const QString &relativePath)
     return sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath;
 }
 
+QStringList clippedTexts(const QWidget *top)
+{
+    QStringList clipped;
+    auto check = [&](const QWidget *widget, const QString &text) {
+        if (text.isEmpty() || !widget->isVisibleTo(top))
+            return;
+        const int needed = widget->sizeHint().width();
+        if (widget->width() < needed)
+            clipped << QStringLiteral("%1 '%2' %3/%4")
+                           .arg(QLatin1String(widget->metaObject()->className()), text)
+                           .arg(widget->width())
+                           .arg(needed);
+    };
+    for (const QAbstractButton *button : top->findChildren<QAbstractButton *>())
+        check(button, button->text());
+    for (const QLabel *label : top->findChildren<QLabel *>())
+        if (!label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull())
+            check(label, label->text());
+    return clipped;
+}
 } // namespace hnxtest
 
 int hnxtest::countRed(const QImage &image)

@@ -65,6 +65,9 @@ QString sourceDir();
 QString fixture(const QString &relativePath);
 // Pixels of a picture that are plainly red (the colour the sketch tools draw with by default).
 int countRed(const QImage &image);
+// The visible buttons and one-line labels under top that are narrower than their text needs,
+// each as "class 'text' width/needed"; empty when every text shows whole.
+QStringList clippedTexts(const QWidget *top);
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
