@@ -112,8 +112,6 @@ public:
     QDateTime lastSyncTime(const QString &filePath) const;
     static QDateTime syncFileTime(const QFileInfo &file);
     QStringList syncFilePaths() const;
-    QString findSyncFileContaining(const QString &text) const;
-    QString findManualSynchFileContaining(const QString &text) const;
     void clearSyncFileList(bool ask);
     bool needsDropboxSync(const QString &filePath);
     QStringList filesNeedingDropboxSync();
@@ -173,6 +171,7 @@ public:
     const QStringList &manualSynchList() const { return manualSynchFiles; }
     // The registered diary of that file name (exact, letter case counting); empty when none.
     QString findManualSynchFileNamed(const QString &fileName) const;
+    QString findSyncFileNamed(const QString &fileName) const;
     // Asks to export the master data again after they changed; an export chosen and done clears
     // the markers, "Abbrechen" leaves them for the next save.
     void showManualSynchReminder(bool companyOrderChanged, bool reportsFinished);
@@ -449,7 +448,6 @@ private:
     // reports and persons a new diary starts with; false when it was not made (title: of the boxes).
     bool createDiaryForExchangeFile(const QString &diaryName, const QString &title);
     // The Dropbox-synchronised diary of that file name (exact, letter case counting); empty when none.
-    QString findSyncFileNamed(const QString &fileName) const;
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;

@@ -217,22 +217,6 @@ QStringList HNXMainWindow::syncFilePaths() const
     return paths;
 }
 
-QString HNXMainWindow::findSyncFileContaining(const QString &text) const
-{
-    for (const SyncFileEntry &entry : dropboxSyncFiles)
-        if (entry.filePath.contains(text))
-            return entry.filePath;
-    return QString();
-}
-
-QString HNXMainWindow::findManualSynchFileContaining(const QString &text) const
-{
-    for (const QString &path : manualSynchFiles)
-        if (path.contains(text))
-            return path;
-    return QString();
-}
-
 void HNXMainWindow::clearSyncFileList(bool ask)
 {
     if (ask) {

@@ -235,7 +235,7 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
         return;
     }
 
-    QString existing = findSyncFileContaining(diaryName);
+    QString existing = findSyncFileNamed(diaryName);
     bool dropboxMode = !existing.isEmpty();
     if (dropboxMode) {
         if (HNXPrompt::custom(this, QMessageBox::Information, title,
@@ -246,7 +246,7 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
                               {tr("Datei öffnen"), tr("Abbrechen")}, 0, 1) != 0)
             return;
     } else {
-        existing = findManualSynchFileContaining(diaryName);
+        existing = findManualSynchFileNamed(diaryName);
         if (!existing.isEmpty() &&
             HNXPrompt::custom(this, QMessageBox::Information, title,
                               tr("Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.\nFür diese "

@@ -136,7 +136,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
     const QString name = QFileInfo(path).fileName();
     const QString copy = dropboxCopyPath(appFolder, path);
     if (QFileInfo::exists(copy)) {
-        const QString other = findSyncFileContaining(name);
+        const QString other = findSyncFileNamed(name);
         if (other.isEmpty())
             HNXPrompt::critical(this, tr("Dropbox Fehler"),
                                 tr("Die Synchronisation über Dropbox kann für das Dokument\n%1\nnicht eingeschaltet "

@@ -223,8 +223,10 @@ private slots:
         QCOMPARE(storedPaths(), w->syncFilePaths());
         QCOMPARE(w->lastSyncTime(abs), t1);
         QVERIFY(!w->lastSyncTime(tmp.filePath(QStringLiteral("other.mf2"))).isValid());
-        QCOMPARE(w->findSyncFileContaining(QStringLiteral("bau.mf2")), tmp.filePath(QStringLiteral("bau.mf2")));
-        QVERIFY(w->findSyncFileContaining(QStringLiteral("Keller")).isEmpty());
+        QCOMPARE(w->findSyncFileNamed(QStringLiteral("bau.mf2")), tmp.filePath(QStringLiteral("bau.mf2")));
+        QVERIFY(w->findSyncFileNamed(QStringLiteral("Keller")).isEmpty());
+        // Names are compared whole: "au.mf2" is not "Bau.mf2".
+        QVERIFY(w->findSyncFileNamed(QStringLiteral("au.mf2")).isEmpty());
 
         // setLastSync takes the file's time in whole seconds
         QVERIFY(writeFile(abs, "x"));
@@ -277,7 +279,7 @@ private slots:
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Auto.mf2"));
         w->addToSyncFileList(manual, QDateTime::currentDateTime());
         QCOMPARE(menuPaths(), (QStringList{manual, diary}));
-        QVERIFY(w->findManualSynchFileContaining(QStringLiteral("Hand")).isEmpty());
+        QVERIFY(w->findManualSynchFileNamed(QStringLiteral("Hand")).isEmpty());
 
         // The entry opens its diary; without a Dropbox folder the open says so and opens it anyway.
         Prompt prompt;
