@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -34,10 +35,9 @@
 namespace
 {
 
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("Main", text);
-}
+struct Main {
+    Q_DECLARE_TR_FUNCTIONS(Main)
+};
 
 // Language values of the setting "language": QLocale::Language numbers and the program's variants.
 enum Language {
@@ -68,9 +68,14 @@ void installTranslators(QCoreApplication &app, int language, std::vector<std::un
             app.installTranslator(translator.get());
             keep.push_back(std::move(translator));
         }
+        return loaded;
     };
-    load(QStringLiteral("qt_") + locale, translations, true);
-    load(QStringLiteral("qtBase_") + locale, translations, true);
+    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt.
+    const QString systemTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const auto &names : {std::make_pair("qt_", "qt_"), std::make_pair("qtBase_", "qtbase_")}) {
+        if (!load(QLatin1String(names.first) + locale, translations, true))
+            load(QLatin1String(names.second) + locale, systemTranslations, true);
+    }
     load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
     load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
 }
@@ -186,8 +191,8 @@ QString HNXStartup::userDictionaryFolder()
     folder += QStringLiteral("/Dictionaries");
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         HNXPrompt::critical(
-            nullptr, trMain("Fehler"),
-            trMain("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
+            nullptr, Main::tr("Fehler"),
+            Main::tr("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
     return folder;
 }
 
@@ -215,11 +220,11 @@ QString HNXStartup::startSpellChecker(int language, const Dictionary &dictionary
         if (HNXSettingKeys::missingDictionaryReported.toString() == missing)
             return QString();
         HNXSettingKeys::missingDictionaryReported.setValue(missing);
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(missing);
+        return Main::tr("Wörterbuch-Datei %1 exisitert nicht.").arg(missing);
     }
     if (!loaded)
-        return trMain("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
-                      "Softwarehersteller.");
+        return Main::tr("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
+                        "Softwarehersteller.");
     return QString();
 }
 
@@ -253,9 +258,9 @@ HNXStartup::StartFile HNXStartup::takeFileNamedAtStart(const QStringList &argume
 void HNXStartup::ensureTimeRecordingWordList(int language)
 {
     const QString base = HNXSettingKeys::completerGroup(language) + QLatin1Char('/');
-    const QString persons = trMain("Personen");
-    const QString groupA = base + trMain("Zeiterfassung") + QLatin1Char('/') + persons;
-    const QString groupB = base + trMain("Bau-Besetzung") + QLatin1Char('/') + persons;
+    const QString persons = Main::tr("Personen");
+    const QString groupA = base + Main::tr("Zeiterfassung") + QLatin1Char('/') + persons;
+    const QString groupB = base + Main::tr("Bau-Besetzung") + QLatin1Char('/') + persons;
     const QString values = QStringLiteral("values");
     const QString entry = QStringLiteral("centry");
 
@@ -290,8 +295,8 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
     } else {
         settings.setValue(QStringLiteral("enabled"), 1);
         settings.setValue(QStringLiteral("regIdx"), 1);
-        kept = QStringList{trMain("Personen"),    trMain("Bauleiter"),    trMain("Polier/e"),
-                           trMain("Vorarbeiter"), trMain("Facharbeiter"), trMain("Helfer")};
+        kept = QStringList{Main::tr("Personen"),    Main::tr("Bauleiter"),    Main::tr("Polier/e"),
+                           Main::tr("Vorarbeiter"), Main::tr("Facharbeiter"), Main::tr("Helfer")};
     }
     settings.beginWriteArray(values, kept.size());
     for (int i = 0; i < kept.size(); ++i) {
@@ -308,9 +313,9 @@ bool HNXStartup::sqliteAvailable(const QStringList &drivers)
 {
     if (drivers.contains(QStringLiteral("QSQLITE")))
         return true;
-    HNXPrompt::critical(nullptr, trMain("Fehler"),
-                        trMain("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                               "Softwarehersteller."));
+    HNXPrompt::critical(nullptr, Main::tr("Fehler"),
+                        Main::tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                                 "Softwarehersteller."));
     return false;
 }
 
@@ -408,7 +413,7 @@ int HNXStartup::run(int argc, char *argv[])
 
     QCoreApplication::instance()->installEventFilter(new KeyPressEater);
     if (!dictionaryProblem.isEmpty())
-        HNXPrompt::warning(nullptr, trMain("Fehler"), dictionaryProblem);
+        HNXPrompt::warning(nullptr, Main::tr("Fehler"), dictionaryProblem);
 
     ensureTimeRecordingWordList(language);
 

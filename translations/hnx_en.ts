@@ -1,0 +1,7595 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CMfConfigDialog</name>
+    <message>
+        <source>Beispiel Kopfzeile</source>
+        <translation>Sample header</translation>
+    </message>
+    <message>
+        <source>Beispiel Überschriften</source>
+        <translation>Sample headings</translation>
+    </message>
+    <message>
+        <source>Beispiel Normaltext</source>
+        <translation>Sample body text</translation>
+    </message>
+    <message>
+        <source>Beispiel Fußzeile</source>
+        <translation>Sample footer</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Headings</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Body text</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>&amp;Standardeinstellungen</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Change fonts</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelListeDialog</name>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Print defect list</translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Defect list.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation>Choice of defects</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation>&amp;Defects of all reports</translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation>Defects of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation>Only defects of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation>Defects &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Print list of obstructions</translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation> Obstructions.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation>Choice of obstructions</translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation>&amp;Obstructions of all reports</translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation>Obstructions of the &amp;current report</translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation>Only obstructions of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation>Obstructions &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Print list of delays</translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation> Delays.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation>Choice of delays</translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation>&amp;Delays of all reports</translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation>Delays of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation>Only delays of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation>Delays &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Print list of directives</translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation> Directives.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation>Choice of directives</translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation>&amp;Directives of all reports</translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation>Directives of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation>Only directives of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation>Directives &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Print list of additional services</translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation> Additional services.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation>Choice of additional services</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation>&amp;Additional services of all reports</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation>Additional services of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation>Only additional services of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation>Additional services &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Print list of building materials</translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation> Building materials.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation>Choice of building materials</translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation>&amp;Building materials of all reports</translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation>Building materials of the &amp;current report</translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation>Only building materials of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation>Building materials &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation>Print list of important construction measures</translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation> Construction measures.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation>Choice of construction measures</translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation>&amp;Construction measures of all reports</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation>Construction measures of the &amp;current report</translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation>Only construction measures of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation>Construction measures &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation>Print list of plans and documents</translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation> Plans_Documents.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation>Choice of plans and documents</translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation>&amp;Plans and documents of all reports</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation>Plans and documents of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation>Only plans and documents of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation>Plans and documents &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation>Site staffing and time sheets</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Print site staffing</translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation> Site staffing.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation>Choice of site staffing</translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation>&amp;Site staffing of all reports</translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation>Site staffing of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation>Only site staffing of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation>Also site staffing &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Equipment use</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Print equipment use</translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation> Equipment use.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation>Choice of equipment and machines</translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation>&amp;Equipment and machines of all reports</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation>Equipment and machines of the current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation>Only equipment and machines of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation>Also equipment and machines &amp;without a company</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Save as &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation>By &amp;date</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By date of entry</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>By rework date</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>By removal date</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>By company name</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation>&amp;Additional company list with total hours</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation>&amp;Additional company list with total working times</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation>Pictures within the list</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation>Pictures as an appendix</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Pictures without a defect</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>You have not chosen a company!</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Removal by: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintPreview</name>
+    <message>
+        <source>Seite %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintout</name>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>The file
+%1
+already exists and cannot be overwritten.
+Please check
+- whether the file is already open
+- your write permissions for the file.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Rework by: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDeliveries</name>
+    <message>
+        <source>Plandatum: </source>
+        <translation>Plan date: </translation>
+    </message>
+    <message>
+        <source>Übergeben am: </source>
+        <translation>Handed over on: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutEquipment</name>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Print equipment use</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!</source>
+        <translation>The chosen date range contains no equipment use!</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Standstill: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten: </source>
+        <translation>Operating times: </translation>
+    </message>
+    <message>
+        <source>Leistungszeiten: </source>
+        <translation>Working times: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Removal by: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutReport</name>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Removal by: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Rework by: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>No temporary folder could be created for the printout.</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>The section %1 could not be formatted.
+ The font size was reduced.</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gelesen werden</source>
+        <translation>Picture cannot be read</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutSettings</name>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Print settings</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Print site staffing</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation>The chosen date range contains no reports!</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoDialog</name>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Edit logo</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>First logo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Second logo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insert new logo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Remove current logo</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Pictures (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfTablePrintout</name>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>The table could not be formatted.
+Please choose a font size smaller than 6 points.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>The table could not be formatted.
+ The font size was reduced.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht gelesen werden und sind durch einen Platzhalter ersetzt: Foto-Nr. %1</source>
+        <translation>These pictures could not be read and are replaced by a placeholder: photo no. %1</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditor</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Weather cloud cover</translation>
+    </message>
+    <message>
+        <source>wolkenlos</source>
+        <translation>cloudless</translation>
+    </message>
+    <message>
+        <source>heiter</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>wolkig</source>
+        <translation>cloudy</translation>
+    </message>
+    <message>
+        <source>stark bewölkt</source>
+        <translation>overcast</translation>
+    </message>
+    <message>
+        <source>bedeckt</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Weather precipitation</translation>
+    </message>
+    <message>
+        <source>trocken</source>
+        <translation>dry</translation>
+    </message>
+    <message>
+        <source>Niesel</source>
+        <translation>drizzle</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>rain</translation>
+    </message>
+    <message>
+        <source>Schauer</source>
+        <translation>showers</translation>
+    </message>
+    <message>
+        <source>Hagel</source>
+        <translation>hail</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>snow</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>thunderstorm</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>fog</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Weather wind</translation>
+    </message>
+    <message>
+        <source>windstill</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>windy</translation>
+    </message>
+    <message>
+        <source>böig</source>
+        <translation>gusty</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>stormy</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Building material</translation>
+    </message>
+    <message>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Example &quot;concrete&quot;:</translation>
+    </message>
+    <message>
+        <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
+        <translation>Cement, aggregates, admixtures, additives</translation>
+    </message>
+    <message>
+        <source>Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...</source>
+        <translation>Site-mixed concrete..., with aggregate..., additives..., cement content...</translation>
+    </message>
+    <message>
+        <source>Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...</source>
+        <translation>Ready-mixed concrete..., concrete grade list..., vehicle list...</translation>
+    </message>
+    <message>
+        <source>Betonfertigteile..., Bauteil..., Bauabschnitt...</source>
+        <translation>Precast concrete parts..., component..., section...</translation>
+    </message>
+    <message>
+        <source>Betonstahl..., Sorte...</source>
+        <translation>Reinforcing steel..., grade...</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>geliefert</source>
+        <translation>delivered</translation>
+    </message>
+    <message>
+        <source>gelagert</source>
+        <translation>stored</translation>
+    </message>
+    <message>
+        <source>eingebaut</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Lieferschein-Nr.:</source>
+        <translation>Delivery note no.:</translation>
+    </message>
+    <message>
+        <source>Chargen-Nr.:</source>
+        <translation>Batch no.:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Storage place:</translation>
+    </message>
+    <message>
+        <source>Einbauort:</source>
+        <translation>Place of installation:</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction measures</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Beton einbringen, Betontemp., LuftTemp., Witterung...</source>
+        <translation>Placing concrete, concrete temp., air temp., weather...</translation>
+    </message>
+    <message>
+        <source>Ausschal-Arbeiten...</source>
+        <translation>Stripping formwork...</translation>
+    </message>
+    <message>
+        <source>Nachbehandlung, Methode, Dauer...</source>
+        <translation>Curing, method, duration...</translation>
+    </message>
+    <message>
+        <source>Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...</source>
+        <translation>Concrete test specimens..., designation..., component..., test result...</translation>
+    </message>
+    <message>
+        <source>Frischbetonuntersuchung..., </source>
+        <translation>Fresh concrete testing..., </translation>
+    </message>
+    <message>
+        <source>Tragwerk-Eingriffe</source>
+        <translation>Structural interventions</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Site manager</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Foreman/foremen</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Charge hand</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Skilled worker</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Helper</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Corridor</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Staircase</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room book no.</translation>
+    </message>
+    <message>
+        <source>UG-001</source>
+        <translation>BF-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>GF-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>UF-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>AT-001</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;New entry&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Reset all word lists</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>All word lists are reset to their original state.
+All text suggestions you entered will be deleted!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditorClass</name>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Edit auto-completion</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Enable text suggestions:</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer ein</source>
+        <translation>Switches all word lists on</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer aus</source>
+        <translation>Switches all word lists off</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Fügt dem aktuellen Completer einen Eintrag hinzu</source>
+        <translation>Adds an entry to the current word list</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Entfernt den selektierten Eintrag aus dem Completer</source>
+        <translation>Removes the selected entry from the word list</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge des aktuellen Completers</source>
+        <translation>Deletes all entries of the current word list</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Setzt alles auf den Auslieferzustand zurück</source>
+        <translation>Resets everything to the original state</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioPlayer</name>
+    <message>
+        <source>Sprachaufnahme abspielen</source>
+        <translation>Play voice recording</translation>
+    </message>
+    <message>
+        <source>Lautstärke einstellen</source>
+        <translation>Set volume</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein</source>
+        <translation>Enter the text here</translation>
+    </message>
+    <message>
+        <source>Abspielpostion</source>
+        <translation>Playback position</translation>
+    </message>
+    <message>
+        <source>Gesamtlänge der Aufnahme</source>
+        <translation>Total length of the recording</translation>
+    </message>
+    <message>
+        <source>Abspielposition einstellen</source>
+        <translation>Set playback position</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen
+Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
+        <translation>Jump back 5 seconds
+You can also use the keys Ctrl + Left arrow</translation>
+    </message>
+    <message>
+        <source>Play / Pause
+Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
+        <translation>Play / Pause
+You can also use the keys Ctrl + Down arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen
+Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
+        <translation>Jump forward 5 seconds
+You can also use the keys Ctrl + Right arrow</translation>
+    </message>
+    <message>
+        <source>Aufnahme löschen</source>
+        <translation>Delete recording</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beenden und Text übernehmen</source>
+        <translation>Finish and keep the text</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beenden und Text verwerfen</source>
+        <translation>Finish and discard the text</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
+  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
+  Strg + Pfeil links	= 5 Sekunden zurückspringen
+  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
+        <translation>Please play the dictation and write the text into the text field. These key combinations are available:
+  Ctrl + Down arrow	= pause / resume the dictation
+  Ctrl + Left arrow	= jump back 5 seconds
+  Ctrl + Right arrow	= jump forward 5 seconds</translation>
+    </message>
+    <message>
+        <source>aufgenommen am %1 um %2 Uhr</source>
+        <translation>recorded on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Diktat löschen</source>
+        <translation>Delete dictation</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>Soll das %1gelöscht werden?</source>
+        <translation>Delete the %1?</translation>
+    </message>
+    <message>
+        <source>Der Text wurde geändet.
+
+Änderungen verwerfen?</source>
+        <translation>The text was changed.
+
+Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Soll das %1tatsächlich gelöscht werden?</source>
+        <translation>Do you really want to delete the %1?</translation>
+    </message>
+    <message>
+        <source>Das Diktat kann nicht abgespielt werden.
+%1</source>
+        <translation>The dictation cannot be played.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gelöscht werden.</source>
+        <translation>The dictation could not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioRecordDialog</name>
+    <message>
+        <source>Diktat erstellen</source>
+        <translation>Create dictation</translation>
+    </message>
+    <message>
+        <source>Mit der Velquist App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
+        <translation>With the Velquist app you can dictate texts conveniently on the building site and transcribe them later in the office. There is no audio dictation for this field yet.</translation>
+    </message>
+    <message>
+        <source>Bitte benutzen Sie die Velquist App, um Diktate direkt auf der Baustelle zu erstellen.</source>
+        <translation>Please use the Velquist app to make dictations directly on the building site.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Merkfolio hinzufügen.
+
+Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Merkfolio starten:</source>
+        <translation>Alternatively you can make dictations in mp3 format with another program and add the mp3 file to Merkfolio.
+
+For this you can register your preferred recording program and start it directly from Merkfolio in future:</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
+        <translation>Click to register your preferred recording program</translation>
+    </message>
+    <message>
+        <source>Programm starten</source>
+        <translation>Start program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
+        <translation>Click to start your preferred recording program</translation>
+    </message>
+    <message>
+        <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Merkfolio hinzu:</source>
+        <translation>When you have made the dictation, please add the mp3 file to Merkfolio:</translation>
+    </message>
+    <message>
+        <source>Velquist App</source>
+        <translation>Velquist app</translation>
+    </message>
+    <message>
+        <source>Anklicken um die Velquist App Seite im Play Store zu öffnen</source>
+        <translation>Click to open the Velquist app&apos;s page in the Play Store</translation>
+    </message>
+    <message>
+        <source>Aufnahme hinzufügen</source>
+        <translation>Add recording</translation>
+    </message>
+    <message>
+        <source>Anklicken um dem Merkfolio ein Diktat im mp3-Format hizuzufügen</source>
+        <translation>Click to add a dictation in mp3 format to Merkfolio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm auswählen</source>
+        <translation>Choose recording program</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist kein ausführbares Programm.</source>
+        <translation>The file
+%1
+is not an executable program.</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm starten</source>
+        <translation>Start recording program</translation>
+    </message>
+    <message>
+        <source>Es ist kein Aufnahmeprogramm hinterlegt.
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+        <translation>No recording program is registered.
+To register your preferred recording program, click &apos;Choose program&apos;.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Aufnahmeprogramm
+%1
+konnte nicht gestartet werden.</source>
+        <translation>The recording program
+%1
+could not be started.</translation>
+    </message>
+    <message>
+        <source>Diktat auswählen</source>
+        <translation>Choose dictation</translation>
+    </message>
+    <message>
+        <source>Diktate (*.mp3)</source>
+        <translation>Dictations (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Diktat hinzufügen</source>
+        <translation>Add dictation</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gespeichert werden.
+%1</source>
+        <translation>The dictation could not be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Dikat wurde dem Merkfolio hinzugefügt.</source>
+        <translation>The dictation was added to Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden.</source>
+        <translation>The file
+%1
+cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist leer.</source>
+        <translation>The file
+%1
+is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist zu groß. Ein Diktat darf höchstens %2 MB groß sein.</source>
+        <translation>The file
+%1
+is too large. A dictation may be at most %2 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine mp3-Datei.</source>
+        <translation>The file
+%1
+is not an mp3 file.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde nicht gefunden.</source>
+        <translation>The daily report was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXBackupConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Data backup</translation>
+    </message>
+    <message>
+        <source>Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.
+Eine neue Backup-Datei wird immer dann erzeugt, wenn Sie das
+Merkfolio speichern.
+Sie dient der Wiederherstellung vorheriger Versionen durch
+Umbenennen der Dateiendung.
+Je höher die Anzahl, desto ältere Versionen können
+wiederhergestellt werden aber desto größer ist der Speicherbedarf.
+</source>
+        <translation>Here you set the largest number of backup files that are made.
+A new backup file is made each time you save
+Merkfolio.
+It serves to restore earlier versions by
+renaming the file extension.
+The higher the number, the older the versions that can be
+restored, but the more disk space is needed.
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sicherungs-Dateien:</source>
+        <translation>Number of backup files:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person anlegen</source>
+        <translation>Create person involved in the construction</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person / Baufirma anlegen</source>
+        <translation>Create person involved / construction company</translation>
+    </message>
+    <message>
+        <source>Bitte auswählen</source>
+        <translation>Please choose</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma anlegen</source>
+        <translation>Create trade/construction company</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImport</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Address import</translation>
+    </message>
+    <message>
+        <source>Die Adressen konnten nicht gespeichert werden. Es wurde keine Adresse importiert.</source>
+        <translation>The addresses could not be saved. No address was imported.</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>%1 addresses were added to the company list.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Texts of %1 address fields were shortened because they were too long for the company list.</translation>
+    </message>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Start the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportDialog</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Add address file to the company list</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Please set the separator and the origin of the imported file.
+If the first line holds column names, you can start the import at the second line. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Start import at line</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Choose the separator that divides the fields in the address file</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Click here when the fields of the address data are separated by commas</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Click here when the fields of the address data are separated by tabs</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Click here when the fields of the address data are separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Click here to choose another separator</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Enter the separator here</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>File origin</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Choose the encoding of the address file</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Data preview</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Preview of the address data with the chosen separator</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Assign the fields of the address file to the company list</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort wurde nicht gelesen.
+Gelesene Datensätze: %1</source>
+        <translation>A quotation mark in the file is not closed; the rest of the file from there on was not read.
+Records read: %1</translation>
+    </message>
+    <message>
+        <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
+        <translation>Data preview: the file holds no record that can be imported.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportMfoDialog</name>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Trades/construction companies</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Error opening the import database:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Company import</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>The company list of the import database is empty.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Table company is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Table company is invalid</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>SQL Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>You have not chosen any records to import</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>%1 addresses were added to the company list.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectDialog</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Record of the import file shown: %1</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Import target</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Add the imported addresses to the list of persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Add the imported addresses to the list of trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Both lists (assign by hand)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>In the table, assign the fields of the import file to the fields of the company list.</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>do not assign</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>wrong assignment of the fields</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>You have not chosen any fields of the company list!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Import target</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Merkfolio keeps the addresses in two separate lists, a trade list for the executing construction companies and a list of the other people involved. When importing you decide into which list the new entries go.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Select all addresses: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Person involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Trade/construction company</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Choose date</translation>
+    </message>
+    <message>
+        <source>d.M.yy</source>
+        <comment>Kurz-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d/M/yy</translation>
+    </message>
+    <message>
+        <source>d.M.yyyy</source>
+        <comment>Lang-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>Lang-Format zum Generieren eines Datum-Strings</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Format error</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
+        <translation>The date entered is not correct. Please use the format DD/MM/YYYY!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDocument</name>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room book no.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
+        <translation>The database of the new document is damaged: part of its data can no longer be read.
+
+You can keep changes in a new file with &apos;Save as&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+</source>
+        <translation>The file
+%1
+is damaged: part of its data can no longer be read.
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
+        <translation>
+
+The damaged file and its backups are not overwritten. You can keep changes in a new file with &apos;Save as&apos;.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen keine Sicherungskopien.</source>
+        <translation>There are no backups beside the file.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen diese Sicherungskopien (die erste ist die jüngste):
+%1</source>
+        <translation>These backups lie beside the file (the first is the newest):
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>The file
+%1
+could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>File damaged</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Database initialisation failed.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>New Merkfolio</translation>
+    </message>
+    <message>
+        <source>Velquist</source>
+        <translation>Velquist</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>www.velquist.de</source>
+        <translation>www.velquist.de</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>New address list</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Rework</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Removal</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Mängelbeschreibung</source>
+        <translation>Defect description</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Person present</translation>
+    </message>
+    <message>
+        <source>Tagewerk</source>
+        <translation>Daily work</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Breaks</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>From (time)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>To (time)</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Building material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Workflow</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Standstill</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Reasons for standstill</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>BCC</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/trade</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Database conversion</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Report no. %1 is being created. The database is now converted to %2-digit report numbers.
+This may take a few minutes.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
+%2
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Beside the file
+%1
+there was a working copy from an earlier session that cannot be opened. Because it may hold unsaved changes it was not deleted but kept as
+%2
+
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt oder keine Merkfolio-Datei.</source>
+        <translation>The file
+%1
+is damaged or not a Merkfolio file.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Version der Merkfolio Software erstellt wurde.</source>
+        <translation>The file cannot be opened because it was made with a newer version of the Merkfolio software.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You have no write permission for the file %1.
+If you want to save the file, you can only do so under another name or in another folder.
+For this choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Table hnx is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Table entry_photo is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Table entry_scheduleddelivery is missing</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>You are opening a document that was made with an earlier version of the program.
+The structure of the document is now extended.
+
+When you save the document, it is saved in the current file format.
+You can then no longer edit the document with earlier versions of the program.
+
+Synchronisation with a mobile device is switched on for this document.
+To make sure the synchronisation works, you must install the latest version of the Merkfolio app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>You are opening a document that was made with an earlier version of the program.
+The structure of the document is now extended.
+
+When you save the document, it is saved in the current file format.
+You can then no longer edit the document with earlier versions of the program.
+
+If you want to synchronise the document with a mobile device, you must install the latest version of the Merkfolio app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>You are opening a document that was made with an earlier version of the program.
+When you save the document, it is saved in the current file format.
+You can then no longer edit the document with earlier versions of the program.
+</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot create a report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>The number %1 is already used in the predecessor file %2!
+Use the number anyway?</translation>
+    </message>
+    <message>
+        <source>Bauherr</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Bauleitung</source>
+        <translation>Site management</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Architect</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Several pictures were deleted.
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
+This can reduce the file size considerably.
+</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Several dictations were deleted.
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
+This can reduce the file size considerably.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>The sample project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um Ihre Änderungen in einer neuen Datei zu sichern.
+</source>
+        <translation>The file %1 is damaged. Neither it nor its backups are overwritten.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to keep your changes in a new file.
+</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Saving error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you have no write permission for it.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to save the file under another name or in another folder.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was made with an earlier version of the program.
+If you save the document now, it is saved in the current file format.
+You can then no longer edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (draft)</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>The file could not be opened because it is in use by
+User: %1
+Computer: %2
+since %3 %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>The file could not be opened because it is in use.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>The folder %1 
+for saving the settings could not be created!</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gesichert werden.</source>
+        <translation>The settings could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
+        <translation>The field &quot;%1&quot; of the table &quot;%2&quot; must not be empty.</translation>
+    </message>
+    <message>
+        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
+        <translation>The value in the field &quot;%1&quot; of the table &quot;%2&quot; is not allowed.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>The disk is full: the changes of the table &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
+        <translation>The changes of the table &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert. Das Dokument wurde nicht gespeichert.
+
+Meldung der Datenbank: %2</source>
+        <translation>%1
+
+The changes are not lost but not saved yet. The document was not saved.
+
+Message of the database: %2</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
+        <translation>The changes of the table &quot;%1&quot; could not be written because the file is damaged.
+
+The changes are not lost but not saved yet.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryDateWidgetClass</name>
+    <message>
+        <source>HNXEntryDateWidget</source>
+        <translation>HNXEntryDateWidget</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryInsertDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Assign number</translation>
+    </message>
+    <message>
+        <source>Geben Sie die neue Bauberichtsnummer ein</source>
+        <translation>Enter the new report number</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Index (optional):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryNumberDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Assign number</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.</source>
+        <translation>Assign a new report number here, if you like.</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Index (optional):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Manage dictations</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
+        <translation>Please choose the reports whose dictations are to be exported / deleted.</translation>
+    </message>
+    <message>
+        <source>Aktueller Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Certain daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>nur erledigte Diktate</source>
+        <translation>only finished dictations</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Export dictations</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate im mp3-Format exportieren</source>
+        <translation>export the chosen dictations in mp3 format</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Delete dictations</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate löschen</source>
+        <translation>delete the chosen dictations</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily report!</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Progress_dictation</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Bitte wählen Sie einen anderen Export-Ordner.</source>
+        <translation>The folder
+%1
+cannot be written to. Please choose another export folder.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Soll die Datei ersetzt werden?</source>
+        <translation>A file
+%1
+already exists in the target folder.
+Replace the file?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate exportiert.</source>
+        <translation>%1 dictations were exported.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.</source>
+        <translation>%1 dictations were deleted.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
+</source>
+        <translation>%1 dictations were deleted.
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
+This can reduce the file size considerably.
+Your changes are saved in the course of the clean-up.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidgetClass</name>
+    <message>
+        <source>Bautagesberichte auswählen</source>
+        <translation>Choose daily reports</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please choose the daily reports here:</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>All finished daily reports</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>All drafts</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Certain daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidget</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Weather cloud cover</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Weather precipitation</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Weather wind</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>Vorkommnisse</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;No report chosen.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Project: %0, report %1 of %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;br&gt;Bericht erstellt von: %3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Project: %0, report %1 of %2&lt;br&gt;Report made by: %3&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persons</translation>
+    </message>
+    <message>
+        <source>Diktat zum Leistungsstand</source>
+        <translation>Dictation on the progress</translation>
+    </message>
+    <message>
+        <source> (Baubericht %1)</source>
+        <translation> (report %1)</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect pictures</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits vergeben!</source>
+        <translation>The number %1 is already used!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>The number %1 is already used in the predecessor file %2!
+Use the number anyway?</translation>
+    </message>
+    <message>
+        <source>Bericht löschen</source>
+        <translation>Delete report</translation>
+    </message>
+    <message>
+        <source>Sie können einen abgeschlossenen Bericht nicht löschen!</source>
+        <translation>You cannot delete a finished report!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Bericht wirklich löschen?</source>
+        <translation>Do you really want to delete the report?</translation>
+    </message>
+    <message>
+        <source>Beim Löschen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while deleting the report!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Do you really want to discard the changes?</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.</source>
+        <translation>When you finish the report, you can no longer change it.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report holds a pending dictation. This dictation is deleted when the report is finished.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report holds a completed dictation. This dictation is deleted when the report is finished.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report holds a dictation. This dictation is deleted when the report is finished.</translation>
+    </message>
+    <message>
+        <source> Fortsetzen?</source>
+        <translation> Continue?</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Finish report</translation>
+    </message>
+    <message>
+        <source>Beim Abschließen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while finishing the report!</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Audio player</translation>
+    </message>
+    <message>
+        <source>Das Diktat dieses Bauberichts ist nicht mehr vorhanden.
+Sie können ein neues Diktat hinzufügen.</source>
+        <translation>The dictation of this report no longer exists.
+You can add a new dictation.</translation>
+    </message>
+    <message>
+        <source>Initialisierung des Audioplayers fehlgeschlagen.</source>
+        <translation>Initialising the audio player failed.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidgetClass</name>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Daily report</translation>
+    </message>
+    <message>
+        <source>Änderung speichern</source>
+        <translation>Save change</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Finish report</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Progress of works</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Disruptions</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Construction</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Tagesdaten:</source>
+        <translation>Day data:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Datum der Baubegehung</source>
+        <translation>Date of the site inspection</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Beginn der Baubegehung</source>
+        <translation>Start of the site inspection</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ende der Baubegehung</source>
+        <translation>End of the site inspection</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>o&apos;clock</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Weather:</translation>
+    </message>
+    <message>
+        <source>Bewölkung</source>
+        <translation>Cloud cover</translation>
+    </message>
+    <message>
+        <source>Temperatur:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Niederschlag:</source>
+        <translation>Precipitation:</translation>
+    </message>
+    <message>
+        <source>Niederschlag</source>
+        <translation>Precipitation</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit:</source>
+        <translation>Humidity:</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Messzeitpunkt:</source>
+        <translation>Measured at:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Time of measurement</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Acceptances:</translation>
+    </message>
+    <message>
+        <source>Von Abnahme betroffene Firmen</source>
+        <translation>Companies concerned by acceptance</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>Anklicken um ein mit der App für Mobilgeräte aufgenommenes Diktat abzuspielen</source>
+        <translation>Click to play a dictation recorded with the app for mobile devices</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Anklicken um Fotos zu bearbeiten</source>
+        <translation>Click to edit photos</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Anklicken um eine Skizze zu erstellen</source>
+        <translation>Click to create a sketch</translation>
+    </message>
+    <message>
+        <source>Leistungsstand hier eingeben</source>
+        <translation>Enter the progress here</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Special occurrences:</translation>
+    </message>
+    <message>
+        <source>Sonstige Vorkommnisse hier eingeben</source>
+        <translation>Enter other occurrences here</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen:</source>
+        <translation>Persons present:</translation>
+    </message>
+    <message>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>Present &quot;persons involved&quot;</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung:</source>
+        <translation>Site staffing:</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten drucken</source>
+        <translation>Print site staffing time sheets</translation>
+    </message>
+    <message>
+        <source>Am Bau präsente Firmen</source>
+        <translation>Companies present on site</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Print defect list</translation>
+    </message>
+    <message>
+        <source>firmenbezogene Mängel bei der Ausführung</source>
+        <translation>Company-related defects in the execution</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Print list of delays</translation>
+    </message>
+    <message>
+        <source>Im Verzug befindliche Firmen</source>
+        <translation>Companies in delay</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Obstructions:</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Print list of obstructions</translation>
+    </message>
+    <message>
+        <source>Von Behinderung betroffene Firmen</source>
+        <translation>Companies affected by obstructions</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Important construction measures:</translation>
+    </message>
+    <message>
+        <source>Liste der wichtige Baumaßnahmen drucken</source>
+        <translation>Print list of important construction measures</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen eingeben</source>
+        <translation>Enter construction measures</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Directives:</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Print list of directives</translation>
+    </message>
+    <message>
+        <source>Weisung / Unterlassungs-Aufforderung</source>
+        <translation>Directive / cease-and-desist request</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Interventions in load-bearing structures:</translation>
+    </message>
+    <message>
+        <source>Tragwerkseingriffe hier eingeben</source>
+        <translation>Enter interventions in structures here</translation>
+    </message>
+    <message>
+        <source>Zusatzaufträge:</source>
+        <translation>Additional orders:</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Print list of additional services</translation>
+    </message>
+    <message>
+        <source>Vergütungsvereinbarung</source>
+        <translation>Payment agreement</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Telephone notes:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Telefongespräche hier dokumentieren</source>
+        <translation>Record telephone calls here</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notices of concern:</translation>
+    </message>
+    <message>
+        <source>Von Firmen angemeldete Bedenken</source>
+        <translation>Concerns raised by companies</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Prüfungen und Messungen hier eingeben</source>
+        <translation>Enter tests and measurements here</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Other notes:</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen hier eingeben</source>
+        <translation>Enter other notes here</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Building materials:</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Print list of building materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe hier eingeben</source>
+        <translation>Enter building materials here</translation>
+    </message>
+    <message>
+        <source>Probekörper hergestellt.</source>
+        <translation>Test specimens made.</translation>
+    </message>
+    <message>
+        <source>Anklicken wenn Probekörper erstellt</source>
+        <translation>Click when test specimens were made</translation>
+    </message>
+    <message>
+        <source>Bezeichnung, Datum,  Bauteil, Bauabschnitt,  Anforderungen und Datum der Ergebnisse: &lt;br&gt;siehe Kopie anliegender Baustellennotiz (Original auf der Baustelle).</source>
+        <translation>Designation, date, component, section, requirements and date of the results: &lt;br&gt;see copy of the attached site note (original on site).</translation>
+    </message>
+    <message>
+        <source>Übergabe von Plänen und Dokumenten:</source>
+        <translation>Handover of plans and documents:</translation>
+    </message>
+    <message>
+        <source>Liste der übergebenen Pläne und Dokumente drucken</source>
+        <translation>Print list of handed-over plans and documents</translation>
+    </message>
+    <message>
+        <source>Planlieferungen hier eingeben</source>
+        <translation>Enter plan deliveries here</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machines:</translation>
+    </message>
+    <message>
+        <source>Liste der Geräte und Maschinen drucken</source>
+        <translation>Print list of equipment and machines</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen hier eingeben</source>
+        <translation>Enter equipment and machines here</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExchangeSettingsDialog</name>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Save/load settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>restore the automatic backup of the settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Settings Exchange Files (*.sxf)</source>
+        <translation>Settings exchange files (*.sxf)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
+        <translation>The settings could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>The existing settings are overwritten and lost.
+Do you still want to load settings?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>There are no saved settings.</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>unknown data type in the section of word-list texts (line %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>unexpected end of file in line %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Einstellungen.</source>
+        <translation>The file %1 holds no settings.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
+        <translation>%1 entries of the file concern no word lists or print texts and were not taken over.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExportoptionsDialog</name>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Firmenliste export</source>
+        <translation>Company list export</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation>Here you can set which fields are exported</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation>available fields</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation>Chosen fields</translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens eine Liste für den Export aus.</source>
+        <translation>Please choose at least one list for the export.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens ein Feld für den Export aus.</source>
+        <translation>Please choose at least one field for the export.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geschrieben werden:
+%2</source>
+        <translation>The file
+%1
+could not be written:
+%2</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation>Export company list</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation>Export files (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation>The export was completed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileExistsDialogClass</name>
+    <message>
+        <source>Datei existiert</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei mit diesem Namen.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>A file with this name already exists.
+Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Für alle</source>
+        <translation>For all</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Datei behalten</source>
+        <translation>Keep file</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileLineEdit</name>
+    <message>
+        <source>Dokument auswählen</source>
+        <translation>Choose document</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Dokument entfernen</source>
+        <translation>Remove document</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gelesen werden.</source>
+        <translation>The counter could not be read.</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gespeichert werden.</source>
+        <translation>The counter could not be saved.</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zunächst das Projekt, anschließend können Sie Dokumente hizufügen.</source>
+        <translation>Please save the project first; then you can add documents.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für das Speichern der Dokumente konnte nicht erstellt werden.</source>
+        <translation>The folder for saving the documents could not be created.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei konnte nicht kopiert werden.</source>
+        <translation>The chosen file could not be copied.</translation>
+    </message>
+    <message>
+        <source>Dokument wurde nicht gefunden</source>
+        <translation>Document was not found</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileSizeDialog</name>
+    <message>
+        <source>Datei-Information</source>
+        <translation>File information</translation>
+    </message>
+    <message>
+        <source>für diese Datei nicht mehr anzeigen</source>
+        <translation>do not show again for this file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFotoConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Here you can set to which number of pixels large photos are compressed.
+Higher values raise both the picture quality and the file size.
+Only newly added photos are compressed.</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Compress photos to:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+</context>
+<context>
+    <name>HNXHelpWindow</name>
+    <message>
+        <source>Merkfolio-Hilfe</source>
+        <translation>Merkfolio help</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageEditorWidget</name>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not chosen an object.
+You choose an object by clicking it.
+You choose several objects by clicking them while holding the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Skizze erstellen</source>
+        <translation>Create sketch</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>These fonts are not installed on your system:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Skizzeneditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all functions of the sketch editor.</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all functions of the photo editor.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Skizzeneditor</source>
+        <translation>Missing fonts in the sketch editor</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Missing fonts in the photo editor</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Draw freehand</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Insert line</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Insert polyline</translation>
+    </message>
+    <message>
+        <source>Text  einfügen</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>Quadrat einfügen</source>
+        <translation>Insert square</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Insert rectangle</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Insert circle</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Insert ellipse</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Insert symbol</translation>
+    </message>
+    <message>
+        <source>Objekt nach links drehen</source>
+        <translation>Rotate object left</translation>
+    </message>
+    <message>
+        <source>Objekt nach rechts drehen</source>
+        <translation>Rotate object right</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Shrink object</translation>
+    </message>
+    <message>
+        <source>Bild nach links drehen</source>
+        <translation>Rotate picture left</translation>
+    </message>
+    <message>
+        <source>Bild nach rechts drehen</source>
+        <translation>Rotate picture right</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Change line width</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create own symbol</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Bild konnte nicht gespeichert werden.</source>
+        <translation>The edited picture could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Skizze konnte nicht gespeichert werden.</source>
+        <translation>The sketch could not be saved.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Die Skizze wurde gespeichert, konnte aber dem Bericht nicht als Foto hinzugefügt werden.</source>
+        <translation>The sketch was saved but could not be added to the report as a photo.</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Your changes are now applied to the picture.
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object colour</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportName</name>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction measures</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialog</name>
+    <message>
+        <source>Bilder-Export</source>
+        <translation>Picture export</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bericht ausgewählt.</source>
+        <translation>You have not chosen a report.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Foto-Kategorie ausgewählt.</source>
+        <translation>You have not chosen a photo category.</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Picture export</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please choose the daily reports here:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>All finished daily reports</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>All drafts</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Certain daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Fotokategorien aus:</source>
+        <translation>Please choose the photo categories here:</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier das Datei-Format aus:</source>
+        <translation>Please choose the file format here:</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageFileFormatDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Picture export</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Dateiformat für den Bilder-Export</source>
+        <translation>Choose the file format for the picture export</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidget</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidgetClass</name>
+    <message>
+        <source>Die Reihenfolge der Bilder
+lässt sich per Drag &amp; Drop ändern,
+indem Sie den Eintrag in der Liste
+mit der Maus anklicken
+ und an die gewünschte Stelle ziehen.</source>
+        <translation>The order of the pictures
+can be changed by drag &amp; drop:
+click the entry in the list
+with the mouse
+ and drag it to the place you want.</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen</source>
+        <translation>Add folder</translation>
+    </message>
+    <message>
+        <source>Bilder entfernen</source>
+        <translation>Remove pictures</translation>
+    </message>
+    <message>
+        <source>Alle Bilder entfernen</source>
+        <translation>Remove all pictures</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Export pictures</translation>
+    </message>
+    <message>
+        <source>In das Bild zeichnen und schreiben</source>
+        <translation>Draw and write on the picture</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Sketch size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Choose source</translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Merkfolio</source>
+        <translation>&amp;Other Merkfolio</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>&amp;External address file</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei auswählen</source>
+        <translation>Choose Merkfolio file</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Choose the address file to import</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXItemDelegate</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
+    </message>
+    <message>
+        <source>Mängeltabelle</source>
+        <translation>Defect table</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Mangel mit dieser Beschreibung.</source>
+        <translation>A defect with this description already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidget</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Language was changed</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>Restart the program now?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(The new language setting needs a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Restart later</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidgetClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>English USA</translation>
+    </message>
+    <message>
+        <source>Russisch</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Griechisch</source>
+        <translation>Greek</translation>
+    </message>
+    <message>
+        <source>Rumänisch</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>Finnisch</source>
+        <translation>Finnish</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>The chosen language is activated after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation>Export company list to Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.mfm)</source>
+        <translation>Export files (*.mfm)</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Daily reports</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Report calendar</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Progress pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Obstruction pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Wichtige Baumaßnahmen</source>
+        <translation>Pictures of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Building material pictures</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Spell check off</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Spell check on</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte wieder einschalten</source>
+        <translation>Show daily reports again</translation>
+    </message>
+    <message>
+        <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>You can show the list of daily reports again with a right-click on the tool bar or the menu bar.</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender wieder einschalten</source>
+        <translation>Show report calendar again</translation>
+    </message>
+    <message>
+        <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>You can show the report calendar again with a right-click on the tool bar or the menu bar.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The database is now cleaned up.
+For larger databases this may take several minutes.
+
+Do not interrupt this process and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>Because of an SQL error the database could not be cleaned up.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the cleaned-up database!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>The database was cleaned up successfully.
+The file size was reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>The database was cleaned up successfully.
+</translation>
+    </message>
+    <message>
+        <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
+        <translation>The sample project&apos;s database cannot be cleaned up.</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
+
+Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation> Reducing the database size by cleaning up the database
+
+Certain database operations, such as deleting data, fragment the database file.
+Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
+Especially after deleting photos this can reduce the file size considerably.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>The document was changed.
+The changes are saved before the database is cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Save and clean up the database</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>An error occurred while saving the document!
+The database could not be cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gespeichert werden, da die Datei
+%1
+schreibgeschützt ist.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>The document cannot be saved because the file
+%1
+is read-only.
+
+Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Document changed</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>The document was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Die Datei 
+%1
+ist jedoch schreibgeschützt.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>The document was changed.
+However, the file 
+%1
+is read-only.
+
+Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfo)</source>
+        <translation>Merkfolio (*.mf2 *.mfo)</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Sie haben eine Datei mit einem alten Dateiformat ausgewählt. Wenn Sie die Datei öffnen möchten, muss diese in das aktuelle Format umgewandelt werden. Sie können dazu ein Konvertierungs-Tool von</source>
+        <translation>You have chosen a file in an old file format. To open the file, it must be converted to the current format. You can download a conversion tool from</translation>
+    </message>
+    <message>
+        <source>herunterladen. Möchten Sie das Tool jetzt herunterladen?</source>
+        <translation>. Do you want to download the tool now?</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while opening the chosen document!</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat eine Größe von %1 MB.
+Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</source>
+        <translation>This file has a size of %1 MB.
+You can create a successor file by exporting the master data.</translation>
+    </message>
+    <message>
+        <source>Beim Schließen des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while closing the document!</translation>
+    </message>
+    <message>
+        <source>Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while creating a new document!</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>The sample project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Open sample project</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt konnte nicht geöffnet werden.</source>
+        <translation>The sample project could not be opened.</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Neues Dokument - Merkfolio</source>
+        <translation>New document - Merkfolio</translation>
+    </message>
+    <message>
+        <source>%0 - Merkfolio</source>
+        <translation>%0 - Merkfolio</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Choose exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mfx)</source>
+        <translation>Exchange file (*.mfx)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Datei %1 fehlt oder ist beschädigt.</source>
+        <translation>The help file %1 is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;freshcheck.exe&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be made
+because the file &apos;freshcheck.exe&apos; is missing in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;config.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be made
+because the file &apos;config.txt&apos; is missing in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;versions.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be made
+because the file &apos;versions.txt&apos; is missing in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Update check</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>The update server cannot be reached.
+Please try again later.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>The check for updates needs an internet connection.
+Please connect and then try again.</translation>
+    </message>
+    <message>
+        <source>Merkfolio – das Bautagebuch für Ihre Baustelle
+
+Version %1</source>
+        <translation>Merkfolio – the construction diary for your building site
+
+Version %1</translation>
+    </message>
+    <message>
+        <source>Bilder werden exportiert...</source>
+        <translation>Exporting pictures...</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Picture export</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>A file
+%1
+already exists in the target folder.
+Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthielt keine Bilder.</source>
+        <translation>The selection held no pictures.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>%1 pictures were exported.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>No pictures were exported.</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily report!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please choose the daily reports here:</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Reports %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - finished reports.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - drafts.pdf</translation>
+    </message>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Company list.pdf</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>The spell check module is not loaded!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>no spell check possible for the active input field!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindowClass</name>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Vorherige Dateien...</source>
+        <translation>Recent files...</translation>
+    </message>
+    <message>
+        <source>Synchronisierte Dateien...</source>
+        <translation>Synchronised files...</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation>Master data</translation>
+    </message>
+    <message>
+        <source>Firmen Im-/Export</source>
+        <translation>Company import/export</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Das ist die Synchronisation</source>
+        <translation>This is the synchronisation</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios </source>
+        <translation>Export of the Merkfolio </translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten </source>
+        <translation>Export of the master data </translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Das ist die Firmenliste</source>
+        <translation>This is the company list</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Merkfolio</source>
+        <translation>Creates a new Merkfolio</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Merkfolio </source>
+        <translation>Opens an existing Merkfolio </translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Merkfolio</source>
+        <translation>Saves the active Merkfolio</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Druckt den aktuellen Bautagesbericht</source>
+        <translation>Prints the current daily report</translation>
+    </message>
+    <message>
+        <source>Druckt mehrere oder alle Bautagesberichte</source>
+        <translation>Prints several or all daily reports</translation>
+    </message>
+    <message>
+        <source>Leeres Formblatt</source>
+        <translation>Blank form</translation>
+    </message>
+    <message>
+        <source>Druckt ein leeres Formblatt</source>
+        <translation>Prints a blank form</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Druckt die Firmenliste</source>
+        <translation>Prints the company list</translation>
+    </message>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>Seitenansicht Baubericht</source>
+        <translation>Report page view</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seitenansicht</source>
+        <translation>Shows the page view</translation>
+    </message>
+    <message>
+        <source>PDF-Datei vom aktuellen Bautagesbericht</source>
+        <translation>PDF file of the current daily report</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Bautagesbericht</source>
+        <translation>Creates a new daily report</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiert einen bestehenden Bautagesbericht</source>
+        <translation>Copies an existing daily report</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Löscht einen bestehenden Bautagesbericht</source>
+        <translation>Deletes an existing daily report</translation>
+    </message>
+    <message>
+        <source>Per E-Mail versenden</source>
+        <translation>Send by e-mail</translation>
+    </message>
+    <message>
+        <source>Emailversand des aktuellen Bautagesberichtes</source>
+        <translation>E-mail the current daily report</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Report for Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Report from Pocket PC</translation>
+    </message>
+    <message>
+        <source>Import aus anderem Merkfolio</source>
+        <translation>Import from another Merkfolio</translation>
+    </message>
+    <message>
+        <source>Projektdaten bearbeiten</source>
+        <translation>Edit project data</translation>
+    </message>
+    <message>
+        <source>Öffnet die Projektdaten zur Bearbeitung</source>
+        <translation>Opens the project data for editing</translation>
+    </message>
+    <message>
+        <source>Logo hinzufügen / bearbeiten</source>
+        <translation>Add / edit logo</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Startet die Suchfunktion</source>
+        <translation>Starts the search</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Open photo album</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fotoalbum</source>
+        <translation>Opens the photo album</translation>
+    </message>
+    <message>
+        <source>Tips und Tricks</source>
+        <translation>Tips and tricks</translation>
+    </message>
+    <message>
+        <source>Startet die Merkfolio Hilfe</source>
+        <translation>Starts the Merkfolio help</translation>
+    </message>
+    <message>
+        <source>Info über Merkfolio</source>
+        <translation>About Merkfolio</translation>
+    </message>
+    <message>
+        <source>Erster Baubericht</source>
+        <translation>First report</translation>
+    </message>
+    <message>
+        <source>Geht zum ersten Bautagesbericht</source>
+        <translation>Goes to the first daily report</translation>
+    </message>
+    <message>
+        <source>Vorheriger Baubericht</source>
+        <translation>Previous report</translation>
+    </message>
+    <message>
+        <source>Geht zum vorherigen Bautagesbericht</source>
+        <translation>Goes to the previous daily report</translation>
+    </message>
+    <message>
+        <source>Nächster Baubericht</source>
+        <translation>Next report</translation>
+    </message>
+    <message>
+        <source>Geht zum nächsten Bautagesbericht</source>
+        <translation>Goes to the next daily report</translation>
+    </message>
+    <message>
+        <source>Letzter Baubericht</source>
+        <translation>Last report</translation>
+    </message>
+    <message>
+        <source>Geht zum letzten Bautagesbericht</source>
+        <translation>Goes to the last daily report</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Geht zum eingegebenen Bautagesbericht</source>
+        <translation>Goes to the daily report entered</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Placeholder</translation>
+    </message>
+    <message>
+        <source>Nummer ändern</source>
+        <translation>Change number</translation>
+    </message>
+    <message>
+        <source>Speichern/Verwerfen-Knöpfe</source>
+        <translation>Save/discard buttons</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Company list for Pocket PC</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Change fonts</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Druck</source>
+        <translation>Change texts - print</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Eingabe</source>
+        <translation>Change texts - input</translation>
+    </message>
+    <message>
+        <source>Textvorschläge verwenden</source>
+        <translation>Use text suggestions</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos einstellen</source>
+        <translation>Set photo size</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Defect list</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Print settings</translation>
+    </message>
+    <message>
+        <source>Firmenliste bearbeiten</source>
+        <translation>Edit company list</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Project data sheet</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Own reports...</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte erstellen</source>
+        <translation>Create own reports</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Data backup</translation>
+    </message>
+    <message>
+        <source>Nachtragen</source>
+        <translation>Add later</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Bautagesbericht ein</source>
+        <translation>Inserts a new daily report</translation>
+    </message>
+    <message>
+        <source>Stammdaten in neue Datei kopieren</source>
+        <translation>Copy master data into a new file</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Spell check off</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern/laden</source>
+        <translation>Save/load settings</translation>
+    </message>
+    <message>
+        <source>Import der Einstellungen</source>
+        <translation>Import of the settings</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Check spelling</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Company data output format</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten</source>
+        <translation>Site staffing time sheets</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Equipment use</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten</source>
+        <translation>Switch on Dropbox synchronisation for the open Merkfolio</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation ausschalten</source>
+        <translation>Switch off Dropbox synchronisation for the open Merkfolio</translation>
+    </message>
+    <message>
+        <source>Erst-Import eines Merkfolios von anderem Gerät per Dropbox</source>
+        <translation>First import of a Merkfolio from another device via Dropbox</translation>
+    </message>
+    <message>
+        <source>Liste der Dateien mit eingeschalteter Synchronisation anzeigen</source>
+        <translation>Show the list of files with synchronisation switched on</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Mobilgerät?</source>
+        <translation>How do I synchronise Merkfolios with a mobile device?</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Notebook?</source>
+        <translation>How do I synchronise Merkfolios with a notebook?</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen einstellen</source>
+        <translation>Set sketch size</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Export pictures</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Open sample project</translation>
+    </message>
+    <message>
+        <source>Öffnet das Musterprojekt</source>
+        <translation>Opens the sample project</translation>
+    </message>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Report calendar</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Daily reports</translation>
+    </message>
+    <message>
+        <source>Import aus externer Adress-Datei</source>
+        <translation>Import from an external address file</translation>
+    </message>
+    <message>
+        <source>Import externer Adressdaten in die Firmenliste</source>
+        <translation>Import of external address data into the company list</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Manage dictations</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation per Email</source>
+        <translation>Export of the Merkfolio for synchronisation by e-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation mit SD-Karte</source>
+        <translation>Export of the Merkfolio for synchronisation with an SD card</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation über USB-Kabel</source>
+        <translation>Export of the Merkfolio for synchronisation over a USB cable</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation per Email</source>
+        <translation>Export of the master data for synchronisation by e-mail</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation mit SD-Karte</source>
+        <translation>Export of the master data for synchronisation with an SD card</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation über USB-Kabel</source>
+        <translation>Export of the master data for synchronisation over a USB cable</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importiert Bautagesberichte aus einer Synchronisationsdatei</source>
+        <translation>Imports daily reports from a synchronisation file</translation>
+    </message>
+    <message>
+        <source>Import von Bauberichten</source>
+        <translation>Import of reports</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMasterDataFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputSelectDialog</name>
+    <message>
+        <source>Ausgabe wählen</source>
+        <translation>Choose output</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Save as &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoManagerWidget</name>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht übernommen:
+%1</source>
+        <translation>These files could not be read as pictures and were not taken over:
+%1</translation>
+    </message>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Choose photos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fotos-Ordner wählen</source>
+        <translation>Choose photo folder</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Bild zum Löschen ausgewählt.
+Soll dieses Bild tatsächlich gelöscht werden?</source>
+        <translation>You have chosen 1 picture to delete.
+Do you really want to delete this picture?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Bilder zum Löschen ausgewählt.
+Sollen diese Bilder tatsächlich gelöscht werden?</source>
+        <translation>You have chosen %1 pictures to delete.
+Do you really want to delete these pictures?</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Delete picture</translation>
+    </message>
+    <message>
+        <source>Alle Bilder löschen</source>
+        <translation>Delete all pictures</translation>
+    </message>
+    <message>
+        <source>Sollen tatsächlich ALLE Bilder gelöscht werden?</source>
+        <translation>Do you really want to delete ALL pictures?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotate picture 90° left</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° right</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Picture export</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>The file
+%1
+already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Bild ausgewählt!</source>
+        <translation>You have not chosen a picture!</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>A file
+%1
+already exists in the target folder.
+Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>No pictures were exported.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>%1 pictures were exported.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidget</name>
+    <message>
+        <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Page %1/%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidgetClass</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seite 0/0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Page 0/0&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextModel</name>
+    <message>
+        <source>Fehler in Parametern</source>
+        <translation>Error in parameters</translation>
+    </message>
+    <message>
+        <source>Anzahl oder Format der Parameter stimmt nicht!
+Möchten Sie den Text trotzdem ändern?</source>
+        <translation>The number or format of the parameters does not match!
+Do you still want to change the text?</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Printed output</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditor</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Drucktexte konnten nicht gespeichert werden.
+Überprüfen Sie Ihre Schreibrechte für die Einstellungen.</source>
+        <translation>The print texts could not be saved.
+Please check your write permissions for the settings.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditorClass</name>
+    <message>
+        <source>Drucktexte ändern</source>
+        <translation>Change print texts</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidget</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>Please remember to place the project name in the header (recommended)!</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <translation>- empty -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld %1 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Choose field %1 of the person-related format.
+ Choose &apos;- empty -&apos; to leave this field out.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 4 des personenbezogenen Formats.
+Dieses Feld wird in Klammern ausgegeben.
+Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Choose field 4 of the person-related format.
+This field is printed in brackets.
+Choose &apos;- empty -&apos; to leave this field out.</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the chosen entry?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der gewählte Eintrag wird noch in %n Bautagesbericht(en) verwendet; dort fehlt er nach dem Entfernen.</source>
+        <translation>
+            <numerusform>The chosen entry is still used in %n daily report; it will be missing there after the removal.</numerusform>
+            <numerusform>The chosen entry is still used in %n daily reports; it will be missing there after the removal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidgetClass</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Header left</translation>
+    </message>
+    <message>
+        <source>Kopfzeile mitte</source>
+        <translation>Header centre</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Header right</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Footer left</translation>
+    </message>
+    <message>
+        <source>Fußzeile mitte</source>
+        <translation>Footer centre</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Footer right</translation>
+    </message>
+    <message>
+        <source>Projektanschrift</source>
+        <translation>Project address</translation>
+    </message>
+    <message>
+        <source>Projektbeschreibung</source>
+        <translation>Project description</translation>
+    </message>
+    <message>
+        <source>Adresse 1</source>
+        <translation>Address 1</translation>
+    </message>
+    <message>
+        <source>Adresse 2</source>
+        <translation>Address 2</translation>
+    </message>
+    <message>
+        <source>Adresse 3</source>
+        <translation>Address 3</translation>
+    </message>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Project data</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Company data output format</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Project number:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Centre:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Footer:</translation>
+    </message>
+    <message>
+        <source>Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe anzeigen.</source>
+        <translation>Show empty categories (persons present, day data, etc...) in the printout and the PDF output.</translation>
+    </message>
+    <message>
+        <source>Daten für Projektdatenblatt wählen</source>
+        <translation>Choose data for the project data sheet</translation>
+    </message>
+    <message>
+        <source>Projektbeteiligte</source>
+        <translation>Project participants</translation>
+    </message>
+    <message>
+        <source>Text %1:</source>
+        <translation>Text %1:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Put this field in brackets</translation>
+    </message>
+    <message>
+        <source>Personenbezogenes Ausgabeformat</source>
+        <translation>Person-related output format</translation>
+    </message>
+    <message>
+        <source>Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person</source>
+        <translation>The person-related format is used in all tables in which an event is assigned directly to a person</translation>
+    </message>
+    <message>
+        <source>und nicht nur einer Firma zugeordnet wird. </source>
+        <translation>and not only to a company. </translation>
+    </message>
+    <message>
+        <source>Firmenbezogenes Ausgabeformat</source>
+        <translation>Company-related output format</translation>
+    </message>
+    <message>
+        <source>Das firmenbezogene Format wird in den Tabellen angeboten, in denen ein Vorgang dem Verantwortungsbereich</source>
+        <translation>The company-related format is offered in the tables in which an event is assigned to the responsibility</translation>
+    </message>
+    <message>
+        <source>einer Firma zugeordnet wird und unabhängig von einzelnen Personen ist.</source>
+        <translation>of a company and does not depend on single persons.</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Trades/construction companies</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportSynchronisation</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>The table &apos;%1&apos; of the file
+%2
+ could not be imported.
+%3</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file 
+%1
+cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Für den Import ist ein Update der Merkfolio Software erforderlich.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Merkfolio software.
+An update of the Merkfolio software is needed for the import.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Merkfolio Software erstellt.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Merkfolio software.
+The exchange file was made with an older version of the Merkfolio software.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Merkfolio %2 importiert werden.
+
+Bitte beachten Sie, dass Merkfolio-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>The file %1 can only be imported into the Merkfolio %2.
+
+Please note that for this reason Merkfolio files must not be renamed when synchronisation is used.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>The creation date of the exchange file is missing.
+The file %1 cannot be imported because it is not a valid exchange file.
+</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Master data synchronisation</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Merkfolio importiert wurden.</source>
+        <translation>The master data of the exchange file %1 are not imported because more recent master data were already imported into the Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Faulty project data in the exchange file 
+%1.
+The project data could not be imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>The file
+%1
+ holds no valid report.
+%2</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot create a report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Merkfolio gespeichert werden.
+</source>
+        <translation>
+The Merkfolio should be saved after importing reports.
+</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Result of the synchronisation</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>These reports were imported successfully:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>These reports were not imported because a more recent version of the report was already imported:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>These reports were not imported because the report is finished:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>These reports were not imported because they were already deleted:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>These reports were not imported because of database errors:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Report %1 as report %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Report %1
+</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>The import is not possible because the master data export to the mobile device was not made after reports were finished.
+Please first update the master data in the app and then repeat the synchronisation.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error in the import file 
+%1
+.The master data table &apos;hnx&apos; is empty.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
+        <translation>The company list in the import file is empty.
+Delete the whole company list of the Merkfolio?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Delete company list</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;hnx&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;hnx&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error importing the company list of the import file
+%1.
+Creating a company entry failed.
+The company list was not imported.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error importing the import file 
+%1.
+The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;company&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Updating the table &apos;id_generator&apos; failed. (Import file %1)
+The company list was not imported.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Photo album: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Important construction measures:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Workflows: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Plans and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machines:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Reasons for standstill: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Photo %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2 of important construction measures</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Photo %1 of %2 from defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2 from important construction measures</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Pictures of the defects recorded</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Picture %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Pictures of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Picture %1 of %2 of important construction measures</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptEnv</name>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>The script file %1 was not found!</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>One or two parameters expected (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>The first parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>The second parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Form.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Create PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Progress of works</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Disruptions</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Construction</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Plan delivery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Test specimens</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>You have not entered a search term!</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Report %1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidgetClass</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Please enter the text to search for here and click &quot;Search&quot;.</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Whole words only</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSketchSizeDialog</name>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Sketch size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Skizzengröße ein, mit der neue Skizzen angelegt werden.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+</source>
+        <translation>Here you set the size with which new sketches are created.
+Higher values raise both the picture quality and the file size.
+</translation>
+    </message>
+    <message>
+        <source>Skizzenbreite (in Pixel):</source>
+        <translation>Sketch width (in pixels):</translation>
+    </message>
+    <message>
+        <source>Skizzenhöhe (in Pixel):</source>
+        <translation>Sketch height (in pixels):</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>Not in dictionary:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Ignore all</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Change all</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Suggestions:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerSupport</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>The spell check is complete.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>The spell check found no error.</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Check spelling</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSqlTableModel</name>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Progress pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Obstruction pictures</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction measures</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Übergaben</source>
+        <translation>Handovers</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>HNX</source>
+        <translation>HNX</translation>
+    </message>
+    <message>
+        <source>Addressliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Firma1</source>
+        <translation>Company1</translation>
+    </message>
+    <message>
+        <source>Firma2</source>
+        <translation>Company2</translation>
+    </message>
+    <message>
+        <source>AddresslistEintrag</source>
+        <translation>Address list entry</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Telefon-Notizen</source>
+        <translation>Telephone notes</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notices of concern</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Bilder Baumaßnahmen</source>
+        <translation>Construction measure pictures</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Building material pictures</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Drag&amp;Drop-Fehler</source>
+        <translation>Drag &amp; drop error</translation>
+    </message>
+    <message>
+        <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
+        <translation>You can only move single pictures or contiguous ranges!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableView</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Tabelle vergrößern</source>
+        <translation>Enlarge table</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the chosen entry?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect pictures</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialogClass</name>
+    <message>
+        <source>HNXTableViewDialog</source>
+        <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBox</name>
+    <message>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Assign a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Choose a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Remove the assignment again:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Record a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Change the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The text of the defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
+        <translation>Choose the defect to which the photo is to be assigned.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBoxTextEdit</name>
+    <message>
+        <source>Mängel-Auswahlliste öffnen</source>
+        <translation>Open the defect list</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditor</name>
+    <message>
+        <source>Text fett</source>
+        <translation>Bold text</translation>
+    </message>
+    <message>
+        <source>Text kursiv</source>
+        <translation>Italic text</translation>
+    </message>
+    <message>
+        <source>Text unterstrichen</source>
+        <translation>Underlined text</translation>
+    </message>
+    <message>
+        <source>Hier den Text eingeben</source>
+        <translation>Enter the text here</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Enter text</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Create symbol</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Choose text colour</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Do you really want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeEdit</name>
+    <message>
+        <source>Uhrzeit auswählen</source>
+        <translation>Choose time</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimePickerWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeRecordingWidget</name>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung </source>
+        <translation>Site staffing and time recording </translation>
+    </message>
+    <message>
+        <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
+        <translation>Recording of persons and times for the site staffing</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Pausen sind länger als die Arbeitszeit. Die Eingabe wurde nicht übernommen.</source>
+        <translation>The breaks are longer than the working time. The entry was not taken over.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Zeiterfassung konnte nicht gespeichert werden.</source>
+        <translation>The time recording could not be saved.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidget</name>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Beim Start anzeigen</source>
+        <translation>Show at start</translation>
+    </message>
+    <message>
+        <source>Tipps anzeigen</source>
+        <translation>Show tips</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to begin?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Open the sample project&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Start the short course&lt;/a&gt; &lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
+        <translation>If you let the mouse pointer rest over an input field for a moment, the program shows a short description of what belongs in that field.</translation>
+    </message>
+    <message>
+        <source>Kritik an fremder Arbeit trifft immer auch das Selbstwertgefühl. Kritisieren Sie die Sache, nie die Person, und lassen Sie Ihrem Gegenüber die Möglichkeit, das Gesicht zu wahren.</source>
+        <translation>Criticism of someone&apos;s work always touches their self-esteem too. Criticise the matter, never the person, and let the other side save face.</translation>
+    </message>
+    <message>
+        <source>Kritisieren Sie unter vier Augen. Wer vor seinen Leuten getadelt wird, verteidigt sich, statt den Mangel zu beheben.</source>
+        <translation>Criticise in private. Whoever is told off in front of his people defends himself instead of fixing the defect.</translation>
+    </message>
+    <message>
+        <source>Beginnen Sie ein Kritikgespräch mit dem, was gut gelungen ist. Wer sich anerkannt fühlt, hört auch beim Mangel zu.</source>
+        <translation>Begin a critical talk with what went well. Whoever feels appreciated also listens when it comes to the defect.</translation>
+    </message>
+    <message>
+        <source>Räumen Sie ein, wo die Bauleitung selbst zum Problem beigetragen hat, etwa durch späte Pläne. Das macht Ihre berechtigte Kritik glaubwürdiger.</source>
+        <translation>Admit where site management itself contributed to the problem, for example through late plans. That makes your justified criticism more credible.</translation>
+    </message>
+    <message>
+        <source>Lassen Sie den anderen den Fehler selbst benennen und selbst vorschlagen, wie er ihn behebt. Eine eigene Lösung wird verlässlicher umgesetzt als eine angeordnete.</source>
+        <translation>Let the other side name the mistake and suggest how to fix it. A solution of one&apos;s own is carried out more reliably than an ordered one.</translation>
+    </message>
+    <message>
+        <source>Autorität entsteht durch Sachkenntnis und Verlässlichkeit, nicht durch Lautstärke. Halten Sie, was Sie zusagen, und sagen Sie nur zu, was Sie halten können.</source>
+        <translation>Authority comes from expertise and reliability, not from volume. Keep what you promise, and promise only what you can keep.</translation>
+    </message>
+    <message>
+        <source>Halten Sie eine freundliche Distanz zu den ausführenden Firmen. Wer zu vertraut ist, kann Mängel später nur schwer durchsetzen.</source>
+        <translation>Keep a friendly distance from the contractors. Whoever is too familiar will find it hard to enforce defect claims later.</translation>
+    </message>
+    <message>
+        <source>Passen Sie Ihre Sprache Ihrem Gegenüber an: mit dem Polier anders als mit dem Geschäftsführer, aber immer klar und ohne Fachchinesisch, wo es nicht verstanden wird.</source>
+        <translation>Adapt your language to the person you talk to: differently with the foreman than with the managing director, but always clearly and without jargon where it is not understood.</translation>
+    </message>
+    <message>
+        <source>Sprechen Sie langsam und halten Sie Blickkontakt, besonders bei Anweisungen. So sehen Sie, ob Sie verstanden wurden.</source>
+        <translation>Speak slowly and keep eye contact, especially when giving instructions. That way you see whether you were understood.</translation>
+    </message>
+    <message>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Discuss without belittling phrases such as &quot;Everybody knows that&quot;. Whoever feels belittled no longer looks for the solution but for revenge.</translation>
+    </message>
+    <message>
+        <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
+        <translation>Repeat a justified demand calmly and unchanged, without giving new reasons each time. Long justifications invite bargaining.</translation>
+    </message>
+    <message>
+        <source>Geben Sie bei berechtigten Forderungen nicht nach. Wer einmal nachgibt, wird beim nächsten Mal wieder auf die Probe gestellt.</source>
+        <translation>Do not give in on justified demands. Whoever gives in once will be tested again next time.</translation>
+    </message>
+    <message>
+        <source>Bestehen Sie auf einem deutschsprachigen Ansprechpartner der Firma auf der Baustelle. Anweisungen, die nicht verstanden werden, werden auch nicht ausgeführt.</source>
+        <translation>Insist on a contact person of the company on site who speaks your language. Instructions that are not understood are not carried out either.</translation>
+    </message>
+    <message>
+        <source>Loben Sie gute Arbeit ausdrücklich und zeitnah. Ein ehrliches Lob kostet nichts und wirkt länger als jede Ermahnung.</source>
+        <translation>Praise good work explicitly and promptly. Honest praise costs nothing and lasts longer than any warning.</translation>
+    </message>
+    <message>
+        <source>Stellen Sie wenige, klare Regeln für die Baustelle auf und schreiben Sie sie fest, etwa in der Baustellenordnung und im Bautagebuch.</source>
+        <translation>Set up a few clear rules for the site and put them in writing, for example in the site regulations and in the construction diary.</translation>
+    </message>
+    <message>
+        <source>Regeln verwässern, wenn Verstöße ohne Folgen bleiben. Sprechen Sie jeden Verstoß sofort an, auch den kleinen.</source>
+        <translation>Rules get watered down when breaches have no consequences. Address every breach at once, even the small ones.</translation>
+    </message>
+    <message>
+        <source>Anordnungen, etwa zur Sicherheit, werden nicht diskutiert. Erklären Sie den Grund einmal, danach gilt die Anordnung.</source>
+        <translation>Orders, for example on safety, are not up for discussion. Explain the reason once; after that the order applies.</translation>
+    </message>
+    <message>
+        <source>Bleiben Sie höflich, auch wenn der Ton rauer wird. Höflichkeit ist kein Zeichen von Schwäche, sondern von Überlegenheit.</source>
+        <translation>Stay polite even when the tone gets rougher. Politeness is not a sign of weakness but of superiority.</translation>
+    </message>
+    <message>
+        <source>Bauen Sie Sympathie und Vertrauen auf: grüßen Sie, merken Sie sich Namen, hören Sie zu. Auf einer Baustelle mit gutem Klima werden Probleme früher gemeldet.</source>
+        <translation>Build up sympathy and trust: greet people, remember names, listen. On a site with a good atmosphere problems are reported earlier.</translation>
+    </message>
+    <message>
+        <source>Bei schwierigen Firmen hilft nur Härte in der Sache: Fristen schriftlich setzen, Mängel mit Fotos im Bautagebuch festhalten und angekündigte Schritte auch ausführen.</source>
+        <translation>With difficult companies only firmness on the matter helps: set deadlines in writing, record defects with photos in the construction diary and carry out the steps you announced.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;No. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidgetClass</name>
+    <message>
+        <source>Tipps und Tricks</source>
+        <translation>Tips and tricks</translation>
+    </message>
+    <message>
+        <source>Tipps beim Starten anzeigen</source>
+        <translation>Show tips at start</translation>
+    </message>
+    <message>
+        <source>Nächster Tipp</source>
+        <translation>Next tip</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
+        <translation>The folder %1 
+for saving the dictionaries could not be created!</translation>
+    </message>
+    <message>
+        <source>Wörterbuch-Datei %1 exisitert nicht.</source>
+        <translation>Dictionary file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Error initialising the spell check module. Please contact the software maker.</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Site manager</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Foreman/foremen</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Charge hand</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Skilled worker</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Helper</translation>
+    </message>
+    <message>
+        <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Your Qt installation does not support SQLITE. Please contact the software maker.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Architekt</source>
+        <translation>Architect</translation>
+    </message>
+    <message>
+        <source>Karl</source>
+        <translation>John</translation>
+    </message>
+    <message>
+        <source>Mustermann</source>
+        <translation>Smith</translation>
+    </message>
+    <message>
+        <source>Mustermann &amp; Söhne</source>
+        <translation>Smith &amp; Sons</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>Sample Street 99</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>12345</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Sampletown</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Tel. 0123-45678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Fax 0123-456789</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Mobile 0178-7654321</translation>
+    </message>
+    <message>
+        <source>info@mustermann-soehne.de</source>
+        <translation>info@smith-sons.com</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Weather:</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C</source>
+        <translation>Temperature: %1°C</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit: %1%</source>
+        <translation>Humidity: %1%</translation>
+    </message>
+    <message>
+        <source> um %1 Uhr</source>
+        <translation> at %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>o&apos;clock</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>
+        <translation>Temperature: %1°C, humidity: %2% at %3</translation>
+    </message>
+    <message>
+        <source>Anwesende:</source>
+        <translation>Present:</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung:</source>
+        <translation>Site staffing:</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persons</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>(siehe Fotos)</source>
+        <translation>(see photos)</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Obstructions:</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Acceptances:</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Defect list</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung:</source>
+        <translation>Defects without a company:</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Directives:</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen:</source>
+        <translation>Additional services:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Important construction measures:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Interventions in load-bearing structures:</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Special occurrences:</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Building materials:</translation>
+    </message>
+    <message>
+        <source>von Firma: %1</source>
+        <translation>by company: %1</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Material temperature: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Processing conditions: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Workflows: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Plans and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Picture %1 of %2 of progress</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Picture %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Picture %1 of %2 of obstructions</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.: %1</source>
+        <translation>Report no.: %1</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count}</source>
+        <translation>Page ${page.cur}/${page.count}</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.:</source>
+        <translation>Report no.:</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom %1</source>
+        <translation>Site inspection of %1</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom:</source>
+        <translation>Site inspection of:</translation>
+    </message>
+    <message>
+        <source>Ort        Datum        Unterschrift Bauleitung</source>
+        <translation>Place        Date        Signature site management</translation>
+    </message>
+    <message>
+        <source>Dokument: %1</source>
+        <translation>Document: %1</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Other notes:</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Telephone notes:</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notices of concern:</translation>
+    </message>
+    <message>
+        <source>%1 Mannstunden</source>
+        <translation>%1 man-hours</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten:</source>
+        <translation>Site staffing and time sheets:</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung am %1:</source>
+        <translation>Site staffing on %1:</translation>
+    </message>
+    <message>
+        <source>Gesamtstunden nach Firmen:</source>
+        <translation>Total hours by company:</translation>
+    </message>
+    <message>
+        <source>am %2</source>
+        <translation>on %2</translation>
+    </message>
+    <message>
+        <source>vom %2 bis %3</source>
+        <translation>from %2 to %3</translation>
+    </message>
+    <message>
+        <source>- ohne Firmenzuordnung -</source>
+        <translation>- without a company -</translation>
+    </message>
+    <message>
+        <source>keine Stunden erfasst</source>
+        <translation>no hours recorded</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machines:</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 Uhr</source>
+        <translation>Arrival: %1</translation>
+    </message>
+    <message>
+        <source>Abgang: %1 Uhr</source>
+        <translation>Departure: %1</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Standstill: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeit: </source>
+        <translation>Operating time: </translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: %1</source>
+        <translation>Reasons for standstill: %1</translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten:
+</source>
+        <translation>Operating times:
+</translation>
+    </message>
+    <message>
+        <source>Stillstandszeiten:
+</source>
+        <translation>Standstill times:
+</translation>
+    </message>
+    <message>
+        <source>Leistungszeit: </source>
+        <translation>Working time: </translation>
+    </message>
+    <message>
+        <source>Notiz: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>Summen:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz Zusammenfassung</source>
+        <translation>Equipment use summary</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz nach Firmen</source>
+        <translation>Equipment use by company</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Picture %1 of %2 of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Picture %1 of %2 of building materials</translation>
+    </message>
+    <message>
+        <source>Bilder zum Leistungsstand</source>
+        <translation>Pictures of the progress</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Pictures of the defects recorded</translation>
+    </message>
+    <message>
+        <source>Bilder zu Behinderungen</source>
+        <translation>Pictures of obstructions</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Pictures of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bilder zu Baustoffen</source>
+        <translation>Pictures of building materials</translation>
+    </message>
+    <message>
+        <source>1 Bild im Anhang</source>
+        <translation>1 picture in the appendix</translation>
+    </message>
+    <message>
+        <source>%1 Bilder im Anhang</source>
+        <translation>%1 pictures in the appendix</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 zu Mangel:</source>
+        <translation>Picture %1 of %2 of defect:</translation>
+    </message>
+    <message>
+        <source>Bilder mit Mangelzuordnung</source>
+        <translation>Pictures assigned to defects</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Pictures without a defect</translation>
+    </message>
+    <message>
+        <source>(siehe Foto)</source>
+        <translation>(see photo)</translation>
+    </message>
+    <message>
+        <source>(siehe %1 Fotos)</source>
+        <translation>(see %1 photos)</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Photo title: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Zeichenkodierung %1 des Wörterbuchs %2 wird nicht unterstützt.</source>
+        <translation>The character encoding %1 of the dictionary %2 is not supported.</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>User dictionary in %1 could not be opened</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>User dictionary in %1 could not be opened.
+(Perhaps missing write permission)
+The word cannot be added!</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht geschrieben werden: %1</source>
+        <translation>The photo album could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Der Export der Firmenliste für einen Pocket PC</source>
+        <translation>Exporting the company list for a Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Export eines Bauberichtes für einen Pocket PC</source>
+        <translation>Exporting a report for a Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Import eines Bauberichtes aus einem Pocket PC</source>
+        <translation>Importing a report from a Pocket PC</translation>
+    </message>
+    <message>
+        <source>Pocket PC</source>
+        <translation>Pocket PC</translation>
+    </message>
+    <message>
+        <source>%1 ist auf diesem System nicht möglich: Der Austausch mit einem Pocket PC wird nicht unterstützt.</source>
+        <translation>%1 is not possible on this system: exchange with a Pocket PC is not supported.</translation>
+    </message>
+    <message>
+        <source>Bericht %1 vom %2</source>
+        <translation>Report %1 of %2</translation>
+    </message>
+    <message>
+        <source>Keine Fotos</source>
+        <translation>No photos</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Daily report</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur} von ${page.count}</source>
+        <translation>Page ${page.cur} of ${page.count}</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Firmen und Gewerke</source>
+        <translation>Companies and trades</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Telefon / E-Mail</source>
+        <translation>Phone / e-mail</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. ______</source>
+        <translation>Daily report no. ______</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Arbeitskräfte</source>
+        <translation>Workforce</translation>
+    </message>
+    <message>
+        <source>Arbeitsfortschritt</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Special occurrences</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. %1</source>
+        <translation>Daily report no. %1</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Tests / measurements</translation>
+    </message>
+    <message>
+        <source>Anordnungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Leistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+</context>
+</TS>
