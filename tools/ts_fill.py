@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Fills the English and Spanish translation sources from a table.
 
-Usage: tools/ts_fill.py TABLE.tsv translations/hnx_en.ts translations/hnx_es.ts
+Usage: tools/ts_fill.py [--all] TABLE.tsv translations/hnx_en.ts translations/hnx_es.ts
 
 Each line of the table is: German source <TAB> English <TAB> Spanish, with \\n, \\t and \\\\
 written as escapes. Forms of a text with %n are separated by " || " (singular || plural).
-Only messages still marked unfinished are filled, so translations made by hand stay as they are.
+Only messages still marked unfinished are filled, so translations made by hand stay as they are;
+with --all the table's translations replace the present ones too.
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -38,16 +39,16 @@ def read_table(path):
     return table
 
 
-def fill(ts_path, table, column):
+def fill(ts_path, table, column, replace):
     tree = ET.parse(ts_path)
     filled = missing = 0
     for message in tree.getroot().iter('message'):
         translation = message.find('translation')
-        if translation.get('type') != 'unfinished':
+        if translation.get('type') != 'unfinished' and not replace:
             continue
         source = message.find('source').text or ''
         if source not in table:
-            missing += 1
+            missing += translation.get('type') == 'unfinished'
             continue
         text = table[source][column]
         if message.get('numerus') == 'yes':
@@ -56,7 +57,7 @@ def fill(ts_path, table, column):
                 element.text = form
         else:
             translation.text = text
-        del translation.attrib['type']
+        translation.attrib.pop('type', None)
         filled += 1
     with open(ts_path, 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
@@ -66,11 +67,15 @@ def fill(ts_path, table, column):
 
 
 def main():
-    if len(sys.argv) != 4:
+    args = sys.argv[1:]
+    replace = bool(args) and args[0] == '--all'
+    if replace:
+        args = args[1:]
+    if len(args) != 3:
         sys.exit(__doc__)
-    table = read_table(sys.argv[1])
-    fill(sys.argv[2], table, 0)
-    fill(sys.argv[3], table, 1)
+    table = read_table(args[0])
+    fill(args[1], table, 0, replace)
+    fill(args[2], table, 1, replace)
 
 
 if __name__ == '__main__':

@@ -1521,12 +1521,10 @@ Je höher die Anzahl, desto ältere Versionen können
 wiederhergestellt werden aber desto größer ist der Speicherbedarf.
 </source>
         <translation>Here you set the largest number of backup files that are made.
-A new backup file is made each time you save
-Merkfolio.
-It serves to restore earlier versions by
-renaming the file extension.
-The higher the number, the older the versions that can be
-restored, but the more disk space is needed.
+A new backup file is made each time you save Merkfolio.
+It serves to restore earlier versions by renaming the file extension.
+The higher the number, the older the versions that can be restored,
+but the more disk space is needed.
 </translation>
     </message>
     <message>

@@ -1519,12 +1519,10 @@ Je höher die Anzahl, desto ältere Versionen können
 wiederhergestellt werden aber desto größer ist der Speicherbedarf.
 </source>
         <translation>Aquí se establece el número máximo de copias de seguridad que se crean.
-Se crea una nueva copia de seguridad cada vez que guarda
-Merkfolio.
-Sirve para restaurar versiones anteriores
-cambiando la extensión del archivo.
-Cuanto mayor sea el número, más antiguas son las versiones que se
-pueden restaurar, pero mayor es el espacio necesario.
+Se crea una nueva copia de seguridad cada vez que guarda Merkfolio.
+Sirve para restaurar versiones anteriores cambiando la extensión del archivo.
+Cuanto mayor sea el número, más antiguas son las versiones que se pueden
+restaurar, pero mayor es el espacio necesario.
 </translation>
     </message>
     <message>

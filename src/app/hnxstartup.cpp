@@ -55,31 +55,6 @@ enum Language {
     Spanish = 111,
 };
 
-void installTranslators(QCoreApplication &app, int language, std::vector<std::unique_ptr<QTranslator>> &keep)
-{
-    const QString locale = QLocale().name();
-    const QString translations = HNXPaths::besideProgram(QStringLiteral("Translations"));
-    const QString programName = HNXStartup::programLanguageName(language, QLocale());
-
-    auto load = [&](const QString &file, const QString &folder, bool onlyWhenLoaded) {
-        auto translator = std::make_unique<QTranslator>();
-        const bool loaded = translator->load(file, folder);
-        if (loaded || !onlyWhenLoaded) {
-            app.installTranslator(translator.get());
-            keep.push_back(std::move(translator));
-        }
-        return loaded;
-    };
-    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt.
-    const QString systemTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    for (const auto &names : {std::make_pair("qt_", "qt_"), std::make_pair("qtBase_", "qtbase_")}) {
-        if (!load(QLatin1String(names.first) + locale, translations, true))
-            load(QLatin1String(names.second) + locale, systemTranslations, true);
-    }
-    load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
-    load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
-}
-
 } // namespace
 
 QLocale HNXStartup::localeForLanguage(int language)
@@ -138,6 +113,33 @@ QString HNXStartup::programTranslationSuffix(int language)
     default:
         return QString();
     }
+}
+
+std::vector<std::unique_ptr<QTranslator>> HNXStartup::installTranslators(int language)
+{
+    std::vector<std::unique_ptr<QTranslator>> keep;
+    const QString locale = QLocale().name();
+    const QString translations = HNXPaths::besideProgram(QStringLiteral("Translations"));
+    const QString programName = HNXStartup::programLanguageName(language, QLocale());
+
+    auto load = [&](const QString &file, const QString &folder, bool onlyWhenLoaded) {
+        auto translator = std::make_unique<QTranslator>();
+        const bool loaded = translator->load(file, folder);
+        if (loaded || !onlyWhenLoaded) {
+            QCoreApplication::installTranslator(translator.get());
+            keep.push_back(std::move(translator));
+        }
+        return loaded;
+    };
+    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt.
+    const QString systemTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const auto &names : {std::make_pair("qt_", "qt_"), std::make_pair("qtBase_", "qtbase_")}) {
+        if (!load(QLatin1String(names.first) + locale, translations, true))
+            load(QLatin1String(names.second) + locale, systemTranslations, true);
+    }
+    load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
+    load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
+    return keep;
 }
 
 HNXStartup::Dictionary HNXStartup::dictionaryFor(int language, const QString &userDictionaryFolder)
@@ -363,8 +365,7 @@ int HNXStartup::run(int argc, char *argv[])
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));
-    std::vector<std::unique_ptr<QTranslator>> translators;
-    installTranslators(app, language, translators);
+    const std::vector<std::unique_ptr<QTranslator>> translators = installTranslators(language);
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg")));
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);

@@ -22,6 +22,7 @@
 #include "hnxmainwindow.h"
 #include "hnxphotomanagerwidget.h"
 #include "hnxresources.h"
+#include "hnxsettingkeys.h"
 #include "hnxstartup.h"
 
 #include <QApplication>
@@ -55,6 +56,10 @@ int main(int argc, char *argv[])
     hnxInitResources();
     QApplication app(argc, argv);
     HNXStartup::prepareApplication();
+    // In the language the settings choose, as the program shows itself.
+    const int programLanguage = HNXSettingKeys::programLanguage();
+    QLocale::setDefault(HNXStartup::localeForLanguage(programLanguage));
+    const auto translators = HNXStartup::installTranslators(programLanguage);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         qCritical("usage: hnxshot <folder>");
