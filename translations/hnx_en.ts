@@ -1956,6 +1956,18 @@ Records read: %1</translation>
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>You have not chosen any fields of the company list!</translation>
     </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/trade</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectRecordsDialog</name>

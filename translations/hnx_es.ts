@@ -1954,6 +1954,18 @@ Registros leídos: %1</translation>
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
     </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectRecordsDialog</name>
