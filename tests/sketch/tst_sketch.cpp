@@ -57,17 +57,6 @@ double differingShare(const QImage &a, const QImage &b)
     return double(differing) / (x.width() * x.height());
 }
 
-int countRed(const QImage &image)
-{
-    int n = 0;
-    for (int r = 0; r < image.height(); ++r)
-        for (int c = 0; c < image.width(); ++c) {
-            const QColor p = image.pixelColor(c, r);
-            if (p.red() > 200 && p.green() < 80 && p.blue() < 80)
-                ++n;
-        }
-    return n;
-}
 } // namespace
 
 class TestSketch : public QObject
@@ -476,7 +465,7 @@ private slots:
         QImage stored;
         QVERIFY(stored.loadFromData(m_doc.imageData(e->newImageId())));
         QCOMPARE(stored.size(), QSize(600, 400));
-        QVERIFY(countRed(stored) > 2000);
+        QVERIFY(hnxtest::countRed(stored) > 2000);
         const double share = differingShare(stored, screen);
         // The stored picture is a JPEG, so edges differ a little; an ellipse burnt without its
         // rotation differs several times as much.

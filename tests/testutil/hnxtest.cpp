@@ -70,9 +70,13 @@ RecordingDesktop::RecordingDesktop(bool result)
     });
 }
 
-RecordingDesktop::~RecordingDesktop() { HNXDesktop::setHandler({}); }
+RecordingDesktop::~RecordingDesktop()
+{
+    HNXDesktop::setHandler({});
+}
 
-namespace hnxtest {
+namespace hnxtest
+{
 
 void prepareEnvironment()
 {
@@ -112,6 +116,21 @@ QString sourceDir()
     return env.isEmpty() ? QString() : QString::fromLocal8Bit(env);
 }
 
-QString fixture(const QString &relativePath) { return sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath; }
+QString fixture(const QString &relativePath)
+{
+    return sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath;
+}
 
 } // namespace hnxtest
+
+int hnxtest::countRed(const QImage &image)
+{
+    int n = 0;
+    for (int r = 0; r < image.height(); ++r)
+        for (int c = 0; c < image.width(); ++c) {
+            const QColor p = image.pixelColor(c, r);
+            if (p.red() > 200 && p.green() < 80 && p.blue() < 80)
+                ++n;
+        }
+    return n;
+}

@@ -3,6 +3,7 @@
 #include "hnxdesktop.h"
 #include "hnxprompt.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,8 @@ public:
 
     const QList<HNXMessageRequest> &messages() const { return m_messages; }
     const QList<HNXFileRequest> &fileRequests() const { return m_files; }
-    QStringList texts() const;                                // texts of all boxes so far
-    bool saw(const QString &fragment) const;                  // some box's text contains it
+    QStringList texts() const;               // texts of all boxes so far
+    bool saw(const QString &fragment) const; // some box's text contains it
     void clear();
 
 private:
@@ -52,7 +53,8 @@ public:
     QList<HNXDesktopRequest> requests;
 };
 
-namespace hnxtest {
+namespace hnxtest
+{
 // Gives the process a private HOME and XDG folders, the German locale and the program's
 // organisation and application names. Called by HNX_TEST_MAIN before the application exists.
 void prepareEnvironment();
@@ -61,15 +63,17 @@ QString sqlite3(const QString &file, const QString &sql, int *exitCode = nullptr
 // Source folder of the project (for fixtures).
 QString sourceDir();
 QString fixture(const QString &relativePath);
+// Pixels of a picture that are plainly red (the colour the sketch tools draw with by default).
+int countRed(const QImage &image);
 } // namespace hnxtest
 
-#define HNX_TEST_MAIN(TestObject)                                                                                   \
-    int main(int argc, char *argv[])                                                                                 \
-    {                                                                                                                \
-        hnxtest::prepareEnvironment();                                                                               \
-        QApplication app(argc, argv);                                                                                \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                     \
-        TestObject tc;                                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                   \
-        return QTest::qExec(&tc, argc, argv);                                                                        \
+#define HNX_TEST_MAIN(TestObject)                                                                                      \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        hnxtest::prepareEnvironment();                                                                                 \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
