@@ -12,11 +12,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
@@ -39,8 +42,8 @@ QString translationsDir()
 
 // --- the child ---------------------------------------------------------------------------------
 
-// Every text the user can meet in the window and in the dialogs it keeps.
-QStringList windowTexts(QMainWindow *window)
+// Every text the user can meet in a window and in the widgets and dialogs it keeps.
+QStringList windowTexts(QWidget *window)
 {
     QStringList texts{window->windowTitle()};
     for (const QAction *action : window->findChildren<QAction *>())
@@ -71,6 +74,83 @@ QStringList windowTexts(QMainWindow *window)
     return texts;
 }
 
+// Commands that only open a window or dialog on the new diary; each is opened, read and closed.
+const char *const DialogCommands[] = {
+    "actionFormatCompany",
+    "actionFotos_verkleinern",
+    "actionSettingsSketchSize",
+    "actionPrintoutSettings",
+    "actionSchriftarten",
+    "actionDrucktexte",
+    "actionVorschlagtexte",
+    "actionNumberOfBackups",
+    "actionExportImportSettings",
+    "actionHelpHints",
+    "actionShowWelcomePage",
+    "actionSettingsLanguage",
+    "actionEntryAlterNumber",
+    "actionEntryInsert",
+    "actionFilePrintEntries",
+    "actionTimeRecording",
+    "actionMangelListe",
+    "actionDelayList",
+    "actionObstructionList",
+    "actionMeasureList",
+    "actionDirectiveList",
+    "actionAuxiliaryServiceList",
+    "actionMaterialList",
+    "actionDeliveryList",
+    "actionEquipment",
+    "actionSettingsProjectData",
+    "actionSettingsCompanyList",
+    "actionSettingsProjectLogo",
+    "actionImagesExport",
+    "actionDictationManager",
+    "actionEntryExportTextCompany",
+    "actionEntryImportTextCompany",
+    "actionHelpInfoDialog",
+};
+
+// The texts of the windows those commands open; the count of windows seen goes to *opened.
+QStringList dialogTexts(HNXMainWindow *window, int *opened)
+{
+    QSet<QWidget *> before;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before.insert(w);
+    QStringList texts;
+    *opened = 0;
+    const auto harvest = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == window || before.contains(w) || qobject_cast<QMenu *>(w))
+                continue;
+            texts << windowTexts(w);
+            ++*opened;
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            w->hide();
+        }
+    };
+    // Modal dialogs run their own event loop: the timer reads and closes them from inside it.
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, harvest);
+    timer.start();
+    for (const char *name : DialogCommands) {
+        QAction *action = window->findChild<QAction *>(QLatin1String(name));
+        if (!action || !action->isEnabled())
+            continue;
+        action->trigger();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        harvest();
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
 void reportAndQuit(HNXMainWindow *window)
 {
     QFile out(qEnvironmentVariable(ChildVariable));
@@ -93,6 +173,11 @@ void reportAndQuit(HNXMainWindow *window)
     put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
     for (const QString &text : windowTexts(window))
         put("text", text);
+    int opened = 0;
+    for (const QString &text : dialogTexts(window, &opened))
+        put("text", text);
+    put("dialogs", QString::number(opened));
+    put("laterMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
     out.close();
     window->close();
 }
@@ -318,6 +403,7 @@ private slots:
         QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
         QCOMPARE(f.values.value("qtCancel"), qtCancel);
         QVERIFY(f.texts.size() > 300);
+        QVERIFY2(f.values.value("dialogs").toInt() >= 20, qPrintable(f.values.value("dialogs")));
         if (ts.isEmpty())
             return;
         QSet<QString> german;
