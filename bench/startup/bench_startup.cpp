@@ -1,8 +1,8 @@
 // Start-up to the main window in English and in Spanish against German, the program's source
 // language, which installs no translation of its own: the translators must not slow the start.
 // Each start is a fresh process (this program as a child, with a private home) that runs the real
-// start-up and reports when its event loop first runs with the window shown. Prints the median
-// times and, last, the ratios.
+// start-up and reports when its event loop first runs with the window shown. Prints the time the
+// translators take to install, the median start-up times and, last, the ratios.
 //
 //   bench_startup [starts per language (7)]
 
@@ -111,6 +111,19 @@ int main(int argc, char *argv[])
             }
             l.times.push_back(micros);
         }
+    }
+    // The translators' own share: installing them, in this process, as the start-up does.
+    QCoreApplication app(argc, argv);
+    for (const Language &l : languages) {
+        std::vector<double> installs;
+        for (int i = 0; i < 50; ++i) {
+            QLocale::setDefault(HNXStartup::localeForLanguage(l.code));
+            QElapsedTimer timer;
+            timer.start();
+            const auto translators = HNXStartup::installTranslators(l.code);
+            installs.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        }
+        std::printf("installing the translators, %-8s median of 50: %8.3f ms\n", l.name, median(installs) / 1000.0);
     }
     const double german = median(languages[0].times);
     for (const Language &l : languages)
