@@ -2388,7 +2388,7 @@ could not be deleted.</translation>
     </message>
     <message>
         <source>Stillstandsgründe</source>
-        <translation>Reasons for standstill</translation>
+        <translation>Standstill reasons</translation>
     </message>
     <message>
         <source>Adressenliste</source>
@@ -3223,7 +3223,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Uhr</source>
-        <translation>o&apos;clock</translation>
+        <translation>hrs</translation>
     </message>
     <message>
         <source>Wetter:</source>
@@ -7056,7 +7056,7 @@ for saving the dictionaries could not be created!</translation>
     </message>
     <message>
         <source>Uhr</source>
-        <translation>o&apos;clock</translation>
+        <translation>hrs</translation>
     </message>
     <message>
         <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>

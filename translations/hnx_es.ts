@@ -360,15 +360,15 @@
     </message>
     <message>
         <source>Alle wählen</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todas</translation>
     </message>
     <message>
         <source>Auswahl aufheben</source>
-        <translation>Anular selección</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Auswahl umkehren</source>
-        <translation>Invertir selección</translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Nach &amp;Datum</source>
@@ -1743,7 +1743,7 @@ Registros leídos: %1</translation>
     </message>
     <message>
         <source>Auswahl aufheben</source>
-        <translation>Anular selección</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Am Bau beteiligte Personen</source>
@@ -1991,7 +1991,7 @@ Registros leídos: %1</translation>
     </message>
     <message>
         <source>Auswahl aufheben</source>
-        <translation>Anular selección</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -3652,7 +3652,7 @@ Möchten Sie dennoch Einstellungen laden?</source>
     </message>
     <message>
         <source>Ausgewählte Felder</source>
-        <translation>Campos seleccionados</translation>
+        <translation>Seleccionados</translation>
     </message>
     <message>
         <source>Trennzeichen:</source>

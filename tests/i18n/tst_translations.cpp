@@ -126,6 +126,12 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened)
                 continue;
             texts << windowTexts(w);
             ++*opened;
+            // HNX_TRANSLATION_SHOTS=<folder> keeps a picture of each, to look at by eye.
+            if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS"))
+                w->grab().save(QStringLiteral("%1/%2-%3.png")
+                                   .arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS"))
+                                   .arg(*opened, 2, 10, QLatin1Char('0'))
+                                   .arg(w->metaObject()->className()));
             if (auto *dialog = qobject_cast<QDialog *>(w))
                 dialog->reject();
             w->hide();
@@ -173,6 +179,17 @@ void reportAndQuit(HNXMainWindow *window)
     put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
     for (const QString &text : windowTexts(window))
         put("text", text);
+    if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS")) {
+        // each tab of the report form in the window, as the user sees it
+        if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                window->grab().save(
+                    QStringLiteral("%1/window-tab%2.png").arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS")).arg(i));
+            }
+            tabs->setCurrentIndex(0);
+        }
+    }
     int opened = 0;
     for (const QString &text : dialogTexts(window, &opened))
         put("text", text);
