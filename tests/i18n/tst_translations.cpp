@@ -111,48 +111,62 @@ const char *const DialogCommands[] = {
     "actionHelpInfoDialog",
 };
 
-// The texts of the windows those commands open; the count of windows seen goes to *opened.
-QStringList dialogTexts(HNXMainWindow *window, int *opened)
-{
-    QSet<QWidget *> before;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            before.insert(w);
+// What the opened windows showed. Modal dialogs run their own event loop, so a timer reads and
+// closes them from inside it; it keeps running to the end, so that a window that comes up late
+// is closed too and never holds the program up.
+struct Harvest {
+    QSet<QWidget *> before; // what was up already
+    QWidget *window = nullptr;
     QStringList texts;
-    *opened = 0;
-    const auto harvest = [&] {
+    int opened = 0;
+
+    void collect()
+    {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w == window || before.contains(w) || qobject_cast<QMenu *>(w))
                 continue;
             texts << windowTexts(w);
-            ++*opened;
+            ++opened;
             // HNX_TRANSLATION_SHOTS=<folder> keeps a picture of each, to look at by eye.
             if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS"))
                 w->grab().save(QStringLiteral("%1/%2-%3.png")
                                    .arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS"))
-                                   .arg(*opened, 2, 10, QLatin1Char('0'))
+                                   .arg(opened, 2, 10, QLatin1Char('0'))
                                    .arg(w->metaObject()->className()));
             if (auto *dialog = qobject_cast<QDialog *>(w))
                 dialog->reject();
             w->hide();
         }
-    };
-    // Modal dialogs run their own event loop: the timer reads and closes them from inside it.
-    QTimer timer;
-    timer.setInterval(50);
-    QObject::connect(&timer, &QTimer::timeout, harvest);
-    timer.start();
+    }
+};
+
+// The texts of the windows those commands open; the count of windows seen goes to *opened.
+QStringList dialogTexts(HNXMainWindow *window, int *opened)
+{
+    static Harvest harvest;
+    harvest.window = window;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            harvest.before.insert(w);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [] { harvest.collect(); });
+    timer->start();
     for (const char *name : DialogCommands) {
         QAction *action = window->findChild<QAction *>(QLatin1String(name));
         if (!action || !action->isEnabled())
             continue;
+        const int openedBefore = harvest.opened;
         action->trigger();
+        // a busy machine may take a while to bring the window up
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 150)
+        while (harvest.opened == openedBefore && settle.elapsed() < 3000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        harvest();
+        harvest.collect();
     }
+    *opened = harvest.opened;
+    QStringList texts = harvest.texts;
     texts.removeDuplicates();
     return texts;
 }
@@ -219,7 +233,7 @@ Findings startProgram(int language)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(LanguageVariable), QString::number(language));
-    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env);
+    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 240000);
     Findings f;
     f.finished = run.finished;
     f.output = run.output;
