@@ -190,6 +190,8 @@ void reportAndQuit(HNXMainWindow *window)
     docks.sort();
     put("docks", docks.join(QLatin1Char('|')));
     put("qtCancel", QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    // only in the system's Qt translations (qt_es loads qtmultimedia_es), none beside the program
+    put("qtMedia", QCoreApplication::translate("QMediaPlayer", "Attempting to play invalid Qt resource"));
     put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
     for (const QString &text : windowTexts(window))
         put("text", text);
@@ -391,31 +393,37 @@ private slots:
         QTest::addColumn<QString>("firstMenu");
         QTest::addColumn<QString>("dock");
         QTest::addColumn<QString>("qtCancel");
+        QTest::addColumn<QString>("qtMedia"); // empty: not checked
         QTest::newRow("English") << 31 << "en"
                                  << "New document - Merkfolio"
                                  << "File"
                                  << "Daily reports"
-                                 << "Cancel";
+                                 << "Cancel"
+                                 << "";
         QTest::newRow("English USA") << 51 << "en"
                                      << "New document - Merkfolio"
                                      << "File"
                                      << "Daily reports"
-                                     << "Cancel";
+                                     << "Cancel"
+                                     << "";
         QTest::newRow("Spanish") << 111 << "es"
                                  << "Nuevo documento - Merkfolio"
                                  << "Archivo"
                                  << "Informes diarios"
-                                 << "Cancelar";
+                                 << "Cancelar"
+                                 << "Intentando reproducir un recurso de Qt inválido";
         QTest::newRow("Spanish, user's file missing") << 54 << "es"
                                                       << "Nuevo documento - Merkfolio"
                                                       << "Archivo"
                                                       << "Informes diarios"
-                                                      << "Cancelar";
+                                                      << "Cancelar"
+                                                      << "Intentando reproducir un recurso de Qt inválido";
         QTest::newRow("Finnish, no translation") << 36 << ""
                                                  << "Neues Dokument - Merkfolio"
                                                  << "Datei"
                                                  << "Bautagesberichte"
-                                                 << "Peru";
+                                                 << "Peru"
+                                                 << "";
     }
     void startsInTheLanguage()
     {
@@ -425,6 +433,7 @@ private slots:
         QFETCH(QString, firstMenu);
         QFETCH(QString, dock);
         QFETCH(QString, qtCancel);
+        QFETCH(QString, qtMedia);
         const Findings f = startProgram(language);
         QVERIFY2(f.finished, qPrintable(f.output));
         QVERIFY2(!f.values.isEmpty(), qPrintable(f.output));
@@ -433,6 +442,8 @@ private slots:
         QCOMPARE(f.values.value("firstMenu"), firstMenu);
         QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
         QCOMPARE(f.values.value("qtCancel"), qtCancel);
+        if (!qtMedia.isEmpty())
+            QCOMPARE(f.values.value("qtMedia"), qtMedia);
         QVERIFY(f.texts.size() > 300);
         QVERIFY2(f.values.value("dialogs").toInt() >= 20, qPrintable(f.values.value("dialogs")));
         if (ts.isEmpty())
