@@ -32,12 +32,11 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // Dropbox and manual synchronisation, exchange-file import, successor diary
-    "actionStartDropboxSync", "actionStopDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",
-    "actionDropboxSyncShortHelpMobile", "actionDropboxSyncShortHelpNotebook", "actionExportDatabaseByEmail",
+    // manual synchronisation, successor diary
+    "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    // photo album, mail
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum", "actionEntrySendAsEmail",
+    // photo album
+    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace
@@ -45,6 +44,8 @@ const char *const CommandsOfMissingSubsystems[] = {
 HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     recentFiles = HNXSettingKeys::recentFileList.toStringList();
+    readSyncFileList();
+    readManualSynchFiles();
 
     ui.setupUi(this);
 
@@ -133,6 +134,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::documentClosed, ui.widgetEntry, &HNXEntryWidget::slotDocumentClosed);
     connect(ui.widgetEntry, &HNXEntryWidget::currentRowChanged, dockWidgetEntryList,
             &HNXEntryListWidget::slot_entryWidget_currentRowChanged);
+    setupMail();
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllAlterNumber, this,
             &HNXMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
     connect(dockWidgetEntryList, &HNXEntryListWidget::doEntryAllCopy, this,
@@ -164,9 +166,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     updateStatusBar();
 
     rebuildRecentFilesMenu();
-    // The synchronised files: no diary is registered while the Dropbox synchronisation is not
-    // part of the program, so the menu is empty.
-    ui.menuSyncFiles->clear();
+    updateSyncFilesMenu();
 
     ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                                       : tr("Rechtschreibprüfung ein"));
@@ -175,6 +175,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
         ui.actionStartSpellCheckerDialog->setVisible(false);
     }
     setupCompleters();
+    syncAllFiles();
+    removeMissingManualSynchFiles();
 }
 
 HNXMainWindow::~HNXMainWindow() = default;
@@ -220,12 +222,6 @@ int HNXMainWindow::defectPanelEntryId() const
 int HNXMainWindow::currentEntryRow() const
 {
     return ui.widgetEntry->currentEntryRow();
-}
-
-bool HNXMainWindow::isInSyncFileList(const QString &path) const
-{
-    Q_UNUSED(path)
-    return false; // no diary is registered while the Dropbox synchronisation is not built
 }
 
 // --- recent files -------------------------------------------------------------------------------
@@ -372,8 +368,8 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists and offering a Dropbox pass for changed registered diaries follow
-    // here once the Dropbox synchronisation is part of the program.
+    // Exchanging the word lists joins here with their part.
+    offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;
     dockWidgetEntryList = nullptr;

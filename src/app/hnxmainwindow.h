@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "syncfileentry.h"
 #include "ui_hnxmainwindow.h"
 
 #include <QDate>
@@ -14,12 +15,14 @@ class HNXEntryListWidget;
 class HNXHelpWindow;
 class HNXTipsWidget;
 class HNXLanguageWidget;
+class HNXMailDialog;
 class HNXProjectDataWidget;
 class HNXImageManagerWidget;
 class QBitArray;
 class HNXSearchWidget;
 class HNXSqlTableModel;
 class QCloseEvent;
+class QFileInfo;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -48,7 +51,6 @@ public:
     // done before, 1 failed (the user told).
     int deleteUnusedImages();
     void removeFromRecentFileList(const QString &path) override;
-    bool isInSyncFileList(const QString &path) const override;
     void setupCompleters() override;
 
     // Document commands. saveDocument and openDocument return 0 done, 1 cancelled or declined,
@@ -67,6 +69,66 @@ public:
     void openFileNamedAtStart(const QString &path, bool exchangeImport);
 
     HNXDocument *currentDocumentObject() const { return document; }
+
+    // --- Dropbox synchronisation (hnxmainwindow_dropbox*.cpp) ---
+    // The Dropbox folder: 0 found (*folder set), 1 none (the user was told and may have switched
+    // synchronisation off for every diary).
+    int dropboxFolder(QString *folder);
+    // The app folder shared with the mobile app ("Apps/Velquist" in the Dropbox folder, native
+    // separators), whether it exists or not; 0 found, 1 no Dropbox folder (the user was told).
+    int dropboxAppFolder(QString *appFolder);
+    static QString appFolderOf(const QString &dropboxFolder);
+    // The Dropbox copy of a diary: app folder + its file name, native separators.
+    static QString dropboxCopyPath(const QString &appFolder, const QString &localPath);
+    void readSyncFileList();
+    void writeSyncFileList();
+    void addToSyncFileList(const QString &filePath, const QDateTime &lastSync);
+    void removeFromSyncFileList(const QString &filePath);
+    bool isInSyncFileList(const QString &path) const override;
+    bool setLastSync(const QString &filePath);
+    QDateTime lastSyncTime(const QString &filePath) const;
+    static QDateTime syncFileTime(const QFileInfo &file);
+    QStringList syncFilePaths() const;
+    QString findSyncFileContaining(const QString &text) const;
+    QString findManualSynchFileContaining(const QString &text) const;
+    void clearSyncFileList(bool ask);
+    bool needsDropboxSync(const QString &filePath);
+    QStringList filesNeedingDropboxSync();
+    void updateSyncFilesMenu();
+    void removeMissingManualSynchFiles();
+
+    // The synchronisation pass over every registered diary, and one diary: 0 nothing to do,
+    // 1 copied to Dropbox, 2 copied from Dropbox, -1 copy to Dropbox failed, -2 Dropbox copy
+    // missing, -3 local file missing, -4 both missing, -5 conflict backup or copy failed, -6 no
+    // time of the last synchronisation, -7 copy from Dropbox failed. The callers unregister the
+    // diary for -2, -3, -4 and -6.
+    void syncAllFiles();
+    int syncFile(const QString &localPath, const QString &appFolder);
+    int resolveSyncConflict(const QString &localPath, const QString &appFolder);
+    int checkMissingSyncFiles(const QString &localPath, const QString &appFolder);
+    // 0 copied, 1 old Dropbox copy not replaceable, 2 copy failed.
+    int copyToDropbox(const QString &localPath, const QString &dropboxPath, bool quiet);
+    // 0 copied, 1 the diary is open elsewhere, 2 oldest backup not removable, 3 backup not
+    // created, 4 copy failed.
+    int copyFromDropbox(const QString &dropboxPath, const QString &localPath, bool quiet);
+    static QString conflictBackupPath(const QString &folder, const QString &fileName);
+
+    // Switching the open diary's synchronisation on and off. quiet leaves out the introduction,
+    // the format conversion and the closing box; interactive false leaves out the introduction,
+    // the questions about a missing app folder or Dropbox copy and the closing box (the manual
+    // synchronisation takes over that way). true: registered afterwards / not registered afterwards.
+    bool enableDropboxSync(bool quiet);
+    bool disableDropboxSync(bool interactive);
+    bool authorizeDropboxAppFolder(const QString &appFolder);
+    void showSyncListDialog();
+    // First import of a diary from another device through the app folder.
+    void firstImportFromDiaryFile(const QString &diaryFile);
+    void firstImportFromExchangeFile(const QString &exchangeFile, const QString &appFolder);
+    // An exchange file's name is the diary's base name, ".", a time stamp like
+    // "2017-04-10T13-05-59" and ".mfx".
+    static bool exchangeFileNameMatches(const QString &exchangeFileName, const QString &diaryFileName);
+    // Milliseconds between the looks for the app folder after an authorisation (tests shorten it).
+    static int appFolderWaitMilliseconds;
 
     // Recent files
     void addToRecentFileList(const QString &path);
@@ -116,6 +178,14 @@ public slots:
     void on_actionEntryExportPocketPC_triggered();
     void on_actionEntryImportPocketPC_triggered();
     void slot_actionRecentFile_triggered();
+    void slot_actionSyncFile_triggered();
+    // Dropbox synchronisation commands (hnxmainwindow_dropboxswitch.cpp, hnxmainwindow_dropboximport.cpp).
+    void on_actionStartDropboxSync_triggered();
+    void on_actionStopDropboxSync_triggered();
+    void on_actionSyncNewDropboxFile_triggered();
+    void on_actionShowDropboxSyncFiles_triggered();
+    void on_actionDropboxSyncShortHelpMobile_triggered();
+    void on_actionDropboxSyncShortHelpNotebook_triggered();
     void on_actionViewStatusbar_triggered();
     void on_actionViewToolbar_triggered();
     void on_actionSettingsSearch_triggered();
@@ -181,6 +251,9 @@ public slots:
     void on_actionFilePrintEntries_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+    // E-mail of a report (hnxmainwindow_mail.cpp).
+    void on_actionEntrySendAsEmail_triggered();
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
 
     // List printouts across the reports (hnxmainwindow_lists.cpp).
     void on_actionMangelListe_triggered();
@@ -240,6 +313,28 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // The manual synchronisation list in the settings.
+    void readManualSynchFiles();
+    // When the window closes: a pass for the registered diaries that changed, if the user wants it.
+    void offerDropboxPassAtClose();
+    // The Dropbox steps of the document commands (hnxmainwindow_dropboxdocument.cpp). Before a
+    // save: false when the step is skipped (the user was told), else the Dropbox copy and the
+    // user's choice in a conflict (0 none, 1 keep the local changes, 2 take the Dropbox version).
+    bool prepareDropboxSave(const QString &path, QString *dropboxCopy, int *choice);
+    // The app folder for the Dropbox step of a document command; empty when there is no Dropbox
+    // folder or no app folder in it (the user was told, naming fileLabel).
+    QString existingAppFolderFor(const QString &fileLabel);
+    // After the save: 0, or 2 when the diary could not be reopened after taking the Dropbox version.
+    int finishDropboxSave(const QString &path, const QString &dropboxCopy, int choice);
+    void writeDropboxMasterData();
+    // Synchronises a registered diary before it is opened; its app folder, empty when not registered
+    // or the folder is missing.
+    QString dropboxStepBeforeOpen(const QString &path);
+    // Imports the open diary's exchange files waiting in the app folder; true when there were any.
+    bool importPendingDropboxFiles(const QString &appFolder);
+    void setDropboxActions(bool registered);
+    void reopenAfterFailedSwitch(const QString &path);
+    void writeManualSynchFiles();
     // The tips dialog, the welcome page and the language dialog (hnxmainwindow_frame.cpp).
     void createFrameDialogs();
     // Printing daily reports (hnxmainwindow_print.cpp).
@@ -266,6 +361,9 @@ private:
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
     void setupPrintLists();
+    // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
+    void setupMail();
+    void mailEntryOfRow(int row);
     void showProjectData(int tab);
 
     Ui::HNXMainWindowClass ui;
@@ -286,10 +384,17 @@ private:
     HNXDocument *document = nullptr;
     HNXProjectDataWidget *projectDataWidget = nullptr;
     QStringList recentFiles;
+    QList<SyncFileEntry> dropboxSyncFiles;
+    // The Dropbox main folder the user picked in this run; never stored.
+    QString chosenDropboxFolder;
+    // The diaries under manual synchronisation (settings group "manualSynch"), shown in the
+    // synchronised-files menu after the Dropbox ones.
+    QStringList manualSynchFiles;
     HNXHelpWindow *helpWindow = nullptr;
     HNXTipsWidget *tipsWidget = nullptr;
     HNXTipsWidget *welcomePageWidget = nullptr;
     HNXLanguageWidget *languageWidget = nullptr;
+    HNXMailDialog *mailDialog = nullptr;
     QNetworkAccessManager *updateProbe = nullptr;
     bool showDockHintPending = true; // the hint on bringing a closed dock back is still to be shown
 

@@ -97,22 +97,43 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 return 1;
         }
 
+        bool savedUnderNewName = false;
         if (save) {
             QString target; // empty: the current file
+            const bool registered = isInSyncFileList(current);
+            bool dropboxStep = false;
+            QString dropboxCopy;
+            int choice = 0;
             if (saveAs || readOnly || document->isNew()) {
                 target = getSaveFileNameRemembered(this, tr("Datei speichern"), current, tr("Merkfolio (*.mf2)"),
                                                    nullptr, {}, FileDialogPurpose::DBSavePath);
                 if (target.isEmpty())
                     return 1;
+                if (registered && !isInSyncFileList(target)) {
+                    HNXPrompt::warning(this, tr("Dropbox Synchronisation"),
+                                       tr("Sie speichern eine Datei, für die Dropbox Synchronisation eingeschaltet ist "
+                                          "unter einem anderen Namen / Ordner.\nFür diese neue Datei ist Dropbox "
+                                          "Synchronisation ausgeschaltet."));
+                    savedUnderNewName = true;
+                } else if (registered &&
+                           QFileInfo(target).absoluteFilePath() == QFileInfo(current).absoluteFilePath()) {
+                    dropboxStep = prepareDropboxSave(current, &dropboxCopy, &choice);
+                }
+            } else if (registered) {
+                dropboxStep = prepareDropboxSave(current, &dropboxCopy, &choice);
             }
-            // The Dropbox steps of a registered diary (conflict test, copy into the Dropbox folder,
-            // master-data file) join here once the Dropbox synchronisation is part of the program.
             const int result = document->save(target);
             if (result == 1)
                 return 1;
             if (result == 2) {
                 HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
                 return 2;
+            }
+            // Exchanging the word lists with the Dropbox folder joins here with their part.
+            if (dropboxStep) {
+                if (finishDropboxSave(current, dropboxCopy, choice) == 2)
+                    return 2;
+                writeDropboxMasterData();
             }
             addToRecentFileList(document->filepath());
         }
@@ -131,6 +152,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
         markDrafts();
         g_documentModified = false;
+        if (savedUnderNewName)
+            setDropboxActions(false);
     }
     // The reminder for a diary on the manual synchronisation list joins here with that list.
     return 0;
@@ -165,8 +188,8 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
     if (document->isValid() && !closeDocument(false))
         return 2;
 
-    // The Dropbox step of a registered diary (its synchronisation and the exchange files waiting
-    // for it) joins here once the Dropbox synchronisation is part of the program.
+    setDropboxActions(isInSyncFileList(path));
+    const QString appFolder = dropboxStepBeforeOpen(path);
     bool showError = true;
     if (!document->open(path, &showError)) {
         if (showError)
@@ -174,6 +197,8 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
                                 tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
         return 2;
     }
+    // Exchanging the word lists with the Dropbox folder joins here with their part.
+    const bool imported = importPendingDropboxFiles(appFolder);
     if (!skipRecentList)
         addToRecentFileList(document->filepath());
 
@@ -191,6 +216,8 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
             // OK leads to the master-data export once the successor diary is part of the program.
         }
     }
+    if (imported)
+        saveDocument(false, true);
     return 0;
 }
 
@@ -212,8 +239,11 @@ bool HNXMainWindow::newDocument()
         return false;
     if (document->isValid() && !closeDocument(false))
         return false;
-    if (document->create())
-        return true; // the Dropbox commands and the word-list exchange follow here with the Dropbox part
+    if (document->create()) {
+        setDropboxActions(false);
+        // Exchanging the word lists with the Dropbox folder joins here with their part.
+        return true;
+    }
     HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
     return false;
 }
@@ -242,8 +272,12 @@ void HNXMainWindow::slot_actionRecentFile_triggered()
 
 void HNXMainWindow::on_actionFileSave_triggered()
 {
-    // Exchange files waiting in the Dropbox folder for a registered diary are imported here first
-    // once the Dropbox synchronisation is part of the program.
+    // Exchange files the mobile app left for a registered diary come in before it is saved; a
+    // missing app folder is told by the save itself.
+    const QString path = document->filepath();
+    QString appFolder;
+    if (isInSyncFileList(path) && dropboxAppFolder(&appFolder) == 0 && QFileInfo(appFolder).isDir())
+        importPendingDropboxFiles(appFolder);
     saveDocument(false, true);
 }
 

@@ -250,3 +250,8 @@ bool HNXSafeFile::syncDirectory(const QString &directory)
     ::close(fd);
     return ok;
 }
+
+int HNXSafeFile::lastErrorNumber()
+{
+    return lastErrorCode;
+}

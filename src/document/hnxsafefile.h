@@ -43,5 +43,7 @@ public:
 
     // Flushes the folder's entries (renames, new names) to disk.
     static bool syncDirectory(const QString &directory);
+    // The system's error number of the last failed copy or rename (errno), 0 when none failed.
+    static int lastErrorNumber();
     static QString directoryOf(const QString &path);
 };

@@ -1,5 +1,7 @@
 #include "hnxdesktop.h"
 
+#include "hnxmaillauncher.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -81,17 +83,13 @@ bool HNXDesktop::run(const HNXDesktopRequest &r)
     case HNXDesktopRequest::StartDetached:
         return QProcess::startDetached(r.path, r.arguments);
     case HNXDesktopRequest::Mail: {
-        // xdg-email hands the message to the user's mail program; the arguments are passed as a
-        // list, never through a shell.
-        QStringList args;
-        if (!r.subject.isEmpty())
-            args << QStringLiteral("--subject") << r.subject;
-        if (!r.body.isEmpty())
-            args << QStringLiteral("--body") << r.body;
+        HNXMailMessage message;
+        message.subject = r.subject;
+        message.body = r.body;
+        message.to = r.recipients;
         for (const QString &a : r.attachments)
-            args << QStringLiteral("--attach") << a;
-        args << r.recipients;
-        return QProcess::startDetached(QStringLiteral("xdg-email"), args);
+            message.attachments << HNXMailAttachment{a, QFileInfo(a).fileName()};
+        return HNXMailLauncher::send(message) == HNXMailLauncher::Sent;
     }
     }
     return false;

@@ -97,6 +97,10 @@ const HNXSetting mailContent4DatabaseExport("manualSynch/mailContent4DatabaseExp
 const HNXSetting mailSubject4MasterDataExport("manualSynch/mailSubject4MasterDataExport", Text);
 const HNXSetting mailContent4MasterDataExport("manualSynch/mailContent4MasterDataExport", Text);
 const HNXSetting lastSyncCompleter("syncCompleter/lastSyncCompleter", DateTime);
+const HNXSetting dropboxAppKey("dropbox/appKey", Text);
+const HNXSetting dropboxAppSecret("dropbox/appSecret", Text);
+const HNXSetting dropboxApiHost("dropbox/apiHost", Text);
+const HNXSetting dropboxWebHost("dropbox/webHost", Text);
 
 const HNXSetting printoutHeaderFont(
     "Printout/Kopfzeile", Text, [] { return QVariant(QStringLiteral("Arial, 10,-1,5,75,0,0,0,0,0")); }, Exchanged);
@@ -257,6 +261,10 @@ const QList<const HNXSetting *> &all()
         &mailSubject4MasterDataExport,
         &mailContent4MasterDataExport,
         &lastSyncCompleter,
+        &dropboxAppKey,
+        &dropboxAppSecret,
+        &dropboxApiHost,
+        &dropboxWebHost,
         &printoutHeaderFont,
         &printoutTitleFont,
         &printoutBodyFont,

@@ -60,6 +60,12 @@ extern const HNXSetting mailContent4DatabaseExport;
 extern const HNXSetting mailSubject4MasterDataExport;
 extern const HNXSetting mailContent4MasterDataExport;
 extern const HNXSetting lastSyncCompleter; // date-time
+// The Dropbox app the program is registered as, and the service's hosts: texts without default,
+// set by the installation; never carried by the settings exchange file.
+extern const HNXSetting dropboxAppKey;
+extern const HNXSetting dropboxAppSecret;
+extern const HNXSetting dropboxApiHost; // host name, or "http://127.0.0.1:<port>" for a local test server
+extern const HNXSetting dropboxWebHost;
 
 // Print configuration and list printouts
 extern const HNXSetting printoutHeaderFont;      // "Printout/Kopfzeile"

@@ -93,7 +93,7 @@ private slots:
                                               "Öffnen",
                                               "Vorherige Dateien...",
                                               "Musterprojekt öffnen",
-                                              "Synchronisierte Dateien...",
+                                              // "Synchronisierte Dateien..." shows once a diary is registered
                                               "-",
                                               "Speichern",
                                               "Speichern unter",

@@ -391,8 +391,8 @@ private slots:
         auto *menu = list->findChild<QtPieMenu *>();
         QVERIFY(table && menu);
         list->display_piemenu(table->model()->index(0, 0));
-        // Renumber, print, PDF, copy and delete are carried out; mail is not built yet.
-        const QList<bool> expected{true, true, true, true, true, false};
+        // Renumber, print, PDF, copy, delete and mail are all carried out.
+        const QList<bool> expected{true, true, true, true, true, true};
         for (int item = 0; item < 6; ++item)
             QCOMPARE(menu->isItemEnabled(item), expected.at(item));
         menu->hide();

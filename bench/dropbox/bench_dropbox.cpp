@@ -1,0 +1,124 @@
+// A synchronisation pass that copies a large diary into the Dropbox folder against
+// `cp --preserve=timestamps` of the same file, in one run. The diary is made first (random
+// pages, so that nothing can shortcut the copy) in a temporary folder; prints the times and,
+// last, the ratio.
+//
+//   bench_dropbox [megabytes (64)] [folder (temporary)]
+
+#include "hnxdropboxhostdb.h"
+#include "hnxmainwindow.h"
+#include "hnxprompt.h"
+#include "hnxshell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+bool makeFile(const QString &path, qint64 megabytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, '\0');
+    QRandomGenerator rng(2024);
+    for (qint64 i = 0; i < megabytes; ++i) {
+        for (int k = 0; k < block.size(); k += 4)
+            *reinterpret_cast<quint32 *>(block.data() + k) = rng.generate();
+        if (f.write(block) != block.size())
+            return false;
+    }
+    return f.flush();
+}
+
+bool touch(const QString &path, const QString &when)
+{
+    return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), when, path}) == 0;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    const qint64 megabytes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 64;
+    QTemporaryDir scratch(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-dropbox-XXXXXX")
+                                   : QDir::tempPath() + QStringLiteral("/bench-dropbox-XXXXXX"));
+    const QString dropbox = scratch.filePath(QStringLiteral("Dropbox"));
+    const QString appFolder = dropbox + QStringLiteral("/Apps/Velquist");
+    const QString localFolder = scratch.filePath(QStringLiteral("local"));
+    QDir().mkpath(appFolder);
+    QDir().mkpath(localFolder);
+    const QString hostDb = scratch.filePath(QStringLiteral("host.db"));
+    {
+        QFile f(hostDb);
+        f.open(QIODevice::WriteOnly);
+        f.write("0\n" + dropbox.toUtf8().toBase64() + "\n");
+    }
+    HNXDropboxHostDb::setCandidates({hostDb});
+    const QString diary = localFolder + QStringLiteral("/Gross.mf2");
+    std::printf("writing a diary of %lld MB\n", megabytes);
+    if (!makeFile(diary, megabytes)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(diary));
+        return 1;
+    }
+    // Every box of the pass is answered at once.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        return r.kind == HNXMessageRequest::Custom ? r.defaultCustomButton : int(QMessageBox::Ok);
+    });
+    HNXMainWindow window;
+    g_mainWindow = &window;
+    const QString copy = appFolder + QStringLiteral("/Gross.mf2");
+    const QString cpTarget = scratch.filePath(QStringLiteral("cp-target.mf2"));
+    QList<double> ours, cp;
+    for (int round = 0; round < 5; ++round) {
+        // The local diary changed since the last synchronisation: the pass copies it to Dropbox.
+        touch(diary, QStringLiteral("2024-01-01 12:00:%1").arg(10 + round, 2, 10, QLatin1Char('0')));
+        QFile::remove(copy);
+        QFile::copy(diary, copy);
+        touch(copy, QStringLiteral("2024-01-01 11:00:00"));
+        window.clearSyncFileList(false);
+        window.addToSyncFileList(diary, QDateTime(QDate(2024, 1, 1), QTime(11, 0, 0)));
+        QFile::remove(cpTarget);
+
+        QElapsedTimer clock;
+        clock.start();
+        window.syncAllFiles();
+        ours << clock.nsecsElapsed() / 1e6;
+        if (QFileInfo(copy).lastModified() != QFileInfo(diary).lastModified())
+            std::fprintf(stderr, "the pass did not copy the diary\n");
+
+        clock.restart();
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--preserve=timestamps"), diary, cpTarget});
+        cp << clock.nsecsElapsed() / 1e6;
+    }
+    g_mainWindow = nullptr;
+    const double a = median(ours), b = median(cp);
+    std::printf("pass copying %lld MB into the Dropbox folder: %.1f ms (median of %d)\n", megabytes, a,
+                int(ours.size()));
+    std::printf("cp --preserve=timestamps of the same file:    %.1f ms (median of %d)\n", b, int(cp.size()));
+    std::printf("ratio pass / cp: %.2f\n", a / b);
+    return 0;
+}

@@ -1,0 +1,323 @@
+// The Dropbox synchronisation pass: per registered diary, which side is newer, the conflicts in
+// which both moved (the local file wins, the Dropbox copy is kept as a backup), diaries whose file
+// is gone, and the two copies every Dropbox feature uses.
+
+#include "hnxdiarywriter.h"
+#include "hnxhelpers.h"
+#include "hnxmainwindow.h"
+#include "hnxprompt.h"
+#include "hnxsafefile.h"
+#include "hnxsettingkeys.h"
+#include "hnxsizes.h"
+#include "hnxsyncfilecopy.h"
+#include "hnxworkingcopy.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace
+{
+const char *const AppFolderName = "Apps/Velquist";
+// Files above this many megabytes get a notice while they are copied.
+constexpr qint64 BusyNoticeMegabytes = 200;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString fileErrorText(int number, const QString &text)
+{
+    return QCoreApplication::translate("HNXMainWindow", "Fehler ") + QString::number(number) + QLatin1Char('\n') + text;
+}
+
+// A busy notice for a large file, standing while the copy runs.
+std::unique_ptr<HNXBusyNotice> busyNoticeFor(QWidget *parent, const QString &source, bool quiet, const QString &text)
+{
+    if (quiet || QFileInfo(source).size() / HnxBytesPerMB <= BusyNoticeMegabytes)
+        return nullptr;
+    auto notice = std::make_unique<HNXBusyNotice>(
+        parent, QCoreApplication::translate("HNXMainWindow", "Dropbox Synchronisation"), text);
+    QApplication::processEvents();
+    return notice;
+}
+} // namespace
+
+QString HNXMainWindow::conflictBackupPath(const QString &folder, const QString &fileName)
+{
+    QString base = fileName;
+    base.remove(QStringLiteral(".mf2"));
+    base += QStringLiteral(".dropbox_backup");
+    const QDir dir(folder);
+    QString name = base + QStringLiteral(".mf2");
+    for (int i = 1; QFileInfo::exists(dir.filePath(name)); ++i)
+        name = (i < 10 ? QStringLiteral("%1.0%2%3") : QStringLiteral("%1.%2%3"))
+                   .arg(base)
+                   .arg(i)
+                   .arg(QStringLiteral(".mf2"));
+    return native(dir.filePath(name));
+}
+
+void HNXMainWindow::syncAllFiles()
+{
+    if (dropboxSyncFiles.isEmpty())
+        return;
+    QString main;
+    if (dropboxFolder(&main) != 0) {
+        HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
+                            tr("Die Dropbox Synchronisation wurde abgebrochen."));
+        return;
+    }
+    const QString appFolder = appFolderOf(main);
+    if (!QFileInfo(appFolder).isDir()) {
+        HNXPrompt::critical(
+            this, tr("Dropbox Fehler"),
+            tr("Fehler im Dropbox-Ordner:\nDer Unterordner '%1' existiert nicht im Dropbox-Ordner\n %2.\n")
+                .arg(native(QLatin1String(AppFolderName)), native(main)));
+        clearSyncFileList(true);
+        return;
+    }
+    QStringList dropped;
+    {
+        HNXBusyNotice busy(this, tr("Dropbox Synchronisation"), tr("Dropbox-Synchronisation läuft."));
+        QApplication::processEvents();
+        // The loop sees the list as it was; unregistering waits until it is done.
+        for (const QString &path : syncFilePaths()) {
+            const int r = syncFile(path, appFolder);
+            if (r == -6 || r == -4 || r == -3 || r == -2)
+                dropped << path;
+        }
+    }
+    QApplication::processEvents();
+    if (dropped.isEmpty())
+        return;
+    QString text = tr("Für folgende Dokumente wurde die Synchronisation über Dropbox ausgeschaltet:\n");
+    for (const QString &path : qAsConst(dropped)) {
+        removeFromSyncFileList(path);
+        text += native(path) + QLatin1Char('\n');
+    }
+    HNXPrompt::information(this, tr("Dropbox Synchronisation"), text);
+}
+
+int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
+{
+    if (localPath.isEmpty())
+        return 0;
+    switch (resolveSyncConflict(localPath, appFolder)) {
+    case 0:
+        break;
+    case 1:
+        return -2;
+    case -3:
+        return -3;
+    case -4:
+        return -4;
+    case -5:
+    case -6:
+        return -5;
+    case -7:
+        return -6;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+    const QString dropboxPath = dropboxCopyPath(appFolder, localPath);
+    const QDateTime tL = syncFileTime(QFileInfo(localPath));
+    const QDateTime tD = syncFileTime(QFileInfo(dropboxPath));
+    if (tL == tD)
+        return 0;
+    if (tD < tL)
+        return copyToDropbox(localPath, dropboxPath, false) == 0 ? 1 : -1;
+    return copyFromDropbox(dropboxPath, localPath, false) == 0 ? 2 : -7;
+}
+
+int HNXMainWindow::resolveSyncConflict(const QString &localPath, const QString &appFolder)
+{
+    if (localPath.isEmpty())
+        return -1;
+    switch (checkMissingSyncFiles(localPath, appFolder)) {
+    case 1:
+        return 1;
+    case 2:
+        return -3;
+    case 3:
+        return -4;
+    default:
+        break;
+    }
+    const QString dropboxPath = dropboxCopyPath(appFolder, localPath);
+    const QDateTime tL = syncFileTime(QFileInfo(localPath));
+    const QDateTime tD = syncFileTime(QFileInfo(dropboxPath));
+    const QDateTime last = lastSyncTime(localPath);
+    if (!last.isValid()) {
+        HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
+                            tr("Die Datei\n%1\nkonnte nicht synchronisiert werden, da kein Datum der letzten "
+                               "Synchronisation existiert.\nDie Dropbox-Synchronisation wird für diese Datei "
+                               "ausgeschaltet.")
+                                .arg(native(localPath)));
+        return -7;
+    }
+    QString reason;
+    if (tL < last)
+        reason = tr("Das Datum der Datei\n%1\nist älter als bei der letzten Synchronisation.\n(Mögliche Ursache: eine "
+                    "Backup-Datei wurde wiederhergestellt.)\n")
+                     .arg(native(localPath));
+    else if (tD < last)
+        reason = tr("Das Datum der Dropbox-Datei\n%1\nist älter als bei der letzten Synchronisation.\n(Es wurde eine "
+                    "alte Dateiversion hochgeladen.)\n")
+                     .arg(native(dropboxPath));
+    else if (last < tL && last < tD)
+        reason = tr("Sowohl die lokale Datei\n%1\nals auch die Dropbox-Datei\n%2\nwurden seit der letzten "
+                    "Synchronisation geändert.\n")
+                     .arg(native(localPath), native(dropboxPath));
+    else
+        return 0;
+
+    const QFileInfo local(localPath);
+    // The backup is made first; the box then names the file that really holds the Dropbox copy.
+    const QString backup = conflictBackupPath(local.absolutePath(), local.fileName());
+    if (!HNXSyncFileCopy::copy(dropboxPath, backup)) {
+        HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
+                            tr("Dateifehler!\nBackup der Dropbox-Datei ist fehlgeschlagen.\nDie Dropbox "
+                               "Synchronisation wurde abgebrochen."));
+        return -5;
+    }
+    HNXPrompt::critical(this, tr("Fehler Dropbox Synchronisation"),
+                        tr("Es ist ein Datei-Konflikt entstanden:\n\n") + reason +
+                            tr("\nDie Dropbox-Datei wird durch die lokale Datei ersetzt.\nEin Backup der Dropbox-Datei "
+                               "finden Sie unter\n%1")
+                                .arg(backup));
+    return copyToDropbox(localPath, dropboxPath, false) == 0 ? 2 : -6;
+}
+
+int HNXMainWindow::checkMissingSyncFiles(const QString &localPath, const QString &appFolder)
+{
+    if (localPath.isEmpty())
+        return 0;
+    const QString dropboxPath = dropboxCopyPath(appFolder, localPath);
+    const bool local = QFileInfo::exists(localPath);
+    const bool copy = QFileInfo::exists(dropboxPath);
+    const QString base = tr("Für die Datei\n%1\nist die Dropbox-Synchronisation eingeschaltet.\nDa die Datei nicht "
+                            "existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.")
+                             .arg(native(localPath));
+    if (local && copy)
+        return 0;
+    if (local) {
+        HNXPrompt::critical(
+            this, tr("Dropbox Synchronisation"),
+            tr("Für die Datei\n%1\nist die Dropbox-Synchronisation eingeschaltet.\nDa die Dropbox-Datei "
+               "nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.")
+                .arg(native(localPath)));
+        ui.actionStartDropboxSync->setEnabled(true);
+        ui.actionStopDropboxSync->setEnabled(false);
+        return 1;
+    }
+    if (copy) {
+        const int choice = HNXPrompt::custom(this, QMessageBox::Warning, tr("Dropbox Synchronisation"),
+                                             base + tr("\n\nSoll die zugehörige Dropbox-Datei gelöscht werden?"),
+                                             {tr("Dropbox-Datei löschen"), tr("Dropbox-Datei behalten")}, 0, 1);
+        if (choice == 0 && !QFile::remove(dropboxPath))
+            HNXPrompt::critical(this, tr("Dropbox Fehler"),
+                                tr("Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell "
+                                   "löschen.")
+                                    .arg(native(dropboxPath)));
+        return 2;
+    }
+    HNXPrompt::critical(this, tr("Dropbox Synchronisation"), base);
+    return 3;
+}
+
+int HNXMainWindow::copyToDropbox(const QString &localPath, const QString &dropboxPath, bool quiet)
+{
+    setWaitCursor();
+    const QString name = QFileInfo(localPath).fileName();
+    auto busy =
+        busyNoticeFor(this, localPath, quiet,
+                      tr("Das Dokument %1 wird in den Dropbox Ordner\n%2\nkopiert.").arg(name, native(dropboxPath)));
+    auto failed = [&](int number, const QString &text) {
+        restoreCursor();
+        busy.reset();
+        if (!quiet)
+            HNXPrompt::critical(this, tr("Dateifehler"),
+                                tr("Kopieren des Dokuments %1 in den Dropbox Ordner\n%2\nfehlgeschlagen.\n\n")
+                                        .arg(name, native(dropboxPath)) +
+                                    fileErrorText(number, text));
+    };
+    // The old Dropbox copy is replaced in one step by the complete new one; it is never deleted first.
+    int number = 0;
+    QString text;
+    if (!HNXSyncFileCopy::copy(localPath, dropboxPath, &number, &text)) {
+        failed(number, text);
+        return 2;
+    }
+    setLastSync(localPath);
+    restoreCursor();
+    return 0;
+}
+
+int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &localPath, bool quiet)
+{
+    setWaitCursor();
+    const QString name = QFileInfo(dropboxPath).fileName();
+    const QString head =
+        tr("Kopieren des Dokuments %1 in den Ordner\n%2\nfehlgeschlagen.\n\n").arg(name, native(localPath));
+    auto busy = busyNoticeFor(this, dropboxPath, quiet,
+                              tr("Das Dokument %1 wird in den Ordner\n%2\nkopiert.").arg(name, native(localPath)));
+    auto report = [&](const QString &text) {
+        restoreCursor();
+        busy.reset();
+        if (!quiet)
+            HNXPrompt::critical(this, tr("Dateifehler"), text);
+    };
+
+    // A diary that a running instance holds open is never overwritten; a leftover working copy
+    // that nobody holds is removed.
+    const QString workingCopy = HNXWorkingCopy::pathFor(localPath);
+    if (QFileInfo::exists(workingCopy)) {
+        if (HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse || !QFile::remove(workingCopy)) {
+            report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+            return 1;
+        }
+    }
+
+    const int n = HNXSettingKeys::numberOfBackups.toInt();
+    if (n >= 1 && QFileInfo::exists(localPath)) {
+        const QString oldest = HNXDiaryWriter::backupPath(localPath, n - 1);
+        QFile dropped(oldest);
+        if (dropped.exists() && !dropped.remove() && dropped.exists()) {
+            report(tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(oldest)) +
+                   fileErrorText(int(dropped.error()), dropped.errorString()));
+            return 2;
+        }
+        for (int k = n - 1; k >= 1; --k) {
+            const QString from = HNXDiaryWriter::backupPath(localPath, k - 1);
+            if (QFileInfo::exists(from))
+                HNXSafeFile::renameOver(from, HNXDiaryWriter::backupPath(localPath, k));
+        }
+        const QString newest = HNXDiaryWriter::backupPath(localPath, 0);
+        int number = 0;
+        QString text;
+        if (!HNXSyncFileCopy::copy(localPath, newest, &number, &text)) {
+            report(tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(newest)) +
+                   fileErrorText(number, text));
+            return 3;
+        }
+    }
+
+    // The local diary is replaced in one step by the complete copy; it is never deleted first,
+    // so a failed copy leaves it as it was.
+    int number = 0;
+    QString text;
+    if (!HNXSyncFileCopy::copy(dropboxPath, localPath, &number, &text)) {
+        report(head + fileErrorText(number, text));
+        return 4;
+    }
+    setLastSync(localPath);
+    restoreCursor();
+    return 0;
+}

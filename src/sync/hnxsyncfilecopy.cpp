@@ -1,0 +1,61 @@
+#include "hnxsyncfilecopy.h"
+
+#include "hnxsafefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace
+{
+bool fail(int code, int *errorNumber, QString *errorText)
+{
+    if (errorNumber)
+        *errorNumber = code;
+    if (errorText)
+        *errorText = QString::fromLocal8Bit(std::strerror(code));
+    return false;
+}
+} // namespace
+
+bool HNXSyncFileCopy::copy(const QString &source, const QString &target, int *errorNumber, QString *errorText)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0)
+        return fail(errno, errorNumber, errorText);
+    if (!S_ISREG(info.st_mode))
+        return fail(EISDIR, errorNumber, errorText);
+    // A target that is a folder would swallow the copy under its own name: refuse it.
+    if (QFileInfo(target).isDir())
+        return fail(EISDIR, errorNumber, errorText);
+    const QString temporary = HNXSafeFile::copyToTemporary(source, target);
+    if (temporary.isEmpty())
+        return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO, errorNumber, errorText);
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0) != 0) {
+        const int code = errno;
+        QFile::remove(temporary);
+        return fail(code, errorNumber, errorText);
+    }
+    if (!HNXSafeFile::renameOver(temporary, target)) {
+        const int code = HNXSafeFile::lastErrorNumber();
+        QFile::remove(temporary);
+        return fail(code ? code : EIO, errorNumber, errorText);
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    return true;
+}
+
+QDateTime HNXSyncFileCopy::syncTime(const QString &path)
+{
+    QDateTime t = QFileInfo(path).lastModified();
+    if (!t.isValid())
+        return t;
+    const QTime time = t.time();
+    t.setTime(QTime(time.hour(), time.minute(), time.second()));
+    return t;
+}

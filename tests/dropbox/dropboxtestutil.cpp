@@ -1,0 +1,208 @@
+#include "dropboxtestutil.h"
+
+#include "hnxdocument.h"
+#include "hnxdropboxhostdb.h"
+#include "hnxmainwindow.h"
+#include "hnxtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+
+namespace dropboxtest
+{
+
+Prompt::Prompt()
+{
+    HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
+        m_messages << r;
+        if (r.kind == HNXMessageRequest::Notice)
+            return int(QMessageBox::NoButton);
+        for (int i = 0; i < m_rules.size(); ++i) {
+            const Rule rule = m_rules.at(i);
+            if (r.text.contains(rule.fragment) || r.title.contains(rule.fragment)) {
+                if (!rule.sticky)
+                    m_rules.removeAt(i);
+                return rule.button;
+            }
+        }
+        if (r.kind == HNXMessageRequest::Custom)
+            return r.defaultCustomButton;
+        if (r.defaultButton != QMessageBox::NoButton)
+            return int(r.defaultButton);
+        if (r.buttons & QMessageBox::Ok)
+            return int(QMessageBox::Ok);
+        if (r.buttons & QMessageBox::Save)
+            return int(QMessageBox::Save);
+        if (r.buttons & QMessageBox::Yes)
+            return int(QMessageBox::Yes);
+        return int(QMessageBox::Ok);
+    });
+    HNXPrompt::setFileHandler([this](const HNXFileRequest &) {
+        ++m_fileRequests;
+        if (m_files.isEmpty())
+            return QStringList();
+        return QStringList{m_files.takeFirst()};
+    });
+}
+
+Prompt::~Prompt()
+{
+    HNXPrompt::setMessageHandler({});
+    HNXPrompt::setFileHandler({});
+}
+
+void Prompt::answer(const QString &fragment, int button, bool sticky)
+{
+    m_rules << Rule{fragment, button, sticky};
+}
+
+int Prompt::count(const QString &fragment) const
+{
+    int n = 0;
+    for (const HNXMessageRequest &r : m_messages)
+        if (r.kind != HNXMessageRequest::Notice && (r.text.contains(fragment) || r.title.contains(fragment)))
+            ++n;
+    return n;
+}
+
+QString Prompt::allTexts() const
+{
+    QStringList texts;
+    for (const HNXMessageRequest &r : m_messages)
+        texts << r.title + QStringLiteral(": ") + r.text;
+    return texts.join(QStringLiteral("\n---\n"));
+}
+
+bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool trailingNewline)
+{
+    QProcess base64;
+    base64.start(QStringLiteral("base64"), {QStringLiteral("-w0")});
+    base64.write(pathBytes);
+    base64.closeWriteChannel();
+    if (!base64.waitForFinished(10000) || base64.exitCode() != 0)
+        return false;
+    QByteArray content = "f2b4c1d0e9a8\n" + base64.readAllStandardOutput();
+    if (trailingNewline)
+        content += '\n';
+    QDir().mkpath(QFileInfo(hostDbPath).absolutePath());
+    return writeFile(hostDbPath, content);
+}
+
+bool touch(const QString &path, const QString &when)
+{
+    return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), when, path}) == 0;
+}
+
+QStringList ls(const QString &folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("ls"), {QStringLiteral("-1"), folder});
+    p.waitForFinished(10000);
+    QStringList names = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+bool saveNewDiary(HNXMainWindow *window, const QString &path)
+{
+    Prompt prompt;
+    prompt.answerFile(path);
+    return window->newDocument() && window->saveDocument(true, true) == 0 && QFileInfo::exists(path);
+}
+
+DropboxSetup::DropboxSetup(bool withAppFolder)
+{
+    dropbox = root.filePath(QStringLiteral("Dropbox"));
+    appFolder = dropbox + QStringLiteral("/Apps/Velquist");
+    local = root.filePath(QStringLiteral("local"));
+    QDir().mkpath(dropbox);
+    QDir().mkpath(local);
+    if (withAppFolder)
+        QDir().mkpath(appFolder);
+    hostDb = root.filePath(QStringLiteral("client/host.db"));
+    writeHostDb(hostDb, dropbox.toUtf8());
+    HNXDropboxHostDb::setCandidates({hostDb});
+}
+
+DropboxSetup::~DropboxSetup()
+{
+    HNXDropboxHostDb::setCandidates({});
+}
+
+HttpServer::HttpServer()
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QString HttpServer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void HttpServer::addReply(int status, const QByteArray &body, const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    Reply r;
+    r.status = status;
+    r.reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Status";
+    r.body = body;
+    r.headers = headers;
+    m_replies << r;
+}
+
+void HttpServer::readFrom(QTcpSocket *socket)
+{
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;
+    Request request;
+    const QList<QByteArray> lines = buffer.left(end).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.method = first.value(0);
+    request.target = first.value(1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    const int length = request.headers.value("content-length").toInt();
+    if (buffer.size() < end + 4 + length)
+        return;
+    request.body = buffer.mid(end + 4, length);
+    m_buffers.remove(socket);
+    m_requests << request;
+    if (onRequest)
+        onRequest(request);
+    const Reply reply = m_replies.isEmpty() ? Reply{404, "Not Found", {}, {}, false} : m_replies.takeFirst();
+    if (reply.silent)
+        return;
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
+    for (const auto &h : reply.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+} // namespace dropboxtest

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "hnxprompt.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+class HNXMainWindow;
+class QTcpSocket;
+
+namespace dropboxtest
+{
+
+// Answers message boxes by a fragment of their text or title (first rule that matches, used
+// once unless sticky), file dialogs from a queue; records everything. Unmatched boxes take
+// their default button. Restores the real dialogs when destroyed.
+class Prompt
+{
+public:
+    Prompt();
+    ~Prompt();
+    void answer(const QString &fragment, int button, bool sticky = false);
+    void answerFile(const QString &path) { m_files << path; }
+    const QList<HNXMessageRequest> &messages() const { return m_messages; }
+    int fileRequests() const { return m_fileRequests; }
+    // Boxes (not notices) whose text or title contains the fragment.
+    int count(const QString &fragment) const;
+    QString allTexts() const;
+    void clear() { m_messages.clear(); }
+
+private:
+    struct Rule {
+        QString fragment;
+        int button;
+        bool sticky;
+    };
+    QList<Rule> m_rules;
+    QStringList m_files;
+    QList<HNXMessageRequest> m_messages;
+    int m_fileRequests = 0;
+};
+
+// A Dropbox folder with the app folder inside, named by a host.db that the Linux base64 tool wrote.
+struct DropboxSetup {
+    explicit DropboxSetup(bool withAppFolder = true);
+    ~DropboxSetup();
+    QTemporaryDir root;
+    QString dropbox;   // the Dropbox folder
+    QString appFolder; // its "Apps/Velquist"
+    QString local;     // a folder for local diaries
+    QString hostDb;
+    QString localFile(const QString &name) const { return local + QLatin1Char('/') + name; }
+    QString appFile(const QString &name) const { return appFolder + QLatin1Char('/') + name; }
+};
+
+// Writes a host.db whose second line is `base64 -w0` of the given bytes.
+bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool trailingNewline = true);
+// Sets a file's modification time with `touch -d`.
+bool touch(const QString &path, const QString &when);
+// `ls` of a folder, one name a line, sorted.
+QStringList ls(const QString &folder);
+QByteArray readAll(const QString &path);
+bool writeFile(const QString &path, const QByteArray &content);
+// A saved diary at path through the window's own commands.
+bool saveNewDiary(HNXMainWindow *window, const QString &path);
+
+// A loopback HTTP server that records each request and answers from a script.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target;                    // path and query as sent
+        QMap<QByteArray, QByteArray> headers; // lower-case names
+        QByteArray body;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray reason = "OK";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        bool silent = false; // never answer
+    };
+
+    HttpServer();
+    quint16 port() const { return m_server.serverPort(); }
+    QString base() const;
+    void addReply(const Reply &reply) { m_replies << reply; }
+    void addReply(int status, const QByteArray &body, const QList<QPair<QByteArray, QByteArray>> &headers = {});
+    const QList<Request> &requests() const { return m_requests; }
+    // Called for each request before it is answered (tests create the app folder there).
+    std::function<void(const Request &)> onRequest;
+
+private:
+    void readFrom(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QList<Reply> m_replies;
+    QList<Request> m_requests;
+    QMap<QTcpSocket *, QByteArray> m_buffers;
+};
+
+} // namespace dropboxtest

@@ -1,0 +1,346 @@
+#include "dropboxtestutil.h"
+#include "hnxdocument.h"
+#include "hnxdropboxhostdb.h"
+#include "hnxmainwindow.h"
+#include "hnxsynclistdialog.h"
+#include "hnxtest.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+
+#include <memory>
+
+using namespace dropboxtest;
+
+// Where the Dropbox folder is (the client's host.db, else the user's choice), the list of
+// registered diaries in the settings, the synchronised-files menu and the list dialog.
+class TestDropboxFolder : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HNXMainWindow> w;
+    QTemporaryDir tmp;
+
+    QStringList menuPaths() const
+    {
+        QStringList paths;
+        const auto *menu = w->findChild<QMenu *>(QStringLiteral("menuSyncFiles"));
+        for (QAction *a : menu->actions())
+            paths << a->data().toString();
+        return paths;
+    }
+
+    static QStringList storedPaths()
+    {
+        QSettings settings;
+        QStringList paths;
+        const int n = settings.beginReadArray(QStringLiteral("syncFileList/syncFiles"));
+        for (int i = 0; i < n; ++i) {
+            settings.setArrayIndex(i);
+            paths << settings.value(QStringLiteral("filePath")).toString();
+        }
+        settings.endArray();
+        return paths;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        g_documentModified = false;
+        HNXDropboxHostDb::setCandidates({tmp.filePath(QStringLiteral("nowhere/host.db"))});
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+    }
+
+    void cleanup()
+    {
+        g_documentModified = false;
+        w.reset();
+        g_mainWindow = nullptr;
+        HNXDropboxHostDb::setCandidates({});
+    }
+
+    void hostDb_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("folderNamed");
+        QTest::newRow("missing") << "missing" << int(HNXDropboxHostDb::NoHostDb) << false;
+        QTest::newRow("garbage") << "garbage" << int(HNXDropboxHostDb::Unusable) << false;
+        QTest::newRow("only one line") << "oneline" << int(HNXDropboxHostDb::Unusable) << false;
+        QTest::newRow("naming a file") << "file" << int(HNXDropboxHostDb::Unusable) << true;
+        QTest::newRow("naming a deleted folder") << "deleted" << int(HNXDropboxHostDb::Unusable) << true;
+        QTest::newRow("spaces and umlauts") << "umlauts" << int(HNXDropboxHostDb::Found) << true;
+        QTest::newRow("no line end after the path") << "noeol" << int(HNXDropboxHostDb::Found) << true;
+    }
+
+    // host.db as the client writes it, its second line made by `base64 -w0`.
+    void hostDb()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, result);
+        QFETCH(bool, folderNamed);
+        QTemporaryDir dir;
+        const QString hostDb = dir.filePath(QStringLiteral("client/host.db"));
+        QString named;
+        if (fixture == QLatin1String("garbage")) {
+            QDir().mkpath(dir.filePath(QStringLiteral("client")));
+            QVERIFY(writeFile(hostDb, "line one\n!!!*** ???\nmore\n"));
+        } else if (fixture == QLatin1String("oneline")) {
+            QDir().mkpath(dir.filePath(QStringLiteral("client")));
+            QVERIFY(writeFile(hostDb, "only the first line\n"));
+        } else if (fixture == QLatin1String("file")) {
+            named = dir.filePath(QStringLiteral("a file.txt"));
+            QVERIFY(writeFile(named, "x"));
+            QVERIFY(writeHostDb(hostDb, named.toUtf8()));
+        } else if (fixture == QLatin1String("deleted")) {
+            named = dir.filePath(QStringLiteral("Gone Dropbox"));
+            QVERIFY(writeHostDb(hostDb, named.toUtf8()));
+        } else if (fixture == QLatin1String("umlauts") || fixture == QLatin1String("noeol")) {
+            named = dir.filePath(QStringLiteral("Mein Dropbox Ördner mit Äußerem"));
+            QVERIFY(QDir().mkpath(named));
+            QVERIFY(writeHostDb(hostDb, named.toUtf8(), fixture == QLatin1String("umlauts")));
+        }
+        HNXDropboxHostDb::setCandidates({hostDb});
+        QString folder;
+        QCOMPARE(int(HNXDropboxHostDb::readFolder(&folder)), result);
+        if (folderNamed)
+            QCOMPARE(folder, named);
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("line end skipped") << QByteArray("L2hvbWUvYQ==\r\n") << QByteArray("/home/a");
+        QTest::newRow("stops at the first =") << QByteArray("L2hvbWUvYQ==L2V0Yw==") << QByteArray("/home/a");
+        QTest::newRow("no padding") << QByteArray("L2hvbWUv") << QByteArray("/home/");
+        QTest::newRow("characters outside the alphabet skipped") << QByteArray("L2h v*bW\nUv") << QByteArray("/home/");
+        QTest::newRow("zero byte ends it") << QByteArray("QQBC") << QByteArray("A");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(HNXDropboxHostDb::decode(text), expected);
+    }
+
+    void decodeIsBounded()
+    {
+        const QByteArray huge = QByteArray(20000, 'A').toBase64();
+        QVERIFY(HNXDropboxHostDb::decode(huge).size() <= HNXDropboxHostDb::MaxDecoded);
+    }
+
+    // Of two client files the first candidate wins.
+    void firstCandidateWins()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("A")), b = dir.filePath(QStringLiteral("B"));
+        QDir().mkpath(a);
+        QDir().mkpath(b);
+        QVERIFY(writeHostDb(dir.filePath(QStringLiteral("roaming/host.db")), a.toUtf8()));
+        QVERIFY(writeHostDb(dir.filePath(QStringLiteral("local/host.db")), b.toUtf8()));
+        HNXDropboxHostDb::setCandidates(
+            {dir.filePath(QStringLiteral("roaming/host.db")), dir.filePath(QStringLiteral("local/host.db"))});
+        QString folder;
+        QCOMPARE(w->dropboxFolder(&folder), 0);
+        QCOMPARE(folder, a);
+        QCOMPARE(HNXMainWindow::appFolderOf(folder), a + QStringLiteral("/Apps/Velquist"));
+    }
+
+    // Without host.db the user is asked once per run; the chosen folder serves silently afterwards.
+    void chosenFolderServesTheRun()
+    {
+        QTemporaryDir dir;
+        Prompt prompt;
+        prompt.answerFile(dir.path());
+        QString folder;
+        QCOMPARE(w->dropboxFolder(&folder), 0);
+        QCOMPARE(folder, dir.path());
+        QCOMPARE(prompt.count(QStringLiteral("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!")), 1);
+        QCOMPARE(prompt.messages().first().informativeText.left(30), QStringLiteral("Bei Auswahl des Dropbox-Ordner"));
+        prompt.clear();
+        QString again;
+        QCOMPARE(w->dropboxFolder(&again), 0);
+        QCOMPARE(again, dir.path());
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // host.db naming a deleted folder: that box, even after a folder was chosen in this run; cancelling
+    // with registered diaries offers to switch them all off, and refusing keeps them.
+    void deletedFolderAndCancel()
+    {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("Gone"));
+        const QString hostDb = dir.filePath(QStringLiteral("host.db"));
+        QVERIFY(writeHostDb(hostDb, gone.toUtf8()));
+        {
+            Prompt prompt;
+            prompt.answerFile(dir.path());
+            QString folder;
+            HNXDropboxHostDb::setCandidates({dir.filePath(QStringLiteral("none"))});
+            QCOMPARE(w->dropboxFolder(&folder), 0);
+        }
+        HNXDropboxHostDb::setCandidates({hostDb});
+        w->addToSyncFileList(dir.filePath(QStringLiteral("Bau.mf2")), QDateTime::currentDateTime());
+        Prompt prompt;
+        prompt.answer(QStringLiteral("existiert nicht"), 1);    // "Abbrechen"
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 1); // keep them
+        QString folder;
+        QCOMPARE(w->dropboxFolder(&folder), 1);
+        QCOMPARE(prompt.count(QStringLiteral("Der Dropbox-Ordner\n") + gone + QStringLiteral("\nexistiert nicht.")), 1);
+        QCOMPARE(prompt.count(QStringLiteral("Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?")),
+                 1);
+        QCOMPARE(w->syncFilePaths().size(), 1);
+        prompt.answer(QStringLiteral("existiert nicht"), 1);
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 0); // "Synchronisation ausschalten"
+        QCOMPARE(w->dropboxFolder(&folder), 1);
+        QVERIFY(w->syncFilePaths().isEmpty());
+        QVERIFY(storedPaths().isEmpty());
+    }
+
+    // The list: absolute paths, newest first, one entry per path, letter case counts, kept in the
+    // settings and read back by the next window.
+    void listOperations()
+    {
+        QDir::setCurrent(tmp.path());
+        const QDateTime t1(QDate(2024, 3, 1), QTime(10, 0, 0));
+        w->addToSyncFileList(QStringLiteral("Bau.mf2"), t1);
+        const QString abs = tmp.filePath(QStringLiteral("Bau.mf2"));
+        QVERIFY(w->isInSyncFileList(QStringLiteral("Bau.mf2")));
+        QVERIFY(w->isInSyncFileList(abs));
+        QVERIFY(!w->isInSyncFileList(tmp.filePath(QStringLiteral("bau.mf2"))));
+        w->addToSyncFileList(tmp.filePath(QStringLiteral("bau.mf2")), t1);
+        w->addToSyncFileList(abs, t1); // equal entry: moves to the front
+        QCOMPARE(w->syncFilePaths(), (QStringList{abs, tmp.filePath(QStringLiteral("bau.mf2"))}));
+        QCOMPARE(storedPaths(), w->syncFilePaths());
+        QCOMPARE(w->lastSyncTime(abs), t1);
+        QVERIFY(!w->lastSyncTime(tmp.filePath(QStringLiteral("other.mf2"))).isValid());
+        QCOMPARE(w->findSyncFileContaining(QStringLiteral("bau.mf2")), tmp.filePath(QStringLiteral("bau.mf2")));
+        QVERIFY(w->findSyncFileContaining(QStringLiteral("Keller")).isEmpty());
+
+        // setLastSync takes the file's time in whole seconds
+        QVERIFY(writeFile(abs, "x"));
+        QVERIFY(touch(abs, QStringLiteral("2024-05-06 07:08:09.750")));
+        QVERIFY(w->setLastSync(abs));
+        QCOMPARE(w->lastSyncTime(abs), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        QVERIFY(!w->setLastSync(tmp.filePath(QStringLiteral("other.mf2"))));
+
+        w.reset();
+        {
+            // The start-up pass finds no Dropbox folder; the user keeps the diaries registered.
+            Prompt prompt;
+            prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
+            prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+            w = std::make_unique<HNXMainWindow>();
+            QCOMPARE(prompt.count(QStringLiteral("Die Dropbox Synchronisation wurde abgebrochen.")), 1);
+        }
+        QCOMPARE(w->syncFilePaths(), (QStringList{abs, tmp.filePath(QStringLiteral("bau.mf2"))}));
+        QCOMPARE(w->lastSyncTime(abs), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        w->removeFromSyncFileList(QStringLiteral("Bau.mf2"));
+        QCOMPARE(storedPaths(), QStringList{tmp.filePath(QStringLiteral("bau.mf2"))});
+    }
+
+    // Registering for Dropbox takes a diary off the manual list; the menu shows Dropbox diaries
+    // first, is hidden while both lists are empty, and its entries open their diary.
+    void menu()
+    {
+        auto *menu = w->findChild<QMenu *>(QStringLiteral("menuSyncFiles"));
+        QVERIFY(!menu->menuAction()->isVisible());
+        const QString manual = tmp.filePath(QStringLiteral("Hand.mf2"));
+        const QString diary = tmp.filePath(QStringLiteral("Auto.mf2"));
+        QVERIFY(saveNewDiary(w.get(), manual));
+        QVERIFY(saveNewDiary(w.get(), diary));
+        {
+            QSettings settings;
+            settings.beginWriteArray(QStringLiteral("manualSynch/syncFiles"));
+            settings.setArrayIndex(0);
+            settings.setValue(QStringLiteral("filePath"), manual);
+            settings.setArrayIndex(1);
+            settings.setValue(QStringLiteral("filePath"), tmp.filePath(QStringLiteral("Gone.mf2")));
+            settings.endArray();
+        }
+        w.reset();
+        w = std::make_unique<HNXMainWindow>();
+        menu = w->findChild<QMenu *>(QStringLiteral("menuSyncFiles"));
+        QCOMPARE(menuPaths(), QStringList{manual}); // the missing file is dropped at start
+        QVERIFY(menu->menuAction()->isVisible());
+        w->addToSyncFileList(diary, QDateTime::currentDateTime());
+        QCOMPARE(menuPaths(), (QStringList{diary, manual}));
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Auto.mf2"));
+        w->addToSyncFileList(manual, QDateTime::currentDateTime());
+        QCOMPARE(menuPaths(), (QStringList{manual, diary}));
+        QVERIFY(w->findManualSynchFileContaining(QStringLiteral("Hand")).isEmpty());
+
+        // The entry opens its diary; without a Dropbox folder the open says so and opens it anyway.
+        Prompt prompt;
+        prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+        menu->actions().last()->trigger();
+        QCOMPARE(w->currentDocumentObject()->filepath(), diary);
+        QCOMPARE(prompt.count(QStringLiteral("Die Synchronisation der Datei")), 1);
+        w->clearSyncFileList(false);
+        QVERIFY(!menu->menuAction()->isVisible());
+    }
+
+    // The list dialog: nothing registered shows only a box; "Datei öffnen" without a choice warns and
+    // stays; a double click opens the diary and closes the dialog.
+    void listDialog()
+    {
+        {
+            Prompt prompt;
+            w->showSyncListDialog();
+            QCOMPARE(
+                prompt.count(QStringLiteral("Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.")), 1);
+        }
+        const QString diary = tmp.filePath(QStringLiteral("Liste.mf2"));
+        QVERIFY(saveNewDiary(w.get(), diary));
+        QVERIFY(w->newDocument());
+        w->addToSyncFileList(diary, QDateTime::currentDateTime());
+        w->addToSyncFileList(tmp.filePath(QStringLiteral("Zweite.mf2")), QDateTime::currentDateTime());
+
+        HNXSyncListDialog dialog(w.get());
+        dialog.mainWindow = w.get();
+        dialog.show();
+        QCOMPARE(dialog.fileList()->count(), 2);
+        QCOMPARE(dialog.fileList()->item(1)->text(), diary);
+        Prompt prompt;
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("openFileButton")), Qt::LeftButton);
+        QCOMPARE(prompt.count(QStringLiteral("Bitte wählen Sie zunächst eine Datei aus.")), 1);
+        QVERIFY(dialog.isVisible());
+
+        prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+        emit dialog.fileList()->itemDoubleClicked(dialog.fileList()->item(1));
+        QCOMPARE(w->currentDocumentObject()->filepath(), diary);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A diary the open cannot open: a new untitled diary and the dialog closes.
+    void listDialogMissingDiary()
+    {
+        w->addToSyncFileList(tmp.filePath(QStringLiteral("Fehlt.mf2")), QDateTime::currentDateTime());
+        HNXSyncListDialog dialog(w.get());
+        dialog.mainWindow = w.get();
+        dialog.show();
+        Prompt prompt;
+        prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+        dialog.fileList()->setCurrentRow(0);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("openFileButton")), Qt::LeftButton);
+        QVERIFY(w->currentDocumentObject()->isValid());
+        QVERIFY(w->currentDocumentObject()->isNew());
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+HNX_TEST_MAIN(TestDropboxFolder)
+#include "tst_dropboxfolder.moc"

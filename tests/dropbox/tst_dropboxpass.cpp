@@ -1,0 +1,417 @@
+#include "dropboxtestutil.h"
+#include "hnxdocument.h"
+#include "hnxdropboxhostdb.h"
+#include "hnxmainwindow.h"
+#include "hnxtest.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QSettings>
+
+#include <memory>
+
+using namespace dropboxtest;
+
+namespace
+{
+const QString LastSync = QStringLiteral("2024-03-01 12:00:00");
+
+QString when(int offset, bool dropboxSide)
+{
+    if (offset == 0)
+        return LastSync;
+    if (offset < 0)
+        return dropboxSide ? QStringLiteral("2024-03-01 10:30:00") : QStringLiteral("2024-03-01 11:00:00");
+    return dropboxSide ? QStringLiteral("2024-03-01 14:00:00") : QStringLiteral("2024-03-01 13:00:00");
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QByteArray md5(const QString &path)
+{
+    return QCryptographicHash::hash(readAll(path), QCryptographicHash::Md5).toHex();
+}
+} // namespace
+
+// The synchronisation pass and its copies: which side wins by the modification times, conflict
+// backups beside the local diary, the backups of a replaced local diary, missing files, copies
+// that fail, and the Dropbox steps of opening, saving and closing.
+class TestDropboxPass : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<HNXMainWindow> w;
+    std::unique_ptr<DropboxSetup> box;
+
+    QString local(const QString &name = QStringLiteral("Bau.mf2")) const { return box->localFile(name); }
+    QString remote(const QString &name = QStringLiteral("Bau.mf2")) const { return box->appFile(name); }
+
+    // A registered pair of plain files with the given contents and times.
+    void registerPair(const QByteArray &localContent, const QString &localTime, const QByteArray &remoteContent,
+                      const QString &remoteTime)
+    {
+        QVERIFY(writeFile(local(), localContent));
+        QVERIFY(writeFile(remote(), remoteContent));
+        QVERIFY(touch(local(), localTime));
+        QVERIFY(touch(remote(), remoteTime));
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        g_documentModified = false;
+        box = std::make_unique<DropboxSetup>();
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+    }
+
+    void cleanup()
+    {
+        g_documentModified = false;
+        w.reset();
+        g_mainWindow = nullptr;
+        box.reset();
+    }
+
+    void decisionTable_data()
+    {
+        QTest::addColumn<int>("localOffset"); // against the last synchronisation: -1 earlier, 0 same, 1 later
+        QTest::addColumn<int>("remoteOffset");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("winner"); // "local", "remote" or "" (nothing copied)
+        QTest::addColumn<QString>("reason"); // a fragment of the conflict box, empty for none
+        QTest::newRow("local older than last sync, Dropbox same") << -1 << 0 << 1 << "local"
+                                                                  << "Das Datum der Datei";
+        QTest::newRow("local older, Dropbox newer") << -1 << 1 << 1 << "local"
+                                                    << "Das Datum der Datei";
+        QTest::newRow("local same, Dropbox older") << 0 << -1 << 1 << "local"
+                                                   << "Das Datum der Dropbox-Datei";
+        QTest::newRow("local newer, Dropbox older") << 1 << -1 << 1 << "local"
+                                                    << "Das Datum der Dropbox-Datei";
+        QTest::newRow("both changed") << 1 << 1 << 1 << "local"
+                                      << "Sowohl die lokale Datei";
+        QTest::newRow("neither changed") << 0 << 0 << 0 << ""
+                                         << "";
+        QTest::newRow("only Dropbox changed") << 0 << 1 << 2 << "remote"
+                                              << "";
+        QTest::newRow("only local changed") << 1 << 0 << 1 << "local"
+                                            << "";
+    }
+
+    // Times set with touch drive the decision; the copy keeps its source's time, lastSync follows.
+    void decisionTable()
+    {
+        QFETCH(int, localOffset);
+        QFETCH(int, remoteOffset);
+        QFETCH(int, code);
+        QFETCH(QString, winner);
+        QFETCH(QString, reason);
+        registerPair("local version", when(localOffset, false), "dropbox version", when(remoteOffset, true));
+        const QDateTime localBefore = modified(local()), remoteBefore = modified(remote());
+        Prompt prompt;
+        QCOMPARE(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)), code);
+
+        const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
+        if (winner.isEmpty()) {
+            QVERIFY(prompt.messages().isEmpty());
+            QCOMPARE(readAll(local()), QByteArray("local version"));
+            QCOMPARE(readAll(remote()), QByteArray("dropbox version"));
+            QCOMPARE(modified(local()), localBefore);
+            QCOMPARE(modified(remote()), remoteBefore);
+            return;
+        }
+        const QByteArray content = winner == QLatin1String("local") ? "local version" : "dropbox version";
+        QCOMPARE(readAll(local()), content);
+        QCOMPARE(readAll(remote()), content);
+        QCOMPARE(modified(local()), winner == QLatin1String("local") ? localBefore : remoteBefore);
+        QCOMPARE(modified(remote()), modified(local()));
+        QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        QCOMPARE(QFileInfo::exists(backup), !reason.isEmpty());
+        if (!reason.isEmpty()) {
+            QCOMPARE(readAll(backup), QByteArray("dropbox version"));
+            QCOMPARE(prompt.count(reason), 1);
+            // the box names the backup that was made
+            QCOMPARE(prompt.count(QStringLiteral("Ein Backup der Dropbox-Datei finden Sie unter\n") +
+                                  QDir::toNativeSeparators(backup)),
+                     1);
+        } else if (winner == QLatin1String("remote")) {
+            QCOMPARE(readAll(local() + QStringLiteral(".bak")), QByteArray("local version"));
+        }
+    }
+
+    // Times that differ only in milliseconds are the same.
+    void millisecondsDoNotCount()
+    {
+        registerPair("l", LastSync + QStringLiteral(".100"), "d", LastSync + QStringLiteral(".900"));
+        Prompt prompt;
+        QCOMPARE(w->syncFile(local(), box->appFolder), 0);
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    void conflictBackupNames()
+    {
+        const QString folder = box->local;
+        QCOMPARE(HNXMainWindow::conflictBackupPath(folder, QStringLiteral("Bau.mf2")),
+                 folder + QStringLiteral("/Bau.dropbox_backup.mf2"));
+        QVERIFY(writeFile(folder + QStringLiteral("/Bau.dropbox_backup.mf2"), "x"));
+        for (int i = 1; i <= 9; ++i) {
+            const QString expected = folder + QStringLiteral("/Bau.dropbox_backup.0%1.mf2").arg(i);
+            QCOMPARE(HNXMainWindow::conflictBackupPath(folder, QStringLiteral("Bau.mf2")), expected);
+            QVERIFY(writeFile(expected, "x"));
+        }
+        QCOMPARE(HNXMainWindow::conflictBackupPath(folder, QStringLiteral("Bau.mf2")),
+                 folder + QStringLiteral("/Bau.dropbox_backup.10.mf2"));
+        QCOMPARE(HNXMainWindow::conflictBackupPath(folder, QStringLiteral("A.mf2.mf2")),
+                 folder + QStringLiteral("/A.dropbox_backup.mf2"));
+    }
+
+    void backupRotation_data()
+    {
+        QTest::addColumn<int>("backups");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << 0 << QStringList{"Bau.mf2"};
+        QTest::newRow("one") << 1 << QStringList{"Bau.mf2", "Bau.mf2.bak"};
+        QTest::newRow("five") << 5 << QStringList{"Bau.mf2",        "Bau.mf2.01.bak", "Bau.mf2.02.bak",
+                                                  "Bau.mf2.03.bak", "Bau.mf2.04.bak", "Bau.mf2.bak"};
+    }
+
+    // Copying from Dropbox over the local diary keeps the saving's backup series.
+    void backupRotation()
+    {
+        QFETCH(int, backups);
+        QFETCH(QStringList, expected);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), backups);
+        QVERIFY(writeFile(local(), "version 0"));
+        w->addToSyncFileList(local(), QDateTime::currentDateTime());
+        Prompt prompt;
+        for (int i = 1; i <= 7; ++i) {
+            QVERIFY(writeFile(remote(), "version " + QByteArray::number(i)));
+            QCOMPARE(w->copyFromDropbox(remote(), local(), false), 0);
+            QCOMPARE(readAll(local()), "version " + QByteArray::number(i));
+        }
+        QCOMPARE(ls(box->local), expected);
+        if (backups >= 1)
+            QCOMPARE(readAll(local() + QStringLiteral(".bak")), QByteArray("version 6"));
+        if (backups == 5)
+            QCOMPARE(readAll(local() + QStringLiteral(".04.bak")), QByteArray("version 2"));
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    void failedCopy_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("to Dropbox, app folder replaced by a file") << "appFolderIsFile";
+        QTest::newRow("to Dropbox, full file system") << "fullToDropbox";
+        QTest::newRow("from Dropbox, full file system, no backups") << "fullFromDropbox";
+    }
+
+    // A copy that fails leaves both files as they were and the diary registered with its old time.
+    void failedCopy()
+    {
+        QFETCH(QString, scenario);
+        QTemporaryDir mountPoint;
+        QString localPath = local(), remotePath = remote();
+        bool mounted = false;
+        if (scenario.startsWith(QLatin1String("full"))) {
+            mounted = QProcess::execute(QStringLiteral("mount"),
+                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                         QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint.path()}) == 0;
+            if (!mounted)
+                QSKIP("a small file system needs the right to mount one");
+            if (scenario == QLatin1String("fullToDropbox"))
+                remotePath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
+            else
+                localPath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
+        }
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+        });
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 0);
+        const QByteArray localContent(600 * 1024, 'L'), remoteContent(700 * 1024, 'D');
+        QVERIFY(writeFile(localPath, localContent));
+        QVERIFY(writeFile(remotePath, remoteContent));
+        w->addToSyncFileList(localPath, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        Prompt prompt;
+        int r = 0;
+        if (scenario == QLatin1String("appFolderIsFile")) {
+            const QString blocked = box->root.filePath(QStringLiteral("blocked"));
+            QVERIFY(writeFile(blocked, "a file where the folder was"));
+            r = w->copyToDropbox(localPath, blocked + QStringLiteral("/Bau.mf2"), false);
+            QCOMPARE(readAll(blocked), QByteArray("a file where the folder was"));
+        } else if (scenario == QLatin1String("fullToDropbox")) {
+            r = w->copyToDropbox(localPath, remotePath, false);
+        } else {
+            r = w->copyFromDropbox(remotePath, localPath, false);
+        }
+        QVERIFY(r != 0);
+        QCOMPARE(prompt.count(QStringLiteral("Dateifehler")), 1);
+        QVERIFY(prompt.count(QStringLiteral("fehlgeschlagen.\n\nFehler ")) == 1);
+        QCOMPARE(readAll(localPath), localContent);
+        QCOMPARE(readAll(remotePath), remoteContent);
+        QCOMPARE(w->lastSyncTime(localPath), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        if (mounted)
+            QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
+    }
+
+    // Missing files and a missing last synchronisation: the pass unregisters those diaries and
+    // lists them; the user decides about an orphaned Dropbox copy.
+    void passUnregisters()
+    {
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 1);
+        QVERIFY(writeFile(local(QStringLiteral("OhneDropbox.mf2")), "l"));
+        QVERIFY(writeFile(remote(QStringLiteral("OhneLokal.mf2")), "d"));
+        QVERIFY(writeFile(remote(QStringLiteral("Behalten.mf2")), "d"));
+        QVERIFY(writeFile(local(QStringLiteral("OhneDatum.mf2")), "l"));
+        QVERIFY(writeFile(remote(QStringLiteral("OhneDatum.mf2")), "d"));
+        registerPair("local", when(1, false), "dropbox", when(0, true));
+        const QDateTime t = QDateTime::currentDateTime();
+        w->addToSyncFileList(local(QStringLiteral("OhneDropbox.mf2")), t);
+        w->addToSyncFileList(local(QStringLiteral("OhneLokal.mf2")), t);
+        w->addToSyncFileList(local(QStringLiteral("Behalten.mf2")), t);
+        w->addToSyncFileList(local(QStringLiteral("Keines.mf2")), t);
+        w->addToSyncFileList(local(QStringLiteral("OhneDatum.mf2")), QDateTime());
+        Prompt prompt;
+        prompt.answer(QStringLiteral("OhneLokal.mf2\nist die Dropbox"), 0); // delete the Dropbox copy
+        prompt.answer(QStringLiteral("Behalten.mf2\nist die Dropbox"), 1);  // keep it
+        w->syncAllFiles();
+        QCOMPARE(w->syncFilePaths(), QStringList{local()});
+        QCOMPARE(readAll(remote()), QByteArray("local"));
+        QVERIFY(!QFileInfo::exists(remote(QStringLiteral("OhneLokal.mf2"))));
+        QVERIFY(QFileInfo::exists(remote(QStringLiteral("Behalten.mf2"))));
+        QCOMPARE(prompt.count(QStringLiteral("kein Datum der letzten Synchronisation")), 1);
+        QCOMPARE(prompt.count(QStringLiteral("Da die Dropbox-Datei nicht existiert")), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Notice);
+        const QString list = prompt.messages().last().text;
+        QVERIFY(list.startsWith(QStringLiteral("Für folgende Dokumente wurde die Synchronisation über Dropbox "
+                                               "ausgeschaltet:\n")));
+        for (const char *name : {"OhneDropbox", "OhneLokal", "Behalten", "Keines", "OhneDatum"})
+            QVERIFY2(list.contains(QDir::toNativeSeparators(local(QLatin1String(name) + QStringLiteral(".mf2")))),
+                     name);
+    }
+
+    // Without the app folder the pass offers to switch every diary off.
+    void passWithoutAppFolder()
+    {
+        registerPair("l", LastSync, "d", LastSync);
+        QVERIFY(QDir(box->dropbox + QStringLiteral("/Apps")).removeRecursively());
+        Prompt prompt;
+        prompt.answer(QStringLiteral("jetzt ausschalten?"), 0);
+        w->syncAllFiles();
+        QCOMPARE(prompt.count(QStringLiteral("Der Unterordner 'Apps/Velquist' existiert nicht")), 1);
+        QVERIFY(w->syncFilePaths().isEmpty());
+    }
+
+    // Opening a registered diary whose Dropbox copy is newer opens the Dropbox version; saving copies
+    // the diary to Dropbox with its time, and writes the master-data file when the markers say so.
+    void openAndSave()
+    {
+        QVERIFY(saveNewDiary(w.get(), local(QStringLiteral("Other.mf2"))));
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        QVERIFY(QFile::copy(local(QStringLiteral("Other.mf2")), remote()));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        const QByteArray dropboxVersion = md5(remote());
+
+        Prompt prompt;
+        QCOMPARE(w->openDocument(local(), true, false), 0);
+        QCOMPARE(md5(local()), dropboxVersion);
+        QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(remote())));
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->isEnabled());
+        QVERIFY(w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled());
+
+        HNXDocument *doc = w->currentDocumentObject();
+        doc->masterDataChanged.companiesEdited = true;
+        g_documentModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+        QCOMPARE(md5(remote()), md5(local()));
+        QCOMPARE(modified(remote()), modified(local()));
+        QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        QCOMPARE(
+            hnxtest::sqlite3(remote(QStringLiteral("Bau.mdd")), QStringLiteral("PRAGMA integrity_check;")).trimmed(),
+            QStringLiteral("ok"));
+        QVERIFY(!doc->masterDataChanged.any());
+        QCOMPARE(prompt.count(QStringLiteral("Konflikt")), 0);
+    }
+
+    void saveConflict_data()
+    {
+        QTest::addColumn<int>("choice"); // button of the conflict box
+        QTest::addColumn<int>("backups");
+        QTest::newRow("keep the local changes") << 0 << 5;
+        QTest::newRow("keep the Dropbox version") << 1 << 5;
+        QTest::newRow("keep the Dropbox version, no backups configured") << 1 << 0;
+    }
+
+    // The Dropbox copy changed while the diary was edited: the user chooses; the side that loses is
+    // kept under the name the box reports after the backup was made.
+    void saveConflict()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, backups);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), backups);
+        QVERIFY(saveNewDiary(w.get(), local(QStringLiteral("Other.mf2"))));
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(QFile::copy(local(), remote()));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        // the mobile side uploads another version while the diary is open
+        QVERIFY(QFile::remove(remote()));
+        QVERIFY(QFile::copy(local(QStringLiteral("Other.mf2")), remote()));
+        QVERIFY(touch(remote(), QStringLiteral("2030-01-01 08:00:00")));
+        const QByteArray mobile = md5(remote());
+
+        Prompt prompt;
+        prompt.answer(QStringLiteral("Dadurch ist ein Konflikt entstanden"), choice);
+        g_documentModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+        const QByteArray mine = choice == 0 ? md5(local()) : md5(local() + QStringLiteral(".bak"));
+        QVERIFY(mine != mobile);
+        if (choice == 0) {
+            const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
+            QCOMPARE(md5(backup), mobile);
+            QCOMPARE(md5(remote()), md5(local()));
+            QCOMPARE(prompt.count(QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
+                                  QDir::toNativeSeparators(backup)),
+                     1);
+        } else {
+            QCOMPARE(md5(local()), mobile);
+            QCOMPARE(w->currentDocumentObject()->filepath(), local());
+            QVERIFY(w->currentDocumentObject()->isValid());
+            QCOMPARE(prompt.count(QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
+                                  QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
+                     1);
+        }
+    }
+
+    // Closing the window offers a pass for registered diaries that changed; "Abbrechen" still closes.
+    void closeOffersPass_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("start") << 0;
+        QTest::newRow("cancel") << 1;
+    }
+
+    void closeOffersPass()
+    {
+        QFETCH(int, button);
+        registerPair("local", when(1, false), "dropbox", LastSync);
+        QCOMPARE(w->filesNeedingDropboxSync(), QStringList{local()});
+        Prompt prompt;
+        prompt.answer(QStringLiteral("Für folgende Dateien liegen neue Versionen vor"), button);
+        w->show();
+        QVERIFY(w->close());
+        QCOMPARE(prompt.count(QStringLiteral("Dropbox-Synchronisation jetzt starten?")), 1);
+        QCOMPARE(readAll(remote()), button == 0 ? QByteArray("local") : QByteArray("dropbox"));
+    }
+};
+
+HNX_TEST_MAIN(TestDropboxPass)
+#include "tst_dropboxpass.moc"
