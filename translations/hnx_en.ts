@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
     <name>CMfConfigDialog</name>
     <message>
@@ -2744,6 +2744,37 @@ The changes are not lost but not saved yet.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDropboxAuthorization</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Velquist-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
+</source>
+        <translation>You must authorise the Velquist software once for your Dropbox.
+Your internet browser now opens and asks you to authorise the software.
+Dropbox will then create a subfolder for exchanging the Velquist files
+with a mobile device (smartphone, tablet PC, notebook).
+
+Click &apos;Authorisation finished&apos; when you have finished the authorisation.
+</translation>
+    </message>
+    <message>
+        <source>Autorisierung abgeschlossen</source>
+        <translation>Authorisation finished</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>HNXEntryDateWidgetClass</name>
     <message>
         <source>HNXEntryDateWidget</source>
@@ -4399,6 +4430,149 @@ with the mouse
     </message>
 </context>
 <context>
+    <name>HNXMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$ProjectName, daily report $Number of $Date</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+with the attached PDF file you receive the daily report $Number of $Date for your information and, where applicable, for carrying out the tasks recorded in it.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Address list added</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>Fill the new address list with the company entries?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the chosen entry?</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the content and the subject of the e-mail?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>Please choose an address list to set the recipients!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>You have not set any recipients!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>You must set at least one recipient who does not receive the e-mail as BCC!
+It is best to enter yourself as the only NON-BCC recipient.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$ProjectName</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Number</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Date</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subject of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Content of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore the standard text</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Import the company list into the current address list</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Save &amp;&amp; send</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Save &amp;&amp; close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailLauncher</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>The program &quot;%1&quot; for opening the e-mail program was not found. Please install it (package xdg-utils); otherwise no e-mail can be sent!</translation>
+    </message>
+    <message>
+        <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
+        <translation>The attachment of the e-mail could not be provided. The e-mail was not sent.</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>Sending failed! Please check whether you have activated a default e-mail program and set up an e-mail account!</translation>
+    </message>
+</context>
+<context>
     <name>HNXMainWindow</name>
     <message>
         <source>Firmenliste nach Pocket PC exportieren</source>
@@ -4838,6 +5012,950 @@ Message:
     <message>
         <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
         <translation>no spell check possible for the active input field!</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Dropbox synchronisation</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die Dropbox Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
+        <translation>You are saving a file with Dropbox synchronisation switched on under another name / folder.
+Dropbox synchronisation is switched off for this new file.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
+        <translation>No Dropbox folder was found on your system!
+To synchronise files through Dropbox, you must register on the Dropbox website and install the Dropbox software.
+If you have already done so and set up a Dropbox folder in the Dropbox software, click &quot;Choose Dropbox folder&quot; and choose that folder.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf Dropbox-Ordner
+%1.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+        <translation>Error accessing the Dropbox folder
+%1.
+If this is not the Dropbox folder you use, click &quot;Choose Dropbox folder&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Dropbox-Ordner
+%1
+existiert nicht.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+        <translation>The Dropbox folder
+%1
+does not exist.
+If this is not the Dropbox folder you use, click &quot;Choose Dropbox folder&quot;.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Dropbox error</translation>
+    </message>
+    <message>
+        <source>Bei Auswahl des Dropbox-Ordners müssen Sie den Dropbox-Hauptordner auswählen.
+Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation stattfindet.</source>
+        <translation>When choosing the Dropbox folder, you must choose the main Dropbox folder.
+Choosing a Dropbox subfolder means that no synchronisation takes place.</translation>
+    </message>
+    <message>
+        <source>Dropbox-Ordner wählen</source>
+        <translation>Choose Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Dropbox-Hauptordner wählen</source>
+        <translation>Choose the main Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Synchronisation through Dropbox is switched on for these documents:
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?</source>
+        <translation>Switch off synchronisation through Dropbox for these documents now?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Switch off synchronisation</translation>
+    </message>
+    <message>
+        <source>Fehler Dropbox Synchronisation</source>
+        <translation>Dropbox synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.</source>
+        <translation>The file %1 could not be synchronised.</translation>
+    </message>
+    <message>
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
+Die Synchronisation konnte nicht durchgeführt werden.</source>
+        <translation>The subfolder &apos;%1&apos; does not exist in your Dropbox folder %2.
+The synchronisation could not be carried out.</translation>
+    </message>
+    <message>
+        <source>Die Datei im Dropbox-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>The file in the Dropbox folder was changed while the local file was being edited.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Dropbox-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Dropbox-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>This has caused a conflict. You have these options to resolve it:
+
+1. The document you changed becomes the current document version.
+  The Dropbox version is then kept as 
+  %1
+  .
+
+2. The Dropbox version of the document becomes the current document version.
+  Your changes are then kept as 
+  %2
+  .
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Keep current changes</translation>
+    </message>
+    <message>
+        <source>Dropbox-Version behalten</source>
+        <translation>Keep Dropbox version</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error closing the document.
+The Dropbox file %1 could not be copied into the folder
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>The Dropbox synchronisation failed.
+The Dropbox file %1 could not be copied into the folder
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>File backup</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup of the file
+%1
+ was made as
+%2.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error opening the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Backup der Dropbox-Datei</source>
+        <translation>Backup of the Dropbox file</translation>
+    </message>
+    <message>
+        <source>Von der Dropbox-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup of the Dropbox file
+%1
+was made as
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>The backup of the Dropbox file failed.
+The file
+%1
+could not be copied to
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Dropbox Ordner
+%2
+kopiert werden.</source>
+        <translation>The Dropbox synchronisation failed.
+The document %1 could not be copied into the Dropbox folder
+%2.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>There are new versions of these files:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Dropbox-Synchronisation jetzt starten?
+</source>
+        <translation>
+Start the Dropbox synchronisation now?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation starten</source>
+        <translation>Start Dropbox synchronisation</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Merkfolio von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Merkfoliodatei (.mf2), die Sie mit der App per Dropbox hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.mfx), die Sie aus der App per Dropbox exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhandenen Inhalten erstellt und für künftige Synchronisationen mit der Dropbox angemeldet.</source>
+        <translation>You can synchronise a new Merkfolio from another device in two ways:
+
+1. You choose the Merkfolio file (.mf2) that you uploaded with the app through Dropbox (import-export mode).
+
+2. You choose the exchange file (.mfx) that you exported from the app through Dropbox (report export mode).
+
+In both cases a new Merkfolio with the existing contents is created on this computer and registered with Dropbox for future synchronisations.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Error in the Dropbox folder:
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
+ %2.
+The operation is cancelled.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfx)</source>
+        <translation>Merkfolio (*.mf2 *.mfx)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Dropbox-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>You must choose a file from the Dropbox folder %1.
+The operation is cancelled.</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Synchronisation is already switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Dropbox-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>The document is copied into a local folder, where it is available for editing.
+Always edit the file in this folder and never in the Dropbox folder!
+Make sure the document is never edited on both devices at the same time; otherwise a conflict arises.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>In the following dialog, choose the folder in which you want to edit and save the document.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>The document %1 is copied into the folder
+ %2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the folder
+ %2
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The document is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Fehler </source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die Synchronisation über Dropbox wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>The document %1 is now available for editing in the folder %2.
+Synchronisation through Dropbox was switched on for the document.
+When mobile editing of the document is no longer needed, switch the synchronisation off to free the space in your Dropbox.
+
+Make sure the document is never edited on both devices at the same time; otherwise a conflict arises.
+
+Open the document for editing?</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur Dropbox Synchronisation entspricht.</source>
+        <translation>The file %1 cannot be synchronised because the file name does not follow the rules of Dropbox synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open and automatic synchronisation is switched on.
+Save the file to import the data.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open.
+Switch on automatic synchronisation to import the data.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die Dropbox Synchronisation bereits aktiviert.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Merkfolio file %1.
+Dropbox synchronisation is already active for this Merkfolio file.
+Open the Merkfolio file now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Merkfolio file %1.
+Manual synchronisation is active for this Merkfolio file.
+Open the Merkfolio file and switch on Dropbox synchronisation to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>The file %1 already exists in the chosen folder.
+</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>The Dropbox synchronisation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+</source>
+        <translation>Error in the Dropbox folder:
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
+ %2.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Dropbox synchronisation running.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die Synchronisation über Dropbox ausgeschaltet:
+</source>
+        <translation>Synchronisation through Dropbox was switched off for these documents:
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Dropbox-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>The file
+%1
+could not be synchronised because there is no date of the last synchronisation.
+Dropbox synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>The date of the file
+%1
+is older than at the last synchronisation.
+(Possible cause: a backup file was restored.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Dropbox-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>The date of the Dropbox file
+%1
+is older than at the last synchronisation.
+(An old version of the file was uploaded.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Dropbox-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Both the local file
+%1
+and the Dropbox file
+%2
+were changed since the last synchronisation.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>File error!
+The backup of the Dropbox file failed.
+The Dropbox synchronisation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>A file conflict has arisen:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Dropbox-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Dropbox-Datei finden Sie unter
+%1</source>
+        <translation>
+The Dropbox file is replaced by the local file.
+You find a backup of the Dropbox file as
+%1</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Dropbox synchronisation is switched on for the file
+%1
+.
+Because the file does not exist, Dropbox synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Dropbox-Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Dropbox synchronisation is switched on for the file
+%1
+.
+Because the Dropbox file does not exist, Dropbox synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>
+
+Soll die zugehörige Dropbox-Datei gelöscht werden?</source>
+        <translation>
+
+Delete the Dropbox file that belongs to it?</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei löschen</source>
+        <translation>Delete Dropbox file</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei behalten</source>
+        <translation>Keep Dropbox file</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>The file
+%1
+could not be deleted.
+You must delete the file by hand.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Dropbox Ordner
+%2
+kopiert.</source>
+        <translation>The document %1 is copied into the Dropbox folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Dropbox Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the Dropbox folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>The document %1 is copied into the folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The target file is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Deleting the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Dropbox synchronisation is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Synchronisation cannot be switched on for this document
+because the file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Mit dem Einschalten der Synchronisation über Dropbox stellen Sie das Dokument zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+Die Synchronisation erfolgt automatisch über ihren Dropbox-Ordner.
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Vorgang fortsetzen?</source>
+        <translation>By switching on synchronisation through Dropbox you make the document available for editing on a mobile device (smartphone, tablet PC, notebook).
+The synchronisation runs automatically through your Dropbox folder.
+Make sure the document is never edited on both devices at the same time; otherwise a conflict arises.
+When mobile editing of the document is no longer needed, switch the synchronisation off to free the space in your Dropbox.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>new document</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>The document has not been saved yet.
+You must save the document to release it for synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Es existiert bereits ein Dokument gleichen Namens im Dropbox Ordner, das aus anderer Quelle stammt.</source>
+        <translation>Synchronisation through Dropbox cannot be switched on for the document
+%1
+.
+There is already a document of the same name from another source in the Dropbox folder.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument gleichen Namens
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Synchronisation through Dropbox cannot be switched on for the document
+%1
+because it is already switched on for another document of the same name
+(%2)
+.
+Switch off the existing synchronisation and try again.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>The document is being saved.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Synchronisation through Dropbox could not be switched on for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Dropbox-Ordner kopiert.</source>
+        <translation>The document is being copied into the Dropbox folder.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The Dropbox software now uploads the document in the background.
+This may take several minutes (file size: %1 MB)
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The Dropbox software now uploads the document in the background.
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
+        <translation>Synchronisation through Dropbox is not set up in this installation.
+The Dropbox subfolder &apos;%1&apos; can therefore not be created.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Velquist-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>Synchronisation cannot be switched on for this document
+because the Dropbox subfolder for exchanging the Velquist files does not yet
+exist in your Dropbox folder.
+
+Repeat the operation as soon as the Dropbox software has updated your Dropbox folder.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Dropbox authorisation error</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>The Dropbox authorisation of the Velquist software was cancelled with this error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>The Dropbox authorisation of the Velquist software was not carried out.
+The operation is cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Synchronisation through Dropbox was switched off.
+The document is no longer available for editing on a mobile device (smartphone, tablet PC, notebook).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der Synchronisation über Dropbox steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>When you switch off synchronisation through Dropbox, the document is no longer available for editing on a mobile device (smartphone, tablet PC, notebook).
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Synchronisation is not switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error in the Dropbox folder:
+The subfolder &apos;%1&apos; does not exist in the Dropbox folder
+ %2.
+
+Switch off synchronisation anyway?</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Die Datei %1 existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error in the Dropbox folder:
+The file %1 does not exist in the Dropbox folder
+ %2.
+
+Switch off synchronisation anyway?</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>An exchange file is still waiting to be imported.
+You can
+- import the exchange file now (recommended!)
+- delete it from the Dropbox folder.
+- leave it in the Dropbox folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>%1 exchange files are still waiting to be imported.
+You can
+- import the exchange files now (recommended!)
+- delete them from the Dropbox folder.
+- leave them in the Dropbox folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Import exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Delete exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Import exchange files</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Delete exchange files</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange file from the Dropbox folder?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange files from the Dropbox folder?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Konflikt</source>
+        <translation>Dropbox conflict</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>You have changed the document although changes from the mobile device are waiting to be synchronised.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>discard the current changes</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Discard the changes of the mobile device</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Do you want to save the changes now?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Save changes now</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Save changes later</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Synchronisation through Dropbox could not be switched off for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error closing the document.
+Synchronisation through Dropbox could not be switched off for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while opening the document!
+Synchronisation through Dropbox could not be switched off for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.</source>
+        <translation>Synchronisation through Dropbox is not switched on for any file.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Short guide to Dropbox synchronisation</translation>
     </message>
 </context>
 <context>
@@ -6628,6 +7746,287 @@ Higher values raise both the picture quality and the file size.
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>You can only move single pictures or contiguous ranges!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncListDialog</name>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Dropbox synchronisation</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Synchronisation through Dropbox is switched on for these files:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>A double-click on a file name opens the file.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Please choose a file first.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-App auf Ihrem Mobilgerät.
+5. Installieren Sie die Velquist-App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
+7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
+8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
+10. Auf dem Desktop-Computer erfolgt die Synchronisation dann automatisch, bis Sie sie für diese Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Synchronising Merkfolios with a mobile device (smartphone, tablet PC)
+
+Requirements:
+1. Create an account on the Dropbox website.
+2. Download the Dropbox software.
+3. Install the Dropbox software on your desktop computer.
+4. Install the Dropbox app on your mobile device.
+5. Install the Velquist app on your mobile device.
+
+Synchronising existing Merkfolios:
+1. Open the Merkfolio you want to edit on the mobile device with the Velquist software.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
+4. Start the Velquist app on your mobile device.
+5. Choose &apos;Synchronisation&apos;.
+6. Press the &apos;Dropbox&apos; button.
+7. Choose the file in the file list and download it.
+8. The file is now available for editing on the mobile device.
+9. After editing, upload the file again from the mobile device.
+10. On the desktop computer the synchronisation then runs automatically until you switch it off for this file.
+11. Repeat steps 1-9 for as many Merkfolios as you like.
+
+Synchronising Merkfolios created on the mobile device:
+1. Create a Merkfolio on the mobile device and upload it through &apos;Synchronisation&apos;.
+2. On the desktop computer, choose &apos;Automatic&apos; in the &apos;Synchronisation&apos; menu.
+3. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
+
+WARNING
+NEVER edit a Merkfolio on both devices at the same time; otherwise a conflict arises.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Notebook
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-Software auf Ihrem Notebook.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie das Merkfolio mit der Velquist-Software.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-Software auf dem Notebook.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
+1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Synchronising Merkfolios with a notebook
+
+Requirements:
+1. Create an account on the Dropbox website.
+2. Download the Dropbox software.
+3. Install the Dropbox software on your desktop computer.
+4. Install the Dropbox software on your notebook.
+
+Synchronising existing Merkfolios:
+1. Open the Merkfolio with the Velquist software.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
+4. Start the Velquist software on the notebook.
+5. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+6. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
+7. The file is now available on the notebook and is synchronised automatically with the desktop computer until you switch the synchronisation off; switch it off on both devices.
+8. Repeat steps 1-6 for as many Merkfolios as you like.
+
+Synchronising Merkfolios created on the notebook:
+1. Create a new Merkfolio on the notebook.
+2. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+3. Choose &apos;Switch on Dropbox synchronisation for the open Merkfolio&apos;.
+4. Start the Velquist software on the desktop computer.
+5. In the &apos;Synchronisation&apos; menu, choose &apos;Automatic&apos;.
+6. Choose &apos;First import of a Merkfolio from another device via Dropbox&apos; and follow the instructions.
+7. The file is now available on the desktop computer and is synchronised automatically with the notebook until you switch the synchronisation off; switch it off on both devices.
+8. Repeat steps 1-6 for as many Merkfolios as you like.
+
+WARNING
+NEVER edit a Merkfolio on both devices at the same time; otherwise a conflict arises.
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>E-mail for synchronisation</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Recipients of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Enter the e-mail addresses of the site managers here.
+Separate several recipients with a comma or semicolon.</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subject of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Enter the subject of the e-mail here.</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Content of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore the standard text</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Enter the text of the e-mail here.</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Velquist synchronisation: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Velquist synchronisation: %1 master data of %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+attached is the Velquist Merkfolio %1 of %2 for synchronisation with other devices and further editing.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+attached are the current master data of the Velquist Merkfolio %1 of %2 for synchronisation with other devices.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>These recipients are not valid e-mail addresses
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Invalid e-mail recipients</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the content and the subject of the e-mail?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
     <name>CMfConfigDialog</name>
     <message>
@@ -2741,6 +2741,37 @@ Los cambios no se han perdido, pero aún no se han guardado.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDropboxAuthorization</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Velquist-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+
+Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
+</source>
+        <translation>Debe autorizar una vez el software Velquist para su Dropbox.
+Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
+Dropbox creará entonces una subcarpeta para intercambiar los archivos de Velquist
+con un dispositivo móvil (smartphone, tablet, portátil).
+
+Haga clic en &apos;Autorización terminada&apos; cuando haya completado la autorización.
+</translation>
+    </message>
+    <message>
+        <source>Autorisierung abgeschlossen</source>
+        <translation>Autorización terminada</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>HNXEntryDateWidgetClass</name>
     <message>
         <source>HNXEntryDateWidget</source>
@@ -4395,6 +4426,149 @@ con el ratón
     </message>
 </context>
 <context>
+    <name>HNXMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$NombreProyecto, informe diario $Número del $Fecha</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+con el archivo PDF adjunto reciben el informe diario $Número del $Fecha para su conocimiento y, en su caso, para la realización de las tareas que en él se recogen.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Lista de direcciones añadida</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>¿Desea rellenar la nueva lista de direcciones con las entradas de empresas?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Seguro que desea quitar la entrada seleccionada?</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo electrónico</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Seguro que desea restablecer el contenido y el asunto del correo electrónico?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>¡Seleccione una lista de direcciones para establecer los destinatarios!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>¡No ha establecido ningún destinatario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>¡Debe establecer al menos un destinatario que no reciba el correo como CCO!
+Se recomienda que usted mismo sea el único destinatario que NO esté en CCO.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$NombreProyecto</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Número</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Fecha</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Contenido del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurar el texto estándar</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Importar la lista de empresas a la lista de direcciones actual</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Guardar &amp;&amp; enviar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Guardar &amp;&amp; cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailLauncher</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>No se encontró el programa &quot;%1&quot; para abrir el programa de correo electrónico. Instálelo (paquete xdg-utils); de lo contrario no es posible enviar correos electrónicos.</translation>
+    </message>
+    <message>
+        <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
+        <translation>No se pudo preparar el adjunto del correo electrónico. El correo no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>¡Error en el envío! Compruebe si tiene activado un programa de correo electrónico predeterminado y si ha configurado una cuenta de correo.</translation>
+    </message>
+</context>
+<context>
     <name>HNXMainWindow</name>
     <message>
         <source>Firmenliste nach Pocket PC exportieren</source>
@@ -4834,6 +5008,949 @@ Mensaje:
     <message>
         <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
         <translation>¡No es posible la corrección ortográfica en el campo de entrada activo!</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronización con Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die Dropbox Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
+        <translation>Está guardando con otro nombre / en otra carpeta un archivo que tiene activada la sincronización con Dropbox.
+Para este nuevo archivo la sincronización con Dropbox está desactivada.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
+        <translation>¡No se encontró ninguna carpeta de Dropbox en su sistema!
+Para sincronizar archivos mediante Dropbox, debe registrarse en el sitio web de Dropbox e instalar el software de Dropbox.
+Si ya lo ha hecho y ha configurado una carpeta de Dropbox en el software de Dropbox, haga clic en &quot;Seleccionar carpeta de Dropbox&quot; y seleccione esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf Dropbox-Ordner
+%1.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+        <translation>Error al acceder a la carpeta de Dropbox
+%1.
+Si esta no es la carpeta de Dropbox que utiliza, haga clic en &quot;Seleccionar carpeta de Dropbox&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Dropbox-Ordner
+%1
+existiert nicht.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+        <translation>La carpeta de Dropbox
+%1
+no existe.
+Si esta no es la carpeta de Dropbox que utiliza, haga clic en &quot;Seleccionar carpeta de Dropbox&quot;.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Error de Dropbox</translation>
+    </message>
+    <message>
+        <source>Bei Auswahl des Dropbox-Ordners müssen Sie den Dropbox-Hauptordner auswählen.
+Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation stattfindet.</source>
+        <translation>Al seleccionar la carpeta de Dropbox, debe seleccionar la carpeta principal de Dropbox.
+Si selecciona una subcarpeta de Dropbox, no se realizará ninguna sincronización.</translation>
+    </message>
+    <message>
+        <source>Dropbox-Ordner wählen</source>
+        <translation>Seleccionar carpeta de Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Hauptordner wählen</source>
+        <translation>Seleccionar la carpeta principal de Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>La sincronización mediante Dropbox está activada para estos documentos:
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?</source>
+        <translation>¿Desactivar ahora la sincronización mediante Dropbox para estos documentos?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Desactivar sincronización</translation>
+    </message>
+    <message>
+        <source>Fehler Dropbox Synchronisation</source>
+        <translation>Error de sincronización con Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.</source>
+        <translation>No se pudo sincronizar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
+Die Synchronisation konnte nicht durchgeführt werden.</source>
+        <translation>La subcarpeta &apos;%1&apos; no existe en su carpeta de Dropbox %2.
+No se pudo realizar la sincronización.</translation>
+    </message>
+    <message>
+        <source>Die Datei im Dropbox-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>El archivo de la carpeta de Dropbox se modificó mientras se editaba el archivo local.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Dropbox-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Dropbox-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>Esto ha provocado un conflicto. Tiene estas opciones para resolverlo:
+
+1. El documento que usted modificó pasa a ser la versión actual.
+  La versión de Dropbox se guarda entonces como 
+  %1
+  .
+
+2. La versión de Dropbox del documento pasa a ser la versión actual.
+  Sus cambios se guardan entonces como 
+  %2
+  .
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Conservar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Dropbox-Version behalten</source>
+        <translation>Conservar la versión de Dropbox</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error al cerrar el documento.
+No se pudo copiar el archivo de Dropbox %1 en la carpeta
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error en la sincronización con Dropbox.
+No se pudo copiar el archivo de Dropbox %1 en la carpeta
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>Copia de seguridad del archivo</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo
+%1
+ en
+%2.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error al abrir el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Backup der Dropbox-Datei</source>
+        <translation>Copia de seguridad del archivo de Dropbox</translation>
+    </message>
+    <message>
+        <source>Von der Dropbox-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo de Dropbox
+%1
+en
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>Error en la copia de seguridad del archivo de Dropbox.
+No se pudo copiar el archivo
+%1
+en
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Dropbox Ordner
+%2
+kopiert werden.</source>
+        <translation>Error en la sincronización con Dropbox.
+No se pudo copiar el documento %1 en la carpeta de Dropbox
+%2.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>Hay versiones nuevas de estos archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Dropbox-Synchronisation jetzt starten?
+</source>
+        <translation>
+¿Iniciar ahora la sincronización con Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation starten</source>
+        <translation>Iniciar sincronización con Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Merkfolio von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Merkfoliodatei (.mf2), die Sie mit der App per Dropbox hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.mfx), die Sie aus der App per Dropbox exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhandenen Inhalten erstellt und für künftige Synchronisationen mit der Dropbox angemeldet.</source>
+        <translation>Puede sincronizar un nuevo Merkfolio desde otro dispositivo de dos maneras:
+
+1. Selecciona el archivo de Merkfolio (.mf2) que subió con la aplicación mediante Dropbox (modo importación-exportación).
+
+2. Selecciona el archivo de intercambio (.mfx) que exportó desde la aplicación mediante Dropbox (modo exportación de informes).
+
+En ambos casos se crea en este ordenador un nuevo Merkfolio con el contenido existente y se registra en Dropbox para futuras sincronizaciones.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Error en la carpeta de Dropbox:
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
+ %2.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfx)</source>
+        <translation>Merkfolio (*.mf2 *.mfx)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Dropbox-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Debe seleccionar un archivo de la carpeta de Dropbox %1.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>La sincronización ya está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Dropbox-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se copia en una carpeta local, donde queda disponible para su edición.
+¡Edite siempre el archivo de esta carpeta y nunca el de la carpeta de Dropbox!
+Asegúrese de que el documento nunca se edite a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta en la que desea editar y guardar el documento.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Seleccionar otra carpeta</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>El documento %1 se copia en la carpeta
+ %2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Error al copiar el documento %1 en la carpeta
+ %2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El documento está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Fehler </source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die Synchronisation über Dropbox wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>El documento %1 está ahora disponible para su edición en la carpeta %2.
+Se ha activado la sincronización mediante Dropbox para el documento.
+Cuando ya no necesite editar el documento en el dispositivo móvil, desactive la sincronización para liberar el espacio en su Dropbox.
+
+Asegúrese de que el documento nunca se edite a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
+
+¿Abrir el documento para editarlo?</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>No se puede importar el archivo %1 porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur Dropbox Synchronisation entspricht.</source>
+        <translation>No se puede sincronizar el archivo %1 porque el nombre del archivo no cumple las reglas de la sincronización con Dropbox.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto y la sincronización automática está activada.
+Guarde el archivo para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto.
+Active la sincronización automática para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die Dropbox Synchronisation bereits aktiviert.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio seleccionado pertenece al archivo de Merkfolio %1.
+Para este archivo de Merkfolio ya está activada la sincronización con Dropbox.
+¿Abrir ahora el archivo de Merkfolio para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio seleccionado pertenece al archivo de Merkfolio %1.
+Para este archivo de Merkfolio está activada la sincronización manual.
+¿Abrir el archivo de Merkfolio y activar la sincronización con Dropbox para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta en la que desea guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>El archivo %1 ya existe en la carpeta seleccionada.
+</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>¡Se produjo un error al guardar el Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>Se canceló la sincronización con Dropbox.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+</source>
+        <translation>Error en la carpeta de Dropbox:
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
+ %2.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Sincronización con Dropbox en curso.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die Synchronisation über Dropbox ausgeschaltet:
+</source>
+        <translation>Se ha desactivado la sincronización mediante Dropbox para estos documentos:
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Dropbox-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>No se pudo sincronizar el archivo
+%1
+porque no existe fecha de la última sincronización.
+Se desactiva la sincronización con Dropbox para este archivo.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>La fecha del archivo
+%1
+es anterior a la de la última sincronización.
+(Posible causa: se restauró una copia de seguridad.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Dropbox-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>La fecha del archivo de Dropbox
+%1
+es anterior a la de la última sincronización.
+(Se subió una versión antigua del archivo.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Dropbox-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Tanto el archivo local
+%1
+como el archivo de Dropbox
+%2
+se modificaron desde la última sincronización.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>¡Error de archivo!
+Error en la copia de seguridad del archivo de Dropbox.
+Se canceló la sincronización con Dropbox.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>Se ha producido un conflicto de archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Dropbox-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Dropbox-Datei finden Sie unter
+%1</source>
+        <translation>
+El archivo de Dropbox se sustituye por el archivo local.
+Encontrará una copia de seguridad del archivo de Dropbox en
+%1</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>La sincronización con Dropbox está activada para el archivo
+%1
+.
+Como el archivo no existe, se desactiva la sincronización con Dropbox para este archivo.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Dropbox-Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>La sincronización con Dropbox está activada para el archivo
+%1
+.
+Como el archivo de Dropbox no existe, se desactiva la sincronización con Dropbox para este archivo.</translation>
+    </message>
+    <message>
+        <source>
+
+Soll die zugehörige Dropbox-Datei gelöscht werden?</source>
+        <translation>
+
+¿Eliminar el archivo de Dropbox correspondiente?</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei löschen</source>
+        <translation>Eliminar archivo de Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei behalten</source>
+        <translation>Conservar archivo de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>No se pudo eliminar el archivo
+%1
+Debe eliminarlo manualmente.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Dropbox Ordner
+%2
+kopiert.</source>
+        <translation>El documento %1 se copia en la carpeta de Dropbox
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Dropbox Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Error al copiar el documento %1 en la carpeta de Dropbox
+%2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Error al copiar el documento %1 en la carpeta
+%2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>El documento %1 se copia en la carpeta
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Error al eliminar la copia de seguridad
+%1
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Error al crear la copia de seguridad
+%1
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>La sincronización con Dropbox no es posible para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>No se puede activar la sincronización para este documento
+porque el archivo %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Mit dem Einschalten der Synchronisation über Dropbox stellen Sie das Dokument zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+Die Synchronisation erfolgt automatisch über ihren Dropbox-Ordner.
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Vorgang fortsetzen?</source>
+        <translation>Al activar la sincronización mediante Dropbox, el documento queda disponible para su edición en un dispositivo móvil (smartphone, tablet, portátil).
+La sincronización se realiza automáticamente a través de su carpeta de Dropbox.
+Asegúrese de que el documento nunca se edite a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
+Cuando ya no necesite editar el documento en el dispositivo móvil, desactive la sincronización para liberar el espacio en su Dropbox.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>documento nuevo</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>El documento aún no se ha guardado.
+Debe guardar el documento para habilitarlo para la sincronización.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se encontró el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Es existiert bereits ein Dokument gleichen Namens im Dropbox Ordner, das aus anderer Quelle stammt.</source>
+        <translation>No se puede activar la sincronización mediante Dropbox para el documento
+%1
+.
+Ya existe en la carpeta de Dropbox un documento con el mismo nombre procedente de otro origen.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument gleichen Namens
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>No se puede activar la sincronización mediante Dropbox para el documento
+%1
+porque ya está activada para otro documento con el mismo nombre
+(%2)
+.
+Desactive la sincronización existente y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Se está guardando el documento.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>¡Se produjo un error al guardar el documento!
+No se pudo activar la sincronización mediante Dropbox para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Dropbox-Ordner kopiert.</source>
+        <translation>Se está copiando el documento en la carpeta de Dropbox.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de Dropbox sube ahora el documento en segundo plano.
+Este proceso puede durar varios minutos (tamaño del archivo: %1 MB)
+Después el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de Dropbox sube ahora el documento en segundo plano.
+Después el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
+Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
+        <translation>La sincronización mediante Dropbox no está configurada en esta instalación.
+Por ello no se puede crear la subcarpeta de Dropbox &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Velquist-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>No se puede activar la sincronización para este documento
+porque la subcarpeta de Dropbox para intercambiar los archivos de Velquist aún no
+existe en su carpeta de Dropbox.
+
+Repita la operación en cuanto el software de Dropbox haya actualizado su carpeta de Dropbox.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Error de autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>La autorización de Dropbox del software Velquist se canceló con este error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>No se realizó la autorización de Dropbox del software Velquist.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Se ha desactivado la sincronización mediante Dropbox.
+El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tablet, portátil).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der Synchronisation über Dropbox steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Al desactivar la sincronización mediante Dropbox, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tablet, portátil).
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>La sincronización no está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error en la carpeta de Dropbox:
+La subcarpeta &apos;%1&apos; no existe en la carpeta de Dropbox
+ %2.
+
+¿Desactivar la sincronización de todos modos?</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Die Datei %1 existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error en la carpeta de Dropbox:
+El archivo %1 no existe en la carpeta de Dropbox
+ %2.
+
+¿Desactivar la sincronización de todos modos?</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>Hay un archivo de intercambio pendiente de importar.
+Puede
+- importar ahora el archivo de intercambio (¡recomendado!)
+- eliminarlo de la carpeta de Dropbox.
+- dejarlo en la carpeta de Dropbox para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>Hay %1 archivos de intercambio pendientes de importar.
+Puede
+- importar ahora los archivos de intercambio (¡recomendado!)
+- eliminarlos de la carpeta de Dropbox.
+- dejarlos en la carpeta de Dropbox para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Importar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Eliminar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Importar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Eliminar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>¿Seguro que desea eliminar el archivo de intercambio de la carpeta de Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>¿Seguro que desea eliminar los archivos de intercambio de la carpeta de Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Konflikt</source>
+        <translation>Conflicto de Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Ha modificado el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>descartar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Descartar los cambios del dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>¿Desea guardar los cambios ahora?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Guardar cambios ahora</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Guardar cambios más tarde</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se produjo un error al guardar el documento!
+No se pudo desactivar la sincronización mediante Dropbox para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error al cerrar el documento.
+No se pudo desactivar la sincronización mediante Dropbox para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se produjo un error al abrir el documento!
+No se pudo desactivar la sincronización mediante Dropbox para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.</source>
+        <translation>La sincronización mediante Dropbox no está activada para ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Guía breve de la sincronización con Dropbox</translation>
     </message>
 </context>
 <context>
@@ -6621,6 +7738,287 @@ Con valores más altos aumentan tanto la calidad de imagen como el tamaño del a
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>¡Solo puede mover imágenes sueltas o rangos contiguos!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncListDialog</name>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronización con Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>La sincronización mediante Dropbox está activada para estos archivos:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Haga doble clic en un nombre de archivo para abrirlo.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Seleccione primero un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-App auf Ihrem Mobilgerät.
+5. Installieren Sie die Velquist-App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
+5. Wählen Sie &apos;Synchronisation&apos;.
+6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
+7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
+8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
+10. Auf dem Desktop-Computer erfolgt die Synchronisation dann automatisch, bis Sie sie für diese Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Sincronización de Merkfolios con un dispositivo móvil (smartphone, tablet)
+
+Requisitos:
+1. Cree una cuenta en el sitio web de Dropbox.
+2. Descargue el software de Dropbox.
+3. Instale el software de Dropbox en su ordenador de escritorio.
+4. Instale la aplicación Dropbox en su dispositivo móvil.
+5. Instale la aplicación Velquist en su dispositivo móvil.
+
+Sincronización de Merkfolios existentes:
+1. Abra con el software Velquist el Merkfolio que desea editar en el dispositivo móvil.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
+4. Inicie la aplicación Velquist en su dispositivo móvil.
+5. Elija &apos;Sincronización&apos;.
+6. Pulse el botón &apos;Dropbox&apos;.
+7. Seleccione el archivo en la lista de archivos y descárguelo.
+8. El archivo está ahora disponible para su edición en el dispositivo móvil.
+9. Después de editarlo, vuelva a subir el archivo desde el dispositivo móvil.
+10. En el ordenador de escritorio la sincronización se realiza entonces automáticamente hasta que la desactive para este archivo.
+11. Repita los pasos 1-9 para todos los Merkfolios que desee.
+
+Sincronización de Merkfolios creados en el dispositivo móvil:
+1. Cree un Merkfolio en el dispositivo móvil y súbalo mediante &apos;Sincronización&apos;.
+2. En el ordenador de escritorio, elija &apos;Automática&apos; en el menú &apos;Sincronización&apos;.
+3. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
+
+ADVERTENCIA
+NUNCA edite un Merkfolio a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Notebook
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-Software auf Ihrem Notebook.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie das Merkfolio mit der Velquist-Software.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-Software auf dem Notebook.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
+1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
+2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
+5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
+6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Sincronización de Merkfolios con un portátil
+
+Requisitos:
+1. Cree una cuenta en el sitio web de Dropbox.
+2. Descargue el software de Dropbox.
+3. Instale el software de Dropbox en su ordenador de escritorio.
+4. Instale el software de Dropbox en su portátil.
+
+Sincronización de Merkfolios existentes:
+1. Abra el Merkfolio con el software Velquist.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
+4. Inicie el software Velquist en el portátil.
+5. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+6. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
+7. El archivo está ahora disponible en el portátil y se sincroniza automáticamente con el ordenador de escritorio hasta que desactive la sincronización; desactívela en ambos dispositivos.
+8. Repita los pasos 1-6 para todos los Merkfolios que desee.
+
+Sincronización de Merkfolios creados en el portátil:
+1. Cree un nuevo Merkfolio en el portátil.
+2. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización con Dropbox para el Merkfolio abierto&apos;.
+4. Inicie el software Velquist en el ordenador de escritorio.
+5. En el menú &apos;Sincronización&apos;, elija &apos;Automática&apos;.
+6. Elija &apos;Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox&apos; y siga las instrucciones.
+7. El archivo está ahora disponible en el ordenador de escritorio y se sincroniza automáticamente con el portátil hasta que desactive la sincronización; desactívela en ambos dispositivos.
+8. Repita los pasos 1-6 para todos los Merkfolios que desee.
+
+ADVERTENCIA
+NUNCA edite un Merkfolio a la vez en ambos dispositivos; de lo contrario se producirá un conflicto.
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>Correo electrónico para sincronización</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Destinatarios del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Introduzca aquí las direcciones de correo de los jefes de obra.
+Separe varios destinatarios con coma o punto y coma.</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el asunto del correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Contenido del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurar el texto estándar</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el texto del correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Sincronización Velquist: %1 del %2</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Sincronización Velquist: datos maestros de %1 del %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+adjunto se encuentra el Merkfolio de Velquist %1 del %2 para su sincronización con otros dispositivos y su posterior edición.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+adjuntos se encuentran los datos maestros actuales del Merkfolio de Velquist %1 del %2 para su sincronización con otros dispositivos.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>Los siguientes destinatarios no son direcciones de correo electrónico válidas
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Destinatarios de correo electrónico incorrectos</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo electrónico</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Seguro que desea restablecer el contenido y el asunto del correo electrónico?</translation>
     </message>
 </context>
 <context>

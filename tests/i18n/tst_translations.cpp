@@ -109,6 +109,10 @@ const char *const DialogCommands[] = {
     "actionEntryExportTextCompany",
     "actionEntryImportTextCompany",
     "actionHelpInfoDialog",
+    "actionDropboxSyncShortHelpMobile",
+    "actionDropboxSyncShortHelpNotebook",
+    "actionShowDropboxSyncFiles",
+    "actionEntrySendAsEmail",
 };
 
 // What the opened windows showed. Modal dialogs run their own event loop, so a timer reads and
