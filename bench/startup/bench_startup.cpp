@@ -2,13 +2,15 @@
 // language, which installs no translation of its own: the translators must not slow the start.
 // Each start is a fresh process (this program as a child, with a private home) that runs the real
 // start-up and reports when its event loop first runs with the window shown. Prints the time the
-// translators take to install, the median start-up times and, last, the ratios.
+// translators take to install, the time the language's dictionary takes to load (a part of the
+// start that differs by language), the median start-up times and, last, the ratios.
 //
 //   bench_startup [starts per language (7)]
 
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
 #include "hnxstartup.h"
+#include "spellchecker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,6 +126,21 @@ int main(int argc, char *argv[])
             installs.push_back(double(timer.nsecsElapsed()) / 1000.0);
         }
         std::printf("installing the translators, %-8s median of 50: %8.3f ms\n", l.name, median(installs) / 1000.0);
+    }
+    // The start also loads the language's spell-checking dictionary, whose size differs.
+    QTemporaryDir userFolder;
+    for (const Language &l : languages) {
+        std::vector<double> loads;
+        for (int i = 0; i < 3; ++i) {
+            const HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(l.code, userFolder.path());
+            QElapsedTimer timer;
+            timer.start();
+            SpellChecker checker(dictionary.userDictionary);
+            if (!checker.load(dictionary.base))
+                std::fprintf(stderr, "no dictionary for %s\n", l.name);
+            loads.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        }
+        std::printf("loading the dictionary,     %-8s median of 3:  %8.1f ms\n", l.name, median(loads) / 1000.0);
     }
     const double german = median(languages[0].times);
     for (const Language &l : languages)
