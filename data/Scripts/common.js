@@ -134,6 +134,10 @@ function copyPhotos(photos, folder, base) {
 
 function albumTarget() {
     var folder = document.getPhotoAlbumDir();
+    // Without a local folder of its own (none set, or the folder name an upload uses on the
+    // server) the album is written into the diary's temporary folder.
+    if (!/^([A-Za-z]:)?[\\/]/.test(folder))
+        folder = str(document.getFreeTempFile("html")).replace(/[\\/][^\\/]*$/, "");
     var base = document.getPhotoAlbumFileName();
     if (base === "")
         base = "fotoalbum";
@@ -149,4 +153,54 @@ function reportAlbum(target, ok) {
     else
         gui.api.warning(tr("Fotoalbum"), tr("Das Fotoalbum konnte nicht geschrieben werden: %1").replace("%1", target.file),
                         gui.flags.Ok);
+}
+
+// Upload album: photosPerPage photos a page. The first page is the temporary file obtained
+// last, which the upload sends under the album's name; page i is written beside it with "_i" in
+// place of ".html" and sent as <name>_i.<suffix>. The photos are referred to in the album's
+// photo folder on the server. body(photos, folder) gives the HTML of one page's photos.
+function uploadAlbum(body) {
+    var photos = albumPhotos(true);
+    var perPage = document.getPhotoAlbumPhotosPerPage();
+    if (perPage <= 0)
+        perPage = Math.max(1, photos.length);
+    var pages = Math.max(1, Math.ceil(photos.length / perPage));
+    var folder = document.getPhotoAlbumDir();
+    var base = document.getPhotoAlbumFileName();
+    var suffix = document.getPhotoAlbumFileSuffix();
+    if (suffix === "")
+        suffix = "htm";
+    function pageName(i) {
+        return base + (i === 0 ? "" : "_" + i) + "." + suffix;
+    }
+    function navigation(p) {
+        if (pages < 2)
+            return "";
+        var html = "<p class=\"pages\">";
+        for (var i = 0; i < pages; ++i)
+            html += i === p ? " <b>" + (i + 1) + "</b>"
+                            : " <a href=\"" + htmlEscape(pageName(i)) + "\">" + (i + 1) + "</a>";
+        return html + "</p>\n";
+    }
+    document.setPhotoAlbumPageCnt(pages);
+    var first = document.getFreeTempFile("html");
+    for (var p = 0; p < pages; ++p) {
+        var html = pageHead(albumTitle()) + navigation(p) +
+                   body(photos.slice(p * perPage, (p + 1) * perPage), folder) + navigation(p) + "</body>\n</html>\n";
+        var path = p === 0 ? first : first.replace(/\.html$/, "_" + p + ".html");
+        if (!writeText(path, html)) {
+            gui.api.warning(tr("Fotoalbum"), tr("Das Fotoalbum konnte nicht geschrieben werden: %1").replace("%1", path),
+                            gui.flags.Ok);
+            return;
+        }
+    }
+}
+
+// The address of an uploaded photo in the album's photo folder.
+function uploadedPhoto(folder, name) {
+    return htmlEscape(encodeURIComponent(folder) + "/" + encodeURIComponent(name));
+}
+
+function reportLine(photo) {
+    return htmlEscape(tr("Bericht %1 vom %2").replace("%1", photo.number).replace("%2", photo.date));
 }

@@ -35,8 +35,6 @@ const char *const CommandsOfMissingSubsystems[] = {
     // manual synchronisation, successor diary
     "actionExportDatabaseByEmail",
     "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
-    // photo album
-    "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
 };
 // clang-format on
 } // namespace

@@ -177,6 +177,9 @@ public slots:
     void slot_scriptEnv_scriptErrorOccured(QString file, int linenumber, QString message);
     void on_actionEntryExportPocketPC_triggered();
     void on_actionEntryImportPocketPC_triggered();
+    // Photo albums (hnxmainwindow_album.cpp).
+    void on_actionViewPhotoAlbum_triggered();
+    void on_actionUploadPhotoAlbum_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
     // Dropbox synchronisation commands (hnxmainwindow_dropboxswitch.cpp, hnxmainwindow_dropboximport.cpp).

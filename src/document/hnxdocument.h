@@ -268,6 +268,11 @@ public:
         m_photoAlbumFileSuffix = suffix;
     }
     QString lastScriptTempFile() const { return m_lastScriptTempFile; }
+    // Forgotten before an album build, so that a layout that obtains no page leaves it empty.
+    void clearLastScriptTempFile() { m_lastScriptTempFile.clear(); }
+    // Folder of the files prepared for an upload (the document's temporary folder).
+    QString tempFolderPath() const { return tempFolder; }
+    void setPhotoAlbumPhotosPerPage(int count) { photoAlbumPhotosPerPage = count; }
     int photoAlbumPhotosPerPageSetting() const { return photoAlbumPhotosPerPage; }
     void setPhotoAlbumPageCountSetting(int count) { photoAlbumPageCount = count; }
     int photoAlbumPageCountSetting() const { return photoAlbumPageCount; }

@@ -197,6 +197,8 @@ const HNXSetting photoAlbumUserId("PhotoAlbumUploadDialog/User-ID", Text, emptyT
 const HNXSetting photoAlbumFilename("PhotoAlbumUploadDialog/Filename", Text, emptyText, Exchanged);
 const HNXSetting photoAlbumRemember("PhotoAlbumUploadDialog/remember", Bool);
 const HNXSetting photoAlbumLIP("PhotoAlbumUploadDialog/LIP", Text);
+const HNXSetting ftpPort("FTP/Port", Int, [] { return QVariant(21); });
+const HNXSetting ftpTimeout("FTP/Timeout", Int, [] { return QVariant(30); });
 
 QString completerGroup(int language)
 {
@@ -339,6 +341,8 @@ const QList<const HNXSetting *> &all()
         &photoAlbumFilename,
         &photoAlbumRemember,
         &photoAlbumLIP,
+        &ftpPort,
+        &ftpTimeout,
         &updatePageUrl,
         &updatePageUrlEnglish,
         &updatePageUrlSpanish,

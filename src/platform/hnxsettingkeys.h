@@ -150,6 +150,8 @@ extern const HNXSetting photoAlbumRemember;      // bool
 // The remembered upload password is kept in the credential store, never in clear here; the key
 // name is listed so that the settings exchange file can leave it out.
 extern const HNXSetting photoAlbumLIP;
+extern const HNXSetting ftpPort;    // int, 21: port of the photo-album server
+extern const HNXSetting ftpTimeout; // int, 30: seconds an FTP connection or reply may take
 
 // Groups named per language code (the values of "language").
 QString completerGroup(int language);  // "completer_%1": completion word lists

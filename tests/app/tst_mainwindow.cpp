@@ -220,7 +220,7 @@ private slots:
               "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
         // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionProjektdatenblatt", "actionViewPhotoAlbum"}) {
+        for (const char *name : {"actionProjektdatenblatt", "actionExportMasterData"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
             QVERIFY2(action(w.get(), name)->isVisible(), name);
         }

@@ -5,33 +5,37 @@
 //
 // Usage: hnxshot <folder>
 
+#include "hnxallentrytablemodel.h"
 #include "hnxbackupconfigdialog.h"
-#include "hnxexchangesettingsdialog.h"
-#include "hnxlanguagewidget.h"
-#include "hnxtipswidget.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportmfodialog.h"
 #include "hnxcompanyimportselectdialog.h"
+#include "hnxdocument.h"
+#include "hnxexchangesettingsdialog.h"
 #include "hnxexportoptionsdialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
-#include "hnxmainwindow.h"
-#include "hnxprojectdatawidget.h"
 #include "hnximageexportselectordialog.h"
 #include "hnximagefileformatdialog.h"
+#include "hnxlanguagewidget.h"
 #include "hnxmainwindow.h"
+#include "hnxphotoalbumdialog.h"
+#include "hnxphotoalbumuploaddialog.h"
+#include "hnxphotoalbumuploadsuccessdialog.h"
 #include "hnxphotomanagerwidget.h"
+#include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
 #include "hnxsettingkeys.h"
 #include "hnxstartup.h"
+#include "hnxtipswidget.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -225,6 +229,26 @@ int main(int argc, char *argv[])
     settle(200);
     ok = format.grab().save(out.filePath(QStringLiteral("dialog-image-format.png"))) && ok;
     format.hide();
+
+    // The photo-album dialogs over the diary with the photos above.
+    HNXPhotoAlbumDialog album(&window, window.currentDocumentObject());
+    album.show();
+    settle(200);
+    ok = album.grab().save(out.filePath(QStringLiteral("dialog-photo-album.png"))) && ok;
+    album.hide();
+    const QList<int> reports{
+        window.currentDocumentObject()->modelEntryAll()->value(0, QStringLiteral("id"), Qt::EditRole).toInt()};
+    HNXPhotoAlbumUploadDialog upload(&window, window.currentDocumentObject(), reports);
+    upload.show();
+    settle(200);
+    ok = upload.grab().save(out.filePath(QStringLiteral("dialog-photo-album-upload.png"))) && ok;
+    upload.hide();
+    HNXPhotoAlbumUploadSuccessDialog uploaded(&window,
+                                              QStringLiteral("http://domain.de/projekte/projekt-1/fotos.html"));
+    uploaded.show();
+    settle(200);
+    ok = uploaded.grab().save(out.filePath(QStringLiteral("dialog-photo-album-uploaded.png"))) && ok;
+    uploaded.hide();
 
     g_mainWindow = nullptr;
     window.closeDocument(false);

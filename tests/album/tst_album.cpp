@@ -1,0 +1,673 @@
+#include "ftpserver.h"
+#include "hnxdocument.h"
+#include "hnxftphandler.h"
+#include "hnxmainwindow.h"
+#include "hnxphotoalbumdialog.h"
+#include "hnxphotoalbumuploaddialog.h"
+#include "hnxscriptenv.h"
+#include "hnxsettingkeys.h"
+#include "hnxtest.h"
+#include "memorycredentialstore.h"
+#include "reportfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTimer>
+
+// Photo albums: the album dialog's run, and the upload of an album to a real FTP server with its
+// naming rules, folder walk, questions, failures and remembered password.
+class TestAlbum : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<HNXMainWindow> w;
+    std::unique_ptr<FtpServer> m_server;
+    std::unique_ptr<MemoryCredentialStore> m_store;
+    int m_runs = 0;
+    int m_diaries = 0;
+
+    QString serverRoot() const { return m_dir.filePath(QStringLiteral("server%1/root").arg(m_runs)); }
+
+    // Report 2 holds two photos, report 3 one.
+    void openDiary(const QString &extraSql = QString())
+    {
+        const QString red = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("rot.jpg")), 64, 48, Qt::red);
+        const QString blue = reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("blau.jpg")), 48, 64, Qt::blue);
+        // A fresh name each time: an earlier window's working copy of the same file would be taken up again.
+        const QString diary = m_dir.filePath(QStringLiteral("Baustelle%1.mf2").arg(++m_diaries));
+        const QString error = reportfixture::buildDiary(
+            diary, reportfixture::imageRowSql(501, red, 64, 48) + reportfixture::imageRowSql(502, blue, 48, 64) +
+                       QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                      "comment, company_id, date, relation_id) VALUES (601, 2, 1, 1, 501, 'Rote "
+                                      "<Wand>', '', 1, '2015-03-03', NULL), (602, 2, 2, 3, 502, 'Blaue Decke', "
+                                      "'nass', 1, '2015-03-03', NULL), (603, 3, 1, 1, 501, 'Dritter Bericht', '', "
+                                      "1, '2015-03-04', NULL);") +
+                       extraSql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+    }
+
+    HNXDocument *document() const { return w->currentDocumentObject(); }
+
+    template <typename T> static T *child(QObject *parent, const char *name)
+    {
+        auto *c = parent->findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no child %s", name);
+        return c;
+    }
+
+    // Fills the form, presses "Hochladen" and waits until the attempt has ended; true when the
+    // dialog closed as accepted (the album went up).
+    static bool upload(HNXPhotoAlbumUploadDialog &dialog, const QString &target, const QString &password,
+                       const QString &host = QStringLiteral("127.0.0.1"))
+    {
+        child<QLineEdit>(&dialog, "host_")->setText(host);
+        child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
+        child<QLineEdit>(&dialog, "password_")->setText(password);
+        child<QLineEdit>(&dialog, "filename_")->setText(target);
+        auto *button = child<QPushButton>(&dialog, "upload_");
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        button->click();
+        const bool ended = QTest::qWaitFor([&] { return button->isEnabled() || !finished.isEmpty(); }, 60000);
+        if (!ended)
+            qWarning("the upload did not end");
+        return !finished.isEmpty() && dialog.result() == QDialog::Accepted;
+    }
+
+    // Files and folders below the server's root ("a/b/", "a/b/x.html"), sorted.
+    QStringList serverEntries() const
+    {
+        QStringList entries;
+        const QDir root(serverRoot());
+        QDirIterator it(serverRoot(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QString relative = root.relativeFilePath(it.filePath());
+            if (relative != QLatin1String("gesperrt"))
+                entries << relative + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+        }
+        entries.sort();
+        return entries;
+    }
+
+    static QString readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static int count(const ScriptedPrompt &prompt, const QString &fragment)
+    {
+        int n = 0;
+        for (const HNXMessageRequest &m : prompt.messages())
+            n += m.text.contains(fragment);
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        ++m_runs;
+        QSettings().clear();
+        m_store = std::make_unique<MemoryCredentialStore>();
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        openDiary();
+        m_server = std::make_unique<FtpServer>(serverRoot());
+        const QString error = m_server->start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        HNXSettingKeys::ftpPort.setValue(m_server->port());
+        HNXSettingKeys::ftpTimeout.setValue(5);
+    }
+    void cleanup()
+    {
+        g_documentModified = false;
+        w.reset();
+        g_mainWindow = nullptr;
+        m_server.reset();
+        m_store.reset();
+    }
+
+    void namingRules_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("photosPerPage");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("photoFolder");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("createsFolders");
+        QTest::newRow("page in the login folder") << "127.0.0.1"
+                                                  << "fotos.html" << 2 << QStringList{"fotos.html"} << "fotos_images"
+                                                  << "http://127.0.0.1/fotos.html" << false;
+        QTest::newRow("no suffix, a page per photo")
+            << "127.0.0.1"
+            << "bilder" << 1 << QStringList{"bilder.htm", "bilder_1.htm"} << "bilder_images"
+            << "http://127.0.0.1/bilder.htm" << false;
+        QTest::newRow("dotted name without page suffix")
+            << "127.0.0.1"
+            << "foto.v2" << 1 << QStringList{"foto.v2.htm", "foto.v2_1.htm"} << "foto.v2_images"
+            << "http://127.0.0.1/foto.v2.htm" << false;
+        QTest::newRow("two missing folders")
+            << "127.0.0.1"
+            << "projekte/projekt-1/fotos.html" << 2 << QStringList{"projekte/projekt-1/fotos.html"}
+            << "projekte/projekt-1/fotos_images"
+            << "http://127.0.0.1/projekte/projekt-1/fotos.html" << true;
+        QTest::newRow("leading and doubled slashes")
+            << " FTP://127.0.0.1 "
+            << "/a//b/album.htm" << 1 << QStringList{"a/b/album.htm", "a/b/album_1.htm"} << "a/b/album_images"
+            << "http://127.0.0.1/a/b/album.htm" << true;
+    }
+
+    void namingRules()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, target);
+        QFETCH(int, photosPerPage);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, photoFolder);
+        QFETCH(QString, url);
+        QFETCH(bool, createsFolders);
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QLabel>(&dialog, "lblPhotoCnt")->text(), QStringLiteral("Das Fotoalbum umfasst 2 Fotos."));
+        QCOMPARE(child<QSpinBox>(&dialog, "spinBoxPhotosPerPage")->value(), 2);
+        child<QSpinBox>(&dialog, "spinBoxPhotosPerPage")->setValue(photosPerPage);
+        QCOMPARE(document()->photoAlbumPhotosPerPageSetting(), photosPerPage);
+        if (createsFolders)
+            prompt.answer(QMessageBox::Yes);
+        prompt.answer(0); // "Browser starten"
+
+        QVERIFY2(upload(dialog, target, QStringLiteral("geheim"), host), qPrintable(prompt.texts().join("\n---\n")));
+        QCOMPARE(count(prompt, QStringLiteral("existiert nicht auf dem Server")), createsFolders ? 1 : 0);
+        const HNXMessageRequest success = prompt.messages().last();
+        QCOMPARE(success.title, QStringLiteral("Fotoalbum hochladen"));
+        QCOMPARE(success.informativeText, url);
+        QCOMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url, QUrl(url));
+        QCOMPARE(child<QProgressBar>(&dialog, "progressBar_")->value(), 100);
+
+        // The server holds the pages and every prepared photo file in the photo folder.
+        QStringList expected = pages;
+        QStringList photos;
+        for (const QString &file : document()->uploadFiles())
+            photos << QFileInfo(file).fileName();
+        QCOMPARE(photos.size(), 4); // photo and thumbnail of each
+        for (const QString &photo : qAsConst(photos))
+            expected << photoFolder + '/' + photo;
+        expected << photoFolder + '/';
+        for (QString folder = QFileInfo(pages.first()).path(); folder != QLatin1String(".");
+             folder = QFileInfo(folder).path())
+            expected << folder + '/';
+        expected.sort();
+        QCOMPARE(serverEntries(), expected);
+        for (const QString &page : pages) {
+            const QString html = readFile(QDir(serverRoot()).filePath(page));
+            QVERIFY2(html.contains(QFileInfo(photoFolder).fileName() + '/'), qPrintable(html));
+        }
+        for (const QString &photo : qAsConst(photos))
+            QCOMPARE(QFileInfo(QDir(serverRoot()).filePath(photoFolder + '/' + photo)).size(),
+                     QFileInfo(document()->tempFolderPath() + '/' + photo).size());
+        // The sent pages were temporary; the prepared photos stay with the document.
+        QVERIFY(!QFile::exists(document()->lastScriptTempFile()));
+        for (const QString &file : document()->uploadFiles())
+            QVERIFY(QFile::exists(file));
+    }
+
+    void existingAlbum_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("uploaded");
+        QTest::newRow("both overwritten") << QList<int>{QMessageBox::Yes, QMessageBox::Yes, 1} << true;
+        QTest::newRow("page kept") << QList<int>{QMessageBox::No} << false;
+        QTest::newRow("photo folder kept") << QList<int>{QMessageBox::Yes, QMessageBox::No} << false;
+    }
+
+    void existingAlbum()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, uploaded);
+        QDir root(serverRoot());
+        QVERIFY(root.mkpath(QStringLiteral("fotos_images")));
+        QFile old(root.filePath(QStringLiteral("fotos.html")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+        QFile(root.filePath(QStringLiteral("fotos.html"))).copy(root.filePath(QStringLiteral("fotos_images/alt.jpg")));
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        for (int answer : answers)
+            prompt.answer(answer);
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")), uploaded);
+        QCOMPARE(count(prompt, QStringLiteral("Die Datei fotos.html existiert bereits auf dem Server!")), 1);
+        QCOMPARE(count(prompt, QStringLiteral("Der Ordner\nfotos_images\nexistiert bereits")),
+                 answers.first() == QMessageBox::Yes ? 1 : 0);
+        const QString page = readFile(root.filePath(QStringLiteral("fotos.html")));
+        const int photos = QDir(root.filePath(QStringLiteral("fotos_images"))).entryList(QDir::Files).size();
+        if (uploaded) {
+            QVERIFY(page.contains(QStringLiteral("<html")));
+            QCOMPARE(photos, 5); // the old file and the four new ones
+        } else {
+            QCOMPARE(page, QStringLiteral("alt"));
+            QCOMPARE(photos, 1);
+            QCOMPARE(prompt.messages().last().text, QStringLiteral("Hochladen abgebrochen."));
+            QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
+        }
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("wrong password") << "fotos.html"
+                                        << "falsch"
+                                        << "" << QList<int>{}
+                                        << "Login bei dem FTP server:\n ftp://127.0.0.1\nfehlgeschlagen.\nFTP-Fehler:\n"
+                                        << "Hochladen fehlgeschlagen.";
+        QTest::newRow("server not reachable")
+            << "fotos.html"
+            << "geheim"
+            << "closed port" << QList<int>{} << "Verbinden mit dem FTP server:\n ftp://127.0.0.1\nfehlgeschlagen."
+            << "Hochladen fehlgeschlagen.";
+        QTest::newRow("folder creation refused by the server")
+            << "gesperrt/neu/fotos.html"
+            << "geheim"
+            << "" << QList<int>{QMessageBox::Yes}
+            << "Ordner neu konnte auf dem Server nicht angelegt werden.\nFTP-Fehler:\n"
+            << "Hochladen fehlgeschlagen.";
+        QTest::newRow("folder creation declined")
+            << "neu/fotos.html"
+            << "geheim"
+            << "" << QList<int>{QMessageBox::No} << "Der Pfad \n neu \nexistiert nicht auf dem Server!"
+            << "Hochladen fehlgeschlagen.";
+        QTest::newRow("page name taken by a folder")
+            << "fotos.html"
+            << "geheim"
+            << "folder fotos.html" << QList<int>{}
+            << "Hochladen nicht möglich, da ein Verzeichnis mit dem Namen fotos.html existiert!"
+            << "Hochladen abgebrochen.";
+        QTest::newRow("photo folder name taken by a file")
+            << "fotos.html"
+            << "geheim"
+            << "file fotos_images" << QList<int>{}
+            << "Hochladen nicht möglich, da eine Datei mit dem Namen fotos_images existiert!"
+            << "Hochladen abgebrochen.";
+    }
+
+    // Nothing of the album reaches the server, the user is told why, and the dialog stays open
+    // for another attempt.
+    void failures()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, password);
+        QFETCH(QString, setup);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, told);
+        QFETCH(QString, last);
+        QDir root(serverRoot());
+        QTcpServer closed;
+        if (setup == QLatin1String("closed port")) {
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            HNXSettingKeys::ftpPort.setValue(closed.serverPort());
+            closed.close();
+        } else if (setup.startsWith(QLatin1String("folder "))) {
+            QVERIFY(root.mkdir(setup.mid(7)));
+        } else if (setup.startsWith(QLatin1String("file "))) {
+            QFile file(root.filePath(setup.mid(5)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = serverEntries();
+
+        ScriptedPrompt prompt;
+        for (int answer : answers)
+            prompt.answer(answer);
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QVERIFY(!upload(dialog, target, password));
+        QVERIFY2(prompt.saw(told), qPrintable(prompt.texts().join("\n---\n")));
+        QCOMPARE(prompt.messages().last().text, last);
+        QCOMPARE(prompt.messages().last().title, QStringLiteral("Fotoalbum hochladen"));
+        QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(serverEntries(), before);
+        // Nothing of the password in what the user is shown.
+        QVERIFY(!prompt.texts().join(QString()).contains(QStringLiteral("geheim")));
+    }
+
+    // A server that accepts the connection and never answers is given up after the time-out.
+    void silentServerTimesOut()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HNXSettingKeys::ftpPort.setValue(silent.serverPort());
+        HNXSettingKeys::ftpTimeout.setValue(1);
+        ScriptedPrompt prompt;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(prompt.saw(QStringLiteral("Verbinden mit dem FTP server")), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(prompt.messages().last().text, QStringLiteral("Hochladen fehlgeschlagen."));
+    }
+
+    void layoutWithoutPage_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("writes nothing")
+            << "var nothing = 0;"
+            << QStringList{"Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.\nFotoalbum konnte nicht "
+                           "erstellt werden."};
+        QTest::newRow("names a page but does not write it")
+            << "document.setPhotoAlbumPageCnt(1); document.getFreeTempFile(\"html\");"
+            << QStringList{"Fehler im Layout-Script: HTML-Datei wurde nicht erstellt."};
+        QTest::newRow("fails before writing") << "document.getFreeTempFile(\"html\");\nthrow new Error(\"kaputt\");"
+                                              << QStringList{"Zeile 2!", "kaputt", "HTML-Datei wurde nicht erstellt."};
+        QTest::newRow("missing") << QString() << QStringList{"Layout-Script\n", "\nkonnte nicht geöffnet werden."};
+    }
+
+    // Without a page nothing is sent: no connection is made and the attempt ends as aborted.
+    void layoutWithoutPage()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, told);
+        const QString layout = m_dir.filePath(QStringLiteral("eigenes%1.js").arg(m_runs));
+        if (!script.isNull()) {
+            QFile file(layout);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(script.toUtf8());
+        }
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+        HNXSettingKeys::photoAlbumLayout.setValue(layout);
+        ScriptedPrompt prompt;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), 3);
+        QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        for (const QString &fragment : told)
+            QVERIFY2(prompt.saw(fragment), qPrintable(prompt.texts().join("\n---\n")));
+        QCOMPARE(prompt.messages().last().kind, HNXMessageRequest::Critical);
+        QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
+        QCOMPARE(m_server->logins(), 0);
+        QVERIFY(serverEntries().isEmpty());
+    }
+
+    void missingInput_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("host") << "host_"
+                              << ""
+                              << "Sie müssen einen Hostnamen eingeben!";
+        QTest::newRow("user") << "userID_"
+                              << ""
+                              << "Sie müssen eine User-ID eingeben!";
+        QTest::newRow("password") << "password_"
+                                  << ""
+                                  << "Sie müssen ein Passwort eingeben!";
+        QTest::newRow("file name") << "filename_"
+                                   << ""
+                                   << "Sie müssen einen Dateinamen eingeben!";
+        QTest::newRow("folder only") << "filename_"
+                                     << "projekte/"
+                                     << "Sie müssen einen Dateinamen eingeben!";
+    }
+
+    void missingInput()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        ScriptedPrompt prompt;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        child<QLineEdit>(&dialog, "host_")->setText(QStringLiteral("127.0.0.1"));
+        child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
+        child<QLineEdit>(&dialog, "password_")->setText(QStringLiteral("geheim"));
+        child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
+        dialog.findChild<QLineEdit *>(field)->setText(value);
+        child<QPushButton>(&dialog, "upload_")->click();
+        QCOMPARE(prompt.texts(), QStringList{told});
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehlende Eingabe"));
+        QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
+        QVERIFY(!HNXSettingKeys::photoAlbumHost.exists());
+        QCOMPARE(m_server->logins(), 0);
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<QString>("oldSetting");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownNext");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("remembered") << QString() << true << "geheim"
+                                    << "geheim"
+                                    << "geheim";
+        QTest::newRow("forgotten") << QString() << false << "geheim"
+                                   << "" << QString();
+        QTest::newRow("old setting moved") << "alt" << true << QString() << "alt"
+                                           << "alt";
+        QTest::newRow("old setting not remembered") << "alt" << false << QString() << "" << QString();
+    }
+
+    // The password lives in the credential store only; a value of the old setting is moved
+    // there once and the setting is removed.
+    void password()
+    {
+        QFETCH(QString, oldSetting);
+        QFETCH(bool, remember);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownNext);
+        QFETCH(QString, stored);
+        const QString key =
+            HNXPhotoAlbumUploadDialog::credentialKey(QStringLiteral("ftp.example.de"), QStringLiteral("merk"));
+        HNXSettingKeys::photoAlbumHost.setValue(QStringLiteral("ftp.example.de"));
+        HNXSettingKeys::photoAlbumUserId.setValue(QStringLiteral("merk"));
+        HNXSettingKeys::photoAlbumRemember.setValue(remember);
+        m_store->entries.insert(key, QStringLiteral("vorher"));
+        // The attempt stops at the build (no such layout), after the settings were saved.
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+        HNXSettingKeys::photoAlbumLayout.setValue(m_dir.filePath(QStringLiteral("fehlt.js")));
+        if (!oldSetting.isNull())
+            HNXSettingKeys::photoAlbumLIP.setValue(oldSetting);
+
+        ScriptedPrompt prompt;
+        {
+            HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+            auto *field = child<QLineEdit>(&dialog, "password_");
+            QCOMPARE(field->echoMode(), QLineEdit::Password);
+            QCOMPARE(field->text(),
+                     oldSetting.isNull() ? (remember ? QStringLiteral("vorher") : QString()) : oldSetting);
+            QVERIFY(!HNXSettingKeys::photoAlbumLIP.exists());
+            if (!typed.isNull())
+                field->setText(typed);
+            QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), field->text(), QStringLiteral("ftp.example.de")));
+        }
+        QCOMPARE(m_store->entries.value(key), stored);
+        QSettings settings;
+        settings.sync();
+        const QString settingsText = readFile(settings.fileName());
+        QVERIFY(!settingsText.isEmpty());
+        QVERIFY2(!settingsText.contains(QStringLiteral("geheim")) && !settingsText.contains(QStringLiteral("=alt")) &&
+                     !settingsText.contains(QStringLiteral("LIP")),
+                 qPrintable(settingsText));
+        HNXPhotoAlbumUploadDialog next(w.get(), document(), {2});
+        QCOMPARE(child<QLineEdit>(&next, "password_")->text(), shownNext);
+        QCOMPARE(child<QCheckBox>(&next, "rememberPassword_")->isChecked(), remember);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("nothing running") << false << 0 << int(QDialog::Accepted);
+        QTest::newRow("running, kept") << true << int(QMessageBox::No) << -1;
+        QTest::newRow("running, stopped") << true << int(QMessageBox::Yes) << int(QDialog::Rejected);
+    }
+
+    // "Beenden" closes at once while nothing runs, and during a transfer only after the question.
+    void closing()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QTcpServer silent; // takes the connection and never answers: the attempt stays running
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HNXSettingKeys::ftpPort.setValue(silent.serverPort());
+        HNXSettingKeys::ftpTimeout.setValue(30);
+        ScriptedPrompt prompt;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        if (running) {
+            child<QLineEdit>(&dialog, "host_")->setText(QStringLiteral("127.0.0.1"));
+            child<QLineEdit>(&dialog, "userID_")->setText(QStringLiteral("merk"));
+            child<QLineEdit>(&dialog, "password_")->setText(QStringLiteral("geheim"));
+            child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
+            child<QPushButton>(&dialog, "upload_")->click();
+            QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 10000));
+            prompt.answer(answer);
+        }
+        child<QPushButton>(&dialog, "closeDialog_")->click();
+        QCOMPARE(prompt.texts(),
+                 running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"} : QStringList());
+        if (result < 0) {
+            QVERIFY(finished.isEmpty());
+            QVERIFY(!child<QPushButton>(&dialog, "upload_")->isEnabled());
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.first().first().toInt(), result);
+        }
+    }
+
+    // A page that cannot be read is refused before anything is queued.
+    void unreadablePage()
+    {
+        HNXFtpHandler ftp;
+        QSignalSpy errors(&ftp, &HNXFtpHandler::ftpError);
+        ftp.setHost(QStringLiteral("ftp://127.0.0.1"));
+        ftp.connectAndLogin();
+        QVERIFY(!ftp.putFile(m_dir.filePath(QStringLiteral("fehlt.html")), QStringLiteral("fotos.html")));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().first().toString().startsWith(
+            QStringLiteral("Temporäre HTML-Datei konnte nicht geöffnet werden.\nFotoalbum konnte nicht erstellt")));
+        QVERIFY(!ftp.hasSession());
+    }
+
+    // A keyring that refuses the password is told of; the upload goes on.
+    void keyringRefuses()
+    {
+        m_store->refuseWrites = true;
+        HNXSettingKeys::photoAlbumRemember.setValue(true);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        prompt.answer(1); // "Beenden" in the success dialog
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        QCOMPARE(prompt.messages().first().text,
+                 QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."));
+        QVERIFY(m_store->entries.isEmpty());
+        QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
+    }
+
+    // The album command builds an album from the chosen layout and opens it; a script error is
+    // shown with its file and line.
+    void viewAlbumCommand_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("table") << 0 << QString();
+        QTest::newRow("own layout failing") << 3 << "var a = 1;\nundefinedFunction();";
+    }
+
+    void viewAlbumCommand()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, script);
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
+        QVERIFY(action && action->isEnabled());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (!script.isNull()) {
+            const QString path = m_dir.filePath(QStringLiteral("kaputt.js"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(script.toUtf8());
+            prompt.answerFile(path);
+        }
+        document()->setPhotoAlbumEntryIds({2});
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
+            shown = dialog != nullptr;
+            if (!dialog)
+                return;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Fotoalbum öffnen"));
+            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(layout);
+            child<QPushButton>(dialog, "pushButtonOk")->click();
+        });
+        action->trigger();
+        QVERIFY(shown);
+        if (script.isNull()) {
+            QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+            QCOMPARE(desktop.requests.size(), 1);
+            const QString page = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
+            QVERIFY2(page.endsWith(QStringLiteral(".html")), qPrintable(page));
+            const QString html = readFile(page);
+            QVERIFY2(html.contains(QStringLiteral("Rote &lt;Wand&gt;")), qPrintable(html));
+            QVERIFY(!html.contains(QStringLiteral("Dritter Bericht")));
+        } else {
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
+            QVERIFY2(prompt.messages().first().text.startsWith(QStringLiteral("Fehler in Datei ")) &&
+                         prompt.messages().first().text.contains(QStringLiteral("kaputt.js Zeile 2!")),
+                     qPrintable(prompt.messages().first().text));
+        }
+    }
+
+    // The upload command offers the dialog only for reports with photos.
+    void uploadCommandWithoutPhotos()
+    {
+        w.reset();
+        w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        openDiary(QStringLiteral("DELETE FROM entry_photo; DELETE FROM entry WHERE id > 1;"));
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionUploadPhotoAlbum"));
+        QVERIFY(action && action->isEnabled());
+        ScriptedPrompt prompt;
+        QTimer::singleShot(0, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        action->trigger();
+        QCOMPARE(prompt.texts(), QStringList{"Der Bautagesbericht enthält keine Fotos!"});
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fotoalbum hochladen"));
+    }
+};
+
+HNX_TEST_MAIN(TestAlbum)
+#include "tst_album.moc"
