@@ -3866,6 +3866,90 @@ Only newly added photos are compressed.</translation>
     </message>
 </context>
 <context>
+    <name>HNXFtpClient</name>
+    <message>
+        <source>Keine Verbindung zum Server.</source>
+        <translation>No connection to the server.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername.</source>
+        <translation>Invalid folder name.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The target file name is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The temporary HTML file could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Uploading the file failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Connecting to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Login to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Access to the file list of the server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>The folder %1 could not be created on the server.
+FTP error:
+</translation>
+    </message>
+</context>
+<context>
     <name>HNXHelpWindow</name>
     <message>
         <source>Merkfolio-Hilfe</source>
@@ -5957,6 +6041,26 @@ Synchronisation through Dropbox could not be switched off for the document
         <source>Kurzanleitung Dropbox Synchronisation</source>
         <translation>Short guide to Dropbox synchronisation</translation>
     </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Please choose the reports whose photos are to go into the photo album.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>The daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>The chosen daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>The chosen daily reports hold no photos!</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -6533,6 +6637,329 @@ Synchronisation through Dropbox could not be switched off for the document
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Open photo album</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Choose the layout of the photo album:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>The photo album holds %1 photos.</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Photos per page:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>z.B.: domain.de</source>
+        <translation>e.g.: domain.com</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Target file name 
+(with path)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>e.g.: projects/project-1/photos.html</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation>The password could not be saved in the keyring.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Es ist kein Merkfolio geöffnet.</source>
+        <translation>No Merkfolio is open.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>You must choose a layout!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>You must enter a host name!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>You must enter a user ID!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>You must enter a password!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>You must enter a file name!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Missing entry</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparing the upload.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The layout script
+%1
+could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the HTML file was not created.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the photo folder was not created.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Upload cancelled.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>The path 
+ %1 
+does not exist on the server!
+Create the folders needed?</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>File access failed.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>Upload not possible because a folder named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits auf dem Server!
+Soll die Datei überschrieben werden?</source>
+        <translation>The file %1 already exists on the server!
+Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>Upload not possible because a file named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+existiert bereits auf dem Server!
+Sollen die Foto-Dateien in diesen Ordner hochgeladen werden?
+ACHTUNG: Existierende Foto-Dateien werden ohne weitere Nachfrage überschrieben!</source>
+        <translation>The folder
+%1
+already exists on the server!
+Upload the photo files into this folder?
+CAUTION: existing photo files are overwritten without further question!</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Uploading: </translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Uploading:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Upload failed.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Connecting failed.</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>FTP error</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Upload finished.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>Do you really want to cancel the upload of the photo album?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>The upload of the photo album finished successfully.
+
+You can now start the browser with the URL of the photo album.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Start browser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -8792,6 +9219,10 @@ Hinzufügen des Wortes nicht möglich!</source>
         <translation>User dictionary in %1 could not be opened.
 (Perhaps missing write permission)
 The word cannot be added!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
     </message>
 </context>
 <context>

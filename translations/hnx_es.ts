@@ -3862,6 +3862,90 @@ Solo se comprimen las fotos añadidas a partir de ahora.</translation>
     </message>
 </context>
 <context>
+    <name>HNXFtpClient</name>
+    <message>
+        <source>Keine Verbindung zum Server.</source>
+        <translation>No hay conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername.</source>
+        <translation>Nombre de carpeta no válido.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El nombre del archivo de destino está vacío.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se pudo abrir el archivo HTML temporal.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Error al subir el archivo.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Error al conectar con el servidor FTP:
+ %1
+.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Error al iniciar sesión en el servidor FTP:
+ %1
+.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Error al acceder a la lista de archivos del servidor:
+ %1
+.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>No se pudo crear la carpeta %1 en el servidor.
+Error de FTP:
+</translation>
+    </message>
+</context>
+<context>
     <name>HNXHelpWindow</name>
     <message>
         <source>Merkfolio-Hilfe</source>
@@ -5952,6 +6036,26 @@ No se pudo desactivar la sincronización mediante Dropbox para el documento
         <source>Kurzanleitung Dropbox Synchronisation</source>
         <translation>Guía breve de la sincronización con Dropbox</translation>
     </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Seleccione los informes cuyas fotos se incluirán en el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario seleccionado no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>¡Los informes diarios seleccionados no contienen fotos!</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -6528,6 +6632,328 @@ No se pudo desactivar la sincronización mediante Dropbox para el documento
     <message>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Abrir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Seleccione el diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Seleccionar diseño propio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Seleccionar diseño propio</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>El álbum de fotos contiene %1 fotos.</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Fotos por página:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>z.B.: domain.de</source>
+        <translation>p. ej.: dominio.es</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Nombre del archivo de destino 
+(con ruta)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>p. ej.: proyectos/proyecto-1/fotos.html</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation>No se pudo guardar la contraseña en el llavero.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Seleccionar archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Archivos de diseño del álbum de fotos (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Es ist kein Merkfolio geöffnet.</source>
+        <translation>No hay ningún Merkfolio abierto.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>¡Debe seleccionar un diseño!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de servidor!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>¡Debe introducir un ID de usuario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>¡Debe introducir una contraseña!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de archivo!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Falta un dato</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparando la subida.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se pudo abrir el script de diseño
+%1
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se creó el archivo HTML.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se creó la carpeta de fotos.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se pudo crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Subida cancelada.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>¡La ruta 
+ %1 
+no existe en el servidor!
+¿Desea crear las carpetas necesarias?</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>Error de acceso al archivo.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>¡No es posible subir porque existe una carpeta con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits auf dem Server!
+Soll die Datei überschrieben werden?</source>
+        <translation>¡El archivo %1 ya existe en el servidor!
+¿Desea sobrescribir el archivo?</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>¡No es posible subir porque existe un archivo con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+existiert bereits auf dem Server!
+Sollen die Foto-Dateien in diesen Ordner hochgeladen werden?
+ACHTUNG: Existierende Foto-Dateien werden ohne weitere Nachfrage überschrieben!</source>
+        <translation>¡La carpeta
+%1
+ya existe en el servidor!
+¿Desea subir los archivos de fotos a esta carpeta?
+ATENCIÓN: ¡los archivos de fotos existentes se sobrescribirán sin más confirmación!</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Subiendo: </translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Subiendo:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Error en la subida.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Error de conexión.</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>Error de FTP</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Subida terminada.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>¿Seguro que desea cancelar la subida del álbum de fotos?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>La subida del álbum de fotos ha terminado correctamente.
+
+Ahora puede iniciar el navegador con la URL del álbum de fotos.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Iniciar navegador</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +9210,10 @@ Hinzufügen des Wortes nicht möglich!</source>
         <translation>No se pudo abrir el diccionario de usuario en %1.
 (Posiblemente faltan permisos de escritura)
 ¡No se puede añadir la palabra!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>No se puede leer el archivo %1.</translation>
     </message>
 </context>
 <context>

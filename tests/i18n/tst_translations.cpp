@@ -113,6 +113,8 @@ const char *const DialogCommands[] = {
     "actionDropboxSyncShortHelpNotebook",
     "actionShowDropboxSyncFiles",
     "actionEntrySendAsEmail",
+    "actionViewPhotoAlbum",
+    "actionUploadPhotoAlbum",
 };
 
 // What the opened windows showed. Modal dialogs run their own event loop, so a timer reads and
