@@ -13,6 +13,8 @@
 #include "hnxsettingkeys.h"
 #include "spellchecker.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -32,9 +34,8 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 const char *const CommandsOfMissingSubsystems[] = {
     // report templates
     "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // manual synchronisation, successor diary
-    "actionExportDatabaseByEmail",
-    "actionExportDatabaseBySdCard", "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning",
+    // successor diary
+    "actionExportMasterData", "actionFileSizeWarning",
 };
 // clang-format on
 } // namespace
@@ -43,7 +44,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 {
     recentFiles = HNXSettingKeys::recentFileList.toStringList();
     readSyncFileList();
-    readManualSynchFiles();
+    readManualSynchList();
 
     ui.setupUi(this);
 
@@ -97,9 +98,8 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
 
     const auto floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockPrintPreview =
-        createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating, Qt::LeftDockWidgetArea,
-                   new HNXPrintPreviewWidget(this));
+    dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
+                                  Qt::LeftDockWidgetArea, new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();

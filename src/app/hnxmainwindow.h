@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "hnxsynchost.h"
 #include "syncfileentry.h"
 #include "ui_hnxmainwindow.h"
 
@@ -34,7 +35,9 @@ class QNetworkReply;
 // print view and search widgets replace the placeholder contents of their docks in the
 // constructor. Commands of parts not built yet are listed in CommandsOfMissingSubsystems
 // (hnxmainwindow.cpp) and stay disabled until their part enables them.
-class HNXMainWindow : public QMainWindow, public HNXShell
+// HNXSyncHost: saveDocument, addToRecentFileList and addToManualSynchList serve the exchange with
+// the mobile app as well.
+class HNXMainWindow : public QMainWindow, public HNXShell, public HNXSyncHost
 {
     Q_OBJECT
 
@@ -140,6 +143,22 @@ public:
     void importReportExchangeFile(const QString &path);
     void importReportExchangeFiles(const QStringList &paths);
     void importReportExchangeFolder(const QString &folder);
+    // The diaries kept in step with the mobile app by hand (hnxmainwindow_manualsync.cpp). Paths
+    // are compared in their absolute form, letter case counting.
+    void readManualSynchList();
+    void writeManualSynchList();
+    bool isInManualSynchList(const QString &path) const;
+    bool addToManualSynchList(const QString &path) override;
+    void removeFromManualSynchList(const QString &path);
+    const QStringList &manualSynchList() const { return manualSynchFiles; }
+    // The registered diary of that file name (exact, letter case counting); empty when none.
+    QString findManualSynchFileNamed(const QString &fileName) const;
+    // Asks to export the master data again after they changed; an export chosen and done clears
+    // the markers, "Abbrechen" leaves them for the next save.
+    void showManualSynchReminder(bool companyOrderChanged, bool reportsFinished);
+    // The reminder after a save or compaction, for a diary on the manual list whose master data changed.
+    void showManualSynchReminderIfDue();
+
     // Runs the report selection; 1: ids holds the chosen reports, -1: the choice matched none,
     // 0: cancelled. *output 0 print, 1 PDF; *pdfFileName the suggested name of a PDF.
     int selectEntries(QList<int> &ids, int initialKind, QString infoText, bool okOnly, int *output,
@@ -213,6 +232,13 @@ public slots:
     void on_actionFotos_verkleinern_triggered();
     void on_actionExchangeReport_triggered();
     void on_actionExchangeReport_2_triggered();
+    // Manual exports for the mobile app (hnxmainwindow_manualsync.cpp).
+    void on_actionExportDatabaseByEmail_triggered();
+    void on_actionExportMasterDataByEmail_triggered();
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
     // Print configuration and the blank form (hnxmainwindow_printsetup.cpp).
     void on_actionFilePrintEmptyEntry_triggered();
     void on_actionPrintoutSettings_triggered();
@@ -316,8 +342,6 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
-    // The manual synchronisation list in the settings.
-    void readManualSynchFiles();
     // When the window closes: a pass for the registered diaries that changed, if the user wants it.
     void offerDropboxPassAtClose();
     // The Dropbox steps of the document commands (hnxmainwindow_dropboxdocument.cpp). Before a
@@ -337,7 +361,6 @@ private:
     bool importPendingDropboxFiles(const QString &appFolder);
     void setDropboxActions(bool registered);
     void reopenAfterFailedSwitch(const QString &path);
-    void writeManualSynchFiles();
     // The tips dialog, the welcome page and the language dialog (hnxmainwindow_frame.cpp).
     void createFrameDialogs();
     // Printing daily reports (hnxmainwindow_print.cpp).
@@ -368,6 +391,18 @@ private:
     void setupMail();
     void mailEntryOfRow(int row);
     void showProjectData(int tab);
+    // The exchange file's diary: registered, chosen by the user or made new (hnxmainwindow_exchange.cpp).
+    // False ends the import; true leaves the diary of the file open.
+    bool openDiaryOfExchangeFile(const QString &diaryName);
+    bool openRegisteredDiary(const QString &path);
+    // Closes the open diary and opens that one; after a failure an untitled diary is open.
+    bool switchToDiary(const QString &path);
+    bool chooseDiaryOfExchangeFile(const QString &diaryName);
+    // A new diary saved under the app's diary name in a folder the user picks, without the
+    // reports and persons a new diary starts with; false when it was not made (title: of the boxes).
+    bool createDiaryForExchangeFile(const QString &diaryName, const QString &title);
+    // The Dropbox-synchronised diary of that file name (exact, letter case counting); empty when none.
+    QString findSyncFileNamed(const QString &fileName) const;
 
     Ui::HNXMainWindowClass ui;
     QDockWidget *dockEntryList = nullptr;

@@ -72,6 +72,7 @@ void HNXMainWindow::compactDatabase(bool save)
                                    .arg(HNXCompaction::sizeText(sizeBefore), HNXCompaction::sizeText(sizeAfter))
                              : tr("Die Datenbank wurde erfolgreich bereinigt.\n");
     HNXPrompt::information(this, title, text);
+    showManualSynchReminderIfDue();
 }
 
 void HNXMainWindow::on_actionCompactDB_triggered()

@@ -11,6 +11,7 @@
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
+#include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -122,6 +124,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
             } else if (registered) {
                 dropboxStep = prepareDropboxSave(current, &dropboxCopy, &choice);
             }
+            const QStringList removals = document->filesToRemoveOnSaveList();
             const int result = document->save(target);
             if (result == 1)
                 return 1;
@@ -136,6 +139,8 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 writeDropboxMasterData();
             }
             addToRecentFileList(document->filepath());
+            HNXReportSynchronisation::warnAboutRemainingFiles(
+                removals.filter(QRegularExpression(QStringLiteral("\\.mfx$"))));
         }
 
         // The draft markers follow the lock state again; the editor shows the report it showed
@@ -155,7 +160,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (savedUnderNewName)
             setDropboxActions(false);
     }
-    // The reminder for a diary on the manual synchronisation list joins here with that list.
+    showManualSynchReminderIfDue();
     return 0;
 }
 
@@ -295,8 +300,8 @@ void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImpor
     if (path.isEmpty())
         return; // a restart while an untitled diary was open: it is new again anyway
     if (exchangeImport) {
-        newDocument();
-        qCDebug(lcShell) << "HNXMainWindow: the report import is not available yet:" << path;
+        if (newDocument())
+            importReportExchangeFile(path);
         return;
     }
     // A file that cannot be opened leaves an untitled diary, as File-Open does.

@@ -146,7 +146,7 @@ void HNXMainWindow::addToSyncFileList(const QString &filePath, const QDateTime &
     // The word-list exchange file with the first registered diary and the manual list's
     // exclusion join here with their parts.
     if (manualSynchFiles.removeAll(entry.filePath) > 0)
-        writeManualSynchFiles();
+        writeManualSynchList();
     updateSyncFilesMenu();
 }
 
@@ -285,34 +285,6 @@ void HNXMainWindow::updateSyncFilesMenu()
         action->setData(path);
         connect(action, &QAction::triggered, this, &HNXMainWindow::slot_actionSyncFile_triggered);
     }
-}
-
-void HNXMainWindow::readManualSynchFiles()
-{
-    manualSynchFiles.clear();
-    QSettings settings;
-    settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
-    const int n = settings.beginReadArray(QLatin1String(HNXSettingKeys::syncFilesArray));
-    for (int i = 0; i < n; ++i) {
-        settings.setArrayIndex(i);
-        manualSynchFiles << settings.value(QLatin1String(HNXSettingKeys::syncFilePathKey)).toString();
-    }
-    settings.endArray();
-    settings.endGroup();
-}
-
-void HNXMainWindow::writeManualSynchFiles()
-{
-    QSettings settings;
-    settings.beginGroup(QLatin1String(HNXSettingKeys::manualSynchGroup));
-    settings.remove(QLatin1String(HNXSettingKeys::syncFilesArray));
-    settings.beginWriteArray(QLatin1String(HNXSettingKeys::syncFilesArray), manualSynchFiles.size());
-    for (int i = 0; i < manualSynchFiles.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(QLatin1String(HNXSettingKeys::syncFilePathKey), manualSynchFiles.at(i));
-    }
-    settings.endArray();
-    settings.endGroup();
 }
 
 void HNXMainWindow::removeMissingManualSynchFiles()

@@ -289,44 +289,8 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
         return;
     }
 
-    if (!(document->isValid() && document->isNew() && !g_documentModified) && !newDocument())
+    if (!createDiaryForExchangeFile(diaryName, title))
         return;
-    HNXPrompt::information(this, title,
-                           tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen."));
-    QString folder =
-        getExistingDirectoryRemembered(this, title, QFileDialog::ShowDirsOnly, FileDialogPurpose::DBSavePath);
-    if (folder.isEmpty())
-        return;
-    QString target = native(folder + QLatin1Char('/') + diaryName);
-    while (QFileInfo::exists(target)) {
-        const int choice =
-            HNXPrompt::custom(this, QMessageBox::Warning, title,
-                              tr("Die Datei %1 existiert bereits in dem gewählten Ordner.\n").arg(diaryName),
-                              {tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")}, 0, 2);
-        if (choice == 0)
-            break;
-        if (choice != 1)
-            return;
-        folder = getExistingDirectoryRemembered(this, title, QFileDialog::ShowDirsOnly, FileDialogPurpose::DBSavePath);
-        if (folder.isEmpty())
-            return;
-        target = native(folder + QLatin1Char('/') + diaryName);
-    }
-    const int saved = document->save(target);
-    if (saved != 0) {
-        if (saved == 2)
-            HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Merkfolios ist ein Fehler aufgetreten!"));
-        if (document->isValid())
-            document->close();
-        document->create();
-        return;
-    }
-    // The new diary starts empty: without the first report and the default persons of a new diary.
-    document->removeEntry(0);
-    if (HNXSqlTableModel *persons = document->modelCompany1()) {
-        persons->removeRows(0, persons->rowCount());
-        persons->submitAll();
-    }
     g_documentModified = false;
     if (enableDropboxSync(true))
         setDropboxActions(true);

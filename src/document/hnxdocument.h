@@ -141,6 +141,8 @@ public:
     HNXSqlTableModel *modelExternalEntryNumber() const { return m_modelExternalEntryNumber; }
     HNXSqlTableModel *modelAddressListItem(int addresslist_id);
 
+    // The models of one report that were built so far (none are built here).
+    QList<HNXSqlTableModel *> existingEntryModels(int entry_id) const;
     HNXSqlTableModel *modelEntryAttendee(int entry_id);
     HNXSqlTableModel *modelEntryWorkforce(int entry_id);
     HNXSqlTableModel *modelEntryTimeRecording(int entry_id);

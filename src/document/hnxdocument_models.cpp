@@ -485,6 +485,15 @@ QList<HNXSqlTableModel *> HNXDocument::allModels() const
     return all;
 }
 
+QList<HNXSqlTableModel *> HNXDocument::existingEntryModels(int entry_id) const
+{
+    QList<HNXSqlTableModel *> models;
+    for (const auto &map : m_entryModels)
+        if (HNXSqlTableModel *model = map.value(entry_id))
+            models << model;
+    return models;
+}
+
 QList<HNXSqlTableModel *> HNXDocument::modelsWithPendingChanges() const
 {
     QList<HNXSqlTableModel *> pending;

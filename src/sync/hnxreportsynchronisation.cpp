@@ -10,20 +10,32 @@
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <memory>
+
 namespace
 {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
 
+// "yyyy-MM-ddThh:mm:ss", read without the time zone: the values are only compared with each
+// other and written back in the same form.
 QDateTime readDateTime(const QVariant &value)
 {
-    return QDateTime::fromString(value.toString(), kDateTimeFormat);
+    const QString text = value.toString();
+    if (text.size() != 19 || text.at(10) != QLatin1Char('T'))
+        return QDateTime();
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 // Columns of a diary table besides id and entry_id, with whether they refuse NULL and are numeric.
@@ -33,8 +45,14 @@ struct ColumnInfo {
     bool numeric;
 };
 
+// A diary's schema does not change while it is open: each table of a working copy is asked once.
 QList<ColumnInfo> diaryColumns(const QString &table)
 {
+    static QHash<QString, QList<ColumnInfo>> known;
+    const QString key = HNXDocument::database().databaseName() + QLatin1Char('\n') + table;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return found.value();
     QList<ColumnInfo> columns;
     QSqlQuery query(HNXDocument::database());
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
@@ -47,6 +65,8 @@ QList<ColumnInfo> diaryColumns(const QString &table)
         columns << ColumnInfo{name, query.value(3).toInt() != 0,
                               type.contains(QLatin1String("INT")) || type.contains(QLatin1String("REAL"))};
     }
+    if (!columns.isEmpty())
+        known.insert(key, columns);
     return columns;
 }
 
@@ -91,18 +111,49 @@ struct HNXReportSynchronisation::Report {
     QString number;
     QString userId;
     QDateTime creationDate;
+    bool locked = false;
 };
 
 HNXReportSynchronisation::HNXReportSynchronisation(HNXDocument *document, QObject *parent)
     : QObject(parent), m_document(document),
       m_connectionName(QStringLiteral("REPORT_EXCHANGE_DB_") + QUuid::createUuid().toString(QUuid::Id128))
 {
+    m_progressBox = new QMessageBox(QMessageBox::Information, tr("Dropbox Synchronisation"),
+                                    tr("Dropbox-Synchronisation läuft."), QMessageBox::NoButton);
+    m_progressBox->setParent(hnxMessageParent(), m_progressBox->windowFlags());
+    // No button shows: the box only stands while the run works.
+    QPushButton *button = m_progressBox->addButton(QString(), QMessageBox::AcceptRole);
+    button->setMaximumHeight(0);
+    m_progressBox->setWindowModality(Qt::ApplicationModal);
+    // Wide enough for the longest progress text on one line, so the box does not jump as it counts.
+    m_progressBox->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 20em; }"));
+    m_progressBox->setWindowFlags(m_progressBox->windowFlags() & ~Qt::WindowCloseButtonHint &
+                                  ~Qt::WindowContextHelpButtonHint);
 }
 
 HNXReportSynchronisation::~HNXReportSynchronisation()
 {
+    delete m_progressBox;
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void HNXReportSynchronisation::showProgress(const QString &title, const QString &text)
+{
+    if (!title.isNull())
+        m_progressBox->setWindowTitle(title);
+    if (!text.isNull())
+        m_progressBox->setText(text);
+    // Under a test's scripted answers no window is shown.
+    if (!HNXPrompt::isScripted())
+        m_progressBox->show();
+    setWaitCursor();
+}
+
+void HNXReportSynchronisation::hideProgress()
+{
+    m_progressBox->hide();
+    restoreCursor();
 }
 
 void HNXReportSynchronisation::deleteResults(QList<HNXReportSynchronisationResult *> &results)
@@ -142,8 +193,10 @@ QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder
     const QString filter = base + QStringLiteral(".") + QStringLiteral("???????????????????") + QStringLiteral(".mfx");
     QDir dir(folder);
     QStringList files;
+    const QStringList waiting = m_document->filesToRemoveOnSaveList();
     for (const QString &name : dir.entryList({filter}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        files << dir.filePath(name);
+        if (!waiting.contains(dir.filePath(name)))
+            files << dir.filePath(name);
     return files;
 }
 
@@ -162,16 +215,24 @@ void HNXReportSynchronisation::reportTableError(const QString &table, const QStr
     setWaitCursor();
 }
 
-bool HNXReportSynchronisation::importExchangeFile(const QString &path)
+HNXReportSynchronisation::ExchangeImportResult
+HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal, int reportsBefore,
+                                           int *reportsProcessed, bool *masterDataChanged)
 {
+    int processedHere = 0;
+    if (!reportsProcessed)
+        reportsProcessed = &processedHere;
+    *reportsProcessed = 0;
     const QString shown = QDir::toNativeSeparators(path);
-    auto refuse = [&](const QString &title, const QString &text) {
+    auto refuse = [&](const QString &title, const QString &text, ExchangeImportResult result) {
         restoreCursor();
-        HNXPrompt::critical(hnxMessageParent(), title, text);
-        return false;
+        HNXPrompt::warning(hnxMessageParent(), title, text);
+        setWaitCursor();
+        return result;
     };
     if (!QFileInfo(path).isFile())
-        return refuse(tr("Dateifehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")));
+        return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")),
+                      ExchangeImportResult::OpenFailed);
 
     QString database, fileVersion, creationText;
     bool readable = false;
@@ -179,9 +240,13 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            return refuse(tr("Dateifehler"),
-                          tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, db.lastError().text()));
+        if (!db.open()) {
+            const QString error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error),
+                          ExchangeImportResult::OpenFailed);
+        }
         QSqlQuery query(db);
         auto metaValue = [&](const char *key, QString *value) {
             if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QLatin1String(key))))
@@ -197,7 +262,8 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         closeFile();
         return refuse(
             tr("Synchronisationsfehler"),
-            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
+            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown),
+            ExchangeImportResult::Rejected);
     }
 
     bool versionValid = false;
@@ -227,10 +293,9 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
                       .arg(shown);
     if (!refusal.isEmpty()) {
         closeFile();
-        return refuse(tr("Synchronisationsfehler"), refusal);
+        return refuse(tr("Synchronisationsfehler"), refusal, ExchangeImportResult::Rejected);
     }
 
-    setWaitCursor();
     bool entriesRead = true;
     QList<int> touched;
     {
@@ -238,26 +303,27 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
         if (hasMasterData(db)) {
             const QDateTime last = m_document->masterDataImportVersion();
             if (last.isValid() && creation < last) {
-                restoreCursor();
-                HNXPrompt::information(hnxMessageParent(), tr("Stammdaten Synchronisation"),
-                                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits "
-                                          "aktuellere Stammdaten in das Merkfolio importiert wurden.")
-                                           .arg(shown));
-                setWaitCursor();
+                refuse(tr("Stammdaten Synchronisation"),
+                       tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
+                          "Stammdaten in das Merkfolio importiert wurden.")
+                           .arg(shown),
+                       ExchangeImportResult::Ok);
             } else {
                 bool changed = false;
                 const MasterDataImportResult result = importMasterData(db, path, &changed);
                 if (result == ProjectRowMissing)
-                    HNXPrompt::critical(hnxMessageParent(), tr("Synchronisationsfehler"),
-                                        tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten "
-                                           "konnten nicht importiert werden.")
-                                            .arg(shown));
+                    refuse(tr("Synchronisationsfehler"),
+                           tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten konnten nicht "
+                              "importiert werden.")
+                               .arg(shown),
+                           ExchangeImportResult::MasterDataFailed);
                 if (result != Ok) {
-                    restoreCursor();
                     db = QSqlDatabase();
                     closeFile();
-                    return false;
+                    return ExchangeImportResult::MasterDataFailed;
                 }
+                if (changed && masterDataChanged)
+                    *masterDataChanged = true;
                 m_document->setMasterDataImportVersion(creation);
             }
         }
@@ -280,22 +346,46 @@ bool HNXReportSynchronisation::importExchangeFile(const QString &path)
             report.number = report.record.value(QStringLiteral("number")).toString();
             report.userId = report.record.value(QStringLiteral("user_id")).toString();
             report.creationDate = readDateTime(report.record.value(QStringLiteral("creation_date")));
-            if (report.record.value(QStringLiteral("locked")).toInt() == 0)
-                reports << report;
+            report.locked = report.record.value(QStringLiteral("locked")).toInt() != 0;
+            reports << report;
         }
+        entries.finish();
+        // One transaction for the file, one savepoint per report: a report that fails goes back
+        // to its savepoint, and the diary's file is synced once, not once per report.
+        const int firstResult = m_results.size();
+        m_highestKnown = false;
+        m_document->beginTransaction();
         for (const Report &report : reports) {
+            ++*reportsProcessed;
+            m_progressBox->setText(
+                tr("Baubericht %1 von %2 wird importiert ...").arg(reportsBefore + *reportsProcessed).arg(reportTotal));
+            if (m_progressBox->isVisible())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (report.locked)
+                continue;
             QString newNumber;
             const int id = importEntry(db, path, report, creation, &newNumber);
             if (id > 0)
                 touched << id;
         }
+        if (!m_document->endTransaction()) {
+            // Nothing of the file was kept: no report counts as imported.
+            touched.clear();
+            for (int i = firstResult; i < m_results.size(); ++i) {
+                HNXReportSynchronisationResult *r = m_results[i];
+                if (r->outcome() != Imported)
+                    continue;
+                m_results[i] = new HNXReportSynchronisationResult(r->exchangeFile(), r->number(), QString(),
+                                                                  r->userId(), false, DatabaseError);
+                delete r;
+            }
+            entriesRead = false;
+        }
     }
+    m_statements.clear();
     closeFile();
     refreshModels(touched);
-    restoreCursor();
-    if (entriesRead)
-        m_document->removeFileOnSave(path);
-    return entriesRead;
+    return entriesRead ? ExchangeImportResult::Ok : ExchangeImportResult::Rejected;
 }
 
 void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
@@ -304,45 +394,40 @@ void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
         m_document->modelEntryAll()->select();
     if (m_document->modelHnx())
         m_document->modelHnx()->select();
-    for (int id : entryIds) {
-        for (HNXSqlTableModel *model : {m_document->modelEntryAttendee(id),
-                                        m_document->modelEntryWorkforce(id),
-                                        m_document->modelEntryTimeRecording(id),
-                                        m_document->modelEntryDelay(id),
-                                        m_document->modelEntryObstruction(id),
-                                        m_document->modelEntryDfcy(id),
-                                        m_document->modelEntryAcceptance(id),
-                                        m_document->modelEntryPhoto1(id),
-                                        m_document->modelEntryPhoto2(id),
-                                        m_document->modelEntryPhoto3(id),
-                                        m_document->modelEntryPhoto4(id),
-                                        m_document->modelEntryPhoto5(id),
-                                        m_document->modelEntryDirective(id),
-                                        m_document->modelEntryAuxiliaryservice(id),
-                                        m_document->modelEntryTelephoneNotice(id),
-                                        m_document->modelEntryConcern(id),
-                                        m_document->modelEntryConstructionmeasure(id),
-                                        m_document->modelEntryConstructionmaterial(id),
-                                        m_document->modelEntryScheduleddelivery(id),
-                                        m_document->modelEntryEquipment(id)})
-            if (model)
-                model->select();
+    // Only models already built can show old rows; the others read the new ones when built.
+    for (int id : entryIds)
+        for (HNXSqlTableModel *model : m_document->existingEntryModels(id))
+            model->select();
+}
+
+QSqlQuery &HNXReportSynchronisation::statement(const QString &key, const QSqlDatabase &db, const QString &sql)
+{
+    auto found = m_statements.find(key);
+    if (found == m_statements.end()) {
+        auto query = std::make_shared<QSqlQuery>(db);
+        // Every reader goes through its rows once, front to back.
+        query->setForwardOnly(true);
+        query->prepare(sql);
+        found = m_statements.insert(key, query);
     }
+    return *found.value();
 }
 
 int HNXReportSynchronisation::nextId(const QString &table)
 {
-    QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :t"));
+    QSqlQuery &query = statement(QStringLiteral("id counter"), HNXDocument::database(),
+                                 QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :t"));
     query.bindValue(QStringLiteral(":t"), table);
     if (!query.exec())
         return -1;
     const bool exists = query.next();
     const int id = exists ? query.value(0).toInt() + 1 : 1;
     query.finish();
-    QSqlQuery write(HNXDocument::database());
-    write.prepare(exists ? QStringLiteral("UPDATE id_generator SET id_counter = :id WHERE id_table = :t")
-                         : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:t, :id)"));
+    QSqlQuery &write =
+        exists ? statement(QStringLiteral("id update"), HNXDocument::database(),
+                           QStringLiteral("UPDATE id_generator SET id_counter = :id WHERE id_table = :t"))
+               : statement(QStringLiteral("id insert"), HNXDocument::database(),
+                           QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:t, :id)"));
     write.bindValue(QStringLiteral(":id"), id);
     write.bindValue(QStringLiteral(":t"), table);
     return write.exec() ? id : -1;
@@ -351,22 +436,34 @@ int HNXReportSynchronisation::nextId(const QString &table)
 int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *number, bool *locked,
                                                 QString *importVersion)
 {
-    QSqlQuery query(HNXDocument::database());
-    if (!query.exec(QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM entry")))
+    // A report of the app is known by its author and creation time; an old-style report, without
+    // them on either side, by its id.
+    const bool oldStyle = report.userId.isEmpty() && !report.creationDate.isValid();
+    if (report.userId.isEmpty() && !oldStyle)
+        return -1;
+    QSqlQuery &query =
+        oldStyle ? statement(QStringLiteral("match by id"), HNXDocument::database(),
+                             QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM "
+                                            "entry WHERE id = :key ORDER BY id"))
+                 : statement(QStringLiteral("match by author"), HNXDocument::database(),
+                             QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM "
+                                            "entry WHERE user_id = :key AND substr(creation_date, 1, 10) = :day "
+                                            "ORDER BY id"));
+    query.bindValue(QStringLiteral(":key"), oldStyle ? QVariant(report.id) : QVariant(report.userId));
+    if (!oldStyle)
+        query.bindValue(QStringLiteral(":day"), report.creationDate.date().toString(QStringLiteral("yyyy-MM-dd")));
+    if (!query.exec())
         return -1;
     while (query.next()) {
-        const QString userId = query.value(1).toString();
-        const QDateTime created = readDateTime(query.value(2));
-        bool match = false;
-        if (!userId.isEmpty() && created.isValid())
-            match = userId == report.userId && created == report.creationDate;
-        else if (report.userId.isEmpty() && !report.creationDate.isValid())
-            match = query.value(0).toInt() == report.id;
+        const bool rowOldStyle = query.value(1).toString().isEmpty() || !readDateTime(query.value(2)).isValid();
+        const bool match = oldStyle ? rowOldStyle : !rowOldStyle && readDateTime(query.value(2)) == report.creationDate;
         if (match) {
             *number = query.value(3).toString();
             *locked = query.value(4).toInt() != 0;
             *importVersion = query.value(5).toString();
-            return query.value(0).toInt();
+            const int id = query.value(0).toInt();
+            query.finish();
+            return id;
         }
     }
     return -1;
@@ -378,23 +475,31 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
                                         int oldEntryId, int newEntryId, QHash<int, int> *idMap, int *failed)
 {
     const QList<ColumnInfo> columns = diaryColumns(table);
-    QSqlQuery read(exchange);
-    read.prepare(
-        QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId").arg(joinedNames(columns, {}), table));
+    const QString readKey = QStringLiteral("read ") + table;
+    const QString writeKey = QStringLiteral("write ") + table;
+    // The statements are written out only the first time a file needs them.
+    if (!m_statements.contains(readKey)) {
+        statement(
+            readKey, exchange,
+            QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId").arg(joinedNames(columns, {}), table));
+        statement(writeKey, HNXDocument::database(),
+                  QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (:id, :entry_id, %3)")
+                      .arg(table, joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
+    }
+    QSqlQuery &read = *m_statements.value(readKey);
     read.bindValue(QStringLiteral(":entryId"), oldEntryId);
     if (!read.exec()) {
         reportTableError(table, path, read.lastError().text());
         return false;
     }
-    QSqlQuery write(HNXDocument::database());
-    write.prepare(QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (:id, :entry_id, %3)")
-                      .arg(table, joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
+    QSqlQuery &write = *m_statements.value(writeKey);
     const bool isProgress = table == QLatin1String("entry_progress");
     const bool isPhoto = table == QLatin1String("entry_photo");
     const bool isTask = table == QLatin1String("entry_task");
     const bool isTimes = table == QLatin1String("entry_time_recording");
     while (read.next()) {
-        const int type = read.record().value(QStringLiteral("type")).toInt();
+        const QSqlRecord row = read.record();
+        const int type = row.value(QStringLiteral("type")).toInt();
         if ((isProgress && (type < 1 || type > 4)) || (isPhoto && (type < 1 || type > 5)) ||
             (isTask && (type < 1 || type > 2))) {
             *failed = 1;
@@ -402,7 +507,7 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
         }
         QHash<QString, QVariant> values;
         for (const ColumnInfo &c : columns)
-            values.insert(c.name, substituted(read.record().value(c.name), c));
+            values.insert(c.name, substituted(row.value(c.name), c));
         if (isTimes) {
             // Working times belong to a workforce row of the same report, or are not copied.
             const int workforce = m_workforceMap.value(values.value(QStringLiteral("workforce_id")).toInt(), 0);
@@ -475,12 +580,14 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     TransactionGuard guard(m_document);
     auto fail = [&](bool flag) {
         guard.rollback();
+        m_highestKnown = false;
         addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag, DatabaseError);
         return -1;
     };
 
     // Widen before the replaced report is cleared, so that the widening never carries its removal.
-    const int highest = m_document->highestEntryNumberValue();
+    HighestReport top = highestReport();
+    const int highest = top.value;
     if (highest >= HNXEntryNumber::MaxNumber) {
         restoreCursor();
         HNXPrompt::critical(nullptr, tr("Bauberichtnummer ungültig "),
@@ -492,9 +599,13 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     QString number = replace ? matchNumber : report.number;
     if (highest == 999 || highest == 9999) {
         const int digits = highest == 999 ? 4 : 5;
+        // The report model is brought up to the reports imported so far before it rewrites them.
+        m_document->modelEntryAll()->select();
         if (!m_document->widenEntryNumbers(digits))
             return fail(replace);
         number = HNXEntryNumber::widened(number, digits);
+        m_highestKnown = false;
+        top = highestReport();
     }
 
     QSqlQuery query(diary);
@@ -562,10 +673,12 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     }
 
     const QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
-    query.prepare(QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (:id, :import_version, %2)")
+    QSqlQuery &entryInsert =
+        statement(QStringLiteral("entry insert"), diary,
+                  QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (:id, :import_version, %2)")
                       .arg(joinedNames(entryColumns, {}), joinedNames(entryColumns, QStringLiteral(":"))));
-    query.bindValue(QStringLiteral(":id"), entryId);
-    query.bindValue(QStringLiteral(":import_version"), creation.toString(kDateTimeFormat));
+    entryInsert.bindValue(QStringLiteral(":id"), entryId);
+    entryInsert.bindValue(QStringLiteral(":import_version"), creation.toString(kDateTimeFormat));
     for (const ColumnInfo &c : entryColumns) {
         QVariant value = substituted(report.record.value(c.name), c);
         if (c.name == QLatin1String("locked") || c.name == QLatin1String("exported_by_app"))
@@ -577,32 +690,36 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         else if (c.name == QLatin1String("creation_date"))
             value =
                 report.creationDate.isValid() ? QVariant(report.creationDate.toString(kDateTimeFormat)) : QVariant();
-        query.bindValue(QLatin1Char(':') + c.name, value);
+        entryInsert.bindValue(QLatin1Char(':') + c.name, value);
     }
-    if (!query.exec())
+    if (!entryInsert.exec())
         return fail(replace);
     if (!replace) {
-        query.prepare(QStringLiteral("UPDATE hnx SET entrycounter = :id WHERE id = 1"));
-        query.bindValue(QStringLiteral(":id"), entryId);
-        if (!query.exec())
+        QSqlQuery &counter = statement(QStringLiteral("entry counter"), diary,
+                                       QStringLiteral("UPDATE hnx SET entrycounter = :id WHERE id = 1"));
+        counter.bindValue(QStringLiteral(":id"), entryId);
+        if (!counter.exec())
             return fail(false);
     }
 
     // Pictures of the report's photos; a shared picture is copied once per photo, the last copy counts.
-    QSqlQuery images(exchange);
-    images.prepare(QStringLiteral(
-        "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
-        "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image JOIN entry_photo ON "
-        "image.id = entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId"));
+    QSqlQuery &images = statement(
+        QStringLiteral("images"), exchange,
+        QStringLiteral(
+            "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
+            "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image JOIN entry_photo ON "
+            "image.id = entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId"));
     images.bindValue(QStringLiteral(":entryId"), report.id);
     if (!images.exec()) {
         reportTableError(QStringLiteral("image"), path, images.lastError().text());
         return fail(false);
     }
-    query.prepare(QStringLiteral(
-        "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
-        "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
-        ":thumbnail_width, :thumbnail_height)"));
+    QSqlQuery &imageInsert = statement(
+        QStringLiteral("image insert"), diary,
+        QStringLiteral(
+            "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+            "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
+            ":thumbnail_width, :thumbnail_height)"));
     while (images.next()) {
         const QStringList names{QStringLiteral("image"),           QStringLiteral("image_ct"),
                                 QStringLiteral("image_width"),     QStringLiteral("image_height"),
@@ -614,13 +731,13 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
                 value = (i == 0 || i == 4)   ? QVariant(QByteArray(""))
                         : (i == 1 || i == 5) ? QVariant(QString(QLatin1String("")))
                                              : value;
-            query.bindValue(QLatin1Char(':') + names[i], value);
+            imageInsert.bindValue(QLatin1Char(':') + names[i], value);
         }
-        if (!query.exec()) {
-            reportTableError(QStringLiteral("image"), path, query.lastError().text());
+        if (!imageInsert.exec()) {
+            reportTableError(QStringLiteral("image"), path, imageInsert.lastError().text());
             return fail(false);
         }
-        m_pictureMap.insert(images.value(0).toInt(), query.lastInsertId().toInt());
+        m_pictureMap.insert(images.value(0).toInt(), imageInsert.lastInsertId().toInt());
     }
 
     int failed = 0;
@@ -632,6 +749,18 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
             return fail(false);
     }
 
+    if (!replace) {
+        const QString chosen = renumbered(report, number, top);
+        if (chosen != number) {
+            query.prepare(QStringLiteral("UPDATE entry SET number = :number WHERE id = :id"));
+            query.bindValue(QStringLiteral(":number"), chosen);
+            query.bindValue(QStringLiteral(":id"), entryId);
+            if (!query.exec())
+                return fail(false);
+            number = chosen;
+        }
+    }
+
     // The replaced report's pictures and dictation go only once everything else stands.
     for (int image : qAsConst(m_picturesToDelete))
         if (!m_document->deleteImage(image))
@@ -641,63 +770,99 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
             return fail(false);
     if (!guard.commit())
         return fail(replace);
+    // The next report is measured against this one too.
+    if (m_highestKnown)
+        m_highest.takes(
+            number, QDate::fromString(report.record.value(QStringLiteral("inspection_date")).toString(), Qt::ISODate));
     *newNumber = number;
     addResult(path, report.number, number, report.userId, false, Imported);
     return entryId;
 }
 
-int HNXReportSynchronisation::importExchangeFiles(const QStringList &paths)
+QString HNXReportSynchronisation::renumbered(const Report &report, const QString &number, const HighestReport &top)
 {
-    int imported = 0;
-    for (const QString &path : paths)
-        if (importExchangeFile(path))
-            ++imported;
-    return imported;
-}
-
-void HNXReportSynchronisation::showSummary()
-{
-    if (m_results.isEmpty())
-        return;
-    bool anyImported = false;
-    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
-        anyImported = anyImported || r->outcome() == Imported;
-    QString text = summary();
-    if (anyImported)
-        text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
-    HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
-    clearResults();
-}
-
-QString HNXReportSynchronisation::summary() const
-{
-    struct Group {
-        int outcome;
-        const char *heading;
-    };
-    static const Group groups[] = {
-        {Imported, QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
-        {NewerVersionImported, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere "
-                                          "Version des Berichts importiert wurde:\n\n")},
-        {ReportLocked,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
-        {AlreadyDeleted,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
-        {DatabaseError, QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
-    };
-    QString text;
-    for (const Group &group : groups) {
-        QString lines;
-        for (const HNXReportSynchronisationResult *r : m_results) {
-            if (r->outcome() != group.outcome)
-                continue;
-            if (group.outcome == Imported && !r->newNumber().isEmpty() && r->newNumber() != r->number())
-                lines += tr("Bericht %1 als Bericht %2 \n").arg(r->number(), r->newNumber());
-            else
-                lines += tr("Bericht %1\n").arg(r->number());
-        }
-        if (!lines.isEmpty())
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr(group.heading) + lines;
+    if (top.value < 0)
+        return number;
+    const int highestValue = top.value;
+    const QChar highestLetter = top.letter;
+    const int value = HNXEntryNumber::numberValue(number);
+    if (value > highestValue)
+        return number;
+    if (value == highestValue) {
+        const QChar letter = HNXEntryNumber::letter(number);
+        if (!letter.isNull() && (highestLetter.isNull() || letter.unicode() > highestLetter.unicode()))
+            return number;
     }
-    return text;
+    const QDate highestDate = top.inspectionDate;
+    const QDate inspection =
+        QDate::fromString(report.record.value(QStringLiteral("inspection_date")).toString(), Qt::ISODate);
+    if (highestDate > inspection)
+        return number;
+
+    const QString proposed = HNXEntryNumber::padded(highestValue + 1, qMax(1, HNXEntryNumber::digitCount(top.number)));
+    const QString proposedNumber = HNXEntryNumber::withDraftMarker(proposed, false);
+    if (m_treatAllTheSame)
+        return m_renumberAnswer ? proposedNumber : number;
+
+    HNXMessageRequest question;
+    question.kind = HNXMessageRequest::Custom;
+    question.parent = hnxMessageParent();
+    question.icon = QMessageBox::Question;
+    question.title = tr("Baubericht-Synchronisation");
+    question.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+                       "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                        .arg(shortenedNumber(number), HNXEntryNumber::numberText(top.number), proposed);
+    question.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Abbrechen")};
+    question.defaultCustomButton = 0;
+    question.escapeCustomButton = 1;
+    question.checkBoxText = tr("Alle weiteren genauso behandeln");
+    bool allTheSame = false;
+    question.checkBoxChecked = &allTheSame;
+    restoreCursor();
+    const int choice = HNXPrompt::message(question);
+    setWaitCursor();
+    m_treatAllTheSame = allTheSame;
+    if (allTheSame)
+        m_renumberAnswer = choice == 0;
+    return choice == 0 ? proposedNumber : number;
+}
+
+QString HNXReportSynchronisation::shortenedNumber(const QString &number)
+{
+    const int digits = HNXEntryNumber::digitCount(number);
+    if (digits <= 0)
+        return QString();
+    if (number.size() <= digits + 1)
+        return number;
+    return number.left(number.at(digits) == QLatin1Char(' ') ? digits : digits + 1);
+}
+
+bool HNXReportSynchronisation::HighestReport::takes(const QString &otherNumber, const QDate &otherDate)
+{
+    const int otherValue = HNXEntryNumber::numberValue(otherNumber);
+    const QChar otherLetter = HNXEntryNumber::letter(otherNumber);
+    // The highest value wins; among equals a letter beats none and a later letter an earlier one.
+    if (otherValue > value || (otherValue == value && !otherLetter.isNull() &&
+                               (letter.isNull() || otherLetter.unicode() > letter.unicode()))) {
+        value = otherValue;
+        letter = otherLetter;
+        number = otherNumber;
+        inspectionDate = otherDate;
+        return true;
+    }
+    return false;
+}
+
+HNXReportSynchronisation::HighestReport HNXReportSynchronisation::highestReport()
+{
+    if (m_highestKnown)
+        return m_highest;
+    m_highest = HighestReport();
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("SELECT number, inspection_date FROM entry")))
+        return m_highest;
+    while (query.next())
+        m_highest.takes(query.value(0).toString(), QDate::fromString(query.value(1).toString(), Qt::ISODate));
+    m_highestKnown = true;
+    return m_highest;
 }

@@ -7,13 +7,17 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class HNXDocument;
 class HNXReportSynchronisationResult;
+class QMessageBox;
 class QSqlQuery;
 
 // Runs the exchange with the mobile app for one command: brings the reports of exchange files
-// (.mfx) into the open diary. Each report is written in a transaction of its own, so a report that
-// fails leaves the diary exactly as it was.
+// (.mfx) into the open diary, and carries the diary and its master-data file (.mdd) to the app.
+// Each report is written in a transaction of its own, so a report that fails leaves the diary
+// exactly as it was. An imported exchange file is removed only when the diary is saved.
 class HNXReportSynchronisation : public QObject
 {
     Q_OBJECT
@@ -27,31 +31,48 @@ public:
         AlreadyDeleted = -5,
     };
 
+    // Outcome of importing one exchange file.
+    enum class ExchangeImportResult { Ok, OpenFailed, MasterDataFailed, Rejected };
+
     explicit HNXReportSynchronisation(HNXDocument *document, QObject *parent = nullptr);
     ~HNXReportSynchronisation() override;
 
-    // Checks and imports one exchange file; false when the file was refused (the user was told).
-    // An imported file is removed when the diary is saved.
-    bool importExchangeFile(const QString &path);
-    // The exchange files of the open diary waiting in a folder, in creation order.
+    // One file the user chose: progress, import, the summary with the choice to save now and to
+    // remove the file. 1 imported, 0 refused by a check, -1 not opened, master data failed, or a
+    // report hit a database error. masterDataChanged turns true when the master data changed and
+    // back to false when the user saved at once.
+    int importExchangeFile(const QString &path, bool *masterDataChanged);
+    // The named files of a folder (names or paths) one after the other, with one summary; a file
+    // that does not open stops the run. Imported files are removed when the diary is saved.
+    int importExchangeFiles(const QString &folder, const QStringList &fileNames, bool *masterDataChanged);
+    // Checks and imports one exchange file and records what happened to its reports. reportTotal
+    // and reportsBefore only feed the progress text.
+    ExchangeImportResult importExchangeDb(const QString &path, int reportTotal = 0, int reportsBefore = 0,
+                                          int *reportsProcessed = nullptr, bool *masterDataChanged = nullptr);
+    // The exchange files of the open diary waiting in a folder, in creation order; files already
+    // imported and waiting for the save are left out.
     QStringList pendingExchangeFiles(const QString &folder) const;
-    // Imports the files one after the other; the number of files imported. The records of the
-    // reports stay for the summary.
-    int importExchangeFiles(const QStringList &paths);
-    // Shows what happened to the reports of the run and forgets the records.
-    void showSummary();
+
+    // Warns about each of the files that is still there (after a save that was to remove them).
+    static void warnAboutRemainingFiles(const QStringList &files);
+
+    // The box that stands while a run works; callers may set its title and text.
+    QMessageBox *progressBox() const { return m_progressBox; }
 
     const QList<HNXReportSynchronisationResult *> &results() const { return m_results; }
     static void deleteResults(QList<HNXReportSynchronisationResult *> &results);
     void clearResults() { deleteResults(m_results); }
-    // The run's summary text, grouped by outcome.
-    QString summary() const;
+    // The run's summary text, grouped by outcome; the file lists only for a run over a folder.
+    QString summary(const QStringList &importedFiles = {}, const QStringList &failedFiles = {}) const;
 
     // The diary an exchange file names must be a plain file name: never a path into another folder.
     static bool isPlainDiaryName(const QString &name);
     // -1 older, 0 equal, 1 newer than the supported format; valid is false for a value that is no
     // "major.minor" pair of numbers.
     static int compareFileVersion(const QString &version, bool *valid);
+
+    // A report number as the user reads it in messages: digits and letter, without what follows.
+    static QString shortenedNumber(const QString &number);
 
     static QString supportedFileVersion() { return QStringLiteral("0.1"); }
 
@@ -61,8 +82,46 @@ public:
     // The exchange file's hnx or company table holds a row.
     static bool hasMasterData(QSqlDatabase db);
 
+    // Exports for the mobile app. target 0: the memory card folder, 1: beside the diary for a USB
+    // transfer; any other value does nothing.
+    void exportDocumentToDevice(int target);
+    void exportMasterDataToDevice(int target);
+    bool copyDocumentToSdCard();
+    bool showDocumentForUsb();
+    bool exportMasterDataToSdCard();
+    bool exportMasterDataToUsb();
+    void exportDocumentByMail();
+    void exportMasterDataByMail();
+    // Writes the master-data file for a mail and opens the mail dialog with it; true when sent.
+    bool sendMasterDataMail(const QString &documentPath);
+    // The folder the memory-card exports start in.
+    static QString sdCardExportFolder();
+
 private:
     struct Report;
+    // The diary's report with the highest number (value -1 when there is none).
+    struct HighestReport {
+        int value = -1;
+        QChar letter;
+        QString number;
+        QDate inspectionDate;
+        // Becomes that report when its number is higher; true then.
+        bool takes(const QString &otherNumber, const QDate &otherDate);
+    };
+    HighestReport highestReport();
+    // A statement prepared once per exchange file and kept until the file is closed.
+    QSqlQuery &statement(const QString &key, const QSqlDatabase &db, const QString &sql);
+    // The question whether a report numbered below the diary's highest report (before this
+    // report came) takes the next number.
+    QString renumbered(const Report &report, const QString &number, const HighestReport &top);
+    // The steps every export command takes before its own: saved, present, registered for the
+    // manual synchronisation. False stops the command.
+    bool prepareExport(bool documentExport, bool byMail);
+    bool writeMasterDataFile(const QString &target);
+    int countReports(const QString &path);
+    void showProgress(const QString &title, const QString &text);
+    void hideProgress();
+
     int importEntry(QSqlDatabase &exchange, const QString &path, const Report &report, const QDateTime &creation,
                     QString *newNumber);
     int nextId(const QString &table);
@@ -82,4 +141,11 @@ private:
     QHash<int, int> m_defectMap;
     QHash<int, int> m_workforceMap;
     QString m_connectionName;
+    QMessageBox *m_progressBox = nullptr;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    HighestReport m_highest;
+    bool m_highestKnown = false;
+    // The renumbering answer that holds for every further report of the run, while set.
+    bool m_renumberAnswer = false;
+    bool m_treatAllTheSame = false;
 };

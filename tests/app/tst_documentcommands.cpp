@@ -573,7 +573,10 @@ private slots:
         w->openFileNamedAtStart("/p/Bau.2024-05-02_07-30-00.mfx", true); // import on a fresh diary
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->filepathWorkingCopy() != before);
-        QVERIFY(prompt.messages().isEmpty()); // the untitled diary was not offered for saving
+        // The untitled diary was not offered for saving; the missing exchange file is reported.
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        prompt.clear();
 
         const QString path = saveNewDiary("Start.mf2", &prompt);
         QVERIFY(w->newDocument());

@@ -1,17 +1,28 @@
 #include "documenttestutil.h"
+#include "dropboxtestutil.h"
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
+#include "mailtestutil.h"
+#include "printtestutil.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
-// The main window's import of exchange files: chosen in the file dialog, or every waiting file of
-// a folder.
+// The main window's side of the exchange with the mobile app: the import of exchange files with
+// the search for their diary, the list of diaries synchronised by hand with its reminder, and the
+// exports of the diary and its master data. The diary Bau.mf2 is open and saved at the start.
 class TestExchangeCommand : public QObject
 {
     Q_OBJECT
@@ -21,9 +32,32 @@ private slots:
     void cleanup();
     void commandImportsChosenFile();
     void folderImportTakesOnlyThisDiarysFiles();
+    void refusesFileWithoutPlainDiaryName_data();
+    void refusesFileWithoutPlainDiaryName();
+    void opensRegisteredDiaryOfExactName();
+    void asksUntilChosenDiaryHasTheName();
+    void buildsNewDiaryFromAppData_data();
+    void buildsNewDiaryFromAppData();
+    void manualListKeepsAbsolutePathsOnce();
+    void reminderAfterSave_data();
+    void reminderAfterSave();
+    void exportsForDevice_data();
+    void exportsForDevice();
+    void exportOntoReadOnlyFolderLeavesNothing_data();
+    void exportOntoReadOnlyFolderLeavesNothing();
+    void newDiaryIsSavedBeforeExport();
+    void dropboxDiaryMovesToManualListOnlyWhenAgreed_data();
+    void dropboxDiaryMovesToManualListOnlyWhenAgreed();
+    void exportsByMail_data();
+    void exportsByMail();
 
 private:
-    QString makeExchangeFile(const QString &name, int id, const QString &number);
+    QString makeExchangeFile(const QString &name, int id, const QString &number,
+                             const QString &database = QStringLiteral("Bau.mf2"));
+    QString diary() const { return m_dir->path() + QStringLiteral("/Bau.mf2"); }
+    // Leaves Bau.mf2 on disk and continues in another diary of another folder.
+    void continueInOtherDiary();
+    QStringList storedManualList() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<HNXMainWindow> m_window;
@@ -38,20 +72,23 @@ void TestExchangeCommand::init()
     g_mainWindow = m_window.get();
     m_document = m_window->currentDocumentObject();
     QVERIFY(doctest::exec(QStringLiteral("DELETE FROM entry")));
-    QCOMPARE(m_document->save(m_dir->path() + QStringLiteral("/Bau.mf2")), 0);
+    QCOMPARE(m_document->save(diary()), 0);
     m_document->modelEntryAll()->select();
+    g_documentModified = false;
     entrytest::flush();
 }
 
 void TestExchangeCommand::cleanup()
 {
+    g_documentModified = false;
     g_mainWindow = nullptr;
     m_window.reset();
     entrytest::flush();
     m_dir.reset();
 }
 
-QString TestExchangeCommand::makeExchangeFile(const QString &name, int id, const QString &number)
+QString TestExchangeCommand::makeExchangeFile(const QString &name, int id, const QString &number,
+                                              const QString &database)
 {
     const QString path = m_dir->path() + QLatin1Char('/') + name;
     QFile schema(hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/exchangeDB_create.sql"));
@@ -59,7 +96,7 @@ QString TestExchangeCommand::makeExchangeFile(const QString &name, int id, const
         return QString();
     const QString sql =
         QString::fromUtf8(schema.readAll()) +
-        QStringLiteral("INSERT INTO meta VALUES ('database', 'Bau.mf2'); INSERT INTO meta VALUES ('fileversion', "
+        QStringLiteral("INSERT INTO meta VALUES ('database', '%3'); INSERT INTO meta VALUES ('fileversion', "
                        "'0.1'); INSERT INTO meta VALUES ('creationDateTime', '2024-05-06T17:45:09');"
                        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
                        "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
@@ -67,10 +104,31 @@ QString TestExchangeCommand::makeExchangeFile(const QString &name, int id, const
                        "print_telephone_notice, user_id, creation_date) VALUES (%1, 0, '%2', '2024-05-0%1', '', '', "
                        "'', '', '', '', '', '', 'vom Handy', '', 0, 0, 0, 'anna', '2024-05-0%1T08:00:00');")
             .arg(id)
-            .arg(number);
+            .arg(number, database);
     int code = -1;
     hnxtest::sqlite3(path, sql, &code);
     return code == 0 ? path : QString();
+}
+
+void TestExchangeCommand::continueInOtherDiary()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("anders")));
+    QCOMPARE(m_document->save(m_dir->path() + QStringLiteral("/anders/Anders.mf2")), 0);
+    g_documentModified = false;
+}
+
+QStringList TestExchangeCommand::storedManualList() const
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("manualSynch"));
+    QStringList paths;
+    const int n = settings.beginReadArray(QStringLiteral("syncFiles"));
+    for (int i = 0; i < n; ++i) {
+        settings.setArrayIndex(i);
+        paths << settings.value(QStringLiteral("filePath")).toString();
+    }
+    settings.endArray();
+    return paths;
 }
 
 void TestExchangeCommand::commandImportsChosenFile()
@@ -79,14 +137,20 @@ void TestExchangeCommand::commandImportsChosenFile()
     QVERIFY(!file.isEmpty());
     ScriptedPrompt prompt;
     prompt.answerFile(file);
-    g_documentModified = false;
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     QCOMPARE(prompt.fileRequests().size(), 1);
-    QVERIFY2(prompt.saw(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001\n")),
+    QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Austausch-Datei wählen"));
+    // The open diary takes the file without a question; the result box saves at once by default.
+    QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY2(prompt.saw(QStringLiteral(
+                 "Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als Bericht 001-anna \n")),
              qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QVERIFY(g_documentModified);
+    QVERIFY(!g_documentModified);
     QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
-    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT progress FROM entry")), QStringLiteral("vom Handy"));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT progress FROM entry")).trimmed(),
+             QStringLiteral("vom Handy"));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
     // Cancelling the dialog does nothing.
     prompt.clear();
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport"))->trigger();
@@ -103,6 +167,439 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
              QStringLiteral("001\n002"));
     QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY(g_documentModified);
+}
+
+void TestExchangeCommand::refusesFileWithoutPlainDiaryName_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << ""
+                           << "Synchronisationsfehler";
+    QTest::newRow("parent folder") << "../Bau.mf2"
+                                   << "Synchronisationsfehler";
+    QTest::newRow("absolute") << "/tmp/Bau.mf2"
+                              << "Synchronisationsfehler";
+    QTest::newRow("no diary suffix") << "Bau.txt"
+                                     << "Synchronisationsfehler";
+    QTest::newRow("no file") << "(missing)"
+                             << "Datenbankfehler";
+}
+
+void TestExchangeCommand::refusesFileWithoutPlainDiaryName()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, title);
+    const QString file = database == QLatin1String("(missing)")
+                             ? m_dir->path() + QStringLiteral("/fehlt.mfx")
+                             : makeExchangeFile(QStringLiteral("x.mfx"), 1, QStringLiteral("001"), database);
+    ScriptedPrompt prompt;
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    m_window->importReportExchangeFile(file);
+    QCOMPARE(prompt.messages().size(), 1);
+    QCOMPARE(prompt.messages().first().title, title);
+    QCOMPARE(m_document->filepath(), diary());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QVERIFY(m_window->manualSynchList().isEmpty());
+}
+
+void TestExchangeCommand::opensRegisteredDiaryOfExactName()
+{
+    continueInOtherDiary();
+    // A diary whose name merely ends alike comes first in the list and must not be taken.
+    QVERIFY(m_window->addToManualSynchList(m_dir->path() + QStringLiteral("/NeuBau.mf2")));
+    QVERIFY(m_window->addToManualSynchList(diary()));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
+    ScriptedPrompt prompt;
+    prompt.answer(0); // "Datei öffnen"
+    m_window->importReportExchangeFile(file);
+    QVERIFY2(prompt.messages().size() >= 2, qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(prompt.messages().first().text,
+             QStringLiteral("Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.\nSoll die Merkfolio-Datei "
+                            "jetzt geöffnet werden, um die Austauschdatei zu importieren?")
+                 .arg(diary()));
+    QCOMPARE(m_document->filepath(), diary());
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+}
+
+void TestExchangeCommand::asksUntilChosenDiaryHasTheName()
+{
+    continueInOtherDiary();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
+    ScriptedPrompt prompt;
+    prompt.answer(0);               // "Vorhandenes Merkfolio auswählen"
+    prompt.answer(QMessageBox::Ok); // choose again
+    prompt.answerFile(m_dir->path() + QStringLiteral("/bau.mf2"));
+    prompt.answerFile(diary());
+    m_window->importReportExchangeFile(file);
+    QCOMPARE(prompt.messages().first().customButtons,
+             (QStringList{QStringLiteral("Vorhandenes Merkfolio auswählen"),
+                          QStringLiteral("Neues Merkfolio von App importieren")}));
+    QVERIFY(prompt.saw(QStringLiteral("Sie müssen eine Datei mit dem Namen Bau.mf2 auswählen.\nDatei erneut "
+                                      "auswählen?\n")));
+    QCOMPARE(prompt.fileRequests().size(), 2);
+    QCOMPARE(m_document->filepath(), diary());
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    QCOMPARE(storedManualList(), QStringList{diary()});
+}
+
+void TestExchangeCommand::buildsNewDiaryFromAppData_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("otherFolder");
+    QTest::addColumn<bool>("imported");
+    // Answers after "Neues Merkfolio von App importieren" and the notice on the folder dialog.
+    QTest::newRow("replace the file") << QList<int>{0} << false << true;
+    QTest::newRow("another folder") << QList<int>{1} << true << true;
+    QTest::newRow("cancel") << QList<int>{2} << false << false;
+}
+
+void TestExchangeCommand::buildsNewDiaryFromAppData()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, otherFolder);
+    QFETCH(bool, imported);
+    QVERIFY(doctest::exec(QStringLiteral("UPDATE hnx SET name = 'alt'")));
+    QCOMPARE(m_document->save(QString()), 0);
+    continueInOtherDiary();
+    const QString oldContent = hnxtest::sqlite3(diary(), QStringLiteral(".dump"));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
+    const QString newFolder = m_dir->path() + QStringLiteral("/neu");
+    QVERIFY(QDir().mkpath(newFolder));
+    ScriptedPrompt prompt;
+    prompt.answer(1);               // "Neues Merkfolio von App importieren"
+    prompt.answer(QMessageBox::Ok); // the notice before the folder dialog
+    for (int a : answers)
+        prompt.answer(a);
+    prompt.answerFile(m_dir->path());
+    prompt.answerFile(newFolder);
+    m_window->importReportExchangeFile(file);
+    QVERIFY(prompt.saw(QStringLiteral("Die Datei Bau.mf2 existiert bereits in dem gewählten Ordner.\n")));
+
+    const QString target = otherFolder ? newFolder + QStringLiteral("/Bau.mf2") : diary();
+    if (!imported) {
+        QVERIFY(m_document->isNew());
+        QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral(".dump")), oldContent);
+        QVERIFY(m_window->manualSynchList().isEmpty());
+        return;
+    }
+    QCOMPARE(m_document->filepath(), target);
+    // Only the app's report, none of a new diary's own reports and persons.
+    QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 1")).trimmed(),
+             QStringLiteral("0"));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral(".dump")) == oldContent, otherFolder);
+    QCOMPARE(m_window->manualSynchList(), QStringList{target});
+}
+
+void TestExchangeCommand::manualListKeepsAbsolutePathsOnce()
+{
+    const QString other = m_dir->path() + QStringLiteral("/bau.mf2");
+    QFile(diary()).copy(other);
+    const QString gone = m_dir->path() + QStringLiteral("/Weg.mf2");
+    ScriptedPrompt prompt;
+    QVERIFY(m_window->addToManualSynchList(gone));
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_window->addToManualSynchList(QStringLiteral("Bau.mf2")));
+    QVERIFY(m_window->addToManualSynchList(diary()));
+    QVERIFY(m_window->addToManualSynchList(other));
+    QVERIFY(prompt.messages().isEmpty());
+    const QStringList expected{gone, diary(), other};
+    QCOMPARE(m_window->manualSynchList(), expected);
+    QCOMPARE(storedManualList(), expected);
+    QVERIFY(m_window->isInManualSynchList(QStringLiteral("./Bau.mf2")));
+
+    // A new window reads the list; a diary that is gone is left out until the list is written.
+    g_mainWindow = nullptr;
+    m_window.reset();
+    m_window = std::make_unique<HNXMainWindow>();
+    g_mainWindow = m_window.get();
+    m_document = m_window->currentDocumentObject();
+    QCOMPARE(m_window->manualSynchList(), (QStringList{diary(), other}));
+    QCOMPARE(storedManualList(), expected);
+    m_window->removeFromManualSynchList(other);
+    QCOMPARE(storedManualList(), QStringList{diary()});
+}
+
+void TestExchangeCommand::reminderAfterSave_data()
+{
+    QTest::addColumn<bool>("reportsLocked");
+    QTest::addColumn<bool>("companyOrder");
+    QTest::addColumn<bool>("companies");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("switchOff");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("reports finished, cancelled")
+        << true << false << false << 3 << false << "Es wurden Berichte abgeschlossen.\nDa das Abschließen" << false;
+    QTest::newRow("company order, cancelled and switched off")
+        << false << true << false << 3 << true << "Die Reihenfolge der Firmen in der Firmenliste wurde geändert.\n"
+        << false;
+    QTest::newRow("both with companies, exported to the card")
+        << true << true << true << 1 << false << "Die Stammdaten des Dokuments wurden geändert.\n"
+        << true;
+}
+
+void TestExchangeCommand::reminderAfterSave()
+{
+    QFETCH(bool, reportsLocked);
+    QFETCH(bool, companyOrder);
+    QFETCH(bool, companies);
+    QFETCH(int, button);
+    QFETCH(bool, switchOff);
+    QFETCH(QString, text);
+    QFETCH(bool, cleared);
+    ScriptedPrompt prompt;
+    // Not on the list: no reminder.
+    m_document->masterDataChanged.companiesEdited = true;
+    QCOMPARE(m_window->saveDocument(false, true), 0);
+    QVERIFY(prompt.messages().isEmpty());
+
+    QVERIFY(m_window->addToManualSynchList(diary()));
+    m_document->resetMasterDataChanged();
+    m_document->masterDataChanged.reportsLocked = reportsLocked;
+    m_document->masterDataChanged.companyOrderChanged = companyOrder;
+    m_document->masterDataChanged.companiesEdited = companies;
+    const QString card = m_dir->path() + QStringLiteral("/karte/Bau.mdd");
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/karte")));
+    prompt.answer(button, switchOff);
+    prompt.answerFile(card);
+    QCOMPARE(m_window->saveDocument(false, true), 0);
+    QVERIFY(!prompt.messages().isEmpty());
+    const HNXMessageRequest &box = prompt.messages().first();
+    QCOMPARE(box.title, QStringLiteral("Synchronisation"));
+    QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+    QCOMPARE(box.checkBoxText, QStringLiteral("manuelle Synchronisation für dieses Dokument ausschalten"));
+    QCOMPARE(m_window->isInManualSynchList(diary()), !switchOff);
+    QCOMPARE(m_document->masterDataChanged.any(), !cleared);
+    QCOMPARE(QFile::exists(card), button == 1);
+    if (button == 1)
+        QCOMPARE(hnxtest::sqlite3(card, QStringLiteral("SELECT value FROM meta ORDER BY key")).trimmed(),
+                 QStringLiteral("Bau.mf2\n0.1"));
+}
+
+void TestExchangeCommand::exportsForDevice_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("diary to the card") << "actionExportDatabaseBySdCard"
+                                       << "karte/Bau.mf2" << true
+                                       << "Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.";
+    QTest::newRow("diary for USB") << "actionExportDatabaseByUSB"
+                                   << "Bau.mf2" << false
+                                   << "Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei "
+                                      "Bau.mf2 auf das Gerät.";
+    QTest::newRow("master data to the card")
+        << "actionExportMasterDataBySdCard"
+        << "karte/Bau.mdd" << true << "Der Stammdaten-Export wurde erfolgreich durchgeführt.";
+    QTest::newRow("master data for USB") << "actionExportMasterDataByUSB"
+                                         << "Bau.mdd" << false
+                                         << "Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie "
+                                            "die Datei Bau.mdd auf das Gerät.";
+}
+
+void TestExchangeCommand::exportsForDevice()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(bool, chosen);
+    QFETCH(QString, message);
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date) VALUES (30, 1, '001', '2024-05-01', '', '', '', '', '', '', '', '', 'neu', '', 0, 0, 0, 0, "
+        "'anna', '2024-05-01T08:00:00')")));
+    g_documentModified = true;
+    m_document->masterDataChanged.reportsLocked = true;
+    const QString target = m_dir->path() + QLatin1Char('/') + file;
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/karte")));
+    // An older file at the target is replaced.
+    QFile old(target);
+    if (chosen) {
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+    }
+    ScriptedPrompt prompt;
+    RecordingDesktop desktop;
+    prompt.answerFile(target);
+    // The master-data commands are hidden in the menu; their slots still serve.
+    QAction *command = m_window->findChild<QAction *>(action);
+    QVERIFY(command);
+    if (command->isVisible())
+        command->trigger();
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_triggered").arg(action))));
+
+    QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(prompt.fileRequests().size(), chosen ? 1 : 0);
+    if (chosen) {
+        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Export-Ordner wählen"));
+        QCOMPARE(HNXSettingKeys::sdCardExportDir.toString(), m_dir->path() + QStringLiteral("/karte"));
+    } else {
+        QCOMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().path, target);
+    }
+    // Saved first, then carried: the exported file holds the report.
+    const QString sql = file.endsWith(QLatin1String(".mdd")) ? QStringLiteral("SELECT user_id FROM locked_reports")
+                                                             : QStringLiteral("SELECT user_id FROM entry");
+    QCOMPARE(hnxtest::sqlite3(target, sql).trimmed(), QStringLiteral("anna"));
+    QVERIFY(!g_documentModified);
+    QVERIFY(!m_document->masterDataChanged.any());
+    QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
+}
+
+void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("diary") << "actionExportDatabaseBySdCard"
+                           << "Bau.mf2";
+    QTest::newRow("master data") << "actionExportMasterDataBySdCard"
+                                 << "Bau.mdd";
+}
+
+void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    const QString folder = m_dir->path() + QStringLiteral("/karte");
+    QVERIFY(QDir().mkpath(folder));
+    QFile old(folder + QLatin1Char('/') + file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
+        QSKIP("no way to make a folder read-only here");
+    m_document->masterDataChanged.companiesEdited = true;
+    ScriptedPrompt prompt;
+    prompt.answerFile(old.fileName());
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_triggered").arg(action))));
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QVERIFY(!prompt.messages().isEmpty());
+    QCOMPARE(prompt.messages().last().kind, HNXMessageRequest::Critical);
+    QCOMPARE(left, QStringList{file});
+    QFile kept(old.fileName());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("alt"));
+    QVERIFY(m_document->masterDataChanged.any());
+}
+
+void TestExchangeCommand::newDiaryIsSavedBeforeExport()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(m_window->newDocument());
+    // Declined: nothing happens.
+    prompt.answer(QMessageBox::Cancel);
+    m_window->findChild<QAction *>(QStringLiteral("actionExportDatabaseByUSB"))->trigger();
+    QCOMPARE(prompt.messages().size(), 1);
+    QCOMPARE(prompt.messages().first().title, QStringLiteral("Neues Merkfolio"));
+    QVERIFY(m_document->isNew());
+
+    prompt.clear();
+    RecordingDesktop desktop;
+    const QString saved = m_dir->path() + QStringLiteral("/Neu.mf2");
+    prompt.answer(QMessageBox::Save);
+    prompt.answerFile(saved);
+    m_window->findChild<QAction *>(QStringLiteral("actionExportDatabaseByUSB"))->trigger();
+    QCOMPARE(m_document->filepath(), saved);
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(desktop.requests.size(), 1);
+    QCOMPARE(m_window->manualSynchList(), QStringList{saved});
+    QCOMPARE(HNXSettingKeys::recentFileList.toStringList().value(0), saved);
+}
+
+void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("agreed") << int(QMessageBox::Yes);
+    QTest::newRow("declined") << int(QMessageBox::No);
+}
+
+void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed()
+{
+    QFETCH(int, answer);
+    dropboxtest::DropboxSetup box;
+    {
+        dropboxtest::Prompt quiet;
+        QVERIFY(m_window->enableDropboxSync(true));
+    }
+    QVERIFY(m_window->isInSyncFileList(diary()));
+    ScriptedPrompt prompt;
+    prompt.answer(answer);
+    const bool agreed = answer == QMessageBox::Yes;
+    QCOMPARE(m_window->addToManualSynchList(diary()), agreed);
+    QCOMPARE(prompt.messages().first().title, QStringLiteral("manuelle Synchronisation"));
+    QVERIFY(prompt.messages().first().text.startsWith(
+        QStringLiteral("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.").arg(diary())));
+    QCOMPARE(m_window->isInSyncFileList(diary()), !agreed);
+    QCOMPARE(m_window->isInManualSynchList(diary()), agreed);
+    QCOMPARE(storedManualList(), agreed ? QStringList{diary()} : QStringList());
+    if (agreed) {
+        QVERIFY(m_window->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->isEnabled());
+        QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled());
+    }
+}
+
+void TestExchangeCommand::exportsByMail_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<QString>("attached");
+    QTest::newRow("diary") << "actionExportDatabaseByEmail" << true << "Bau.mf2";
+    QTest::newRow("master data") << "actionExportMasterDataByEmail" << true << "Bau.mdd";
+    QTest::newRow("master data, mail cancelled") << "actionExportMasterDataByEmail" << false << "Bau.mdd";
+}
+
+void TestExchangeCommand::exportsByMail()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, send);
+    QFETCH(QString, attached);
+    FakeMailLauncher mailer;
+    ScriptedPrompt prompt;
+    m_document->masterDataChanged.companiesEdited = true;
+    bool shown = false;
+    printtest::onNextDialog<HNXSynchronisationMailDialog>([&shown, send](HNXSynchronisationMailDialog *dialog) {
+        shown = true;
+        if (!send)
+            return;
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditRecipients")),
+                         QStringLiteral("bauleiter@example.com"));
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pushButtonSend")), Qt::LeftButton);
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_triggered").arg(action))));
+    QVERIFY(shown);
+    QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
+    QCOMPARE(m_document->masterDataChanged.any(), !send);
+    QCOMPARE(mailer.runs().size(), send ? 1 : 0);
+    if (!send)
+        return;
+    const QStringList attachments = mailer.values(QStringLiteral("--attach"));
+    QCOMPARE(attachments.size(), 1);
+    const QString file = attachments.first();
+    QCOMPARE(QFileInfo(file).fileName(), attached);
+    if (attached.endsWith(QLatin1String(".mdd"))) {
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("SELECT value FROM meta WHERE key = 'database'")).trimmed(),
+                 QStringLiteral("Bau.mf2"));
+        // Written in a folder of its own, not under a fixed name in the shared temporary folder,
+        // and gone with the next save.
+        const QStringList written =
+            m_document->filesToRemoveOnSaveList().filter(QRegularExpression(QStringLiteral("\\.mdd$")));
+        QCOMPARE(written.size(), 1);
+        QVERIFY(QFileInfo(written.first()).absolutePath() != QDir::tempPath());
+        QCOMPARE(m_window->saveDocument(false, true), 0);
+        QVERIFY(!QFile::exists(written.first()));
+        QDir().rmdir(QFileInfo(written.first()).absolutePath());
+    } else {
+        QFile sent(file), original(diary());
+        QVERIFY(sent.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(sent.readAll(), original.readAll());
+    }
 }
 
 HNX_TEST_MAIN(TestExchangeCommand)

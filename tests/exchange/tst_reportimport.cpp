@@ -6,6 +6,7 @@
 #include "hnxtest.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -28,7 +29,16 @@ private slots:
     void failedReportLeavesDiaryAsItWas();
     void widensBeforeReplacing();
     void turnsAwayOlderAndLockedAndDeleted();
-    void removesFileOnlyOnSave();
+    void chosenFileEndsWithSaveChoice_data();
+    void chosenFileEndsWithSaveChoice();
+    void fileThatCannotGoIsReported();
+    void folderRunStopsAtFileThatDoesNotOpen();
+    void asksToRenumber_data();
+    void asksToRenumber();
+    void renumberingAnswerHoldsForTheRun_data();
+    void renumberingAnswerHoldsForTheRun();
+    void summaryShortensNumbers_data();
+    void summaryShortensNumbers();
     void findsPendingFilesByExactName();
     void refusesCorruptAndMissingFiles();
     void takesOverMasterData();
@@ -137,7 +147,7 @@ void TestReportImport::importsReportWithItsRows()
     QVERIFY(!file.isEmpty());
 
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().size(), 1);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
 
@@ -232,10 +242,17 @@ void TestReportImport::refusesFile()
     QVERIFY(!file.isEmpty());
     const QString before = dump();
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(!sync.importExchangeFile(file));
+    bool masterDataChanged = false;
+    g_documentModified = false;
+    // The run over the one chosen file: no result box, nothing to save, the file stays.
+    QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), 0);
     QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QVERIFY(!prompt.saw(QStringLiteral("Ergebnis der Synchronisation")));
+    QCOMPARE(prompt.messages().size(), 1);
     QCOMPARE(dump(), before);
+    QVERIFY(!g_documentModified);
     QVERIFY(!m_document->filesToRemoveOnSaveList().contains(file));
+    QVERIFY(QFile::exists(file));
 }
 
 void TestReportImport::replacesMatchingReport()
@@ -268,7 +285,7 @@ void TestReportImport::replacesMatchingReport()
                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")) +
                                               QStringLiteral("INSERT INTO entry_concern VALUES (1, 2, 'neu', 0, 1);"));
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().size(), 1);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
     QCOMPARE(sync.results().first()->newNumber(), QStringLiteral("003"));
@@ -333,7 +350,7 @@ void TestReportImport::failedReportLeavesDiaryAsItWas()
 
     const QString before = dump();
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().size(), 1);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::DatabaseError));
     QCOMPARE(dump(), before);
@@ -357,7 +374,7 @@ void TestReportImport::widensBeforeReplacing()
                                           reportRow(1, QStringLiteral("999"), QStringLiteral("2024-05-01"),
                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, number, progress FROM entry ORDER BY id")),
              QStringLiteral("30|0999|Fortschritt\n31|0012|x"));
@@ -388,7 +405,7 @@ void TestReportImport::turnsAwayOlderAndLockedAndDeleted()
                                        QStringLiteral("2024-05-05T08:00:00"), 0, 1));
     const QString before = dump();
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QList<int> outcomes;
     for (auto *r : sync.results())
         outcomes << r->outcome();
@@ -400,22 +417,259 @@ void TestReportImport::turnsAwayOlderAndLockedAndDeleted()
     sync.clearResults();
 }
 
-void TestReportImport::removesFileOnlyOnSave()
+void TestReportImport::chosenFileEndsWithSaveChoice_data()
 {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("save now, remove the file") << 0 << true;
+    QTest::newRow("save now, keep the file") << 0 << false;
+    QTest::newRow("save later, remove the file") << 1 << true;
+    QTest::newRow("save later, keep the file") << 1 << false;
+}
+
+void TestReportImport::chosenFileEndsWithSaveChoice()
+{
+    QFETCH(int, button);
+    QFETCH(bool, remove);
     ScriptedPrompt prompt;
+    prompt.answer(button, remove);
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
                                           reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    const QString diary = m_dir->path() + QStringLiteral("/Bau.mf2");
+    g_documentModified = false;
+    bool masterDataChanged = false;
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
-    sync.clearResults();
+    QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), 1);
+    QVERIFY(sync.results().isEmpty());
+
+    QCOMPARE(prompt.messages().size(), 1);
+    const HNXMessageRequest &box = prompt.messages().first();
+    QCOMPARE(box.title, QStringLiteral("Ergebnis der Synchronisation"));
+    QCOMPARE(box.text, QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als "
+                                      "Bericht 001-anna \n\n\nNach dem Import von Berichten sollte das Merkfolio "
+                                      "gespeichert werden.\n"));
+    QCOMPARE(box.customButtons, (QStringList{QStringLiteral("Jetzt speichern"), QStringLiteral("Später speichern")}));
+    QCOMPARE(box.checkBoxText, QStringLiteral("Importierte Austauschdatei Bau.2024-05-06T17-45-09.mfx löschen"));
+
+    const bool savedNow = button == 0;
+    QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number FROM entry")).trimmed(),
+             savedNow ? QStringLiteral("001") : QString());
+    QCOMPARE(g_documentModified, !savedNow);
+    // The file goes only with a save that keeps its reports.
+    QCOMPARE(QFile::exists(file), !(savedNow && remove));
+    if (!savedNow) {
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(QFile::exists(file), !remove);
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    }
+    g_documentModified = false;
+}
+
+void TestReportImport::fileThatCannotGoIsReported()
+{
+    ScriptedPrompt prompt;
+    prompt.answer(0, true);
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
+        QSKIP("no way to make a file undeletable here");
+    bool masterDataChanged = false;
+    HNXReportSynchronisation sync(m_document.get());
+    const int result = sync.importExchangeFile(file, &masterDataChanged);
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+    QCOMPARE(result, 1);
     QVERIFY(QFile::exists(file));
-    QVERIFY(m_document->filesToRemoveOnSaveList().contains(file));
-    QCOMPARE(m_document->save(QString()), 0);
-    QVERIFY(!QFile::exists(file));
+    QVERIFY2(prompt.saw(QStringLiteral("Die Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie "
+                                       "diese Datei manuell.")
+                            .arg(file)),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(hnxtest::sqlite3(m_dir->path() + QStringLiteral("/Bau.mf2"), QStringLiteral("SELECT number FROM entry"))
                  .trimmed(),
              QStringLiteral("001"));
+    g_documentModified = false;
+}
+
+void TestReportImport::folderRunStopsAtFileThatDoesNotOpen()
+{
+    ScriptedPrompt prompt;
+    const QString first = makeExchangeFile(QStringLiteral("Bau.2024-05-05T17-45-09.mfx"),
+                                           reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    const QString third =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-07T17-45-09.mfx"),
+                         reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-03"), QStringLiteral("anna"),
+                                   QStringLiteral("2024-05-03T08:00:00")),
+                         QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-07T17:45:09"));
+    const QStringList names{QStringLiteral("Bau.2024-05-05T17-45-09.mfx"),
+                            QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                            QStringLiteral("Bau.2024-05-07T17-45-09.mfx")};
+    bool masterDataChanged = false;
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeFiles(m_dir->path(), names, &masterDataChanged), 1);
+    QStringList titles;
+    for (const HNXMessageRequest &m : prompt.messages())
+        titles << m.title;
+    QCOMPARE(titles, (QStringList{QStringLiteral("Datenbankfehler"), QStringLiteral("Synchronisationsfehler"),
+                                  QStringLiteral("Ergebnis der Synchronisation")}));
+    QCOMPARE(prompt.messages().last().text,
+             QStringLiteral("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n"
+                            "Folgende Austauschdateien wurden importiert:\n\nBau.2024-05-05T17-45-09.mfx\n\n\n"
+                            "Folgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n"
+                            "Bau.2024-05-06T17-45-09.mfx\nBau.2024-05-07T17-45-09.mfx\n\n\n"
+                            "Folgende Bauberichte wurden erfolgreich importiert:\n\n"
+                            "Bericht 001-anna als Bericht 001-anna \n\n"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry")), QStringLiteral("001"));
+    // The imported file waits for the save; the one never opened stays and is offered again.
+    QCOMPARE(m_document->filesToRemoveOnSaveList(), QStringList{first});
+    QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), QStringList{third});
+    QCOMPARE(m_document->save(QString()), 0);
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(QFile::exists(third));
+}
+
+void TestReportImport::asksToRenumber_data()
+{
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<QString>("imported");
+    QTest::addColumn<QString>("inspected");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("number");
+    const QString ask = QStringLiteral("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+                                       "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt "
+                                       "werden?");
+    QTest::newRow("below, a day later, renamed")
+        << "012"
+        << "7"
+        << "2024-05-04" << 0 << ask.arg(QStringLiteral("7"), QStringLiteral("012"), QStringLiteral("013"))
+        << "013 (Entwurf)";
+    QTest::newRow("below, a day later, kept")
+        << "012"
+        << "007 (Entwurf)"
+        << "2024-05-04" << 1 << ask.arg(QStringLiteral("007"), QStringLiteral("012"), QStringLiteral("013"))
+        << "007 (Entwurf)";
+    QTest::newRow("below, same day") << "012"
+                                     << "7"
+                                     << "2024-05-03" << 0
+                                     << ask.arg(QStringLiteral("7"), QStringLiteral("012"), QStringLiteral("013"))
+                                     << "013 (Entwurf)";
+    QTest::newRow("below, a day earlier") << "012"
+                                          << "7"
+                                          << "2024-05-02" << -1 << QString() << "7";
+    QTest::newRow("above") << "012"
+                           << "013"
+                           << "2024-05-04" << -1 << QString() << "013";
+    QTest::newRow("same number with a letter") << "012"
+                                               << "012a"
+                                               << "2024-05-04" << -1 << QString() << "012a";
+    QTest::newRow("letter below the highest's")
+        << "012b"
+        << "012a"
+        << "2024-05-04" << 0 << ask.arg(QStringLiteral("012a"), QStringLiteral("012b"), QStringLiteral("013"))
+        << "013 (Entwurf)";
+    QTest::newRow("at the widening") << "999"
+                                     << "5"
+                                     << "2024-05-04" << 0
+                                     << ask.arg(QStringLiteral("0005"), QStringLiteral("0999"), QStringLiteral("1000"))
+                                     << "1000 (Entwurf)";
+}
+
+void TestReportImport::asksToRenumber()
+{
+    QFETCH(QString, highest);
+    QFETCH(QString, imported);
+    QFETCH(QString, inspected);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, number);
+    ScriptedPrompt prompt;
+    if (answer >= 0)
+        prompt.answer(answer);
+    QVERIFY(doctest::exec(
+        QStringLiteral(
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+            "env_time, "
+            "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+            "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id) VALUES (30, 1, "
+            "'%1', "
+            "'2024-05-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0)")
+            .arg(highest)));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, imported, inspected, QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QStringList questions;
+    for (const HNXMessageRequest &m : prompt.messages())
+        if (m.title == QLatin1String("Baubericht-Synchronisation"))
+            questions << m.text;
+    QCOMPARE(questions, question.isNull() ? QStringList() : QStringList{question});
+    if (!question.isNull()) {
+        const HNXMessageRequest &m = prompt.messages().last();
+        QCOMPARE(m.customButtons, (QStringList{QStringLiteral("Baubericht umbenennen"), QStringLiteral("Abbrechen")}));
+        QCOMPARE(m.checkBoxText, QStringLiteral("Alle weiteren genauso behandeln"));
+    }
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry WHERE id <> 30")), number);
+    QCOMPARE(sync.results().first()->newNumber(), number);
+    sync.clearResults();
+}
+
+void TestReportImport::renumberingAnswerHoldsForTheRun_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("numbers");
+    QTest::newRow("renamed, all the same") << 0 << "012\n013 (Entwurf)\n014 (Entwurf)";
+    QTest::newRow("kept, all the same") << 1 << "012\n003\n004";
+}
+
+void TestReportImport::renumberingAnswerHoldsForTheRun()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, numbers);
+    ScriptedPrompt prompt;
+    prompt.answer(answer, true);
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id) VALUES (30, 1, "
+        "'012', '2024-05-03', '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0)")));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-04"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")) +
+                                              reportRow(2, QStringLiteral("004"), QStringLiteral("2024-05-05"),
+                                                        QStringLiteral("anna"), QStringLiteral("2024-05-02T08:00:00")));
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(prompt.messages().size(), 1);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY inspection_date")), numbers);
+    sync.clearResults();
+}
+
+void TestReportImport::summaryShortensNumbers_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("five digits") << "01234"
+                                 << "01234";
+    QTest::newRow("digits and a marker") << "01234 (Entwurf)"
+                                         << "01234";
+    QTest::newRow("digits, letter and more") << "01234b (Entwurf)"
+                                             << "01234b";
+    QTest::newRow("digits and letter") << "012a"
+                                       << "012a";
+    QTest::newRow("no digit") << "x12"
+                              << "";
+}
+
+void TestReportImport::summaryShortensNumbers()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, shown);
+    QCOMPARE(HNXReportSynchronisation::shortenedNumber(number), shown);
 }
 
 void TestReportImport::findsPendingFilesByExactName()
@@ -445,8 +699,8 @@ void TestReportImport::refusesCorruptAndMissingFiles()
     const QString missing = m_dir->path() + QStringLiteral("/Bau.2024-05-07T17-45-09.mfx");
     const QString before = dump();
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(!sync.importExchangeFile(corrupt));
-    QVERIFY(!sync.importExchangeFile(missing));
+    QVERIFY(sync.importExchangeDb(corrupt) != HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY(sync.importExchangeDb(missing) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(prompt.messages().size(), 2);
     QVERIFY(!QFile::exists(missing));
     QCOMPARE(QFileInfo(corrupt).size(), 4096);
@@ -478,7 +732,7 @@ void TestReportImport::takesOverMasterData()
                                               reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
                                                         QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(sync.importExchangeFile(file));
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT name, headline_left, headline_center FROM hnx")),
              QStringLiteral("Neubau Schule|links|"));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, category, firstname FROM company ORDER BY id")),
@@ -497,7 +751,7 @@ void TestReportImport::takesOverMasterData()
         QStringLiteral("Bau.2024-05-07T17-45-09.mfx"),
         kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) + companyRow(80, 0, QStringLiteral("ohne Liste")),
         QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-07T17:45:09"));
-    QVERIFY(sync.importExchangeFile(later));
+    QCOMPARE(sync.importExchangeDb(later), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(
         doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
         QStringLiteral("80"));
@@ -539,7 +793,7 @@ void TestReportImport::refusedOrFailedMasterDataChangeNothing()
                                                  QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
     const QString before = dump();
     HNXReportSynchronisation sync(m_document.get());
-    QVERIFY(!sync.importExchangeFile(file));
+    QVERIFY(sync.importExchangeDb(file) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(dump(), before);
     QVERIFY(sync.results().isEmpty());

@@ -1,0 +1,170 @@
+// The import of an exchange file from the mobile app against its natural lower bound: the same
+// rows copied by the sqlite3 program with ATTACH and INSERT ... SELECT in one transaction. The
+// exchange file is written by sqlite3 from the exchange schema: reports with every day's texts
+// and two small photos each. Prints both times and, last, the ratio.
+//
+//   bench_exchange [reports (300)] [photos per report (2)]
+
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
+#include "hnxprompt.h"
+#include "hnxreportsynchronisation.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace
+{
+bool sqlite3(const QString &file, const QString &sql)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), file});
+    process.write(sql.toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "bench_exchange: sqlite3 failed on %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+QString schema()
+{
+    QFile file(QStringLiteral(":/HNXDatabase/Resources/exchangeDB_create.sql"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Reports numbered 1..reports on consecutive days, each with its photos of small pictures.
+QString exchangeRows(int reports, int photos)
+{
+    return QStringLiteral(
+               "INSERT INTO meta VALUES ('database', 'Bau.mf2'), ('fileversion', '0.1'), "
+               "('creationDateTime', '2024-05-06T17:45:09');"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+               "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+               "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+               "deficiencies, tests, interventions, special_incidents, construction_material_sample, notice, "
+               "print_notice, print_telephone_notice, progress_audio_id, user_id, creation_date, exported_by_app) "
+               "SELECT i, 0, printf('%03d', i), date('2024-01-01', '+' || i || ' days'), '07:00', '16:00', "
+               "'08:00', 'sonnig', 'trocken', '', '18', '40', 'Mauerwerk im ' || i || '. Abschnitt fertig', "
+               "'Riss in Wand ' || i, '', '', '', 0, 'Baustelle aufgeräumt', 0, 0, 0, 'anna', "
+               "strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01', '+' || i || ' days'), 1 FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * %2) "
+               "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+               "thumbnail_width, thumbnail_height) SELECT i, randomblob(6000), 'image/jpeg', 320, 240, "
+               "randomblob(800), 'image/jpeg', 80, 60 FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * %2) "
+               "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, company_id, caption, comment, "
+               "date, relation_id) SELECT i, (i - 1) / %2 + 1, (i - 1) % %2 + 1, 1, i, 0, 'Foto ' || i, '', "
+               "'2024-05-06', 0 FROM n;")
+        .arg(reports)
+        .arg(photos);
+}
+
+// The columns of an exchange table, as the lower bound copies them.
+QString columnsOf(const QString &file, const QString &table)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("BENCH_COLUMNS"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+            while (query.next())
+                names << query.value(1).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("BENCH_COLUMNS"));
+    return names.join(QStringLiteral(", "));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Nobody answers the result or any other box: it is printed and taken as closed.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        if (r.kind != HNXMessageRequest::Notice)
+            std::fprintf(stderr, "bench_exchange: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
+    const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
+    const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2;
+    if (reports < 1 || photos < 0) {
+        std::fprintf(stderr, "bench_exchange: reports must be positive, photos not negative\n");
+        return 1;
+    }
+
+    QTemporaryDir dir;
+    const QString diary = dir.path() + QStringLiteral("/Bau.mf2");
+    const QString exchange = dir.path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
+    const QString boundCopy = dir.path() + QStringLiteral("/Kopie.mf2");
+    if (!sqlite3(exchange, schema() + exchangeRows(reports, photos)))
+        return 1;
+
+    HNXDocument document;
+    if (!document.create()) {
+        std::fprintf(stderr, "bench_exchange: no diary could be made\n");
+        return 1;
+    }
+    QSqlQuery(HNXDocument::database()).exec(QStringLiteral("DELETE FROM entry"));
+    if (document.save(diary) != 0 || !QFile::copy(diary, boundCopy))
+        return 1;
+    document.modelEntryAll()->select();
+
+    // 1. The program's import of the file into the open diary.
+    QElapsedTimer timer;
+    timer.start();
+    {
+        HNXReportSynchronisation sync(&document);
+        if (sync.importExchangeDb(exchange) != HNXReportSynchronisation::ExchangeImportResult::Ok) {
+            std::fprintf(stderr, "bench_exchange: the import failed\n");
+            return 1;
+        }
+        sync.clearResults();
+    }
+    const qint64 importMs = timer.elapsed();
+    QSqlQuery check(HNXDocument::database());
+    check.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM entry), (SELECT COUNT(*) FROM entry_photo)"));
+    check.next();
+    if (check.value(0).toInt() != reports || check.value(1).toInt() != reports * photos) {
+        std::fprintf(stderr, "bench_exchange: the import brought %d reports and %d photos\n", check.value(0).toInt(),
+                     check.value(1).toInt());
+        return 1;
+    }
+
+    // 2. The same rows copied by sqlite3 alone.
+    const QString entryColumns = columnsOf(exchange, QStringLiteral("entry"));
+    const QString imageColumns = columnsOf(exchange, QStringLiteral("image"));
+    const QString photoColumns = columnsOf(exchange, QStringLiteral("entry_photo"));
+    const QString copy = QStringLiteral("ATTACH '%1' AS x; BEGIN; INSERT INTO entry (%2) SELECT %2 FROM x.entry; "
+                                        "INSERT INTO image (%3) SELECT %3 FROM x.image; INSERT INTO entry_photo (%4) "
+                                        "SELECT %4 FROM x.entry_photo; COMMIT;")
+                             .arg(exchange, entryColumns, imageColumns, photoColumns);
+    timer.restart();
+    if (!sqlite3(boundCopy, copy))
+        return 1;
+    const qint64 boundMs = timer.elapsed();
+
+    std::printf("reports: %d, photos: %d\n", reports, reports * photos);
+    std::printf("import of the exchange file: %lld ms\n", importMs);
+    std::printf("sqlite3 ATTACH + INSERT ... SELECT: %lld ms\n", boundMs);
+    std::printf("ratio import / sqlite3: %.2f\n", double(importMs) / double(qMax<qint64>(1, boundMs)));
+    return 0;
+}

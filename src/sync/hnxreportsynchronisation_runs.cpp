@@ -1,0 +1,242 @@
+// The import runs: one file the user chose, or the waiting files of a folder, each with its
+// progress box and a summary of what happened to every report.
+
+#include "hnxdocument.h"
+#include "hnxentrynumber.h"
+#include "hnxhelpers.h"
+#include "hnxprompt.h"
+#include "hnxreportsynchronisation.h"
+#include "hnxreportsynchronisationresult.h"
+#include "hnxshell.h"
+#include "hnxsynchost.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace
+{
+void warnAbortedRun(const QString &path)
+{
+    restoreCursor();
+    HNXPrompt::warning(hnxMessageParent(), HNXReportSynchronisation::tr("Synchronisationsfehler"),
+                       HNXReportSynchronisation::tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde "
+                                                    "die Synchronisation abgebrochen.\nBitte wenden Sie sich an den "
+                                                    "Support.")
+                           .arg(QDir::toNativeSeparators(path)));
+    setWaitCursor();
+}
+} // namespace
+
+int HNXReportSynchronisation::countReports(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return 0;
+    const QString connection = m_connectionName + QStringLiteral("_COUNT");
+    int count = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            if (query.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM entry")) && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return count;
+}
+
+int HNXReportSynchronisation::importExchangeFile(const QString &path, bool *masterDataChanged)
+{
+    showProgress(tr("Import einer Austauschdatei"), tr("Import der Austauschdatei läuft."));
+    const int total = countReports(path);
+    int processed = 0;
+    bool changed = false;
+    const ExchangeImportResult result = importExchangeDb(path, total, 0, &processed, &changed);
+    if (changed)
+        *masterDataChanged = true;
+    if (result == ExchangeImportResult::OpenFailed)
+        warnAbortedRun(path);
+    hideProgress();
+
+    bool databaseErrors = false;
+    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
+        databaseErrors = databaseErrors || r->outcome() == DatabaseError;
+    QString text = summary();
+    if (!text.isEmpty()) {
+        text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
+        HNXMessageRequest box;
+        box.kind = HNXMessageRequest::Custom;
+        box.parent = hnxMessageParent();
+        box.icon = QMessageBox::Information;
+        box.title = tr("Ergebnis der Synchronisation");
+        box.text = text;
+        box.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
+        box.defaultCustomButton = 0;
+        box.escapeCustomButton = 1;
+        box.checkBoxText = tr("Importierte Austauschdatei %1 löschen").arg(QFileInfo(path).fileName());
+        bool remove = true;
+        box.checkBoxChecked = &remove;
+        const int choice = HNXPrompt::message(box);
+        // The file goes with the save that keeps its reports, never before.
+        if (remove)
+            m_document->removeFileOnSave(path);
+        // Closing the diary must ask, also when the save below is cancelled or fails.
+        g_documentModified = true;
+        if (choice == 0) {
+            int saved = 0;
+            if (HNXSyncHost *host = HNXSyncHost::instance()) {
+                saved = host->saveDocument(false, true);
+            } else {
+                saved = m_document->save(QString());
+                if (saved == 0) {
+                    g_documentModified = false;
+                    if (remove)
+                        warnAboutRemainingFiles({path});
+                }
+            }
+            if (saved == 0)
+                *masterDataChanged = false;
+        }
+    }
+    clearResults();
+    emit m_document->showUserIds(m_document);
+
+    switch (result) {
+    case ExchangeImportResult::Ok:
+        return databaseErrors ? -1 : 1;
+    case ExchangeImportResult::Rejected:
+        return databaseErrors ? -1 : 0;
+    default:
+        return -1;
+    }
+}
+
+int HNXReportSynchronisation::importExchangeFiles(const QString &folder, const QStringList &fileNames,
+                                                  bool *masterDataChanged)
+{
+    if (fileNames.isEmpty())
+        return 0;
+    showProgress(QString(), QString());
+    const QDir dir(folder);
+    QList<int> counts;
+    int total = 0;
+    for (const QString &name : fileNames) {
+        counts << countReports(dir.filePath(name));
+        total += counts.last();
+    }
+
+    QStringList importedPaths, imported, failed;
+    bool aborted = false;
+    int before = 0;
+    for (int i = 0; i < fileNames.size(); ++i) {
+        const QString path = QDir::toNativeSeparators(dir.filePath(fileNames[i]));
+        const QString name = QFileInfo(path).fileName();
+        if (aborted) {
+            failed << name;
+            before += counts[i];
+            continue;
+        }
+        int processed = 0;
+        bool changed = false;
+        const ExchangeImportResult result = importExchangeDb(path, total, before, &processed, &changed);
+        if (changed)
+            *masterDataChanged = true;
+        if (result == ExchangeImportResult::Ok) {
+            imported << name;
+            importedPaths << path;
+            before += processed;
+            continue;
+        }
+        if (result == ExchangeImportResult::OpenFailed) {
+            warnAbortedRun(path);
+            aborted = true;
+        }
+        failed << name;
+        before += counts[i];
+    }
+    hideProgress();
+
+    int reportsImported = 0;
+    for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
+        reportsImported += r->outcome() == Imported ? 1 : 0;
+    const QString text = summary(imported, failed);
+    if (!text.isEmpty())
+        HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
+    clearResults();
+    // The files go with the save that keeps their reports; until then a new run leaves them out.
+    for (const QString &path : qAsConst(importedPaths))
+        m_document->removeFileOnSave(path);
+    emit m_document->showUserIds(m_document);
+    return reportsImported;
+}
+
+void HNXReportSynchronisation::warnAboutRemainingFiles(const QStringList &files)
+{
+    for (const QString &path : files) {
+        if (!QFileInfo::exists(path))
+            continue;
+        HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"),
+                           tr("Die Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie diese Datei "
+                              "manuell.")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+QString HNXReportSynchronisation::summary(const QStringList &importedFiles, const QStringList &failedFiles) const
+{
+    QString text;
+    if (!failedFiles.isEmpty()) {
+        text += tr("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n");
+        if (!importedFiles.isEmpty()) {
+            text += tr("Folgende Austauschdateien wurden importiert:\n\n");
+            for (const QString &name : importedFiles)
+                text += QStringLiteral("%1\n").arg(name);
+            text += QStringLiteral("\n");
+        }
+        text += tr("\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n");
+        for (const QString &name : failedFiles)
+            text += QStringLiteral("%1\n").arg(name);
+        text += QStringLiteral("\n\n");
+    }
+
+    struct Group {
+        int outcome;
+        const char *heading;
+    };
+    static const Group groups[] = {
+        {Imported, QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
+        {ReportLocked,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
+        {DatabaseError, QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+        {NewerVersionImported, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere "
+                                          "Version des Berichts importiert wurde:\n\n")},
+        {AlreadyDeleted,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
+    };
+    for (const Group &group : groups) {
+        QString lines;
+        for (const HNXReportSynchronisationResult *r : m_results) {
+            if (r->outcome() != group.outcome)
+                continue;
+            const QString first = shortenedNumber(r->number());
+            const QString user = r->userId();
+            if (group.outcome == Imported) {
+                const QString second = r->newNumber().isEmpty() ? first : shortenedNumber(r->newNumber());
+                lines += user.isEmpty() ? tr("Bericht %1 als Bericht %2 \n").arg(first, second)
+                                        : tr("Bericht %1-%2 als Bericht %3-%4 \n").arg(first, user, second, user);
+            } else {
+                lines += user.isEmpty() ? tr("Bericht %1\n").arg(first) : tr("Bericht %1-%2\n").arg(first, user);
+            }
+        }
+        if (!lines.isEmpty())
+            text += tr(group.heading) + lines + QStringLiteral("\n");
+    }
+    return text;
+}
