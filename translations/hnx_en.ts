@@ -6061,6 +6061,122 @@ Synchronisation through Dropbox could not be switched off for the document
         <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
         <translation>The chosen daily reports hold no photos!</translation>
     </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Merkfolio?
+Oder möchten Sie ein mit der App erstelltes Merkfolio erstmals importieren?</source>
+        <translation>Does this import belong to a Merkfolio that exists on this computer?
+Or do you want to import a Merkfolio created with the app for the first time?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Merkfolio auswählen</source>
+        <translation>Choose existing Merkfolio</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio von App importieren</source>
+        <translation>Import new Merkfolio from the app</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Merkfolio file %1.
+Open the Merkfolio file now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei wählen</source>
+        <translation>Choose Merkfolio file</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>You must choose a file named %1.
+Choose the file again?
+</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die Dropbox Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur Dropbox-Synchronisation anmelden.
+
+Dropbox Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Dropbox synchronisation is switched on for the file
+%1
+.
+
+If you synchronise the file manually, Dropbox synchronisation is switched off. After the manual synchronisation you can register the file for Dropbox synchronisation again.
+
+Switch off Dropbox synchronisation now and synchronise the file manually?</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Reports were finished.
+Because finishing reports causes internal changes to the master data,  you must export the master data by hand and synchronise them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The order of the companies in the company list was changed.
+If you want to take this change over to the mobile devices, you must export the master data by hand and synchronise them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The master data of the document were changed.
+If this change is to be carried over to the mobile devices, you must export the master data by hand and import them into the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>switch off manual synchronisation for this document</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -7698,6 +7814,206 @@ Die Firmenliste wurde nicht importiert.
 The company list was not imported.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Dropbox synchronisation</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Dropbox synchronisation running.</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importing report %1 of %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Report synchronisation</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>The imported report %1 is newer than the report with the highest report number: %2.
+Number it consecutively and rename it to %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Rename report</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Treat all further ones the same way</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>The master data export cannot be carried out for this document
+because you have no write permission for the file 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>New Merkfolio</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>The Merkfolio has not been saved yet.
+You must save the document before the export.</translation>
+    </message>
+    <message>
+        <source>Merkfolio speichern</source>
+        <translation>Save Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei wurde nicht gefunden!</source>
+        <translation>The Merkfolio file was not found!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.
+%1
+%2</source>
+        <translation>The Merkfolio could not be copied into the export folder.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Database export</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>The Merkfolio was copied into the export folder successfully.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device by USB cable now and copy the file %1 onto the device.</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>The master data export could not be carried out!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Exchange file (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>The master data export was carried out successfully.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device by USB cable now and move the file %1 onto the device.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Because of errors importing the exchange file 
+%1.
+the synchronisation was cancelled.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Import of an exchange file</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importing the exchange file.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Delete imported exchange file %1</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Because of an import error not all exchange files could be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>These exchange files were imported:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+These exchange files were not or only partly imported:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Report %1-%2 as report %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Report %1-%2
+</translation>
     </message>
 </context>
 <context>

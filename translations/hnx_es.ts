@@ -6056,6 +6056,122 @@ No se pudo desactivar la sincronización mediante Dropbox para el documento
         <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
         <translation>¡Los informes diarios seleccionados no contienen fotos!</translation>
     </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Merkfolio?
+Oder möchten Sie ein mit der App erstelltes Merkfolio erstmals importieren?</source>
+        <translation>¿Esta importación pertenece a un Merkfolio que existe en este ordenador?
+¿O desea importar por primera vez un Merkfolio creado con la aplicación?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Merkfolio auswählen</source>
+        <translation>Seleccionar Merkfolio existente</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio von App importieren</source>
+        <translation>Importar nuevo Merkfolio de la aplicación</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio seleccionado pertenece al archivo de Merkfolio %1.
+¿Abrir ahora el archivo de Merkfolio para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei wählen</source>
+        <translation>Seleccionar archivo de Merkfolio</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Debe seleccionar un archivo con el nombre %1.
+¿Seleccionar de nuevo el archivo?
+</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>sincronización manual</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die Dropbox Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur Dropbox-Synchronisation anmelden.
+
+Dropbox Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>La sincronización con Dropbox está activada para el archivo
+%1
+.
+
+Si sincroniza el archivo manualmente, se desactivará la sincronización con Dropbox. Después de la sincronización manual puede volver a registrar el archivo para la sincronización con Dropbox.
+
+¿Desactivar ahora la sincronización con Dropbox y sincronizar el archivo manualmente?</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han cerrado informes.
+Como cerrar informes provoca cambios internos en los datos maestros,  debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se ha cambiado el orden de las empresas en la lista de empresas.
+Si desea trasladar este cambio a los dispositivos móviles, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Los datos maestros del documento han cambiado.
+Si este cambio se debe trasladar a los dispositivos móviles, debe exportar manualmente los datos maestros e importarlos en los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>desactivar la sincronización manual para este documento</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -7689,6 +7805,205 @@ Die Firmenliste wurde nicht importiert.
 La lista de empresas no se ha importado.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronización con Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Sincronización con Dropbox en curso.</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importando informe %1 de %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Sincronización de informes</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>El informe importado %1 es más reciente que el informe con el número más alto: %2.
+¿Numerarlo consecutivamente y renombrarlo como %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Renombrar informe</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Tratar igual todos los siguientes</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>¡Se produjo un error al guardar el Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>No se puede realizar la exportación de datos maestros para este documento
+porque no tiene permisos de escritura para el archivo 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>Nuevo Merkfolio</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>El Merkfolio aún no se ha guardado.
+Debe guardar el documento antes de la exportación.</translation>
+    </message>
+    <message>
+        <source>Merkfolio speichern</source>
+        <translation>Guardar Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei wurde nicht gefunden!</source>
+        <translation>¡No se encontró el archivo de Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Seleccionar carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.
+%1
+%2</source>
+        <translation>No se pudo copiar el Merkfolio en la carpeta de exportación.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Exportación de la base de datos</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>El Merkfolio se copió correctamente en la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo mediante cable USB y copie el archivo %1 en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se pudo crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>¡No se pudo realizar la exportación de datos maestros!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Archivo de intercambio (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>La exportación de datos maestros se realizó correctamente.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo mediante cable USB y mueva el archivo %1 al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Debido a errores al importar el archivo de intercambio 
+%1.
+se canceló la sincronización.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Importación de un archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importación del archivo de intercambio en curso.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Eliminar el archivo de intercambio importado %1</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se pudo eliminar el archivo de intercambio
+%1
+Elimínelo manualmente.</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Debido a un error de importación no se pudieron importar todos los archivos de intercambio.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Se importaron los siguientes archivos de intercambio:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Los siguientes archivos de intercambio no se importaron o solo parcialmente:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Informe %1-%2 como informe %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Informe %1-%2
+</translation>
     </message>
 </context>
 <context>
