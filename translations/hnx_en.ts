@@ -3658,7 +3658,7 @@ Do you still want to load settings?</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>Email</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Export</source>
@@ -6682,7 +6682,7 @@ Export the master data now?
     </message>
     <message>
         <source>Email</source>
-        <translation>Email</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Export des Merkfolios für die Synchronisation per Email</source>

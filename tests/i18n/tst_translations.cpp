@@ -454,10 +454,15 @@ private slots:
         QVERIFY2(f.values.value("dialogs").toInt() >= 20, qPrintable(f.values.value("dialogs")));
         if (ts.isEmpty())
             return;
+        // German texts with a translation of their own, unless they are a translation too
         QSet<QString> german;
-        for (const TsMessage &m : readTs(sourceTs(ts)))
+        QSet<QString> translated;
+        for (const TsMessage &m : readTs(sourceTs(ts))) {
             if (!m.unfinished && m.translation != m.source)
                 german.insert(m.source);
+            translated.insert(m.translation);
+        }
+        german.subtract(translated);
         QStringList left;
         for (const QString &text : f.texts)
             if (german.contains(text))
