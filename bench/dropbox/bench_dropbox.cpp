@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     g_mainWindow = &window;
     const QString copy = appFolder + QStringLiteral("/Gross.mf2");
     const QString cpTarget = scratch.filePath(QStringLiteral("cp-target.mf2"));
-    QList<double> ours, cp;
+    QList<double> ours, cp, cpSync;
     for (int round = 0; round < 5; ++round) {
         // The local diary changed since the last synchronisation: the pass copies it to Dropbox.
         touch(diary, QStringLiteral("2024-01-01 12:00:%1").arg(10 + round, 2, 10, QLatin1Char('0')));
@@ -102,6 +102,9 @@ int main(int argc, char *argv[])
         window.clearSyncFileList(false);
         window.addToSyncFileList(diary, QDateTime(QDate(2024, 1, 1), QTime(11, 0, 0)));
         QFile::remove(cpTarget);
+        // Each timed step starts with nothing left to write from the steps before.
+        const auto settle = [] { QProcess::execute(QStringLiteral("sync"), {}); };
+        settle();
 
         QElapsedTimer clock;
         clock.start();
@@ -110,15 +113,29 @@ int main(int argc, char *argv[])
         if (QFileInfo(copy).lastModified() != QFileInfo(diary).lastModified())
             std::fprintf(stderr, "the pass did not copy the diary\n");
 
+        settle();
         clock.restart();
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--preserve=timestamps"), diary, cpTarget});
         cp << clock.nsecsElapsed() / 1e6;
+
+        // The pass writes its copy to disk before it takes the target's name; cp followed by a
+        // sync of the copy is the same work.
+        QFile::remove(cpTarget);
+        settle();
+        clock.restart();
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--preserve=timestamps"), diary, cpTarget});
+        QProcess::execute(QStringLiteral("sync"), {cpTarget});
+        cpSync << clock.nsecsElapsed() / 1e6;
+        QFile::remove(cpTarget);
     }
     g_mainWindow = nullptr;
     const double a = median(ours), b = median(cp);
     std::printf("pass copying %lld MB into the Dropbox folder: %.1f ms (median of %d)\n", megabytes, a,
                 int(ours.size()));
     std::printf("cp --preserve=timestamps of the same file:    %.1f ms (median of %d)\n", b, int(cp.size()));
+    const double c = median(cpSync);
+    std::printf("cp --preserve=timestamps and sync of the copy: %.1f ms (median of %d)\n", c, int(cpSync.size()));
+    std::printf("ratio pass / (cp and sync): %.2f\n", a / c);
     std::printf("ratio pass / cp: %.2f\n", a / b);
     return 0;
 }

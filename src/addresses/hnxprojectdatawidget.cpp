@@ -9,6 +9,7 @@
 #include "hnximportselectdialog.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
+#include "hnxsettingsfile.h"
 #include "hnxshell.h"
 #include "hnxspellcheckertextedit.h"
 #include "hnxsqltablemodel.h"
@@ -26,7 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-bool g_reloadCompanyColumnWidths = false;
+bool &g_reloadCompanyColumnWidths = HNXSettingsFile::columnWidthsReloadPending;
 
 namespace
 {
@@ -70,7 +71,6 @@ HNXProjectDataWidget::HNXProjectDataWidget(QWidget *parent)
     setupCompanyTable(tableViewCompanies2);
     restoreGeometry(HNXSettingKeys::projectDataGeometry.toByteArray());
 
-    connect(this, &QDialog::accepted, this, &HNXProjectDataWidget::actionSubmit);
     connect(this, &QDialog::rejected, this, &HNXProjectDataWidget::actionRevert);
     connect(pbPrint, &QPushButton::clicked, this, &HNXProjectDataWidget::sl_printProjectData);
     connect(pbImport, &QPushButton::clicked, this, &HNXProjectDataWidget::sl_importCompanyData);
@@ -433,14 +433,17 @@ void HNXProjectDataWidget::actionRevert()
     g_companyListSortField2 = QStringLiteral("pos");
 }
 
-void HNXProjectDataWidget::actionSubmit()
+bool HNXProjectDataWidget::actionSubmit()
 {
     if (!document)
-        return;
+        return true;
     // A refused row is told at once; its edits stay pending, so the next save meets them again.
-    const auto submit = [](HNXSqlTableModel *model) {
-        if (model && !model->submitAllLogged())
+    bool accepted = true;
+    const auto submit = [&accepted](HNXSqlTableModel *model) {
+        if (model && !model->submitAllLogged()) {
             HNXDatabaseError::reportSubmitFailure(model);
+            accepted = false;
+        }
     };
     submit(companyModel1);
     submit(companyModel2);
@@ -484,9 +487,18 @@ void HNXProjectDataWidget::actionSubmit()
         m_participantModel->submitAll();
     if (checkBoxSnapshot() != m_checkBoxSnapshot)
         g_documentModified = true;
-    widenListFilters();
+    // Re-filtering reloads the lists: after a refusal the window stays open with the edits.
+    if (accepted)
+        widenListFilters();
     if (nameChanged)
         emit si_updateEntryWidget();
+    return accepted;
+}
+
+void HNXProjectDataWidget::accept()
+{
+    if (actionSubmit())
+        QDialog::accept();
 }
 
 void HNXProjectDataWidget::on_pushButtonOk_clicked()

@@ -17,8 +17,9 @@ class QTabWidget;
 class QTextEdit;
 
 // Set after a settings file was loaded: the next showing of the project data re-applies the
-// stored column widths of the address tables.
-extern bool g_reloadCompanyColumnWidths;
+// stored column widths of the address tables. Another name of the settings file's own flag, so
+// that a load reaches the window.
+extern bool &g_reloadCompanyColumnWidths;
 
 // "Projektdaten": the project row of the diary (tab 0), its two address lists (tab 1) and the
 // two output formats of persons and companies (tab 2). Built once by the main window, which is
@@ -49,9 +50,12 @@ signals:
 
 public slots:
     int exec() override;
+    // OK closes the window only once everything was stored.
+    void accept() override;
     void slotDocumentOpened(HNXDocument *document);
     void slotDocumentClosed(HNXDocument *document);
-    void actionSubmit();
+    // False when the diary refused a row (the user was told).
+    bool actionSubmit();
     void actionRevert();
     void slot_rehighlight();
     void slot_tabChanged(int index);

@@ -32,10 +32,8 @@ const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
 // and disabled; each part enables its commands (removes them here) when it lands.
 // clang-format off
 const char *const CommandsOfMissingSubsystems[] = {
-    // report templates
-    "actionProjektdatenblatt", "actionEigene_Berichte", "actionBerichte_bearbeiten",
-    // successor diary
-    "actionExportMasterData", "actionFileSizeWarning",
+    // report template designer (not part of the program; its command is hidden as well)
+    "actionBerichte_bearbeiten",
 };
 // clang-format on
 } // namespace
@@ -115,6 +113,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &HNXDocument::checkForSubmit, this, &HNXMainWindow::slotCheckForSubmit);
     setupProjectData();
     setupPrintLists();
+    setupReports();
     // Receivers of documentOpened/documentClosed in this order: the main window, the project data
     // window, the report list, the photo panels (the defect panel first), the report editor, the mail
     // dialog, the search.
@@ -366,7 +365,7 @@ void HNXMainWindow::closeEvent(QCloseEvent *event)
     }
     HNXSettingKeys::mainWindowGeometry.setValue(saveGeometry());
     HNXSettingKeys::mainWindowState.setValue(saveState(0));
-    // Exchanging the word lists joins here with their part.
+    syncCompleterTexts();
     offerDropboxPassAtClose();
     delete dockEntryList;
     dockEntryList = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxshell.h"
+#include "hnxsuccessordiary.h"
 #include "hnxsynchost.h"
 #include "syncfileentry.h"
 #include "ui_hnxmainwindow.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QSqlDatabase>
 #include <QStringList>
 
 class HNXDocument;
@@ -73,6 +75,24 @@ public:
 
     HNXDocument *currentDocumentObject() const { return document; }
 
+    // --- Word lists shared with the mobile app through Completer.xml (hnxmainwindow_wordlists.cpp) ---
+    // Results are ignored by the callers; false: nothing was exchanged (no app folder, an unreadable
+    // file, a failed write).
+    bool syncCompleterTexts();
+    bool exportCompleterTexts(const QString &appFolder);
+    bool importCompleterTexts(const QString &appFolder);
+    bool createCompleterExchangeFile();
+    bool removeCompleterExchangeFile();
+    QDateTime lastSyncCompleter() const;
+    void setLastSyncCompleter(const QDateTime &time);
+
+    // Successor diary (hnxmainwindow_successor.cpp). copyTableData copies the rows of a table of
+    // the open diary that condition (a fixed SQL fragment) selects into the same table of target;
+    // asText writes every value as text and NULL as an empty text. writeSuccessorDatabase fills
+    // target (configured, not open) with the successor of the open diary. Failures are reported.
+    bool copyTableData(QSqlDatabase target, QString table, QString condition, bool asText = false);
+    bool writeSuccessorDatabase(QSqlDatabase target);
+    QString exportedToPath(bool *found);
     // --- Dropbox synchronisation (hnxmainwindow_dropbox*.cpp) ---
     // The Dropbox folder: 0 found (*folder set), 1 none (the user was told and may have switched
     // synchronisation off for every diary).
@@ -327,11 +347,24 @@ public slots:
     void on_actionHelpHints_triggered();
     void on_actionShowWelcomePage_triggered();
     void on_actionSettingsLanguage_triggered();
+    // Successor diary and the file-size limit (hnxmainwindow_successor.cpp).
+    void on_actionExportMasterData_triggered();
+    void on_actionFileSizeWarning_triggered();
+    // Report templates: the project data sheet and own templates (hnxmainwindow_reports.cpp).
+    void on_actionProjektdatenblatt_triggered();
+    void sl_ProjectdataPreview();
+    void on_actionEigene_Berichte_triggered();
 
 public:
     // Writes the photos of the given categories (bit i: category i + 1) of the given reports into
     // folder, asking before it replaces a file; returns the number written.
     int exportImages(const QList<int> &entryIds, const QBitArray &categories, const QString &folder, int fileFormat);
+
+    // A template run after its check run; a failing check shows "Fehler bei Berichtsvorlage".
+    bool runReportToPrinter(const QString &templateFile);
+    bool runReportToPreviewWindow(const QString &templateFile);
+    // Asks for the PDF file starting at *pdfPath, writes and opens it; *pdfPath becomes the file.
+    bool runReportToPdfFile(const QString &templateFile, QString *pdfPath);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -342,6 +375,10 @@ private:
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();
+    // The notice for a large diary just opened from path, with the offer of a successor diary.
+    void showFileSizeNotice(const QString &path);
+    // Tells the user why a successor could not be written; false then.
+    bool reportSuccessorOutcome(const HNXSuccessorDiary::Outcome &outcome);
     // When the window closes: a pass for the registered diaries that changed, if the user wants it.
     void offerDropboxPassAtClose();
     // The Dropbox steps of the document commands (hnxmainwindow_dropboxdocument.cpp). Before a
@@ -381,12 +418,22 @@ private:
     // Makes sure the word list of one completing table column exists with its parameter keys
     // (hnxmainwindow_completers.cpp).
     void ensureColumnCompleterSettings(int regIdx, HNXSqlTableModel *model, const QString &column, bool forceRegIdx);
+    // The app folder when the Dropbox folder is found (and, with mustExist, the app folder
+    // exists); empty otherwise. Asks nothing.
+    QString completerAppFolder(bool mustExist = true);
+    // Entries the open fields learnt go to the settings before an exchange; after a merge the
+    // fields read their lists anew, so that a field's next write does not undo the merge.
+    void storeFieldCompleters();
+    void reloadFieldCompleters();
     // A report command: pending edits first, then the editor's command; nothing without a diary
     // or when the command is not offered.
     void runEntryCommand(void (HNXEntryWidget::*command)(), bool offered = true);
     // Builds the project data window and connects it (hnxmainwindow_addresses.cpp).
     void setupProjectData();
     void setupPrintLists();
+    void setupReports();
+    // The project data sheet's template, asking for it when it is missing; empty: none chosen.
+    QString projectDataTemplate();
     // The report mail dialog, following the open diary (hnxmainwindow_mail.cpp).
     void setupMail();
     void mailEntryOfRow(int row);

@@ -15,8 +15,6 @@ void HNXMainWindow::setupProjectData()
     projectDataWidget = new HNXProjectDataWidget(this);
     connect(document, &HNXDocument::documentOpened, projectDataWidget, &HNXProjectDataWidget::slotDocumentOpened);
     connect(document, &HNXDocument::documentClosed, projectDataWidget, &HNXProjectDataWidget::slotDocumentClosed);
-    // The project data sheet prints through a printout that is not built yet; its print button
-    // stays disabled while nothing receives its signal.
     connect(projectDataWidget, &HNXProjectDataWidget::si_updateEntryWidget, ui.widgetEntry, &HNXEntryWidget::updateGui);
     connect(this, &HNXMainWindow::rehighlightAllSpellCheckerWidgets, projectDataWidget,
             &HNXProjectDataWidget::slot_rehighlight);

@@ -6,7 +6,6 @@
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxfiledialogs.h"
-#include "hnxfilesizedialog.h"
 #include "hnxlogging.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
@@ -31,9 +30,6 @@ const char *const HNXMainWindow::ConverterDownloadAddress = "https://www.velquis
 
 namespace
 {
-// One megabyte of the file-size notice.
-constexpr qint64 FileSizeUnit = 1024000;
-
 // The sample diary is opened from a private copy: its working copy and lock file must not go into
 // the installation, which may be read-only, and the shipped file stays as it is.
 std::unique_ptr<QTemporaryDir> &sampleCopyFolder()
@@ -132,7 +128,7 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
                 HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
                 return 2;
             }
-            // Exchanging the word lists with the Dropbox folder joins here with their part.
+            syncCompleterTexts();
             if (dropboxStep) {
                 if (finishDropboxSave(current, dropboxCopy, choice) == 2)
                     return 2;
@@ -202,25 +198,12 @@ int HNXMainWindow::openDocument(const QString &pathGiven, bool skipRecentList, b
                                 tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
         return 2;
     }
-    // Exchanging the word lists with the Dropbox folder joins here with their part.
+    syncCompleterTexts();
     const bool imported = importPendingDropboxFiles(appFolder);
     if (!skipRecentList)
         addToRecentFileList(document->filepath());
 
-    if (document->noFileSizeWarning() == 0 && !document->hasExportedTo()) {
-        const qint64 size = QFileInfo(path).size() / FileSizeUnit;
-        if (size > HNXSettingKeys::fileSizeLimit.toInt()) {
-            HNXFileSizeDialog notice(this, tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei "
-                                              "anlegen, indem Sie die Stammdaten exportieren.")
-                                               .arg(size));
-            notice.exec();
-            if (notice.dontShowAgain) {
-                document->setNoFileSizeWarning();
-                saveDocument(false, true);
-            }
-            // OK leads to the master-data export once the successor diary is part of the program.
-        }
-    }
+    showFileSizeNotice(path);
     if (imported)
         saveDocument(false, true);
     return 0;
@@ -246,7 +229,7 @@ bool HNXMainWindow::newDocument()
         return false;
     if (document->create()) {
         setDropboxActions(false);
-        // Exchanging the word lists with the Dropbox folder joins here with their part.
+        syncCompleterTexts();
         return true;
     }
     HNXPrompt::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));

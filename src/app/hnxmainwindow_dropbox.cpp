@@ -143,8 +143,9 @@ void HNXMainWindow::addToSyncFileList(const QString &filePath, const QDateTime &
     dropboxSyncFiles.removeAll(entry);
     dropboxSyncFiles.prepend(entry);
     writeSyncFileList();
-    // The word-list exchange file with the first registered diary and the manual list's
-    // exclusion join here with their parts.
+    if (dropboxSyncFiles.size() == 1)
+        createCompleterExchangeFile();
+    // The two kinds of synchronisation exclude each other.
     if (manualSynchFiles.removeAll(entry.filePath) > 0)
         writeManualSynchList();
     updateSyncFilesMenu();
@@ -157,6 +158,8 @@ void HNXMainWindow::removeFromSyncFileList(const QString &filePath)
         if (dropboxSyncFiles.at(i).filePath == path)
             dropboxSyncFiles.removeAt(i);
     writeSyncFileList();
+    if (dropboxSyncFiles.isEmpty())
+        removeCompleterExchangeFile();
     updateSyncFilesMenu();
 }
 
@@ -243,6 +246,7 @@ void HNXMainWindow::clearSyncFileList(bool ask)
     }
     dropboxSyncFiles.clear();
     writeSyncFileList();
+    removeCompleterExchangeFile();
     updateSyncFilesMenu();
 }
 

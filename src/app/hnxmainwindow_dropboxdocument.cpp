@@ -47,6 +47,13 @@ QString HNXMainWindow::existingAppFolderFor(const QString &fileLabel)
 bool HNXMainWindow::prepareDropboxSave(const QString &path, QString *dropboxCopy, int *choice)
 {
     *choice = 0;
+    if (document->isStructureExtended())
+        HNXPrompt::warning(
+            this, tr("Dropbox Synchronisation"),
+            tr("Sie speichern ein Dokument, dessen Struktur erweitert wurde.\nFür dieses Dokument ist die "
+               "Synchronisation mit einem mobilen Endgerät eingeschaltet.\nUm eine fehlerfreie "
+               "Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste "
+               "Version der Merkfolio-App installieren!\n"));
     const QString appFolder = existingAppFolderFor(QFileInfo(path).fileName());
     if (appFolder.isEmpty())
         return false;

@@ -283,7 +283,7 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
             return;
         }
         setDropboxActions(true);
-        // Exchanging the word lists with the Dropbox folder joins here with their part.
+        syncCompleterTexts();
         if (importPendingDropboxFiles(appFolder))
             saveDocument(false, true);
         return;

@@ -53,8 +53,16 @@ void removeFromAppFolder(QWidget *parent, const QString &path)
 
 void HNXMainWindow::on_actionStartDropboxSync_triggered()
 {
-    if (enableDropboxSync(false))
-        setDropboxActions(true);
+    if (!enableDropboxSync(false))
+        return;
+    setDropboxActions(true);
+    if (document->isStructureExtended())
+        HNXPrompt::warning(
+            this, tr("Dropbox Synchronisation"),
+            tr("Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, "
+               "dessen Struktur erweitert wurde.\nUm eine fehlerfreie Synchronisation zu gewährleisten, "
+               "müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App "
+               "installieren!\n"));
 }
 
 void HNXMainWindow::on_actionStopDropboxSync_triggered()

@@ -205,7 +205,10 @@ bool HNXMainWindow::createDiaryForExchangeFile(const QString &diaryName, const Q
         document->create();
         return false;
     }
-    // The app's reports and persons come with the import: the new diary's own defaults go.
+    // The app's reports and persons come with the import: the new diary's own defaults go. The
+    // editor lets go of the report first, so that nothing of it is written back over an imported one.
+    ui.widgetEntry->actionRevert();
+    ui.widgetEntry->actionToInvalid();
     document->removeEntry(0);
     if (HNXSqlTableModel *persons = document->modelCompany1()) {
         persons->removeRows(0, persons->rowCount());

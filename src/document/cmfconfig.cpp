@@ -130,10 +130,18 @@ void CMfConfig::save()
 {
     for (const FontKey &font : FontKeys)
         writeSetting(settings, font.key.key(), (this->*font.field).toString());
-    writeSetting(settings, HNXSettingKeys::printoutPdfDirectory.key(), pdfDirectory);
+    savePdfDirectory();
     for (const MarginKey &margin : MarginKeys)
         writeSetting(settings, margin.key.key(), this->*margin.field);
     writeSetting(settings, HNXSettingKeys::logoDirectory.key(), logoDirectory);
+}
+
+void CMfConfig::savePdfDirectory()
+{
+    const QString key = HNXSettingKeys::printoutPdfDirectory.key();
+    QVariant stored;
+    if (!readSetting(settings, key, stored) || stored.toString() != pdfDirectory)
+        writeSetting(settings, key, pdfDirectory);
 }
 
 void CMfConfig::setNormalFont(const QFont &font)

@@ -19,6 +19,7 @@ public:
 
     void load();
     void save();
+    void savePdfDirectory();
     void setDefaultFonts();
     // Body font; the small footer font (page line) takes its family and style, keeps its size.
     void setNormalFont(const QFont &font);

@@ -442,6 +442,17 @@ bool HNXDocument::hasExportedTo() const
     return metaRow(QStringLiteral("exportedTo")) >= 0;
 }
 
+QString HNXDocument::exportedTo() const
+{
+    const int row = metaRow(QStringLiteral("exportedTo"));
+    return row < 0 ? QString() : m_modelMeta->value(row, QStringLiteral("value"), Qt::EditRole).toString();
+}
+
+bool HNXDocument::setExportedTo(const QString &path)
+{
+    return hasExportedTo() || setMetaValue(QStringLiteral("exportedTo"), path);
+}
+
 bool HNXDocument::hasUserIds() const
 {
     if (!m_modelEntryAll)

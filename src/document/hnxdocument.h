@@ -91,6 +91,8 @@ public:
     // Unsaved edits are tracked by g_documentModified, not here.
     bool isModified() const { return true; }
     bool isSampleProject() const { return sampleProject; }
+    // Opening extended the file's structure (newer tables or columns); cleared by the next save.
+    bool isStructureExtended() const { return structureExtended; }
     // SQLite found the diary damaged: the user is told once per opening (with the backups beside
     // the diary), and from then on nothing is saved over the diary or its backups.
     void noteDamage();
@@ -109,6 +111,13 @@ public:
     int noFileSizeWarning() const;
     bool setNoFileSizeWarning();
     bool hasExportedTo() const;
+    // Where the master data of this diary went to a successor diary first; null when never.
+    QString exportedTo() const;
+    // Records the successor's path unless one is recorded already (the first successor stays named).
+    bool setExportedTo(const QString &path);
+    // The diary was read in an earlier file format and has not been saved in the current one since.
+    bool olderFileFormat() const { return convertedFromOlderVersion; }
+    void setOlderFileFormat(bool older) { convertedFromOlderVersion = older; }
     bool hasUserIds() const;
 
     // Names in the document's private temporary folder; nothing is created on disk.

@@ -197,6 +197,26 @@ bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, 
     return true;
 }
 
+QString HNXSafeFile::createTemporary(const QString &targetBeside, QString *error)
+{
+    QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
+    const int out = ::mkostemp(name.data(), O_CLOEXEC);
+    if (out < 0) {
+        setError(error, errno);
+        return QString();
+    }
+    struct stat old;
+    const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
+                                                                                       : (0666 & ~currentUmask());
+    const bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
+    ::close(out);
+    if (!ok) {
+        ::unlink(name.constData());
+        return QString();
+    }
+    return QFile::decodeName(name);
+}
+
 bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *error)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)

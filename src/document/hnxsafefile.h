@@ -20,6 +20,11 @@ public:
     static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr,
                                    bool *noRoom = nullptr);
 
+    // An empty file in the target's folder under a fresh temporary name, with the permissions the
+    // target has (or a new file gets), for a writer that renames it over the target when done;
+    // returns that name, or an empty string on failure.
+    static QString createTemporary(const QString &targetBeside, QString *error = nullptr);
+
     // Temporary files of writes to target that were cut off (a crash, a killed process) are
     // named with this prefix and six characters.
     static QString temporaryPrefix(const QString &target);

@@ -785,6 +785,11 @@ bool HNXEntryWidget::actionAskForSubmit()
         return true;
     // The field being edited loses the focus and so hands its text to the model.
     setFocus(Qt::OtherFocusReason);
+    // A field whose focus went to its suggestion pop-up never handed its text over: write the
+    // texts typed into the form now. Only texts that differ from the report's row are written,
+    // so untouched fields keep what they hold (a NULL stays NULL, a time keeps its stored form).
+    if (!isRowLocked(currentRow))
+        mapper->submitChangedTexts();
     return !modified || actionSubmit();
 }
 

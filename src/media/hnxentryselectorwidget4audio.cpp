@@ -1,6 +1,7 @@
 #include "hnxentryselectorwidget4audio.h"
 
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdictationstore.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
@@ -348,7 +349,11 @@ void HNXEntrySelectorWidget4Audio::on_pbDeleteDictations_clicked()
     }
     restoreCursor();
     if (count > 0) {
-        model->submitAllLogged();
+        // The dictations are gone; the reports' cleared references stay pending and are told.
+        if (!model->submitAllLogged()) {
+            HNXDatabaseError::reportSubmitFailure(model);
+            return;
+        }
         document->resetDeletedAudioCount();
     }
     const QString summary = tr("Es wurden %1 Diktate gelöscht.").arg(count);

@@ -422,10 +422,17 @@ void HNXPhotoManagerWidget::slotReselectRows(int row, int cnt)
     pushButtonStartPhotoEditor->setEnabled(true);
 }
 
+bool HNXPhotoManagerWidget::submitPhotos()
+{
+    if (!m_model || m_model->submitAllLogged())
+        return true;
+    HNXDatabaseError::reportSubmitFailure(m_model);
+    return false;
+}
+
 void HNXPhotoManagerWidget::slotScroll2Row(int row, int)
 {
-    if (m_model)
-        m_model->submitAllLogged();
+    submitPhotos();
     setCurrentPhotoRow(row);
     tableViewImages->scrollTo(tableViewImages->currentIndex(), QAbstractItemView::PositionAtCenter);
     clearPreview();
@@ -467,10 +474,8 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
             appendPhoto(m_document, m_category, m_entryId, date, caption, imageId);
             ++added;
             // The row stays pending; the user learns it is not yet in the diary.
-            if (!m_model->submitAllLogged()) {
-                HNXDatabaseError::reportSubmitFailure(m_model);
+            if (!submitPhotos())
                 break;
-            }
         }
         finishAdding(added);
     }
@@ -563,10 +568,8 @@ bool HNXPhotoManagerWidget::removePhoto(int row)
     }
     m_model->removeRows(row, 1);
     // While the row stays in the diary its picture must stay too.
-    if (!m_model->submitAllLogged()) {
-        HNXDatabaseError::reportSubmitFailure(m_model);
+    if (!submitPhotos())
         return false;
-    }
     // A picture still shown by another photo row (of a copied report, say) stays.
     if (imageId > 0 && (usage == 0 || usage == 1))
         m_document->deleteImage(imageId);
@@ -686,7 +689,7 @@ void HNXPhotoManagerWidget::actionSave()
         return;
     lastSelectedImageId = 0;
     clearPreview();
-    m_model->submitAllLogged();
+    submitPhotos();
     m_model->setSort(m_model->fieldIndex(kPos), Qt::AscendingOrder);
 }
 
@@ -708,8 +711,7 @@ void HNXPhotoManagerWidget::resizeEvent(QResizeEvent *event)
 void HNXPhotoManagerWidget::closeEvent(QCloseEvent *event)
 {
     setWindowState(Qt::WindowNoState);
-    if (m_model)
-        m_model->submitAllLogged();
+    submitPhotos();
     event->accept();
 }
 

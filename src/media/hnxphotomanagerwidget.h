@@ -95,6 +95,8 @@ private:
     void rotatePreview(int degrees);
     // False (and told) when the diary refused the removal; the picture then stays.
     bool removePhoto(int row);
+    // Stores the pending edits of the photo rows; a refusal is told and the edits stay pending.
+    bool submitPhotos();
     QList<int> selectedRows() const;
     int photoImageId(int row) const;
     void finishAdding(int added);

@@ -32,7 +32,7 @@ extern const HNXSetting showDockWidgetEntryDate; // bool, true
 // the backup dialog and the settings exchange file show numberOfBackupsShownDefault instead.
 extern const HNXSetting numberOfBackups;
 constexpr int numberOfBackupsShownDefault = 4;
-extern const HNXSetting fileSizeLimit;          // int, megabytes of 1,024,000 bytes, 100
+extern const HNXSetting fileSizeLimit;          // int, megabytes (HnxBytesPerMB), 100
 extern const HNXSetting reopenFilename;         // path left by the language-change restart
 extern const HNXSetting fotoImageSize;          // int, pixels, 1000
 extern const HNXSetting sketchWidth;            // int, 800

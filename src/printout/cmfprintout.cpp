@@ -101,9 +101,11 @@ CMfPrintout::CMfPrintout(QObject *parent, const QString &title)
 
 CMfPrintout::~CMfPrintout()
 {
+    // Only the PDF folder changes during a run; writing the whole configuration would put back
+    // values that were changed meanwhile (a settings import, the print dialogs).
     CMfConfig *config = CMfConfig::instance();
     config->pdfDirectory = pdfFolder;
-    config->save();
+    config->savePdfDirectory();
     // A run that did not finish leaves nothing behind and opens nothing.
     if (printer)
         discardOutput();
@@ -122,9 +124,15 @@ bool CMfPrintout::createPrinter()
     delete printer;
     printer = new QPrinter(QPrinter::PrinterResolution);
     printer->setColorMode(QPrinter::Color);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    applyPageFormat();
     outputFinished = false;
     return true;
+}
+
+void CMfPrintout::applyPageFormat()
+{
+    printer->setPageSize(pageFormat);
+    printer->setPageOrientation(pageOrientation);
 }
 
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
@@ -139,7 +147,7 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
     switch (outputMode) {
     case OutputPrinter: {
         printer->setResolution(300);
-        printer->setPageSize(QPageSize(QPageSize::A4));
+        applyPageFormat();
         printer->setOutputFormat(QPrinter::NativeFormat);
         bool accepted;
         if (printDialogHandler()) {
@@ -181,6 +189,7 @@ bool CMfPrintout::setupOutput(const QString &fileName, bool askUser)
         paperRect = printer->paperRect(QPrinter::DevicePixel).toRect();
         pageFiles.clear();
         previewPageCounter = 0;
+        failedPreviewPage.clear();
         previewDir = std::make_unique<QTemporaryDir>(privateTempPath() + QStringLiteral("/preview-XXXXXX"));
         if (!previewDir->isValid())
             return false;
@@ -286,7 +295,7 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPartFile);
     printer->setResolution(150);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    applyPageFormat();
     computeMargins();
     return true;
 }
@@ -346,8 +355,11 @@ bool CMfPrintout::savePreviewPage()
         painter.drawImage(borderX / 2, borderY / 2, scaled);
     }
     QFile::remove(path);
-    if (!picture.save(path))
+    if (!picture.save(path)) {
+        if (failedPreviewPage.isEmpty())
+            failedPreviewPage = path;
         return false;
+    }
     pageFiles << path;
     return true;
 }
@@ -414,6 +426,15 @@ void CMfPrintout::finishOutput()
     case OutputPreview:
         if (previewPagePending)
             savePreviewPage();
+        // A preview with a page missing would show the wrong pages under the right numbers.
+        if (!failedPreviewPage.isEmpty()) {
+            HNXPrompt::critical(nullptr, tr("Fehler"),
+                                tr("Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite\n%1\nnicht "
+                                   "gespeichert werden konnte.")
+                                    .arg(failedPreviewPage));
+            pageFiles.clear();
+            return;
+        }
         showPreview();
         outputFinished = true;
         break;
@@ -427,6 +448,8 @@ void CMfPrintout::showPreview()
 {
     {
         CMfPrintPreview preview(QApplication::activeWindow(), pageFiles);
+        if (!previewTitle.isEmpty())
+            preview.setWindowTitle(previewTitle);
         preview.exec();
     }
     pageFiles.clear();

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -144,12 +146,19 @@ public:
     int topMargin = 0;
     int bottomMargin = 0;
     bool openPdfWhenDone = true;
+    // Paper of the run; the program's own printouts are all A4 upright, a report template may
+    // choose another.
+    QPageSize pageFormat{QPageSize::A4};
+    QPageLayout::Orientation pageOrientation = QPageLayout::Portrait;
+    // Title of the preview window; empty: "Druck-Ansicht".
+    QString previewTitle;
     // Set by finishOutput when the run ended and wrote its output (PDF file in place, pages sent
     // to the printer, preview shown).
     bool outputFinished = false;
 
 private:
     bool preparePdfFile(const QString &file);
+    void applyPageFormat();
     bool fileCanBeReplaced(const QString &file) const;
     void showFileError(const QString &file) const;
     void discardOutput();
@@ -162,6 +171,8 @@ private:
     // Preview pages are numbered over the whole run, not by pageNumber.
     int previewPageCounter = 0;
     bool previewPagePending = false;
+    // The first preview page that could not be written; the run then shows no preview.
+    QString failedPreviewPage;
     bool waitCursorSet = false;
     // The PDF is written beside its target under a temporary name and renamed when it is done.
     QString pdfPartFile;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScriptContext>
 #include <QTextStream>
 
 namespace
@@ -35,6 +36,22 @@ HNXScriptIoStream::~HNXScriptIoStream()
 void HNXScriptIoStream::write(const QString &text)
 {
     *m_stream << text;
+    // Written through at once, so that a failure reaches the script at the call that caused it.
+    flush();
+}
+
+void HNXScriptIoStream::throwIfWriteFailed()
+{
+    if (m_stream->status() != QTextStream::WriteFailed && m_file->error() == QFileDevice::NoError)
+        return;
+    const QString message = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2")
+                                .arg(QDir::toNativeSeparators(m_file->fileName()), m_file->errorString());
+    m_stream->resetStatus();
+    m_file->unsetError();
+    if (context())
+        context()->throwError(message);
+    else
+        qWarning("%s", qPrintable(message));
 }
 
 QString HNXScriptIoStream::read(int maxlen)
@@ -70,6 +87,7 @@ bool HNXScriptIoStream::atEnd()
 void HNXScriptIoStream::flush()
 {
     m_stream->flush();
+    throwIfWriteFailed();
 }
 
 namespace

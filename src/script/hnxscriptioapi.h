@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void flush();
 
 private:
+    // A write the file refused becomes a script error naming the file.
+    void throwIfWriteFailed();
+
     QFile *m_file;
     QTextStream *m_stream = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "hnxmasterdatafile.h"
 
 #include "hnxdocument.h"
+#include "hnxtablecopy.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -15,39 +15,15 @@
 
 namespace
 {
-// Copies the rows of a diary query into a table of the file with bound values; asText writes
-// every value as text (NULL as an empty text), the form the app reads its company list in.
+// Copies the rows of a diary query into a table of the file; asText writes every value as text
+// (NULL as an empty text), the form the app reads its company list in.
 bool copyRows(QSqlDatabase &to, const QString &table, const QString &select, bool asText, QString *error)
 {
-    QSqlQuery read(HNXDocument::database());
-    if (!read.exec(select)) {
-        *error = read.lastError().text();
-        return false;
-    }
-    QSqlQuery write(to);
-    while (read.next()) {
-        const QSqlRecord row = read.record();
-        QStringList names, places;
-        for (int i = 0; i < row.count(); ++i) {
-            names << row.fieldName(i);
-            places << QLatin1Char(':') + row.fieldName(i);
-        }
-        if (!write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, names.join(QLatin1Char(',')), places.join(QLatin1Char(','))))) {
-            *error = write.lastError().text();
-            return false;
-        }
-        for (int i = 0; i < row.count(); ++i) {
-            const QVariant value = row.value(i);
-            write.bindValue(places[i],
-                            asText ? QVariant(value.isNull() ? QString(QLatin1String("")) : value.toString()) : value);
-        }
-        if (!write.exec()) {
-            *error = write.lastError().text();
-            return false;
-        }
-    }
-    return true;
+    const HNXTableCopy::Result result = HNXTableCopy::copyRows(HNXDocument::database(), select, {}, to, table,
+                                                               asText ? HNXTableCopy::AsText : HNXTableCopy::KeepTypes);
+    if (!result.ok)
+        *error = result.error;
+    return result.ok;
 }
 
 bool fill(QSqlDatabase &db, const QString &diaryName, QString *error)

@@ -41,12 +41,16 @@ bool HNXSyncFileCopy::copy(const QString &source, const QString &target, int *er
         QFile::remove(temporary);
         return fail(code, errorNumber, errorText);
     }
-    if (!HNXSafeFile::renameOver(temporary, target)) {
+    // The replaced file's blocks are freed in the background: freeing a large diary costs as
+    // much as copying it.
+    if (!HNXSafeFile::renameOverLater(temporary, target)) {
         const int code = HNXSafeFile::lastErrorNumber();
         QFile::remove(temporary);
+        HNXSafeFile::releaseHeldFiles();
         return fail(code ? code : EIO, errorNumber, errorText);
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXSafeFile::releaseHeldFiles();
     return true;
 }
 

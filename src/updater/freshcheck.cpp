@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace
 {
 const char *const ConfigFile = "config.txt";
@@ -57,9 +59,17 @@ const Texts DontShowAgain = {{"&Nicht mehr anzeigen", "&Don't show again", "&No 
 const Texts PageNotOpened = {{"Die Update-Seite %1 konnte nicht geöffnet werden.",
                               "The update page %1 could not be opened.",
                               "No se pudo abrir la página de actualizaciones %1."}};
-// The maker's update pages by dialog language (deployment data).
-const Texts UpdatePages = {
-    {"https://www.velquist.de/update/de", "https://www.velquist.de/update/en", "https://www.velquist.de/update/es"}};
+const Texts NoUpdatePage = {{"Es ist keine Update-Seite eingerichtet (Eintrag 'pageUrl' in 'config.txt').",
+                             "No update page is configured (entry 'pageUrl' in 'config.txt').",
+                             "No hay ninguna página de actualizaciones configurada (entrada 'pageUrl' en "
+                             "'config.txt')."}};
+const Texts NoUpdateServer = {{"Es ist kein Update-Server eingerichtet (erste Zeile von 'config.txt').",
+                               "No update server is configured (first line of 'config.txt').",
+                               "No hay ningún servidor de actualizaciones configurado (primera línea de "
+                               "'config.txt')."}};
+// The entries of "config.txt" naming the update page of each dialog language; the German one
+// serves every language without a page of its own.
+const char *const PageKeys[] = {"pageUrl", "pageUrlEnglish", "pageUrlSpanish"};
 
 QString text(const Texts &texts, int language)
 {
@@ -173,9 +183,26 @@ void FreshCheck::removeDataFile(const QString &name) const
     QFile::remove(m_dataFolder + QLatin1Char('/') + name);
 }
 
+void FreshCheck::readConfigEntries()
+{
+    m_configEntries.clear();
+    QByteArray content;
+    if (readFile(m_programFolder + QLatin1Char('/') + QLatin1String(ConfigFile), &content) != Read)
+        return;
+    const QList<QByteArray> lines = content.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const int equals = lines.at(i).indexOf('=');
+        if (equals > 0)
+            m_configEntries.insert(lines.at(i).left(equals).trimmed(),
+                                   QString::fromUtf8(lines.at(i).mid(equals + 1).trimmed()));
+    }
+}
+
 QString FreshCheck::updatePage() const
 {
-    return text(UpdatePages, m_language);
+    const int index = m_language >= German && m_language <= Spanish ? m_language - 1 : 0;
+    const QString own = m_configEntries.value(PageKeys[index]);
+    return own.isEmpty() ? m_configEntries.value(PageKeys[0]) : own;
 }
 
 int FreshCheck::run(bool automatic)
@@ -188,6 +215,21 @@ int FreshCheck::run(bool automatic)
         errors |= ConfigMissing;
     else if (configRead == TooLarge || config.size() < 3)
         errors |= ConfigInvalid;
+    readConfigEntries();
+
+    // An installation without an update server says so instead of failing at every start.
+    if (configRead == Read && config.value(0).trimmed().isEmpty()) {
+        const QString notice = text(NoUpdateServer, m_language);
+        if (automatic) {
+            std::fprintf(stdout, "%s\n", notice.toLocal8Bit().constData());
+            return 0;
+        }
+        FreshCheckPrompt::Request request;
+        request.kind = FreshCheckPrompt::Information;
+        request.text = notice;
+        FreshCheckPrompt::ask(request);
+        return 0;
+    }
 
     QList<QByteArray> local;
     const ReadResult versionsRead = readLines(m_programFolder, QLatin1String(VersionsFile), 20, &local);
@@ -263,10 +305,13 @@ int FreshCheck::run(bool automatic)
         if (answer.button != FreshCheckPrompt::Closed) {
             if (automatic && answer.checked)
                 writeDataFile(QLatin1String(KnownVersionsFile), keptList);
-            if (answer.button == FreshCheckPrompt::Accepted && !FreshCheckPrompt::openUrl(QUrl(updatePage()))) {
+            const QString page = updatePage();
+            if (answer.button == FreshCheckPrompt::Accepted &&
+                (page.isEmpty() || !FreshCheckPrompt::openUrl(QUrl(page)))) {
                 FreshCheckPrompt::Request warning;
                 warning.kind = FreshCheckPrompt::Warning;
-                warning.text = text(PageNotOpened, m_language).arg(updatePage());
+                warning.text =
+                    page.isEmpty() ? text(NoUpdatePage, m_language) : text(PageNotOpened, m_language).arg(page);
                 FreshCheckPrompt::ask(warning);
             }
         }

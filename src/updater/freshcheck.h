@@ -3,6 +3,7 @@
 #include "freshcheckhttp.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,10 +59,15 @@ private:
     bool saysNoMessages(const QString &name) const;
     bool writeDataFile(const QString &name, const QByteArray &content) const;
     void removeDataFile(const QString &name) const;
+    // The update page of the dialog language from the "pageUrl" entries of "config.txt";
+    // empty when none is configured.
     QString updatePage() const;
+    // Reads the "key=value" lines of "config.txt" (after its first line, which the check uses).
+    void readConfigEntries();
 
     QString m_programFolder;
     QString m_dataFolder;
     int m_language;
+    QHash<QByteArray, QString> m_configEntries;
     FreshCheckHttp m_http;
 };

@@ -30,6 +30,11 @@ FreshCheckPrompt::Answer FreshCheckPrompt::ask(const Request &request)
         answer.button = Accepted;
         return answer;
     }
+    if (request.kind == Information) {
+        QMessageBox::information(nullptr, QStringLiteral("Velquist Update"), request.text);
+        answer.button = Accepted;
+        return answer;
+    }
     FreshCheckDialog dialog(request);
     return dialog.run();
 }

@@ -10,15 +10,16 @@
 class FreshCheckPrompt
 {
 public:
-    // The three result dialogs; Warning is the box shown when the update page cannot be opened.
-    enum Kind { Updates = 101, CheckFailed = 102, UpToDate = 103, Warning = 0 };
+    // The three result dialogs; Warning is the box shown when the update page cannot be opened,
+    // Information the plain notice that no update server is configured.
+    enum Kind { Updates = 101, CheckFailed = 102, UpToDate = 103, Warning = 0, Information = 1 };
     // Accepted: "&Update..." or "OK"; Cancelled: "&Cancel"; Closed: the window was closed.
     enum Button { Closed, Accepted, Cancelled };
 
     struct Request {
         Kind kind = UpToDate;
         QString heading;      // CheckFailed, UpToDate: the line above; Updates: unused
-        QString text;         // Updates: the update lines; CheckFailed: the error lines; Warning: the text
+        QString text;         // Updates: the update lines; CheckFailed: the error lines; Warning, Information: the text
         QString checkBoxText; // "do not show again"
         bool checkBoxVisible = false;
     };

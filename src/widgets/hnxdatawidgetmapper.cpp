@@ -3,10 +3,7 @@
 
 #include <QFocusEvent>
 
-HNXDataWidgetMapper::HNXDataWidgetMapper(QObject *parent)
-    : QObject(parent)
-{
-}
+HNXDataWidgetMapper::HNXDataWidgetMapper(QObject *parent) : QObject(parent) {}
 
 HNXDataWidgetMapper::~HNXDataWidgetMapper() = default;
 
@@ -36,6 +33,7 @@ void HNXDataWidgetMapper::clearMapping()
             w->removeEventFilter(this);
     widgets.clear();
     propertyNames.clear();
+    m_shownTexts.clear();
 }
 
 bool HNXDataWidgetMapper::isValidRow(int row)
@@ -77,6 +75,30 @@ bool HNXDataWidgetMapper::submit()
     return commitRow(m_currentRow);
 }
 
+bool HNXDataWidgetMapper::submitChangedTexts()
+{
+    const int row = currentRow();
+    if (row == -1)
+        return false;
+    const QMap<int, QPointer<QWidget>> bound = widgets;
+    for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
+        QWidget *w = it.value();
+        const QByteArray property = propertyNames.value(it.key());
+        if (!w || (property != "text" && property != "plainText"))
+            continue;
+        const QString text = w->property(property.constData()).toString();
+        // Untouched since it was filled: the field may show an older state of the row (the model
+        // can change under the form, by an import for instance), which must not be written back.
+        const auto shown = m_shownTexts.constFind(it.key());
+        if (shown != m_shownTexts.cend() && *shown == text)
+            continue;
+        const QModelIndex index = model->index(row, it.key());
+        if (index.data(Qt::EditRole).toString() != text)
+            model->setData(index, text, Qt::EditRole);
+    }
+    return true;
+}
+
 bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
 {
     if (!isValidRow(row))
@@ -86,7 +108,10 @@ bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
         QWidget *w = it.value();
         if (!w || (firstColumn != -1 && column < firstColumn) || (lastColumn != -1 && column > lastColumn))
             continue;
-        w->setProperty(propertyNames.value(column).constData(), model->index(row, column).data(Qt::EditRole));
+        const QByteArray property = propertyNames.value(column);
+        w->setProperty(property.constData(), model->index(row, column).data(Qt::EditRole));
+        if (property == "text" || property == "plainText")
+            m_shownTexts.insert(column, w->property(property.constData()).toString());
     }
     return true;
 }
@@ -112,6 +137,7 @@ bool HNXDataWidgetMapper::commitRow(int row)
 
 void HNXDataWidgetMapper::clearWidgets()
 {
+    m_shownTexts.clear();
     for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
         QWidget *w = it.value();
         if (!w)

@@ -35,6 +35,10 @@ public:
     SubmitPolicy submitPolicy() const { return m_submitPolicy; }
     void setSubmitPolicy(SubmitPolicy policy) { m_submitPolicy = policy; }
     bool submit();
+    // Writes only the bound text fields ("text", "plainText") that were changed since the form was
+    // filled and whose text differs from the row's (a NULL counting as empty text): what the user
+    // typed, and nothing else.
+    bool submitChangedTexts();
 
 signals:
     void currentRowChanged(int row);
@@ -56,4 +60,6 @@ private:
     QMap<int, QByteArray> propertyNames;
     SubmitPolicy m_submitPolicy = ManualSubmit;
     int m_currentRow = -1;
+    // The text each text field showed when it was last filled from the model.
+    QMap<int, QString> m_shownTexts;
 };

@@ -156,14 +156,14 @@ private slots:
         bool printOffered = true;
         whenModal<HNXProjectDataWidget>([&](HNXProjectDataWidget *d) {
             shown = child<QTabWidget>(d, "tabWidget")->currentIndex();
-            // The company list prints; the project data sheet is not part of the program yet.
+            // Tab 0 prints the project data sheet, tab 1 the company list; tab 2 has nothing to print.
             printOffered = child<QPushButton>(d, "pbPrint")->isEnabled();
             QVERIFY(d->isEnabled());
             child<QPushButton>(d, "pushButtonCancel")->click();
         });
         window.findChild<QAction *>(action)->trigger();
         QCOMPARE(shown, tab);
-        QCOMPARE(printOffered, tab == 1);
+        QCOMPARE(printOffered, tab != 2);
         g_mainWindow = nullptr;
     }
 
@@ -254,6 +254,44 @@ private slots:
         runEditor(0, [](HNXProjectDataWidget *d) { child<QPushButton>(d, "pushButtonOk")->click(); });
         QCOMPARE(updates.count(), 1);
         QCOMPARE(hnx("address1, address3"), QStringLiteral("40|2"));
+    }
+
+    // A row the diary refuses keeps the window open with its edits and says so; once the diary
+    // takes them, OK stores them and closes.
+    void refusedSubmitKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("project row") << "hnx";
+        QTest::newRow("address list") << "company";
+    }
+    void refusedSubmitKeepsTheWindowOpen()
+    {
+        QFETCH(QString, table);
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 BEGIN SELECT "
+                                             "RAISE(ABORT, 'gesperrt'); END")
+                                  .arg(table)));
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN SELECT "
+                                             "RAISE(ABORT, 'gesperrt'); END")
+                                  .arg(table)));
+        const int persons = doc.modelCompany1()->rowCount();
+        ScriptedPrompt prompt;
+        bool stillOpen = false;
+        runEditor(0, [&](HNXProjectDataWidget *d) {
+            child<QLineEdit>(d, "lineEditProjectname")->setText("Neuer Name");
+            child<HNXCompanyTableView>(d, "tableViewCompanies1")->slotButtonAddClicked();
+            child<QPushButton>(d, "pushButtonOk")->click();
+            stillOpen = d->isVisible();
+            QVERIFY(!prompt.messages().isEmpty());
+            QVERIFY(doctest::exec("DROP TRIGGER refuse_update"));
+            QVERIFY(doctest::exec("DROP TRIGGER refuse_insert"));
+            child<QPushButton>(d, "pushButtonOk")->click();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY(!widget->isVisible());
+        QCOMPARE(hnx("name"), QStringLiteral("Neuer Name"));
+        QCOMPARE(doctest::query(doc, "SELECT COUNT(*) FROM company WHERE category = 1").toInt(), persons + 1);
     }
 
     // A participant that is a frozen copy (or gone) is no choice: the next OK writes 0. A person

@@ -469,8 +469,8 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("999 999 bytes over the limit of 0: 0 units, no notice") << qint64(1023999) << false;
-        QTest::newRow("1 024 000 bytes: one unit, notice") << qint64(1024000) << true;
+        QTest::newRow("999 999 bytes over the limit of 0: 0 units, no notice") << qint64(999999) << false;
+        QTest::newRow("1 000 000 bytes: one unit, notice") << qint64(1000000) << true;
     }
 
     void fileSizeNotice()

@@ -217,12 +217,19 @@ private slots:
               "actionUpdateTest", "actionHelpInfoDialog", "actionHelpHints", "actionShowWelcomePage",
               "actionExportImportSettings", "actionSettingsLanguage", "actionMangelListe", "actionObstructionList",
               "actionDelayList", "actionDirectiveList", "actionAuxiliaryServiceList", "actionMaterialList",
-              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment"})
+              "actionMeasureList", "actionDeliveryList", "actionTimeRecording", "actionEquipment",
+              "actionProjektdatenblatt", "actionEigene_Berichte", "actionViewPhotoAlbum", "actionUploadPhotoAlbum",
+              "actionEntrySendAsEmail", "actionExportDatabaseByEmail", "actionExportDatabaseBySdCard",
+              "actionExportDatabaseByUSB", "actionExportMasterData", "actionFileSizeWarning", "actionStartDropboxSync",
+              "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles", "actionDropboxSyncShortHelpMobile",
+              "actionDropboxSyncShortHelpNotebook", "actionImagesExport", "actionImportExternalCompanies",
+              "actionEntryImportTextCompany", "actionSettingsProjectData", "actionSettingsCompanyList",
+              "actionFormatCompany", "actionStartSpellChecking", "actionStartSpellCheckerDialog"})
             QVERIFY2(action(w.get(), name)->isEnabled(), name);
-        // commands of parts not built yet stay visible but cannot be chosen
-        for (const char *name : {"actionProjektdatenblatt", "actionExportMasterData"}) {
+        // The report designer is not part of the program: its command can neither be seen nor chosen.
+        for (const char *name : {"actionBerichte_bearbeiten"}) {
             QVERIFY2(!action(w.get(), name)->isEnabled(), name);
-            QVERIFY2(action(w.get(), name)->isVisible(), name);
+            QVERIFY2(!action(w.get(), name)->isVisible(), name);
         }
     }
 

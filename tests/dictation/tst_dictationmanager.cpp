@@ -387,6 +387,31 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    // The reports' cleared references that the diary refuses are told; no count and no compaction
+    // follow, and the manager stays open.
+    void refusedReferencesAreTold()
+    {
+        CompactingShell shell;
+        g_mainWindow = &shell;
+        Manager m;
+        m.open(numbered({"001", "002"}));
+        // The store clears the reference itself; the report list's own write of it is refused.
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON entry WHEN "
+                                             "old.progress_audio_id = 0 AND new.progress_audio_id = 0 BEGIN SELECT "
+                                             "RAISE(ABORT, 'gesperrt'); END")));
+        m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
+        ScriptedPrompt prompt;
+        m.dialog->on_pbDeleteDictations_clicked();
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("entry")),
+                 qPrintable(prompt.messages().first().text));
+        QVERIFY(m.dialog->isVisible());
+        QVERIFY(shell.calls.isEmpty());
+        QCOMPARE(m.remainingDictations(), QString());
+        g_mainWindow = nullptr;
+    }
+
     void currentReportOnly()
     {
         Manager m;

@@ -117,6 +117,26 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
+bool makeExchangeFile(const QString &path, const QString &diaryName, const QString &number)
+{
+    QFile schema(hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/exchangeDB_create.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        return false;
+    const QString sql =
+        QString::fromUtf8(schema.readAll()) +
+        QStringLiteral("INSERT INTO meta VALUES ('database', '%1'); INSERT INTO meta VALUES ('fileversion', '0.1'); "
+                       "INSERT INTO meta VALUES ('creationDateTime', '2024-05-06T17:45:09');"
+                       "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                       "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                       "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                       "print_telephone_notice, user_id, creation_date) VALUES (1, 0, '%2', '2024-05-06', '', '', "
+                       "'', '', '', '', '', '', 'vom Handy', '', 0, 0, 0, 'anna', '2024-05-06T08:00:00');")
+            .arg(diaryName, number);
+    int code = -1;
+    hnxtest::sqlite3(path, sql, &code);
+    return code == 0;
+}
+
 bool saveNewDiary(HNXMainWindow *window, const QString &path)
 {
     Prompt prompt;

@@ -66,6 +66,9 @@ bool touch(const QString &path, const QString &when);
 QStringList ls(const QString &folder);
 QByteArray readAll(const QString &path);
 bool writeFile(const QString &path, const QByteArray &content);
+// An exchange file of the mobile app with one report (its progress text "vom Handy") for the
+// diary of that file name.
+bool makeExchangeFile(const QString &path, const QString &diaryName, const QString &number);
 // A saved diary at path through the window's own commands.
 bool saveNewDiary(HNXMainWindow *window, const QString &path);
 

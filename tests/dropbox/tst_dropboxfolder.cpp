@@ -316,6 +316,15 @@ private slots:
         QCOMPARE(prompt.count(QStringLiteral("Bitte wählen Sie zunächst eine Datei aus.")), 1);
         QVERIFY(dialog.isVisible());
 
+        // Declining the save question of the open diary keeps the dialog as it is.
+        g_documentModified = true;
+        prompt.answer(QStringLiteral("Möchten Sie die Änderungen speichern?"), int(QMessageBox::Cancel));
+        emit dialog.fileList()->itemDoubleClicked(dialog.fileList()->item(1));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(w->currentDocumentObject()->isNew());
+        QCOMPARE(dialog.fileList()->count(), 2);
+        g_documentModified = false;
+
         prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
         emit dialog.fileList()->itemDoubleClicked(dialog.fileList()->item(1));

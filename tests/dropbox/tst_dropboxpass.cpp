@@ -4,6 +4,7 @@
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QSettings>
@@ -260,6 +261,22 @@ private slots:
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
+    // A diary open in a running program is never overwritten; it stays registered.
+    void openDiaryIsNotOverwritten()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        const QByteArray mine = readAll(local());
+        QVERIFY(writeFile(remote(), "newer from the app"));
+        QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        Prompt prompt;
+        QCOMPARE(w->syncFile(local(), box->appFolder), -7);
+        QCOMPARE(prompt.count(QStringLiteral("Die Zieldatei ist momentan zur Bearbeitung geöffnet.")), 1);
+        QCOMPARE(readAll(local()), mine);
+        QVERIFY(w->isInSyncFileList(local()));
+        QVERIFY(w->currentDocumentObject()->isValid());
+    }
+
     // Missing files and a missing last synchronisation: the pass unregisters those diaries and
     // lists them; the user decides about an orphaned Dropbox copy.
     void passUnregisters()
@@ -340,6 +357,38 @@ private slots:
             QStringLiteral("ok"));
         QVERIFY(!doc->masterDataChanged.any());
         QCOMPARE(prompt.count(QStringLiteral("Konflikt")), 0);
+    }
+
+    // Exchange files the app left for a registered diary come in when it is opened and when it is
+    // saved with File-Save; the diary is then saved and brought to Dropbox.
+    void exchangeFilesComeIn_data()
+    {
+        QTest::addColumn<bool>("atOpen");
+        QTest::newRow("opening") << true;
+        QTest::newRow("File-Save") << false;
+    }
+
+    void exchangeFilesComeIn()
+    {
+        QFETCH(bool, atOpen);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(QFile::copy(local(), remote()));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        if (atOpen)
+            QVERIFY(w->newDocument());
+        const QString exchange = remote(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"));
+        QVERIFY(makeExchangeFile(exchange, QStringLiteral("Bau.mf2"), QStringLiteral("042")));
+        Prompt prompt;
+        if (atOpen)
+            QCOMPARE(w->openDocument(local(), true, false), 0);
+        else
+            w->findChild<QAction *>(QStringLiteral("actionFileSave"))->trigger();
+        QVERIFY2(hnxtest::sqlite3(local(), QStringLiteral("SELECT group_concat(progress) FROM entry;"))
+                     .contains(QStringLiteral("vom Handy")),
+                 qPrintable(prompt.allTexts()));
+        QVERIFY(!QFileInfo::exists(exchange));
+        QCOMPARE(md5(remote()), md5(local()));
+        QVERIFY(!g_documentModified);
     }
 
     void saveConflict_data()

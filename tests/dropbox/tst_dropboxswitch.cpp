@@ -81,6 +81,33 @@ private slots:
         QCOMPARE(prompt.count(QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
     }
 
+    void largeDiary_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("200,999,999 bytes") << qint64(200999999) << false;
+        QTest::newRow("201,000,000 bytes") << qint64(201000000) << true;
+    }
+
+    // Above 200 MB (of 1,000,000 bytes) the copy shows its notice and the last box names the size.
+    void largeDiary()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, large);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(QFile::resize(local(), bytes));
+        Prompt prompt;
+        QVERIFY(w->enableDropboxSync(false));
+        QCOMPARE(QFileInfo(remote()).size(), bytes);
+        int notices = 0;
+        for (const HNXMessageRequest &r : prompt.messages())
+            if (r.kind == HNXMessageRequest::Notice &&
+                r.text == QStringLiteral("Das Dokument wird in den Dropbox-Ordner kopiert."))
+                ++notices;
+        QCOMPARE(notices, large ? 1 : 0);
+        QCOMPARE(prompt.count(QStringLiteral("(Dateigröße: 201 MB)")), large ? 1 : 0);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("scenario");
@@ -282,6 +309,30 @@ private slots:
         QCOMPARE(w->lastSyncTime(copy), QDateTime(QDate(2023, 6, 7), QTime(8, 9, 10)));
         QCOMPARE(w->currentDocumentObject()->filepath(), copy);
         QVERIFY(!startEnabled());
+    }
+
+    // An exchange file of a diary this computer does not know: a new diary in the folder the user
+    // picks, without the new diary's first report, registered, with the report imported and the
+    // exchange file gone.
+    void firstImportOfExchangeFile()
+    {
+        const QString exchange = remote(QStringLiteral("Neu.2024-05-06T17-45-09.mfx"));
+        QVERIFY(makeExchangeFile(exchange, QStringLiteral("Neu.mf2"), QStringLiteral("007")));
+        const QString target = box->root.filePath(QStringLiteral("work"));
+        QDir().mkpath(target);
+        Prompt prompt;
+        prompt.answerFile(exchange);
+        prompt.answerFile(target);
+        w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        const QString diary = target + QStringLiteral("/Neu.mf2");
+        QVERIFY2(w->isInSyncFileList(diary), qPrintable(prompt.allTexts()));
+        QCOMPARE(w->currentDocumentObject()->filepath(), diary);
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number || ':' || progress FROM entry;")).trimmed(),
+                 QStringLiteral("007:vom Handy"));
+        QCOMPARE(readAll(remote(QStringLiteral("Neu.mf2"))), readAll(diary));
+        QVERIFY(!QFileInfo::exists(exchange));
+        QVERIFY(!startEnabled());
+        QVERIFY(stopEnabled());
     }
 
     void firstImportRefusals_data()

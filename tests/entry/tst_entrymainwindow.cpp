@@ -1,5 +1,7 @@
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxcompleter.h"
+#include "hnxcompleterlineedit.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
@@ -14,6 +16,7 @@
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,6 +58,22 @@ private:
         QSqlQuery query(HNXDocument::database());
         query.exec(QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(id));
         return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+    }
+
+    // A report's row as SQLite holds it (quote() shows NULLs and types), but for some columns.
+    QString storedRow(int id, const QStringList &except) const
+    {
+        QStringList columns;
+        QSqlQuery info(HNXDocument::database());
+        info.exec(QStringLiteral("PRAGMA table_info(entry)"));
+        while (info.next())
+            if (!except.contains(info.value(1).toString()))
+                columns << QStringLiteral("'%1=' || quote(%1)").arg(info.value(1).toString());
+        QSqlQuery query(HNXDocument::database());
+        query.exec(QStringLiteral("SELECT %1 FROM entry WHERE id = %2")
+                       .arg(columns.join(QStringLiteral(" || ' ' || ")))
+                       .arg(id));
+        return query.next() ? query.value(0).toString() : QString();
     }
 
     QString shownNumber() const
@@ -437,6 +456,48 @@ private slots:
         emit search->entryClicked(9999, QStringLiteral("Graupel"), false, false);
         flush();
         QCOMPARE(editor->currentEntryId(), first);
+    }
+
+    // Text typed while the field's suggestions are open is written when the user clicks another
+    // report in the list; fields that were not touched keep their empty value (NULL).
+    void typingWithSuggestionsOpenSurvivesAClickInTheList()
+    {
+        const int first = editor->currentEntryId();
+        // Leaving a report without typing writes nothing into it, its times included.
+        const QString untouched = storedRow(first, {});
+        trigger("actionEntryNew");
+        const int second = editor->currentEntryId();
+        QCOMPARE(storedRow(first, {}), untouched);
+        tap(first);
+        QCOMPARE(editor->currentEntryId(), first);
+        QVERIFY(document->modelEntryAll()->submitAllLogged());
+        QVERIFY(QSqlQuery(HNXDocument::database())
+                    .exec(QStringLiteral("UPDATE entry SET notice = NULL WHERE id = %1").arg(first)));
+        document->modelEntryAll()->select();
+        editor->actionGoto(document->modelEntryAll()->rowById(first));
+        flush();
+
+        // The times: every submit of the form stores them as the editor shows them, to the minute.
+        const QStringList written{QStringLiteral("env_weather2"), QStringLiteral("inspection_time_from"),
+                                  QStringLiteral("inspection_time_to"), QStringLiteral("env_time")};
+        const QString before = storedRow(first, written);
+        auto *edit = editor->findChild<HNXCompleterLineEdit *>(QStringLiteral("entrydataEnvWeather2"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(edit, QStringLiteral("Nies"));
+        QVERIFY(edit->completer() && edit->completer()->popup()->isVisible());
+        // Through the window system, as a real click: the open pop-up sees it first.
+        const QPoint point = listTable()->viewport()->mapTo(window.get(), listPoint(second));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        flush();
+        if (editor->currentEntryId() != second) // the click only closed the pop-up
+            tap(second);
+        QCOMPARE(editor->currentEntryId(), second);
+        QCOMPARE(stored(QStringLiteral("env_weather2"), first), QStringLiteral("Nies"));
+        // Every other column is stored exactly as before, NULL and the form of times included.
+        QCOMPARE(storedRow(first, written), before);
+        QVERIFY(before.contains(QStringLiteral("notice=NULL")));
     }
 
     // An edit survives moving away and back, saving and opening the file again.

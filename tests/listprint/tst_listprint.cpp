@@ -281,8 +281,8 @@ private slots:
         QFETCH(QString, order);
         CMfPrintoutObstructions printout(nullptr, 1);
         auto row = [](const QString &company, const QDate &date, const QDate &until) {
-            const QString d = QLocale().toString(date, QLocale::ShortFormat);
-            const QString u = until.isValid() ? QLocale().toString(until, QLocale::ShortFormat) : QString();
+            const QString d = date.toString(Qt::ISODate);
+            const QString u = until.isValid() ? until.toString(Qt::ISODate) : QString();
             return TableRow{QString(), company, QString(), QString(), d, u};
         };
         printout.rows = {row("B", QDate(2015, 3, 2), QDate(2015, 3, 9)), row("ä", QDate(2015, 3, 3), QDate(2015, 3, 8)),
@@ -294,6 +294,42 @@ private slots:
         for (const TableRow &r : printout.rows)
             got << (r.at(1).isEmpty() ? QStringLiteral("-") : r.at(1).toLower());
         QCOMPARE(got.join(QLatin1Char(',')), order);
+    }
+
+    // Dates on both sides of 2000 sort by the stored date, not by the two-digit year printed.
+    void datesAcrossCenturies_data()
+    {
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("recorded ascending") << 0 << true << QStringList{"Silvester", "Neujahr", "Zufahrt gesperrt"};
+        QTest::newRow("recorded descending") << 0 << false << QStringList{"Zufahrt gesperrt", "Neujahr", "Silvester"};
+        QTest::newRow("until ascending") << 1 << true << QStringList{"Neujahr", "Silvester", "Zufahrt gesperrt"};
+        QTest::newRow("until descending") << 1 << false << QStringList{"Zufahrt gesperrt", "Silvester", "Neujahr"};
+    }
+    void datesAcrossCenturies()
+    {
+        QFETCH(int, criterion);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, order);
+        openDiary(QStringLiteral(
+            "UPDATE entry SET inspection_date = '1999-12-30' WHERE id = 2;\n"
+            "UPDATE entry SET inspection_date = '2000-01-03' WHERE id = 3;\n"
+            "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+            "roombook_number, pos, image_cnt) VALUES (20, 2, 2, 'Silvester', 1, '2000-01-10', '', '', 1, 0), "
+            "(21, 3, 2, 'Neujahr', 1, '1999-12-31', '', '', 1, 0);"));
+        CMfPrintoutObstructions printout(nullptr, 1);
+        QVERIFY(printout.read_data(bits({ListChoice::FilterWithoutCompany}, 3), false, QDate(), QDate(), {}));
+        printout.sortRows(
+            criterion,
+            bits(ascending ? std::initializer_list<int>{ListChoice::SortAscending} : std::initializer_list<int>{}, 2));
+        QStringList got;
+        for (const TableRow &r : printout.rows)
+            got << r.at(0);
+        QCOMPARE(got, order);
+        // The printed cells keep the short date.
+        const TableRow &first = printout.rows.first();
+        QVERIFY(first.at(2).contains(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d$"))));
     }
 
     // Value formats of the printouts.

@@ -320,6 +320,38 @@ private slots:
         QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM image"), QString("0"));
     }
 
+    // A caption the diary refuses to store is told when the user scrolls to a photo or closes the
+    // manager, and stays pending for the next attempt.
+    void refusedCaptionIsTold_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("scroll") << false;
+        QTest::newRow("close") << true;
+    }
+    void refusedCaptionIsTold()
+    {
+        QFETCH(bool, close);
+        addPhotoRow(1, 1, 1, m_doc.createImage(colouredPicture(64, 48, Qt::red)), "alt");
+        auto p = panel(1);
+        QVERIFY(doctest::exec("CREATE TRIGGER refuse BEFORE UPDATE ON entry_photo BEGIN SELECT RAISE(ABORT, "
+                              "'gesperrt'); END"));
+        HNXSqlTableModel *model = p->photoModel();
+        QVERIFY(model->setValue(0, "caption", QStringLiteral("neu")));
+        ScriptedPrompt prompt;
+        if (close)
+            p->close();
+        else
+            p->slotScroll2Row(0, 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("entry_photo")),
+                 qPrintable(prompt.messages().first().text));
+        QCOMPARE(doctest::query(m_doc, "SELECT caption FROM entry_photo WHERE id = 1"), QStringLiteral("alt"));
+        QVERIFY(doctest::exec("DROP TRIGGER refuse"));
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(doctest::query(m_doc, "SELECT caption FROM entry_photo WHERE id = 1"), QStringLiteral("neu"));
+    }
+
     void rotatingStoresTheTurnedPicture_data()
     {
         QTest::addColumn<QString>("slot");

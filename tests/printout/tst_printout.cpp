@@ -5,6 +5,7 @@
 #include "cmftexts.h"
 #include "hnxdocument.h"
 #include "hnxprinttextmodel.h"
+#include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace
 {
@@ -564,6 +566,55 @@ private slots:
         const QString file = printout.pageFiles.first();
         // The dialog owns the files: a run object that is destroyed without showing them removes its folder.
         QVERIFY(QFile::exists(file));
+    }
+
+    // A preview page that cannot be written is told, and no preview with a page missing is shown.
+    void previewPageThatCannotBeWritten()
+    {
+        ScriptedPrompt prompt;
+        bool shown = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget())) {
+                shown = true;
+                preview->close();
+            }
+        });
+        closer.start(10);
+        CMfPrintout printout(nullptr, "Vorschau");
+        QVERIFY(printout.beginOutput(CMfPrintout::OutputPreview, QString(), false));
+        QPainter painter(printout.paintDevice());
+        printout.newPage(&painter);
+        QCOMPARE(printout.pageFiles.size(), 1);
+        // The second page's name is taken by a folder.
+        const QString second = QFileInfo(printout.pageFiles.first()).dir().filePath("picture_0002.jpeg");
+        QVERIFY(QDir().mkpath(second + "/belegt"));
+        painter.end();
+        printout.finishOutput();
+        QVERIFY(!printout.outputFinished);
+        QVERIFY(!shown);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY2(prompt.messages().first().text.contains(second), qPrintable(prompt.messages().first().text));
+    }
+
+    // A printout stores only the folder of its PDF: what the settings got meanwhile (a settings
+    // import, say) stays.
+    void runStoresOnlyItsPdfFolder()
+    {
+        CMfConfig::instance()->save();
+        const QString imported = QFont("Liberation Serif", 13).toString();
+        QSettings().setValue(HNXSettingKeys::printoutBodyFont.key(), imported);
+        QSettings().setValue(HNXSettingKeys::printoutLeftMargin.key(), 31);
+        {
+            CMfPrintout printout(nullptr, QString());
+            printout.pdfFolder = m_tmp->path();
+        }
+        QSettings settings;
+        QCOMPARE(settings.value(HNXSettingKeys::printoutBodyFont.key()).toString(), imported);
+        QCOMPARE(settings.value(HNXSettingKeys::printoutLeftMargin.key()).toInt(), 31);
+        QCOMPARE(settings.value(HNXSettingKeys::printoutPdfDirectory.key()).toString(), m_tmp->path());
+        CMfConfig::instance()->reload();
     }
 
     void previewDialogBeforeShown()

@@ -11,6 +11,9 @@
 #include <QScriptEngine>
 #include <QSignalSpy>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 
@@ -117,6 +120,7 @@ private slots:
     void layoutCallsWithBadArguments();
     void documentFaceReadsAndWritesModels();
     void ioStaysInsideTheRunsFolders();
+    void ioWriteFailureIsAScriptError();
     void uploadWithMissingFiles();
     void guiObjectsForImportExport();
 };
@@ -459,6 +463,43 @@ void TstScriptEnv::ioStaysInsideTheRunsFolders()
     QCOMPARE(readText(album + QStringLiteral("/result.txt")),
              QStringLiteral("no|no|no|no|yes|yes|no|no|Zeile 1|Zeile 2|true"));
     QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/x.txt")));
+}
+
+// A write the file system refuses stops the script with an error naming the file and the line.
+void TstScriptEnv::ioWriteFailureIsAScriptError()
+{
+    const QString folder = scripts(QStringLiteral("iofull"));
+    const QString album = scripts(QStringLiteral("albumfull"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "");
+    writeFile(folder + QStringLiteral("/layout.js"),
+              "var s = io.api.openFileStream(document.getPhotoAlbumDir() + '/gross.txt', io.flags.WriteOnly | "
+              "io.flags.Truncate | io.flags.Text);\n"
+              "var line = new Array(1025).join('x');\n"
+              "for (var i = 0; i < 64; ++i)\n"
+              "    s.write(line);\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    // Files may grow to 8 KiB only while the script runs; the limit's signal is ignored so that
+    // the write fails instead.
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 8192;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.contains(QStringLiteral("gross.txt")), qPrintable(log.summary()));
+    QVERIFY2(log.errors.first().message.contains(QStringLiteral("konnte nicht geschrieben werden")),
+             qPrintable(log.summary()));
+    QCOMPARE(log.errors.first().line, 4);
+    QCOMPARE(QFileInfo(album + QStringLiteral("/gross.txt")).size(), 8192);
 }
 
 void TstScriptEnv::uploadWithMissingFiles()

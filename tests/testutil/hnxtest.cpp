@@ -107,6 +107,8 @@ QString sqlite3(const QString &file, const QString &sql, int *exitCode)
     p.waitForFinished(60000);
     if (exitCode)
         *exitCode = p.exitCode();
+    if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit)
+        qWarning("sqlite3 %s: %s", qPrintable(file), p.readAllStandardError().constData());
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -130,7 +130,9 @@ private:
     QString dataFile(const QString &name) const { return m_data->filePath(name); }
     void setUpFiles(const QByteArray &versions, const QByteArray &serverList)
     {
-        writeFile(programFile("config.txt"), m_server->address() + "\r\nline 2\r\nline 3\r\n");
+        writeFile(programFile("config.txt"), m_server->address() +
+                                                 "\r\nline 2\r\nline 3\r\npageUrl=https://update.invalid/de\r\n"
+                                                 "pageUrlSpanish = https://update.invalid/es\r\n");
         writeFile(programFile("versions.txt"), versions);
         m_server->reply = ok(serverList);
     }
@@ -241,6 +243,77 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 2);
         QCOMPARE(dialogs.shown[1].kind, FreshCheckPrompt::Warning);
         QVERIFY(dialogs.shown[1].text.contains("/es"));
+    }
+
+    // The pages come from "config.txt": a language without its own page gets the German one, and
+    // without any page "&Update..." says that none is configured.
+    void updatePageFromTheConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("pages");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("English falls back to German")
+            << QByteArray("pageUrl=https://update.invalid/de\n") << int(FreshCheck::English)
+            << "https://update.invalid/de" << QString();
+        QTest::newRow("own page") << QByteArray(
+                                         "pageUrl=https://update.invalid/de\npageUrlEnglish=https://u.invalid/en\n")
+                                  << int(FreshCheck::English) << "https://u.invalid/en" << QString();
+        QTest::newRow("none") << QByteArray("pageUrl=\n") << int(FreshCheck::German) << QString()
+                              << "Es ist keine Update-Seite eingerichtet (Eintrag 'pageUrl' in 'config.txt').";
+    }
+    void updatePageFromTheConfiguration()
+    {
+        QFETCH(QByteArray, pages);
+        QFETCH(int, language);
+        QFETCH(QString, opened);
+        QFETCH(QString, warning);
+        setUpFiles("P:5.1\r\n", "P:5.2\r\n");
+        writeFile(programFile("config.txt"), m_server->address() + "\n\n\n" + pages);
+        ScriptedDialogs dialogs;
+        QCOMPARE(runCheck(false, language), 0);
+        QCOMPARE(dialogs.shown.value(0).kind, FreshCheckPrompt::Updates);
+        QCOMPARE(dialogs.opened.size(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(dialogs.opened[0].toString(), opened);
+        QCOMPARE(dialogs.shown.size(), warning.isEmpty() ? 1 : 2);
+        if (!warning.isEmpty()) {
+            QCOMPARE(dialogs.shown[1].kind, FreshCheckPrompt::Warning);
+            QCOMPARE(dialogs.shown[1].text, warning);
+        }
+    }
+
+    // The shipped "config.txt" names no update server: the automatic check at every start stays
+    // quiet instead of reporting a failure, the manual check says plainly why it does nothing.
+    void shippedConfigurationNamesNoServer_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("automatic") << true << int(FreshCheck::German) << QString();
+        QTest::newRow("manual") << false << int(FreshCheck::German)
+                                << "Es ist kein Update-Server eingerichtet (erste Zeile von 'config.txt').";
+        QTest::newRow("manual, Spanish") << false << int(FreshCheck::Spanish)
+                                         << "No hay ningún servidor de actualizaciones configurado (primera línea de "
+                                            "'config.txt').";
+    }
+    void shippedConfigurationNamesNoServer()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(int, language);
+        QFETCH(QString, notice);
+        const QString shipped = qEnvironmentVariable("HNX_BIN_DIR") + "/config.txt";
+        QVERIFY(QFile::copy(shipped, programFile("config.txt")));
+        writeFile(programFile("versions.txt"), "P:5.1\r\n");
+        ScriptedDialogs dialogs;
+        QCOMPARE(runCheck(automatic, language), 0);
+        QCOMPARE(dialogs.shown.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty()) {
+            QCOMPARE(dialogs.shown[0].kind, FreshCheckPrompt::Information);
+            QCOMPARE(dialogs.shown[0].text, notice);
+        }
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(!QFile::exists(dataFile("msg1.txt")));
     }
 
     // Automatic mode: "do not show again" on an update keeps the server's list, which then

@@ -13,6 +13,8 @@
 #include "hnxdocument.h"
 #include "hnxexchangesettingsdialog.h"
 #include "hnxexportoptionsdialog.h"
+#include "hnxfilesizeconfigdialog.h"
+#include "hnxfilesizedialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
 #include "hnximageexportselectordialog.h"
@@ -37,6 +39,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include "hnxsynclistdialog.h"
+#include "hnxsyncshorthelpdialog.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,6 +109,20 @@ int main(int argc, char *argv[])
     settle(200);
     ok = backup.grab().save(out.filePath(QStringLiteral("dialog-backups.png"))) && ok;
     backup.hide();
+    HNXFileSizeConfigDialog sizeLimit(&window);
+    sizeLimit.show();
+    settle(200);
+    ok = sizeLimit.grab().save(out.filePath(QStringLiteral("dialog-file-size-limit.png"))) && ok;
+    sizeLimit.hide();
+    HNXFileSizeDialog sizeNotice(
+        &window, QCoreApplication::translate("HNXMainWindow", "Diese Datei hat eine Größe von %1 MB.\nSie können "
+                                                              "eine Folgedatei anlegen, indem Sie die Stammdaten "
+                                                              "exportieren.")
+                     .arg(123));
+    sizeNotice.show();
+    settle(200);
+    ok = sizeNotice.grab().save(out.filePath(QStringLiteral("dialog-file-size-notice.png"))) && ok;
+    sizeNotice.hide();
     HNXFotoConfigDialog photos(&window);
     photos.show();
     settle(200);
@@ -252,5 +270,21 @@ int main(int argc, char *argv[])
 
     g_mainWindow = nullptr;
     window.closeDocument(false);
+    // The Dropbox synchronisation's list and short help.
+    window.addToSyncFileList(QDir::home().filePath(QStringLiteral("Baustelle Nord.mf2")), QDateTime::currentDateTime());
+    HNXSyncListDialog syncList(&window);
+    syncList.mainWindow = &window;
+    syncList.show();
+    settle(200);
+    ok = syncList.grab().save(out.filePath(QStringLiteral("dialog-sync-list.png"))) && ok;
+    syncList.hide();
+    window.clearSyncFileList(false);
+    HNXSyncShortHelpDialog shortHelp(&window);
+    shortHelp.setWindowTitle(QObject::tr("Kurzanleitung Dropbox Synchronisation"));
+    shortHelp.setText(HNXSyncShortHelpDialog::mobileText());
+    shortHelp.show();
+    settle(200);
+    ok = shortHelp.grab().save(out.filePath(QStringLiteral("dialog-sync-help.png"))) && ok;
+    shortHelp.hide();
     return ok ? 0 : 1;
 }

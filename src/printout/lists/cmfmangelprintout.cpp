@@ -74,8 +74,8 @@ TableRow CMfMangelPrintout::defectRow(const QSqlQuery &query, bool withCompany, 
     row[1] = withCompany ? formatCompanyFields(companyFields(query), true) : QString();
     row[2] = recordedText(recorded);
     row[3] = deadlineText(deadline);
-    row[4] = recorded;
-    row[5] = deadline;
+    row[4] = sortDate(query.value(6).toString());
+    row[5] = sortDate(query.value(5).toString());
     row[6] = QString::number(query.value(3).toInt());
     row[7] = QString::number(photoCount);
     return row;
@@ -105,7 +105,7 @@ bool CMfMangelPrintout::read_data(const ListFilter &filter, bool useDateRange, Q
             TableRow row(cellCount);
             row[0] = q.value(1).toString().trimmed();
             row[2] = recordedText(date);
-            row[4] = date;
+            row[4] = sortDate(q.value(0).toString());
             row[6] = QStringLiteral("-1");
             row[7] = QStringLiteral("0");
             return row;

@@ -34,5 +34,6 @@ TableRow CMfPrintoutAuxiliaryServices::makeRow(const QSqlQuery &q, bool withComp
 {
     const QString date = shortDate(q.value(QStringLiteral("inspection_date")).toString());
     return TableRow{q.value(0).toString().trimmed(),
-                    withCompany ? formatPersonFields(companyFields(q), false) : QString(), recordedOnText(date), date};
+                    withCompany ? formatPersonFields(companyFields(q), false) : QString(), recordedOnText(date),
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString())};
 }

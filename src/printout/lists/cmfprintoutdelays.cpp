@@ -44,6 +44,6 @@ TableRow CMfPrintoutDelays::makeRow(const QSqlQuery &q, bool withCompany)
                     withCompany ? formatCompanyFields(companyFields(q), true) : QString(),
                     recordedOnText(date),
                     processUntilText(until),
-                    date,
-                    until};
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString()),
+                    sortDate(q.value(1).toString())};
 }

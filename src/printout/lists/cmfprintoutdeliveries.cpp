@@ -56,5 +56,10 @@ TableRow CMfPrintoutDeliveries::makeRow(const QSqlQuery &q, bool withCompany)
         if (!comment.isEmpty())
             handed += QLatin1Char('\n') + comment;
     }
-    return TableRow{text, planDateText(planDate), handed, handedOverOnText(date), date, planDate};
+    return TableRow{text,
+                    planDateText(planDate),
+                    handed,
+                    handedOverOnText(date),
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString()),
+                    sortDate(q.value(2).toString())};
 }

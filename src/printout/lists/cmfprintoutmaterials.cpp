@@ -40,7 +40,8 @@ TableRow CMfPrintoutMaterials::makeRow(const QSqlQuery &q, bool withCompany)
 {
     const QString date = shortDate(q.value(QStringLiteral("inspection_date")).toString());
     const QString company = withCompany ? formatCompanyFields(companyFields(q), false) : QString();
-    return TableRow{materialText(q, company), company, recordedOnText(date), date};
+    return TableRow{materialText(q, company), company, recordedOnText(date),
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString())};
 }
 
 QString CMfPrintoutMaterials::materialText(const QSqlQuery &q, const QString &companyText)

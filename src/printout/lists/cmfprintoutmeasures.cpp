@@ -41,7 +41,8 @@ TableRow CMfPrintoutMeasures::makeRow(const QSqlQuery &q, bool withCompany)
         text += part;
     }
     return TableRow{text, withCompany ? formatCompanyFields(companyFields(q), false) : QString(), date,
-                    timeSpan(q.value(1).toString().trimmed(), q.value(2).toString().trimmed()), date};
+                    timeSpan(q.value(1).toString().trimmed(), q.value(2).toString().trimmed()),
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString())};
 }
 
 QString CMfPrintoutMeasures::timeSpan(const QString &from, const QString &to)

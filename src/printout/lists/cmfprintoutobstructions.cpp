@@ -44,6 +44,6 @@ TableRow CMfPrintoutObstructions::makeRow(const QSqlQuery &q, bool withCompany)
                     withCompany ? formatCompanyFields(companyFields(q), true) : QString(),
                     recordedOnText(date),
                     removalUntilText(until),
-                    date,
-                    until};
+                    sortDate(q.value(QStringLiteral("inspection_date")).toString()),
+                    sortDate(q.value(1).toString())};
 }

@@ -32,7 +32,7 @@ QDate keyDate(const TableRow &row, int column)
 {
     if (column < 0 || column >= row.size() || row.at(column).isEmpty())
         return QDate();
-    return QDate::fromString(row.at(column), QLocale().dateFormat(QLocale::ShortFormat));
+    return QDate::fromString(row.at(column), Qt::ISODate);
 }
 
 QString keyCompany(const TableRow &row)
@@ -155,6 +155,12 @@ QString CMfTablePrintout::shortDate(const QString &isoDate)
 {
     const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+}
+
+QString CMfTablePrintout::sortDate(const QString &isoDate)
+{
+    const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
 QMap<QString, QString> CMfTablePrintout::companyFields(const QSqlQuery &query)

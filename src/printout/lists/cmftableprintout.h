@@ -57,6 +57,9 @@ public:
     static QString formatTime(const QString &isoTime);
     // The short locale date text of an ISO date; empty for none.
     static QString shortDate(const QString &isoDate);
+    // The key cell of a date: the stored date as "yyyy-MM-dd", which sorts across centuries
+    // where the two-digit year of the short text does not; empty for none.
+    static QString sortDate(const QString &isoDate);
 
     // Width of the widest word of a column.
     int minimumColumnWidth(QPainter *painter, int column);

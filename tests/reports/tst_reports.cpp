@@ -1,0 +1,520 @@
+#include "cmfprintout.h"
+#include "cmfprintpreview.h"
+#include "hnxdocument.h"
+#include "hnxmainwindow.h"
+#include "hnxprojectdatawidget.h"
+#include "hnxreport.h"
+#include "hnxsettingkeys.h"
+#include "hnxsettingsfile.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtest.h"
+#include "printtestutil.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+
+// Report templates: the project data sheet shipped with the program and own templates, run from
+// the main window's commands over the open diary.
+class TestReports : public QObject
+{
+    Q_OBJECT
+private:
+    QAction *action(const char *name) { return m_window->findChild<QAction *>(QLatin1String(name)); }
+
+    static QString sql(const QString &statement, const QVariantList &values = {})
+    {
+        QSqlQuery query(HNXDocument::database());
+        query.prepare(statement);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return QStringLiteral("ERROR ") + query.lastError().text();
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
+    static int addCompany(int category, const QString &company, const QString &lastName, const QString &phone)
+    {
+        sql(QStringLiteral("INSERT INTO company (category, type, firstname, lastname, company, street, plz, city, "
+                           "telephone, telefax, mobile, email, pos) VALUES (?, 'Rohbau', 'Eva', ?, ?, 'Hafenweg 3', "
+                           "'28195', 'Bremen', ?, '', '', 'info@example.org', 1)"),
+            {category, lastName, company, phone});
+        return sql(QStringLiteral("SELECT max(id) FROM company")).toInt();
+    }
+
+    static QString writeTemplate(const QTemporaryDir &dir, const QString &name, const QByteArray &xml)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(xml);
+        return path;
+    }
+
+    // A template with one query, listing its rows.
+    static QByteArray listTemplate(const QString &query)
+    {
+        return QStringLiteral("<report><query name=\"q\">%1</query>"
+                              "<detail query=\"q\"><band height=\"6\"><text width=\"100\" height=\"5\">${name}</text>"
+                              "</band></detail></report>")
+            .arg(query.toHtmlEscaped())
+            .toUtf8();
+    }
+
+    // Prints through the scripted print dialog into a PDF; returns the PDF path or "" when the
+    // dialog did not come.
+    QString printToPdf(const std::function<void()> &command)
+    {
+        const QString file = m_dir.filePath(QStringLiteral("printer-%1.pdf").arg(++m_printed));
+        bool asked = false;
+        CMfPrintout::setPrintDialogHandler([&](QPrinter *printer) {
+            asked = true;
+            m_printResolution = printer->resolution();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return true;
+        });
+        command();
+        CMfPrintout::setPrintDialogHandler({});
+        return asked ? file : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        printtest::registerTestFonts();
+        m_window = std::make_unique<HNXMainWindow>();
+        g_mainWindow = m_window.get();
+        QVERIFY(m_window->currentDocumentObject()->isValid());
+        // The templates the build put into the program's folder (the tests run from another one).
+        HNXSettingKeys::stdReportDir.setValue(qEnvironmentVariable("HNX_BIN_DIR") + "/reports");
+        QVERIFY(QFileInfo(HNXSettingKeys::stdReportDir.toString() + "/ProjectDataReport.xml").isFile());
+
+        m_companyA = addCompany(2, "Hafenbau Nord GmbH", "Ostermann", "0421 11 22 33");
+        m_companyB = addCompany(2, "Elektro Weser KG", "Lindqvist", "0421 98 76");
+        m_person = addCompany(1, "Planungsbüro Kranich", "Kranich", "");
+        QCOMPARE(sql("UPDATE hnx SET name = 'Neubau Kita Sonnenweg', projectnumber = 'P-2026-17', "
+                     "headline_left = 'Kopf links unsichtbar', projectaddress = 'Sonnenweg 12\n28195 Bremen', "
+                     "show_projectname = 1, show_projectnumber = 1, show_headleft = 0, show_projectaddress = 1, "
+                     "address1 = ?, show_address1 = 1, address2 = ?, show_address2 = 1, address3 = ?, "
+                     "show_address3 = 0 WHERE id = 1",
+                     {m_companyA, m_companyB, m_person}),
+                 QString());
+        m_window->currentDocumentObject()->modelHnx()->select();
+        // The project data window shows what is stored, as after opening the diary.
+        m_window->projectData()->slotDocumentOpened(m_window->currentDocumentObject());
+    }
+
+    void cleanupTestCase()
+    {
+        g_mainWindow = nullptr;
+        m_window.reset();
+    }
+
+    void commandsOffered()
+    {
+        QVERIFY(action("actionProjektdatenblatt")->isEnabled());
+        QVERIFY(action("actionEigene_Berichte")->isEnabled());
+        // The designer is not part of the program: hidden and disabled.
+        QVERIFY(!action("actionBerichte_bearbeiten")->isVisible());
+        QVERIFY(!action("actionBerichte_bearbeiten")->isEnabled());
+    }
+
+    // "Projektdatenblatt" as PDF: the shipped template prints what the project data window chose,
+    // under the suggested name, and opens the file.
+    void projectDataSheetPdf_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "Blatt"
+                                   << "Blatt.pdf";
+        QTest::newRow("capital suffix kept") << "Blatt.PDF"
+                                             << "Blatt.PDF";
+    }
+
+    void projectDataSheetPdf()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir out;
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answer(0); // "PDF"
+        prompt.answerFile(out.filePath(typed));
+        HNXSettingKeys::stdProjectDataPDFDir.remove();
+        action("actionProjektdatenblatt")->trigger();
+
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        const HNXFileRequest &request = prompt.fileRequests().first();
+        QCOMPARE(request.caption, QString("Speichern als PDF-Dokument"));
+        QCOMPARE(request.filter, QString("Pdf files (*.pdf)"));
+        QVERIFY2(request.directory.endsWith("/Neubau Kita Sonnenweg -  Projektdatenblatt.pdf"),
+                 qPrintable(request.directory));
+        const QString pdf = out.filePath(written);
+        QVERIFY(QFileInfo(pdf).isFile());
+        QCOMPARE(desktop.requests.size(), 1);
+        QCOMPARE(desktop.requests.first().url.toLocalFile(), pdf);
+        QCOMPARE(HNXSettingKeys::stdProjectDataPDFDir.toString(), QFileInfo(pdf).absolutePath());
+
+        const QString text = printtest::pdfText(pdf);
+        for (const char *expected : {"Projektdatenblatt", "Neubau Kita Sonnenweg", "P-2026-17", "Sonnenweg 12",
+                                     "Projektbeteiligte", "Adresse 1", "Hafenbau Nord GmbH", "Ostermann",
+                                     "Telefon: 0421 11 22 33", "Adresse 2", "Elektro Weser KG", "Seite 1 von 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        // Switched off in the project data window: not printed.
+        QVERIFY(!text.contains("Kopf links unsichtbar"));
+        QVERIFY(!text.contains("Kranich"));
+        QCOMPARE(printtest::pdfPageCount(pdf), 1);
+        QVERIFY(printtest::pdfPageSize(pdf).contains("A4"));
+        QVERIFY(prompt.messages().size() == 1); // only the output choice
+    }
+
+    // No PDF: nothing is opened and the remembered folder stays; a file that cannot be written is
+    // reported.
+    void projectDataSheetPdfNotWritten_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << ""
+                                   << "";
+        QTest::newRow("folder missing") << "/nicht/vorhanden/Blatt.pdf"
+                                        << "Dateifehler";
+    }
+
+    void projectDataSheetPdfNotWritten()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        HNXSettingKeys::stdProjectDataPDFDir.setValue(m_dir.path());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answer(0); // "PDF"
+        if (!answer.isEmpty())
+            prompt.answerFile(answer);
+        action("actionProjektdatenblatt")->trigger();
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QVERIFY(desktop.requests.isEmpty());
+        QCOMPARE(HNXSettingKeys::stdProjectDataPDFDir.toString(), m_dir.path());
+        QCOMPARE(prompt.messages().size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QCOMPARE(prompt.messages().last().title, message);
+        QVERIFY(!QFileInfo::exists(answer));
+    }
+
+    void projectDataSheetPrinter()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(1); // "Drucken"
+        const QString pdf = printToPdf([this] { action("actionProjektdatenblatt")->trigger(); });
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(m_printResolution, 300);
+        QVERIFY(printtest::pdfText(pdf).contains("Hafenbau Nord GmbH"));
+    }
+
+    // The print button of the project data window shows the sheet in the preview window.
+    void projectDataWindowPreview()
+    {
+        HNXProjectDataWidget *window = m_window->projectData();
+        ScriptedPrompt prompt;
+        QString title;
+        int pages = 0;
+        bool previewed = false;
+        QTimer::singleShot(0, [&] {
+            auto *print = window->findChild<QPushButton *>("pbPrint");
+            QVERIFY(print && print->isEnabled());
+            printtest::onNextDialog<CMfPrintPreview>([&](CMfPrintPreview *preview) {
+                previewed = true;
+                title = preview->windowTitle();
+                pages = preview->pageFiles.size();
+            });
+            print->click();
+            window->reject();
+        });
+        m_window->on_actionSettingsProjectData_triggered();
+        QVERIFY(previewed);
+        QCOMPARE(title, QString("Bericht erstellen"));
+        QCOMPARE(pages, 1);
+    }
+
+    // A template that cannot be used gives "Fehler bei Berichtsvorlage" with the reason, and
+    // nothing is printed.
+    void brokenTemplates_data()
+    {
+        QTest::addColumn<QByteArray>("xml"); // empty: the file does not exist
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "kann nicht geöffnet werden";
+        QTest::newRow("not xml") << QByteArray("<report><band></report>") << "ist fehlerhaft";
+        QTest::newRow("unknown element") << QByteArray("<report><table/></report>") << "Unbekanntes Element <table>";
+        QTest::newRow("bad number") << QByteArray("<report><band height=\"zehn\"/></report>") << "zehn";
+        QTest::newRow("not a query") << listTemplate("SELEKT name FROM hnx") << "darf nur lesen";
+        QTest::newRow("sql syntax") << listTemplate("SELECT name FROM WHERE") << "syntax error";
+        QTest::newRow("unknown table") << listTemplate("SELECT name FROM projekt") << "no such table";
+        QTest::newRow("unknown parameter")
+            << listTemplate("SELECT name FROM hnx WHERE id = :nr") << "unbekannten Parameter :nr";
+        QTest::newRow("undeclared query")
+            << QByteArray("<report><detail query=\"x\"><band/></detail></report>") << "\"x\"";
+    }
+
+    void brokenTemplates()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = xml.isEmpty() ? dir.filePath("Fehlt.xml") : writeTemplate(dir, "Eigen.xml", xml);
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        const HNXMessageRequest &box = prompt.messages().first();
+        QCOMPARE(box.kind, HNXMessageRequest::Critical);
+        QCOMPARE(box.title, QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        // The chosen template's folder is remembered for the next choice.
+        QCOMPARE(prompt.fileRequests().first().filter, QString("Berichtsvorlage Dateien (*.xml)"));
+        QCOMPARE(HNXSettingKeys::userReportDir.toString(), dir.path());
+    }
+
+    // Template queries cannot change the diary, whatever they try; afterwards the program writes
+    // as before.
+    void templateSqlCannotWrite_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("update") << "UPDATE hnx SET name = 'gekapert'";
+        QTest::newRow("update in a with") << "WITH x AS (SELECT 1) UPDATE hnx SET name = 'gekapert'";
+        QTest::newRow("delete behind a comment") << "/* nur lesen */ DELETE FROM company";
+        QTest::newRow("second statement") << "SELECT name FROM hnx; DELETE FROM company";
+        QTest::newRow("pragma") << "PRAGMA query_only = 0";
+        QTest::newRow("attach") << "ATTACH DATABASE '/tmp/x.db' AS x";
+    }
+
+    void templateSqlCannotWrite()
+    {
+        QFETCH(QString, query);
+        const QString companies = sql("SELECT count(*) FROM company");
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.answerFile(writeTemplate(dir, "Schreibt.xml", listTemplate(query)));
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QCOMPARE(sql("SELECT name FROM hnx WHERE id = 1"), QString("Neubau Kita Sonnenweg"));
+        QCOMPARE(sql("SELECT count(*) FROM company"), companies);
+        QCOMPARE(sql("PRAGMA query_only"), QString("0"));
+        QCOMPARE(sql("UPDATE hnx SET projectnumber = 'P-2026-17' WHERE id = 1"), QString());
+    }
+
+    // Without the sheet's template the user is asked for one; only its folder is remembered, so a
+    // template of another name is asked for again next time.
+    void missingProjectDataTemplate()
+    {
+        const QString shipped = HNXSettingKeys::stdReportDir.toString();
+        QTemporaryDir empty;
+        QTemporaryDir other;
+        QVERIFY(QFile::copy(shipped + "/ProjectDataReport.xml", other.filePath("Datenblatt.xml")));
+        HNXSettingKeys::stdReportDir.setValue(empty.path());
+        for (int run = 0; run < 2; ++run) {
+            ScriptedPrompt prompt;
+            prompt.answer(1); // "Drucken"
+            prompt.answerFile(other.filePath("Datenblatt.xml"));
+            const QString pdf = printToPdf([this] { action("actionProjektdatenblatt")->trigger(); });
+            QCOMPARE(prompt.messages().size(), 2);
+            const HNXMessageRequest &warning = prompt.messages().at(1);
+            QCOMPARE(warning.kind, HNXMessageRequest::Warning);
+            QCOMPARE(warning.title, QString("Fehler beim Öffnen der Berichtsvorlage"));
+            const QString expectedFolder = run == 0 ? empty.path() : other.path();
+            QCOMPARE(warning.text, QString("Konnte die Berichtsvorlage %1/ProjectDataReport.xml nicht öffnen, bitte "
+                                           "Berichtsdatei auswählen.")
+                                       .arg(expectedFolder));
+            QCOMPARE(prompt.fileRequests().first().caption, QString("Berichtsvorlage auswählen"));
+            QVERIFY(printtest::pdfText(pdf).contains("Neubau Kita Sonnenweg"));
+            QCOMPARE(HNXSettingKeys::stdReportDir.toString(), other.path());
+            QCOMPARE(HNXSettingKeys::stdProjectDataRep.toString(), QString("ProjectDataReport.xml"));
+        }
+        // Cancelling the choice ends the command.
+        {
+            ScriptedPrompt prompt;
+            prompt.answer(1);
+            QVERIFY(printToPdf([this] { action("actionProjektdatenblatt")->trigger(); }).isEmpty());
+        }
+        HNXSettingKeys::stdReportDir.setValue(shipped);
+    }
+
+    // Rows flow over pages: the page header and footer stand on each page with the right numbers,
+    // a heading stays with the first row below it, and texts come in the run's language.
+    void pagesAndLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("de") << "de"
+                            << "Firmen";
+        QTest::newRow("en") << "en"
+                            << "Companies";
+        QTest::newRow("other falls back") << "fi"
+                                          << "Firmen";
+    }
+
+    void pagesAndLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, heading);
+        QTemporaryDir dir;
+        const QString path = writeTemplate(dir, "Liste.xml", R"(<report title="Liste">
+            <page size="A5" orientation="landscape" top="10" bottom="10"/>
+            <parameter name="cat">2</parameter>
+            <query name="rows">WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i &lt; 60)
+                               SELECT i, (SELECT company FROM company WHERE category = :cat ORDER BY id LIMIT 1) AS firm
+                               FROM n</query>
+            <pageHeader height="8"><text width="100" height="6">Kopf ${:cat}</text></pageHeader>
+            <band height="105"><text width="100" height="6">Vorspann</text></band>
+            <detail query="rows">
+              <header height="8"><text width="100" height="6"><tr>Firmen</tr><tr lang="en">Companies</tr></text></header>
+              <band height="6"><text width="150" height="6">Zeile ${i}: ${firm}</text></band>
+            </detail>
+            <pageFooter height="6"><text width="100" height="5">Blatt ${page}/${pages}</text></pageFooter>
+            </report>)");
+        HNXReport report;
+        report.setReportFile(path);
+        report.setCurrentLanguage(language);
+        QVERIFY2(report.runReportToPreview(), qPrintable(report.lastErrorMsg()));
+        const QString pdf = dir.filePath("liste.pdf");
+        QVERIFY(report.runReportToPDF(pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QCOMPARE(pages, report.pageCount());
+        QVERIFY(pages >= 3);
+        QVERIFY(printtest::pdfPageSize(pdf).contains("A5"));
+        QVERIFY(printtest::pdfPageSize(pdf).startsWith("595")); // landscape: the long side across
+        // Nothing of the body on page 1 after the long opening band: the heading went with row 1.
+        QVERIFY(!printtest::pdfText(pdf, 1).contains(heading));
+        QVERIFY(printtest::pdfText(pdf, 2).contains(heading));
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = printtest::pdfText(pdf, page);
+            QVERIFY(text.contains("Kopf 2"));
+            QVERIFY(text.contains(QString("Blatt %1/%2").arg(page).arg(pages)));
+        }
+        const QString all = printtest::pdfText(pdf);
+        QVERIFY(all.contains("Zeile 60: Hafenbau Nord GmbH"));
+        QCOMPARE(all.count("Zeile "), 60);
+    }
+
+    // Column widths of the address lists brought by a loaded settings file are applied at the
+    // project data window's next showing.
+    void loadedColumnWidthsReachProjectDataWindow()
+    {
+        HNXProjectDataWidget *window = m_window->projectData();
+        QHeaderView *header = window->findChild<QTableView *>("tableViewCompanies1")->horizontalHeader();
+        QStringList widths;
+        for (int section = 2; section < header->count(); ++section)
+            widths << QString::number(header->sectionSize(section));
+        widths[0] = "133";
+        QSettings().setValue("Geometries/ProjectData/Company1ColumnWidths", widths);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Einstellungen.sxf");
+        QVERIFY(HNXSettingsFile::save(file));
+        widths[0] = "70";
+        QSettings().setValue("Geometries/ProjectData/Company1ColumnWidths", widths);
+        header->resizeSection(2, 70);
+
+        ScriptedPrompt prompt;
+        HNXSettingsFile::load(file, false);
+        QVERIFY(HNXSettingsFile::columnWidthsReloadPending);
+        int shown = 0;
+        QTimer::singleShot(0, [&] {
+            shown = header->sectionSize(2);
+            window->reject();
+        });
+        m_window->on_actionSettingsCompanyList_triggered();
+        QCOMPARE(shown, 133);
+        QVERIFY(!HNXSettingsFile::columnWidthsReloadPending);
+    }
+
+    // What placeholders and conditions give, as the format's description says.
+    void placeholdersAndConditions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("row column") << "${company}"
+                                    << "Elektro Weser KG" << true;
+        QTest::newRow("first row of a query") << "${p.name}"
+                                              << "Neubau Kita Sonnenweg" << true;
+        QTest::newRow("parameter") << "Nr. ${:nr}"
+                                   << "Nr. 0" << true;
+        QTest::newRow("parameter zero") << "${:nr}"
+                                        << "0" << false;
+        QTest::newRow("negated zero") << "!${:nr}"
+                                      << "!0" << true;
+        QTest::newRow("false") << "${:no}"
+                               << "false" << false;
+        QTest::newRow("unknown name") << "${gibtsnicht}${p.nix}"
+                                      << "" << false;
+        QTest::newRow("negated empty") << "!${gibtsnicht}"
+                                       << "!" << true;
+        QTest::newRow("literal") << "$${company} ${"
+                                 << "${company} ${" << true;
+        QTest::newRow("title") << "${title}"
+                               << "Probe" << true;
+    }
+
+    void placeholdersAndConditions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        QFETCH(bool, holds);
+        HNXReportTemplate report;
+        QString error;
+        QVERIFY2(report.parse("<report title=\"Probe\"><parameter name=\"nr\">0</parameter>"
+                              "<parameter name=\"no\">false</parameter>"
+                              "<query name=\"p\">SELECT name FROM hnx</query>"
+                              "<query name=\"c\">SELECT company FROM company WHERE id = :nr OR category = 2 "
+                              "ORDER BY id</query></report>",
+                              "de", &error),
+                 qPrintable(error));
+        HNXReportData data;
+        QVERIFY2(data.run(report, HNXDocument::database(), &error), qPrintable(error));
+        const HNXReportData::Row second{data.table("c"), 1};
+        QCOMPARE(data.expand(text, second), expanded);
+        QCOMPARE(data.holds(text, second), holds);
+    }
+
+    // The example of the format's description runs as it stands.
+    void documentedExample()
+    {
+        QFile doc(hnxtest::sourceDir() + "/docs/report-templates.md");
+        QVERIFY(doc.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(doc.readAll());
+        const int start = text.indexOf("```xml\n") + 7;
+        const int end = text.indexOf("```", start);
+        QVERIFY(start > 7 && end > start);
+        QTemporaryDir dir;
+        HNXReport report;
+        report.setReportFile(writeTemplate(dir, "Beispiel.xml", text.mid(start, end - start).toUtf8()));
+        QVERIFY2(report.runReportToPreview(), qPrintable(report.lastErrorMsg()));
+        const QString pdf = dir.filePath("beispiel.pdf");
+        QVERIFY(report.runReportToPDF(pdf));
+        const QString printed = printtest::pdfText(pdf);
+        for (const char *expected :
+             {"Firmen", "Neubau Kita Sonnenweg", "Hafenbau Nord GmbH", "Elektro Weser KG", "Bremen", "Seite 1 von 1"})
+            QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!printed.contains("Kranich")); // a person, not a company
+    }
+
+private:
+    std::unique_ptr<HNXMainWindow> m_window;
+    QTemporaryDir m_dir;
+    int m_printed = 0;
+    int m_printResolution = 0;
+    int m_companyA = 0;
+    int m_companyB = 0;
+    int m_person = 0;
+};
+
+HNX_TEST_MAIN(TestReports)
+#include "tst_reports.moc"

@@ -1,0 +1,553 @@
+#include "hnxcompleterexchange.h"
+#include "hnxcompleterlists.h"
+#include "hnxsettingkeys.h"
+#include "hnxtest.h"
+#include "hnxxmlsettings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+// The word lists' exchange file with the mobile app: its XML format checked with xmllint, and the
+// merge of the file into the lists of the settings.
+class TestCompleterExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void formatRoundTrip_data();
+    void formatRoundTrip();
+    void elementsNestByKeyParts();
+    void readsTheAppsSpelling();
+    void registeredFormatReadsTheFile();
+
+    void mergeOfLists_data();
+    void mergeOfLists();
+    void longListIsMergedAsOne();
+    void emptyFileList_data();
+    void emptyFileList();
+    void fileWinsSingleValuesAndFillsEmptyLanguage();
+    void untouchedLanguageStays();
+
+    void malformedFileChangesNothing_data();
+    void malformedFileChangesNothing();
+    void emptyFileImportsNothing();
+
+    void exchangeDecision_data();
+    void exchangeDecision();
+    void createAndRemove();
+
+private:
+    QString m_folder;
+    QTemporaryDir m_dir;
+};
+
+namespace
+{
+const QString German = QStringLiteral("completer_42");
+
+QString path(const QString &folder)
+{
+    return HNXCompleterExchange::fileName(folder);
+}
+
+void setLocalList(const QString &list, const QStringList &entries, const QString &group = German)
+{
+    QSettings settings;
+    settings.beginGroup(group + QLatin1Char('/') + list);
+    writeCompleterEntries(settings, entries);
+}
+
+// The local list as stored, blank entries included.
+QStringList localList(const QString &list, const QString &group = German)
+{
+    QSettings settings;
+    settings.beginGroup(group + QLatin1Char('/') + list);
+    QStringList entries;
+    const int size = settings.beginReadArray(QStringLiteral("values"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        entries << settings.value(QStringLiteral("centry")).toString();
+    }
+    settings.endArray();
+    return entries;
+}
+
+// A settings map of the file's form: "<language>/<list>/values/<n>/centry" and the size.
+void addFileList(QSettings::SettingsMap &map, const QString &list, const QStringList &entries,
+                 const QString &language = QStringLiteral("German"))
+{
+    const QString prefix = language + QLatin1Char('/') + list + QStringLiteral("/values/");
+    for (int i = 0; i < entries.size(); ++i)
+        map.insert(prefix + QString::number(i + 1) + QStringLiteral("/centry"), entries.at(i));
+    map.insert(prefix + QStringLiteral("size"), QString::number(entries.size()));
+}
+
+void writeFile(const QString &folder, const QSettings::SettingsMap &map)
+{
+    QFile file(path(folder));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(writeXmlSettings(file, map));
+}
+
+void writeRaw(const QString &folder, const QByteArray &content)
+{
+    QFile file(path(folder));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray fileContent(const QString &folder)
+{
+    QFile file(path(folder));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void setFileTime(const QString &file, const QDateTime &time)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// xmllint's verdict and messages on a file.
+QString xmllint(const QString &file, const QStringList &extra = {}, int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), QStringList(extra) << file);
+    p.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QSettings::SettingsMap roundTrip(const QSettings::SettingsMap &map, const QString &file)
+{
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    writeXmlSettings(out, map);
+    out.close();
+    QSettings::SettingsMap back;
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    if (!readXmlSettings(in, back))
+        qWarning() << g_xmlSettingsError;
+    return back;
+}
+} // namespace
+
+void TestCompleterExchange::init()
+{
+    QSettings().clear();
+    QSettings().sync();
+    g_completerTextsChanged = false;
+    m_folder = m_dir.path() + QStringLiteral("/Apps/Velquist");
+    QDir(m_folder).removeRecursively();
+    QVERIFY(QDir().mkpath(m_folder));
+}
+
+void TestCompleterExchange::formatRoundTrip_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blanks") << "German/Bilder Leistungsstand/Kommentar/values/1/centry"
+                            << "Wand verputzt";
+    QTest::newRow("underscore in names") << "German/entry_workforce/person_type/values/2/centry"
+                                         << "Polier_in";
+    QTest::newRow("underscore and blank") << "German/Raum _ Nr/x_ y/enabled"
+                                          << "true";
+    QTest::newRow("Spanish names") << "Spanish/Equipos/Equipo, máquina/values/1/centry"
+                                   << "Grúa";
+    QTest::newRow("index sign") << "Spanish/Entregas/Nº índice/columnID"
+                                << "4";
+    QTest::newRow("Greek and Russian") << "Greek/Υλικά/Μονάδα/values/3/centry"
+                                       << "Строительство";
+    QTest::newRow("signs names cannot hold") << "German/Mängel (alt)/Raumbuch-Nr.: A&B/values/1/centry"
+                                             << "a <b> & \"c\"";
+    QTest::newRow("leading digit") << "German/1. OG/2te Spalte/regIdx"
+                                   << "2";
+    QTest::newRow("name like an index prefix") << "German/value_7/value_/values/12/centry"
+                                               << "x";
+    QTest::newRow("root name inside") << "German/Settings/Settings/enabled"
+                                      << "false";
+    QTest::newRow("escape look-alike") << "German/_x0041_/f/enabled"
+                                       << "true";
+    QTest::newRow("lines and blanks kept") << "German/Vermerke/simple/values/1/centry"
+                                           << "  erste Zeile\nzweite Zeile ";
+}
+
+void TestCompleterExchange::formatRoundTrip()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QSettings::SettingsMap map;
+    map.insert(key, value);
+    // Neighbours that share the outer groups, so that closing and reopening elements is exercised.
+    map.insert(QStringLiteral("German/init"), QStringLiteral("1"));
+    map.insert(key.section(QLatin1Char('/'), 0, 1) + QStringLiteral("/tableID"), QStringLiteral("5"));
+    const QString file = m_dir.path() + QStringLiteral("/round.xml");
+    const QSettings::SettingsMap back = roundTrip(map, file);
+    int exitCode = -1;
+    const QString lint = xmllint(file, {QStringLiteral("--noout")}, &exitCode);
+    QVERIFY2(exitCode == 0 && lint.isEmpty(), qPrintable(lint));
+    QCOMPARE(back.keys(), map.keys());
+    QCOMPARE(back.value(key).toString(), value);
+}
+
+void TestCompleterExchange::elementsNestByKeyParts()
+{
+    QSettings::SettingsMap map;
+    map.insert(QStringLiteral("German/Bilder Leistungsstand/tableID"), 5);
+    map.insert(QStringLiteral("German/Bilder Leistungsstand/F/enabled"), true);
+    addFileList(map, QStringLiteral("Bilder Leistungsstand/F"), {QStringLiteral("erste"), QStringLiteral("zweite")});
+    map.insert(QStringLiteral("German/init"), 1);
+    const QString file = m_dir.path() + QStringLiteral("/nest.xml");
+    roundTrip(map, file);
+    const QString head = QString::fromUtf8([&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readLine();
+    }());
+    QCOMPARE(head.trimmed(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    const struct {
+        const char *xpath;
+        const char *text;
+    } expected[] = {
+        {"/Settings/German/Bilder_Leistungsstand/tableID", "5"},
+        {"/Settings/German/Bilder_Leistungsstand/F/enabled", "true"},
+        {"/Settings/German/Bilder_Leistungsstand/F/values/value_1/centry", "erste"},
+        {"/Settings/German/Bilder_Leistungsstand/F/values/value_2/centry", "zweite"},
+        {"/Settings/German/Bilder_Leistungsstand/F/values/size", "2"},
+        {"/Settings/German/init", "1"},
+        {"count(/Settings/German/Bilder_Leistungsstand)", "1"},
+        {"count(/Settings/German/Bilder_Leistungsstand/F/values)", "1"},
+    };
+    for (const auto &e : expected) {
+        const QString xpath = QString::fromLatin1(e.xpath);
+        const QString query =
+            xpath.startsWith(QLatin1String("count")) ? xpath : QStringLiteral("string(%1)").arg(xpath);
+        QCOMPARE(xmllint(file, {QStringLiteral("--xpath"), query}).trimmed(), QString::fromUtf8(e.text));
+    }
+}
+
+void TestCompleterExchange::readsTheAppsSpelling()
+{
+    // Written by hand the way the app writes: blanks as "_", no escapes.
+    writeRaw(m_folder, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n <German>\n"
+                       "  <Bilder_Leistungsstand><Kommentar><values>\n"
+                       "   <value_1><centry>Wand &amp; Decke</centry></value_1>\n"
+                       "   <size>1</size>\n  </values></Kommentar></Bilder_Leistungsstand>\n"
+                       " </German>\n <Spanish><Equipos><Equipo_máquina><enabled>true</enabled></Equipo_máquina>"
+                       "<No_índice><regIdx>6</regIdx></No_índice></Equipos></Spanish>\n</Settings>\n");
+    QFile file(path(m_folder));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap map;
+    QVERIFY(readXmlSettings(file, map));
+    QSettings::SettingsMap expected;
+    expected.insert(QStringLiteral("German/Bilder Leistungsstand/Kommentar/values/1/centry"),
+                    QStringLiteral("Wand & Decke"));
+    expected.insert(QStringLiteral("German/Bilder Leistungsstand/Kommentar/values/size"), QStringLiteral("1"));
+    expected.insert(QStringLiteral("Spanish/Equipos/Equipo, máquina/enabled"), QStringLiteral("true"));
+    expected.insert(QStringLiteral("Spanish/Equipos/Nº índice/regIdx"), QStringLiteral("6"));
+    QCOMPARE(map, expected);
+}
+
+void TestCompleterExchange::registeredFormatReadsTheFile()
+{
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m²"), QStringLiteral("kg")});
+    QVERIFY(HNXCompleterExchange::exportTexts(m_folder));
+    QSettings file(path(m_folder), xmlSettingsFormat());
+    QCOMPARE(file.status(), QSettings::NoError);
+    QCOMPARE(file.value(QStringLiteral("German/Baustoffe/Einheit/values/2/centry")).toString(), QStringLiteral("kg"));
+    file.beginGroup(QStringLiteral("German/Baustoffe/Einheit"));
+    QCOMPARE(readCompleterEntries(file), (QStringList{QStringLiteral("m²"), QStringLiteral("kg")}));
+}
+
+void TestCompleterExchange::mergeOfLists_data()
+{
+    QTest::addColumn<QStringList>("local");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("merged");
+    const QString wall = QStringLiteral("Wand"), concrete = QStringLiteral("Beton"), plaster = QStringLiteral("Putz");
+    QTest::newRow("new entry appended") << QStringList{wall, concrete} << QStringList{concrete, plaster}
+                                        << QStringList{wall, concrete, plaster};
+    QTest::newRow("nothing new") << QStringList{wall, concrete} << QStringList{concrete} << QStringList{wall, concrete};
+    QTest::newRow("case counts") << QStringList{wall} << QStringList{QStringLiteral("wand")}
+                                 << QStringList{wall, QStringLiteral("wand")};
+    QTest::newRow("order of the file kept")
+        << QStringList{} << QStringList{plaster, wall} << QStringList{plaster, wall};
+    QTest::newRow("local order and blanks kept")
+        << QStringList{concrete, QString(), wall} << QStringList{wall, QStringLiteral(" "), plaster}
+        << QStringList{concrete, QString(), wall, plaster};
+}
+
+void TestCompleterExchange::mergeOfLists()
+{
+    QFETCH(QStringList, local);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, merged);
+    const QString list = QStringLiteral("Bau-Besetzung/Kommentar");
+    setLocalList(list, local);
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    QSettings::SettingsMap map;
+    addFileList(map, list, file);
+    writeFile(m_folder, map);
+    ScriptedPrompt prompt;
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QCOMPARE(localList(list), merged);
+    QCOMPARE(localList(QStringLiteral("Baustoffe/Einheit")), QStringList{QStringLiteral("m")});
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+void TestCompleterExchange::longListIsMergedAsOne()
+{
+    // Twelve entries: "values/10" to "values/12" sort before "values/2" and must not be copied one by one.
+    QStringList file;
+    for (int i = 1; i <= 12; ++i)
+        file << QStringLiteral("Eintrag %1").arg(i);
+    const QString list = QStringLiteral("Mängel/Raumname");
+    setLocalList(list, {QStringLiteral("Küche"), QStringLiteral("Eintrag 3")});
+    QSettings::SettingsMap map;
+    addFileList(map, list, file);
+    writeFile(m_folder, map);
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QStringList expected{QStringLiteral("Küche"), QStringLiteral("Eintrag 3")};
+    for (const QString &entry : file)
+        if (!expected.contains(entry))
+            expected << entry;
+    QCOMPARE(localList(list), expected);
+    QSettings settings;
+    settings.beginGroup(German + QLatin1Char('/') + list + QStringLiteral("/values"));
+    QCOMPARE(settings.childGroups().size(), expected.size());
+}
+
+void TestCompleterExchange::emptyFileList_data()
+{
+    QTest::addColumn<bool>("localListExists");
+    QTest::newRow("no local list") << false;
+    QTest::newRow("local list") << true;
+}
+
+void TestCompleterExchange::emptyFileList()
+{
+    QFETCH(bool, localListExists);
+    const QString list = QStringLiteral("Baustoffe/Vorgang");
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    if (localListExists)
+        setLocalList(list, {QStringLiteral("geliefert")});
+    QSettings::SettingsMap map;
+    addFileList(map, list, {});
+    writeFile(m_folder, map);
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QSettings settings;
+    QCOMPARE(settings.value(German + QLatin1Char('/') + list + QStringLiteral("/values/size")).toInt(),
+             localListExists ? 1 : 0);
+    QVERIFY(settings.contains(German + QLatin1Char('/') + list + QStringLiteral("/values/size")));
+    QCOMPARE(localList(list), localListExists ? QStringList{QStringLiteral("geliefert")} : QStringList());
+}
+
+void TestCompleterExchange::fileWinsSingleValuesAndFillsEmptyLanguage()
+{
+    const QString list = QStringLiteral("Weisungen/Beschreibung");
+    setLocalList(list, {QStringLiteral("alt")});
+    {
+        QSettings settings;
+        settings.setValue(German + QLatin1Char('/') + list + QStringLiteral("/enabled"), true);
+        settings.setValue(German + QLatin1Char('/') + list + QStringLiteral("/regIdx"), 1);
+        settings.setValue(QStringLiteral("completer_111/init"), 1); // Spanish: no lists yet
+    }
+    QSettings::SettingsMap map;
+    map.insert(QStringLiteral("German/Weisungen/Beschreibung/enabled"), QStringLiteral("false"));
+    map.insert(QStringLiteral("German/Weisungen/Beschreibung/regIdx"), QStringLiteral("3"));
+    map.insert(QStringLiteral("German/Weisungen/tableID"), QStringLiteral("8"));
+    addFileList(map, QStringLiteral("Equipos/Equipo, máquina"), {QStringLiteral("Grúa")}, QStringLiteral("Spanish"));
+    map.insert(QStringLiteral("Spanish/Equipos/Equipo, máquina/regIdx"), QStringLiteral("7"));
+    writeFile(m_folder, map);
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QSettings settings;
+    QCOMPARE(settings.value(German + QLatin1Char('/') + list + QStringLiteral("/enabled")).toBool(), false);
+    QCOMPARE(settings.value(German + QLatin1Char('/') + list + QStringLiteral("/regIdx")).toInt(), 3);
+    QCOMPARE(settings.value(German + QStringLiteral("/Weisungen/tableID")).toInt(), 8);
+    QCOMPARE(localList(list), QStringList{QStringLiteral("alt")});
+    QCOMPARE(localList(QStringLiteral("Equipos/Equipo, máquina"), QStringLiteral("completer_111")),
+             QStringList{QStringLiteral("Grúa")});
+    QCOMPARE(settings.value(QStringLiteral("completer_111/Equipos/Equipo, máquina/regIdx")).toInt(), 7);
+    QCOMPARE(settings.value(QStringLiteral("completer_111/init")).toInt(), 1);
+}
+
+void TestCompleterExchange::untouchedLanguageStays()
+{
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    setLocalList(QStringLiteral("Materials/Unit"), {QStringLiteral("yd")}, QStringLiteral("completer_31"));
+    // Lists of a language that is not exchanged stay out of the file and are not touched.
+    setLocalList(QStringLiteral("Liste/Feld"), {QStringLiteral("nur hier")}, QStringLiteral("completer_53"));
+    QSettings::SettingsMap map;
+    addFileList(map, QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("t")});
+    addFileList(map, QStringLiteral("Liste/Feld"), {QStringLiteral("fremd")}, QStringLiteral("Dutch"));
+    writeFile(m_folder, map);
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QCOMPARE(localList(QStringLiteral("Baustoffe/Einheit")), (QStringList{QStringLiteral("m"), QStringLiteral("t")}));
+    QCOMPARE(localList(QStringLiteral("Materials/Unit"), QStringLiteral("completer_31")),
+             QStringList{QStringLiteral("yd")});
+    QCOMPARE(localList(QStringLiteral("Liste/Feld"), QStringLiteral("completer_53")),
+             QStringList{QStringLiteral("nur hier")});
+
+    QVERIFY(HNXCompleterExchange::exportTexts(m_folder));
+    const QString text = QString::fromUtf8(fileContent(m_folder));
+    QVERIFY(text.contains(QStringLiteral("<English>")));
+    QVERIFY(!text.contains(QStringLiteral("nur hier")));
+}
+
+void TestCompleterExchange::malformedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("cut off") << QByteArray("<?xml version=\"1.0\"?>\n<Settings>\n<German>\n<Baustoffe>") << "at line 4";
+    QTest::newRow("crossed elements") << QByteArray("<Settings>\n<German>\n<a>x</German>\n</a>\n</Settings>")
+                                      << "at line 3";
+    QTest::newRow("not XML") << QByteArray("Completer\n\x01\x02 binary") << "at line 1";
+}
+
+void TestCompleterExchange::malformedFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, where);
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    const QDateTime last = QDateTime::currentDateTime().addDays(-1);
+    HNXCompleterExchange::setLastSync(last);
+    g_completerTextsChanged = true;
+    writeRaw(m_folder, content);
+    setFileTime(path(m_folder), QDateTime::currentDateTime());
+    ScriptedPrompt prompt;
+    bool imported = true;
+    QVERIFY(!HNXCompleterExchange::exchange(m_folder, nullptr, &imported));
+    QVERIFY(!imported);
+    QCOMPARE(prompt.messages().size(), 1);
+    const HNXMessageRequest &message = prompt.messages().first();
+    QCOMPARE(message.kind, HNXMessageRequest::Critical);
+    QCOMPARE(message.title, QStringLiteral("Fehler bei Synchronisation der Autovervollständigen-Texte"));
+    QVERIFY2(message.text.startsWith(QStringLiteral("Fehler beim Lesen der Austausch-Datei für "
+                                                    "Autovervollständigen-Texte\n") +
+                                     path(m_folder) + QStringLiteral(":\n")),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains(where), qPrintable(message.text));
+    QVERIFY(message.text.endsWith(QStringLiteral("\n\nDie Autovervollständigen-Texte konnten nicht synchronisiert "
+                                                 "werden.")));
+    // The file, the lists, the last exchange and the pending change are all as they were.
+    QCOMPARE(fileContent(m_folder), content);
+    QCOMPARE(localList(QStringLiteral("Baustoffe/Einheit")), QStringList{QStringLiteral("m")});
+    QCOMPARE(HNXCompleterExchange::lastSync(), last);
+    QVERIFY(g_completerTextsChanged);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Completer.xml")});
+}
+
+void TestCompleterExchange::emptyFileImportsNothing()
+{
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    writeRaw(m_folder, QByteArray());
+    ScriptedPrompt prompt;
+    bool imported = false;
+    // Never exchanged here: only the import runs, and an empty file has nothing to give.
+    QVERIFY(HNXCompleterExchange::exchange(m_folder, nullptr, &imported));
+    QVERIFY(imported);
+    QVERIFY(prompt.messages().isEmpty());
+    QCOMPARE(fileContent(m_folder), QByteArray());
+    QCOMPARE(localList(QStringLiteral("Baustoffe/Einheit")), QStringList{QStringLiteral("m")});
+    QVERIFY(HNXCompleterExchange::lastSync().isValid());
+
+    // A changed list is then written out as a whole, well-formed file.
+    g_completerTextsChanged = true;
+    QVERIFY(HNXCompleterExchange::exchange(m_folder, nullptr));
+    QVERIFY(!g_completerTextsChanged);
+    int exitCode = -1;
+    const QString lint = xmllint(path(m_folder), {QStringLiteral("--noout")}, &exitCode);
+    QVERIFY2(exitCode == 0 && lint.isEmpty(), qPrintable(lint));
+    QVERIFY(fileContent(m_folder).contains("<centry>m</centry>"));
+}
+
+void TestCompleterExchange::exchangeDecision_data()
+{
+    // fileState: 0 no file, 1 file never exchanged here, 2 file unchanged since the last exchange,
+    // 3 file changed since.
+    QTest::addColumn<int>("fileState");
+    QTest::addColumn<bool>("listsChanged");
+    QTest::addColumn<bool>("imports");
+    QTest::addColumn<bool>("exports");
+    QTest::newRow("no file") << 0 << false << false << true;
+    QTest::newRow("never exchanged") << 1 << false << true << false;
+    QTest::newRow("never exchanged, lists changed") << 1 << true << true << false;
+    QTest::newRow("nothing changed") << 2 << false << false << false;
+    QTest::newRow("lists changed") << 2 << true << false << true;
+    QTest::newRow("file changed") << 3 << false << true << true;
+    QTest::newRow("both changed") << 3 << true << true << true;
+}
+
+void TestCompleterExchange::exchangeDecision()
+{
+    QFETCH(int, fileState);
+    QFETCH(bool, listsChanged);
+    QFETCH(bool, imports);
+    QFETCH(bool, exports);
+    const QString list = QStringLiteral("Baustoffe/Einheit");
+    setLocalList(list, {QStringLiteral("m")});
+    QDateTime fileTime = QDateTime::currentDateTime().addSecs(-600);
+    fileTime.setTime(QTime(fileTime.time().hour(), fileTime.time().minute(), fileTime.time().second()));
+    if (fileState > 0) {
+        QSettings::SettingsMap map;
+        addFileList(map, list, {QStringLiteral("m"), QStringLiteral("Stück")});
+        writeFile(m_folder, map);
+        setFileTime(path(m_folder), fileTime);
+    }
+    if (fileState == 2)
+        HNXCompleterExchange::setLastSync(HNXCompleterExchange::fileTime(path(m_folder)));
+    if (fileState == 3)
+        HNXCompleterExchange::setLastSync(fileTime.addSecs(-60));
+    const QByteArray before = fileContent(m_folder);
+    g_completerTextsChanged = listsChanged;
+
+    ScriptedPrompt prompt;
+    bool imported = false;
+    QVERIFY(HNXCompleterExchange::exchange(m_folder, nullptr, &imported));
+    QCOMPARE(imported, imports);
+    QCOMPARE(localList(list).contains(QStringLiteral("Stück")), imports);
+    const bool written = HNXCompleterExchange::fileTime(path(m_folder)) != fileTime;
+    QCOMPARE(written, exports);
+    if (!exports && fileState > 0)
+        QCOMPARE(fileContent(m_folder), before);
+    if (exports) {
+        QVERIFY(!g_completerTextsChanged);
+        QCOMPARE(HNXCompleterExchange::lastSync(), HNXCompleterExchange::fileTime(path(m_folder)));
+        QVERIFY(fileContent(m_folder).contains("<centry>m</centry>"));
+    } else {
+        QCOMPARE(g_completerTextsChanged, listsChanged);
+    }
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+void TestCompleterExchange::createAndRemove()
+{
+    setLocalList(QStringLiteral("Baustoffe/Einheit"), {QStringLiteral("m")});
+    QVERIFY(!HNXCompleterExchange::createFile(m_dir.path() + QStringLiteral("/fehlt")));
+    QVERIFY(HNXCompleterExchange::createFile(m_folder));
+    QVERIFY(QFile::exists(path(m_folder)));
+    QVERIFY(HNXCompleterExchange::lastSync().isValid());
+    // An existing file is left alone.
+    writeRaw(m_folder, "<Settings/>");
+    QVERIFY(!HNXCompleterExchange::createFile(m_folder));
+    QCOMPARE(fileContent(m_folder), QByteArray("<Settings/>"));
+
+    QVERIFY(HNXCompleterExchange::removeFile(m_folder));
+    QVERIFY(!QFile::exists(path(m_folder)));
+    QVERIFY(!HNXSettingKeys::lastSyncCompleter.exists());
+    QVERIFY(!HNXCompleterExchange::removeFile(m_folder));
+    QVERIFY(!HNXCompleterExchange::exportTexts(QString()));
+    QVERIFY(!HNXCompleterExchange::importTexts(QString(), nullptr));
+}
+
+HNX_TEST_MAIN(TestCompleterExchange)
+#include "tst_completerexchange.moc"
