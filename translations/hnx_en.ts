@@ -524,6 +524,18 @@ Please check
 - whether the file is already open
 - your write permissions for the file.</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite
+%1
+nicht gespeichert werden konnte.</source>
+        <translation>The print preview cannot be shown because the page
+%1
+could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -3812,6 +3824,39 @@ Do you want to replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>HNXFileSizeConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Master data export settings</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Here you set the file size from which, on loading, you are asked
+to create a successor file.
+This keeps the file from growing too large.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>File size (in MB):</translation>
+    </message>
+</context>
+<context>
     <name>HNXFileSizeDialog</name>
     <message>
         <source>Datei-Information</source>
@@ -6177,6 +6222,138 @@ Export the master data now?
         <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
         <translation>switch off manual synchronisation for this document</translation>
     </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>You are saving a document whose structure was extended.
+Synchronisation with a mobile device is switched on for this document.
+To make sure the synchronisation works, you must install the latest version of the Merkfolio app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>You have switched on synchronisation with a mobile device for a document whose structure was extended.
+To make sure the synchronisation works, you must install the latest version of the Merkfolio app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error opening the report template</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Could not open the report template %1, please choose the report file.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Choose report template</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>A master data export is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>The file is saved before the master data are exported!
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>The master data export cannot be carried out for this document
+because the file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was made with an earlier version of the program.
+To carry out the master data export, it must now be saved in the current file format.
+You can then no longer edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>The master data of this file were already exported to %0.
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>You cannot export into the original file!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Dropbox Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>Dropbox synchronisation is switched on for the file
+%1
+.
+
+Switch off Dropbox synchronisation now and switch it on for the file 
+%2
+?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error synchronising the auto-completion texts</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error reading the exchange file for auto-completion texts
+%1:
+%2
+
+The auto-completion texts could not be synchronised.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -7548,6 +7725,39 @@ Choose &apos;- empty -&apos; to leave this field out.</translation>
     </message>
 </context>
 <context>
+    <name>HNXReportData</name>
+    <message>
+        <source>Es ist keine Merkfolio-Datei geöffnet.</source>
+        <translation>No Merkfolio file is open.</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei kann nicht nur zum Lesen benutzt werden:
+%1</source>
+        <translation>The Merkfolio file cannot be used read-only:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>The query &quot;%1&quot; of the report template may only read (SELECT).</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
+%2</source>
+        <translation>The query &quot;%1&quot; of the report template is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>The query &quot;%1&quot; of the report template names the unknown parameter :%2.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
+%2</source>
+        <translation>The query &quot;%1&quot; of the report template failed:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>HNXReportSynchronisation</name>
     <message>
         <source>Datenbankfehler</source>
@@ -8017,6 +8227,71 @@ These exchange files were not or only partly imported:
     </message>
 </context>
 <context>
+    <name>HNXReportTemplate</name>
+    <message>
+        <source>Die Datei enthält kein XML-Element.</source>
+        <translation>The file holds no XML element.</translation>
+    </message>
+    <message>
+        <source>Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>The outer element must be &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Invalid number &quot;%1&quot; in the attribute %2.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Invalid value &quot;%1&quot; in the attribute %2.</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
+        <translation>Element &lt;%1&gt; needs a name of letters, digits and _.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Unknown paper size &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Unknown orientation &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>The query &quot;%1&quot; exists twice.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>The query &quot;%1&quot; is not declared (before).</translation>
+    </message>
+    <message>
+        <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
+        <translation>Element &lt;detail&gt; needs a &lt;band&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Invalid colour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
+        <translation>The report template %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>The report template %1 is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8163,6 +8438,15 @@ These exchange files were not or only partly imported:
     <message>
         <source>Datei speichern</source>
         <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptIoStream</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The file %1 could not be written:
+%2</translation>
     </message>
 </context>
 <context>
@@ -9539,6 +9823,10 @@ The word cannot be added!</translation>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Short guide to Dropbox synchronisation</translation>
     </message>
 </context>
 <context>

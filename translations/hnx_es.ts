@@ -524,6 +524,17 @@ Compruebe
 - si el archivo ya está abierto
 - sus permisos de escritura para el archivo.</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite
+%1
+nicht gespeichert werden konnte.</source>
+        <translation>No se puede mostrar la vista previa de impresión porque no se pudo guardar la página
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -3808,6 +3819,39 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXFileSizeConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Valor predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Configuración de exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Aquí se establece el tamaño de archivo a partir del cual, al cargar, se le
+pedirá que cree un archivo sucesor.
+Así se evita que el archivo crezca en exceso.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>Tamaño del archivo (en MB):</translation>
+    </message>
+</context>
+<context>
     <name>HNXFileSizeDialog</name>
     <message>
         <source>Datei-Information</source>
@@ -6172,6 +6216,138 @@ Si este cambio se debe trasladar a los dispositivos móviles, debe exportar manu
         <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
         <translation>desactivar la sincronización manual para este documento</translation>
     </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Está guardando un documento cuya estructura se ha ampliado.
+Para este documento está activada la sincronización con un dispositivo móvil.
+Para garantizar una sincronización sin errores, ¡debe instalar en el dispositivo móvil la versión más reciente de la aplicación Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
+Para garantizar una sincronización sin errores, ¡debe instalar en el dispositivo móvil la versión más reciente de la aplicación Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Crear informe</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Guardar como documento PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error al abrir la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>No se pudo abrir la plantilla de informe %1; seleccione el archivo de informe.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Seleccionar plantilla de informe</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Hoja de datos del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se pudo crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible exportar los datos maestros del proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>¡El archivo se guardará antes de exportar los datos maestros!
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>No se puede realizar la exportación de datos maestros para este documento
+porque el archivo %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder exportar los datos maestros, debe guardarse ahora en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Los datos maestros de este archivo ya se exportaron a %0.
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>¡No puede exportar al archivo original!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Dropbox Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>La sincronización con Dropbox está activada para el archivo
+%1
+.
+
+¿Desactivar ahora la sincronización con Dropbox y activarla para el archivo 
+%2
+?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error al sincronizar los textos de autocompletado</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error al leer el archivo de intercambio de textos de autocompletado
+%1:
+%2
+
+No se pudieron sincronizar los textos de autocompletado.</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -7542,6 +7718,39 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     </message>
 </context>
 <context>
+    <name>HNXReportData</name>
+    <message>
+        <source>Es ist keine Merkfolio-Datei geöffnet.</source>
+        <translation>No hay ningún archivo de Merkfolio abierto.</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei kann nicht nur zum Lesen benutzt werden:
+%1</source>
+        <translation>No se puede usar el archivo de Merkfolio en modo de solo lectura:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe solo puede leer (SELECT).</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
+%2</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe es errónea:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe menciona el parámetro desconocido :%2.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
+%2</source>
+        <translation>Error en la consulta &quot;%1&quot; de la plantilla de informe:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>HNXReportSynchronisation</name>
     <message>
         <source>Datenbankfehler</source>
@@ -8007,6 +8216,71 @@ Los siguientes archivos de intercambio no se importaron o solo parcialmente:
     </message>
 </context>
 <context>
+    <name>HNXReportTemplate</name>
+    <message>
+        <source>Die Datei enthält kein XML-Element.</source>
+        <translation>El archivo no contiene ningún elemento XML.</translation>
+    </message>
+    <message>
+        <source>Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>El elemento exterior debe ser &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Elemento desconocido &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
+        <translation>Número no válido &quot;%1&quot; en el atributo %2.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
+        <translation>Valor no válido &quot;%1&quot; en el atributo %2.</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
+        <translation>El elemento &lt;%1&gt; necesita un nombre de letras, cifras y _.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
+        <translation>Tamaño de papel desconocido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
+        <translation>Orientación desconocida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
+        <translation>La consulta &quot;%1&quot; está duplicada.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
+        <translation>La consulta &quot;%1&quot; no está declarada (antes).</translation>
+    </message>
+    <message>
+        <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
+        <translation>El elemento &lt;detail&gt; necesita un &lt;band&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Farbe &quot;%1&quot;.</source>
+        <translation>Color no válido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
+        <translation>No se puede abrir la plantilla de informe %1.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>La plantilla de informe %1 es errónea:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8153,6 +8427,15 @@ Los siguientes archivos de intercambio no se importaron o solo parcialmente:
     <message>
         <source>Datei speichern</source>
         <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptIoStream</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>No se pudo escribir el archivo %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -9529,6 +9812,10 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Guía breve de la sincronización con Dropbox</translation>
     </message>
 </context>
 <context>
