@@ -2,7 +2,7 @@
 # Pictures of the running program for a look by eye: the splash screen and the main window of
 # build/bin/hnx as started by a user, then (through build/tools/hnxshot) every menu opened and
 # the settings dialogs. Runs on a virtual screen (Xvfb) with a private home folder, German.
-# Usage: tools/screenshot.sh [output folder]      (default: build/screenshots)
+# Usage: [HNX_LANGUAGE=<code>] tools/screenshot.sh [output folder]      (default: build/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
@@ -13,6 +13,11 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/runtime
 export LANG=de_DE.UTF-8 LANGUAGE=de
+# HNX_LANGUAGE=31 (English) or 111 (Spanish), for instance, shows the program in that language.
+if [ -n "${HNX_LANGUAGE:-}" ]; then
+    mkdir -p "$home/.config/Velquist - Software"
+    printf '[General]\nlanguage=%s\n' "$HNX_LANGUAGE" >"$home/.config/Velquist - Software/Merkfolio.conf"
+fi
 screen="-screen 0 1280x800x24"
 
 # The program as the user starts it: the splash after a second, the window once it has gone.

@@ -51,7 +51,9 @@ int width(int code)
 QString choiceText(int code, int target)
 {
     if (code == Type) {
-        const char *text = target == 1 ? "Typ" : target == 2 ? "Gewerk" : "Typ/Gewerk";
+        const char *text = target == 1   ? QT_TRANSLATE_NOOP("HNXCompanyImportSelectDialog", "Typ")
+                           : target == 2 ? QT_TRANSLATE_NOOP("HNXCompanyImportSelectDialog", "Gewerk")
+                                         : QT_TRANSLATE_NOOP("HNXCompanyImportSelectDialog", "Typ/Gewerk");
         return QCoreApplication::translate("HNXCompanyImportSelectDialog", text);
     }
     return code > 0 && code < Count ? QCoreApplication::translate("HNXCompanyImportSelectDialog", Fields[code].text)

@@ -57,10 +57,9 @@ enum { ShowProjectAddress = 8, ShowProjectDescription = 9, ShowAddress1 = 10 };
 
 const QString ParticipantFilter = QStringLiteral("category = '1' OR category = '2' ORDER BY category ASC, pos ASC");
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXProjectDataWidgetClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXProjectDataWidgetClass)
+};
 } // namespace
 
 HNXProjectDataWidget::HNXProjectDataWidget(QWidget *parent)
@@ -114,32 +113,35 @@ void HNXProjectDataWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HNXProjectDataWidgetClass"));
-    setWindowTitle(formText("Projektdaten"));
+    setWindowTitle(Form::tr("Projektdaten"));
     resize(682, 620);
     setMinimumSize(665, 500);
 
     auto *layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->addTab(buildProjectTab(), formText("Projektdaten"));
-    tabWidget->addTab(buildCompanyTab(), formText("Firmenliste"));
-    tabWidget->addTab(buildFormatTab(), formText("Firmendaten Ausgabeformat"));
+    tabWidget->addTab(buildProjectTab(), Form::tr("Projektdaten"));
+    tabWidget->addTab(buildCompanyTab(), Form::tr("Firmenliste"));
+    tabWidget->addTab(buildFormatTab(), Form::tr("Firmendaten Ausgabeformat"));
     tabWidget->setCurrentIndex(1);
     layout->addWidget(tabWidget);
 
     auto *buttons = new QHBoxLayout;
     const auto button = [this, buttons](QPushButton *&b, const char *name, const char *text, const char *icon) {
         b = new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/%1").arg(QLatin1String(icon))),
-                            formText(text), this);
+                            Form::tr(text), this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     };
-    button(pbPrint, "pbPrint", "Drucken", "icon-datei-drucken-firmenliste.png");
-    button(pbImport, "pbImport", "Firmen importieren", "icon-baubericht-export-ppc-firmen.png");
+    button(pbPrint, "pbPrint", QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Drucken"),
+           "icon-datei-drucken-firmenliste.png");
+    button(pbImport, "pbImport", QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Firmen importieren"),
+           "icon-baubericht-export-ppc-firmen.png");
     buttons->addStretch();
-    button(pushButtonOk, "pushButtonOk", "OK", "icon-allgemein-ok.png");
-    button(pushButtonCancel, "pushButtonCancel", "Abbrechen", "icon-allgemein-cancel.png");
+    button(pushButtonOk, "pushButtonOk", QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "OK"), "icon-allgemein-ok.png");
+    button(pushButtonCancel, "pushButtonCancel", QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Abbrechen"),
+           "icon-allgemein-cancel.png");
     layout->addLayout(buttons);
 
     QMetaObject::connectSlotsByName(this);
@@ -156,15 +158,15 @@ QWidget *HNXProjectDataWidget::buildProjectTab()
         return e;
     };
 
-    auto *data = new QGroupBox(formText("Projektdaten"), page);
+    auto *data = new QGroupBox(Form::tr("Projektdaten"), page);
     auto *grid = new QGridLayout(data);
     lineEditProjectname = lineEdit("lineEditProjectname");
     // The column holds at most 64 characters; longer names would be cut by every reader.
     lineEditProjectname->setMaxLength(64);
     lineEditProjectNumber = lineEdit("lineEditProjectNumber");
-    grid->addWidget(new QLabel(formText("Projektname:"), data), 0, 0);
+    grid->addWidget(new QLabel(Form::tr("Projektname:"), data), 0, 0);
     grid->addWidget(lineEditProjectname, 0, 1, 1, 4);
-    grid->addWidget(new QLabel(formText("Projektnummer:"), data), 0, 5);
+    grid->addWidget(new QLabel(Form::tr("Projektnummer:"), data), 0, 5);
     grid->addWidget(lineEditProjectNumber, 0, 6);
     lineEditHeadlineLeft = lineEdit("lineEditHeadlineLeft");
     lineEditHeadlineCenter = lineEdit("lineEditHeadlineCenter");
@@ -173,21 +175,25 @@ QWidget *HNXProjectDataWidget::buildProjectTab()
     lineEditFooterCenter = lineEdit("lineEditFooterCenter");
     lineEditFooterRight = lineEdit("lineEditFooterRight");
     const auto threeEdits = [&](int row, const char *caption, QLineEdit *left, QLineEdit *center, QLineEdit *right) {
-        grid->addWidget(new QLabel(formText(caption), data), row, 0);
+        grid->addWidget(new QLabel(Form::tr(caption), data), row, 0);
         QLineEdit *edits[] = {left, center, right};
-        const char *captions[] = {"Links:", "Mitte:", "Rechts:"};
+        const char *captions[] = {QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Links:"),
+                                  QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Mitte:"),
+                                  QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Rechts:")};
         for (int i = 0; i < 3; ++i) {
-            grid->addWidget(new QLabel(formText(captions[i]), data), row, 2 * i + 1);
+            grid->addWidget(new QLabel(Form::tr(captions[i]), data), row, 2 * i + 1);
             grid->addWidget(edits[i], row, 2 * i + 2);
         }
     };
-    threeEdits(1, "Kopfzeile:", lineEditHeadlineLeft, lineEditHeadlineCenter, lineEditHeadlineRight);
-    threeEdits(2, "Fußzeile:", lineEditFooterLeft, lineEditFooterCenter, lineEditFooterRight);
+    threeEdits(1, QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Kopfzeile:"), lineEditHeadlineLeft,
+               lineEditHeadlineCenter, lineEditHeadlineRight);
+    threeEdits(2, QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Fußzeile:"), lineEditFooterLeft, lineEditFooterCenter,
+               lineEditFooterRight);
     // The long text wraps in a label beside the check box; a click on it toggles the box.
     checkBoxEmptyCategories = new QCheckBox(data);
     checkBoxEmptyCategories->setObjectName(QStringLiteral("checkBoxEmptyCategories"));
     emptyCategoriesLabel = new QLabel(
-        formText("Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe "
+        Form::tr("Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe "
                  "anzeigen."),
         data);
     emptyCategoriesLabel->setWordWrap(true);
@@ -200,10 +206,10 @@ QWidget *HNXProjectDataWidget::buildProjectTab()
         grid->setColumnStretch(column, 1);
     layout->addWidget(data);
 
-    auto *sheet = new QGroupBox(formText("Daten für Projektdatenblatt wählen"), page);
+    auto *sheet = new QGroupBox(Form::tr("Daten für Projektdatenblatt wählen"), page);
     auto *sheetGrid = new QGridLayout(sheet);
     for (int i = 0; i < 13; ++i) {
-        showBoxes[i] = new QCheckBox(formText(ShowFlags[i].text), sheet);
+        showBoxes[i] = new QCheckBox(Form::tr(ShowFlags[i].text), sheet);
         showBoxes[i]->setObjectName(QLatin1String(ShowFlags[i].objectName));
     }
     sheetGrid->addWidget(showBoxes[0], 0, 0);
@@ -224,7 +230,7 @@ QWidget *HNXProjectDataWidget::buildProjectTab()
     sheetGrid->addWidget(te_projectdescription, 5, 1, 2, 2);
     layout->addWidget(sheet);
 
-    auto *participants = new QGroupBox(formText("Projektbeteiligte"), page);
+    auto *participants = new QGroupBox(Form::tr("Projektbeteiligte"), page);
     auto *participantGrid = new QGridLayout(participants);
     for (int i = 0; i < 3; ++i) {
         combo_address[i] = new CMfCompanyComboBox4ProjectData(participants);

@@ -15,10 +15,9 @@
 
 namespace
 {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXProjectDataWidgetClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXProjectDataWidgetClass)
+};
 
 QStringList fieldItems()
 {
@@ -53,27 +52,27 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
     const auto group = [&](const char *title, const char *line1, const char *line2, QComboBox **combos, int count,
                            const char *comboPrefix, QLineEdit *&example, const char *exampleName,
                            const char *defaultsName) {
-        auto *box = new QGroupBox(formText(title), page);
+        auto *box = new QGroupBox(Form::tr(title), page);
         auto *grid = new QGridLayout(box);
         auto *label = new QLabel(box);
         label->setTextFormat(Qt::RichText);
         label->setWordWrap(true);
         // The two lines of the text flow as one paragraph, wrapped to the width the page has.
-        label->setText(formText(line1) + QLatin1Char(' ') + formText(line2));
+        label->setText(Form::tr(line1) + QLatin1Char(' ') + Form::tr(line2));
         grid->addWidget(label, 0, 0, 1, 3);
         for (int i = 0; i < count; ++i) {
-            grid->addWidget(new QLabel(formText("Text %1:").arg(i + 1), box), i + 1, 0);
+            grid->addWidget(new QLabel(Form::tr("Text %1:").arg(i + 1), box), i + 1, 0);
             combos[i] = new QComboBox(box);
             combos[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(comboPrefix)).arg(i + 1));
             combos[i]->addItems(items);
             grid->addWidget(combos[i], i + 1, 1);
         }
-        grid->addWidget(new QLabel(formText("Beispiel:"), box), count + 1, 0);
+        grid->addWidget(new QLabel(Form::tr("Beispiel:"), box), count + 1, 0);
         example = new QLineEdit(box);
         example->setObjectName(QLatin1String(exampleName));
         example->setReadOnly(true);
         grid->addWidget(example, count + 1, 1, 1, 2);
-        auto *defaults = new QPushButton(defaultsIcon, formText("Auf Werkseinstellungen zurücksetzen"), box);
+        auto *defaults = new QPushButton(defaultsIcon, Form::tr("Auf Werkseinstellungen zurücksetzen"), box);
         defaults->setObjectName(QLatin1String(defaultsName));
         defaults->setAutoDefault(false);
         grid->addWidget(defaults, count + 2, 1, 1, 2, Qt::AlignLeft);
@@ -82,17 +81,18 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
         return grid;
     };
     const auto bracketBox = [](QGridLayout *grid, int row, const char *name) {
-        auto *box = new QCheckBox(formText("Dieses Feld in Klammern setzen"));
+        auto *box = new QCheckBox(Form::tr("Dieses Feld in Klammern setzen"));
         box->setObjectName(QLatin1String(name));
         grid->addWidget(box, row, 2);
         return box;
     };
 
-    QGridLayout *person = group(
-        "Personenbezogenes Ausgabeformat",
-        "Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person",
-        "und nicht nur einer Firma zugeordnet wird. ", cbxFormat2Field, 4, "cbxFormat2Field", ldtFormat2Example,
-        "ldtFormat2Example", "pbFormat2Defaults");
+    QGridLayout *person =
+        group(QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Personenbezogenes Ausgabeformat"),
+              QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Das personenbezogene Format findet Verwendung in allen "
+                                                             "Tabellen, in denen ein Vorgang direkt einer Person"),
+              QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "und nicht nur einer Firma zugeordnet wird. "),
+              cbxFormat2Field, 4, "cbxFormat2Field", ldtFormat2Example, "ldtFormat2Example", "pbFormat2Defaults");
     chbxFormat2Field3InBrackets = bracketBox(person, 3, "chbxFormat2Field3InBrackets");
     chbxFormat2Field4InBrackets = bracketBox(person, 4, "chbxFormat2Field4InBrackets");
     for (int i = 0; i < 3; ++i)
@@ -104,10 +104,13 @@ QWidget *HNXProjectDataWidget::buildFormatTab()
                                       "Klammern ausgegeben.\nWählen Sie '- leer -', um dieses Feld nicht auszugeben."));
 
     QGridLayout *company = group(
-        "Firmenbezogenes Ausgabeformat",
-        "Das firmenbezogene Format wird in den Tabellen angeboten, in denen ein Vorgang dem Verantwortungsbereich",
-        "einer Firma zugeordnet wird und unabhängig von einzelnen Personen ist.", cbxFormat1Field, 3, "cbxFormat1Field",
-        ldtFormat1Example, "ldtFormat1Example", "pbFormat1Defaults");
+        QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Firmenbezogenes Ausgabeformat"),
+        QT_TRANSLATE_NOOP(
+            "HNXProjectDataWidgetClass",
+            "Das firmenbezogene Format wird in den Tabellen angeboten, in denen ein Vorgang dem Verantwortungsbereich"),
+        QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass",
+                          "einer Firma zugeordnet wird und unabhängig von einzelnen Personen ist."),
+        cbxFormat1Field, 3, "cbxFormat1Field", ldtFormat1Example, "ldtFormat1Example", "pbFormat1Defaults");
     chbxFormat1Field2InBrackets = bracketBox(company, 2, "chbxFormat1Field2InBrackets");
     chbxFormat1Field3InBrackets = bracketBox(company, 3, "chbxFormat1Field3InBrackets");
     layout->addStretch();

@@ -64,8 +64,10 @@ QWidget *HNXProjectDataWidget::buildCompanyTab()
         grid->addWidget(view, 0, 0);
         layout->addWidget(box);
     };
-    group("Am Bau beteiligte Personen", tableViewCompanies1, "tableViewCompanies1");
-    group("Gewerke/Baufirmen", tableViewCompanies2, "tableViewCompanies2");
+    group(QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Am Bau beteiligte Personen"), tableViewCompanies1,
+          "tableViewCompanies1");
+    group(QT_TRANSLATE_NOOP("HNXProjectDataWidgetClass", "Gewerke/Baufirmen"), tableViewCompanies2,
+          "tableViewCompanies2");
     return page;
 }
 

@@ -17,18 +17,17 @@
 
 namespace
 {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXLanguageWidgetClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXLanguageWidgetClass)
+};
 } // namespace
 
 HNXLanguageWidget::HNXLanguageWidget(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(formText("Sprachauswahl"));
+    setWindowTitle(Form::tr("Sprachauswahl"));
     resize(655, 189);
-    auto *group = new QGroupBox(formText("Sprache wählen"), this);
+    auto *group = new QGroupBox(Form::tr("Sprache wählen"), this);
     auto *grid = new QGridLayout(group);
     struct Entry {
         const char *name;
@@ -36,17 +35,17 @@ HNXLanguageWidget::HNXLanguageWidget(QWidget *parent)
         int code, row, column;
     };
     const Entry entries[] = {
-        {"radioButtonLangGerman", formText("Deutsch"), 42, 0, 0},
+        {"radioButtonLangGerman", Form::tr("Deutsch"), 42, 0, 0},
         {"radioButtonLangGerman_2", QStringLiteral("Anwender"), 53, 1, 0},
-        {"radioButtonLangSpanish", formText("Spanisch"), 111, 0, 1},
+        {"radioButtonLangSpanish", Form::tr("Spanisch"), 111, 0, 1},
         {"radioButtonLangSpanish_2", QStringLiteral("Usuario"), 54, 1, 1},
-        {"radioButtonLangEnglish", formText("Englisch"), 31, 0, 2},
+        {"radioButtonLangEnglish", Form::tr("Englisch"), 31, 0, 2},
         {"radioButtonLangEnglish_2", QStringLiteral("User"), 55, 1, 2},
-        {"radioButtonLangEnglishUS", formText("Englisch USA"), 51, 0, 3},
-        {"radioButtonLangEnglishUS_2", formText("Russisch"), 96, 1, 3},
-        {"radioButtonLangGriechisch", formText("Griechisch"), 43, 0, 4},
-        {"radioButtonLangRumaenisch", formText("Rumänisch"), 95, 1, 4},
-        {"radioButtonLangFinnish", formText("Finnisch"), 36, 0, 5},
+        {"radioButtonLangEnglishUS", Form::tr("Englisch USA"), 51, 0, 3},
+        {"radioButtonLangEnglishUS_2", Form::tr("Russisch"), 96, 1, 3},
+        {"radioButtonLangGriechisch", Form::tr("Griechisch"), 43, 0, 4},
+        {"radioButtonLangRumaenisch", Form::tr("Rumänisch"), 95, 1, 4},
+        {"radioButtonLangFinnish", Form::tr("Finnisch"), 36, 0, 5},
     };
     for (const Entry &entry : entries) {
         auto *radio = new QRadioButton(entry.text, group);
@@ -54,12 +53,12 @@ HNXLanguageWidget::HNXLanguageWidget(QWidget *parent)
         grid->addWidget(radio, entry.row, entry.column);
         choices.append({radio, entry.code});
     }
-    auto *hint = new QLabel(formText("Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert."), this);
+    auto *hint = new QLabel(Form::tr("Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert."), this);
     auto *ok =
-        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), formText("OK"), this);
+        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), Form::tr("OK"), this);
     ok->setObjectName(QStringLiteral("pushButtonOk"));
     auto *cancel = new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   formText("Abbrechen"), this);
+                                   Form::tr("Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
     cancel->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;

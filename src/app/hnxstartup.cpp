@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -34,10 +35,9 @@
 namespace
 {
 
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("Main", text);
-}
+struct Main {
+    Q_DECLARE_TR_FUNCTIONS(Main)
+};
 
 // Language values of the setting "language": QLocale::Language numbers and the program's variants.
 enum Language {
@@ -54,26 +54,6 @@ enum Language {
     Russian = 96,
     Spanish = 111,
 };
-
-void installTranslators(QCoreApplication &app, int language, std::vector<std::unique_ptr<QTranslator>> &keep)
-{
-    const QString locale = QLocale().name();
-    const QString translations = HNXPaths::besideProgram(QStringLiteral("Translations"));
-    const QString programName = HNXStartup::programLanguageName(language, QLocale());
-
-    auto load = [&](const QString &file, const QString &folder, bool onlyWhenLoaded) {
-        auto translator = std::make_unique<QTranslator>();
-        const bool loaded = translator->load(file, folder);
-        if (loaded || !onlyWhenLoaded) {
-            app.installTranslator(translator.get());
-            keep.push_back(std::move(translator));
-        }
-    };
-    load(QStringLiteral("qt_") + locale, translations, true);
-    load(QStringLiteral("qtBase_") + locale, translations, true);
-    load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
-    load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
-}
 
 } // namespace
 
@@ -135,6 +115,33 @@ QString HNXStartup::programTranslationSuffix(int language)
     }
 }
 
+std::vector<std::unique_ptr<QTranslator>> HNXStartup::installTranslators(int language)
+{
+    std::vector<std::unique_ptr<QTranslator>> keep;
+    const QString locale = QLocale().name();
+    const QString translations = HNXPaths::besideProgram(QStringLiteral("Translations"));
+    const QString programName = HNXStartup::programLanguageName(language, QLocale());
+
+    auto load = [&](const QString &file, const QString &folder, bool onlyWhenLoaded) {
+        auto translator = std::make_unique<QTranslator>();
+        const bool loaded = translator->load(file, folder);
+        if (loaded || !onlyWhenLoaded) {
+            QCoreApplication::installTranslator(translator.get());
+            keep.push_back(std::move(translator));
+        }
+        return loaded;
+    };
+    // Qt's own texts ship beside the program or, as on Linux, with the system's Qt.
+    const QString systemTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const auto &names : {std::make_pair("qt_", "qt_"), std::make_pair("qtBase_", "qtbase_")}) {
+        if (!load(QLatin1String(names.first) + locale, translations, true))
+            load(QLatin1String(names.second) + locale, systemTranslations, true);
+    }
+    load(QStringLiteral("ncreport_") + programName, HNXPaths::besideProgram(QStringLiteral("NCreport/i18n")), false);
+    load(QStringLiteral("hnx_") + programName + HNXStartup::programTranslationSuffix(language), translations, false);
+    return keep;
+}
+
 HNXStartup::Dictionary HNXStartup::dictionaryFor(int language, const QString &userDictionaryFolder)
 {
     QString name;
@@ -186,8 +193,8 @@ QString HNXStartup::userDictionaryFolder()
     folder += QStringLiteral("/Dictionaries");
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         HNXPrompt::critical(
-            nullptr, trMain("Fehler"),
-            trMain("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
+            nullptr, Main::tr("Fehler"),
+            Main::tr("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!").arg(folder));
     return folder;
 }
 
@@ -215,11 +222,11 @@ QString HNXStartup::startSpellChecker(int language, const Dictionary &dictionary
         if (HNXSettingKeys::missingDictionaryReported.toString() == missing)
             return QString();
         HNXSettingKeys::missingDictionaryReported.setValue(missing);
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(missing);
+        return Main::tr("Wörterbuch-Datei %1 exisitert nicht.").arg(missing);
     }
     if (!loaded)
-        return trMain("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
-                      "Softwarehersteller.");
+        return Main::tr("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den "
+                        "Softwarehersteller.");
     return QString();
 }
 
@@ -253,9 +260,9 @@ HNXStartup::StartFile HNXStartup::takeFileNamedAtStart(const QStringList &argume
 void HNXStartup::ensureTimeRecordingWordList(int language)
 {
     const QString base = HNXSettingKeys::completerGroup(language) + QLatin1Char('/');
-    const QString persons = trMain("Personen");
-    const QString groupA = base + trMain("Zeiterfassung") + QLatin1Char('/') + persons;
-    const QString groupB = base + trMain("Bau-Besetzung") + QLatin1Char('/') + persons;
+    const QString persons = Main::tr("Personen");
+    const QString groupA = base + Main::tr("Zeiterfassung") + QLatin1Char('/') + persons;
+    const QString groupB = base + Main::tr("Bau-Besetzung") + QLatin1Char('/') + persons;
     const QString values = QStringLiteral("values");
     const QString entry = QStringLiteral("centry");
 
@@ -290,8 +297,8 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
     } else {
         settings.setValue(QStringLiteral("enabled"), 1);
         settings.setValue(QStringLiteral("regIdx"), 1);
-        kept = QStringList{trMain("Personen"),    trMain("Bauleiter"),    trMain("Polier/e"),
-                           trMain("Vorarbeiter"), trMain("Facharbeiter"), trMain("Helfer")};
+        kept = QStringList{Main::tr("Personen"),    Main::tr("Bauleiter"),    Main::tr("Polier/e"),
+                           Main::tr("Vorarbeiter"), Main::tr("Facharbeiter"), Main::tr("Helfer")};
     }
     settings.beginWriteArray(values, kept.size());
     for (int i = 0; i < kept.size(); ++i) {
@@ -308,9 +315,9 @@ bool HNXStartup::sqliteAvailable(const QStringList &drivers)
 {
     if (drivers.contains(QStringLiteral("QSQLITE")))
         return true;
-    HNXPrompt::critical(nullptr, trMain("Fehler"),
-                        trMain("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                               "Softwarehersteller."));
+    HNXPrompt::critical(nullptr, Main::tr("Fehler"),
+                        Main::tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                                 "Softwarehersteller."));
     return false;
 }
 
@@ -358,8 +365,7 @@ int HNXStartup::run(int argc, char *argv[])
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));
-    std::vector<std::unique_ptr<QTranslator>> translators;
-    installTranslators(app, language, translators);
+    const std::vector<std::unique_ptr<QTranslator>> translators = installTranslators(language);
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/HNXMainWindow/Resources/splash.jpg")));
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
@@ -408,7 +414,7 @@ int HNXStartup::run(int argc, char *argv[])
 
     QCoreApplication::instance()->installEventFilter(new KeyPressEater);
     if (!dictionaryProblem.isEmpty())
-        HNXPrompt::warning(nullptr, trMain("Fehler"), dictionaryProblem);
+        HNXPrompt::warning(nullptr, Main::tr("Fehler"), dictionaryProblem);
 
     ensureTimeRecordingWordList(language);
 

@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 class QProcess;
 class SpellChecker;
@@ -31,6 +33,9 @@ public:
     // also that of the report kit's translation file.
     static QString programLanguageName(int language, const QLocale &locale);
     static QString programTranslationSuffix(int language);
+    // Installs Qt's and the program's translators for the language, the program's own last so
+    // that its texts win; the caller keeps them for as long as they are to apply.
+    static std::vector<std::unique_ptr<QTranslator>> installTranslators(int language);
 
     // Spell-checking dictionary of a language: the base path of its ".dic"/".aff" files beside the
     // program (the program folder itself when the language has none) and the user dictionary file.

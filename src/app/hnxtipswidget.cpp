@@ -18,10 +18,9 @@ const char *const Frame =
     "font-weight:400; font-style:normal;\">\n<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
     "margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:11pt;\">%1</body></html>";
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXTipsWidgetClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXTipsWidgetClass)
+};
 } // namespace
 
 // The course is published as a playlist on a video platform; the search page finds it also when
@@ -34,14 +33,14 @@ HNXTipsWidget::HNXTipsWidget(QWidget *parent, bool welcomePage)
 {
     resize(360, 282);
     setMinimumSize(350, 200);
-    setWindowTitle(formText("Tipps und Tricks"));
+    setWindowTitle(Form::tr("Tipps und Tricks"));
     m_textBrowser = new QTextBrowser(this);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
-    m_checkBoxShowTips = new QCheckBox(formText("Tipps beim Starten anzeigen"), this);
+    m_checkBoxShowTips = new QCheckBox(Form::tr("Tipps beim Starten anzeigen"), this);
     m_checkBoxShowTips->setObjectName(QStringLiteral("checkBoxShowTips"));
-    m_pushButtonNext = new QPushButton(formText("Nächster Tipp"), this);
+    m_pushButtonNext = new QPushButton(Form::tr("Nächster Tipp"), this);
     m_pushButtonNext->setObjectName(QStringLiteral("pushButtonNext"));
-    m_pushButtonClose = new QPushButton(formText("Schließen"), this);
+    m_pushButtonClose = new QPushButton(Form::tr("Schließen"), this);
     m_pushButtonClose->setObjectName(QStringLiteral("pushButtonClose"));
     m_pushButtonClose->setAutoDefault(false);
     auto *grid = new QGridLayout(this);

@@ -14,11 +14,6 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HNXDocument", text);
-}
-
 // SQLite's primary result code of an error (extended codes keep it in the low byte).
 int primaryCode(const QSqlError &error)
 {
@@ -27,7 +22,7 @@ int primaryCode(const QSqlError &error)
     return ok ? (code & 0xff) : -1;
 }
 
-enum : int { SqliteCorrupt = 11, SqliteFull = 13, SqliteConstraint = 19, SqliteNotADatabase = 26 };
+enum { SqliteCorrupt = 11, SqliteFull = 13, SqliteConstraint = 19, SqliteNotADatabase = 26 };
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ class QSqlError;
 // only as detail. A damaged diary is told once per opening, with the backups beside it.
 class HNXDatabaseError
 {
+    // Its texts belong to the document's messages.
+    Q_DECLARE_TR_FUNCTIONS(HNXDocument)
+
 public:
     // SQLite found the file damaged or not a database at all.
     static bool isDamage(const QSqlError &error);

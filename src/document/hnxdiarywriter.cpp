@@ -15,10 +15,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HNXDocument", text);
-}
+struct DocumentText {
+    Q_DECLARE_TR_FUNCTIONS(HNXDocument)
+};
 
 QString native(const QString &path)
 {
@@ -29,7 +28,7 @@ void warnFile(const char *text, const QString &path, const std::function<void()>
 {
     if (beforeMessage)
         beforeMessage();
-    HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"), tr(text).arg(native(path)));
+    HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Dateifehler"), DocumentText::tr(text).arg(native(path)));
 }
 
 } // namespace
@@ -59,17 +58,20 @@ void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previo
     if (rotate) {
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
         if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
-            warnFile("Löschen der Backup-Datei\n%1\n fehlgeschlagen.", dropped, beforeMessage);
+            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Löschen der Backup-Datei\n%1\n fehlgeschlagen."), dropped,
+                     beforeMessage);
         for (int k = numberOfBackups - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
             if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
-                warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", from, beforeMessage);
+                warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), from,
+                         beforeMessage);
         }
     }
     const QString newest = backupPath(diaryPath, 0);
     if (!HNXSafeFile::renameOverLater(previous, newest)) {
         QFile::remove(previous);
-        warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", newest, beforeMessage);
+        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), newest,
+                 beforeMessage);
     }
 }
 
@@ -90,7 +92,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
         fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error);
     if (fresh.isEmpty()) {
         qCDebug(lcDocument) << "writing the diary failed:" << error;
-        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
+        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
+                 beforeMessage);
         return false;
     }
     // The old diary keeps a second name while the new one replaces it; it joins the backups
@@ -99,7 +102,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     if (numberOfBackups > 0 && QFileInfo::exists(diary)) {
         previous = HNXSafeFile::temporaryPrefix(diary) + QStringLiteral("backup");
         if (!HNXSafeFile::linkOrCopy(diary, previous)) {
-            warnFile("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.", backupPath(diary, 0), beforeMessage);
+            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."),
+                     backupPath(diary, 0), beforeMessage);
             previous.clear();
         }
     }
@@ -108,7 +112,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
         QFile::remove(fresh);
         if (!previous.isEmpty())
             QFile::remove(previous);
-        warnFile("Kopieren der Datei\n%1\n fehlgeschlagen.", workingCopy, beforeMessage);
+        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
+                 beforeMessage);
         return false;
     }
     // The new diary's name is on disk before the backups move. The dropped backup is freed once
@@ -123,7 +128,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
 {
     const QString movedCopy = HNXWorkingCopy::pathFor(target);
     auto copyFailed = [] {
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
+        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
+                            DocumentText::tr("Fehler beim Kopieren der Working Copy Datei."));
         return false;
     };
     // A working copy beside the target that a running instance holds belongs to a diary open
@@ -144,8 +150,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     if (!HNXSafeFile::renameOver(fresh, file, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                            tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
+        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
+                            DocumentText::tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
         return false;
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(file));

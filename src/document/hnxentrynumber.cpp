@@ -13,10 +13,9 @@ bool isDecimalDigit(QChar c)
 }
 
 // The marker and new numbers are the document's texts: translations key on that context.
-QString documentText(const char *text)
-{
-    return QCoreApplication::translate("HNXDocument", text);
-}
+struct DocumentText {
+    Q_DECLARE_TR_FUNCTIONS(HNXDocument)
+};
 
 } // namespace
 
@@ -63,7 +62,7 @@ QChar HNXEntryNumber::letter(const QString &number)
 
 QString HNXEntryNumber::draftMarker()
 {
-    return documentText(" (Entwurf)");
+    return DocumentText::tr(" (Entwurf)");
 }
 
 QString HNXEntryNumber::padded(int value, int width)
@@ -73,7 +72,7 @@ QString HNXEntryNumber::padded(int value, int width)
 
 QString HNXEntryNumber::newDraftNumber(int value, int width)
 {
-    return documentText("%0 (Entwurf)").replace(QLatin1String("%0"), padded(value, width));
+    return DocumentText::tr("%0 (Entwurf)").replace(QLatin1String("%0"), padded(value, width));
 }
 
 QString HNXEntryNumber::withDraftMarker(const QString &number, bool locked)

@@ -15,10 +15,9 @@
 
 namespace
 {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HNXAudioRecordDialog", text);
-}
+struct RecordingText {
+    Q_DECLARE_TR_FUNCTIONS(HNXAudioRecordDialog)
+};
 
 bool clearReference(int entryId, int audioId, QString *error)
 {
@@ -89,18 +88,18 @@ QString HNXDictationStore::readMp3File(const QString &path, QByteArray *bytes)
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly))
-        return tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
+        return RecordingText::tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
     if (file.size() == 0)
-        return tr("Die Datei\n%1\nist leer.").arg(name);
+        return RecordingText::tr("Die Datei\n%1\nist leer.").arg(name);
     if (file.size() > MaxRecordingBytes)
-        return tr("Die Datei\n%1\nist zu groß. Ein Diktat darf höchstens %2 MB groß sein.")
+        return RecordingText::tr("Die Datei\n%1\nist zu groß. Ein Diktat darf höchstens %2 MB groß sein.")
             .arg(name)
             .arg(MaxRecordingBytes / (1024 * 1024));
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes->size() != file.size())
-        return tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
+        return RecordingText::tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(name);
     if (!HNXMp3Sniffer::looksLikeMp3(*bytes))
-        return tr("Die Datei\n%1\nist keine mp3-Datei.").arg(name);
+        return RecordingText::tr("Die Datei\n%1\nist keine mp3-Datei.").arg(name);
     return QString();
 }
 
@@ -129,7 +128,7 @@ int HNXDictationStore::add(HNXDocument *document, int entryId, const QByteArray 
     if (id < 1 || !update.exec() || update.numRowsAffected() != 1) {
         if (error)
             *error = update.lastError().isValid() ? update.lastError().text()
-                                                  : tr("Der Bautagesbericht wurde nicht gefunden.");
+                                                  : RecordingText::tr("Der Bautagesbericht wurde nicht gefunden.");
         return -1;
     }
     if (!transaction.commit()) {

@@ -282,22 +282,22 @@ void HNXImageEditorWidget::buildDock()
         const char *tip;
     };
     static const Direct directs[] = {
-        {"toolButtonFreehand", SketchToolKind::Freehand, "Freihand zeichnen"},
-        {"toolButtonLine", SketchToolKind::Line, "Linie einfügen"},
-        {"toolButtonPolygon", SketchToolKind::Polygon, "Linienzug einfügen"},
-        {"toolButtonText", SketchToolKind::Text, "Text  einfügen"},
-        {"toolButtonSquare", SketchToolKind::Square, "Quadrat einfügen"},
-        {"toolButtonRect", SketchToolKind::Rect, "Rechteck einfügen"},
-        {"toolButtonCircle", SketchToolKind::Circle, "Kreis einfügen"},
-        {"toolButtonEllipse", SketchToolKind::Ellipse, "Ellipse einfügen"},
-        {"toolButtonSymbolX", SketchToolKind::SymbolX, "Symbol einfügen"},
-        {"toolButtonSymbolFilledCircle", SketchToolKind::SymbolFilledCircle, "Symbol einfügen"},
-        {"toolButtonSymbolAsterisk", SketchToolKind::SymbolAsterisk, "Symbol einfügen"},
-        {"toolButtonSymbolDiamond", SketchToolKind::SymbolDiamond, "Symbol einfügen"},
-        {"toolButtonTextSymbol1", SketchToolKind::TextSymbolButton1, "Symbol einfügen"},
-        {"toolButtonTextSymbol2", SketchToolKind::TextSymbolButton2, "Symbol einfügen"},
-        {"toolButtonTextSymbol3", SketchToolKind::TextSymbolButton3, "Symbol einfügen"},
-        {"toolButtonTextSymbol4", SketchToolKind::TextSymbolButton4, "Symbol einfügen"},
+        {"toolButtonFreehand", SketchToolKind::Freehand, QT_TR_NOOP("Freihand zeichnen")},
+        {"toolButtonLine", SketchToolKind::Line, QT_TR_NOOP("Linie einfügen")},
+        {"toolButtonPolygon", SketchToolKind::Polygon, QT_TR_NOOP("Linienzug einfügen")},
+        {"toolButtonText", SketchToolKind::Text, QT_TR_NOOP("Text  einfügen")},
+        {"toolButtonSquare", SketchToolKind::Square, QT_TR_NOOP("Quadrat einfügen")},
+        {"toolButtonRect", SketchToolKind::Rect, QT_TR_NOOP("Rechteck einfügen")},
+        {"toolButtonCircle", SketchToolKind::Circle, QT_TR_NOOP("Kreis einfügen")},
+        {"toolButtonEllipse", SketchToolKind::Ellipse, QT_TR_NOOP("Ellipse einfügen")},
+        {"toolButtonSymbolX", SketchToolKind::SymbolX, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonSymbolFilledCircle", SketchToolKind::SymbolFilledCircle, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonSymbolAsterisk", SketchToolKind::SymbolAsterisk, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonSymbolDiamond", SketchToolKind::SymbolDiamond, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonTextSymbol1", SketchToolKind::TextSymbolButton1, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonTextSymbol2", SketchToolKind::TextSymbolButton2, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonTextSymbol3", SketchToolKind::TextSymbolButton3, QT_TR_NOOP("Symbol einfügen")},
+        {"toolButtonTextSymbol4", SketchToolKind::TextSymbolButton4, QT_TR_NOOP("Symbol einfügen")},
     };
     int index = 2;
     for (const Direct &d : directs) {
@@ -316,14 +316,16 @@ void HNXImageEditorWidget::buildDock()
         ushort face; // shown when the icon is not among the resources
     };
     static const Command commands[] = {
-        {"toolButtonRotateLeft", "icon-fotoeditor-rotate-left.png", "Objekt nach links drehen", 0x21BA},
-        {"toolButtonRotateRight", "icon-fotoeditor-rotate-right.png", "Objekt nach rechts drehen", 0x21BB},
-        {"toolButtonUpscale", "icon-fotoeditor-upscale.png", "Objekt vergrößern", 0x2295},
-        {"toolButtonDownscale", "icon-fotoeditor-downscale.png", "Objekt verkleinern", 0x2296},
-        {"toolButtonImageRotateLeft", "icon-fotoeditor-image-rotate-left.png", "Bild nach links drehen", 0x27F2},
-        {"toolButtonImageRotateRight", "icon-fotoeditor-image-rotate-right.png", "Bild nach rechts drehen", 0x27F3},
-        {"toolButtonColor", "icon-fotoeditor-color.png", "Farbe ändern", 0x25A7},
-        {"toolButtonLineWidth", "icon-fotoeditor-linewidth.png", "Linienstärke ändern", 0x2261},
+        {"toolButtonRotateLeft", "icon-fotoeditor-rotate-left.png", QT_TR_NOOP("Objekt nach links drehen"), 0x21BA},
+        {"toolButtonRotateRight", "icon-fotoeditor-rotate-right.png", QT_TR_NOOP("Objekt nach rechts drehen"), 0x21BB},
+        {"toolButtonUpscale", "icon-fotoeditor-upscale.png", QT_TR_NOOP("Objekt vergrößern"), 0x2295},
+        {"toolButtonDownscale", "icon-fotoeditor-downscale.png", QT_TR_NOOP("Objekt verkleinern"), 0x2296},
+        {"toolButtonImageRotateLeft", "icon-fotoeditor-image-rotate-left.png", QT_TR_NOOP("Bild nach links drehen"),
+         0x27F2},
+        {"toolButtonImageRotateRight", "icon-fotoeditor-image-rotate-right.png", QT_TR_NOOP("Bild nach rechts drehen"),
+         0x27F3},
+        {"toolButtonColor", "icon-fotoeditor-color.png", QT_TR_NOOP("Farbe ändern"), 0x25A7},
+        {"toolButtonLineWidth", "icon-fotoeditor-linewidth.png", QT_TR_NOOP("Linienstärke ändern"), 0x2261},
     };
     index += index % 2;
     for (const Command &c : commands) {

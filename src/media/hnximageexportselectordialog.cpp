@@ -25,10 +25,9 @@
 
 namespace
 {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXImageExportSelectorDialogClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXImageExportSelectorDialogClass)
+};
 
 const char *const kOkIcon = ":/HNXMainWindow/Resources/icon-allgemein-ok.png";
 const char *const kCancelIcon = ":/HNXMainWindow/Resources/icon-allgemein-cancel.png";
@@ -38,30 +37,36 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HNXImageExportSelectorDialogClass"));
-    setWindowTitle(formText("Bilder Export"));
+    setWindowTitle(Form::tr("Bilder Export"));
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotos.png")));
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
 
-    auto *lblReports = new QLabel(formText("Bitte wählen Sie hier die Bautagesberichte aus:"), this);
+    auto *lblReports = new QLabel(Form::tr("Bitte wählen Sie hier die Bautagesberichte aus:"), this);
     lblReports->setObjectName(QStringLiteral("lblReports"));
     auto *groupBoxEntries = new QGroupBox(this);
     groupBoxEntries->setObjectName(QStringLiteral("groupBoxEntries"));
     auto *entries = new QVBoxLayout(groupBoxEntries);
     auto radio = [](QWidget *box, QLayout *layout, const char *name, const char *text) {
-        auto *button = new QRadioButton(formText(text), box);
+        auto *button = new QRadioButton(Form::tr(text), box);
         button->setObjectName(QLatin1String(name));
         layout->addWidget(button);
         return button;
     };
-    rbAllEntries = radio(groupBoxEntries, entries, "rbAllEntries", "Alle Bautagesberichte");
-    rbAllLockedEntries = radio(groupBoxEntries, entries, "rbAllLockedEntries", "Alle abgeschlossenen Bautagesberichte");
-    rbAllDraftEntries = radio(groupBoxEntries, entries, "rbAllDraftEntries", "Alle Entwürfe");
-    rbActualEntry = radio(groupBoxEntries, entries, "rbActualEntry", "Aktuellen Bautagesbericht");
-    rbEntriesByRange =
-        radio(groupBoxEntries, entries, "rbEntriesByRange", "Bestimmte Bautagesberichte (Bautagesbericht-Nr.):");
+    rbAllEntries = radio(groupBoxEntries, entries, "rbAllEntries",
+                         QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Alle Bautagesberichte"));
+    rbAllLockedEntries =
+        radio(groupBoxEntries, entries, "rbAllLockedEntries",
+              QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Alle abgeschlossenen Bautagesberichte"));
+    rbAllDraftEntries = radio(groupBoxEntries, entries, "rbAllDraftEntries",
+                              QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Alle Entwürfe"));
+    rbActualEntry = radio(groupBoxEntries, entries, "rbActualEntry",
+                          QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Aktuellen Bautagesbericht"));
+    rbEntriesByRange = radio(
+        groupBoxEntries, entries, "rbEntriesByRange",
+        QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Bestimmte Bautagesberichte (Bautagesbericht-Nr.):"));
     auto *range = new QHBoxLayout;
     leFromEntry = new QLineEdit(groupBoxEntries);
     leFromEntry->setObjectName(QStringLiteral("leFromEntry"));
@@ -69,41 +74,47 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     leToEntry->setObjectName(QStringLiteral("leToEntry"));
     leFromEntry->setMaximumWidth(100);
     leToEntry->setMaximumWidth(100);
-    range->addWidget(new QLabel(formText("Von:"), groupBoxEntries));
+    range->addWidget(new QLabel(Form::tr("Von:"), groupBoxEntries));
     range->addWidget(leFromEntry);
-    range->addWidget(new QLabel(formText("Bis:"), groupBoxEntries));
+    range->addWidget(new QLabel(Form::tr("Bis:"), groupBoxEntries));
     range->addWidget(leToEntry);
     range->addStretch();
     entries->addLayout(range);
 
-    auto *lblCategories = new QLabel(formText("Bitte wählen Sie hier die Fotokategorien aus:"), this);
+    auto *lblCategories = new QLabel(Form::tr("Bitte wählen Sie hier die Fotokategorien aus:"), this);
     lblCategories->setObjectName(QStringLiteral("lblCategories"));
     auto *groupBoxCategories = new QGroupBox(this);
     groupBoxCategories->setObjectName(QStringLiteral("groupBoxCategories"));
     auto *categoryLayout = new QVBoxLayout(groupBoxCategories);
-    const char *const categoryNames[][2] = {{"cbxPerformanceLevel", "Leistungsstand"},
-                                            {"cbxDeficiencies", "Mängel"},
-                                            {"cbxObstructions", "Behinderungen"},
-                                            {"cbxConstructionMeasures", "Wichtige Baumaßnahmen"},
-                                            {"cbxConstructionMaterial", "Baustoffe"}};
+    const char *const categoryNames[][2] = {
+        {"cbxPerformanceLevel", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Leistungsstand")},
+        {"cbxDeficiencies", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Mängel")},
+        {"cbxObstructions", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Behinderungen")},
+        {"cbxConstructionMeasures", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Wichtige Baumaßnahmen")},
+        {"cbxConstructionMaterial", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Baustoffe")}};
     for (const auto &names : categoryNames) {
-        auto *box = new QCheckBox(formText(names[1]), groupBoxCategories);
+        auto *box = new QCheckBox(Form::tr(names[1]), groupBoxCategories);
         box->setObjectName(QLatin1String(names[0]));
         box->setChecked(true);
         categoryLayout->addWidget(box);
         categoryBoxes << box;
     }
 
-    auto *lblFormat = new QLabel(formText("Bitte wählen Sie hier das Datei-Format aus:"), this);
+    auto *lblFormat = new QLabel(Form::tr("Bitte wählen Sie hier das Datei-Format aus:"), this);
     lblFormat->setObjectName(QStringLiteral("lblFormat"));
     auto *groupBoxFileFormat = new QGroupBox(this);
     groupBoxFileFormat->setObjectName(QStringLiteral("groupBoxFileFormat"));
     auto *formats = new QVBoxLayout(groupBoxFileFormat);
-    rbFormatPNG = radio(groupBoxFileFormat, formats, "rbFormatPNG", "Portable Network Graphics (*.png)");
-    rbFormatJPG = radio(groupBoxFileFormat, formats, "rbFormatJPG", "Joint Photographic Experts Group (*.jpg)");
+    rbFormatPNG = radio(groupBoxFileFormat, formats, "rbFormatPNG",
+                        QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Portable Network Graphics (*.png)"));
+    rbFormatJPG =
+        radio(groupBoxFileFormat, formats, "rbFormatJPG",
+              QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Joint Photographic Experts Group (*.jpg)"));
     rbFormatJPG->setMinimumWidth(qMax(230, rbFormatJPG->sizeHint().width()));
-    rbFormatTIF = radio(groupBoxFileFormat, formats, "rbFormatTIF", "Tagged Image File (*.tif)");
-    rbFormatBMP = radio(groupBoxFileFormat, formats, "rbFormatBMP", "Windows Bitmap (*.bmp)");
+    rbFormatTIF = radio(groupBoxFileFormat, formats, "rbFormatTIF",
+                        QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Tagged Image File (*.tif)"));
+    rbFormatBMP = radio(groupBoxFileFormat, formats, "rbFormatBMP",
+                        QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Windows Bitmap (*.bmp)"));
 
     auto *top = new QVBoxLayout;
     top->addWidget(lblReports);
@@ -124,17 +135,19 @@ HNXImageExportSelectorDialog::HNXImageExportSelectorDialog(QWidget *parent)
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
     auto *buttons = new QHBoxLayout;
     auto button = [this](const char *name, const char *text, const char *icon) {
-        auto *b = new QPushButton(formText(text), this);
+        auto *b = new QPushButton(Form::tr(text), this);
         b->setObjectName(QLatin1String(name));
         if (icon)
             b->setIcon(QIcon(QLatin1String(icon)));
         b->setAutoDefault(false);
         return b;
     };
-    buttons->addWidget(button("pbExportFolder", "Export-Ordner wählen", nullptr));
+    buttons->addWidget(button("pbExportFolder",
+                              QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Export-Ordner wählen"), nullptr));
     buttons->addStretch();
-    buttons->addWidget(button("pbOk", "OK", kOkIcon));
-    buttons->addWidget(button("pbCancel", "Abbrechen", kCancelIcon));
+    buttons->addWidget(button("pbOk", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "OK"), kOkIcon));
+    buttons->addWidget(
+        button("pbCancel", QT_TRANSLATE_NOOP("HNXImageExportSelectorDialogClass", "Abbrechen"), kCancelIcon));
     grid->addLayout(buttons, 4, 0);
 
     // The form's least sizes, larger where the texts in the form's font need more.

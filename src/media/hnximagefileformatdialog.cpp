@@ -12,10 +12,9 @@
 
 namespace
 {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXImageFileFormatDialogClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXImageFileFormatDialogClass)
+};
 } // namespace
 
 HNXImageFileFormatDialog::HNXImageFileFormatDialog(QWidget *parent)
@@ -23,31 +22,35 @@ HNXImageFileFormatDialog::HNXImageFileFormatDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("HNXImageFileFormatDialogClass"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(formText("Bilder Export"));
+    setWindowTitle(Form::tr("Bilder Export"));
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotos.png")));
     resize(260, 190);
     setFixedHeight(190);
 
-    auto *label = new QLabel(formText("Wählen Sie das Dateiformat für den Bilder-Export"), this);
+    auto *label = new QLabel(Form::tr("Wählen Sie das Dateiformat für den Bilder-Export"), this);
     label->setObjectName(QStringLiteral("label_1"));
     label->setWordWrap(true);
     auto *groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto *group = new QVBoxLayout(groupBox);
     auto radio = [&](const char *name, const char *text) {
-        auto *button = new QRadioButton(formText(text), groupBox);
+        auto *button = new QRadioButton(Form::tr(text), groupBox);
         button->setObjectName(QLatin1String(name));
         group->addWidget(button);
         return button;
     };
-    radioButtonFormatPNG = radio("radioButtonFormatPNG", "Portable Network Graphics (*.png)");
-    radioButtonFormatJPG = radio("radioButtonFormatJPG", "Joint Photographic Experts Group (*.jpg)");
-    radioButton_FormatTIF = radio("radioButton_FormatTIF", "Tagged Image File (*.tif)");
-    radioButtonFormatBMP = radio("radioButtonFormatBMP", "Windows Bitmap (*.bmp)");
+    radioButtonFormatPNG = radio("radioButtonFormatPNG", QT_TRANSLATE_NOOP("HNXImageFileFormatDialogClass",
+                                                                           "Portable Network Graphics (*.png)"));
+    radioButtonFormatJPG = radio("radioButtonFormatJPG", QT_TRANSLATE_NOOP("HNXImageFileFormatDialogClass",
+                                                                           "Joint Photographic Experts Group (*.jpg)"));
+    radioButton_FormatTIF =
+        radio("radioButton_FormatTIF", QT_TRANSLATE_NOOP("HNXImageFileFormatDialogClass", "Tagged Image File (*.tif)"));
+    radioButtonFormatBMP =
+        radio("radioButtonFormatBMP", QT_TRANSLATE_NOOP("HNXImageFileFormatDialogClass", "Windows Bitmap (*.bmp)"));
     radioButtonFormatPNG->setChecked(true);
 
     auto *ok =
-        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), formText("OK"), this);
+        new QPushButton(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")), Form::tr("OK"), this);
     ok->setObjectName(QStringLiteral("pushButtonOK"));
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;

@@ -48,10 +48,9 @@ const QString kImageCnt = QStringLiteral("image_cnt");
 const char *const kExportFilters = "Portable Network Graphics (*.png);;Joint Photographic Experts Group (*.jpg);;"
                                    "Tagged Image File (*.tif);;Windows Bitmap (*.bmp)";
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXImageManagerWidgetClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXImageManagerWidgetClass)
+};
 
 // The appended row's model is the document's photo model of the report; the caller submits it.
 int appendPhoto(HNXDocument *document, int category, int entryId, const QDate &date, const QString &caption,
@@ -101,7 +100,7 @@ HNXPhotoManagerWidget::HNXPhotoManagerWidget(int category, QWidget *parent)
     connect(tableViewImages->horizontalHeader(), &QHeaderView::sectionResized, this,
             &HNXPhotoManagerWidget::saveResizedSizes);
 
-    tipLabel = new QLabel(formText("Die Reihenfolge der Bilder\nlässt sich per Drag & Drop ändern,\nindem Sie den "
+    tipLabel = new QLabel(Form::tr("Die Reihenfolge der Bilder\nlässt sich per Drag & Drop ändern,\nindem Sie den "
                                    "Eintrag in der Liste\nmit der Maus anklicken\n und an die gewünschte Stelle "
                                    "ziehen."),
                           graphicsViewImage);
@@ -121,7 +120,7 @@ void HNXPhotoManagerWidget::setupUi()
     // The width comes from the button rows, so that no button text is cut.
     setMinimumHeight(500);
     setSizeGripEnabled(true);
-    setWindowTitle(formText("Fotos"));
+    setWindowTitle(Form::tr("Fotos"));
 
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(6);
@@ -143,16 +142,21 @@ void HNXPhotoManagerWidget::setupUi()
     auto toolButton = [this](const char *name, const char *text) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
-        button->setText(formText(text));
+        button->setText(Form::tr(text));
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return button;
     };
     auto *horizontalLayout_3 = new QHBoxLayout;
-    toolButtonAddImages = toolButton("toolButtonAddImages", "Bilder hinzufügen");
-    toolButtonAddFolder = toolButton("toolButtonAddFolder", "Ordner hinzufügen");
-    toolButtonRemoveImages = toolButton("toolButtonRemoveImages", "Bilder entfernen");
-    toolButtonRemoveAll = toolButton("toolButtonRemoveAll", "Alle Bilder entfernen");
-    toolButtonExportImages = toolButton("toolButtonExportImages", "Bilder exportieren");
+    toolButtonAddImages =
+        toolButton("toolButtonAddImages", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Bilder hinzufügen"));
+    toolButtonAddFolder =
+        toolButton("toolButtonAddFolder", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Ordner hinzufügen"));
+    toolButtonRemoveImages =
+        toolButton("toolButtonRemoveImages", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Bilder entfernen"));
+    toolButtonRemoveAll =
+        toolButton("toolButtonRemoveAll", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Alle Bilder entfernen"));
+    toolButtonExportImages =
+        toolButton("toolButtonExportImages", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Bilder exportieren"));
     toolButtonExportImages->setFocusPolicy(Qt::TabFocus);
     for (QToolButton *button : {toolButtonAddImages, toolButtonAddFolder, toolButtonRemoveImages, toolButtonRemoveAll,
                                 toolButtonExportImages})
@@ -163,17 +167,21 @@ void HNXPhotoManagerWidget::setupUi()
     grid->addLayout(horizontalLayout_3, 1, 0, 1, 2);
 
     auto pushButton = [this](const char *name, const char *text) {
-        auto *button = new QPushButton(formText(text), this);
+        auto *button = new QPushButton(Form::tr(text), this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return button;
     };
     auto *horizontalLayout_2 = new QHBoxLayout;
-    pushButtonStartPhotoEditor = pushButton("pushButtonStartPhotoEditor", "In das Bild zeichnen und schreiben");
-    pushButtonEinstellungen = pushButton("pushButtonEinstellungen", "Bildgröße Fotos");
-    pushButtonSketchSize = pushButton("pushButtonSketchSize", "Bildgröße Skizzen");
-    pushButtonOk = pushButton("pushButtonOk", "OK");
+    pushButtonStartPhotoEditor =
+        pushButton("pushButtonStartPhotoEditor",
+                   QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "In das Bild zeichnen und schreiben"));
+    pushButtonEinstellungen =
+        pushButton("pushButtonEinstellungen", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Bildgröße Fotos"));
+    pushButtonSketchSize =
+        pushButton("pushButtonSketchSize", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "Bildgröße Skizzen"));
+    pushButtonOk = pushButton("pushButtonOk", QT_TRANSLATE_NOOP("HNXImageManagerWidgetClass", "OK"));
     pushButtonOk->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")));
     // The photo editor and the sketch size belong to the drawing canvas, which this program
     // does not have yet: their buttons stay out of sight rather than do nothing.

@@ -17,10 +17,9 @@
 
 namespace
 {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("HNXPrintTextsEditorClass", text);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXPrintTextsEditorClass)
+};
 } // namespace
 
 HNXPrintTextsEditor::HNXPrintTextsEditor(QWidget *parent)
@@ -58,10 +57,10 @@ HNXPrintTextsEditor::HNXPrintTextsEditor(QWidget *parent)
     horizontalLayout->addWidget(pushButtonCancel);
     gridLayout->addLayout(horizontalLayout, 3, 0);
 
-    setWindowTitle(formText("Drucktexte ändern"));
-    pb_factoryDefaults->setText(formText("Auf Werkseinstellungen zurücksetzen"));
-    pushButtonOk->setText(formText("OK"));
-    pushButtonCancel->setText(formText("Abbrechen"));
+    setWindowTitle(Form::tr("Drucktexte ändern"));
+    pb_factoryDefaults->setText(Form::tr("Auf Werkseinstellungen zurücksetzen"));
+    pushButtonOk->setText(Form::tr("OK"));
+    pushButtonCancel->setText(Form::tr("Abbrechen"));
     QMetaObject::connectSlotsByName(this);
 
     model = CMfTexts::instance()->model;

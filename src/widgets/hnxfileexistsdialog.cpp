@@ -12,10 +12,9 @@
 
 namespace
 {
-QString text(const char *source)
-{
-    return QCoreApplication::translate("HNXFileExistsDialogClass", source);
-}
+struct Form {
+    Q_DECLARE_TR_FUNCTIONS(HNXFileExistsDialogClass)
+};
 } // namespace
 
 HNXFileExistsDialog::HNXFileExistsDialog(QWidget *parent, const QString &title, const QString &message)
@@ -28,27 +27,27 @@ HNXFileExistsDialog::HNXFileExistsDialog(QWidget *parent, const QString &title, 
     setMinimumHeight(100);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-datei-speichern.png")));
-    setWindowTitle(text("Datei existiert"));
+    setWindowTitle(Form::tr("Datei existiert"));
 
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout_2"));
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_labelMessage =
-        new QLabel(text("Es existiert bereits eine Datei mit diesem Namen.\nMöchten Sie die Datei ersetzen?"), this);
+    m_labelMessage = new QLabel(
+        Form::tr("Es existiert bereits eine Datei mit diesem Namen.\nMöchten Sie die Datei ersetzen?"), this);
     m_labelMessage->setObjectName(QStringLiteral("labelMessage"));
     column->addWidget(m_labelMessage);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    m_checkBoxForAll = new QCheckBox(text("Für alle"), this);
+    m_checkBoxForAll = new QCheckBox(Form::tr("Für alle"), this);
     m_checkBoxForAll->setObjectName(QStringLiteral("checkBoxForAll"));
     row->addWidget(m_checkBoxForAll);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *replace = new QPushButton(text("Datei ersetzen"), this);
+    auto *replace = new QPushButton(Form::tr("Datei ersetzen"), this);
     replace->setObjectName(QStringLiteral("pushButtonReplaceFile"));
     row->addWidget(replace);
-    auto *keep = new QPushButton(text("Datei behalten"), this);
+    auto *keep = new QPushButton(Form::tr("Datei behalten"), this);
     keep->setObjectName(QStringLiteral("pushButtonKeepFile"));
     row->addWidget(keep);
     column->addLayout(row);

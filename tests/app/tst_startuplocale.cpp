@@ -5,9 +5,8 @@
 
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
-#include "hnxprompt.h"
+#include "hnxprogramchild.h"
 #include "hnxsettingkeys.h"
-#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "spellchecker.h"
 
@@ -23,19 +22,8 @@ const char *const ChildVariable = "HNX_STARTUP_CHILD";
 
 // --- the child ---------------------------------------------------------------------------------
 
-QStringList &childMessages()
+void reportAndQuit(HNXMainWindow *window)
 {
-    static QStringList messages;
-    return messages;
-}
-
-void reportAndQuit()
-{
-    auto *window = dynamic_cast<HNXMainWindow *>(g_mainWindow);
-    if (!window) { // not up yet
-        QTimer::singleShot(50, reportAndQuit);
-        return;
-    }
     QFile out(qEnvironmentVariable(ChildVariable));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("cannot write the child's findings");
@@ -48,33 +36,17 @@ void reportAndQuit()
     put("longDate", QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat));
     put("statusBar", window->statusBar()->currentMessage());
     put("spellChecker", g_spellChecker ? QStringLiteral("yes") : QStringLiteral("no"));
-    put("startMessages", childMessages().join(QLatin1String(" | ")));
-    childMessages().clear();
+    put("startMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    hnxtest::programMessages().clear();
 
     window->openSampleProject();
     HNXDocument *document = currentDocument;
     put("sample",
         document && document->isValid() && document->isSampleProject() ? QStringLiteral("yes") : QStringLiteral("no"));
     put("title", window->windowTitle());
-    put("sampleMessages", childMessages().join(QLatin1String(" | ")));
+    put("sampleMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
     out.close();
     window->close();
-}
-
-int runChild(char *program)
-{
-    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        childMessages() << r.title + QStringLiteral(": ") + r.text;
-        if (r.kind == HNXMessageRequest::Custom)
-            return r.defaultCustomButton;
-        return int(r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok);
-    });
-    HNXPrompt::setFileHandler([](const HNXFileRequest &) { return QStringList(); });
-    // Runs once the application object exists, before the window comes up.
-    qAddPreRoutine([] { QTimer::singleShot(200, reportAndQuit); });
-    int argc = 1;
-    char *argv[] = {program, nullptr};
-    return HNXStartup::run(argc, argv);
 }
 
 // --- the test ----------------------------------------------------------------------------------
@@ -105,8 +77,6 @@ class TestStartupLocale : public QObject
 private:
     Findings startProgram(const QString &lang, const QString &locpath)
     {
-        QTemporaryDir home;
-        const QString result = home.filePath("findings.txt");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString &key : env.keys())
             if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANGUAGE") ||
@@ -115,27 +85,12 @@ private:
         env.insert("LANG", lang);
         if (!locpath.isEmpty())
             env.insert("LOCPATH", locpath);
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-        env.insert("XDG_RUNTIME_DIR", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert(ChildVariable, result);
-
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 60000);
         Findings f;
-        f.finished = child.waitForFinished(60000);
-        if (!f.finished)
-            child.kill();
-        f.output = QString::fromLocal8Bit(child.readAll());
-        QFile file(result);
-        if (file.open(QIODevice::ReadOnly))
-            for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-                f.values.insert(line.section('\t', 0, 0), line.section('\t', 1));
+        f.finished = run.finished;
+        f.output = run.output;
+        for (const QString &line : run.lines)
+            f.values.insert(line.section('\t', 0, 0), line.section('\t', 1));
         return f;
     }
 
@@ -209,7 +164,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(ChildVariable))
-        return runChild(argv[0]);
+        return hnxtest::runProgram(argv[0], reportAndQuit);
     hnxtest::prepareEnvironment();
     QApplication app(argc, argv);
     TestStartupLocale tc;

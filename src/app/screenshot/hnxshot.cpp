@@ -27,6 +27,7 @@
 #include "hnxphotomanagerwidget.h"
 #include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
+#include "hnxsettingkeys.h"
 #include "hnxstartup.h"
 #include "hnxtipswidget.h"
 
@@ -63,6 +64,10 @@ int main(int argc, char *argv[])
     hnxInitResources();
     QApplication app(argc, argv);
     HNXStartup::prepareApplication();
+    // In the language the settings choose, as the program shows itself.
+    const int programLanguage = HNXSettingKeys::programLanguage();
+    QLocale::setDefault(HNXStartup::localeForLanguage(programLanguage));
+    const auto translators = HNXStartup::installTranslators(programLanguage);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         qCritical("usage: hnxshot <folder>");

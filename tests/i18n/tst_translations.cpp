@@ -1,0 +1,502 @@
+// The program in English and Spanish: the translation files built beside the program, the
+// translation sources against the program's sources, and the real start-up in each language.
+// A start runs this test program again as a child with a private home and the chosen language
+// setting; the child starts the program as main() does and writes down every text of the main
+// window and of the dialogs it owns.
+
+#include "hnxmainwindow.h"
+#include "hnxprogramchild.h"
+#include "hnxtest.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace
+{
+const char *const ChildVariable = "HNX_TRANSLATION_CHILD";
+const char *const LanguageVariable = "HNX_TRANSLATION_LANGUAGE";
+
+QString translationsDir()
+{
+    return QDir::cleanPath(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Translations"));
+}
+
+// --- the child ---------------------------------------------------------------------------------
+
+// Every text the user can meet in a window and in the widgets and dialogs it keeps.
+QStringList windowTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QAction *action : window->findChildren<QAction *>())
+        texts << action->text() << action->toolTip() << action->statusTip();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        texts << widget->windowTitle() << widget->toolTip();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            texts << box->title();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->placeholderText();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        else if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            if (QAbstractItemModel *model = view->model())
+                for (int c = 0; c < model->columnCount(); ++c)
+                    texts << model->headerData(c, Qt::Horizontal).toString();
+    }
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
+// Commands that only open a window or dialog on the new diary; each is opened, read and closed.
+const char *const DialogCommands[] = {
+    "actionFormatCompany",
+    "actionFotos_verkleinern",
+    "actionSettingsSketchSize",
+    "actionPrintoutSettings",
+    "actionSchriftarten",
+    "actionDrucktexte",
+    "actionVorschlagtexte",
+    "actionNumberOfBackups",
+    "actionExportImportSettings",
+    "actionHelpHints",
+    "actionShowWelcomePage",
+    "actionSettingsLanguage",
+    "actionEntryAlterNumber",
+    "actionEntryInsert",
+    "actionFilePrintEntries",
+    "actionTimeRecording",
+    "actionMangelListe",
+    "actionDelayList",
+    "actionObstructionList",
+    "actionMeasureList",
+    "actionDirectiveList",
+    "actionAuxiliaryServiceList",
+    "actionMaterialList",
+    "actionDeliveryList",
+    "actionEquipment",
+    "actionSettingsProjectData",
+    "actionSettingsCompanyList",
+    "actionSettingsProjectLogo",
+    "actionImagesExport",
+    "actionDictationManager",
+    "actionEntryExportTextCompany",
+    "actionEntryImportTextCompany",
+    "actionHelpInfoDialog",
+    "actionDropboxSyncShortHelpMobile",
+    "actionDropboxSyncShortHelpNotebook",
+    "actionShowDropboxSyncFiles",
+    "actionEntrySendAsEmail",
+    "actionViewPhotoAlbum",
+    "actionUploadPhotoAlbum",
+};
+
+// What the opened windows showed. Modal dialogs run their own event loop, so a timer reads and
+// closes them from inside it; it keeps running to the end, so that a window that comes up late
+// is closed too and never holds the program up.
+struct Harvest {
+    QSet<QWidget *> before; // what was up already
+    QWidget *window = nullptr;
+    QStringList texts;
+    int opened = 0;
+
+    void collect()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == window || before.contains(w) || qobject_cast<QMenu *>(w))
+                continue;
+            texts << windowTexts(w);
+            ++opened;
+            // HNX_TRANSLATION_SHOTS=<folder> keeps a picture of each, to look at by eye.
+            if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS"))
+                w->grab().save(QStringLiteral("%1/%2-%3.png")
+                                   .arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS"))
+                                   .arg(opened, 2, 10, QLatin1Char('0'))
+                                   .arg(w->metaObject()->className()));
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            w->hide();
+        }
+    }
+};
+
+// The texts of the windows those commands open; the count of windows seen goes to *opened.
+QStringList dialogTexts(HNXMainWindow *window, int *opened)
+{
+    static Harvest harvest;
+    harvest.window = window;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            harvest.before.insert(w);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [] { harvest.collect(); });
+    timer->start();
+    for (const char *name : DialogCommands) {
+        QAction *action = window->findChild<QAction *>(QLatin1String(name));
+        if (!action || !action->isEnabled())
+            continue;
+        const int openedBefore = harvest.opened;
+        action->trigger();
+        // a busy machine may take a while to bring the window up
+        QElapsedTimer settle;
+        settle.start();
+        while (harvest.opened == openedBefore && settle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        harvest.collect();
+    }
+    *opened = harvest.opened;
+    QStringList texts = harvest.texts;
+    texts.removeDuplicates();
+    return texts;
+}
+
+void reportAndQuit(HNXMainWindow *window)
+{
+    QFile out(qEnvironmentVariable(ChildVariable));
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write the child's findings");
+    QTextStream s(&out);
+    s.setCodec("UTF-8");
+    auto put = [&s](const char *key, QString value) {
+        s << key << '\t' << value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace('\n', QLatin1String("\\n"))
+          << '\n';
+    };
+    put("title", window->windowTitle());
+    put("firstMenu", window->menuBar()->actions().value(0) ? window->menuBar()->actions().at(0)->text() : QString());
+    QStringList docks;
+    for (const QDockWidget *dock : window->findChildren<QDockWidget *>())
+        docks << dock->windowTitle();
+    docks.sort();
+    put("docks", docks.join(QLatin1Char('|')));
+    put("qtCancel", QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    // only in the system's Qt translations (qt_es loads qtmultimedia_es), none beside the program
+    put("qtMedia", QCoreApplication::translate("QMediaPlayer", "Attempting to play invalid Qt resource"));
+    put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    for (const QString &text : windowTexts(window))
+        put("text", text);
+    if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS")) {
+        // each tab of the report form in the window, as the user sees it
+        if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                window->grab().save(
+                    QStringLiteral("%1/window-tab%2.png").arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS")).arg(i));
+            }
+            tabs->setCurrentIndex(0);
+        }
+    }
+    int opened = 0;
+    for (const QString &text : dialogTexts(window, &opened))
+        put("text", text);
+    put("dialogs", QString::number(opened));
+    put("laterMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    out.close();
+    window->close();
+}
+
+// The child starts with the language the test chose.
+void chooseLanguage()
+{
+    QSettings(QStringLiteral("Velquist - Software"), QStringLiteral("Merkfolio"))
+        .setValue(QStringLiteral("language"), qEnvironmentVariableIntValue(LanguageVariable));
+}
+
+// --- the test ----------------------------------------------------------------------------------
+
+struct Findings {
+    QMap<QString, QString> values;
+    QStringList texts;
+    QString output;
+    bool finished = false;
+};
+
+Findings startProgram(int language)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(LanguageVariable), QString::number(language));
+    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 240000);
+    Findings f;
+    f.finished = run.finished;
+    f.output = run.output;
+    for (const QString &line : run.lines) {
+        QString value = line.section('\t', 1);
+        value.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        if (line.startsWith(QLatin1String("text\t")))
+            f.texts << value;
+        else
+            f.values.insert(line.section('\t', 0, 0), value);
+    }
+    return f;
+}
+
+// The messages of a translation source: source text and whether it is still unfinished, and the
+// translation where there is one.
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+QList<TsMessage> readTs(const QString &path)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            current = TsMessage();
+            current.context = context;
+        } else if (xml.name() == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QStringRef type = xml.attributes().value(QLatin1String("type"));
+            current.unfinished = type == QLatin1String("unfinished");
+            const bool obsolete = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!obsolete)
+                messages << current;
+        }
+    }
+    return messages;
+}
+
+QString sourceTs(const QString &language)
+{
+    return hnxtest::sourceDir() + QStringLiteral("/translations/hnx_") + language + QStringLiteral(".ts");
+}
+
+// Makes a translation file of the user's own with lrelease; empty when that failed.
+bool writeUserTranslation(const QString &qm, const QString &context, const QString &source, const QString &text)
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("user.ts"));
+    QFile file(ts);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream(&file) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
+                       << "<context><name>" << context << "</name><message><source>" << source
+                       << "</source><translation>" << text << "</translation></message></context>\n</TS>\n";
+    file.close();
+    const QString lrelease = QFileInfo(QStringLiteral(HNX_LUPDATE)).absolutePath() + QStringLiteral("/lrelease");
+    return QProcess::execute(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}) == 0;
+}
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The built files load and carry the program's texts; American English reads the English.
+    void everyFileLoads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("file_menu");
+        QTest::addColumn<QString>("draft");
+        QTest::newRow("hnx_en") << "hnx_en.qm"
+                                << "File"
+                                << " (draft)";
+        QTest::newRow("hnx_usa") << "hnx_usa.qm"
+                                 << "File"
+                                 << " (draft)";
+        QTest::newRow("hnx_es") << "hnx_es.qm"
+                                << "Archivo"
+                                << " (borrador)";
+    }
+    void everyFileLoads()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, file_menu);
+        QFETCH(QString, draft);
+        QTranslator translator;
+        QVERIFY2(translator.load(file, translationsDir()), qPrintable(translationsDir() + QLatin1Char('/') + file));
+        QVERIFY(!translator.isEmpty());
+        QCOMPARE(translator.translate("HNXMainWindowClass", "Datei"), file_menu);
+        QCOMPARE(translator.translate("HNXDocument", " (Entwurf)"), draft);
+        // texts with umlauts are found by their UTF-8 source
+        QVERIFY(!translator.translate("HNXMainWindowClass", "Öffnen").isEmpty());
+    }
+
+    // A refresh of the translation sources from the program's sources leaves nothing to
+    // translate: every text lupdate finds has its English and Spanish translation.
+    void sourcesAreFullyTranslated()
+    {
+        QTemporaryDir dir;
+        QStringList copies;
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("es")}) {
+            const QString copy = dir.filePath(QStringLiteral("hnx_%1.ts").arg(language));
+            QVERIFY(QFile::copy(sourceTs(language), copy));
+            copies << copy;
+        }
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral(HNX_CMAKE),
+                    {QStringLiteral("-DSOURCE_DIR=") + hnxtest::sourceDir(),
+                     QStringLiteral("-DTS_FILES=") + copies.join(QLatin1Char(';')),
+                     QStringLiteral("-DLUPDATE=") + QStringLiteral(HNX_LUPDATE), QStringLiteral("-P"),
+                     hnxtest::sourceDir() + QStringLiteral("/cmake/HnxLupdate.cmake")});
+        QVERIFY(cmake.waitForFinished(300000));
+        QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+        for (const QString &copy : copies) {
+            const QList<TsMessage> messages = readTs(copy);
+            QVERIFY2(messages.size() > 1000, qPrintable(copy));
+            QStringList unfinished;
+            for (const TsMessage &m : messages)
+                if (m.unfinished)
+                    unfinished << m.context + QStringLiteral(": ") + m.source;
+            QVERIFY2(unfinished.isEmpty(),
+                     qPrintable(QFileInfo(copy).fileName() + QStringLiteral(" lacks ") +
+                                QString::number(unfinished.size()) + QStringLiteral(" translations:\n") +
+                                unfinished.mid(0, 40).join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The program started in a language: its window speaks that language, Qt's own dialog texts
+    // too, no German text of the program is left in the window or its dialogs, and nothing is
+    // said at start. A language without a translation of ours stays German, silently.
+    void startsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("ts"); // whose texts must not be left in German; empty: German
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstMenu");
+        QTest::addColumn<QString>("dock");
+        QTest::addColumn<QString>("qtCancel");
+        QTest::addColumn<QString>("qtMedia"); // empty: not checked
+        QTest::newRow("English") << 31 << "en"
+                                 << "New document - Merkfolio"
+                                 << "File"
+                                 << "Daily reports"
+                                 << "Cancel"
+                                 << "";
+        QTest::newRow("English USA") << 51 << "en"
+                                     << "New document - Merkfolio"
+                                     << "File"
+                                     << "Daily reports"
+                                     << "Cancel"
+                                     << "";
+        QTest::newRow("Spanish") << 111 << "es"
+                                 << "Nuevo documento - Merkfolio"
+                                 << "Archivo"
+                                 << "Informes diarios"
+                                 << "Cancelar"
+                                 << "Intentando reproducir un recurso de Qt inválido";
+        QTest::newRow("Spanish, user's file missing") << 54 << "es"
+                                                      << "Nuevo documento - Merkfolio"
+                                                      << "Archivo"
+                                                      << "Informes diarios"
+                                                      << "Cancelar"
+                                                      << "Intentando reproducir un recurso de Qt inválido";
+        QTest::newRow("Finnish, no translation") << 36 << ""
+                                                 << "Neues Dokument - Merkfolio"
+                                                 << "Datei"
+                                                 << "Bautagesberichte"
+                                                 << "Peru"
+                                                 << "";
+    }
+    void startsInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, ts);
+        QFETCH(QString, title);
+        QFETCH(QString, firstMenu);
+        QFETCH(QString, dock);
+        QFETCH(QString, qtCancel);
+        QFETCH(QString, qtMedia);
+        const Findings f = startProgram(language);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        QVERIFY2(!f.values.isEmpty(), qPrintable(f.output));
+        QCOMPARE(f.values.value("messages"), QString());
+        QCOMPARE(f.values.value("title"), title);
+        QCOMPARE(f.values.value("firstMenu"), firstMenu);
+        QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
+        QCOMPARE(f.values.value("qtCancel"), qtCancel);
+        if (!qtMedia.isEmpty())
+            QCOMPARE(f.values.value("qtMedia"), qtMedia);
+        QVERIFY(f.texts.size() > 300);
+        QVERIFY2(f.values.value("dialogs").toInt() >= 20, qPrintable(f.values.value("dialogs")));
+        if (ts.isEmpty())
+            return;
+        // German texts with a translation of their own, unless they are a translation too
+        QSet<QString> german;
+        QSet<QString> translated;
+        for (const TsMessage &m : readTs(sourceTs(ts))) {
+            if (!m.unfinished && m.translation != m.source)
+                german.insert(m.source);
+            translated.insert(m.translation);
+        }
+        german.subtract(translated);
+        QStringList left;
+        for (const QString &text : f.texts)
+            if (german.contains(text))
+                left << text;
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left in German:\n") + left.join(QLatin1Char('\n'))));
+    }
+
+    // The "user" variant reads the user's own file beside the program's when there is one.
+    void userVariantReadsTheUsersFile()
+    {
+        const QString qm = translationsDir() + QStringLiteral("/hnx_en_user.qm");
+        QVERIFY(!QFile::exists(qm));
+        const auto removeFile = qScopeGuard([&qm] { QFile::remove(qm); });
+        QVERIFY(writeUserTranslation(qm, QStringLiteral("HNXMainWindowClass"), QStringLiteral("Datei"),
+                                     QStringLiteral("My diary")));
+        const Findings f = startProgram(55);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        QCOMPARE(f.values.value("messages"), QString());
+        QCOMPARE(f.values.value("firstMenu"), QStringLiteral("My diary"));
+        // what the user's file leaves out stays German
+        QCOMPARE(f.values.value("title"), QStringLiteral("Neues Dokument - Merkfolio"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(ChildVariable)) {
+        chooseLanguage();
+        return hnxtest::runProgram(argv[0], reportAndQuit);
+    }
+    hnxtest::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestTranslations tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_translations.moc"
