@@ -1,4 +1,5 @@
 #include "hnxcompaction.h"
+#include "hnxsizes.h"
 
 #include "hnxdocument.h"
 #include "hnxsqltablemodel.h"
@@ -12,7 +13,9 @@ namespace
 {
 const QString kMarkKey = QStringLiteral("imageDeletion");
 const QString kMarkValue = QStringLiteral("done");
-constexpr qint64 kMegabyte = 1024000;
+// Decimal units, as every size the program shows (see hnxsizes.h).
+constexpr qint64 kMegabyte = HnxBytesPerMB;
+constexpr qint64 kKilobyte = 1000;
 } // namespace
 
 HNXCompaction::CleanUp HNXCompaction::deleteUnusedImages(HNXDocument *document, QString *errorText)
@@ -86,7 +89,7 @@ QString HNXCompaction::sizeText(qint64 bytes, bool *inKilobytes)
     if (inKilobytes)
         *inKilobytes = units == 0;
     if (units == 0)
-        return QStringLiteral("%1 KB").arg(bytes / 1024);
+        return QStringLiteral("%1 KB").arg(bytes / kKilobyte);
     return QStringLiteral("%1 MB").arg(units);
 }
 
@@ -98,5 +101,5 @@ bool HNXCompaction::shrank(qint64 before, qint64 after)
     sizeText(after, &afterKb);
     if (beforeKb != afterKb)
         return afterKb;
-    return beforeKb ? after / 1024 < before / 1024 : after / kMegabyte < before / kMegabyte;
+    return beforeKb ? after / kKilobyte < before / kKilobyte : after / kMegabyte < before / kMegabyte;
 }

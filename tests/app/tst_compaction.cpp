@@ -234,13 +234,13 @@ private slots:
         QTest::addColumn<QString>("beforeText");
         QTest::addColumn<QString>("afterText");
         QTest::addColumn<bool>("shrank");
-        QTest::newRow("KB below one MB") << qint64(1023999) << qint64(1023999) << "999 KB"
+        QTest::newRow("KB below one MB") << qint64(999999) << qint64(999999) << "999 KB"
                                          << "999 KB" << false;
-        QTest::newRow("one MB is 1,024,000 bytes") << qint64(1024000) << qint64(900000) << "1 MB"
-                                                   << "878 KB" << true;
+        QTest::newRow("one MB is 1,000,000 bytes") << qint64(1000000) << qint64(900000) << "1 MB"
+                                                   << "900 KB" << true;
         QTest::newRow("same shown number") << qint64(2100000) << qint64(2050000) << "2 MB"
                                            << "2 MB" << false;
-        QTest::newRow("KB to MB") << qint64(900000) << qint64(1100000) << "878 KB"
+        QTest::newRow("KB to MB") << qint64(900000) << qint64(1100000) << "900 KB"
                                   << "1 MB" << false;
     }
 
