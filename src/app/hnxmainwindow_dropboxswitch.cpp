@@ -97,6 +97,25 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
                "Speicherplatz in Ihrer Dropbox freizugeben.\n\nVorgang fortsetzen?"),
             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
+    // A file of an earlier program version goes to the app only in the current format.
+    if (!quiet && document->olderFileFormat()) {
+        if (HNXPrompt::warning(this, title,
+                               tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm das Dokument "
+                                  "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                  "bearbeiten.\n\nVorgang fortsetzen?"),
+                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return false;
+        document->setOlderFileFormat(false);
+        const int r = document->save(QString());
+        if (r != 0) {
+            if (r == 2)
+                HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+            document->setOlderFileFormat(true);
+            return false;
+        }
+        g_documentModified = false;
+    }
     if (document->isNew()) {
         if (HNXPrompt::question(this, tr("neues Dokument"),
                                 tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, um "

@@ -81,6 +81,33 @@ private slots:
         QCOMPARE(prompt.count(QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
     }
 
+    // A diary of an earlier program version is saved in the current format before it goes to the
+    // app; "Abbrechen" leaves it as it was and unregistered.
+    void olderFileFormatIsSavedFirst_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("continue") << int(QMessageBox::Ok);
+        QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    }
+    void olderFileFormatIsSavedFirst()
+    {
+        QFETCH(int, button);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(touch(local(), QStringLiteral("2024-02-02 09:10:11")));
+        const QDateTime before = QFileInfo(local()).lastModified();
+        w->currentDocumentObject()->setOlderFileFormat(true);
+        Prompt prompt;
+        prompt.answer(QStringLiteral("früheren Programmversion"), button);
+        w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
+        QCOMPARE(prompt.count(QStringLiteral("Das Dokument wurde mit einer früheren Programmversion erstellt.")), 1);
+        const bool on = button == QMessageBox::Ok;
+        QCOMPARE(w->isInSyncFileList(local()), on);
+        QCOMPARE(w->currentDocumentObject()->olderFileFormat(), !on);
+        // Saved anew only when the user went on.
+        QCOMPARE(QFileInfo(local()).lastModified() != before, on);
+        QCOMPARE(QFileInfo::exists(remote()), on);
+    }
+
     void largeDiary_data()
     {
         QTest::addColumn<qint64>("bytes");
