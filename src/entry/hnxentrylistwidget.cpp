@@ -180,6 +180,9 @@ void HNXEntryListWidget::slot_entryWidget_currentRowChanged(int row)
         return;
     requestedEntryId = editorEntryId;
     followEditor();
+    // The calendar follows every move of the editor (commands, opening a diary), not only picks in
+    // the list.
+    emitDateOf(row);
 }
 
 void HNXEntryListWidget::followEditor()

@@ -3,6 +3,7 @@
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
+#include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
 #include "hnxtableview.h"
@@ -47,6 +48,20 @@ private slots:
         emit list->dateSelected(day);
         QCOMPARE(calendar->calendarWidget()->selectedDate(), day);
         QCOMPARE(calendar->lastDate(), day);
+
+        // A move of the editor (a command, not the list) turns the calendar to the report's month too.
+        auto *editor = w->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
+        const int firstId = doc->modelEntryAll()->value(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        w->findChild<QAction *>(QStringLiteral("actionEntryNew"))->trigger();
+        QApplication::processEvents();
+        QVERIFY(editor->currentEntryId() != firstId);
+        calendar->calendarWidget()->setCurrentPage(2020, 6);
+        editor->actionGoto(doc->modelEntryAll()->rowById(firstId));
+        QApplication::processEvents();
+        QCOMPARE(editor->currentEntryId(), firstId);
+        QCOMPARE(calendar->calendarWidget()->selectedDate(), day);
+        QCOMPARE(calendar->calendarWidget()->yearShown(), 2013);
+        QCOMPARE(calendar->calendarWidget()->monthShown(), 3);
 
         // Closing the diary empties the list and disables the search.
         QVERIFY(w->closeDocument(false));
