@@ -1,5 +1,7 @@
 #include "hnxmasterdatafile.h"
 
+#include "hnxsafefile.h"
+
 #include "hnxdocument.h"
 #include "hnxtablecopy.h"
 
@@ -8,10 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUuid>
-
-#include <cstdio>
 
 namespace
 {
@@ -81,16 +80,10 @@ QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
 
 bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error)
 {
-    QString partial;
-    {
-        // Only a free name in the target's folder is taken here; SQLite writes the file itself.
-        QTemporaryFile reserve(QFileInfo(target).absolutePath() + QStringLiteral("/.mdd-XXXXXX"));
-        if (!reserve.open()) {
-            *error = reserve.errorString();
-            return false;
-        }
-        partial = reserve.fileName() + QStringLiteral(".part");
-    }
+    // Built under a private name beside the target and renamed over it: an older file stays whole.
+    const QString partial = HNXSafeFile::createTemporary(target, error);
+    if (partial.isEmpty())
+        return false;
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);
     bool ok = false;
     {
@@ -104,11 +97,15 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    if (ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok && !HNXSafeFile::renameOver(partial, target)) {
         *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target);
         ok = false;
     }
-    if (!ok)
+    if (!ok) {
         QFile::remove(partial);
-    return ok;
+        QFile::remove(partial + QStringLiteral("-journal"));
+        return false;
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    return true;
 }
