@@ -3,6 +3,7 @@
 #include "cmfprintoutreport.h"
 #include "hnxadresstableview.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxdatabaseerror.h"
 #include "hnxdocument.h"
 #include "hnxmaillauncher.h"
 #include "hnxprompt.h"
@@ -331,15 +332,24 @@ void HNXMailDialog::actionSubmit()
         return;
     HNXSqlTableModel *lists = document->modelAddressList();
     bool changed = lists->hasPendingChanges();
+    // A table the diary refuses keeps its edits pending for the next save; the user is told which.
+    const HNXSqlTableModel *refused = nullptr;
     for (HNXSqlTableModel *items : itemModels()) {
         changed = changed || items->hasPendingChanges();
-        items->submitAllLogged();
+        if (!items->submitAllLogged() && !refused)
+            refused = items;
     }
-    lists->submitAllLogged();
+    if (!lists->submitAllLogged() && !refused)
+        refused = lists;
 
     const int row = hnxRow();
-    if (row < 0)
+    if (row < 0) {
+        if (changed)
+            g_documentModified = true;
+        if (refused)
+            HNXDatabaseError::reportSubmitFailure(refused);
         return;
+    }
     HNXSqlTableModel *hnx = document->modelHnx();
     const QString subject = lineEditMailSubject->text();
     const QString body = textEditMailContent->toPlainText();
@@ -348,9 +358,12 @@ void HNXMailDialog::actionSubmit()
         hnx->setValue(row, QStringLiteral("email_body"), body);
         changed = true;
     }
-    hnx->submitAllLogged();
+    if (!hnx->submitAllLogged() && !refused)
+        refused = hnx;
     if (changed)
         g_documentModified = true;
+    if (refused)
+        HNXDatabaseError::reportSubmitFailure(refused);
 }
 
 void HNXMailDialog::on_pushButtonClose_clicked()

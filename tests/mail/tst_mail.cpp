@@ -672,6 +672,24 @@ private slots:
         QCOMPARE(shownSubject, subject == "|" ? HNXMailDialog::defaultSubject() : QStringLiteral("Neu"));
     }
 
+    // Closing stores the lists and texts; a table the diary refuses is told, its edits stay pending for
+    // the next save and the diary counts as changed.
+    void reportDialogTellsARefusedStore()
+    {
+        openDiary(QLatin1String(mailtest::AddressSql) +
+                  QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON hnx BEGIN SELECT RAISE(ABORT, 'gesperrt'); "
+                                 "END;"));
+        ScriptedPrompt prompt;
+        auto dialog = reportDialog(0);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMailSubject"))->setText(QStringLiteral("Neu"));
+        g_documentModified = false;
+        click(dialog.get(), "pushButtonClose");
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QVERIFY(g_documentModified);
+        QVERIFY(m_document->modelHnx()->hasPendingChanges());
+    }
+
     // A finished report in the editor locks the report's tables, not the address tables.
     void reportDialogTablesStayEditableForLockedReports()
     {
