@@ -30,6 +30,18 @@ QPen shapePen(const QColor &color, qreal width, Qt::PenJoinStyle join)
     return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, join);
 }
 
+// A path item whose path starts at the first click. The item's path constructor drops a path
+// that holds only a move (it counts as empty), and the first line would then start at the
+// picture's corner; setPath keeps the start point.
+QGraphicsPathItem *startedPath(const QPointF &start)
+{
+    QPainterPath path;
+    path.moveTo(start);
+    auto *item = new QGraphicsPathItem;
+    item->setPath(path);
+    return item;
+}
+
 const QGraphicsItem::GraphicsItemFlags Movable = QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable;
 } // namespace
 
@@ -410,9 +422,7 @@ void HNXImageEditorGraphicsView::handleDrawStep(QMouseEvent *event, const QPoint
         s->ellipseItem = nullptr;
         endDrawing(item);
     } else if (kind == SketchToolKind::Polygon && step == SketchDrawStep::PolylineStart) {
-        QPainterPath path;
-        path.moveTo(p);
-        s->pathItem = new QGraphicsPathItem(path);
+        s->pathItem = startedPath(p);
         s->pathItem->setPen(miter);
         begin(s->pathItem, SketchDrawStep::PolylineNext);
         s->lineItem = new QGraphicsLineItem(QLineF(p, p));
@@ -440,9 +450,7 @@ void HNXImageEditorGraphicsView::handleDrawStep(QMouseEvent *event, const QPoint
             s->startPoint = s->lastPoint = p;
         }
     } else if (kind == SketchToolKind::Freehand && step == SketchDrawStep::FreehandStart) {
-        QPainterPath path;
-        path.moveTo(p);
-        s->pathItem = new QGraphicsPathItem(path);
+        s->pathItem = startedPath(p);
         s->pathItem->setPen(bevel);
         begin(s->pathItem, SketchDrawStep::FreehandNext);
     } else if (kind == SketchToolKind::Freehand && step == SketchDrawStep::FreehandNext) {

@@ -17,7 +17,9 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -78,6 +80,18 @@ class TestSketch : public QObject
         e->view()->resetTransform();
         e->view()->centerOn(picture.width() / 2.0, picture.height() / 2.0);
         return e;
+    }
+
+    // The editor as a user meets it on this system, which lacks the designed fonts: the warning
+    // about them comes first, is answered, and is the only box.
+    bool openAfterFontWarning(const QPixmap &picture, std::unique_ptr<HNXImageEditorWidget> &e)
+    {
+        m_prompt->answer(QMessageBox::Ok);
+        e = editor(picture);
+        const bool onlyTheWarning = m_prompt->messages().size() == 1 &&
+                                    m_prompt->messages().first().title == QLatin1String("Fehlende Schriften im Skizzeneditor");
+        m_prompt->clear();
+        return onlyTheWarning;
     }
 
     static QPoint at(HNXImageEditorWidget *e, const QPointF &scenePoint) { return e->view()->mapFromScene(scenePoint); }
@@ -258,6 +272,56 @@ private slots:
         QCOMPARE(paths.size(), 1);
         QCOMPARE(paths.first()->path().elementCount(), 1 + 8 + 1);
         QCOMPARE(paths.first()->path().currentPosition(), QPointF(120, 80));
+    }
+
+    // A stroke starts where the user first clicked, on the canvas and in the stored picture; no
+    // line runs in from the picture's corner.
+    void strokesStartAtTheFirstClick_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("polyline ended by a right click") << int(SketchToolKind::Polygon) << "right";
+        QTest::newRow("polyline ended by Return") << int(SketchToolKind::Polygon) << "return";
+        QTest::newRow("freehand") << int(SketchToolKind::Freehand) << "click";
+    }
+
+    void strokesStartAtTheFirstClick()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, ending);
+        std::unique_ptr<HNXImageEditorWidget> e;
+        QVERIFY(openAfterFontWarning(blank(600, 400), e));
+        e->findChild<QToolButton *>(kind == SketchToolKind::Polygon ? "toolButtonPolygon" : "toolButtonFreehand")
+            ->click();
+        const QPointF first(400, 250), second(500, 300);
+        click(e.get(), first);
+        move(e.get(), {450, 260});
+        move(e.get(), second);
+        if (kind == SketchToolKind::Polygon)
+            click(e.get(), second);
+        if (ending == "right")
+            click(e.get(), {520, 350}, Qt::RightButton);
+        else if (ending == "return")
+            QTest::keyClick(e->view(), Qt::Key_Return);
+        else
+            click(e.get(), second);
+        QCOMPARE(e->view()->toolKind(), 0);
+        const auto paths = itemsOf<QGraphicsPathItem>(e.get());
+        QCOMPARE(paths.size(), 1);
+        const QPainterPath path = paths.first()->path();
+        QCOMPARE(QPointF(path.elementAt(0)), first);
+        QVERIFY(path.elementAt(0).isMoveTo());
+        QCOMPARE(path.currentPosition(), second);
+        QVERIFY(paths.first()->sceneBoundingRect().left() > first.x() - 10);
+
+        e->on_pushButtonOk_clicked();
+        QCOMPARE(e->result(), int(QDialog::Accepted));
+        QImage stored;
+        QVERIFY(stored.loadFromData(m_doc.imageData(e->newImageId())));
+        QCOMPARE(stored.size(), QSize(600, 400));
+        // The ink lies between the two points and nowhere near the picture's corner.
+        QVERIFY(hnxtest::countRed(stored.copy(QRect(first.toPoint(), second.toPoint()).adjusted(-8, -8, 8, 8))) > 100);
+        QCOMPARE(differingShare(stored.copy(0, 0, 380, 230), blank(380, 230).toImage()), 0.0);
     }
 
     void escapeAndDeleteDuringADrawing()
