@@ -8597,6 +8597,10 @@ Higher values raise both the picture quality and the file size.
         <source>Skizzenhöhe (in Pixel):</source>
         <translation>Sketch height (in pixels):</translation>
     </message>
+    <message>
+        <source>(%1 bis %2)</source>
+        <translation>(%1 to %2)</translation>
+    </message>
 </context>
 <context>
     <name>HNXSpellCheckerDialog</name>

@@ -8586,6 +8586,10 @@ Con valores más altos aumentan tanto la calidad de imagen como el tamaño del a
         <source>Skizzenhöhe (in Pixel):</source>
         <translation>Alto del croquis (en píxeles):</translation>
     </message>
+    <message>
+        <source>(%1 bis %2)</source>
+        <translation>(%1 a %2)</translation>
+    </message>
 </context>
 <context>
     <name>HNXSpellCheckerDialog</name>

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -43,6 +44,9 @@ HNXSketchSizeDialog::HNXSketchSizeDialog(QWidget *parent)
         box->setSingleStep(10);
         box->setMinimumWidth(boxWidth);
         box->setMaximumWidth(boxWidth);
+        // A value below the range becomes the bound, not the last value: the box shows what OK stores.
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        box->installEventFilter(this);
         return box;
     };
     spinWidth = makeBox(DefaultWidth, "spinBoxWidth");
@@ -58,6 +62,13 @@ HNXSketchSizeDialog::HNXSketchSizeDialog(QWidget *parent)
     grid->addWidget(spinWidth, 0, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel(tr("Skizzenhöhe (in Pixel):"), this), 1, 0, Qt::AlignRight);
     grid->addWidget(spinHeight, 1, 1, Qt::AlignLeft);
+    const QString range = tr("(%1 bis %2)").arg(MinimumSide).arg(MaximumSide);
+    auto *widthRange = new QLabel(range, this);
+    widthRange->setObjectName(QStringLiteral("labelWidthRange"));
+    grid->addWidget(widthRange, 0, 2, Qt::AlignLeft);
+    auto *heightRange = new QLabel(range, this);
+    heightRange->setObjectName(QStringLiteral("labelHeightRange"));
+    grid->addWidget(heightRange, 1, 2, Qt::AlignLeft);
     layout->addLayout(grid);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(defaults);
@@ -65,6 +76,15 @@ HNXSketchSizeDialog::HNXSketchSizeDialog(QWidget *parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    // A click on a button leaves the focus in the box, so a value typed there is still as typed
+    // when OK looks at it and is not replaced on the way (Tab still reaches the buttons).
+    for (QPushButton *button : {defaults, ok, cancel})
+        button->setFocusPolicy(Qt::TabFocus);
+    ok->setDefault(true);
+    setTabOrder(spinWidth, spinHeight);
+    setTabOrder(spinHeight, defaults);
+    setTabOrder(defaults, ok);
+    setTabOrder(ok, cancel);
 
     connect(defaults, &QPushButton::clicked, this, &HNXSketchSizeDialog::slotDefaultClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,8 +113,35 @@ void HNXSketchSizeDialog::slotDefaultClicked()
     spinHeight->setValue(DefaultHeight);
 }
 
+bool HNXSketchSizeDialog::showBoundedValues()
+{
+    for (QSpinBox *box : {spinWidth, spinHeight}) {
+        if (box->hasAcceptableInput())
+            continue;
+        box->interpretText(); // the nearest bound
+        box->setFocus();
+        box->selectAll();
+        return true;
+    }
+    return false;
+}
+
+bool HNXSketchSizeDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in a box holding a value outside the range would correct it and press OK in one go.
+    if (event->type() == QEvent::KeyPress && (watched == spinWidth || watched == spinHeight)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && showBoundedValues())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void HNXSketchSizeDialog::slotSaveClicked()
 {
+    // A typed value outside the range is first shown as the bound it becomes; the next OK stores it.
+    if (showBoundedValues())
+        return;
     QSettings settings;
     settings.setValue(QLatin1String(WidthKey), spinWidth->value());
     settings.setValue(QLatin1String(HeightKey), spinHeight->value());

@@ -30,8 +30,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Puts the bound into a box whose typed value is outside the range; false when both are inside.
+    bool showBoundedValues();
+
     QSpinBox *spinWidth = nullptr;
     QSpinBox *spinHeight = nullptr;
 };

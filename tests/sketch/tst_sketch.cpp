@@ -666,6 +666,73 @@ private slots:
         QCOMPARE(HNXSketchSizeDialog::storedSize().height(), stored);
     }
 
+    // What the boxes show when OK stores is what is stored: a typed height outside the range is
+    // first shown as its bound, with the range beside the box, and stored only by the next OK.
+    void sketchSizeShowsWhatOkStores_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave"); // how the box is left before OK: nothing, Tab or Return
+        QTest::addColumn<bool>("secondOk");  // the first OK showed a corrected value instead of storing
+        QTest::addColumn<int>("stored");
+        QTest::newRow("0, OK clicked") << "0" << "" << true << 10;
+        QTest::newRow("0, Return") << "0" << "return" << true << 10;
+        QTest::newRow("5, Tab shows 10 before OK") << "5" << "tab" << false << 10;
+        QTest::newRow("empty, OK clicked") << "" << "" << true << 10;
+        QTest::newRow("700, OK clicked") << "700" << "" << false << 700;
+        QTest::newRow("5000, Return") << "5000" << "return" << false << 5000;
+    }
+
+    void sketchSizeShowsWhatOkStores()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
+        QFETCH(bool, secondOk);
+        QFETCH(int, stored);
+        HNXSketchSizeDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *ok = dialog.findChild<QPushButton *>("pushButtonOk");
+        auto pressOk = [&] {
+            if (leave == "return")
+                QTest::keyClick(dialog.heightBox(), Qt::Key_Return);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+        };
+        dialog.widthBox()->setFocus();
+        dialog.widthBox()->selectAll();
+        QTest::keyClicks(dialog.widthBox(), "1200");
+        QTest::keyClick(dialog.widthBox(), Qt::Key_Tab);
+        QVERIFY(dialog.heightBox()->hasFocus());
+        dialog.heightBox()->selectAll();
+        QTest::keyClick(dialog.heightBox(), Qt::Key_Delete);
+        QTest::keyClicks(dialog.heightBox(), typed);
+        QCOMPARE(dialog.heightBox()->text(), typed);
+        if (leave == "tab") {
+            QTest::keyClick(dialog.heightBox(), Qt::Key_Tab);
+            QCOMPARE(dialog.heightBox()->text(), QString::number(stored));
+        }
+        pressOk();
+        if (secondOk) {
+            QVERIFY(dialog.isVisible());
+            QVERIFY(!QSettings().contains("sketch/height"));
+            QCOMPARE(dialog.heightBox()->text(), QString::number(stored));
+            QVERIFY(dialog.heightBox()->hasFocus());
+            pressOk();
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.heightBox()->text(), QString::number(stored));
+        QCOMPARE(QSettings().value("sketch/width").toInt(), 1200);
+        QCOMPARE(QSettings().value("sketch/height").toInt(), stored);
+        // The range stands beside each box.
+        for (const char *name : {"labelWidthRange", "labelHeightRange"}) {
+            auto *range = dialog.findChild<QLabel *>(name);
+            QVERIFY(range);
+            QCOMPARE(range->text(), QString("(10 bis 5000)"));
+        }
+    }
+
     void sketchSizeDefaultsThenCancelStoreNothing()
     {
         QSettings().setValue("sketch/width", 1000);
