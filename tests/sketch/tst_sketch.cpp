@@ -12,6 +12,7 @@
 #include "hnxtest.h"
 #include "hnxtexteditor.h"
 
+#include <QFile>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -59,6 +60,24 @@ double differingShare(const QImage &a, const QImage &b)
     return double(differing) / (x.width() * x.height());
 }
 
+// The icon shows the named picture of the program's resources (and that picture exists).
+bool showsResource(const QIcon &icon, const QString &file)
+{
+    const QString path = QStringLiteral(":/HNXMainWindow/Resources/") + file;
+    const QImage expected = QIcon(path).pixmap(24, 24).toImage();
+    return QFile::exists(path) && !expected.isNull() && icon.pixmap(24, 24).toImage() == expected;
+}
+
+// Share of a widget's pixels, as the user sees them, that are dark (a letter, a symbol).
+double darkShare(QWidget *w, const QRect &area)
+{
+    const QImage face = w->grab().toImage().copy(area);
+    int dark = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            dark += qGray(face.pixel(x, y)) < 110;
+    return double(dark) / (face.width() * face.height());
+}
 } // namespace
 
 class TestSketch : public QObject
@@ -482,6 +501,45 @@ private slots:
         emptyDialog.setBold(true);
         emptyDialog.on_pushButtonOk_clicked();
         QCOMPARE(emptyDialog.result(), int(QDialog::Rejected));
+    }
+
+    // The text dialog's bold, italic and underline buttons show their pictures, the Spanish ones
+    // in Spanish.
+    void textDialogStyleButtonsShowTheirPictures_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("German") << 42 << ".png";
+        QTest::newRow("English") << 31 << ".png";
+        QTest::newRow("Spanish") << 111 << ".spanisch.png";
+    }
+
+    void textDialogStyleButtonsShowTheirPictures()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, suffix);
+        QSettings().setValue("language", language);
+        HNXTextEditor dialog(Qt::black, HNXTextEditor::NewText);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const struct {
+            const char *button, *picture, *tip;
+        } buttons[] = {{"pushButtonTextBold", "fett", "Text fett"},
+                       {"pushButtonTextItalic", "kursiv", "Text kursiv"},
+                       {"pushButtonTextUnderline", "unterstrichen", "Text unterstrichen"}};
+        QImage faces[3];
+        for (int i = 0; i < 3; ++i) {
+            auto *button = dialog.findChild<QPushButton *>(buttons[i].button);
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), QString(buttons[i].tip));
+            QVERIFY(button->text().isEmpty());
+            const QString picture = QString("icon-texteditor-%1%2").arg(buttons[i].picture, suffix);
+            QVERIFY2(showsResource(button->icon(), picture), qPrintable(picture));
+            QVERIFY2(darkShare(button, QRect(6, 6, 12, 12)) > 0.05, buttons[i].button);
+            faces[i] = button->grab().toImage();
+        }
+        // Three different faces, so the user can tell the buttons apart.
+        QVERIFY(faces[0] != faces[1] && faces[1] != faces[2] && faces[0] != faces[2]);
     }
 
     // The picture stored for a new sketch shows exactly what the canvas shows, rotated items included.
