@@ -4078,7 +4078,7 @@ You must install these fonts to use all functions of the photo editor.</translat
         <translation>Insert text</translation>
     </message>
     <message>
-        <source>Quadrat einfügen</source>
+        <source>Quadrat  einfügen</source>
         <translation>Insert square</translation>
     </message>
     <message>
@@ -4098,12 +4098,12 @@ You must install these fonts to use all functions of the photo editor.</translat
         <translation>Insert symbol</translation>
     </message>
     <message>
-        <source>Objekt nach links drehen</source>
-        <translation>Rotate object left</translation>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Rotate selected objects left</translation>
     </message>
     <message>
-        <source>Objekt nach rechts drehen</source>
-        <translation>Rotate object right</translation>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Rotate selected objects right</translation>
     </message>
     <message>
         <source>Objekt vergrößern</source>
@@ -4114,12 +4114,12 @@ You must install these fonts to use all functions of the photo editor.</translat
         <translation>Shrink object</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Rotate picture left</translation>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Rotate background left</translation>
     </message>
     <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Rotate picture right</translation>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Rotate background right</translation>
     </message>
     <message>
         <source>Farbe ändern</source>
@@ -4178,6 +4178,46 @@ This cannot be undone.</translation>
     <message>
         <source>Objekte drehen</source>
         <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Enlarge selected objects</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Shrink selected objects</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insert arrow</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insert double arrow</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insert triangle</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insert number symbol</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Insert another symbol</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>

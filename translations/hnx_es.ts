@@ -4073,7 +4073,7 @@ Debe instalar estas fuentes para poder usar todas las funciones del editor de fo
         <translation>Insertar texto</translation>
     </message>
     <message>
-        <source>Quadrat einfügen</source>
+        <source>Quadrat  einfügen</source>
         <translation>Insertar cuadrado</translation>
     </message>
     <message>
@@ -4093,12 +4093,12 @@ Debe instalar estas fuentes para poder usar todas las funciones del editor de fo
         <translation>Insertar símbolo</translation>
     </message>
     <message>
-        <source>Objekt nach links drehen</source>
-        <translation>Girar objeto a la izquierda</translation>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Girar a la izquierda los objetos seleccionados</translation>
     </message>
     <message>
-        <source>Objekt nach rechts drehen</source>
-        <translation>Girar objeto a la derecha</translation>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Girar a la derecha los objetos seleccionados</translation>
     </message>
     <message>
         <source>Objekt vergrößern</source>
@@ -4109,12 +4109,12 @@ Debe instalar estas fuentes para poder usar todas las funciones del editor de fo
         <translation>Reducir objeto</translation>
     </message>
     <message>
-        <source>Bild nach links drehen</source>
-        <translation>Girar imagen a la izquierda</translation>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Girar el fondo a la izquierda</translation>
     </message>
     <message>
-        <source>Bild nach rechts drehen</source>
-        <translation>Girar imagen a la derecha</translation>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Girar el fondo a la derecha</translation>
     </message>
     <message>
         <source>Farbe ändern</source>
@@ -4173,6 +4173,46 @@ Esta operación no se puede deshacer.</translation>
     <message>
         <source>Objekte drehen</source>
         <translation>Girar objetos</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Ampliar los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Reducir los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insertar flecha</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insertar flecha doble</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insertar triángulo</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insertar símbolo numérico</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Insertar otro símbolo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsPolygonItem>
@@ -35,97 +36,219 @@
 
 namespace
 {
-const int IconSize = 24;
+const QString Resources = QStringLiteral(":/HNXMainWindow/Resources/");
 
-// A button face drawn from the same geometry and symbol map as the canvas.
-QIcon toolIcon(int kind)
+// A character drawn on a button in a font of the original design; HNXSketchSymbols maps it to the
+// free font that shows the same symbol. Code 0 shows "...".
+struct Face {
+    const char *family; // nullptr: the dialog's own font
+    ushort code;
+    int points;
+    bool bold;
+};
+
+// A button of the tool dock at its fixed place: an icon (file name and size, 0 for the style's
+// size) or a character face, and its tooltip.
+struct DockButton {
+    const char *name;
+    int x, y;
+    const char *icon;
+    int iconSize;
+    Face face;
+    const char *tip;
+};
+
+const char *const Wd = "Wingdings";
+const DockButton DockButtons[] = {
+    {"toolButtonImageRotateLeft", 0, 30, "icon-fotoeditor-rotate-image-leftt.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Hintergrund nach links drehen")},
+    {"toolButtonImageRotateRight", 30, 30, "icon-fotoeditor-rotate-image-right.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Hintergrund nach rechts drehen")},
+    {"toolButtonFreehand", 0, 90, "icon-fotoeditor-pencil.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Freihand zeichnen")},
+    {"toolButtonLine", 30, 90, "icon-fotoeditor-line.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Linie einfügen")},
+    {"toolButtonPolygon", 0, 120, "icon-fotoeditor-polygon.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Linienzug einfügen")},
+    {"toolButtonText", 30, 120, "icon-fotoeditor-text.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Text  einfügen")},
+    {"toolButtonCircle", 0, 150, "icon-fotoeditor-circle.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Kreis einfügen")},
+    {"toolButtonEllipse", 30, 150, "icon-fotoeditor-ellipse.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Ellipse einfügen")},
+    {"toolButtonSquare", 0, 180, "icon-fotoeditor-square.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Quadrat  einfügen")},
+    {"toolButtonRect", 30, 180, "icon-fotoeditor-rectangle.png", 0, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Rechteck einfügen")},
+    {"toolButtonArrow1", 0, 240, "icon-fotoeditor-arrow-1-left.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonArrow2", 30, 240, "icon-fotoeditor-arrow-2-left.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonArrow3", 0, 270, "icon-fotoeditor-arrow-3-left.png", 20, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonArrow4", 30, 270, "icon-fotoeditor-arrow-4-left.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonArrow5", 0, 300, "icon-fotoeditor-arrow-5-left.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonArrow6", 30, 300, "icon-fotoeditor-arrow-6-up.png", 20, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Doppelpfeil einfügen")},
+    {"toolButtonTriangle", 0, 330, "icon-fotoeditor-triangle-left.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Dreieck einfügen")},
+    {"toolButtonArrow7", 30, 330, nullptr, 0, {Wd, 0x45, 22, true},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeil einfügen")},
+    {"toolButtonSymbolX", 0, 390, "icon-fotoeditor-symbol-x.png", 20, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonSymbolAsterisk", 30, 390, "icon-fotoeditor-symbol-asterisk.png", 20, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonSymbolFilledCircle", 0, 420, "icon-fotoeditor-symbol-kreis.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonSymbolDiamond", 30, 420, "icon-fotoeditor-symbol-raute.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonTextSymbol1", 0, 450, nullptr, 0, {Wd, 0xB4, 20, true},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonTextSymbol2", 30, 450, nullptr, 0, {"Arial", 0x21, 14, true},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonTextSymbol3", 0, 480, nullptr, 0, {Wd, 0xFB, 24, false},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonTextSymbol4", 30, 480, "icon-fotoeditor-checkmark.png", 18, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbol einfügen")},
+    {"toolButtonNumberSymbols", 0, 510, nullptr, 0, {Wd, 0x81, 18, true},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Zahlensymbol einfügen")},
+    {"toolButtonOtherTextSymbols", 30, 510, nullptr, 0, {nullptr, 0, 12, true},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "weiteres Symbol einfügen")},
+    {"toolButtonColor", 0, 570, "icon-fotoeditor-color.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Farbe ändern")},
+    {"toolButtonLineWidth", 30, 570, "icon-fotoeditor-linewidth.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Linienstärke ändern")},
+    {"toolButtonRotateRight", 0, 600, "icon-fotoeditor-rotate-right.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Selektierte Objekte nach rechts drehen")},
+    {"toolButtonRotateLeft", 30, 600, "icon-fotoeditor-rotate-left.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Selektierte Objekte nach links drehen")},
+    {"toolButtonUpscale", 0, 630, "icon-fotoeditor-upscale.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Selektierte Objekte vergrößern")},
+    {"toolButtonDownscale", 30, 630, "icon-fotoeditor-downscale.png", 24, {},
+     QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Selektierte Objekte verkleinern")},
+};
+
+// The dock buttons that arm a tool directly.
+const struct {
+    const char *name;
+    int kind;
+} DirectTools[] = {
+    {"toolButtonLine", SketchToolKind::Line},
+    {"toolButtonSquare", SketchToolKind::Square},
+    {"toolButtonRect", SketchToolKind::Rect},
+    {"toolButtonCircle", SketchToolKind::Circle},
+    {"toolButtonEllipse", SketchToolKind::Ellipse},
+    {"toolButtonPolygon", SketchToolKind::Polygon},
+    {"toolButtonFreehand", SketchToolKind::Freehand},
+    {"toolButtonSymbolX", SketchToolKind::SymbolX},
+    {"toolButtonSymbolFilledCircle", SketchToolKind::SymbolFilledCircle},
+    {"toolButtonSymbolAsterisk", SketchToolKind::SymbolAsterisk},
+    {"toolButtonSymbolDiamond", SketchToolKind::SymbolDiamond},
+    {"toolButtonTextSymbol1", SketchToolKind::TextSymbolButton1},
+    {"toolButtonTextSymbol2", SketchToolKind::TextSymbolButton2},
+    {"toolButtonTextSymbol3", SketchToolKind::TextSymbolButton3},
+    {"toolButtonTextSymbol4", SketchToolKind::TextSymbolButton4},
+};
+
+// Separator lines and section labels of the dock, top to bottom.
+const struct {
+    const char *name;
+    int y;
+} DockLines[] = {{"line_5", 0}, {"line_4", 60}, {"line", 210}, {"line_3", 360}, {"line_2", 540}};
+
+const struct {
+    const char *name;
+    int y, width, points; // points 0: the dialog's font size
+    const char *text;
+} DockLabels[] = {
+    {"lbl_Foto", 10, 61, 0, QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Foto")},
+    {"label", 70, 61, 0, QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Zeichnen")},
+    {"label_2", 220, 71, 0, QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Pfeile")},
+    {"label_3", 370, 71, 0, QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Symbole")},
+    {"label_4", 550, 71, 8, QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Bearbeiten")},
+};
+
+// One entry of a palette: the tool kind it arms with its icon or character face.
+struct PaletteEntry {
+    int kind;
+    QString icon; // empty: the character face
+    Face face;
+};
+
+// A palette window: the dock button that opens it, its entries in rows, and its size when shown.
+struct PaletteSpec {
+    const char *anchor;
+    int iconSize; // icon palettes only
+    int rows;
+    QSize minimum;
+    QVector<PaletteEntry> entries;
+};
+
+QVector<PaletteEntry> arrowEntries(int set, int firstKind)
 {
-    QPixmap pixmap(IconSize * 2, IconSize * 2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF polygon = HNXImageEditorGraphicsView::polygonOf(kind >= 5 && kind <= 8 ? kind - 4 : kind);
-    if (!polygon.isEmpty()) {
-        const QRectF b = polygon.boundingRect();
-        const qreal s = (IconSize * 2 - 6) / qMax(b.width(), b.height());
-        painter.translate(pixmap.width() / 2.0, pixmap.height() / 2.0);
-        painter.scale(s, s);
-        painter.translate(-b.center());
-        if (kind >= 5 && kind <= 8) {
-            painter.setPen(QPen(Qt::red, 3 / s));
-            painter.drawPolyline(polygon);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::red);
-            painter.drawPolygon(polygon, Qt::WindingFill);
-        }
-        return QIcon(pixmap);
+    QVector<PaletteEntry> entries;
+    int kind = firstKind;
+    for (const char *direction : {"left", "right", "up", "down"}) {
+        const QString shape = set > 0 ? QStringLiteral("arrow-%1").arg(set) : QStringLiteral("triangle");
+        entries.append(
+            {kind++, QStringLiteral("icon-fotoeditor-%1-%2.png").arg(shape, QLatin1String(direction)), {}});
     }
-    const HNXSketchSymbol symbol = HNXSketchSymbols::symbol(kind);
-    if (symbol.valid()) {
-        QFont font = HNXSketchSymbols::font(symbol, 10);
-        font.setPixelSize(IconSize * 2 - 8);
-        painter.setFont(font);
-        painter.setPen(Qt::red);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter,
-                         QString(HNXSketchSymbols::mappedChar(symbol.family, symbol.code)));
-        return QIcon(pixmap);
+    return entries;
+}
+
+QVector<PaletteSpec> paletteSpecs()
+{
+    QVector<PaletteEntry> arrow7, numbers;
+    for (int i = 0; i < 4; ++i)
+        arrow7.append({SketchToolKind::Arrow7Left + i, QString(), {Wd, ushort(0x45 + i), 22, false}});
+    for (int i = 0; i < 10; ++i)
+        numbers.append({SketchToolKind::NumberSymbol1 + i, QString(), {Wd, ushort(0x81 + i), 22, false}});
+    const char *const lucida = "Lucida Sans Unicode";
+    // The weight carries on from entry to entry: the first twelve are regular, the rest bold.
+    const QVector<PaletteEntry> texts = {
+        {49, QString(), {"Arial", 0xB1, 22, false}},    {50, QString(), {lucida, 0x2299, 22, false}},
+        {51, QString(), {lucida, 0x22A1, 22, false}},   {52, QString(), {lucida, 0x2205, 20, false}},
+        {53, QString(), {lucida, 0x22BE, 22, false}},   {54, QString(), {lucida, 0x2222, 22, false}},
+        {55, QString(), {lucida, 0x2298, 22, false}},   {56, QString(), {lucida, 0x25CC, 22, false}},
+        {57, QString(), {lucida, 0x25EC, 22, false}},   {58, QString(), {lucida, 0x22BC, 22, false}},
+        {59, QString(), {Wd, 0xB1, 22, false}},         {60, QString(), {Wd, 0x7A, 22, false}},
+        {61, QString(), {Wd, 0x50, 20, true}},          {62, QString(), {Wd, 0x4A, 22, true}},
+        {63, QString(), {Wd, 0x4C, 22, true}},          {SketchToolKind::OwnSymbol, QString(), {"Arial", 0, 22, true}},
+    };
+    return {
+        {"toolButtonArrow1", 24, 1, QSize(120, 30), arrowEntries(1, 1)},
+        {"toolButtonArrow2", 24, 1, QSize(120, 30), arrowEntries(2, 5)},
+        {"toolButtonArrow3", 20, 1, QSize(120, 30), arrowEntries(3, 9)},
+        {"toolButtonArrow4", 18, 1, QSize(120, 30), arrowEntries(4, 13)},
+        {"toolButtonArrow5", 18, 1, QSize(120, 30), arrowEntries(5, 17)},
+        {"toolButtonArrow6", 20, 1, QSize(60, 30),
+         {{SketchToolKind::Arrow6Left, QStringLiteral("icon-fotoeditor-arrow-6-left.png"), {}},
+          {SketchToolKind::Arrow6Up, QStringLiteral("icon-fotoeditor-arrow-6-up.png"), {}}}},
+        {"toolButtonArrow7", 0, 1, QSize(120, 30), arrow7},
+        {"toolButtonTriangle", 18, 1, QSize(120, 30), arrowEntries(0, 27)},
+        {"toolButtonNumberSymbols", 0, 2, QSize(180, 60), numbers},
+        {"toolButtonOtherTextSymbols", 0, 2, QSize(240, 60), texts},
+    };
+}
+
+// Gives a button the character face: the mapped symbol in the mapped font at the designed size.
+void applyFace(QAbstractButton *button, const Face &face)
+{
+    QFont font = button->font();
+    QString text = QStringLiteral("...");
+    if (face.family && face.code) {
+        font.setFamily(HNXSketchSymbols::mappedFamily(QLatin1String(face.family), face.code));
+        text = QString(HNXSketchSymbols::mappedChar(QLatin1String(face.family), face.code));
+    } else if (face.family) {
+        font.setFamily(HNXSketchSymbols::mappedFamily(QLatin1String(face.family), face.code));
     }
-    painter.setPen(QPen(Qt::red, 4));
-    const QRectF r(8, 8, IconSize * 2 - 16, IconSize * 2 - 16);
-    switch (kind) {
-    case SketchToolKind::SymbolX:
-        painter.drawEllipse(r);
-        painter.drawLine(r.topLeft() + QPointF(8, 8), r.bottomRight() - QPointF(8, 8));
-        painter.drawLine(r.bottomLeft() + QPointF(8, -8), r.topRight() + QPointF(-8, 8));
-        break;
-    case SketchToolKind::SymbolFilledCircle:
-        painter.setBrush(Qt::red);
-        painter.drawEllipse(r);
-        break;
-    case SketchToolKind::SymbolAsterisk:
-        painter.drawLine(QPointF(24, 6), QPointF(24, 42));
-        painter.drawLine(QPointF(8, 15), QPointF(40, 33));
-        painter.drawLine(QPointF(8, 33), QPointF(40, 15));
-        break;
-    case SketchToolKind::Line:
-        painter.drawLine(r.bottomLeft(), r.topRight());
-        break;
-    case SketchToolKind::Square:
-        painter.drawRect(r);
-        break;
-    case SketchToolKind::Rect:
-        painter.drawRect(r.adjusted(0, 8, 0, -8));
-        break;
-    case SketchToolKind::Circle:
-        painter.drawEllipse(r);
-        break;
-    case SketchToolKind::Ellipse:
-        painter.drawEllipse(r.adjusted(0, 8, 0, -8));
-        break;
-    case SketchToolKind::Polygon:
-        painter.drawPolyline(QPolygonF({r.bottomLeft(), QPointF(20, 14), QPointF(30, 34), r.topRight()}));
-        break;
-    case SketchToolKind::Freehand: {
-        QPainterPath path(r.bottomLeft());
-        path.cubicTo(QPointF(0, 0), QPointF(48, 48), r.topRight());
-        painter.drawPath(path);
-        break;
-    }
-    case SketchToolKind::Text:
-    case SketchToolKind::OwnSymbol: {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(30);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter,
-                         kind == SketchToolKind::Text ? QStringLiteral("T") : QStringLiteral("?"));
-        break;
-    }
-    default:
-        break;
-    }
-    return QIcon(pixmap);
+    font.setPointSize(face.points);
+    font.setBold(face.bold);
+    font.setKerning(true);
+    button->setFont(font);
+    button->setText(text);
 }
 
 int drawStepOf(int kind)
@@ -180,6 +303,7 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     dockWidget->setTitleBarWidget(new QWidget(dockWidget));
     dockWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     dockWidget->setMinimumSize(60, 450);
+    dockWidget->setMaximumWidth(60);
     grid->addWidget(dockWidget, 0, 1, 2, 1);
     graphicsView = new HNXImageEditorGraphicsView(this);
     graphicsView->setObjectName(QStringLiteral("graphicsViewImageEditor"));
@@ -226,6 +350,7 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     scene.setOutlineWidth(3.0);
 
     buildPalettes();
+    buildLineWidthMenu();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -255,98 +380,61 @@ void HNXImageEditorWidget::checkFonts()
         this, sketch ? tr("Fehlende Schriften im Skizzeneditor") : tr("Fehlende Schriften im Fotoeditor"), text);
 }
 
-QToolButton *HNXImageEditorWidget::toolButton(const QString &name, const QIcon &icon, const QString &tip)
-{
-    auto *button = new QToolButton(dockWidget);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setIconSize(QSize(IconSize, IconSize));
-    button->setToolTip(tip);
-    button->setAutoRaise(true);
-    return button;
-}
-
 void HNXImageEditorWidget::buildDock()
 {
+    // Fixed places, no layout: the dock is a column of two buttons with labelled sections.
     auto *contents = new QWidget(dockWidget);
     contents->setObjectName(QStringLiteral("dockWidgetContents"));
-    auto *layout = new QGridLayout(contents);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    auto *label = new QLabel(tr("Foto"), contents);
-    label->setObjectName(QStringLiteral("lbl_Foto"));
-    layout->addWidget(label, 0, 0, 1, 2);
-    struct Direct {
-        const char *name;
-        int kind;
-        const char *tip;
-    };
-    static const Direct directs[] = {
-        {"toolButtonFreehand", SketchToolKind::Freehand, QT_TR_NOOP("Freihand zeichnen")},
-        {"toolButtonLine", SketchToolKind::Line, QT_TR_NOOP("Linie einfügen")},
-        {"toolButtonPolygon", SketchToolKind::Polygon, QT_TR_NOOP("Linienzug einfügen")},
-        {"toolButtonText", SketchToolKind::Text, QT_TR_NOOP("Text  einfügen")},
-        {"toolButtonSquare", SketchToolKind::Square, QT_TR_NOOP("Quadrat einfügen")},
-        {"toolButtonRect", SketchToolKind::Rect, QT_TR_NOOP("Rechteck einfügen")},
-        {"toolButtonCircle", SketchToolKind::Circle, QT_TR_NOOP("Kreis einfügen")},
-        {"toolButtonEllipse", SketchToolKind::Ellipse, QT_TR_NOOP("Ellipse einfügen")},
-        {"toolButtonSymbolX", SketchToolKind::SymbolX, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonSymbolFilledCircle", SketchToolKind::SymbolFilledCircle, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonSymbolAsterisk", SketchToolKind::SymbolAsterisk, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonSymbolDiamond", SketchToolKind::SymbolDiamond, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonTextSymbol1", SketchToolKind::TextSymbolButton1, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonTextSymbol2", SketchToolKind::TextSymbolButton2, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonTextSymbol3", SketchToolKind::TextSymbolButton3, QT_TR_NOOP("Symbol einfügen")},
-        {"toolButtonTextSymbol4", SketchToolKind::TextSymbolButton4, QT_TR_NOOP("Symbol einfügen")},
-    };
-    int index = 2;
-    for (const Direct &d : directs) {
-        QToolButton *button = toolButton(QLatin1String(d.name), toolIcon(d.kind), tr(d.tip));
-        layout->addWidget(button, index / 2, index % 2);
-        ++index;
-        if (d.kind == SketchToolKind::Text)
-            continue; // asks for its text first: on_toolButtonText_clicked
-        const int kind = d.kind;
-        connect(button, &QToolButton::clicked, this, [this, kind] { armTool(kind); });
+    contents->setMaximumWidth(80);
+    for (const auto &l : DockLines) {
+        auto *line = new QFrame(contents);
+        line->setObjectName(QLatin1String(l.name));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(0, l.y, 71, 16);
     }
-    struct Command {
-        const char *name;
-        const char *icon;
-        const char *tip;
-        ushort face; // shown when the icon is not among the resources
-    };
-    static const Command commands[] = {
-        {"toolButtonRotateLeft", "icon-fotoeditor-rotate-left.png", QT_TR_NOOP("Objekt nach links drehen"), 0x21BA},
-        {"toolButtonRotateRight", "icon-fotoeditor-rotate-right.png", QT_TR_NOOP("Objekt nach rechts drehen"), 0x21BB},
-        {"toolButtonUpscale", "icon-fotoeditor-upscale.png", QT_TR_NOOP("Objekt vergrößern"), 0x2295},
-        {"toolButtonDownscale", "icon-fotoeditor-downscale.png", QT_TR_NOOP("Objekt verkleinern"), 0x2296},
-        {"toolButtonImageRotateLeft", "icon-fotoeditor-image-rotate-left.png", QT_TR_NOOP("Bild nach links drehen"),
-         0x27F2},
-        {"toolButtonImageRotateRight", "icon-fotoeditor-image-rotate-right.png", QT_TR_NOOP("Bild nach rechts drehen"),
-         0x27F3},
-        {"toolButtonColor", "icon-fotoeditor-color.png", QT_TR_NOOP("Farbe ändern"), 0x25A7},
-        {"toolButtonLineWidth", "icon-fotoeditor-linewidth.png", QT_TR_NOOP("Linienstärke ändern"), 0x2261},
-    };
-    index += index % 2;
-    for (const Command &c : commands) {
-        QToolButton *button =
-            toolButton(QLatin1String(c.name),
-                       QIcon(QStringLiteral(":/HNXMainWindow/Resources/") + QLatin1String(c.icon)), tr(c.tip));
-        if (!QFile::exists(QStringLiteral(":/HNXMainWindow/Resources/") + QLatin1String(c.icon))) {
-            button->setIcon(QIcon());
-            button->setText(QString(QChar(c.face)));
-            QFont font = button->font();
-            font.setPixelSize(20);
-            button->setFont(font);
+    for (const auto &l : DockLabels) {
+        auto *label = new QLabel(tr(l.text), contents);
+        label->setObjectName(QLatin1String(l.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (l.points) {
+            QFont font = label->font();
+            font.setPointSize(l.points);
+            label->setFont(font);
         }
-        layout->addWidget(button, index / 2, index % 2);
-        ++index;
+        label->setGeometry(0, l.y, l.width, 20);
     }
+    for (const DockButton &d : DockButtons) {
+        auto *button = new QToolButton(contents);
+        button->setObjectName(QLatin1String(d.name));
+        button->setGeometry(d.x, d.y, 30, 30);
+        button->setToolTip(tr(d.tip));
+        if (d.icon) {
+            button->setIcon(QIcon(Resources + QLatin1String(d.icon)));
+            if (d.iconSize)
+                button->setIconSize(QSize(d.iconSize, d.iconSize));
+        } else {
+            applyFace(button, d.face);
+        }
+    }
+    for (const char *name : {"toolButtonCircle", "toolButtonPolygon"})
+        contents->findChild<QToolButton *>(QLatin1String(name))->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (const auto &t : DirectTools) {
+        const int kind = t.kind;
+        connect(contents->findChild<QToolButton *>(QLatin1String(t.name)), &QToolButton::clicked, this,
+                [this, kind] { armTool(kind); });
+    }
+    dockWidget->setWidget(contents);
+}
+
+void HNXImageEditorWidget::buildLineWidthMenu()
+{
     lineWidthMenu = new QMenu(this);
     for (int n = 1; n <= 16; ++n) {
         const QString text = n < 10 ? QStringLiteral("  %1pt").arg(n) : QStringLiteral("%1pt").arg(n);
-        QAction *action = lineWidthMenu->addAction(
-            QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-fotoeditor-linewidth%1.png").arg(n)), text);
+        QAction *action =
+            lineWidthMenu->addAction(QIcon(Resources + QStringLiteral("icon-fotoeditor-linewidth%1.png").arg(n)), text);
         connect(action, &QAction::triggered, this, [this, n] {
             prologue();
             setLineWidth(qRound(scene.scaleFactor() * n + 1e-9));
@@ -357,83 +445,86 @@ void HNXImageEditorWidget::buildDock()
     widthButton->setMenu(lineWidthMenu);
     widthButton->setPopupMode(QToolButton::InstantPopup);
     widthButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{ image: none; }"));
-    dockWidget->setWidget(contents);
-}
-
-QWidget *HNXImageEditorWidget::buildPalette(const QString &name, const QVector<int> &kinds, int columns)
-{
-    auto *palette = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
-    palette->setObjectName(name);
-    auto *layout = new QGridLayout(palette);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    for (int i = 0; i < kinds.size(); ++i) {
-        auto *button = new QToolButton(palette);
-        const int kind = kinds.at(i);
-        button->setObjectName(QStringLiteral("%1Entry%2").arg(name).arg(i + 1));
-        button->setIcon(toolIcon(kind));
-        button->setIconSize(QSize(IconSize + 8, IconSize + 8));
-        button->setAutoRaise(true);
-        layout->addWidget(button, i / columns, i % columns);
-        if (kind == SketchToolKind::OwnSymbol) {
-            button->setToolTip(tr("Eigenes Symbol erstellen"));
-            connect(button, &QToolButton::clicked, this, [this] {
-                prologue();
-                runTextDialog(HNXTextEditor::NewSymbol, 36, QStringLiteral("Wingdings"), SketchToolKind::OwnSymbol);
-            });
-        } else {
-            connect(button, &QToolButton::clicked, this, [this, kind] { armTool(kind); });
-        }
-    }
-    palette->hide();
-    paletteWindows.append(palette);
-    return palette;
 }
 
 void HNXImageEditorWidget::buildPalettes()
 {
-    struct Entry {
-        const char *button;
-        QVector<int> kinds;
-        int columns;
-    };
-    QVector<int> numbers, texts;
-    for (int k = 39; k <= 48; ++k)
-        numbers << k;
-    for (int k = 49; k <= 63; ++k)
-        texts << k;
-    texts << SketchToolKind::OwnSymbol;
-    const Entry entries[] = {
-        {"toolButtonArrow1", {1, 2, 3, 4}, 2},     {"toolButtonArrow2", {5, 6, 7, 8}, 2},
-        {"toolButtonArrow3", {9, 10, 11, 12}, 2},  {"toolButtonArrow4", {13, 14, 15, 16}, 2},
-        {"toolButtonArrow5", {17, 18, 19, 20}, 2}, {"toolButtonArrow6", {21, 22}, 2},
-        {"toolButtonArrow7", {23, 24, 25, 26}, 2}, {"toolButtonTriangle", {27, 28, 29, 30}, 2},
-        {"toolButtonNumberSymbols", numbers, 5},   {"toolButtonOtherTextSymbols", texts, 4},
-    };
-    auto *layout = static_cast<QGridLayout *>(dockWidget->widget()->layout());
-    int row = layout->rowCount();
-    int column = 0;
-    for (const Entry &e : entries) {
-        QWidget *palette = buildPalette(QLatin1String(e.button) + QLatin1String("Palette"), e.kinds, e.columns);
-        QToolButton *anchor = toolButton(QLatin1String(e.button), toolIcon(e.kinds.first()), tr("Symbole"));
-        layout->addWidget(anchor, row, column);
-        if (++column == 2) {
-            column = 0;
-            ++row;
+    for (const PaletteSpec &spec : paletteSpecs()) {
+        // A small borderless window owned by the dialog: a frame with the entries in one row, or
+        // in two rows for the symbol palettes.
+        auto *palette = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget);
+        palette->setObjectName(QLatin1String(spec.anchor) + QLatin1String("Palette"));
+        auto *outer = new QGridLayout(palette);
+        outer->setSpacing(0);
+        outer->setContentsMargins(1, 1, 1, 1);
+        auto *frame = new QFrame(palette);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Plain);
+        outer->addWidget(frame, 0, 0);
+        auto *rows = new QVBoxLayout(frame);
+        rows->setSpacing(0);
+        rows->setContentsMargins(0, 0, 0, 0);
+        const int perRow = (spec.entries.size() + spec.rows - 1) / spec.rows;
+        QHBoxLayout *row = nullptr;
+        for (int i = 0; i < spec.entries.size(); ++i) {
+            if (i % perRow == 0) {
+                row = new QHBoxLayout;
+                row->setSpacing(0);
+                row->setContentsMargins(0, 0, 0, 0);
+                rows->addLayout(row);
+            }
+            const PaletteEntry &entry = spec.entries.at(i);
+            auto *button = new QPushButton(frame);
+            button->setObjectName(palette->objectName() + QStringLiteral("Entry%1").arg(i + 1));
+            button->setFlat(true);
+            button->setAutoDefault(false);
+            if (!entry.icon.isEmpty()) {
+                button->setIcon(QIcon(Resources + entry.icon));
+                button->setIconSize(QSize(spec.iconSize, spec.iconSize));
+                button->setMinimumSize(28, 28);
+            } else {
+                applyFace(button, entry.face);
+                button->setFixedSize(30, 30);
+            }
+            row->addWidget(button);
+            const int kind = entry.kind;
+            if (kind == SketchToolKind::OwnSymbol) {
+                button->setToolTip(tr("Eigenes Symbol erstellen"));
+                connect(button, &QPushButton::clicked, this, [this] {
+                    prologue();
+                    runTextDialog(HNXTextEditor::NewSymbol, 36, QStringLiteral("Wingdings"), SketchToolKind::OwnSymbol);
+                });
+            } else {
+                connect(button, &QPushButton::clicked, this, [this, kind] { armTool(kind); });
+            }
         }
-        connect(anchor, &QToolButton::clicked, this, [this, palette, anchor] {
+        palette->hide();
+        paletteWindows.append(palette);
+
+        // The palette's button opens it beside itself, and closes it when it is already open.
+        auto *anchor = dockWidget->findChild<QToolButton *>(QLatin1String(spec.anchor));
+        const QSize minimum = spec.minimum;
+        connect(anchor, &QToolButton::clicked, this, [this, palette, anchor, minimum] {
+            const bool open = palette->isVisible();
             prologue();
-            showPalette(palette, anchor);
+            if (!open)
+                showPalette(palette, anchor, minimum);
         });
     }
-    layout->setRowStretch(row + 1, 1);
 }
 
-void HNXImageEditorWidget::showPalette(QWidget *palette, QToolButton *anchor)
+void HNXImageEditorWidget::showPalette(QWidget *palette, QToolButton *anchor, const QSize &minimum)
 {
+    // Beside the dock at the height of its button, so that the palette covers neither the button
+    // nor its neighbour in the dock's second column.
+    auto *grid = findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    QPoint p = anchor->pos();
+    p.rx() = anchor->parentWidget()->width() + (grid ? grid->horizontalSpacing() : 0) + 2;
+    p.ry() += (grid ? grid->verticalSpacing() : 0) + 1;
+    palette->setMinimumSize(minimum);
     palette->adjustSize();
-    palette->move(anchor->mapToGlobal(QPoint(anchor->width(), 0)));
     palette->show();
+    palette->move(anchor->parentWidget()->mapToGlobal(p));
     palette->raise();
 }
 

@@ -67,15 +67,14 @@ private:
     void checkFonts();
     void buildDock();
     void buildPalettes();
-    QWidget *buildPalette(const QString &name, const QVector<int> &kinds, int columns);
-    void showPalette(QWidget *palette, QToolButton *anchor);
+    void buildLineWidthMenu();
+    void showPalette(QWidget *palette, QToolButton *anchor, const QSize &minimum);
     void rotateBackground(int degrees);
     void rotateSelected(int degrees);
     void scaleSelected(bool enlarge);
     bool askDiscard();
     bool store();
     void fitView();
-    QToolButton *toolButton(const QString &name, const QIcon &icon, const QString &tip);
 
     HNXImageEditorGraphicsScene scene;
     HNXDocument *document = nullptr;

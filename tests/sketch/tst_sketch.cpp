@@ -13,6 +13,7 @@
 #include "hnxtexteditor.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -690,6 +691,172 @@ private slots:
             QVERIFY(!p->isVisible());
         QVERIFY(e->isVisible());
         QVERIFY(m_prompt->messages().isEmpty());
+    }
+
+    // Every dock button at its place, with its picture and its tooltip.
+    void dockButtonsAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("icon"); // empty: a symbol character instead
+        QTest::addColumn<QString>("tip");
+        const struct {
+            const char *name;
+            int x, y;
+            const char *icon, *tip;
+        } rows[] = {
+            {"toolButtonImageRotateLeft", 0, 30, "rotate-image-leftt", "Hintergrund nach links drehen"},
+            {"toolButtonImageRotateRight", 30, 30, "rotate-image-right", "Hintergrund nach rechts drehen"},
+            {"toolButtonFreehand", 0, 90, "pencil", "Freihand zeichnen"},
+            {"toolButtonLine", 30, 90, "line", "Linie einfügen"},
+            {"toolButtonPolygon", 0, 120, "polygon", "Linienzug einfügen"},
+            {"toolButtonText", 30, 120, "text", "Text  einfügen"},
+            {"toolButtonCircle", 0, 150, "circle", "Kreis einfügen"},
+            {"toolButtonEllipse", 30, 150, "ellipse", "Ellipse einfügen"},
+            {"toolButtonSquare", 0, 180, "square", "Quadrat  einfügen"},
+            {"toolButtonRect", 30, 180, "rectangle", "Rechteck einfügen"},
+            {"toolButtonArrow1", 0, 240, "arrow-1-left", "Pfeil einfügen"},
+            {"toolButtonArrow2", 30, 240, "arrow-2-left", "Pfeil einfügen"},
+            {"toolButtonArrow3", 0, 270, "arrow-3-left", "Pfeil einfügen"},
+            {"toolButtonArrow4", 30, 270, "arrow-4-left", "Pfeil einfügen"},
+            {"toolButtonArrow5", 0, 300, "arrow-5-left", "Pfeil einfügen"},
+            {"toolButtonArrow6", 30, 300, "arrow-6-up", "Doppelpfeil einfügen"},
+            {"toolButtonTriangle", 0, 330, "triangle-left", "Dreieck einfügen"},
+            {"toolButtonArrow7", 30, 330, "", "Pfeil einfügen"},
+            {"toolButtonSymbolX", 0, 390, "symbol-x", "Symbol einfügen"},
+            {"toolButtonSymbolAsterisk", 30, 390, "symbol-asterisk", "Symbol einfügen"},
+            {"toolButtonSymbolFilledCircle", 0, 420, "symbol-kreis", "Symbol einfügen"},
+            {"toolButtonSymbolDiamond", 30, 420, "symbol-raute", "Symbol einfügen"},
+            {"toolButtonTextSymbol1", 0, 450, "", "Symbol einfügen"},
+            {"toolButtonTextSymbol2", 30, 450, "", "Symbol einfügen"},
+            {"toolButtonTextSymbol3", 0, 480, "", "Symbol einfügen"},
+            {"toolButtonTextSymbol4", 30, 480, "checkmark", "Symbol einfügen"},
+            {"toolButtonNumberSymbols", 0, 510, "", "Zahlensymbol einfügen"},
+            {"toolButtonOtherTextSymbols", 30, 510, "", "weiteres Symbol einfügen"},
+            {"toolButtonColor", 0, 570, "color", "Farbe ändern"},
+            {"toolButtonLineWidth", 30, 570, "linewidth", "Linienstärke ändern"},
+            {"toolButtonRotateRight", 0, 600, "rotate-right", "Selektierte Objekte nach rechts drehen"},
+            {"toolButtonRotateLeft", 30, 600, "rotate-left", "Selektierte Objekte nach links drehen"},
+            {"toolButtonUpscale", 0, 630, "upscale", "Selektierte Objekte vergrößern"},
+            {"toolButtonDownscale", 30, 630, "downscale", "Selektierte Objekte verkleinern"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << QString(r.name) << QPoint(r.x, r.y)
+                                  << (*r.icon ? QString("icon-fotoeditor-%1.png").arg(r.icon) : QString())
+                                  << QString::fromUtf8(r.tip);
+    }
+
+    void dockButtonsAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, icon);
+        QFETCH(QString, tip);
+        std::unique_ptr<HNXImageEditorWidget> e;
+        QVERIFY(openAfterFontWarning(blank(800, 600), e));
+        auto *button = e->findChild<QToolButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->geometry(), QRect(place, QSize(30, 30)));
+        QCOMPARE(button->parentWidget()->objectName(), QString("dockWidgetContents"));
+        QCOMPARE(button->toolTip(), tip);
+        if (icon.isEmpty()) {
+            QVERIFY(button->icon().isNull());
+            QVERIFY(!button->text().isEmpty());
+        } else {
+            QVERIFY2(showsResource(button->icon(), icon), qPrintable(icon));
+            QVERIFY(button->text().isEmpty());
+        }
+        // What the user sees: a drawn picture on the button's face.
+        QVERIFY(button->isVisible());
+        QVERIFY(darkShare(button, QRect(8, 8, 14, 14)) > 0.02 || hnxtest::countRed(button->grab().toImage()) > 10);
+    }
+
+    // The dock's sections from top to bottom, each under a separator line and named.
+    void dockSectionsAreLabelled()
+    {
+        std::unique_ptr<HNXImageEditorWidget> e;
+        QVERIFY(openAfterFontWarning(blank(800, 600), e));
+        QWidget *dock = e->findChild<QWidget *>("dockWidgetContents");
+        QVERIFY(dock);
+        QStringList labels, lines;
+        for (QLabel *label : dock->findChildren<QLabel *>())
+            labels << QString("%1@%2").arg(label->text()).arg(label->y());
+        for (QFrame *frame : dock->findChildren<QFrame *>()) {
+            if (frame->frameShape() == QFrame::HLine)
+                lines << QString::number(frame->y());
+        }
+        labels.sort();
+        lines.sort();
+        QCOMPARE(labels, QStringList({"Bearbeiten@550", "Pfeile@220", "Skizze@10", "Symbole@370", "Zeichnen@70"}));
+        QCOMPARE(lines, QStringList({"0", "210", "360", "540", "60"}));
+    }
+
+    // Each palette opens beside the dock as a row (the number and text symbols as two rows),
+    // closes on a second click on its button, and its entries arm their tools.
+    void palettesOpenAsRowsBesideTheDock_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("rows"); // entries per row, top to bottom
+        QTest::addColumn<QString>("firstIcon");
+        QTest::addColumn<int>("firstKind");
+        QTest::newRow("arrow 1") << "toolButtonArrow1" << "4" << "icon-fotoeditor-arrow-1-left.png" << 1;
+        QTest::newRow("arrow 2") << "toolButtonArrow2" << "4" << "icon-fotoeditor-arrow-2-left.png" << 5;
+        QTest::newRow("arrow 3") << "toolButtonArrow3" << "4" << "icon-fotoeditor-arrow-3-left.png" << 9;
+        QTest::newRow("arrow 4") << "toolButtonArrow4" << "4" << "icon-fotoeditor-arrow-4-left.png" << 13;
+        QTest::newRow("arrow 5") << "toolButtonArrow5" << "4" << "icon-fotoeditor-arrow-5-left.png" << 17;
+        QTest::newRow("double arrow") << "toolButtonArrow6" << "2" << "icon-fotoeditor-arrow-6-left.png" << 21;
+        QTest::newRow("arrow 7") << "toolButtonArrow7" << "4" << "" << 23;
+        QTest::newRow("triangle") << "toolButtonTriangle" << "4" << "icon-fotoeditor-triangle-left.png" << 27;
+        QTest::newRow("numbers") << "toolButtonNumberSymbols" << "5 5" << "" << 39;
+        QTest::newRow("text symbols") << "toolButtonOtherTextSymbols" << "8 8" << "" << 49;
+    }
+
+    void palettesOpenAsRowsBesideTheDock()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, rows);
+        QFETCH(QString, firstIcon);
+        QFETCH(int, firstKind);
+        std::unique_ptr<HNXImageEditorWidget> e;
+        QVERIFY(openAfterFontWarning(blank(800, 600), e));
+        auto *button = e->findChild<QToolButton *>(anchor);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *palette = nullptr;
+        for (QWidget *p : e->palettes())
+            if (p->isVisible())
+                palette = p;
+        QVERIFY(palette);
+        QVERIFY(palette->isWindow());
+        const QWidget *dock = button->parentWidget();
+        QVERIFY(palette->geometry().left() > dock->mapToGlobal(QPoint(dock->width(), 0)).x());
+        QVERIFY(qAbs(palette->geometry().top() - button->mapToGlobal(QPoint(0, 0)).y()) < 30);
+
+        // The entries in their rows, left to right, as the user sees them.
+        QList<QPushButton *> entries = palette->findChildren<QPushButton *>();
+        std::sort(entries.begin(), entries.end(), [](QPushButton *a, QPushButton *b) {
+            const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QMap<int, int> perRow;
+        for (QPushButton *entry : entries)
+            ++perRow[entry->mapTo(palette, QPoint()).y()];
+        QStringList counts;
+        for (int n : perRow)
+            counts << QString::number(n);
+        QCOMPARE(counts.join(' '), rows);
+        if (!firstIcon.isEmpty())
+            QVERIFY(showsResource(entries.first()->icon(), firstIcon));
+        else
+            QVERIFY(!entries.first()->text().isEmpty());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!palette->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(palette->isVisible());
+        QTest::mouseClick(entries.first(), Qt::LeftButton);
+        QVERIFY(!palette->isVisible());
+        QCOMPARE(e->view()->toolKind(), firstKind);
     }
 
     void lineWidthIsBoundedAndScaled()
