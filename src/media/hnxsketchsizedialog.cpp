@@ -69,6 +69,7 @@ HNXSketchSizeDialog::HNXSketchSizeDialog(QWidget *parent)
     auto *heightRange = new QLabel(range, this);
     heightRange->setObjectName(QStringLiteral("labelHeightRange"));
     grid->addWidget(heightRange, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(3, 1); // the range right beside its box
     layout->addLayout(grid);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(defaults);
