@@ -304,7 +304,9 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     dockWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     dockWidget->setMinimumSize(60, 450);
     dockWidget->setMaximumWidth(60);
-    grid->addWidget(dockWidget, 0, 1, 2, 1);
+    // The dock reaches down beside the OK row: at the dialog's first size its last buttons would
+    // otherwise be cut off.
+    grid->addWidget(dockWidget, 0, 1, 5, 1);
     graphicsView = new HNXImageEditorGraphicsView(this);
     graphicsView->setObjectName(QStringLiteral("graphicsViewImageEditor"));
     graphicsView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

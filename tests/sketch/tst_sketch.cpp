@@ -12,6 +12,7 @@
 #include "hnxtest.h"
 #include "hnxtexteditor.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QFrame>
 #include <QGraphicsEllipseItem>
@@ -766,8 +767,12 @@ private slots:
             QVERIFY2(showsResource(button->icon(), icon), qPrintable(icon));
             QVERIFY(button->text().isEmpty());
         }
-        // What the user sees: a drawn picture on the button's face.
+        // What the user sees: the whole button inside the dock at the dialog's first size, with a
+        // drawn picture on its face.
         QVERIFY(button->isVisible());
+        QCOMPARE(e->size(), QSize(820, 710));
+        auto *dock = e->findChild<QDockWidget *>("dockWidget");
+        QVERIFY(dock->rect().contains(QRect(button->mapTo(dock, QPoint()), button->size())));
         QVERIFY(darkShare(button, QRect(8, 8, 14, 14)) > 0.02 || hnxtest::countRed(button->grab().toImage()) > 10);
     }
 
