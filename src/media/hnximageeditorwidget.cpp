@@ -59,6 +59,7 @@ struct DockButton {
 };
 
 const char *const Wd = "Wingdings";
+// clang-format off
 const DockButton DockButtons[] = {
     {"toolButtonImageRotateLeft", 0, 30, "icon-fotoeditor-rotate-image-leftt.png", 24, {},
      QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Hintergrund nach links drehen")},
@@ -129,6 +130,7 @@ const DockButton DockButtons[] = {
     {"toolButtonDownscale", 30, 630, "icon-fotoeditor-downscale.png", 24, {},
      QT_TRANSLATE_NOOP("HNXImageEditorWidget", "Selektierte Objekte verkleinern")},
 };
+// clang-format on
 
 // The dock buttons that arm a tool directly.
 const struct {
@@ -192,8 +194,7 @@ QVector<PaletteEntry> arrowEntries(int set, int firstKind)
     int kind = firstKind;
     for (const char *direction : {"left", "right", "up", "down"}) {
         const QString shape = set > 0 ? QStringLiteral("arrow-%1").arg(set) : QStringLiteral("triangle");
-        entries.append(
-            {kind++, QStringLiteral("icon-fotoeditor-%1-%2.png").arg(shape, QLatin1String(direction)), {}});
+        entries.append({kind++, QStringLiteral("icon-fotoeditor-%1-%2.png").arg(shape, QLatin1String(direction)), {}});
     }
     return entries;
 }
@@ -208,14 +209,14 @@ QVector<PaletteSpec> paletteSpecs()
     const char *const lucida = "Lucida Sans Unicode";
     // The weight carries on from entry to entry: the first twelve are regular, the rest bold.
     const QVector<PaletteEntry> texts = {
-        {49, QString(), {"Arial", 0xB1, 22, false}},    {50, QString(), {lucida, 0x2299, 22, false}},
-        {51, QString(), {lucida, 0x22A1, 22, false}},   {52, QString(), {lucida, 0x2205, 20, false}},
-        {53, QString(), {lucida, 0x22BE, 22, false}},   {54, QString(), {lucida, 0x2222, 22, false}},
-        {55, QString(), {lucida, 0x2298, 22, false}},   {56, QString(), {lucida, 0x25CC, 22, false}},
-        {57, QString(), {lucida, 0x25EC, 22, false}},   {58, QString(), {lucida, 0x22BC, 22, false}},
-        {59, QString(), {Wd, 0xB1, 22, false}},         {60, QString(), {Wd, 0x7A, 22, false}},
-        {61, QString(), {Wd, 0x50, 20, true}},          {62, QString(), {Wd, 0x4A, 22, true}},
-        {63, QString(), {Wd, 0x4C, 22, true}},          {SketchToolKind::OwnSymbol, QString(), {"Arial", 0, 22, true}},
+        {49, QString(), {"Arial", 0xB1, 22, false}},  {50, QString(), {lucida, 0x2299, 22, false}},
+        {51, QString(), {lucida, 0x22A1, 22, false}}, {52, QString(), {lucida, 0x2205, 20, false}},
+        {53, QString(), {lucida, 0x22BE, 22, false}}, {54, QString(), {lucida, 0x2222, 22, false}},
+        {55, QString(), {lucida, 0x2298, 22, false}}, {56, QString(), {lucida, 0x25CC, 22, false}},
+        {57, QString(), {lucida, 0x25EC, 22, false}}, {58, QString(), {lucida, 0x22BC, 22, false}},
+        {59, QString(), {Wd, 0xB1, 22, false}},       {60, QString(), {Wd, 0x7A, 22, false}},
+        {61, QString(), {Wd, 0x50, 20, true}},        {62, QString(), {Wd, 0x4A, 22, true}},
+        {63, QString(), {Wd, 0x4C, 22, true}},        {SketchToolKind::OwnSymbol, QString(), {"Arial", 0, 22, true}},
     };
     return {
         {"toolButtonArrow1", 24, 1, QSize(120, 30), arrowEntries(1, 1)},
@@ -223,7 +224,10 @@ QVector<PaletteSpec> paletteSpecs()
         {"toolButtonArrow3", 20, 1, QSize(120, 30), arrowEntries(3, 9)},
         {"toolButtonArrow4", 18, 1, QSize(120, 30), arrowEntries(4, 13)},
         {"toolButtonArrow5", 18, 1, QSize(120, 30), arrowEntries(5, 17)},
-        {"toolButtonArrow6", 20, 1, QSize(60, 30),
+        {"toolButtonArrow6",
+         20,
+         1,
+         QSize(60, 30),
          {{SketchToolKind::Arrow6Left, QStringLiteral("icon-fotoeditor-arrow-6-left.png"), {}},
           {SketchToolKind::Arrow6Up, QStringLiteral("icon-fotoeditor-arrow-6-up.png"), {}}}},
         {"toolButtonArrow7", 0, 1, QSize(120, 30), arrow7},

@@ -109,8 +109,9 @@ class TestSketch : public QObject
     {
         m_prompt->answer(QMessageBox::Ok);
         e = editor(picture);
-        const bool onlyTheWarning = m_prompt->messages().size() == 1 &&
-                                    m_prompt->messages().first().title == QLatin1String("Fehlende Schriften im Skizzeneditor");
+        const bool onlyTheWarning =
+            m_prompt->messages().size() == 1 &&
+            m_prompt->messages().first().title == QLatin1String("Fehlende Schriften im Skizzeneditor");
         m_prompt->clear();
         return onlyTheWarning;
     }
@@ -801,25 +802,27 @@ private slots:
     void palettesOpenAsRowsBesideTheDock_data()
     {
         QTest::addColumn<QString>("anchor");
-        QTest::addColumn<QString>("rows"); // entries per row, top to bottom
+        QTest::addColumn<int>("perRow");
+        QTest::addColumn<int>("rowCount");
         QTest::addColumn<QString>("firstIcon");
         QTest::addColumn<int>("firstKind");
-        QTest::newRow("arrow 1") << "toolButtonArrow1" << "4" << "icon-fotoeditor-arrow-1-left.png" << 1;
-        QTest::newRow("arrow 2") << "toolButtonArrow2" << "4" << "icon-fotoeditor-arrow-2-left.png" << 5;
-        QTest::newRow("arrow 3") << "toolButtonArrow3" << "4" << "icon-fotoeditor-arrow-3-left.png" << 9;
-        QTest::newRow("arrow 4") << "toolButtonArrow4" << "4" << "icon-fotoeditor-arrow-4-left.png" << 13;
-        QTest::newRow("arrow 5") << "toolButtonArrow5" << "4" << "icon-fotoeditor-arrow-5-left.png" << 17;
-        QTest::newRow("double arrow") << "toolButtonArrow6" << "2" << "icon-fotoeditor-arrow-6-left.png" << 21;
-        QTest::newRow("arrow 7") << "toolButtonArrow7" << "4" << "" << 23;
-        QTest::newRow("triangle") << "toolButtonTriangle" << "4" << "icon-fotoeditor-triangle-left.png" << 27;
-        QTest::newRow("numbers") << "toolButtonNumberSymbols" << "5 5" << "" << 39;
-        QTest::newRow("text symbols") << "toolButtonOtherTextSymbols" << "8 8" << "" << 49;
+        QTest::newRow("arrow 1") << "toolButtonArrow1" << 4 << 1 << "icon-fotoeditor-arrow-1-left.png" << 1;
+        QTest::newRow("arrow 2") << "toolButtonArrow2" << 4 << 1 << "icon-fotoeditor-arrow-2-left.png" << 5;
+        QTest::newRow("arrow 3") << "toolButtonArrow3" << 4 << 1 << "icon-fotoeditor-arrow-3-left.png" << 9;
+        QTest::newRow("arrow 4") << "toolButtonArrow4" << 4 << 1 << "icon-fotoeditor-arrow-4-left.png" << 13;
+        QTest::newRow("arrow 5") << "toolButtonArrow5" << 4 << 1 << "icon-fotoeditor-arrow-5-left.png" << 17;
+        QTest::newRow("double arrow") << "toolButtonArrow6" << 2 << 1 << "icon-fotoeditor-arrow-6-left.png" << 21;
+        QTest::newRow("arrow 7") << "toolButtonArrow7" << 4 << 1 << "" << 23;
+        QTest::newRow("triangle") << "toolButtonTriangle" << 4 << 1 << "icon-fotoeditor-triangle-left.png" << 27;
+        QTest::newRow("numbers") << "toolButtonNumberSymbols" << 5 << 2 << "" << 39;
+        QTest::newRow("text symbols") << "toolButtonOtherTextSymbols" << 8 << 2 << "" << 49;
     }
 
     void palettesOpenAsRowsBesideTheDock()
     {
         QFETCH(QString, anchor);
-        QFETCH(QString, rows);
+        QFETCH(int, perRow);
+        QFETCH(int, rowCount);
         QFETCH(QString, firstIcon);
         QFETCH(int, firstKind);
         std::unique_ptr<HNXImageEditorWidget> e;
@@ -843,13 +846,12 @@ private slots:
             const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
             return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
         });
-        QMap<int, int> perRow;
+        QMap<int, int> rowsSeen; // entries per row, by the row's height in the palette
         for (QPushButton *entry : entries)
-            ++perRow[entry->mapTo(palette, QPoint()).y()];
-        QStringList counts;
-        for (int n : perRow)
-            counts << QString::number(n);
-        QCOMPARE(counts.join(' '), rows);
+            ++rowsSeen[entry->mapTo(palette, QPoint()).y()];
+        QCOMPARE(rowsSeen.size(), rowCount);
+        for (int n : rowsSeen)
+            QCOMPARE(n, perRow);
         if (!firstIcon.isEmpty())
             QVERIFY(showsResource(entries.first()->icon(), firstIcon));
         else
@@ -902,14 +904,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("leave"); // how the box is left before OK: nothing, Tab or Return
-        QTest::addColumn<bool>("secondOk");  // the first OK showed a corrected value instead of storing
+        QTest::addColumn<bool>("secondOk"); // the first OK showed a corrected value instead of storing
         QTest::addColumn<int>("stored");
-        QTest::newRow("0, OK clicked") << "0" << "" << true << 10;
-        QTest::newRow("0, Return") << "0" << "return" << true << 10;
-        QTest::newRow("5, Tab shows 10 before OK") << "5" << "tab" << false << 10;
-        QTest::newRow("empty, OK clicked") << "" << "" << true << 10;
-        QTest::newRow("700, OK clicked") << "700" << "" << false << 700;
-        QTest::newRow("5000, Return") << "5000" << "return" << false << 5000;
+        QTest::newRow("0, OK clicked") << "0"
+                                       << "" << true << 10;
+        QTest::newRow("0, Return") << "0"
+                                   << "return" << true << 10;
+        QTest::newRow("5, Tab shows 10 before OK") << "5"
+                                                   << "tab" << false << 10;
+        QTest::newRow("empty, OK clicked") << ""
+                                           << "" << true << 10;
+        QTest::newRow("700, OK clicked") << "700"
+                                         << "" << false << 700;
+        QTest::newRow("5000, Return") << "5000"
+                                      << "return" << false << 5000;
     }
 
     void sketchSizeShowsWhatOkStores()

@@ -313,8 +313,8 @@ static int sketchIcons(const QString &dir, int size)
     ok &= saveIcon(text, dir, QStringLiteral("icon-fotoeditor-text.png"));
     // The check mark of the fourth symbol button, the same glyph the canvas draws for it.
     const HNXSketchSymbol check = HNXSketchSymbols::symbol(38);
-    QImage checkmark =
-        letterIcon(QString(HNXSketchSymbols::mappedChar(check.family, check.code)), SketchRed, false, false, false, size);
+    QImage checkmark = letterIcon(QString(HNXSketchSymbols::mappedChar(check.family, check.code)), SketchRed, false,
+                                  false, false, size);
     ok &= saveIcon(checkmark, dir, QStringLiteral("icon-fotoeditor-checkmark.png"));
     for (int n = 1; n <= 16; ++n) {
         QImage img = lineWidthIcon(n, size);
