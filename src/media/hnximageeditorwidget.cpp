@@ -14,7 +14,6 @@
 #include <QColorDialog>
 #include <QDate>
 #include <QDockWidget>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGraphicsEllipseItem>
