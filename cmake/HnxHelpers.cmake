@@ -25,3 +25,15 @@ function(hnx_add_test name)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HNX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# hnx_collect_targets(<source dir> <out var>)
+# Every target defined in a folder and the folders below it.
+function(hnx_collect_targets dir out)
+    get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${_subdirs})
+        hnx_collect_targets(${sub} _below)
+        list(APPEND _targets ${_below})
+    endforeach()
+    set(${out} ${_targets} PARENT_SCOPE)
+endfunction()

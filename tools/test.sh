@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh" "$root/build"
+# The test programs and benchmarks are not part of the program's own build.
+cmake --build "$root/build" -j"$(nproc)" --target hnx_tests
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -3,6 +3,7 @@
 #include "hnxsafefile.h"
 
 #include "hnxdocument.h"
+#include "hnxsqltransaction.h"
 #include "hnxtablecopy.h"
 
 #include <QFile>
@@ -32,8 +33,10 @@ bool fill(QSqlDatabase &db, const QString &diaryName, QString *error)
         *error = schema.errorString();
         return false;
     }
-    if (!db.transaction()) {
-        *error = db.lastError().text();
+    // Every early return below rolls the half-written file back.
+    HNXSqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        *error = transaction.error().text();
         return false;
     }
     QSqlQuery query(db);
@@ -65,8 +68,8 @@ bool fill(QSqlDatabase &db, const QString &diaryName, QString *error)
         !copyRows(db, QStringLiteral("locked_reports"),
                   QStringLiteral("SELECT id, user_id, creation_date FROM entry WHERE locked != 0"), false, error))
         return false;
-    if (!db.commit()) {
-        *error = db.lastError().text();
+    if (!transaction.commit()) {
+        *error = transaction.error().text();
         return false;
     }
     return true;
