@@ -77,8 +77,7 @@ QMap<QString, QString> builtHelpPages(const QString &language)
     return pages;
 }
 
-// The program's texts as the user sees them in one language: the German source texts, or the
-// translations of a language's catalogue. Mnemonics, trailing colons and dots do not count.
+// A text as the user reads it: mnemonics, trailing colons and dots do not count.
 QString shownForm(QString text)
 {
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
@@ -90,18 +89,35 @@ QString shownForm(QString text)
     return text.trimmed();
 }
 
+// The program's texts in one language: the German source texts, or the finished translations of
+// the language's catalogue. Texts the sources no longer use do not count.
 QSet<QString> programTexts(const QString &language)
 {
     QSet<QString> texts;
+    const bool german = language == QLatin1String("de");
     QFile file(hnxtest::sourceDir() + QStringLiteral("/translations/hnx_") +
-               (language == QLatin1String("de") ? QStringLiteral("en") : language) + QStringLiteral(".ts"));
+               (german ? QStringLiteral("en") : language) + QStringLiteral(".ts"));
     if (!file.open(QIODevice::ReadOnly))
         return texts;
-    const QString wanted = language == QLatin1String("de") ? QStringLiteral("source") : QStringLiteral("translation");
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
-            texts.insert(shownForm(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
+    QString source, translation, state;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            state = xml.attributes().value(QLatin1String("type")).toString();
+            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (german && state != QLatin1String("vanished") && state != QLatin1String("obsolete"))
+                texts.insert(shownForm(source));
+            else if (!german && state.isEmpty())
+                texts.insert(shownForm(translation));
+            source.clear();
+            translation.clear();
+            state.clear();
+        }
+    }
     return texts;
 }
 
