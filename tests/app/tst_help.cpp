@@ -4,14 +4,19 @@
 #include "hnxpaths.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxtipswidget.h"
 
+#include <QHelpEngineCore>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -51,6 +56,94 @@ QByteArray httpReply(const QByteArray &status, const QByteArray &body)
 {
     return "HTTP/1.0 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
            "\r\n\r\n" + body;
+}
+
+// The pages of one language's help as the build packed them, by file name ("Fotos.htm").
+QMap<QString, QString> builtHelpPages(const QString &language)
+{
+    QMap<QString, QString> pages;
+    QTemporaryDir copies;
+    const QDir help(HNXPaths::besideProgram(QStringLiteral("Help")));
+    for (const QString &suffix : {QStringLiteral(".qhc"), QStringLiteral(".qch")})
+        if (!QFile::copy(help.filePath(language + suffix), copies.filePath(language + suffix)))
+            return pages;
+    QHelpEngineCore engine(copies.filePath(language + ".qhc"));
+    if (!engine.setupData())
+        return pages;
+    const QString space = engine.registeredDocumentations().value(0);
+    const QList<QUrl> files = engine.files(space, QStringList(), QStringLiteral("htm"));
+    for (const QUrl &url : files)
+        pages.insert(url.fileName(), QString::fromUtf8(engine.fileData(url)));
+    return pages;
+}
+
+// A text as the user reads it: mnemonics, trailing colons and dots do not count.
+QString shownForm(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The program's texts in one language: the German source texts, or the finished translations of
+// the language's catalogue. Texts the sources no longer use do not count.
+QSet<QString> programTexts(const QString &language)
+{
+    QSet<QString> texts;
+    const bool german = language == QLatin1String("de");
+    QFile file(hnxtest::sourceDir() + QStringLiteral("/translations/hnx_") +
+               (german ? QStringLiteral("en") : language) + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source, translation, state;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            state = xml.attributes().value(QLatin1String("type")).toString();
+            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (german && state != QLatin1String("vanished") && state != QLatin1String("obsolete"))
+                texts.insert(shownForm(source));
+            else if (!german && state.isEmpty())
+                texts.insert(shownForm(translation));
+            source.clear();
+            translation.clear();
+            state.clear();
+        }
+    }
+    return texts;
+}
+
+// The names of commands, tabs and fields that a help page quotes; a path through the menus
+// ("File → Save") gives each of its steps.
+QStringList quotedNames(const QString &html)
+{
+    QStringList names;
+    static const QRegularExpression marked(QStringLiteral("<span class=\"ui\">(.*?)</span>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    auto it = marked.globalMatch(html);
+    while (it.hasNext()) {
+        const QString path = it.next().captured(1);
+        for (const QString &step : path.split(QChar(0x2192)))
+            names << shownForm(step);
+    }
+    return names;
+}
+
+// The page's words outside the marked names and outside its tags.
+QString unmarkedText(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<span class=\"ui\">.*?</span>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return html;
 }
 } // namespace
 
@@ -128,10 +221,12 @@ private slots:
         QTest::addColumn<QString>("title");
         const QStringList de{"Bautenstand", "Anwesende", "Störungen",           "Vermerke",
                              "Bauablauf",   "Baustoffe", "Pläne und Dokumente", "Geräte und Maschinen"};
-        const QStringList en{"Progress",     "Attendees", "Disturbances",        "Notes",
-                             "Construction", "Materials", "Plans and documents", "Equipment and machines"};
-        const QStringList es{"Estado de la obra", "Presentes",  "Incidencias",         "Notas",
-                             "Ejecución",         "Materiales", "Planos y documentos", "Equipos y máquinas"};
+        const QStringList en{"Progress of works",   "Present",
+                             "Disruptions",         "Records",
+                             "Construction",        "Building materials",
+                             "Plans and documents", "Equipment and machines"};
+        const QStringList es{"Estado de obra",     "Presentes",  "Incidencias",         "Anotaciones",
+                             "Desarrollo de obra", "Materiales", "Planos y documentos", "Equipos y máquinas"};
         for (int b = 1; b <= 8; ++b) {
             QTest::addRow("de %d", b) << QLocale(QLocale::German, QLocale::Germany) << b << de[b - 1];
             QTest::addRow("en %d", b) << QLocale(QLocale::French, QLocale::France) << b << en[b - 1];
@@ -176,6 +271,243 @@ private slots:
         w->findChild<QAction *>("actionHelpShowHelp")->trigger();
         QCOMPARE(w->helpWindowObject(), help);
         QCOMPARE(help->currentUrl().path(), QString("/doc/index.htm"));
+    }
+
+    // A help page names the program's commands, tabs and fields exactly as the program shows them
+    // in the page's language, and marks each name up, so that no name goes unchecked.
+    void pagesUseTheProgramsNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("html");
+        for (const QString language : {"de", "en", "es"}) {
+            const QMap<QString, QString> pages = builtHelpPages(language);
+            QVERIFY2(pages.contains("index.htm"), qPrintable(language));
+            for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(it.key()))
+                    << language << it.key() << it.value();
+        }
+    }
+    void pagesUseTheProgramsNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, html);
+        static QHash<QString, QSet<QString>> known;
+        if (!known.contains(language))
+            known.insert(language, programTexts(language));
+        const QSet<QString> &texts = known[language];
+        QVERIFY(texts.contains(shownForm(language == "de" ? "Datei" : language == "en" ? "File" : "Archivo")));
+
+        QStringList foreign;
+        for (const QString &name : quotedNames(html))
+            if (!texts.contains(name))
+                foreign << name;
+        QVERIFY2(foreign.isEmpty(), qPrintable("not the program's texts: " + foreign.join(" | ")));
+
+        // A name in quotes or a menu path outside the markup would escape the check above.
+        const QString rest = unmarkedText(html);
+        const QRegularExpression quoted(QString::fromUtf8("[\"„“”«»→][^\"„“”«»→]{0,40}"));
+        const QRegularExpressionMatch unmarked = quoted.match(rest);
+        QVERIFY2(!unmarked.hasMatch(), qPrintable("unmarked name: " + unmarked.captured(0)));
+    }
+
+    // The help answers what a user looks for, in each language, on the page the start page leads to.
+    void pagesCoverTheSubjects_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("names");
+        struct Subject {
+            const char *page;
+            const char *title[3];
+            QStringList names[3];
+        };
+        const Subject subjects[] = {
+            {"Tagesdaten.htm",
+             {"Bautenstand", "Progress of works", "Estado de obra"},
+             {{"Bautenstand", "Wetter", "Leistungsstand", "Abnahmen", "Besondere Vorkommnisse"},
+              {"Progress of works", "Weather", "Progress", "Acceptances", "Special occurrences"},
+              {"Estado de obra", "Tiempo", "Avance", "Recepciones", "Incidencias especiales"}}},
+            {"Anwesende.htm",
+             {"Anwesende", "Present", "Presentes"},
+             {{"Anwesende", "Anwesende Personen", "Baustellenbesetzung", "Mannstunden"},
+              {"Present", "Persons present", "Site staffing", "Man-hours"},
+              {"Presentes", "Personas presentes", "Personal de obra", "Horas-hombre"}}},
+            {"Astand.htm",
+             {"Störungen", "Disruptions", "Incidencias"},
+             {{"Störungen", "Mängel", "Verzüge", "Behinderungen", "Fotos"},
+              {"Disruptions", "Defects", "Delays", "Obstructions", "Photos"},
+              {"Incidencias", "Defectos", "Retrasos", "Obstrucciones", "Fotos"}}},
+            {"Ausfhrung.htm",
+             {"Bauablauf", "Construction", "Desarrollo de obra"},
+             {{"Bauablauf", "Wichtige Baumaßnahmen", "Weisungen", "Eingriffe in Tragwerke"},
+              {"Construction", "Important construction measures", "Directives",
+               "Interventions in load-bearing structures"},
+              {"Desarrollo de obra", "Medidas constructivas importantes", "Instrucciones",
+               "Intervenciones en estructuras portantes"}}},
+            {"Aktionen.htm",
+             {"Vermerke", "Records", "Anotaciones"},
+             {{"Vermerke", "Zusatzaufträge", "Telefonnotizen", "Bedenkenanmeldungen", "Sonstige Notizen"},
+              {"Records", "Additional orders", "Telephone notes", "Notices of concern", "Other notes"},
+              {"Anotaciones", "Encargos adicionales", "Notas telefónicas", "Avisos de reparos", "Otras notas"}}},
+            {"Baustoffe.htm",
+             {"Baustoffe", "Building materials", "Materiales"},
+             {{"Baustoffe", "Probekörper hergestellt"},
+              {"Building materials", "Test specimens made"},
+              {"Materiales", "Probetas fabricadas"}}},
+            {"Planlieferung.htm",
+             {"Pläne und Dokumente", "Plans and documents", "Planos y documentos"},
+             {{"Pläne und Dokumente", "Übergabe von Plänen und Dokumenten"},
+              {"Plans and documents", "Handover of plans and documents"},
+              {"Planos y documentos", "Entrega de planos y documentos"}}},
+            {"Maschinen.htm",
+             {"Geräte und Maschinen", "Equipment and machines", "Equipos y máquinas"},
+             {{"Geräte und Maschinen", "Geräteeinsatz"},
+              {"Equipment and machines", "Equipment use"},
+              {"Equipos y máquinas", "Uso de equipos"}}},
+            {"Drucken.htm",
+             {"Ausdrucke", "Printouts", "Impresiones"},
+             {{"Seitenansicht Baubericht", "Mängelliste", "Druckeinstellungen", "Schriftarten ändern",
+               "Texte ändern - Druck", "Logo hinzufügen / bearbeiten"},
+              {"Report page view", "Defect list", "Print settings", "Change fonts", "Change texts - print",
+               "Add / edit logo"},
+              {"Vista de página del informe", "Lista de defectos", "Configuración de impresión", "Cambiar fuentes",
+               "Cambiar textos - impresión", "Añadir / editar logotipo"}}},
+            {"Fotos.htm",
+             {"Fotos und Skizzen", "Photos and sketches", "Fotos y croquis"},
+             {{"Fotos", "Skizze", "Bildgröße Fotos einstellen", "Bildgröße Skizzen einstellen", "Bilder exportieren",
+               "Fotoalbum öffnen"},
+              {"Photos", "Sketch", "Set photo size", "Set sketch size", "Export pictures", "Open photo album"},
+              {"Fotos", "Croquis", "Ajustar tamaño de las fotos", "Ajustar tamaño de croquis", "Exportar imágenes",
+               "Abrir álbum de fotos"}}},
+            {"Diktate.htm",
+             {"Diktate", "Dictations", "Dictados"},
+             {{"Diktat", "Diktate verwalten"}, {"Dictation", "Manage dictations"}, {"Dictado", "Gestionar dictados"}}},
+            {"Wortlisten.htm",
+             {"Wortlisten", "Word lists", "Listas de palabras"},
+             {{"Texte ändern - Eingabe", "Rechtschreibung prüfen", "Einstellungen sichern/laden"},
+              {"Change texts - input", "Check spelling", "Save/load settings"},
+              {"Cambiar textos - entrada", "Revisar ortografía", "Guardar/cargar configuración"}}},
+            {"Synchronisation.htm",
+             {"Austausch mit der App", "Exchange with the app", "Intercambio con la app"},
+             {{"Synchronisation", "Automatisch", "Manuell",
+               "Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten",
+               "Erst-Import eines Merkfolios von anderem Gerät per Dropbox", "Stammdaten in neue Datei kopieren"},
+              {"Synchronisation", "Automatic", "Manual", "Switch on Dropbox synchronisation for the open Merkfolio",
+               "First import of a Merkfolio from another device via Dropbox", "Copy master data into a new file"},
+              {"Sincronización", "Automática", "Manual",
+               "Activar la sincronización con Dropbox para el Merkfolio abierto",
+               "Primera importación de un Merkfolio desde otro dispositivo mediante Dropbox",
+               "Copiar datos maestros en un archivo nuevo"}}},
+            {"Datensicherung.htm",
+             {"Datensicherung und beschädigte Dateien", "Backups and damaged files",
+              "Copias de seguridad y archivos dañados"},
+             {{"Datensicherung Backups", "Speichern unter", "Datenbank bereinigen", "Datei beschädigt"},
+              {"Data backup", "Save as", "Clean up database", "File damaged"},
+              {"Copias de seguridad", "Guardar como", "Depurar base de datos", "Archivo dañado"}}},
+        };
+        const char *const languages[] = {"de", "en", "es"};
+        for (const Subject &subject : subjects)
+            for (int l = 0; l < 3; ++l)
+                QTest::addRow("%s %s", languages[l], subject.page)
+                    << QString(languages[l]) << QString(subject.page) << QString::fromUtf8(subject.title[l])
+                    << subject.names[l];
+    }
+    void pagesCoverTheSubjects()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, names);
+        static QHash<QString, QMap<QString, QString>> built;
+        if (!built.contains(language))
+            built.insert(language, builtHelpPages(language));
+        const QMap<QString, QString> &pages = built[language];
+        QVERIFY2(pages.contains(page), qPrintable(page));
+        const QString html = pages[page];
+        QVERIFY2(html.contains("<title>" + title + "</title>"), qPrintable(html.left(300)));
+        const QStringList quoted = quotedNames(html);
+        for (const QString &name : names)
+            QVERIFY2(quoted.contains(name), qPrintable(name));
+        QVERIFY2(pages["index.htm"].contains("<a href=\"" + page + "\">" + title + "</a>"), qPrintable(title));
+    }
+
+    // "Kurzlehrgang starten" on the welcome page opens the short course in the help window, in the
+    // program's language, with its pictures of the program.
+    void welcomePageOpensTheCourse_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "Kurzlehrgang"
+                            << QStringList{"Neu",
+                                           "Projektdaten bearbeiten",
+                                           "Wetter",
+                                           "Baustellenbesetzung",
+                                           "Mannstunden",
+                                           "Mängel",
+                                           "Bilder hinzufügen",
+                                           "Bericht abschließen",
+                                           "Aktuellen Bautagesbericht",
+                                           "Speichern",
+                                           "Datensicherung Backups"};
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Short course"
+                            << QStringList{"New",           "Edit project data", "Weather",
+                                           "Site staffing", "Man-hours",         "Defects",
+                                           "Add pictures",  "Finish report",     "Current daily report",
+                                           "Save",          "Data backup"};
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "Curso breve"
+                            << QStringList{"Nuevo",
+                                           "Editar datos del proyecto",
+                                           "Tiempo",
+                                           "Personal de obra",
+                                           "Horas-hombre",
+                                           "Defectos",
+                                           "Añadir imágenes",
+                                           "Cerrar informe",
+                                           "Informe diario actual",
+                                           "Guardar",
+                                           "Copias de seguridad"};
+    }
+    void welcomePageOpensTheCourse()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        QFETCH(QStringList, names);
+        QLocale::setDefault(locale);
+        auto w = makeWindow();
+        w->welcomePageDialog()->slot_anchorClicked(QUrl("startHelp"));
+        HNXHelpWindow *help = w->helpWindowObject();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentUrl().path(), QString("/doc/Kurzlehrgang.htm"));
+        QCOMPARE(help->currentTitle(), title);
+
+        auto *browser = help->findChild<QTextBrowser *>("helpBrowser");
+        const QString language = locale.name().left(2);
+        const QString html = builtHelpPages(language).value("Kurzlehrgang.htm");
+        const QStringList quoted = quotedNames(html);
+        for (const QString &name : names)
+            QVERIFY2(quoted.contains(name), qPrintable(name));
+
+        // Every picture the page names is in the help and is a picture of a window, small on disk.
+        static const QRegularExpression image("<img src=\"([^\"]+)\"");
+        QStringList pictures;
+        auto it = image.globalMatch(html);
+        while (it.hasNext())
+            pictures << it.next().captured(1);
+        QVERIFY2(pictures.size() >= 6, qPrintable(pictures.join(' ')));
+        for (const QString &picture : pictures) {
+            const QUrl url = help->currentUrl().resolved(QUrl(picture));
+            const QVariant shown = browser->loadResource(QTextDocument::ImageResource, url);
+            const QByteArray data = shown.toByteArray();
+            QVERIFY2(data.startsWith("\x89PNG"), qPrintable(picture));
+            QVERIFY2(data.size() < 60 * 1024, qPrintable(picture + ": " + QString::number(data.size())));
+            const QImage decoded = QImage::fromData(data);
+            QVERIFY2(decoded.width() >= 300 && decoded.height() >= 150, qPrintable(picture));
+        }
+        QVERIFY(browser->toPlainText().contains(title));
     }
 
     void missingHelpIsReported()

@@ -27,8 +27,9 @@
 #include "hnxphotomanagerwidget.h"
 #include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
-#include "hnxsettingkeys.h"
-#include "hnxstartup.h"
+#include "hnxshottool.h"
+#include "hnxsynclistdialog.h"
+#include "hnxsyncshorthelpdialog.h"
 #include "hnxtipswidget.h"
 
 #include <QApplication>
@@ -39,20 +40,11 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include "hnxsynclistdialog.h"
-#include "hnxsyncshorthelpdialog.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace
 {
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool grabScreen(const QString &file)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).save(file);
@@ -63,23 +55,16 @@ int main(int argc, char *argv[])
 {
     hnxInitResources();
     QApplication app(argc, argv);
-    HNXStartup::prepareApplication();
     // In the language the settings choose, as the program shows itself.
-    const int programLanguage = HNXSettingKeys::programLanguage();
-    QLocale::setDefault(HNXStartup::localeForLanguage(programLanguage));
-    const auto translators = HNXStartup::installTranslators(programLanguage);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        qCritical("usage: hnxshot <folder>");
+    const HNXShotTool tool(app);
+    if (!tool.ok())
         return 2;
-    }
-    const QDir out(args.at(1));
-    QDir().mkpath(out.path());
+    const QDir &out = tool.out();
 
     HNXMainWindow window;
     g_mainWindow = &window;
     window.show();
-    settle(500);
+    HNXShotTool::settle(500);
     bool ok = window.grab().save(out.filePath(QStringLiteral("mainwindow.png")));
 
     // Each menu of the bar, and the sub-menus that hold entries, opened where the user sees them.
@@ -90,14 +75,14 @@ int main(int argc, char *argv[])
             continue;
         const QPoint at = window.menuBar()->mapToGlobal(window.menuBar()->actionGeometry(entry).bottomLeft());
         menu->popup(at);
-        settle(200);
+        HNXShotTool::settle(200);
         ok = grabScreen(out.filePath(QStringLiteral("menu-%1-%2.png").arg(++index).arg(menu->objectName()))) && ok;
         for (QAction *inner : menu->actions()) {
             QMenu *sub = inner->menu();
             if (!sub || !inner->isVisible() || sub->actions().isEmpty())
                 continue;
             sub->popup(menu->mapToGlobal(menu->actionGeometry(inner).topRight()));
-            settle(200);
+            HNXShotTool::settle(200);
             ok = grabScreen(out.filePath(QStringLiteral("menu-%1-%2.png").arg(index).arg(sub->objectName()))) && ok;
             sub->hide();
         }
@@ -106,12 +91,12 @@ int main(int argc, char *argv[])
 
     HNXBackupConfigDialog backup(&window);
     backup.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = backup.grab().save(out.filePath(QStringLiteral("dialog-backups.png"))) && ok;
     backup.hide();
     HNXFileSizeConfigDialog sizeLimit(&window);
     sizeLimit.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = sizeLimit.grab().save(out.filePath(QStringLiteral("dialog-file-size-limit.png"))) && ok;
     sizeLimit.hide();
     HNXFileSizeDialog sizeNotice(
@@ -120,28 +105,28 @@ int main(int argc, char *argv[])
                                                               "exportieren.")
                      .arg(123));
     sizeNotice.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = sizeNotice.grab().save(out.filePath(QStringLiteral("dialog-file-size-notice.png"))) && ok;
     sizeNotice.hide();
     HNXFotoConfigDialog photos(&window);
     photos.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = photos.grab().save(out.filePath(QStringLiteral("dialog-photo-size.png"))) && ok;
     photos.hide();
     HNXExchangeSettingsDialog exchange(&window);
     exchange.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = exchange.grab().save(out.filePath(QStringLiteral("dialog-settings-exchange.png"))) && ok;
     exchange.hide();
     HNXLanguageWidget language(&window);
     language.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = language.grab().save(out.filePath(QStringLiteral("dialog-language.png"))) && ok;
     language.hide();
     for (bool welcome : {false, true}) {
         HNXTipsWidget tips(&window, welcome);
         tips.show();
-        settle(200);
+        HNXShotTool::settle(200);
         const QString name = welcome ? QStringLiteral("dialog-welcome.png") : QStringLiteral("dialog-tips.png");
         ok = tips.grab().save(out.filePath(name)) && ok;
         tips.hide();
@@ -149,7 +134,7 @@ int main(int argc, char *argv[])
 
     // The help at the page of one of the report form's help buttons, and the about box.
     window.openHelp(HNXMainWindow::helpTopicForButton(3));
-    settle(500);
+    HNXShotTool::settle(500);
     if (QWidget *help = window.helpWindowObject()) {
         ok = help->grab().save(out.filePath(QStringLiteral("help.png"))) && ok;
         help->hide();
@@ -164,7 +149,7 @@ int main(int argc, char *argv[])
 
     // The sample diary, as "Musterprojekt öffnen" shows it.
     window.openSampleProject();
-    settle(500);
+    HNXShotTool::settle(500);
     ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
 
     // The project data window of the sample on each of its three tabs.
@@ -172,7 +157,7 @@ int main(int argc, char *argv[])
         for (int tab = 0; tab < 3; ++tab) {
             projectData->setCurrentTab(tab);
             projectData->show();
-            settle(300);
+            HNXShotTool::settle(300);
             ok = projectData->grab().save(out.filePath(QStringLiteral("projectdata-%1.png").arg(tab))) && ok;
         }
         projectData->hide();
@@ -190,26 +175,26 @@ int main(int argc, char *argv[])
         HNXCompanyImportDialog reading(window.currentDocumentObject(), addressFile.fileName(), &window);
         reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
         reading.show();
-        settle(300);
+        HNXShotTool::settle(300);
         ok = reading.grab().save(out.filePath(QStringLiteral("address-import-file.png"))) && ok;
         reading.hide();
         HNXCompanyImportSelectDialog assign(window.currentDocumentObject(), reading.records(), reading.columnCount(), 1,
                                             &window);
         assign.show();
-        settle(300);
+        HNXShotTool::settle(300);
         ok = assign.grab().save(out.filePath(QStringLiteral("address-import-fields.png"))) && ok;
         assign.hide();
     }
     HNXCompanyImportMfoDialog fromDiary(window.currentDocumentObject(), &window);
     if (fromDiary.openImportDatabase(HNXMainWindow::sampleProjectPath()) == 0) {
         fromDiary.show();
-        settle(300);
+        HNXShotTool::settle(300);
         ok = fromDiary.grab().save(out.filePath(QStringLiteral("address-import-diary.png"))) && ok;
         fromDiary.hide();
     }
     HNXExportoptionsDialog exportOptions(window.currentDocumentObject(), &window);
     exportOptions.show();
-    settle(300);
+    HNXShotTool::settle(300);
     ok = exportOptions.grab().save(out.filePath(QStringLiteral("address-export.png"))) && ok;
     exportOptions.hide();
     // The photo manager of the progress photos with three pictures, the first one shown.
@@ -233,38 +218,38 @@ int main(int argc, char *argv[])
         manager->addPhotoFiles(files, {});
         manager->setSelectedRow(0);
         manager->show();
-        settle(300);
+        HNXShotTool::settle(300);
         ok = manager->grab().save(out.filePath(QStringLiteral("dialog-photo-manager.png"))) && ok;
         manager->hide();
     }
     HNXImageExportSelectorDialog selector(&window);
     selector.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = selector.grab().save(out.filePath(QStringLiteral("dialog-image-export.png"))) && ok;
     selector.hide();
     HNXImageFileFormatDialog format(&window);
     format.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = format.grab().save(out.filePath(QStringLiteral("dialog-image-format.png"))) && ok;
     format.hide();
 
     // The photo-album dialogs over the diary with the photos above.
     HNXPhotoAlbumDialog album(&window, window.currentDocumentObject());
     album.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = album.grab().save(out.filePath(QStringLiteral("dialog-photo-album.png"))) && ok;
     album.hide();
     const QList<int> reports{
         window.currentDocumentObject()->modelEntryAll()->value(0, QStringLiteral("id"), Qt::EditRole).toInt()};
     HNXPhotoAlbumUploadDialog upload(&window, window.currentDocumentObject(), reports);
     upload.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = upload.grab().save(out.filePath(QStringLiteral("dialog-photo-album-upload.png"))) && ok;
     upload.hide();
     HNXPhotoAlbumUploadSuccessDialog uploaded(&window,
                                               QStringLiteral("http://domain.de/projekte/projekt-1/fotos.html"));
     uploaded.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = uploaded.grab().save(out.filePath(QStringLiteral("dialog-photo-album-uploaded.png"))) && ok;
     uploaded.hide();
 
@@ -275,7 +260,7 @@ int main(int argc, char *argv[])
     HNXSyncListDialog syncList(&window);
     syncList.mainWindow = &window;
     syncList.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = syncList.grab().save(out.filePath(QStringLiteral("dialog-sync-list.png"))) && ok;
     syncList.hide();
     window.clearSyncFileList(false);
@@ -283,7 +268,7 @@ int main(int argc, char *argv[])
     shortHelp.setWindowTitle(QObject::tr("Kurzanleitung Dropbox Synchronisation"));
     shortHelp.setText(HNXSyncShortHelpDialog::mobileText());
     shortHelp.show();
-    settle(200);
+    HNXShotTool::settle(200);
     ok = shortHelp.grab().save(out.filePath(QStringLiteral("dialog-sync-help.png"))) && ok;
     shortHelp.hide();
     return ok ? 0 : 1;
