@@ -7812,6 +7812,32 @@ Choose '- empty -' to leave this field out.</translation>
 <context>
     <name>HNXReportSynchronisation</name>
     <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Report of %1 without a valid number: imported as report %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Report %1 without a valid date: imported with the date %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Report %1: document %2 is not in the documents folder and was not taken over
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>In the following reports, data of the exchange file were invalid and have been replaced:
+
+</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>

@@ -7805,6 +7805,32 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
 <context>
     <name>HNXReportSynchronisation</name>
     <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Informe del %1 sin número válido: importado como informe %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Informe %1 sin fecha válida: importado con la fecha %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Informe %1: el documento %2 no está en la carpeta de documentos y no se ha incorporado
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>En los siguientes informes, los datos del archivo de intercambio no eran válidos y se han sustituido:
+
+</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>

@@ -107,6 +107,10 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
 {
     if (localPath.isEmpty())
         return 0;
+    // A pass or save that was cut off left temporary copies beside either file, and perhaps the
+    // former local diary waiting to become a backup.
+    HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
+    HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
     switch (resolveSyncConflict(localPath, appFolder)) {
     case 0:
         break;

@@ -1,5 +1,6 @@
 #include "hnxstartup.h"
 
+#include "hnxcompleterlists.h"
 #include "hnxdesktop.h"
 #include "hnxfonts.h"
 #include "hnxmainwindow.h"
@@ -276,14 +277,8 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
 
     settings.beginGroup(groupB);
     const int older = settings.beginReadArray(values);
-    QStringList kept;
-    for (int i = 0; i < older; ++i) {
-        settings.setArrayIndex(i);
-        const QString text = settings.value(entry).toString();
-        if (!text.simplified().isEmpty())
-            kept << text;
-    }
     settings.endArray();
+    QStringList kept = readCompleterEntries(settings);
     const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
     const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
     settings.endGroup();
@@ -362,6 +357,8 @@ int HNXStartup::run(int argc, char *argv[])
     QProcess companion;
     startHelper(companion, QStringLiteral("Sentrel"), {});
 
+    // A word-list size a damaged file stored would otherwise cost every list read from here on.
+    healCompleterListSizes();
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
+
 bool g_completerTextsChanged = false;
 
 namespace
@@ -135,18 +137,77 @@ QString completerLanguageGroup()
     return HNXSettingKeys::completerGroup(completerLanguageCode());
 }
 
-QStringList readCompleterEntries(QSettings &settings)
+int boundedCompleterSize(qint64 storedSize, const QList<int> &presentNumbers)
+{
+    const qint64 limit = qMin<qint64>(storedSize, MaxCompleterEntries);
+    int size = 0;
+    for (int number : presentNumbers) {
+        if (number <= limit)
+            size = qMax(size, number);
+    }
+    return size;
+}
+
+namespace
+{
+// The element numbers (from 1) under "values" of the list whose group settings is in; only the
+// groups that exist, so that a claimed size never drives a loop.
+QList<int> presentEntryNumbers(QSettings &settings)
+{
+    QList<int> numbers;
+    settings.beginGroup(QStringLiteral("values"));
+    for (const QString &group : settings.childGroups()) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number >= 1)
+            numbers << number;
+    }
+    settings.endGroup();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+qint64 storedSize(QSettings &settings)
+{
+    return settings.value(QStringLiteral("values/size")).toLongLong();
+}
+} // namespace
+
+QStringList readCompleterEntries(QSettings &settings, bool keepBlank)
 {
     QStringList entries;
-    const int size = settings.beginReadArray(QStringLiteral("values"));
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        const QString entry = settings.value(QStringLiteral("centry")).toString();
-        if (!entry.simplified().isEmpty())
+    const QList<int> numbers = presentEntryNumbers(settings);
+    const int size = boundedCompleterSize(storedSize(settings), numbers);
+    for (int number : numbers) {
+        if (number > size)
+            break;
+        const QString entry = settings.value(QStringLiteral("values/%1/centry").arg(number)).toString();
+        if (keepBlank || !entry.simplified().isEmpty())
             entries << entry;
     }
-    settings.endArray();
     return entries;
+}
+
+void healCompleterListSizes()
+{
+    QSettings settings;
+    const QString sizeSuffix = QStringLiteral("/values/size");
+    for (const QString &group : settings.childGroups()) {
+        if (!group.startsWith(QLatin1String("completer_")))
+            continue;
+        settings.beginGroup(group);
+        for (const QString &key : settings.allKeys()) {
+            if (!key.endsWith(sizeSuffix))
+                continue;
+            settings.beginGroup(key.left(key.size() - sizeSuffix.size()));
+            const qint64 stored = storedSize(settings);
+            const int size = boundedCompleterSize(stored, presentEntryNumbers(settings));
+            if (stored != size)
+                settings.setValue(QStringLiteral("values/size"), size);
+            settings.endGroup();
+        }
+        settings.endGroup();
+    }
 }
 
 void writeCompleterEntries(QSettings &settings, const QStringList &entries)

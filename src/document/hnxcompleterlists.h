@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QSettings;
@@ -18,9 +19,22 @@ int completerLanguageCode();
 // "completer_<code>" for the current language.
 QString completerLanguageGroup();
 
-// The entries of the list whose group settings is in ("values/<n>/centry"); blank entries are
-// left out.
-QStringList readCompleterEntries(QSettings &settings);
+// The most entries one list holds. The lists come back from the mobile app and from settings
+// files; a larger size there is damage, not a list.
+constexpr int MaxCompleterEntries = 10000;
+
+// The entries of the list whose group settings is in ("values/<n>/centry" for n up to
+// "values/size"); blank entries are left out unless keepBlank. Only elements present are read,
+// and never more than MaxCompleterEntries.
+QStringList readCompleterEntries(QSettings &settings, bool keepBlank = false);
+
+// The size a list's array can stand for: its highest element number present that lies within
+// storedSize and MaxCompleterEntries; 0 when there is none.
+int boundedCompleterSize(qint64 storedSize, const QList<int> &presentNumbers);
+
+// Brings every list size of every language down to what boundedCompleterSize allows, so that a
+// size a damaged file left behind stops costing time anywhere.
+void healCompleterListSizes();
 // Writes the entries of the list whose group settings is in.
 void writeCompleterEntries(QSettings &settings, const QStringList &entries);
 

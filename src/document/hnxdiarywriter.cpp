@@ -3,6 +3,7 @@
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxworkingcopy.h"
 
@@ -75,12 +76,28 @@ void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previo
     }
 }
 
+void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
+{
+    const QString diary = resolvedPath(diaryPath);
+    const QString previous = HNXSafeFile::keptPreviousPath(diary);
+    if (QFileInfo::exists(previous)) {
+        if (numberOfBackups > 0)
+            placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true, {});
+        else
+            QFile::remove(previous);
+        HNXSafeFile::releaseHeldFiles();
+    }
+    HNXSafeFile::removeLeftovers(diary);
+}
+
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                           const std::function<void()> &beforeMessage)
 {
     const QString diary = resolvedPath(diaryPath);
+    // The count drives the rotation below; whoever called, it stays within what the dialog offers.
+    numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
-    HNXSafeFile::removeLeftovers(diary);
+    recoverInterruptedSave(diary, numberOfBackups);
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     QString error;
     bool noRoom = false;
@@ -100,7 +117,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     // only once the new diary is in place.
     QString previous;
     if (numberOfBackups > 0 && QFileInfo::exists(diary)) {
-        previous = HNXSafeFile::temporaryPrefix(diary) + QStringLiteral("backup");
+        previous = HNXSafeFile::keptPreviousPath(diary);
         if (!HNXSafeFile::linkOrCopy(diary, previous)) {
             warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."),
                      backupPath(diary, 0), beforeMessage);

@@ -26,6 +26,11 @@ public:
     static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {});
 
+    // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
+    // the former diary a save kept aside becomes the newest backup (moving the others up; it is
+    // dropped when no backups are kept), and half-written temporary copies are removed.
+    static void recoverInterruptedSave(const QString &diaryPath, int numberOfBackups);
+
     // Saves as target (replacing an existing file only when the new one is complete) and moves
     // the working copy beside it; newWorkingCopy receives its new path. Keeps no backups.
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);

@@ -4,6 +4,7 @@
 #include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
@@ -12,6 +13,7 @@
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxschemamigration.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxworkingcopy.h"
 #include "transactionguard.h"
@@ -182,6 +184,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             break;
         }
     }
+
+    // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
+    HNXDiaryWriter::recoverInterruptedSave(path, HNXSettingKeys::numberOfBackups.toInt());
 
     sampleProject = false;
     {

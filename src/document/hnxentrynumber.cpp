@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -25,6 +26,14 @@ int HNXEntryNumber::digitCount(const QString &number)
     while (n < number.size() && isDecimalDigit(number.at(n)))
         ++n;
     return n == 0 ? -1 : n;
+}
+
+bool HNXEntryNumber::isReadable(const QString &number)
+{
+    const int digits = digitCount(number);
+    if (digits < 1 || digits > MaxWidth)
+        return false;
+    return std::none_of(number.begin(), number.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString HNXEntryNumber::numberText(const QString &number)

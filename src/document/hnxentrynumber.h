@@ -15,6 +15,11 @@ public:
     // A new diary numbers its reports with three digits.
     static constexpr int MinWidth = 3;
 
+    // Widest number of digits a report number has (MaxNumber).
+    static constexpr int MaxWidth = 5;
+    // A text these rules can read: one to MaxWidth leading digits, then optionally a letter and
+    // more text, and no control characters anywhere.
+    static bool isReadable(const QString &number);
     // Count of the leading decimal digits, -1 when the text does not begin with one.
     static int digitCount(const QString &number);
     // Digits and letter, without draft marker; empty when the text has no leading digit.

@@ -112,14 +112,22 @@ QString HNXSafeFile::temporaryPrefix(const QString &target)
     return target + QStringLiteral(".mfsave-");
 }
 
+QString HNXSafeFile::keptPreviousPath(const QString &target)
+{
+    return temporaryPrefix(target) + QStringLiteral("backup");
+}
+
 void HNXSafeFile::removeLeftovers(const QString &target)
 {
     const QFileInfo info(target);
     QDir dir = info.absoluteDir();
     const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
+    const QString kept = QFileInfo(keptPreviousPath(target)).fileName();
     const QStringList names = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : names)
-        dir.remove(name);
+    for (const QString &name : names) {
+        if (name != kept)
+            dir.remove(name);
+    }
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)

@@ -28,6 +28,9 @@ public:
     // Temporary files of writes to target that were cut off (a crash, a killed process) are
     // named with this prefix and six characters.
     static QString temporaryPrefix(const QString &target);
+    // The former diary a save keeps under a second name until it joins the backups
+    // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
+    static QString keptPreviousPath(const QString &target);
     static void removeLeftovers(const QString &target);
 
     // Renames from to to in one step, replacing an existing to.

@@ -2,6 +2,7 @@
 
 #include "cmfconfig.h"
 #include "hnxcompanyformat.h"
+#include "hnxcompleterlists.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
@@ -106,6 +107,16 @@ const QList<Section> &columnWidthSections()
     return sections;
 }
 
+// The setting of a key that has a dialog range, else null.
+const HNXSetting *boundedSetting(const QString &key)
+{
+    for (const HNXSetting *setting : HNXSettingKeys::all()) {
+        if (setting->bounded() && setting->key() == key)
+            return setting;
+    }
+    return nullptr;
+}
+
 QString itemText(const QSettings &settings, const Item &item)
 {
     const QString key = QString::fromUtf8(item.key);
@@ -114,6 +125,8 @@ QString itemText(const QSettings &settings, const Item &item)
     const QVariant value = settings.value(key);
     switch (item.kind) {
     case Integer:
+        if (const HNXSetting *setting = boundedSetting(key))
+            return QString::number(setting->value(settings).toInt());
         return QString::number(value.toInt());
     case Boolean:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -287,7 +300,15 @@ void readSection(LineReader &reader, const Section &section, Plan &plan)
         // A key without a default was missing when the file was written: keep what is stored.
         if (!item.defaultValue && line.isEmpty())
             continue;
-        plan.writes.append({QString::fromUtf8(item.key), itemValue(item, line)});
+        const QString key = QString::fromUtf8(item.key);
+        QVariant value = itemValue(item, line);
+        // A value outside a dialog's range (a huge backup count) would drive loops later.
+        // Read as a 64-bit number first, so that a text beyond an int lands at the top end too.
+        if (const HNXSetting *setting = boundedSetting(key)) {
+            const QVariant fromText = setting->clamped(line.trimmed());
+            value = fromText.userType() == QMetaType::Int ? fromText : setting->clamped(value);
+        }
+        plan.writes.append({key, value});
     }
 }
 
@@ -437,6 +458,8 @@ void apply(const Plan &plan, bool replaceWordLists)
             readCompanyOutputFormats(settings);
         settings.sync();
     }
+    // Sizes only grow here, and a file may claim more than it carries.
+    healCompleterListSizes();
     if (g_mainWindow)
         g_mainWindow->setupCompleters();
     CMfConfig::instance()->reload();

@@ -94,10 +94,7 @@ HNXSketchSizeDialog::HNXSketchSizeDialog(QWidget *parent)
 
 QSize HNXSketchSizeDialog::storedSize()
 {
-    QSettings settings;
-    const int w = settings.value(QLatin1String(WidthKey), DefaultWidth).toInt();
-    const int h = settings.value(QLatin1String(HeightKey), DefaultHeight).toInt();
-    return QSize(qBound(MinimumSide, w, MaximumSide), qBound(MinimumSide, h, MaximumSide));
+    return QSize(HNXSettingKeys::sketchWidth.toInt(), HNXSettingKeys::sketchHeight.toInt());
 }
 
 void HNXSketchSizeDialog::showEvent(QShowEvent *event)

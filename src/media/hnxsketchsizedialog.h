@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxsettingkeys.h"
+
 #include <QDialog>
 #include <QSize>
 
@@ -13,8 +15,8 @@ class HNXSketchSizeDialog : public QDialog
 public:
     // Bounds of a sketch side: a side of 0 would make a null picture, and very large sketches
     // need hundreds of megabytes while drawn.
-    static constexpr int MinimumSide = 10;
-    static constexpr int MaximumSide = 5000;
+    static constexpr int MinimumSide = HNXSettingKeys::sketchMinimumSide;
+    static constexpr int MaximumSide = HNXSettingKeys::sketchMaximumSide;
 
     explicit HNXSketchSizeDialog(QWidget *parent = nullptr);
 

@@ -24,6 +24,18 @@ QVariant HNXSetting::value() const
     return value(settings);
 }
 
+QVariant HNXSetting::clamped(const QVariant &value) const
+{
+    if (!m_bounded)
+        return value;
+    // Through a 64-bit number, so that a text too long for an int still lands at the top end.
+    bool isNumber = false;
+    const qlonglong number = value.toLongLong(&isNumber);
+    if (!isNumber)
+        return value;
+    return QVariant(int(qBound<qlonglong>(m_minimum, number, m_maximum)));
+}
+
 QVariant HNXSetting::value(const QSettings &settings) const
 {
     const QString k = key();
@@ -32,6 +44,10 @@ QVariant HNXSetting::value(const QSettings &settings) const
     QVariant v = settings.value(k);
     if (m_type == QMetaType::QStringList && !v.isValid())
         return QStringList(); // an empty list is stored as an invalid value
+    if (m_bounded) {
+        const QVariant inRange = clamped(v);
+        return inRange.userType() == QMetaType::Int ? inRange : defaultValue();
+    }
     if (v.userType() == m_type)
         return v;
     if (!v.convert(m_type))

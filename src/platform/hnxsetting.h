@@ -20,6 +20,13 @@ public:
         : m_key(key), m_type(type), m_default(defaultValue), m_exchanged(exchanged)
     {
     }
+    // An integer key whose dialog offers only minimum to maximum: a stored value outside (an old
+    // or foreign settings file) is read as the nearest end of that range.
+    constexpr HNXSetting(const char *key, DefaultFunction defaultValue, bool exchanged, int minimum, int maximum)
+        : m_key(key), m_type(QMetaType::Int), m_default(defaultValue), m_exchanged(exchanged), m_bounded(true),
+          m_minimum(minimum), m_maximum(maximum)
+    {
+    }
 
     QString key() const { return QString::fromUtf8(m_key); }
     int type() const { return m_type; }
@@ -27,6 +34,11 @@ public:
     QVariant defaultValue() const;
     // Carried by the settings exchange file.
     bool exchanged() const { return m_exchanged; }
+    bool bounded() const { return m_bounded; }
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    // value brought into the key's range; unchanged for a key without one.
+    QVariant clamped(const QVariant &value) const;
 
     bool exists() const;
     bool exists(const QSettings &settings) const;
@@ -53,4 +65,7 @@ private:
     int m_type;
     DefaultFunction m_default;
     bool m_exchanged;
+    bool m_bounded = false;
+    int m_minimum = 0;
+    int m_maximum = 0;
 };

@@ -70,16 +70,16 @@ const HNXSetting mainWindowState("MainWindow/windowState", Bytes);
 const HNXSetting showDockWidgetEntryList("MainWindow/showDockWidgetEntryList", Bool, yes);
 const HNXSetting showDockWidgetEntryDate("MainWindow/showDockWidgetEntryDate", Bool, yes);
 const HNXSetting numberOfBackups(
-    "file/NumberOfBackups", Int, [] { return QVariant(5); }, Exchanged);
+    "file/NumberOfBackups", [] { return QVariant(5); }, Exchanged, 0, 25);
 const HNXSetting fileSizeLimit(
     "file/FileSize", Int, [] { return QVariant(100); }, Exchanged);
 const HNXSetting reopenFilename("file/reopenFilename", Text);
 const HNXSetting fotoImageSize(
-    "foto/imagesize", Int, [] { return QVariant(1000); }, Exchanged);
+    "foto/imagesize", [] { return QVariant(1000); }, Exchanged, 300, 5000);
 const HNXSetting sketchWidth(
-    "sketch/width", Int, [] { return QVariant(800); }, Exchanged);
+    "sketch/width", [] { return QVariant(800); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
 const HNXSetting sketchHeight(
-    "sketch/height", Int, [] { return QVariant(600); }, Exchanged);
+    "sketch/height", [] { return QVariant(600); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
 const HNXSetting showWelcomePageOnStart("tips/showWelcomePageOnStart", Bool, no);
 const HNXSetting showTipsOnStart("tips/showTipsOnStart", Bool, no, Exchanged);
 const HNXSetting lastShownTip(

@@ -28,15 +28,18 @@ extern const HNXSetting mainWindowGeometry;      // byte array
 extern const HNXSetting mainWindowState;         // byte array
 extern const HNXSetting showDockWidgetEntryList; // bool, true
 extern const HNXSetting showDockWidgetEntryDate; // bool, true
-// int. Saving and the copy from the Dropbox folder keep 5 backups while the key was never written;
+// int, 0 to 25. Saving and the copy from the Dropbox folder keep 5 backups while the key was never written;
 // the backup dialog and the settings exchange file show numberOfBackupsShownDefault instead.
 extern const HNXSetting numberOfBackups;
 constexpr int numberOfBackupsShownDefault = 4;
 extern const HNXSetting fileSizeLimit;          // int, megabytes (HnxBytesPerMB), 100
 extern const HNXSetting reopenFilename;         // path left by the language-change restart
-extern const HNXSetting fotoImageSize;          // int, pixels, 1000
-extern const HNXSetting sketchWidth;            // int, 800
-extern const HNXSetting sketchHeight;           // int, 600
+extern const HNXSetting fotoImageSize;          // int, pixels, 1000, 300 to 5000
+// int, 800 and 600; both within the sketch size dialog's range
+constexpr int sketchMinimumSide = 10;
+constexpr int sketchMaximumSide = 5000;
+extern const HNXSetting sketchWidth;
+extern const HNXSetting sketchHeight;
 extern const HNXSetting showWelcomePageOnStart; // bool, false
 extern const HNXSetting showTipsOnStart;        // bool, false
 extern const HNXSetting lastShownTip;           // int, -1

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSet>
@@ -73,23 +74,26 @@ ArrayKey arrayKeyOf(const QString &key)
     return {};
 }
 
-// The entries of the file's list in index order; without a size key every index present counts.
+// The entries of the file's list in index order; without a size key every element present
+// counts. Only elements present are visited: the size is the app's claim, not a loop count.
 QStringList fileEntries(const QSettings::SettingsMap &keys, const QString &list)
 {
     const QString prefix = (list.isEmpty() ? QString() : list + QLatin1Char('/')) + ValuesGroup + QLatin1Char('/');
-    int size = 0;
-    const auto sizeIt = keys.constFind(prefix + SizeKey);
-    if (sizeIt != keys.constEnd()) {
-        size = sizeIt.value().toInt();
-    } else {
-        for (auto it = keys.lowerBound(prefix); it != keys.constEnd() && it.key().startsWith(prefix); ++it)
-            size = qMax(size, it.key().mid(prefix.size()).section(QLatin1Char('/'), 0, 0).toInt());
+    QMap<int, QString> present;
+    for (auto it = keys.lowerBound(prefix); it != keys.constEnd() && it.key().startsWith(prefix); ++it) {
+        const QString rest = it.key().mid(prefix.size());
+        bool isNumber = false;
+        const int number = rest.section(QLatin1Char('/'), 0, 0).toInt(&isNumber);
+        if (isNumber && number >= 1 && rest.section(QLatin1Char('/'), 1) == EntryKey)
+            present.insert(number, it.value().toString());
     }
+    const auto sizeIt = keys.constFind(prefix + SizeKey);
+    const qint64 claimed = sizeIt != keys.constEnd() ? sizeIt.value().toLongLong() : qint64(MaxCompleterEntries);
+    const int size = boundedCompleterSize(claimed, present.keys());
     QStringList entries;
-    for (int i = 1; i <= size; ++i) {
-        const QString entry = keys.value(prefix + QString::number(i) + QLatin1Char('/') + EntryKey).toString();
-        if (!entry.trimmed().isEmpty())
-            entries << entry;
+    for (auto it = present.constBegin(); it != present.constEnd() && it.key() <= size; ++it) {
+        if (!it.value().trimmed().isEmpty())
+            entries << it.value();
     }
     return entries;
 }
@@ -100,13 +104,7 @@ void mergeList(QSettings &local, const QSettings::SettingsMap &keys, const QStri
 {
     if (!list.isEmpty())
         local.beginGroup(list);
-    QStringList entries;
-    const int size = local.beginReadArray(ValuesGroup);
-    for (int i = 0; i < size; ++i) {
-        local.setArrayIndex(i);
-        entries << local.value(EntryKey).toString();
-    }
-    local.endArray();
+    QStringList entries = readCompleterEntries(local, true);
     bool appended = false;
     for (const QString &entry : fileEntries(keys, list)) {
         if (!entries.contains(entry)) {
@@ -225,6 +223,8 @@ bool HNXCompleterExchange::importTexts(const QString &appFolder, QWidget *parent
         local.endGroup();
     }
     local.sync();
+    // A language taken whole brings the file's sizes along.
+    healCompleterListSizes();
     setLastSync(time);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxfilelineedit.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisationresult.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlError>
@@ -112,6 +114,8 @@ struct HNXReportSynchronisation::Report {
     QString userId;
     QDateTime creationDate;
     bool locked = false;
+    // The inspection date was no date and the record holds a replacement.
+    bool dateReplaced = false;
 };
 
 HNXReportSynchronisation::HNXReportSynchronisation(HNXDocument *document, QObject *parent)
@@ -172,11 +176,12 @@ bool HNXReportSynchronisation::isPlainDiaryName(const QString &name)
 
 int HNXReportSynchronisation::compareFileVersion(const QString &version, bool *valid)
 {
-    const QStringList parts = version.trimmed().split(QLatin1Char('.'));
+    // Major before the first point, minor up to the second; a third part does not count.
+    const QStringList parts = version.split(QLatin1Char('.'));
     bool okMajor = false, okMinor = false;
-    const int major = parts.size() == 2 ? parts[0].toInt(&okMajor) : 0;
-    const int minor = parts.size() == 2 ? parts[1].toInt(&okMinor) : 0;
-    *valid = okMajor && okMinor && major >= 0 && minor >= 0;
+    const int major = parts.value(0).toInt(&okMajor);
+    const int minor = parts.value(1).toInt(&okMinor);
+    *valid = okMajor && okMinor;
     if (!*valid)
         return 0;
     const int cmpMajor = major - 0, cmpMinor = minor - 1;
@@ -266,11 +271,14 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             ExchangeImportResult::Rejected);
     }
 
+    // A version that cannot be compared (a later app's scheme) is let through; only an empty one
+    // marks a file that is none.
     bool versionValid = false;
     const int version = compareFileVersion(fileVersion, &versionValid);
     QString refusal;
-    if (!versionValid)
-        refusal = tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown);
+    if (fileVersion.isEmpty())
+        refusal =
+            tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown);
     else if (version > 0)
         refusal = tr("Das Format der Austauschdatei \n%1\nist mit dieser Version der Merkfolio Software nicht "
                      "kompatibel.\nFür den Import ist ein Update der Merkfolio Software erforderlich.")
@@ -347,6 +355,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             report.userId = report.record.value(QStringLiteral("user_id")).toString();
             report.creationDate = readDateTime(report.record.value(QStringLiteral("creation_date")));
             report.locked = report.record.value(QStringLiteral("locked")).toInt() != 0;
+            // A date the diary cannot read would sort and print as nonsense: the day the report
+            // was made on the device stands in, else the day of the file.
+            const QString dateField = QStringLiteral("inspection_date");
+            const QString date = report.record.value(dateField).toString();
+            if (!date.isEmpty() && !QDate::fromString(date, Qt::ISODate).isValid()) {
+                const QDate day = report.creationDate.isValid() ? report.creationDate.date() : creation.date();
+                report.record.setValue(dateField, day.toString(Qt::ISODate));
+                report.dateReplaced = true;
+            }
             reports << report;
         }
         entries.finish();
@@ -515,6 +532,14 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
                 continue;
             values[QStringLiteral("workforce_id")] = workforce;
         }
+        // A document cell names a file in the diary's attachment folder; a path that leaves it
+        // (absolute, or through a parent folder) is not taken over.
+        const QString documentColumn = QStringLiteral("document");
+        const QString document = values.value(documentColumn).toString();
+        if (!document.isEmpty() && !HNXFileLineEdit::isPlainAttachmentName(document)) {
+            values[documentColumn] = QString(QLatin1String(""));
+            m_refusedDocuments << document;
+        }
         if (isPhoto) {
             values[QStringLiteral("photo_image_id")] =
                 m_pictureMap.value(values.value(QStringLiteral("photo_image_id")).toInt(), 0);
@@ -557,6 +582,7 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
 
     m_picturesToDelete.clear();
     m_dictationsToDelete.clear();
+    m_refusedDocuments.clear();
     m_pictureMap.clear();
     m_defectMap.clear();
     m_workforceMap.clear();
@@ -607,6 +633,11 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         m_highestKnown = false;
         top = highestReport();
     }
+    // A number the rules cannot read (no leading digit, control characters, more digits than a
+    // number has) is not kept: the report takes the next free one.
+    const bool numberReplaced = !replace && !HNXEntryNumber::isReadable(report.number);
+    if (numberReplaced)
+        number = HNXEntryNumber::withDraftMarker(nextNumber(top), false);
 
     QSqlQuery query(diary);
     int entryId = matchId;
@@ -775,7 +806,18 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         m_highest.takes(
             number, QDate::fromString(report.record.value(QStringLiteral("inspection_date")).toString(), Qt::ISODate));
     *newNumber = number;
-    addResult(path, report.number, number, report.userId, false, Imported);
+    const QDate inspection =
+        QDate::fromString(report.record.value(QStringLiteral("inspection_date")).toString(), Qt::ISODate);
+    if (numberReplaced)
+        m_corrections << tr("Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2\n")
+                             .arg(QLocale().toString(inspection, QLocale::ShortFormat), shortenedNumber(number));
+    if (report.dateReplaced)
+        m_corrections << tr("Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2\n")
+                             .arg(shortenedNumber(number), QLocale().toString(inspection, QLocale::ShortFormat));
+    for (const QString &document : qAsConst(m_refusedDocuments))
+        m_corrections << tr("Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen\n")
+                             .arg(shortenedNumber(number), document);
+    addResult(path, numberReplaced ? number : report.number, number, report.userId, false, Imported);
     return entryId;
 }
 
@@ -799,7 +841,7 @@ QString HNXReportSynchronisation::renumbered(const Report &report, const QString
     if (highestDate > inspection)
         return number;
 
-    const QString proposed = HNXEntryNumber::padded(highestValue + 1, qMax(1, HNXEntryNumber::digitCount(top.number)));
+    const QString proposed = nextNumber(top);
     const QString proposedNumber = HNXEntryNumber::withDraftMarker(proposed, false);
     if (m_treatAllTheSame)
         return m_renumberAnswer ? proposedNumber : number;
@@ -825,6 +867,13 @@ QString HNXReportSynchronisation::renumbered(const Report &report, const QString
     if (allTheSame)
         m_renumberAnswer = choice == 0;
     return choice == 0 ? proposedNumber : number;
+}
+
+QString HNXReportSynchronisation::nextNumber(const HighestReport &top)
+{
+    if (top.value < 0)
+        return HNXEntryNumber::padded(1, HNXEntryNumber::MinWidth);
+    return HNXEntryNumber::padded(top.value + 1, qMax(1, HNXEntryNumber::digitCount(top.number)));
 }
 
 QString HNXReportSynchronisation::shortenedNumber(const QString &number)

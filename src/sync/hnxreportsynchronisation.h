@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -61,14 +62,18 @@ public:
 
     const QList<HNXReportSynchronisationResult *> &results() const { return m_results; }
     static void deleteResults(QList<HNXReportSynchronisationResult *> &results);
-    void clearResults() { deleteResults(m_results); }
+    void clearResults()
+    {
+        deleteResults(m_results);
+        m_corrections.clear();
+    }
     // The run's summary text, grouped by outcome; the file lists only for a run over a folder.
     QString summary(const QStringList &importedFiles = {}, const QStringList &failedFiles = {}) const;
 
     // The diary an exchange file names must be a plain file name: never a path into another folder.
     static bool isPlainDiaryName(const QString &name);
-    // -1 older, 0 equal, 1 newer than the supported format; valid is false for a value that is no
-    // "major.minor" pair of numbers.
+    // -1 older, 0 equal, 1 newer than the supported format "0.1"; valid is false (and the result
+    // 0) when the major or minor part is no number.
     static int compareFileVersion(const QString &version, bool *valid);
 
     // A report number as the user reads it in messages: digits and letter, without what follows.
@@ -114,6 +119,8 @@ private:
     // The question whether a report numbered below the diary's highest report (before this
     // report came) takes the next number.
     QString renumbered(const Report &report, const QString &number, const HighestReport &top);
+    // The number after the highest report, padded to its width (without draft marker).
+    static QString nextNumber(const HighestReport &top);
     // The steps every export command takes before its own: saved, present, registered for the
     // manual synchronisation. False stops the command.
     bool prepareExport(bool documentExport, bool byMail);
@@ -137,6 +144,8 @@ private:
     QList<HNXReportSynchronisationResult *> m_results;
     QList<int> m_picturesToDelete;
     QList<int> m_dictationsToDelete;
+    // Document cells of the current report that pointed out of the attachment folder.
+    QStringList m_refusedDocuments;
     QHash<int, int> m_pictureMap;
     QHash<int, int> m_defectMap;
     QHash<int, int> m_workforceMap;
@@ -148,4 +157,6 @@ private:
     // The renumbering answer that holds for every further report of the run, while set.
     bool m_renumberAnswer = false;
     bool m_treatAllTheSame = false;
+    // Lines of the summary on reports whose number or date the run had to replace.
+    QStringList m_corrections;
 };

@@ -238,5 +238,8 @@ QString HNXReportSynchronisation::summary(const QStringList &importedFiles, cons
         if (!lines.isEmpty())
             text += tr(group.heading) + lines + QStringLiteral("\n");
     }
+    if (!m_corrections.isEmpty())
+        text += tr("Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:\n\n") +
+                m_corrections.join(QString()) + QStringLiteral("\n");
     return text;
 }

@@ -19,5 +19,6 @@ HNXBackupConfigDialog::HNXBackupConfigDialog(QWidget *parent)
              "dann erzeugt, wenn Sie das\nMerkfolio speichern.\nSie dient der Wiederherstellung vorheriger Versionen "
              "durch\nUmbenennen der Dateiendung.\nJe höher die Anzahl, desto ältere Versionen können\n"
              "wiederhergestellt werden aber desto größer ist der Speicherbedarf.\n"),
-          tr("Anzahl der Sicherungs-Dateien:"), 7, 0, 25, 1);
+          tr("Anzahl der Sicherungs-Dateien:"), 7, HNXSettingKeys::numberOfBackups.minimum(),
+          HNXSettingKeys::numberOfBackups.maximum(), 1);
 }

@@ -63,10 +63,15 @@ QString HNXFileLineEdit::attachmentFolder(const QString &diaryPath)
            QStringLiteral("_files");
 }
 
+bool HNXFileLineEdit::isPlainAttachmentName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 QString HNXFileLineEdit::attachmentPath(const QString &diaryPath, const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    if (!isPlainAttachmentName(name))
         return QString();
     return attachmentFolder(diaryPath) + QDir::separator() + name;
 }

@@ -17,6 +17,8 @@ public:
 
     // The attachment folder of a diary file, in native separators.
     static QString attachmentFolder(const QString &diaryPath);
+    // A cell text that names a file inside the attachment folder: no path, no parent folder.
+    static bool isPlainAttachmentName(const QString &name);
     // The attachment's path for a cell text; empty when the text is not a plain file name (a
     // diary from elsewhere must not reach files outside its folder).
     static QString attachmentPath(const QString &diaryPath, const QString &name);

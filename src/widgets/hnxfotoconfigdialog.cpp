@@ -33,7 +33,8 @@ HNXFotoConfigDialog::HNXFotoConfigDialog(QWidget *parent)
           tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.\nMit höheren "
              "Werten steigt sowohl die Bildqualität als auch die Dateigröße.\nDie Komprimierung erfolgt nur für neu "
              "hinzugefügte Fotos."),
-          tr("Fotos komprimieren auf:"), 12, 300, 5000, 10);
+          tr("Fotos komprimieren auf:"), 12, HNXSettingKeys::fotoImageSize.minimum(),
+          HNXSettingKeys::fotoImageSize.maximum(), 10);
     spinBox()->setSuffix(tr(" Pixel"));
 }
 

@@ -1,9 +1,12 @@
 #include "cmfconfig.h"
 #include "hnxexchangesettingsdialog.h"
+#include "hnxcompleterlists.h"
+#include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
 #include "hnxtest.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
@@ -194,6 +197,96 @@ private slots:
         QVERIFY(settings.childGroups().filter(QStringLiteral("printTexts")).isEmpty());
         QCOMPARE(settings.value(QStringLiteral("completer_42/Wetter/simple/enabled")).toInt(), 1);
         QCOMPARE(settings.value(QStringLiteral("foto/imagesize")).toInt(), 1200);
+    }
+
+    void outOfRangeValues_data()
+    {
+        QTest::addColumn<QString>("backups");
+        QTest::addColumn<QString>("imageSize");
+        QTest::addColumn<QString>("sketchWidth");
+        QTest::addColumn<QString>("sketchHeight");
+        QTest::addColumn<QString>("listSize");
+        QTest::addColumn<QList<int>>("expected"); // backups, image size, sketch width and height
+        QTest::addColumn<QStringList>("entries");
+        const QStringList both{QStringLiteral("sonnig"), QStringLiteral("Regen")};
+        QTest::newRow("huge") << "2000000000"
+                              << "999999"
+                              << "20000"
+                              << "2000000000"
+                              << "200000000" << QList<int>{25, 5000, 5000, 5000} << both;
+        QTest::newRow("beyond an int") << "99999999999"
+                                       << "99999999999"
+                                       << "99999999999"
+                                       << "99999999999"
+                                       << "99999999999" << QList<int>{25, 5000, 5000, 5000}
+                                       << QStringList(); // a size no number: none
+        QTest::newRow("below the ranges") << "-3"
+                                          << "100"
+                                          << "0"
+                                          << "-1"
+                                          << "-5" << QList<int>{0, 300, 10, 10} << QStringList();
+        QTest::newRow("within the ranges") << "12"
+                                           << "1600"
+                                           << "640"
+                                           << "480"
+                                           << "2" << QList<int>{12, 1600, 640, 480} << both;
+        QTest::newRow("more entries claimed than carried") << "0"
+                                                           << "300"
+                                                           << "10"
+                                                           << "5000"
+                                                           << "7" << QList<int>{0, 300, 10, 5000} << both;
+    }
+
+    // A settings file from elsewhere carries values the dialogs would never let through: they are
+    // stored within the dialogs' ranges, a word list keeps the size of the entries it brought,
+    // and values already stored out of range read, and are written again, within them.
+    void outOfRangeValues()
+    {
+        QFETCH(QString, backups);
+        QFETCH(QString, imageSize);
+        QFETCH(QString, sketchWidth);
+        QFETCH(QString, sketchHeight);
+        QFETCH(QString, listSize);
+        QFETCH(QList<int>, expected);
+        QFETCH(QStringList, entries);
+        QSettings().clear();
+        const QString file = path(QStringLiteral("hostile.sxf"));
+        writeFile(file, QStringLiteral("$HNX$NumberOfBackups\n%1\n$HNX$ImageSize\n%2\n$HNX$SketchSize\n%3\n%4\n"
+                                       "$HNX$CompleterTexts\n"
+                                       "completer_42/Wetter/simple/values/size\nint\n%5\n"
+                                       "completer_42/Wetter/simple/values/1/centry\nQString\nsonnig\n$HNX$StringEnd\n"
+                                       "completer_42/Wetter/simple/values/2/centry\nQString\nRegen\n$HNX$StringEnd\n"
+                                       "$HNX$CompleterTextsEnd\n")
+                            .arg(backups, imageSize, sketchWidth, sketchHeight, listSize)
+                            .toUtf8());
+        ScriptedPrompt prompt;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(loadThroughDialog(prompt, file, false));
+        QCOMPARE(prompt.messages().size(), 1); // only the question
+        const QStringList keys{"file/NumberOfBackups", "foto/imagesize", "sketch/width", "sketch/height"};
+        const QList<const HNXSetting *> settings{&HNXSettingKeys::numberOfBackups, &HNXSettingKeys::fotoImageSize,
+                                                 &HNXSettingKeys::sketchWidth, &HNXSettingKeys::sketchHeight};
+        for (int i = 0; i < keys.size(); ++i) {
+            QCOMPARE(QSettings().value(keys.at(i)).toInt(), expected.at(i));
+            QCOMPARE(settings.at(i)->toInt(), expected.at(i));
+        }
+        QSettings store;
+        store.beginGroup(QStringLiteral("completer_42/Wetter/simple"));
+        QCOMPARE(readCompleterEntries(store), entries);
+        QCOMPARE(store.value(QStringLiteral("values/size"), 0).toInt(), entries.size());
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+
+        // Stored out of range by hand: read within the range, and so written to the next file.
+        for (const QString &key : keys)
+            QSettings().setValue(key, QStringLiteral("2000000000"));
+        QCOMPARE(HNXSettingKeys::numberOfBackups.toInt(), 25);
+        QCOMPARE(HNXSettingKeys::fotoImageSize.toInt(), 5000);
+        const QString written = path(QStringLiteral("written.sxf"));
+        QVERIFY(HNXExchangeSettingsDialog::saveSettingsFile(written));
+        const QByteArray content = readFile(written);
+        QVERIFY(content.contains("$HNX$NumberOfBackups\n25\n$HNX$FileSize4Warning\n"));
+        QVERIFY(content.contains("$HNX$ImageSize\n5000\n$HNX$SketchSize\n5000\n5000\n"));
     }
 
     // A normal load merges the word lists (they grow, never shrink); a restore replaces them.

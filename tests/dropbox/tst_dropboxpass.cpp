@@ -1,4 +1,5 @@
 #include "dropboxtestutil.h"
+#include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
@@ -144,6 +145,40 @@ private slots:
         } else if (winner == QLatin1String("remote")) {
             QCOMPARE(readAll(local() + QStringLiteral(".bak")), QByteArray("local version"));
         }
+    }
+
+    void interruptedCopiesClearedByPass_data()
+    {
+        QTest::addColumn<int>("remoteOffset");
+        QTest::addColumn<QStringList>("backups"); // contents of backup 0, 1, … after the pass
+        QTest::newRow("nothing to copy") << 0 << QStringList{"former local", "old backup"};
+        QTest::newRow("Dropbox copy comes in") << 1
+                                               << QStringList{"local version", "former local", "old backup"};
+    }
+
+    // A pass or save killed part way left half copies beside both files and the former local
+    // diary under its second name: the next pass of that diary clears the copies and files the
+    // former diary as the newest backup, before its own copy moves the backups on.
+    void interruptedCopiesClearedByPass()
+    {
+        QFETCH(int, remoteOffset);
+        QFETCH(QStringList, backups);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        registerPair("local version", when(0, false), "dropbox version", when(remoteOffset, true));
+        QVERIFY(writeFile(local() + QStringLiteral(".bak"), "old backup"));
+        QVERIFY(writeFile(local() + QStringLiteral(".mfsave-backup"), "former local"));
+        QVERIFY(writeFile(local() + QStringLiteral(".mfsave-Qw3rTy"), "half local"));
+        QVERIFY(writeFile(remote() + QStringLiteral(".mfsave-Zx9vBn"), "half remote"));
+        Prompt prompt;
+        QVERIFY(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)) >= 0);
+
+        const QStringList leftovers = {QStringLiteral("*mfsave*")};
+        QCOMPARE(QDir(box->local).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(box->appFolder).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
+        for (int k = 0; k < backups.size(); ++k)
+            QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), backups.at(k).toUtf8());
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), backups.size())));
+        QVERIFY(prompt.messages().isEmpty());
     }
 
     // Times that differ only in milliseconds are the same.

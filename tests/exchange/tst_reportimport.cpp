@@ -44,6 +44,12 @@ private slots:
     void takesOverMasterData();
     void refusedOrFailedMasterDataChangeNothing_data();
     void refusedOrFailedMasterDataChangeNothing();
+    void uncomparableVersionPasses_data();
+    void uncomparableVersionPasses();
+    void unreadableNumbersAndDates_data();
+    void unreadableNumbersAndDates();
+    void documentsOutsideTheFolder_data();
+    void documentsOutsideTheFolder();
 
 private:
     // An exchange file with meta rows and the given extra statements; empty database/version
@@ -211,11 +217,10 @@ void TestReportImport::refusesFile_data()
     QTest::newRow("differs in case") << "bau.mf2"
                                      << "0.1" << ok << other;
     QTest::newRow("version empty") << "Bau.mf2"
-                                   << "" << ok << invalid;
-    QTest::newRow("version 1") << "Bau.mf2"
-                               << "1" << ok << invalid;
-    QTest::newRow("version abc") << "Bau.mf2"
-                                 << "abc" << ok << invalid;
+                                   << "" << ok
+                                   << "\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.";
+    QTest::newRow("version -1.5") << "Bau.mf2"
+                                  << "-1.5" << ok << "älteren Version";
     QTest::newRow("version 0.2") << "Bau.mf2"
                                  << "0.2" << ok << "Update der Merkfolio Software";
     QTest::newRow("version 1.0") << "Bau.mf2"
@@ -797,6 +802,150 @@ void TestReportImport::refusedOrFailedMasterDataChangeNothing()
     QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(dump(), before);
     QVERIFY(sync.results().isEmpty());
+}
+
+void TestReportImport::uncomparableVersionPasses_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("no point") << "1";
+    QTest::newRow("no number") << "abc";
+    QTest::newRow("minor no number") << "0.x";
+    QTest::newRow("third part ignored") << "0.1.9";
+}
+
+// A format version that cannot be compared with the supported one lets the file through; only
+// versions that compare as newer or older are refused.
+void TestReportImport::uncomparableVersionPasses()
+{
+    QFETCH(QString, version);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("x.mfx"),
+                                          reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-06"),
+                                                    QStringLiteral("anna"), QStringLiteral("2024-05-06T08:00:00")),
+                                          QStringLiteral("Bau.mf2"), version);
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress FROM entry")),
+             QStringLiteral("001|Fortschritt"));
+    sync.clearResults();
+}
+
+void TestReportImport::unreadableNumbersAndDates_data()
+{
+    QTest::addColumn<QString>("number"); // SQL expressions
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("creation");
+    QTest::addColumn<QString>("stored"); // number|inspection_date in the diary
+    QTest::addColumn<QString>("correction");
+    const QString made = QStringLiteral("'2024-05-04T08:00:00'");
+    const QString date = QStringLiteral("'2024-05-07'");
+    const QString next = QStringLiteral("005 (Entwurf)|2024-05-07");
+    const QString renumbered = QStringLiteral("Baubericht vom 07.05.24 ohne gültige Nummer: importiert als Bericht 005\n");
+    QTest::newRow("empty") << "''" << date << made << next << renumbered;
+    QTest::newRow("control characters") << "'12' || char(1) || 'x'" << date << made << next << renumbered;
+    QTest::newRow("blob with control bytes") << "x'303107'" << date << made << next << renumbered;
+    QTest::newRow("minus one") << "'-1'" << date << made << next << renumbered;
+    QTest::newRow("forty digits") << "'" + QString(40, QLatin1Char('9')) + "'" << date << made << next << renumbered;
+    QTest::newRow("six digits") << "'123456'" << date << made << next << renumbered;
+    QTest::newRow("letters only") << "'Bericht'" << date << made << next << renumbered;
+    QTest::newRow("five digits kept") << "'12345'" << date << made << "12345|2024-05-07" << QString();
+    QTest::newRow("letter and text kept") << "'007b Nachtrag'" << date << made << "007b Nachtrag|2024-05-07"
+                                          << QString();
+    QTest::newRow("date that is no date")
+        << "'006'" << "'gestern'" << made << "006|2024-05-04"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
+    QTest::newRow("impossible date") << "'006'" << "'2024-02-30'" << made << "006|2024-05-04"
+                                     << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
+    QTest::newRow("no date, no creation time: the file's day")
+        << "'006'" << "'30.02.2024'" << "NULL" << "006|2024-05-06"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+}
+
+// A report number the number rules cannot read is not taken as it stands: the report gets the
+// next free number, and the summary says so; the same for a report date that is no date.
+void TestReportImport::unreadableNumbersAndDates()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, date);
+    QFETCH(QString, creation);
+    QFETCH(QString, stored);
+    QFETCH(QString, correction);
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date, import_version) VALUES (30, 1, '004', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', "
+        "'', 0, 0, 0, 0, NULL, NULL, NULL)")));
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, QStringLiteral("x"), QStringLiteral("2024-05-07"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-04T08:00:00")) +
+            QStringLiteral("UPDATE entry SET number = %1, inspection_date = %2, creation_date = %3;")
+                .arg(number, date, creation));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, inspection_date FROM entry WHERE id <> 30")),
+             stored);
+    const QString summary = sync.summary();
+    const QString heading =
+        QStringLiteral("Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:\n\n");
+    if (correction.isEmpty())
+        QVERIFY2(!summary.contains(heading), qPrintable(summary));
+    else
+        QVERIFY2(summary.endsWith(heading + correction + QStringLiteral("\n")), qPrintable(summary));
+    // The imported group names the number the report has in the diary.
+    const QString shown = stored.section(QLatin1Char('|'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    QVERIFY2(summary.contains(QStringLiteral("als Bericht %1-anna \n").arg(shown)), qPrintable(summary));
+    sync.clearResults();
+}
+
+void TestReportImport::documentsOutsideTheFolder_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("absolute") << "/root/.ssh/id_rsa" << QString();
+    QTest::newRow("parent folders") << "../../../../etc/passwd" << QString();
+    QTest::newRow("backslashes") << "..\\..\\boot.ini" << QString();
+    QTest::newRow("only the parent") << ".." << QString();
+    QTest::newRow("plain name kept") << "Lieferschein_00003.pdf"
+                                     << "Lieferschein_00003.pdf";
+    QTest::newRow("dots inside a name kept") << "Plan..EG_00001.pdf"
+                                             << "Plan..EG_00001.pdf";
+}
+
+// A document cell names a file in the diary's attachment folder; one from the app that leaves it
+// is not taken over, and the summary names it.
+void TestReportImport::documentsOutsideTheFolder()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, stored);
+    ScriptedPrompt prompt;
+    const QString quoted = QLatin1Char('\'') + document + QLatin1Char('\'');
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-06"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-06T08:00:00")) +
+            QStringLiteral("INSERT INTO entry_scheduleddelivery VALUES (1, 1, 'L-1', 'a', '2024-05-06', 4, '', %1, 1);"
+                           "INSERT INTO entry_constructionmaterial VALUES (1, 1, 'Beton', 2.5, 'm³', 'geliefert', 4, "
+                           "20, '', '', '', %1, 1);")
+                .arg(quoted));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT deliverynumber, document FROM entry_scheduleddelivery "
+                                                        "UNION ALL SELECT material, document FROM "
+                                                        "entry_constructionmaterial")),
+             QStringLiteral("L-1|%1\nBeton|%1").arg(stored));
+    const QString line =
+        QStringLiteral("Bericht 003: Dokument %1 liegt nicht im Dokumentordner und wurde nicht übernommen\n").arg(document);
+    QCOMPARE(sync.summary().count(line), stored.isEmpty() ? 2 : 0);
+    sync.clearResults();
 }
 
 HNX_TEST_MAIN(TestReportImport)

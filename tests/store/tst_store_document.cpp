@@ -744,6 +744,8 @@ private slots:
         QTest::newRow("1") << 1 << always + QStringList{"Projekt.mf2.bak"};
         QTest::newRow("5") << 5 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
         QTest::newRow("12") << 12 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
+        // A count no dialog offers (from a foreign settings file) keeps as many as the dialog allows.
+        QTest::newRow("2000000000") << 2000000000 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
     }
 
     // Two saves of one opening: the first rotates (the former diary becomes backup 0, the former
@@ -776,6 +778,57 @@ private slots:
             QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, 0), QStringLiteral("stand")), QStringLiteral("1"));
         if (count >= 2)
             QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, 1), QStringLiteral("stand")), QStringLiteral("alt"));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void interruptedSaveRecoveredOnOpen_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("keptPrevious"); // the save died between its rename and the backup
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("stands"); // "stand" of backup 0, 1, … after the open
+        const QStringList always{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"};
+        QTest::newRow("half copy only") << 5 << false << always + QStringList{"Projekt.mf2.bak"}
+                                        << QStringList{"alt"};
+        QTest::newRow("former diary becomes backup 0")
+            << 5 << true << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"}
+            << QStringList{"vorher", "alt"};
+        QTest::newRow("one backup kept") << 1 << true << always + QStringList{"Projekt.mf2.bak"}
+                                         << QStringList{"vorher"};
+        QTest::newRow("no backups kept") << 0 << true << always + QStringList{"Projekt.mf2.bak"}
+                                         << QStringList{"alt"};
+    }
+
+    // A save or shared-folder copy killed part way leaves a half copy and perhaps the former
+    // diary under its second name; opening the diary clears the first and files the second as
+    // the newest backup.
+    void interruptedSaveRecoveredOnOpen()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, keptPrevious);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, stands);
+        ScriptedPrompt prompt;
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), count);
+        const QString folder = freshFolder(QStringLiteral("interrupted"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','neu');"));
+        const QString backup = HNXDiaryWriter::backupPath(diary, 0);
+        QVERIFY(QFile::copy(diary, backup));
+        QCOMPARE(query(backup, "UPDATE meta SET value = 'alt' WHERE key = 'stand'; SELECT 1;"), QStringLiteral("1"));
+        QVERIFY(writeFile(diary + QStringLiteral(".mfsave-x7Q2zA"), "halb"));
+        if (keptPrevious) {
+            const QString previous = diary + QStringLiteral(".mfsave-backup");
+            QVERIFY(QFile::copy(diary, previous));
+            QCOMPARE(query(previous, "UPDATE meta SET value = 'vorher' WHERE key = 'stand'; SELECT 1;"),
+                     QStringLiteral("1"));
+        }
+
+        QVERIFY(m_document->open(diary, nullptr));
+        files.sort();
+        QCOMPARE(filesIn(folder), files);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        for (int k = 0; k < stands.size(); ++k)
+            QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, k), QStringLiteral("stand")), stands.at(k));
         QCOMPARE(prompt.messages().size(), 0);
     }
 

@@ -6,10 +6,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+// Elements of a list in a file, by their number.
+using Elements = QMap<int, QString>;
+Q_DECLARE_METATYPE(Elements)
 
 // The word lists' exchange file with the mobile app: its XML format checked with xmllint, and the
 // merge of the file into the lists of the settings.
@@ -41,6 +47,11 @@ private slots:
     void exchangeDecision_data();
     void exchangeDecision();
     void createAndRemove();
+
+    void claimedSizesAreBounded_data();
+    void claimedSizesAreBounded();
+    void storedSizesHeal_data();
+    void storedSizesHeal();
 
 private:
     QString m_folder;
@@ -547,6 +558,105 @@ void TestCompleterExchange::createAndRemove()
     QVERIFY(!HNXCompleterExchange::removeFile(m_folder));
     QVERIFY(!HNXCompleterExchange::exportTexts(QString()));
     QVERIFY(!HNXCompleterExchange::importTexts(QString(), nullptr));
+}
+
+// The list read back through the program's reader, and its stored size.
+QStringList readList(const QString &list, const QString &group = German)
+{
+    QSettings settings;
+    settings.beginGroup(group + QLatin1Char('/') + list);
+    return readCompleterEntries(settings);
+}
+
+QString storedSize(const QString &list, const QString &group = German)
+{
+    return QSettings().value(group + QLatin1Char('/') + list + QStringLiteral("/values/size")).toString();
+}
+
+void TestCompleterExchange::claimedSizesAreBounded_data()
+{
+    QTest::addColumn<QStringList>("local"); // empty: the language has no lists here yet
+    QTest::addColumn<QString>("size");      // as the file claims it
+    QTest::addColumn<Elements>("elements");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("expectedSize");
+    const Elements two{{1, QStringLiteral("Sand")}, {2, QStringLiteral("Kies")}};
+    QTest::newRow("huge, language taken whole")
+        << QStringList() << "200000000" << two << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("huge, merged") << QStringList{"Zement"} << "200000000" << two
+                                  << QStringList{"Zement", "Sand", "Kies"} << "3";
+    QTest::newRow("beyond an int") << QStringList() << "99999999999" << two << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("negative") << QStringList() << "-5" << two << QStringList() << "0";
+    QTest::newRow("element far out") << QStringList() << "200000000"
+                                     << Elements{{1, QStringLiteral("Sand")}, {150000000, QStringLiteral("Kies")}}
+                                     << QStringList{"Sand"} << "1";
+    QTest::newRow("more claimed than present") << QStringList() << "4" << two << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("elements past the size stay out")
+        << QStringList() << "1" << two << QStringList{"Sand"} << "1";
+}
+
+// A list size in the app's file is a claim: the import reads only the elements present and
+// stores a size that no reader can turn into a long loop.
+void TestCompleterExchange::claimedSizesAreBounded()
+{
+    QFETCH(QStringList, local);
+    QFETCH(QString, size);
+    QFETCH(Elements, elements);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, expectedSize);
+    const QString list = QStringLiteral("Baustoffe/Baustoff");
+    if (!local.isEmpty())
+        setLocalList(list, local);
+    QSettings::SettingsMap map;
+    const QString prefix = QStringLiteral("German/") + list + QStringLiteral("/values/");
+    for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
+        map.insert(prefix + QString::number(it.key()) + QStringLiteral("/centry"), it.value());
+    map.insert(prefix + QStringLiteral("size"), size);
+    writeFile(m_folder, map);
+
+    ScriptedPrompt prompt;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    QCOMPARE(readList(list), expected);
+    QCOMPARE(storedSize(list), expectedSize);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+void TestCompleterExchange::storedSizesHeal_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("expectedSize");
+    QTest::newRow("huge") << German << "200000000" << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("other language") << QStringLiteral("completer_31") << "2000000000" << QStringList{"Sand", "Kies"}
+                                    << "2";
+    QTest::newRow("above the limit of a list") << German << QString::number(MaxCompleterEntries + 1)
+                                               << QStringList{"Sand", "Kies"} << "2";
+    QTest::newRow("fitting size stays") << German << "1" << QStringList{"Sand"} << "1";
+}
+
+// Settings that already hold such a size (from an earlier import) are brought back to the
+// elements present, as the start-up does before any list is read.
+void TestCompleterExchange::storedSizesHeal()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, size);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, expectedSize);
+    const QString list = QStringLiteral("Baustoffe/Baustoff");
+    {
+        QSettings settings;
+        settings.beginGroup(group + QLatin1Char('/') + list);
+        settings.setValue(QStringLiteral("values/1/centry"), QStringLiteral("Sand"));
+        settings.setValue(QStringLiteral("values/2/centry"), QStringLiteral("Kies"));
+        settings.setValue(QStringLiteral("values/size"), size);
+    }
+    healCompleterListSizes();
+    QCOMPARE(storedSize(list, group), expectedSize);
+    QCOMPARE(readList(list, group), expected);
 }
 
 HNX_TEST_MAIN(TestCompleterExchange)
