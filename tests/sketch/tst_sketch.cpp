@@ -1,6 +1,7 @@
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxfonts.h"
 #include "hnxgraphicstextitem.h"
 #include "hnximageeditorgraphicsview.h"
 #include "hnximageeditorwidget.h"
@@ -12,11 +13,13 @@
 #include "hnxtest.h"
 #include "hnxtexteditor.h"
 
+#include <QFontDatabase>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 #include <QSpinBox>
@@ -159,6 +162,47 @@ private slots:
         QVERIFY(m_prompt->saw("Folgende Schriften sind auf Ihrem System nicht installiert:"));
         QVERIFY(m_prompt->saw("Skizzeneditors"));
         QCOMPARE(m_prompt->messages().first().title, QString("Fehlende Schriften im Skizzeneditor"));
+    }
+
+    // Only a family with neither the font, a stand-in nor (for the symbol families) the free font
+    // of the symbols is named; with the program's stand-ins installed nothing is missing here.
+    void missingFontsNameOnlyThoseWithoutStandIn_data()
+    {
+        QTest::addColumn<bool>("standIns");
+        QTest::addColumn<int>("imageId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString head = "Folgende Schriften sind auf Ihrem System nicht installiert:\nArial\nSie müssen diese "
+                             "Schriften installieren, um den vollen Funktionsumfang des ";
+        QTest::newRow("sketch, no stand-in for Arial")
+            << false << -1 << "Fehlende Schriften im Skizzeneditor" << head + "Skizzeneditors nutzen zu können.";
+        QTest::newRow("photo, no stand-in for Arial")
+            << false << 5 << "Fehlende Schriften im Fotoeditor" << head + "Fotoeditors nutzen zu können.";
+        QTest::newRow("sketch with the program's stand-ins") << true << -1 << QString() << QString();
+        QTest::newRow("photo with the program's stand-ins") << true << 5 << QString() << QString();
+    }
+
+    void missingFontsNameOnlyThoseWithoutStandIn()
+    {
+        QFETCH(bool, standIns);
+        QFETCH(int, imageId);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QVERIFY(QFontDatabase().families().contains("DejaVu Sans"));
+        QVERIFY(!QFontDatabase().families().contains("Arial"));
+        const QStringList before = QFont::substitutes("Arial");
+        QFont::removeSubstitutions("Arial");
+        if (standIns)
+            hnxInstallFontSubstitutes();
+        else
+            m_prompt->answer(QMessageBox::Ok);
+        auto e = editor(blank(100, 100), imageId);
+        QFont::removeSubstitutions("Arial");
+        QFont::insertSubstitutions("Arial", before);
+        QStringList seen;
+        for (const HNXMessageRequest &box : m_prompt->messages())
+            seen << box.title + "|" + box.text;
+        QCOMPARE(seen, title.isEmpty() ? QStringList() : QStringList{title + "|" + text});
     }
 
     void twoClickShapes_data()
