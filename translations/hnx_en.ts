@@ -3238,7 +3238,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Bautenstand</source>
-        <translation>Progress of works</translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Anwesende</source>
@@ -3258,7 +3258,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
-        <translation>Building materials</translation>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>Pläne und Dokumente</source>
@@ -3266,7 +3266,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Equipment and machines</translation>
+        <translation>Equipment</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>

@@ -3246,7 +3246,7 @@ Puede añadir un dictado nuevo.</translation>
     </message>
     <message>
         <source>Bauablauf</source>
-        <translation>Desarrollo de obra</translation>
+        <translation>Desarrollo</translation>
     </message>
     <message>
         <source>Vermerke</source>
@@ -3262,7 +3262,7 @@ Puede añadir un dictado nuevo.</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Equipos y máquinas</translation>
+        <translation>Maquinaria</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>
