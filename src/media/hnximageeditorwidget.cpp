@@ -185,6 +185,10 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     graphicsView = new HNXImageEditorGraphicsView(this);
     graphicsView->setObjectName(QStringLiteral("graphicsViewImageEditor"));
     graphicsView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The view always shows the whole picture (it is fitted on every show and resize), so scroll
+    // bars would only take room from it.
+    graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->addWidget(graphicsView, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));

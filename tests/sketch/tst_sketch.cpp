@@ -13,6 +13,7 @@
 #include "hnxtest.h"
 #include "hnxtexteditor.h"
 
+#include <QDockWidget>
 #include <QFontDatabase>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -21,6 +22,7 @@
 #include <QGraphicsRectItem>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -203,6 +205,45 @@ private slots:
         for (const HNXMessageRequest &box : m_prompt->messages())
             seen << box.title + "|" + box.text;
         QCOMPARE(seen, title.isEmpty() ? QStringList() : QStringList{title + "|" + text});
+    }
+
+    // The editor opens showing the whole picture without scroll bars, for any picture shape and
+    // after the window is resized.
+    void wholePictureWithoutScrollBars_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("dockWidth"); // the tool dock taking its width after the opening; 0: as it is
+        QTest::newRow("default sketch") << QSize(800, 600) << QSize() << 0;
+        QTest::newRow("portrait photo") << QSize(900, 1200) << QSize() << 0;
+        QTest::newRow("wide picture, window made larger") << QSize(2000, 500) << QSize(1200, 760) << 0;
+        QTest::newRow("small picture, smallest window") << QSize(300, 200) << QSize(600, 710) << 0;
+        QTest::newRow("default sketch, dock settles late") << QSize(800, 600) << QSize() << 160;
+        QTest::newRow("portrait photo, dock settles late") << QSize(900, 1200) << QSize() << 160;
+    }
+
+    void wholePictureWithoutScrollBars()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, window);
+        QFETCH(int, dockWidth);
+        auto e =
+            std::make_unique<HNXImageEditorWidget>(&m_doc, -1, kReport, blank(picture.width(), picture.height()), 1);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        if (window.isValid())
+            e->resize(window);
+        if (dockWidth > 0)
+            e->findChild<QDockWidget *>("dockWidget")->setFixedWidth(dockWidth);
+        QTest::qWait(50);
+        QGraphicsView *view = e->view();
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QVERIFY(!view->verticalScrollBar()->isVisible());
+        // The picture's corners are inside the viewport.
+        const QRect shown = view->mapFromScene(QRectF(QPointF(0, 0), QSizeF(picture))).boundingRect();
+        QVERIFY2(
+            view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown),
+            qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     }
 
     void twoClickShapes_data()
