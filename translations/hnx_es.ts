@@ -2264,7 +2264,7 @@ konnte nicht gelöscht werden.</source>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -3258,7 +3258,7 @@ Puede añadir un dictado nuevo.</translation>
     </message>
     <message>
         <source>Pläne und Dokumente</source>
-        <translation>Planos y documentos</translation>
+        <translation>Planos y docs.</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>

@@ -24,9 +24,11 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -266,6 +268,19 @@ void reportAndQuit(HNXMainWindow *window)
     // only in the system's Qt translations (qt_es loads qtmultimedia_es), none beside the program
     put("qtMedia", QCoreApplication::translate("QMediaPlayer", "Attempting to play invalid Qt resource"));
     put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    // On a 1280 x 800 screen all tabs of the report editor show side by side, without scroll arrows.
+    window->resize(1280, 800);
+    QCoreApplication::processEvents();
+    if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))) {
+        const QTabBar *bar = tabs->tabBar();
+        const int last = bar->count() - 1;
+        bool arrows = false;
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            arrows = arrows || button->isVisible();
+        put("tabsFit", !arrows && last >= 0 && bar->tabRect(last).right() < bar->width()
+                           ? QStringLiteral("yes")
+                           : QStringLiteral("no: %1 of %2").arg(bar->tabRect(last).right()).arg(bar->width()));
+    }
     for (const QString &text : windowTexts(window))
         put("text", text);
     if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS")) {
@@ -523,6 +538,7 @@ private slots:
         QCOMPARE(f.values.value("firstMenu"), firstMenu);
         QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
         QCOMPARE(f.values.value("qtCancel"), qtCancel);
+        QCOMPARE(f.values.value("tabsFit"), QStringLiteral("yes"));
         if (!qtMedia.isEmpty())
             QCOMPARE(f.values.value("qtMedia"), qtMedia);
         QVERIFY(f.texts.size() > 300);
