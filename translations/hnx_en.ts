@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defects of all reports</translation>
+        <translation>Defects of &amp;all reports</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
-        <translation>Only defects of the &amp;company</translation>
+        <translation>&amp;Only defects of the company</translation>
     </message>
     <message>
         <source>Mängel &amp;ohne Firmenzuordnung</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Obstructions of all reports</translation>
+        <translation>Obstructions of &amp;all reports</translation>
     </message>
     <message>
         <source>Behinderungen aus &amp;aktuellem Baubericht</source>
-        <translation>Obstructions of the &amp;current report</translation>
+        <translation>Obstructions of the current &amp;report</translation>
     </message>
     <message>
         <source>Nur Behinderungen der &amp;Firma</source>
-        <translation>Only obstructions of the &amp;company</translation>
+        <translation>&amp;Only obstructions of the company</translation>
     </message>
     <message>
         <source>Behinderungen &amp;ohne Firmenzuordnung</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Delays of all reports</translation>
+        <translation>Delays of &amp;all reports</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
-        <translation>Only delays of the &amp;company</translation>
+        <translation>&amp;Only delays of the company</translation>
     </message>
     <message>
         <source>Verzüge &amp;ohne Firmenzuordnung</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Directives of all reports</translation>
+        <translation>Directives of &amp;all reports</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
-        <translation>Only directives of the &amp;company</translation>
+        <translation>&amp;Only directives of the company</translation>
     </message>
     <message>
         <source>Weisungen &amp;ohne Firmenzuordnung</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Zusatzleistungen aller Bauberichte</source>
-        <translation>&amp;Additional services of all reports</translation>
+        <translation>Additional services of &amp;all reports</translation>
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
-        <translation>Only additional services of the &amp;company</translation>
+        <translation>&amp;Only additional services of the company</translation>
     </message>
     <message>
         <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
@@ -208,15 +208,15 @@
     </message>
     <message>
         <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation>&amp;Building materials of all reports</translation>
+        <translation>Building materials of &amp;all reports</translation>
     </message>
     <message>
         <source>Baustoffe aus &amp;aktuellem Baubericht</source>
-        <translation>Building materials of the &amp;current report</translation>
+        <translation>Building materials of the current &amp;report</translation>
     </message>
     <message>
         <source>Nur Baustoffe der &amp;Firma</source>
-        <translation>Only building materials of the &amp;company</translation>
+        <translation>&amp;Only building materials of the company</translation>
     </message>
     <message>
         <source>Baustoffe &amp;ohne Firmenzuordnung</source>
@@ -236,15 +236,15 @@
     </message>
     <message>
         <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation>&amp;Construction measures of all reports</translation>
+        <translation>Construction measures of &amp;all reports</translation>
     </message>
     <message>
         <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
-        <translation>Construction measures of the &amp;current report</translation>
+        <translation>Construction measures of the current &amp;report</translation>
     </message>
     <message>
         <source>Nur Baumaßnahmen der &amp;Firma</source>
-        <translation>Only construction measures of the &amp;company</translation>
+        <translation>&amp;Only construction measures of the company</translation>
     </message>
     <message>
         <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Plans and documents of all reports</translation>
+        <translation>Plans and documents of &amp;all reports</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
-        <translation>Only plans and documents of the &amp;company</translation>
+        <translation>&amp;Only plans and documents of the company</translation>
     </message>
     <message>
         <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation>&amp;Site staffing of all reports</translation>
+        <translation>Site staffing of &amp;all reports</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
-        <translation>Only site staffing of the &amp;company</translation>
+        <translation>&amp;Only site staffing of the company</translation>
     </message>
     <message>
         <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation>&amp;Equipment and machines of all reports</translation>
+        <translation>Equipment and machines of &amp;all reports</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Only equipment and machines of the &amp;company</translation>
+        <translation>&amp;Only equipment and machines of the company</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save as &amp;PDF</translation>
+        <translation>Save as PD&amp;F</translation>
     </message>
     <message>
         <source>Alle wählen</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
-        <translation>&amp;Additional company list with total hours</translation>
+        <translation>Additional company &amp;list with total hours</translation>
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
-        <translation>&amp;Additional company list with total working times</translation>
+        <translation>Additional company &amp;list with total working times</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder innerhalb der Liste</source>
@@ -445,6 +445,38 @@
     <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not chosen a company!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>The selection contains no defects!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>The selection contains no obstructions!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>The selection contains no delays!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>The selection contains no directives!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>The selection contains no additional services!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>The selection contains no building materials!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>The selection contains no important construction measures!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>The selection contains no plans or documents!</translation>
     </message>
 </context>
 <context>
@@ -3206,7 +3238,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Bautenstand</source>
-        <translation>Progress of works</translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Anwesende</source>
@@ -3226,7 +3258,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Baustoffe</source>
-        <translation>Building materials</translation>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>Pläne und Dokumente</source>
@@ -3234,7 +3266,7 @@ You can add a new dictation.</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Equipment and machines</translation>
+        <translation>Equipment</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>
@@ -6973,7 +7005,7 @@ Continue?</translation>
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save as &amp;PDF</translation>
+        <translation>Save as PD&amp;F</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>

@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defectos de todos los informes</translation>
+        <translation>Defectos de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
-        <translation>Defectos del &amp;informe actual</translation>
+        <translation>Defectos del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Obstrucciones de todos los informes</translation>
+        <translation>Obstrucciones de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Behinderungen aus &amp;aktuellem Baubericht</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Retrasos de todos los informes</translation>
+        <translation>Retrasos de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
-        <translation>Retrasos del &amp;informe actual</translation>
+        <translation>Retrasos del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Instrucciones de todos los informes</translation>
+        <translation>Instrucciones de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
-        <translation>Instrucciones del informe ac&amp;tual</translation>
+        <translation>Instrucciones del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
-        <translation>Servicios adicionales del &amp;informe actual</translation>
+        <translation>Servicios adicionales del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation>&amp;Materiales de todos los informes</translation>
+        <translation>Materiales de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Baustoffe aus &amp;aktuellem Baubericht</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation>&amp;Medidas constructivas de todos los informes</translation>
+        <translation>Medidas constructivas de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Planos y documentos de todos los informes</translation>
+        <translation>Planos y documentos de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
-        <translation>Planos y documentos del &amp;informe actual</translation>
+        <translation>Planos y documentos del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation>&amp;Personal de obra de todos los informes</translation>
+        <translation>Personal de obra de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
-        <translation>Personal de obra del &amp;informe actual</translation>
+        <translation>Personal de obra del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
@@ -328,15 +328,15 @@
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation>&amp;Equipos y máquinas de todos los informes</translation>
+        <translation>Equipos y máquinas de &amp;todos los informes</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
-        <translation>Equipos y máquinas del &amp;informe actual</translation>
+        <translation>Equipos y máquinas del informe &amp;actual</translation>
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Solo equipos y máquinas de la e&amp;mpresa</translation>
+        <translation>Solo equipos y máquinas de la &amp;empresa</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
-        <translation>Lista &amp;adicional de empresas con total de horas</translation>
+        <translation>&amp;Lista adicional de empresas con total de horas</translation>
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
-        <translation>Lista &amp;adicional de empresas con total de tiempos de trabajo</translation>
+        <translation>&amp;Lista adicional de empresas con total de tiempos de trabajo</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder innerhalb der Liste</source>
@@ -445,6 +445,38 @@
     <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>¡La selección no contiene defectos!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>¡La selección no contiene obstrucciones!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>¡La selección no contiene retrasos!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>¡La selección no contiene instrucciones!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>¡La selección no contiene servicios adicionales!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>¡La selección no contiene materiales!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>¡La selección no contiene medidas constructivas importantes!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>¡La selección no contiene planos ni documentos!</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2264,7 @@ konnte nicht gelöscht werden.</source>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -3214,7 +3246,7 @@ Puede añadir un dictado nuevo.</translation>
     </message>
     <message>
         <source>Bauablauf</source>
-        <translation>Desarrollo de obra</translation>
+        <translation>Desarrollo</translation>
     </message>
     <message>
         <source>Vermerke</source>
@@ -3226,11 +3258,11 @@ Puede añadir un dictado nuevo.</translation>
     </message>
     <message>
         <source>Pläne und Dokumente</source>
-        <translation>Planos y documentos</translation>
+        <translation>Planos y docs.</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Equipos y máquinas</translation>
+        <translation>Maquinaria</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>

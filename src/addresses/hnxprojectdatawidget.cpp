@@ -114,7 +114,9 @@ void HNXProjectDataWidget::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HNXProjectDataWidgetClass"));
     setWindowTitle(Form::tr("Projektdaten"));
-    resize(682, 620);
+    // Wide enough for the eleven columns of the address lists to show their titles whole; it
+    // still fits a 1280 x 800 screen.
+    resize(1180, 620);
     setMinimumSize(665, 500);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
+#include "winregkey.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -89,7 +90,13 @@ void HNXMainWindow::on_actionUpdateTest_triggered()
             return;
         }
 
-    const int language = HNXSettingKeys::language.exists() ? HNXSettingKeys::language.toInt() : 0;
+    // The page follows the language stored in the program's own settings branch; a branch that
+    // cannot be opened or holds no language keeps the default page.
+    DWORD language = 0;
+    WinRegKey key;
+    if (key.create(HKEY_CURRENT_USER, QStringLiteral("Software\\Velquist - Software\\Merkfolio")) == WinRegKey::Success)
+        language = key.readDword(QStringLiteral("language"));
+    key.close();
     QString address = HNXSettingKeys::updatePageUrl.toString();
     const HNXSetting *own = nullptr;
     if (language == 111 || language == 54)

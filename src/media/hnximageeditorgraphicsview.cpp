@@ -372,3 +372,12 @@ void HNXImageEditorGraphicsView::showEvent(QShowEvent *event)
     if (scene())
         fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
 }
+
+// The view settles its size after the dialog's last resize (the tool dock takes its width late):
+// fitting again here keeps the whole picture in sight.
+void HNXImageEditorGraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (scene())
+        fitInView(sceneRect(), Qt::KeepAspectRatio);
+}

@@ -1,6 +1,7 @@
 #include "hnximageeditorwidget.h"
 
 #include "hnxdocument.h"
+#include "hnxfonts.h"
 #include "hnxgraphicstextitem.h"
 #include "hnximageeditorgraphicsview.h"
 #include "hnxprompt.h"
@@ -313,6 +314,10 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     graphicsView = new HNXImageEditorGraphicsView(this);
     graphicsView->setObjectName(QStringLiteral("graphicsViewImageEditor"));
     graphicsView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The view always shows the whole picture (it is fitted on every show and resize), so scroll
+    // bars would only take room from it.
+    graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->addWidget(graphicsView, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -368,11 +373,16 @@ HNXImageEditorWidget::~HNXImageEditorWidget()
 
 void HNXImageEditorWidget::checkFonts()
 {
-    const QStringList families = QFontDatabase().families();
+    // A family counts as present when it is installed or an installed font stands in for it.
+    // The symbol families are drawn from a free font anyway (the sketch symbols map their codes
+    // to Unicode characters), so they are missing only when that font is; Arial also sets the
+    // texts and needs a font of its own.
+    const QStringList installed = QFontDatabase().families();
     QString missing;
-    for (const char *name : {"Arial", "Wingdings", "Lucida Sans Unicode"})
-        if (!families.contains(QLatin1String(name)))
-            missing += QLatin1Char('\n') + QLatin1String(name);
+    for (const QString &name :
+         hnxMissingFonts({QStringLiteral("Arial"), QStringLiteral("Wingdings"), QStringLiteral("Lucida Sans Unicode")}))
+        if (name == QLatin1String("Arial") || !installed.contains(HNXSketchSymbols::mappedFamily(name, 0)))
+            missing += QLatin1Char('\n') + name;
     if (missing.isEmpty())
         return;
     const bool sketch = imageId == -1;

@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -130,6 +132,41 @@ private slots:
         // The format tab shows the same values.
         QCOMPARE(child<QComboBox>(window.projectData(), "cbxFormat1Field1")->currentIndex(), 7);
         g_mainWindow = nullptr;
+    }
+
+    // The address lists show every column title whole when the window opens.
+    void addressColumnTitlesShowWhole_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("persons") << "tableViewCompanies1";
+        QTest::newRow("trades") << "tableViewCompanies2";
+    }
+    void addressColumnTitlesShowWhole()
+    {
+        QFETCH(QString, table);
+        widget->setCurrentTab(1);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        QTest::qWait(50);
+        QVERIFY(widget->width() <= 1280 && widget->height() <= 800);
+        auto *view = child<QTableView>(widget.get(), table.toLatin1().constData());
+        QHeaderView *header = view->horizontalHeader();
+        QStringList cut;
+        int shown = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            ++shown;
+            const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+            // the title and the header's margins on both sides
+            const int needed = header->fontMetrics().horizontalAdvance(title) +
+                               2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            if (header->sectionSize(c) < needed)
+                cut << QStringLiteral("%1 %2/%3").arg(title).arg(header->sectionSize(c)).arg(needed);
+        }
+        QCOMPARE(shown, 11);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        widget->hide();
     }
 
     void mainWindowCommandsOpenTheirTabs_data()

@@ -5,6 +5,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "hnxtipswidget.h"
+#include "winregkey.h"
 
 #include <QHelpEngineCore>
 #include <QImage>
@@ -581,8 +582,12 @@ private slots:
         const QByteArray page = httpReply("200 OK", "<html><body>Merkfolio 2.0</body></html>");
         QTest::newRow("update page") << 42 << page << "/de/update.php" << QString();
         QTest::newRow("language 52 keeps the default page") << 52 << page << "/de/update.php" << QString();
-        QTest::newRow("Spanish page") << 111 << page << "/es/update.php" << QString();
-        QTest::newRow("English page") << 55 << page << "/en/update.php" << QString();
+        QTest::newRow("Spanish page (111)") << 111 << page << "/es/update.php" << QString();
+        QTest::newRow("Spanish page (54)") << 54 << page << "/es/update.php" << QString();
+        QTest::newRow("English page (31)") << 31 << page << "/en/update.php" << QString();
+        QTest::newRow("English page (55)") << 55 << page << "/en/update.php" << QString();
+        QTest::newRow("English page (51)") << 51 << page << "/en/update.php" << QString();
+        QTest::newRow("no language stored") << -1 << page << "/de/update.php" << QString();
         QTest::newRow("404") << 42 << httpReply("404 Not Found", "Merkfolio") << "/de/update.php" << unreachable;
         QTest::newRow("some other page") << 42 << httpReply("200 OK", "<html>Welcome to this hotspot</html>")
                                          << "/de/update.php" << unreachable;
@@ -599,7 +604,12 @@ private slots:
             createBesideProgram(file);
         PageServer server;
         server.reply = reply;
-        HNXSettingKeys::language.setValue(language);
+        // Stored as the registry helper writes the DWORD value "language" in the program's branch.
+        const QString branch = "Software\\Velquist - Software\\Merkfolio";
+        if (language < 0)
+            HNXSettingKeys::language.remove();
+        else
+            QVERIFY(WinRegKey::writeDword(HKEY_CURRENT_USER, branch, "language", DWORD(language)));
         HNXSettingKeys::updatePageUrl.setValue(server.url("/de/update.php"));
         HNXSettingKeys::updatePageUrlEnglish.setValue(server.url("/en/update.php"));
         HNXSettingKeys::updatePageUrlSpanish.setValue(server.url("/es/update.php"));

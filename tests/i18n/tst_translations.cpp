@@ -24,9 +24,11 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -74,6 +76,67 @@ QStringList windowTexts(QWidget *window)
     return texts;
 }
 
+// The letter after the mnemonic "&" of a text ("&&" is a plain ampersand); null without one.
+QChar mnemonic(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// The texts with a mnemonic that one Alt key press chooses among, as "group<TAB>item<TAB>text":
+// the visible controls of a window together with its menu bar, and the entries of each menu.
+// Groups and items are named by object names (or positions), the same in every language.
+QStringList mnemonicLines(QWidget *window, const QString &windowKey)
+{
+    QStringList lines;
+    const auto put = [&lines](const QString &group, const QString &item, const QString &text) {
+        if (!mnemonic(text).isNull())
+            lines << group + QLatin1Char('\t') + item + QLatin1Char('\t') + text;
+    };
+    const QString controls = windowKey + QStringLiteral(" controls");
+    int unnamed = 0;
+    const auto key = [&unnamed](const QObject *object) {
+        return object->objectName().isEmpty()
+                   ? QStringLiteral("%1#%2").arg(QLatin1String(object->metaObject()->className())).arg(++unnamed)
+                   : object->objectName();
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QMenu *>(widget) || !widget->isVisibleTo(window))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            put(controls, key(widget), button->text());
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            put(controls, key(widget), label->text());
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            put(controls, key(widget), box->title());
+        else if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                put(controls, key(widget) + QStringLiteral(":%1").arg(i), tabs->tabText(i));
+        else if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            for (QAction *action : bar->actions())
+                if (action->isVisible())
+                    put(controls,
+                        QStringLiteral("menu ") + key(action->menu() ? static_cast<QObject *>(action->menu()) : action),
+                        action->text());
+    }
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        const QString group = windowKey + QStringLiteral(" menu ") + key(menu);
+        unnamed = 0;
+        for (QAction *action : menu->actions())
+            if (action->isVisible() && !action->isSeparator())
+                put(group, key(action), action->text());
+    }
+    return lines;
+}
+
 // Commands that only open a window or dialog on the new diary; each is opened, read and closed.
 const char *const DialogCommands[] = {
     "actionFormatCompany",
@@ -91,6 +154,7 @@ const char *const DialogCommands[] = {
     "actionEntryAlterNumber",
     "actionEntryInsert",
     "actionFilePrintEntries",
+    "actionFilePrintCompanyList",
     "actionTimeRecording",
     "actionMangelListe",
     "actionDelayList",
@@ -124,6 +188,8 @@ struct Harvest {
     QSet<QWidget *> before; // what was up already
     QWidget *window = nullptr;
     QStringList texts;
+    QStringList mnemonics;
+    QString command; // the one that runs now
     int opened = 0;
 
     void collect()
@@ -132,6 +198,7 @@ struct Harvest {
             if (!w->isVisible() || w == window || before.contains(w) || qobject_cast<QMenu *>(w))
                 continue;
             texts << windowTexts(w);
+            mnemonics << mnemonicLines(w, command + QLatin1Char(' ') + QLatin1String(w->metaObject()->className()));
             ++opened;
             // HNX_TRANSLATION_SHOTS=<folder> keeps a picture of each, to look at by eye.
             if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS"))
@@ -147,7 +214,7 @@ struct Harvest {
 };
 
 // The texts of the windows those commands open; the count of windows seen goes to *opened.
-QStringList dialogTexts(HNXMainWindow *window, int *opened)
+QStringList dialogTexts(HNXMainWindow *window, int *opened, QStringList *mnemonics)
 {
     static Harvest harvest;
     harvest.window = window;
@@ -163,6 +230,7 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened)
         if (!action || !action->isEnabled())
             continue;
         const int openedBefore = harvest.opened;
+        harvest.command = QLatin1String(name);
         action->trigger();
         // a busy machine may take a while to bring the window up
         QElapsedTimer settle;
@@ -172,6 +240,7 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened)
         harvest.collect();
     }
     *opened = harvest.opened;
+    *mnemonics = harvest.mnemonics;
     QStringList texts = harvest.texts;
     texts.removeDuplicates();
     return texts;
@@ -199,6 +268,20 @@ void reportAndQuit(HNXMainWindow *window)
     // only in the system's Qt translations (qt_es loads qtmultimedia_es), none beside the program
     put("qtMedia", QCoreApplication::translate("QMediaPlayer", "Attempting to play invalid Qt resource"));
     put("messages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    // On a 1280 x 800 screen all tabs of the report editor should show side by side, without scroll
+    // arrows.
+    window->resize(1280, 800);
+    QCoreApplication::processEvents();
+    if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))) {
+        const QTabBar *bar = tabs->tabBar();
+        const int last = bar->count() - 1;
+        bool arrows = false;
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            arrows = arrows || button->isVisible();
+        put("tabsFit", !arrows && last >= 0 && bar->tabRect(last).right() < bar->width()
+                           ? QStringLiteral("yes")
+                           : QStringLiteral("no: %1 of %2").arg(bar->tabRect(last).right()).arg(bar->width()));
+    }
     for (const QString &text : windowTexts(window))
         put("text", text);
     if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS")) {
@@ -212,9 +295,14 @@ void reportAndQuit(HNXMainWindow *window)
             tabs->setCurrentIndex(0);
         }
     }
+    for (const QString &line : mnemonicLines(window, QStringLiteral("main window")))
+        put("mnemonic", line);
     int opened = 0;
-    for (const QString &text : dialogTexts(window, &opened))
+    QStringList dialogMnemonics;
+    for (const QString &text : dialogTexts(window, &opened, &dialogMnemonics))
         put("text", text);
+    for (const QString &line : dialogMnemonics)
+        put("mnemonic", line);
     put("dialogs", QString::number(opened));
     put("laterMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
     out.close();
@@ -233,6 +321,7 @@ void chooseLanguage()
 struct Findings {
     QMap<QString, QString> values;
     QStringList texts;
+    QStringList mnemonics; // group<TAB>item<TAB>text
     QString output;
     bool finished = false;
 };
@@ -250,6 +339,8 @@ Findings startProgram(int language)
         value.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
         if (line.startsWith(QLatin1String("text\t")))
             f.texts << value;
+        else if (line.startsWith(QLatin1String("mnemonic\t")))
+            f.mnemonics << value;
         else
             f.values.insert(line.section('\t', 0, 0), value);
     }
@@ -448,6 +539,9 @@ private slots:
         QCOMPARE(f.values.value("firstMenu"), firstMenu);
         QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
         QCOMPARE(f.values.value("qtCancel"), qtCancel);
+        // German is the source wording and stays as it is; the translations must not be longer.
+        if (!ts.isEmpty())
+            QCOMPARE(f.values.value("tabsFit"), QStringLiteral("yes"));
         if (!qtMedia.isEmpty())
             QCOMPARE(f.values.value("qtMedia"), qtMedia);
         QVERIFY(f.texts.size() > 300);
@@ -468,6 +562,44 @@ private slots:
             if (german.contains(text))
                 left << text;
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left in German:\n") + left.join(QLatin1Char('\n'))));
+    }
+
+    // In English and Spanish no two entries of a menu, and no two controls of a window, share the
+    // letter of their mnemonic unless their German texts share it too.
+    void mnemonicsStayApart()
+    {
+        // item -> letter per group, in German
+        QMap<QString, QMap<QString, QChar>> german;
+        const Findings de = startProgram(42);
+        QVERIFY2(de.finished, qPrintable(de.output));
+        for (const QString &line : de.mnemonics)
+            german[line.section('\t', 0, 0)][line.section('\t', 1, 1)] = mnemonic(line.section('\t', 2));
+        // the ten list dialogs and the fonts dialog at least
+        QVERIFY2(german.size() >= 11, qPrintable(QStringList(german.keys()).join(QLatin1Char('\n'))));
+        QStringList shared;
+        for (const int language : {31, 111}) {
+            const Findings f = startProgram(language);
+            QVERIFY2(f.finished, qPrintable(f.output));
+            QVERIFY(f.mnemonics.size() > 50);
+            QMap<QString, QList<QStringList>> groups; // group -> [item, text]
+            for (const QString &line : f.mnemonics)
+                groups[line.section('\t', 0, 0)] << QStringList{line.section('\t', 1, 1), line.section('\t', 2)};
+            for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
+                const QMap<QString, QChar> &sources = german.value(g.key());
+                const QList<QStringList> &items = g.value();
+                for (int i = 0; i < items.size(); ++i)
+                    for (int j = i + 1; j < items.size(); ++j) {
+                        if (mnemonic(items[i][1]) != mnemonic(items[j][1]))
+                            continue;
+                        const QChar a = sources.value(items[i][0]), b = sources.value(items[j][0]);
+                        if (a.isNull() || a != b)
+                            shared << QStringLiteral("%1 %2: \"%3\" and \"%4\"")
+                                          .arg(language)
+                                          .arg(g.key(), items[i][1], items[j][1]);
+                    }
+            }
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
     // The "user" variant reads the user's own file beside the program's when there is one.

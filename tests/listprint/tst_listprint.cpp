@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -583,6 +584,85 @@ private slots:
         const QStringList lines = pageLines(pdf);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines, QStringList({"1/2", "2/2"}));
+    }
+
+    // The times line of a use is wider than its column: it wraps inside the column instead of
+    // running into the note, reasons or totals beside it, on every page of the list.
+    void equipmentColumnsDoNotOverlap()
+    {
+        QString sql = QStringLiteral(
+            "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time, "
+            "operating_time, downtime, downtime_reasons, comment, pos) VALUES "
+            "(2, 2, 'Turmdrehkran Liebherr 280 EC-H 12 Litronic', 'Baufeld Nord', 1, '07:00', '15:30', 510, 0, '', "
+            "'Aufgestellt am 06.03.', 2), "
+            "(3, 3, 'Turmdrehkran Liebherr 280 EC-H 12 Litronic', 'Baufeld Nord', 1, '06:45', '17:15', 600, 45, "
+            "'Sturmwarnung', "
+            "'Abgebaut und verladen', 3)");
+        // Enough uses for a second page, so the page break follows the wrapped rows as well.
+        for (int i = 0; i < 30; ++i)
+            sql += QStringLiteral(", (%1, 1, 'Radlader %2 Liebherr L 566 XPower mit Schnellwechsler', 'Zufahrt', "
+                                  "1, '07:15', '16:45', 480, 30, '', "
+                                  "'Notiz zur Übergabe an die Nachfolgefirma', 1)")
+                       .arg(10 + i)
+                       .arg(i);
+        openDiary(sql + QStringLiteral(";"));
+        const QString pdf = pdfPath(QStringLiteral("equipment-columns"));
+        runDialog(Kind::ListEquipment, pdf, [](CMfMangelListeDialog &d) { d.allReportsRadio->setChecked(true); });
+        QVERIFY(QFile::exists(pdf));
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        QStringList texts;
+        for (const printtest::PdfWord &word : words)
+            texts << word.text;
+        for (const char *expected : {"Abgang:", "15:30", "Notiz:", "Aufgestellt", "Stillstandsgründe:", "Sturmwarnung"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(printtest::pdfPageCount(pdf) >= 2);
+        const QStringList overlapping = printtest::overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // A list with nothing in the chosen reports says so instead of printing a blank page: no file
+    // is asked for or written, and the dialog closes.
+    void emptyListSaysSo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("defects") << int(Kind::ListDefects) << "Mängelliste drucken"
+                                 << "Die Auswahl enthält keine Mängel!";
+        QTest::newRow("obstructions") << int(Kind::ListObstructions) << "Liste der Behinderungen drucken"
+                                      << "Die Auswahl enthält keine Behinderungen!";
+        QTest::newRow("delays") << int(Kind::ListDelays) << "Liste der Verzüge drucken"
+                                << "Die Auswahl enthält keine Verzüge!";
+        QTest::newRow("directives") << int(Kind::ListDirectives) << "Liste der Weisungen drucken"
+                                    << "Die Auswahl enthält keine Weisungen!";
+        QTest::newRow("services") << int(Kind::ListAuxiliaryServices) << "Liste der Zusatzleistungen drucken"
+                                  << "Die Auswahl enthält keine Zusatzleistungen!";
+        QTest::newRow("materials") << int(Kind::ListMaterials) << "Liste der Baustoffe drucken"
+                                   << "Die Auswahl enthält keine Baustoffe!";
+        QTest::newRow("measures") << int(Kind::ListMeasures) << "Liste der wichtigen Baumaßnahmen drucken"
+                                  << "Die Auswahl enthält keine wichtigen Baumaßnahmen!";
+        QTest::newRow("deliveries") << int(Kind::ListDeliveries) << "Liste der Pläne und Dokumente drucken"
+                                    << "Die Auswahl enthält keine Pläne und Dokumente!";
+    }
+    void emptyListSaysSo()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        openDiary(QString());
+        // Report 14 holds no item of any list.
+        CMfMangelListeDialog dialog(nullptr, 3, kind, m_document.get());
+        dialog.projectName = QStringLiteral("Rathaus");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        m_prompt->answer(QMessageBox::Ok);
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().title, caption);
+        QCOMPARE(m_prompt->messages().first().text, message);
+        QVERIFY(m_prompt->fileRequests().isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // Nothing in range: the message, and the dialog stays open for the equipment list.

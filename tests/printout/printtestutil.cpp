@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace
@@ -66,5 +67,44 @@ QImage pdfPageImage(const QString &pdf, int page, int dpi)
                                      QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                      QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
+}
+QList<PdfWord> pdfWords(const QString &pdf)
+{
+    QList<PdfWord> words;
+    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            PdfWord word;
+            word.page = page;
+            word.box =
+                QRectF(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()),
+                       QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()));
+            word.text = xml.readElementText();
+            words << word;
+        }
+    }
+    return words;
+}
+
+QStringList overlappingWords(const QList<PdfWord> &words)
+{
+    QStringList found;
+    const double tolerance = 0.5; // points; rounding of the glyph boxes
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j) {
+            const PdfWord &a = words.at(i), &b = words.at(j);
+            const double height = qMin(a.box.height(), b.box.height());
+            const bool sameLine = a.page == b.page && qAbs(a.box.center().y() - b.box.center().y()) < height / 2;
+            const double overlap = qMin(a.box.right(), b.box.right()) - qMax(a.box.left(), b.box.left());
+            if (sameLine && overlap > tolerance)
+                found << QStringLiteral("%1 | %2 (page %3)").arg(a.text, b.text).arg(a.page);
+        }
+    return found;
 }
 } // namespace printtest

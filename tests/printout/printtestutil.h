@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -18,6 +20,17 @@ QString pdfPageSize(const QString &pdf); // "Page size:" line of pdfinfo, e.g. "
 QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
 QString pdfText(const QString &pdf, int page);
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
+
+// One word of a PDF page with its box in points (pdftotext -bbox).
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString &pdf);
+// Words that run into another word of the same text line, as "first | second (page n)"; text
+// of one column that spills into the next shows up here.
+QStringList overlappingWords(const QList<PdfWord> &words);
 
 // Closes the next modal dialog of that class after letting the test look at it; waits for it to
 // appear (the run may process events before it opens the dialog).

@@ -404,6 +404,44 @@ private slots:
         QCOMPARE(all.count("Zeile "), 60);
     }
 
+    // The shipped sheet's date of printing follows the language's order of day, month and year
+    // and keeps the full year.
+    void projectDataSheetDate_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "de"
+                            << "dd.MM.yyyy";
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en"
+                               << "dd/MM/yyyy";
+        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << "en"
+                               << "M/d/yyyy";
+        QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "es"
+                            << "d/M/yyyy";
+    }
+
+    void projectDataSheetDate()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        HNXReport report;
+        report.setReportFile(HNXSettingKeys::stdReportDir.toString() + "/ProjectDataReport.xml");
+        report.setCurrentLanguage(language);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("blatt.pdf");
+        const bool printed = report.runReportToPreview() && report.runReportToPDF(pdf);
+        QLocale::setDefault(before);
+        QVERIFY2(printed, qPrintable(report.lastErrorMsg()));
+        const QString text = printtest::pdfText(pdf);
+        QVERIFY2(text.contains("Neubau Kita Sonnenweg"), qPrintable(text));
+        const QString expected = QDate::currentDate().toString(format);
+        QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+    }
+
     // Column widths of the address lists brought by a loaded settings file are applied at the
     // project data window's next showing.
     void loadedColumnWidthsReachProjectDataWindow()

@@ -1,6 +1,7 @@
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxfonts.h"
 #include "hnxgraphicstextitem.h"
 #include "hnximageeditorgraphicsview.h"
 #include "hnximageeditorwidget.h"
@@ -14,6 +15,7 @@
 
 #include <QDockWidget>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -21,8 +23,10 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -195,6 +199,86 @@ private slots:
         QVERIFY(m_prompt->saw("Folgende Schriften sind auf Ihrem System nicht installiert:"));
         QVERIFY(m_prompt->saw("Skizzeneditors"));
         QCOMPARE(m_prompt->messages().first().title, QString("Fehlende Schriften im Skizzeneditor"));
+    }
+
+    // Only a family with neither the font, a stand-in nor (for the symbol families) the free font
+    // of the symbols is named; with the program's stand-ins installed nothing is missing here.
+    void missingFontsNameOnlyThoseWithoutStandIn_data()
+    {
+        QTest::addColumn<bool>("standIns");
+        QTest::addColumn<int>("imageId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString head = "Folgende Schriften sind auf Ihrem System nicht installiert:\nArial\nSie müssen diese "
+                             "Schriften installieren, um den vollen Funktionsumfang des ";
+        QTest::newRow("sketch, no stand-in for Arial")
+            << false << -1 << "Fehlende Schriften im Skizzeneditor" << head + "Skizzeneditors nutzen zu können.";
+        QTest::newRow("photo, no stand-in for Arial")
+            << false << 5 << "Fehlende Schriften im Fotoeditor" << head + "Fotoeditors nutzen zu können.";
+        QTest::newRow("sketch with the program's stand-ins") << true << -1 << QString() << QString();
+        QTest::newRow("photo with the program's stand-ins") << true << 5 << QString() << QString();
+    }
+
+    void missingFontsNameOnlyThoseWithoutStandIn()
+    {
+        QFETCH(bool, standIns);
+        QFETCH(int, imageId);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QVERIFY(QFontDatabase().families().contains("DejaVu Sans"));
+        QVERIFY(!QFontDatabase().families().contains("Arial"));
+        const QStringList before = QFont::substitutes("Arial");
+        QFont::removeSubstitutions("Arial");
+        if (standIns)
+            hnxInstallFontSubstitutes();
+        else
+            m_prompt->answer(QMessageBox::Ok);
+        auto e = editor(blank(100, 100), imageId);
+        QFont::removeSubstitutions("Arial");
+        QFont::insertSubstitutions("Arial", before);
+        QStringList seen;
+        for (const HNXMessageRequest &box : m_prompt->messages())
+            seen << box.title + "|" + box.text;
+        QCOMPARE(seen, title.isEmpty() ? QStringList() : QStringList{title + "|" + text});
+    }
+
+    // The editor opens showing the whole picture without scroll bars, for any picture shape and
+    // after the window is resized.
+    void wholePictureWithoutScrollBars_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("dockWidth"); // the tool dock taking its width after the opening; 0: as it is
+        QTest::newRow("default sketch") << QSize(800, 600) << QSize() << 0;
+        QTest::newRow("portrait photo") << QSize(900, 1200) << QSize() << 0;
+        QTest::newRow("wide picture, window made larger") << QSize(2000, 500) << QSize(1200, 760) << 0;
+        QTest::newRow("small picture, smallest window") << QSize(300, 200) << QSize(600, 710) << 0;
+        QTest::newRow("default sketch, dock settles late") << QSize(800, 600) << QSize() << 160;
+        QTest::newRow("portrait photo, dock settles late") << QSize(900, 1200) << QSize() << 160;
+    }
+
+    void wholePictureWithoutScrollBars()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, window);
+        QFETCH(int, dockWidth);
+        auto e =
+            std::make_unique<HNXImageEditorWidget>(&m_doc, -1, kReport, blank(picture.width(), picture.height()), 1);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        if (window.isValid())
+            e->resize(window);
+        if (dockWidth > 0)
+            e->findChild<QDockWidget *>("dockWidget")->setFixedWidth(dockWidth);
+        QTest::qWait(50);
+        QGraphicsView *view = e->view();
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QVERIFY(!view->verticalScrollBar()->isVisible());
+        // The picture's corners are inside the viewport.
+        const QRect shown = view->mapFromScene(QRectF(QPointF(0, 0), QSizeF(picture))).boundingRect();
+        QVERIFY2(
+            view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown),
+            qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     }
 
     void twoClickShapes_data()

@@ -20,6 +20,7 @@
 #include <QBitArray>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -72,6 +73,18 @@ const KindTexts Kinds[] = {
      QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Auswahl der Geräte und Maschinen"), QT_TRANSLATE_NOOP("CMfMangelListeDialog", "&Geräte und Maschinen aller Bauberichte"), QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Geräte und Maschinen aus aktuellem &Baubericht"), QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Nur Geräte und Maschinen der &Firma"), QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Auch Geräte und Maschinen &ohne Firmenzuordnung")},
 };
 // clang-format on
+
+// What the table kinds 0 to 7 say instead of printing an empty page.
+const char *const EmptyTexts[] = {
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Mängel!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Behinderungen!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Verzüge!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Weisungen!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Zusatzleistungen!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Baustoffe!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine wichtigen Baumaßnahmen!"),
+    QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Pläne und Dokumente!"),
+};
 
 // Column shares of the table kinds 0 to 7.
 const QVector<double> Shares[] = {{0.28, 0.28, 0.2, 0.24},   {0.3, 0.3, 0.2, 0.2},  {0.3, 0.3, 0.2, 0.2},
@@ -537,12 +550,23 @@ void CMfMangelListeDialog::loadSettings()
 
 namespace
 {
+// A list without entries would be a blank page: it is told instead, and no file is asked for.
+bool tellWhenEmpty(const CMfTablePrintout &printout, const QString &caption, int kind)
+{
+    if (printout.hasContent())
+        return false;
+    HNXPrompt::information(nullptr, caption, QCoreApplication::translate("CMfMangelListeDialog", EmptyTexts[kind]));
+    return true;
+}
+
 template <typename Printout>
 void runTable(Printout &printout, const QBitArray &filter, bool dateFilter, QDate from, QDate to, const QList<int> &ids,
               const QBitArray &sort, int mode, const QString &fileName, const QVector<double> &shares,
-              const QString &folder)
+              const QString &folder, const QString &caption, int kind)
 {
     if (!printout.read_data(filter, dateFilter, from, to, ids))
+        return;
+    if (tellWhenEmpty(printout, caption, kind))
         return;
     printout.sortRows(sort);
     if (shares.size() == 3)
@@ -554,9 +578,11 @@ void runTable(Printout &printout, const QBitArray &filter, bool dateFilter, QDat
 template <typename Printout>
 void runCriterionTable(Printout &printout, const QBitArray &filter, bool dateFilter, QDate from, QDate to,
                        const QList<int> &ids, int criterion, const QBitArray &sort, int mode, const QString &fileName,
-                       const QVector<double> &shares, const QString &folder)
+                       const QVector<double> &shares, const QString &folder, const QString &caption, int kind)
 {
     if (!printout.read_data(filter, dateFilter, from, to, ids))
+        return;
+    if (tellWhenEmpty(printout, caption, kind))
         return;
     printout.sortRows(criterion, sort);
     printout.printFourColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], shares[3], folder);
@@ -601,44 +627,52 @@ void CMfMangelListeDialog::printList(int mode)
             printout.sortRows(criterion, sort);
             printout.buildPhotoAnnex(filter, dateFilter, from, to, ids, imagesAsAnnexOutput, unrelatedImagesOutput);
             printout.imagesInList = imagesInListOutput;
-            printout.printFourColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], shares[3],
-                                          folder);
+            if (!tellWhenEmpty(printout, messageCaption(), kind))
+                printout.printFourColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], shares[3],
+                                              folder);
         }
         break;
     }
     case ListObstructions: {
         CMfPrintoutObstructions printout(this, currentEntryId);
-        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder);
+        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder,
+                          messageCaption(), kind);
         break;
     }
     case ListDelays: {
         CMfPrintoutDelays printout(this, currentEntryId);
-        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder);
+        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder,
+                          messageCaption(), kind);
         break;
     }
     case ListDirectives: {
         CMfPrintoutDirectives printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
+        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
+                 kind);
         break;
     }
     case ListAuxiliaryServices: {
         CMfPrintoutAuxiliaryServices printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
+        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
+                 kind);
         break;
     }
     case ListMaterials: {
         CMfPrintoutMaterials printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
+        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
+                 kind);
         break;
     }
     case ListMeasures: {
         CMfPrintoutMeasures printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
+        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
+                 kind);
         break;
     }
     case ListDeliveries: {
         CMfPrintoutDeliveries printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder);
+        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
+                 kind);
         break;
     }
     case ListTimeRecording: {

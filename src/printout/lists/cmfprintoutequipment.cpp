@@ -392,8 +392,10 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
     const int x1 = leftMargin + gap + headingWidth;
     const int x2 = x1 + width1 + gap;
     const int x3 = x2 + width2 + int(gap * 0.5);
+    // The column widths come from word-wrapped measuring, so every column is wrapped when it is
+    // measured and when it is drawn: a long times line stays in its column and both passes
+    // break the pages at the same rows.
     const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const int noClip = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     const int rows = qMax(column1.size(), qMax(column2.size(), column3.size()));
     auto cellAt = [](const CellColumn &column, int i) { return i < column.size() ? column.at(i) : QList<TextCell>(); };
     for (int i = 0; i < rows; ++i) {
@@ -402,7 +404,7 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
         if (!c1.isEmpty())
             height = qMax(height, measureCellLines(painter, bodyFont, width1, c1, wrap).height());
         if (!c2.isEmpty())
-            height = qMax(height, measureCellLines(painter, bodyFont, width2, c2, noClip).height());
+            height = qMax(height, measureCellLines(painter, bodyFont, width2, c2, wrap).height());
         if (!c3.isEmpty())
             height = qMax(height, measureCellLines(painter, bodyFont, width3, c3, wrap).height());
         // A row taller than a whole page starts at the top of a page and is split by drawCells.
@@ -423,7 +425,7 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
         }
         const int y = yPos;
         const int y1 = drawCells(painter, bodyFont, QPoint(x1, y), width1, c1, -1, wrap | Qt::TextExpandTabs, false);
-        const int y2 = drawCells(painter, bodyFont, QPoint(x2, y), width2, c2, -1, noClip, false);
+        const int y2 = drawCells(painter, bodyFont, QPoint(x2, y), width2, c2, -1, wrap, false);
         const int y3 = drawCells(painter, bodyFont, QPoint(x3, y), width3, c3, -1, wrap, false);
         yPos = qMax(y1, qMax(y2, y3)) + lineHeight;
     }

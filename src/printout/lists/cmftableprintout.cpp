@@ -310,6 +310,11 @@ void CMfTablePrintout::printFourColumnTable(int mode, const ListFilter &, const 
     printTable(mode, 4, {share1, share2, share3, share4}, fileName, startDir);
 }
 
+bool CMfTablePrintout::hasContent() const
+{
+    return !rows.isEmpty() || photosWithDefectCount > 0 || photosWithoutDefectCount > 0;
+}
+
 void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &shares, const QString &fileName,
                                   const QString &startDir)
 {

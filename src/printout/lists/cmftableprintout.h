@@ -45,6 +45,8 @@ public:
     void printFourColumnTable(int mode, const ListFilter &filter, const QList<int> &companyIds, QString fileName,
                               double share1, double share2, double share3, double share4, QString startDir);
     bool beginOutput(int mode, QString startDir, const QString &fileName, bool askUser);
+    // Something to print: a row, or a photo of the annex sections.
+    bool hasContent() const;
 
     // Orders rows by a criterion of the defect, obstruction and delay lists; an unknown
     // criterion keeps the order of reading.

@@ -279,7 +279,9 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
         const QList<TextCell> items[3] = {itemAt(col1, i), itemAt(col2, i), itemAt(col3, i)};
         const int xs[3] = {x1, x2, x3};
         const int ws[3] = {w1, w2, w3};
-        const int flags[3] = {WrapFlags, TopLeftNoClip, WrapFlags};
+        // The middle column's width is measured word-wrapped; drawn unwrapped, a longer line
+        // would run into the third column.
+        const int flags[3] = {WrapFlags, WrapFlags, WrapFlags};
         int height = 0;
         for (int k = 0; k < 3; ++k)
             if (!items[k].isEmpty())

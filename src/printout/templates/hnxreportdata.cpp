@@ -54,6 +54,16 @@ QString withoutLeadingComments(QString sql)
         }
     }
 }
+// A date in the order and separators of the program's language, with the full year that a sheet
+// kept on file needs (the short formats of most languages have two digits only).
+QString languageDate(const QDate &date)
+{
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
 } // namespace
 
 bool HNXReportData::isReadingStatement(const QString &sql)
@@ -69,7 +79,7 @@ bool HNXReportData::run(const HNXReportTemplate &report, QSqlDatabase database, 
     tables.clear();
     for (const auto &parameter : report.parameters)
         parameters.insert(parameter.first, parameter.second);
-    variables.insert(QStringLiteral("date"), QLocale().toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy")));
+    variables.insert(QStringLiteral("date"), languageDate(QDate::currentDate()));
     variables.insert(QStringLiteral("title"), report.title);
 
     auto fail = [errorText](const QString &text) {
