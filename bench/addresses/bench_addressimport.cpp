@@ -4,6 +4,7 @@
 //
 //   bench_addressimport [records (10000)]
 
+#include "benchkit.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportselectcombobox.h"
 #include "hnxcompanyimportselectdialog.h"
@@ -39,7 +40,7 @@ bool writeAddressFile(const QString &path, int records)
     return f.write(out) == out.size();
 }
 
-double sqliteImport(const QString &file, const QString &db)
+double sqliteImport(const QString &file, const QString &db, int records)
 {
     QProcess p;
     QElapsedTimer timer;
@@ -54,7 +55,11 @@ double sqliteImport(const QString &file, const QString &db)
     p.closeWriteChannel();
     p.waitForFinished(120000);
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("sqlite3 rows:   %s", p.readAllStandardOutput().constData());
+    const QByteArray rows = p.readAllStandardOutput();
+    std::printf("sqlite3 rows:   %s", rows.constData());
+    if (rows.trimmed().toInt() != records)
+        BenchKit::fail(
+            QStringLiteral("sqlite3 imported %1 of %2 records").arg(QString::fromUtf8(rows.trimmed())).arg(records));
     return ms;
 }
 } // namespace
@@ -109,11 +114,14 @@ int main(int argc, char *argv[])
         count.next();
         std::printf("round %d: program rows %d (3 of a new diary), %.1f ms\n", round + 1, count.value(0).toInt(),
                     ms[3]);
+        if (count.value(0).toInt() != records + 3)
+            BenchKit::fail(
+                QStringLiteral("the program imported %1 of %2 records").arg(count.value(0).toInt() - 3).arg(records));
         count.finish();
         for (int i = 0; i < 4; ++i)
             best[i] = qMin(best[i], ms[i]);
         document.close();
-        const double sqliteMs = sqliteImport(file, dir.filePath(QStringLiteral("bound%1.db").arg(round)));
+        const double sqliteMs = sqliteImport(file, dir.filePath(QStringLiteral("bound%1.db").arg(round)), records);
         std::printf("round %d: sqlite3 %.1f ms\n", round + 1, sqliteMs);
         bestSqlite = qMin(bestSqlite, sqliteMs);
     }
@@ -124,5 +132,5 @@ int main(int argc, char *argv[])
     std::printf("program import: %.1f ms (all of the above and storing)\n", best[3]);
     std::printf("sqlite3 import: %.1f ms\n", bestSqlite);
     std::printf("ratio program / sqlite3: %.2f\n", best[3] / bestSqlite);
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -1,7 +1,11 @@
 // Sends the photo files of an album of 200 small photos to a local FTP server the way the album
 // upload does (log in, list, create and enter the photo folder, one put per file) and compares
-// it with curl uploading the same files in one connection.
+// it with Python's ftplib storing the same files in one session (log in, create and enter the
+// folder, one STOR per file).
+//
+//   bench_album [photos (200)]
 
+#include "benchkit.h"
 #include "ftpserver.h"
 #include "hnxftphandler.h"
 #include "hnxsettingkeys.h"
@@ -22,12 +26,10 @@
 
 namespace
 {
-constexpr int Photos = 200;
-
-QStringList writePhotos(const QString &folder)
+QStringList writePhotos(const QString &folder, int photos)
 {
     QStringList files;
-    for (int i = 0; i < Photos; ++i) {
+    for (int i = 0; i < photos; ++i) {
         QImage image(160, 120, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((i * 7) % 360, 200, 220));
         QPainter(&image).drawText(10, 60, QStringLiteral("Foto %1").arg(i));
@@ -79,35 +81,58 @@ qint64 uploadWithHandler(const QStringList &files, const QString &folder)
     return failed ? -1 : timer.elapsed();
 }
 
-qint64 uploadWithCurl(const QStringList &files, const QString &folder, quint16 port)
+// The same files stored by Python's ftplib in one session; the interpreter's start is not timed.
+qint64 uploadWithFtplib(const QStringList &files, const QString &folder, quint16 port)
 {
-    QStringList names;
-    for (const QString &file : files)
-        names << file;
-    QElapsedTimer timer;
-    timer.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--ftp-create-dirs"),
-                                        QStringLiteral("-u"), QStringLiteral("merk:geheim"), QStringLiteral("-T"),
-                                        QLatin1Char('{') + names.join(QLatin1Char(',')) + QLatin1Char('}'),
-                                        QStringLiteral("ftp://127.0.0.1:%1/%2/").arg(port).arg(folder)});
-    if (!curl.waitForFinished(600000) || curl.exitCode() != 0) {
-        std::fprintf(stderr, "curl: %s\n", curl.readAllStandardError().constData());
+    static const char script[] = R"(import ftplib, os, sys, time
+port, folder, files = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+start = time.monotonic()
+ftp = ftplib.FTP()
+ftp.connect('127.0.0.1', port)
+ftp.login('merk', 'geheim')
+ftp.mkd(folder)
+ftp.cwd(folder)
+for path in files:
+    with open(path, 'rb') as f:
+        ftp.storbinary('STOR ' + os.path.basename(path), f)
+ftp.quit()
+print(int((time.monotonic() - start) * 1000))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral("-c"), QString::fromLatin1(script), QString::number(port), folder} + files);
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "ftplib: %s\n", python.readAllStandardError().constData());
         return -1;
     }
-    return timer.elapsed();
+    return python.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// Whether the server's folder holds every file with its bytes.
+bool arrived(const QStringList &files, const QString &serverFolder)
+{
+    for (const QString &file : files) {
+        QFile sent(file), stored(serverFolder + QLatin1Char('/') + QFileInfo(file).fileName());
+        if (!sent.open(QIODevice::ReadOnly) || !stored.open(QIODevice::ReadOnly) || sent.readAll() != stored.readAll())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
     // The port goes into the settings: keep them in the run's own folder.
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    BenchKit::usePrivateHome();
+    QGuiApplication app(argc, argv);
+    const int photos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    if (photos < 1) {
+        std::fprintf(stderr, "usage: bench_album [photos >= 1]\n");
+        return 2;
+    }
+    QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("fotos")));
-    const QStringList files = writePhotos(dir.filePath(QStringLiteral("fotos")));
+    const QStringList files = writePhotos(dir.filePath(QStringLiteral("fotos")), photos);
     qint64 bytes = 0;
     for (const QString &file : files)
         bytes += QFileInfo(file).size();
@@ -121,18 +146,24 @@ int main(int argc, char *argv[])
     HNXSettingKeys::ftpPort.setValue(server.port());
 
     qint64 ours = -1;
-    qint64 curl = -1;
+    qint64 bound = -1;
     for (int round = 0; round < 3; ++round) {
-        const qint64 o = uploadWithHandler(files, QStringLiteral("album%1_images").arg(round));
-        const qint64 c = uploadWithCurl(files, QStringLiteral("curl%1_images").arg(round), server.port());
-        if (o < 0 || c < 0)
+        const QString album = QStringLiteral("album%1_images").arg(round);
+        const QString baseline = QStringLiteral("ftplib%1_images").arg(round);
+        const qint64 o = uploadWithHandler(files, album);
+        const qint64 b = uploadWithFtplib(files, baseline, server.port());
+        if (o < 0 || b < 0)
             return 1;
+        if (!arrived(files, server.root() + QLatin1Char('/') + album))
+            BenchKit::fail(QStringLiteral("the album upload did not store every photo"));
+        if (!arrived(files, server.root() + QLatin1Char('/') + baseline))
+            BenchKit::fail(QStringLiteral("ftplib did not store every photo"));
         ours = ours < 0 ? o : qMin(ours, o);
-        curl = curl < 0 ? c : qMin(curl, c);
+        bound = bound < 0 ? b : qMin(bound, b);
     }
-    std::printf("photos: %d files, %lld bytes\n", Photos, bytes);
+    std::printf("photos: %d files, %lld bytes\n", photos, bytes);
     std::printf("album upload (FTP layer): %lld ms\n", ours);
-    std::printf("curl -T, one connection: %lld ms\n", curl);
-    std::printf("ratio: %.2f\n", curl > 0 ? double(ours) / double(curl) : 0.0);
-    return 0;
+    std::printf("ftplib, one session: %lld ms\n", bound);
+    std::printf("ratio: %.2f\n", double(ours) / double(qMax<qint64>(1, bound)));
+    return BenchKit::exitCode();
 }

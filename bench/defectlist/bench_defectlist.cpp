@@ -5,6 +5,7 @@
 //
 //   bench_defectlist [defects (2000)]
 
+#include "benchkit.h"
 #include "cmfmangelprintout.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
@@ -28,23 +29,9 @@
 
 namespace
 {
-long highWaterKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-void resetHighWater()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+using BenchKit::highWaterKb;
+using BenchKit::pdfPages;
+using BenchKit::resetHighWater;
 
 QByteArray jpeg(int width, int height, int seed)
 {
@@ -122,21 +109,11 @@ bool generate(int defects)
     return ok && db.commit();
 }
 
-int pdfPages(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(60000);
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return 0;
-}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     if (defects < 1) {
@@ -215,6 +192,8 @@ int main(int argc, char *argv[])
     std::printf("one query of %d rows as text and %d photos with thumbnails decoded (%lld pixels): %.2f s, peak %ld "
                 "kB\n",
                 rows, rows, pixels, boundSeconds, boundKb);
+    if (rows != defects)
+        BenchKit::fail(QStringLiteral("the bound read %1 of %2 defects").arg(rows).arg(defects));
     std::printf("ratio defect list / lower bound: %.2f\n", listSeconds / boundSeconds);
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -6,6 +6,7 @@
 //
 //   bench_dictation [seconds of playback (30)] [megabytes of the large recording (60)]
 
+#include "benchkit.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxaudioplayer.h"
 #include "hnxdictationstore.h"
@@ -105,18 +106,13 @@ bool openPlayer(HNXDocument &document, HNXAudioPlayer &player)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    BenchKit::usePrivateHome();
     qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", Sink);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Nobody is there to answer a message box (a recording that cannot be played): it is printed.
+    // Nobody is there to answer a message box (a recording that cannot be played): it is printed
+    // and fails the run.
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        std::fprintf(stderr, "bench_dictation: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
         return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
     });
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
@@ -155,6 +151,9 @@ int main(int argc, char *argv[])
         player.slot_pbPlay_clicked();
         QTest::qWait(seconds * 1000);
         playerCpu = processCpuSeconds() - start;
+        // Half the time at least: a player that never started would leave the position at 0.
+        if (player.player()->position() < seconds * 500)
+            BenchKit::fail(QStringLiteral("the player did not play (position %1 ms)").arg(player.player()->position()));
         std::printf("player: %.2f s CPU over %.1f s of playback (position %lld ms)\n", playerCpu,
                     wall.elapsed() / 1000.0, static_cast<long long>(player.player()->position()));
     }
@@ -177,12 +176,15 @@ int main(int argc, char *argv[])
     const double before = childrenCpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    run(QStringLiteral("timeout"),
-        {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
-         QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
-         QStringLiteral("audio-sink=fakesink sync=true")},
-        124); // stopped by timeout after the same playing time
+    const bool played =
+        run(QStringLiteral("timeout"),
+            {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
+             QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
+             QStringLiteral("audio-sink=fakesink sync=true")},
+            124); // stopped by timeout after the same playing time
     const double gstCpu = childrenCpuSeconds() - before;
+    if (!played || gstCpu <= 0)
+        BenchKit::fail(QStringLiteral("gst-launch-1.0 did not play the recording"));
     std::printf("gst-launch-1.0 playbin: %.2f s CPU over %.1f s\n", gstCpu, wall.elapsed() / 1000.0);
     const double perMinute = playerCpu * 60.0 / seconds;
     const double gstPerMinute = gstCpu * 60.0 / seconds;
@@ -200,6 +202,8 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         const HNXDictationStore::Recording r = HNXDictationStore::read(storedId(document));
+        if (r.bytes != large)
+            BenchKit::fail(QStringLiteral("the large recording did not come back from the diary as stored"));
         std::printf("  read from the diary: %.1f ms (%d bytes)\n", t.nsecsElapsed() / 1e6, int(r.bytes.size()));
     }
     QElapsedTimer open;
@@ -220,7 +224,8 @@ int main(int argc, char *argv[])
     out.close();
     QElapsedTimer copy;
     copy.start();
-    run(QStringLiteral("cp"), {source, dir.path() + QStringLiteral("/kopie.mp3")});
+    if (!run(QStringLiteral("cp"), {source, dir.path() + QStringLiteral("/kopie.mp3")}))
+        BenchKit::fail(QStringLiteral("cp failed"));
     const double cpMs = copy.nsecsElapsed() / 1e6;
     std::printf("open player on %.1f MB: %.1f ms; cp of the same size: %.1f ms\n", large.size() / 1048576.0, openMs,
                 cpMs);
@@ -228,7 +233,7 @@ int main(int argc, char *argv[])
     std::printf("CPU seconds per minute of playback: player %.3f (0 ms timer: %.1f), gst-launch %.3f, ratio %.2f\n",
                 perMinute, busyCpu * 60.0 / busySeconds, gstPerMinute,
                 gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
-    std::printf("open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);
+    std::printf("ratio open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);
     document.close();
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -5,6 +5,7 @@
 //
 //   bench_dropbox [megabytes (64)] [folder (temporary)]
 
+#include "benchkit.h"
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
@@ -41,28 +42,29 @@ bool makeFile(const QString &path, qint64 megabytes)
     return f.flush();
 }
 
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 20) != fb.read(1 << 20))
+            return false;
+    return true;
+}
+
 bool touch(const QString &path, const QString &when)
 {
     return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), when, path}) == 0;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    BenchKit::nameApplication();
     const qint64 megabytes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 64;
     QTemporaryDir scratch(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-dropbox-XXXXXX")
                                    : QDir::tempPath() + QStringLiteral("/bench-dropbox-XXXXXX"));
@@ -110,8 +112,8 @@ int main(int argc, char *argv[])
         clock.start();
         window.syncAllFiles();
         ours << clock.nsecsElapsed() / 1e6;
-        if (QFileInfo(copy).lastModified() != QFileInfo(diary).lastModified())
-            std::fprintf(stderr, "the pass did not copy the diary\n");
+        if (QFileInfo(copy).lastModified() != QFileInfo(diary).lastModified() || !sameBytes(copy, diary))
+            BenchKit::fail(QStringLiteral("the pass did not copy the diary"));
 
         settle();
         clock.restart();
@@ -129,13 +131,13 @@ int main(int argc, char *argv[])
         QFile::remove(cpTarget);
     }
     g_mainWindow = nullptr;
-    const double a = median(ours), b = median(cp);
+    const double a = BenchKit::median(ours), b = BenchKit::median(cp);
     std::printf("pass copying %lld MB into the Dropbox folder: %.1f ms (median of %d)\n", megabytes, a,
                 int(ours.size()));
     std::printf("cp --preserve=timestamps of the same file:    %.1f ms (median of %d)\n", b, int(cp.size()));
-    const double c = median(cpSync);
+    const double c = BenchKit::median(cpSync);
     std::printf("cp --preserve=timestamps and sync of the copy: %.1f ms (median of %d)\n", c, int(cpSync.size()));
     std::printf("ratio pass / (cp and sync): %.2f\n", a / c);
     std::printf("ratio pass / cp: %.2f\n", a / b);
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -5,6 +5,7 @@
 //
 //   bench_exchange [reports (300)] [photos per report (2)]
 
+#include "benchkit.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
@@ -90,13 +91,7 @@ QString columnsOf(const QString &file, const QString &table)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     // Nobody answers the result or any other box: it is printed and taken as closed.
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
@@ -161,10 +156,18 @@ int main(int argc, char *argv[])
     if (!sqlite3(boundCopy, copy))
         return 1;
     const qint64 boundMs = timer.elapsed();
+    QProcess counted;
+    counted.start(QStringLiteral("sqlite3"),
+                  {boundCopy,
+                   QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || ' ' || (SELECT COUNT(*) FROM entry_photo)")});
+    counted.waitForFinished(60000);
+    if (counted.readAllStandardOutput().trimmed() !=
+        QByteArray::number(reports) + ' ' + QByteArray::number(reports * photos))
+        BenchKit::fail(QStringLiteral("sqlite3 did not copy every report and photo"));
 
     std::printf("reports: %d, photos: %d\n", reports, reports * photos);
     std::printf("import of the exchange file: %lld ms\n", importMs);
     std::printf("sqlite3 ATTACH + INSERT ... SELECT: %lld ms\n", boundMs);
     std::printf("ratio import / sqlite3: %.2f\n", double(importMs) / double(qMax<qint64>(1, boundMs)));
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -7,6 +7,7 @@
 //
 //   bench_photos [photos to add (100)] [photos to export (200)]
 
+#include "benchkit.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
                 "JPEG", 92);
         return 0;
     }
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio-Bench"));
@@ -151,11 +153,14 @@ int main(int argc, char *argv[])
         for (const QString &file : batch)
             quoted << QLatin1Char('\'') + QFileInfo(file).fileName() + QLatin1Char('\'');
         timer.start();
-        runShell(QStringLiteral("cd '%1' && for f in %2; do djpeg -scale 1/4 \"$f\" | cjpeg -quality 100 > "
-                                "'%3'/\"$f\"; done")
-                     .arg(photos, quoted.join(QLatin1Char(' ')), scaled));
+        if (!runShell(QStringLiteral("cd '%1' && for f in %2; do djpeg -scale 1/4 \"$f\" | cjpeg -quality 100 > "
+                                     "'%3'/\"$f\"; done")
+                          .arg(photos, quoted.join(QLatin1Char(' ')), scaled)))
+            BenchKit::fail(QStringLiteral("djpeg or cjpeg failed"));
         boundAddTime += seconds(timer);
     }
+    if (added != toAdd)
+        BenchKit::fail(QStringLiteral("the photo manager added %1 of %2 photos").arg(added).arg(toAdd));
     const long peakAdding = peakKiB(RUSAGE_SELF);
     // The children's peak: the largest of the picture writer and the djpeg and cjpeg runs.
     const long boundPeak = peakKiB(RUSAGE_CHILDREN);
@@ -201,6 +206,9 @@ int main(int argc, char *argv[])
                             "2\" > /dev/null")
                  .arg(copy, raw));
     const double boundExportTime = seconds(timer);
+    if (written < toExport || QDir(exported).entryList(QDir::Files).size() != written ||
+        QDir(raw).entryList(QDir::Files).size() != written)
+        BenchKit::fail(QStringLiteral("the export wrote %1 files for %2 photos").arg(written).arg(toExport));
     std::printf("exported %d photos: %.2f s; sqlite3 writefile(): %.2f s (%d files)\n", written, exportTime,
                 boundExportTime, int(QDir(raw).entryList(QDir::Files).size()));
 
@@ -208,5 +216,5 @@ int main(int argc, char *argv[])
     window.closeDocument(false);
     std::printf("ratio adding / (djpeg -scale 1/4 + cjpeg): %.2f\n", addTime / boundAddTime);
     std::printf("ratio export / sqlite3 writefile(): %.2f\n", exportTime / boundExportTime);
-    return 0;
+    return BenchKit::exitCode();
 }

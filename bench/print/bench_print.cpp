@@ -1,9 +1,12 @@
-// The blank form sheet written to PDF files against the same pages painted into images alone, in
-// one run: the difference is the cost of the PDF writer. Prints both times, the peak memory of
-// each part and, last, the ratio.
+// The blank form sheet written to PDF files by the program against a minimal QPdfWriter program
+// writing the same pages' text and rules: every word at its place and size as pdftotext finds
+// it in the program's PDF, and under every section heading the writing rules the form draws
+// (four rows in each of the two columns). The difference is the cost of the program's layout
+// around the PDF writer. Prints both times, the peak memory of each part and, last, the ratio.
 //
 //   bench_print [runs (20)]
 
+#include "benchkit.h"
 #include "cmfprintoutformblatt.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
@@ -13,70 +16,115 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace
 {
-// Peak resident size of this process since the last reset, in kB.
-long highWaterKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-void resetHighWater()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-// The form's pages painted by its own steps into one page image at the PDF's resolution.
-class ImageForm : public CMfPrintoutFormblatt
-{
-public:
-    ImageForm() : CMfPrintoutFormblatt(nullptr) {}
-
-    int paint()
-    {
-        setOutputMode(OutputPreview);
-        createPrinter();
-        setupOutput(QString(), false);
-        QPainter painter(&pageImage);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setPen(QPen(Qt::black, 2));
-        initPageLayout(&painter);
-        columnWidth = (bodyWidth - ColumnSpace) / 2;
-        leftColumnX = leftMargin;
-        rightColumnX = leftMargin + ColumnSpace + columnWidth;
-        painter.save();
-        painter.setFont(titleFont);
-        headHeight = 2 * lineRect(&painter, MeasureText).height();
-        painter.restore();
-        measureBlock(&painter);
-        pageCount = countPages();
-        int index = 0;
-        for (pageNumber = 1; index < headings.size() && pageNumber <= pageCount; ++pageNumber) {
-            pageImage.fill(0xFFFFFFFF);
-            drawHeader(&painter);
-            printPage(&painter, index);
-            drawFooter(&painter);
-        }
-        return pageCount;
-    }
+struct Word {
+    QRectF box; // in points
+    QString text;
 };
+
+struct Line {
+    QRectF box;
+    QString text;
+    QList<Word> words;
+};
+
+struct Page {
+    QSizeF size; // in points
+    QList<Line> lines;
+};
+
+QString unescape(QString text)
+{
+    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// The words of a PDF with their boxes, line by line, as pdftotext -bbox-layout gives them.
+QList<Page> pagesOf(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<(page|line|word)\s[^>]*?(?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")[^>]*>([^<]*))re"));
+    QList<Page> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("page")) {
+            pages.append(Page{QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble()), {}});
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QRectF box(QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()),
+                         QPointF(m.captured(6).toDouble(), m.captured(7).toDouble()));
+        if (m.captured(1) == QLatin1String("line")) {
+            pages.last().lines.append(Line{box, QString(), {}});
+        } else if (!pages.last().lines.isEmpty()) {
+            Line &line = pages.last().lines.last();
+            line.words.append(Word{box, unescape(m.captured(8))});
+            line.text += (line.text.isEmpty() ? QString() : QStringLiteral(" ")) + line.words.last().text;
+        }
+    }
+    return pages;
+}
+
+// The same pages by QPdfWriter alone, in points.
+void writeBound(const QString &file, const QList<Page> &pages, const QStringList &headings)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(pages.first().size, QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    QPen rule(QColor(100, 100, 100));
+    rule.setWidthF(0.5);
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        const Page &page = pages.at(p);
+        const double column = page.size.width() * 0.42;
+        for (const Line &line : page.lines) {
+            for (const Word &word : line.words) {
+                const int size = qMax(1, int(word.box.height() * 0.8));
+                if (font.pixelSize() != size) {
+                    font.setPixelSize(size);
+                    painter.setFont(font);
+                }
+                painter.drawText(QPointF(word.box.left(), word.box.bottom() - word.box.height() * 0.2), word.text);
+            }
+            if (!headings.contains(line.text))
+                continue;
+            painter.save();
+            painter.setPen(rule);
+            double y = line.box.bottom();
+            for (int i = 0; i < 4; ++i) {
+                y += 1.5 * line.box.height();
+                painter.drawLine(QLineF(line.box.left(), y, line.box.left() + column, y));
+                painter.drawLine(
+                    QLineF(page.size.width() - line.box.left() - column, y, page.size.width() - line.box.left(), y));
+            }
+            painter.restore();
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     QTemporaryDir dir;
@@ -87,39 +135,65 @@ int main(int argc, char *argv[])
     }
     HNXDesktop::setHandler([](const HNXDesktopRequest &) { return true; });
     int file = 0;
-    HNXPrompt::setFileHandler([&](const HNXFileRequest &) {
-        return QStringList{dir.filePath(QStringLiteral("form%1.pdf").arg(++file % 2))};
-    });
+    const auto pdfName = [&dir](int n) { return dir.filePath(QStringLiteral("form%1.pdf").arg(n % 2)); };
+    HNXPrompt::setFileHandler([&](const HNXFileRequest &) { return QStringList{pdfName(++file)}; });
 
-    // Warm-up, so that fonts and the settings are loaded before either part is timed.
+    // Warm-up, so that fonts and the settings are loaded before either part is timed; its PDF
+    // gives the pages the bound writes.
+    QStringList headings;
     {
-        CMfPrintoutFormblatt(nullptr).print(1);
+        CMfPrintoutFormblatt form(nullptr);
+        form.print(CMfPrintout::OutputPdf);
+        headings = form.headings;
     }
-    {
-        ImageForm().paint();
+    const QList<Page> pages = pagesOf(pdfName(file));
+    int words = 0, sections = 0;
+    for (const Page &page : pages)
+        for (const Line &line : page.lines) {
+            words += line.words.size();
+            sections += headings.contains(line.text) ? 1 : 0;
+        }
+    if (pages.isEmpty() || sections == 0) {
+        std::fprintf(stderr, "the form's PDF has no pages or no section headings\n");
+        return 1;
     }
+    const QString boundFile = dir.filePath(QStringLiteral("bound.pdf"));
+    writeBound(boundFile, pages, headings);
 
-    resetHighWater();
+    BenchKit::resetHighWater();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i)
         CMfPrintoutFormblatt(nullptr).print(CMfPrintout::OutputPdf);
     const qint64 pdfMs = timer.elapsed();
-    const long pdfPeak = highWaterKb();
+    const long pdfPeak = BenchKit::highWaterKb();
+    const int programPages = BenchKit::pdfPages(pdfName(file));
 
-    resetHighWater();
-    int pages = 0;
+    BenchKit::resetHighWater();
     timer.restart();
     for (int i = 0; i < runs; ++i)
-        pages = ImageForm().paint();
-    const qint64 imageMs = timer.elapsed();
-    const long imagePeak = highWaterKb();
+        writeBound(boundFile, pages, headings);
+    const qint64 boundMs = timer.elapsed();
+    const long boundPeak = BenchKit::highWaterKb();
 
-    std::printf("blank form, %d pages, %d runs\n", pages, runs);
-    std::printf("PDF files:     %6lld ms  (%.1f ms per run), peak memory %.1f MB\n", static_cast<long long>(pdfMs),
+    // The bound wrote what it claims: as many pages, the same words.
+    const QList<Page> written = pagesOf(boundFile);
+    int writtenWords = 0;
+    for (const Page &page : written)
+        for (const Line &line : page.lines)
+            writtenWords += line.words.size();
+    if (programPages != pages.size() || written.size() != pages.size() || writtenWords != words)
+        BenchKit::fail(QStringLiteral("the program wrote %1 pages, the bound %2 pages with %3 of %4 words")
+                           .arg(programPages)
+                           .arg(written.size())
+                           .arg(writtenWords)
+                           .arg(words));
+
+    std::printf("blank form, %d pages, %d words, %d sections, %d runs\n", int(pages.size()), words, sections, runs);
+    std::printf("program's PDF:  %6lld ms  (%.1f ms per run), peak memory %.1f MB\n", static_cast<long long>(pdfMs),
                 double(pdfMs) / runs, pdfPeak / 1024.0);
-    std::printf("page images:   %6lld ms  (%.1f ms per run), peak memory %.1f MB\n", static_cast<long long>(imageMs),
-                double(imageMs) / runs, imagePeak / 1024.0);
-    std::printf("ratio PDF / images: %.2f\n", imageMs > 0 ? double(pdfMs) / double(imageMs) : 0.0);
-    return 0;
+    std::printf("QPdfWriter alone: %6lld ms  (%.1f ms per run), peak memory %.1f MB\n", static_cast<long long>(boundMs),
+                double(boundMs) / runs, boundPeak / 1024.0);
+    std::printf("ratio program / QPdfWriter alone: %.2f\n", double(pdfMs) / double(qMax<qint64>(1, boundMs)));
+    return BenchKit::exitCode();
 }

@@ -4,6 +4,7 @@
 //
 //   bench_printlists [reports (1000)] [time records per report (30)]
 
+#include "benchkit.h"
 #include "cmfprintouttimerecording.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
@@ -24,13 +25,8 @@
 
 namespace
 {
-bool exec(QSqlQuery &query)
-{
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "generator: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
+using BenchKit::exec;
+using BenchKit::pdfPages;
 
 bool generate(int reports, int records)
 {
@@ -92,21 +88,11 @@ bool generate(int reports, int records)
     return db.commit();
 }
 
-int pdfPages(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(60000);
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return 0;
-}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     const int records = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
@@ -186,6 +172,8 @@ int main(int argc, char *argv[])
     const double boundSeconds = timer.elapsed() / 1000.0;
     std::printf("one joined query of %d rows (%.1f hours) and a PDF of %d pages: %.2f s\n", rows, hours, pages,
                 boundSeconds);
+    if (rows < reports * records)
+        BenchKit::fail(QStringLiteral("the bound read %1 rows of %2 reports").arg(rows).arg(reports));
     std::printf("ratio hour list / lower bound: %.2f\n", listSeconds / boundSeconds);
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -6,6 +6,7 @@
 //
 //   bench_reportpdf [reports (100)] [photos per report (4)]
 
+#include "benchkit.h"
 #include "cmfconfig.h"
 #include "cmfprintoutreport.h"
 #include "hnxdocument.h"
@@ -23,18 +24,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace
 {
-QRandomGenerator rng(2024);
+using BenchKit::exec;
 
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+QRandomGenerator rng(2024);
 
 // A photo-like picture: sky, ground, a building of random blocks and some noise, so that its
 // JPEG has the size and the decoding cost of a real site photo.
@@ -62,14 +57,6 @@ QByteArray makePhoto(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 85);
     return bytes;
-}
-
-bool exec(QSqlQuery &query)
-{
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "generator: %s\n", qPrintable(query.lastError().text()));
-    return false;
 }
 
 bool generate(int reports, int photosPerReport)
@@ -158,15 +145,15 @@ double printPdf(const QList<int> &ids, const QString &pdf)
     timer.start();
     CMfPrintoutReport report(nullptr, ids);
     report.print(CMfPrintoutReport::PrintToPdfFile, pdf, false, QString());
-    if (!report.lastRunSucceeded())
-        std::fprintf(stderr, "the PDF was not written\n");
+    if (!report.lastRunSucceeded() || BenchKit::pdfPages(pdf) < ids.size())
+        BenchKit::fail(QStringLiteral("the PDF was not written"));
     return timer.elapsed() / 1000.0;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int perReport = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
@@ -189,9 +176,9 @@ int main(int argc, char *argv[])
         all << r;
     // A tenth of the reports first: the peak memory of the full run must not be larger.
     const double small = printPdf(all.mid(0, qMax(1, reports / 10)), dir.filePath(QStringLiteral("small.pdf")));
-    const long smallPeak = peakKilobytes();
+    const long smallPeak = BenchKit::highWaterKb();
     const double pdfSeconds = printPdf(all, dir.filePath(QStringLiteral("all.pdf")));
-    const long fullPeak = peakKilobytes();
+    const long fullPeak = BenchKit::highWaterKb();
     std::printf("PDF of %d reports: %.2f s (%lld bytes); of %d reports: %.2f s\n", reports, pdfSeconds,
                 QFile(dir.filePath(QStringLiteral("all.pdf"))).size(), qMax(1, reports / 10), small);
 
@@ -213,6 +200,8 @@ int main(int argc, char *argv[])
     std::printf("decoding and re-encoding %d photos: %.2f s\n", photos, photoSeconds);
     std::printf("peak memory: %ld kB after %d reports, %ld kB after %d reports\n", smallPeak, qMax(1, reports / 10),
                 fullPeak, reports);
+    if (photos != reports * perReport)
+        BenchKit::fail(QStringLiteral("%1 photos stored for %2").arg(photos).arg(reports * perReport));
     std::printf("ratio PDF / photos alone: %.2f\n", pdfSeconds / photoSeconds);
-    return 0;
+    return BenchKit::exitCode();
 }

@@ -5,6 +5,7 @@
 //
 //   bench_scriptpreview [reports (20)]
 
+#include "benchkit.h"
 #include "cmfprintoutreport.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
@@ -86,7 +87,7 @@ bool generate(int reports)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
     if (reports < 1) {
@@ -126,10 +127,14 @@ int main(int argc, char *argv[])
     CMfPrintoutReport report(nullptr, ids);
     report.print(CMfPrintoutReport::PrintToPdfFile, dir.filePath(QStringLiteral("painter.pdf")), false, QString());
     const double painter = timer.elapsed() / 1000.0;
+    if (pageCount < reports)
+        BenchKit::fail(QStringLiteral("the scripts made %1 page pictures for %2 reports").arg(pageCount).arg(reports));
+    if (!report.lastRunSucceeded() || BenchKit::pdfPages(dir.filePath(QStringLiteral("painter.pdf"))) < reports)
+        BenchKit::fail(QStringLiteral("the painter printout was not written"));
     std::printf("painter printout of the same %d reports (PDF): %.2f s (%lld bytes)\n", reports, painter,
                 QFile(dir.filePath(QStringLiteral("painter.pdf"))).size());
     if (errors)
-        std::printf("script errors: %d\n", errors);
+        BenchKit::fail(QStringLiteral("%1 script errors").arg(errors));
     std::printf("ratio script preview / painter printout: %.2f\n", painter > 0 ? scripted / painter : 0.0);
-    return errors ? 1 : 0;
+    return BenchKit::exitCode();
 }

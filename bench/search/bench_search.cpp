@@ -1,11 +1,15 @@
 // Full-text search over a large generated diary against the same matching done by one SQL
-// query in the sqlite3 command-line program, in one run. Prints the times, the peak memory of
-// both and, last, the ratio.
+// query, in one run and in one process: both sides start from a diary just opened, neither pays
+// a process start. The program's side is what a user waits for after pressing "Suchen", with the
+// report lists as opening leaves them (not read to the end). Prints the times, the peak memory
+// and, last, the ratio of the medians.
 //
 //   bench_search [reports (2000)] [search text ("beton")]
 
+#include "benchkit.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsqltablemodel.h"
 
@@ -16,15 +20,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -59,14 +60,6 @@ QString timeText()
         .arg(rng.bounded(4) * 15, 2, 10, QLatin1Char('0'));
 }
 
-bool check(QSqlQuery &q)
-{
-    if (q.exec())
-        return true;
-    std::fprintf(stderr, "generator: %s\n", qPrintable(q.lastError().text()));
-    return false;
-}
-
 // Inserts one row; columns are the keys of the values, NOT NULL columns left out get empty
 // values of their type.
 class Inserter
@@ -98,7 +91,7 @@ public:
             m_query.addBindValue(v);
         for (const QVariant &v : qAsConst(m_fill))
             m_query.addBindValue(v);
-        return check(m_query);
+        return BenchKit::exec(m_query);
     }
 
 private:
@@ -231,47 +224,19 @@ QString searchQuery(const QString &text)
            parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") GROUP BY e HAVING sum(n) > 0);");
 }
 
-long peakKb(int who)
-{
-    struct rusage usage {
-    };
-    getrusage(who, &usage);
-    return usage.ru_maxrss;
-}
-
-// Peak resident size of this process since the last reset, in kB.
-long highWaterKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return peakKb(RUSAGE_SELF);
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return peakKb(RUSAGE_SELF);
-}
-
-// Lets the peak start again from the present size, so that the search's own peak shows.
-void resetHighWater()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString home = BenchKit::usePrivateHome();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    BenchKit::nameApplication();
+    // Nobody is there to answer a message box: it is printed and fails the run.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("beton");
 
@@ -285,61 +250,60 @@ int main(int argc, char *argv[])
     document.endTransaction();
     if (!generated)
         return 1;
-    for (HNXSqlTableModel *m : {static_cast<HNXSqlTableModel *>(document.modelEntryAll()), document.modelCompany1(),
-                                document.modelCompany2()}) {
-        m->select();
-        m->fetchAll();
-    }
-    const QString copy = home.path() + QStringLiteral("/large.mf2");
+    const QString copy = home + QStringLiteral("/large.mf2");
     QFile::copy(document.filepathWorkingCopy(), copy);
     std::printf("diary: %d reports, %.1f MB, generated in %lld ms\n", reports, QFileInfo(copy).size() / 1048576.0,
                 timer.elapsed());
 
-    resetHighWater();
-    const long before = highWaterKb();
+    BenchKit::resetHighWater();
+    const long before = BenchKit::highWaterKb();
     HNXSearchWidget widget;
     widget.slotDocumentOpened(&document);
     widget.findChild<QLineEdit *>(QStringLiteral("lineEditSearchText"))->setText(text);
     QTreeWidget *tree = widget.resultTree();
-    qint64 best = -1;
-    qint64 first = -1;
+    QList<double> ours;
     for (int run = 0; run < 3; ++run) {
+        // As opening the diary leaves them: selected, the rows read only as far as shown.
+        for (HNXSqlTableModel *m : {static_cast<HNXSqlTableModel *>(document.modelEntryAll()), document.modelCompany1(),
+                                    document.modelCompany2()})
+            m->select();
         timer.restart();
         widget.on_pushButtonSearch_clicked();
-        const qint64 ms = timer.elapsed();
-        if (first < 0)
-            first = ms;
-        if (best < 0 || ms < best)
-            best = ms;
+        ours << timer.nsecsElapsed() / 1e6;
     }
     int hits = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         hits += tree->topLevelItem(i)->text(1).toInt();
-    std::printf("search \"%s\": %lld ms (first run %lld ms), %d reports, %d hits\n", qPrintable(text), best, first,
-                tree->topLevelItemCount(), hits);
+    std::printf("search \"%s\": %.1f ms (median of %d), %d reports, %d hits\n", qPrintable(text),
+                BenchKit::median(ours), int(ours.size()), tree->topLevelItemCount(), hits);
 
-    qint64 cliBest = -1;
+    // The same matching by one query on a copy of the file, open as the diary is.
+    QList<double> bound;
     QString cliOut;
     for (int run = 0; run < 3; ++run) {
-        QProcess sqlite;
-        timer.restart();
-        sqlite.start(QStringLiteral("sqlite3"), {copy, searchQuery(text)});
-        sqlite.waitForFinished(-1);
-        const qint64 ms = timer.elapsed();
-        cliOut = QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
-        if (sqlite.exitCode() != 0)
-            std::fprintf(stderr, "sqlite3: %s\n", sqlite.readAllStandardError().constData());
-        if (cliBest < 0 || ms < cliBest)
-            cliBest = ms;
+        const QString connection = QStringLiteral("bench_bound%1").arg(run);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(copy);
+            QSqlQuery query(db.open() ? db : QSqlDatabase());
+            timer.restart();
+            if (!query.exec(searchQuery(text)) || !query.next())
+                BenchKit::fail(QStringLiteral("the query failed: %1").arg(query.lastError().text()));
+            cliOut = query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+            bound << timer.nsecsElapsed() / 1e6;
+        }
+        QSqlDatabase::removeDatabase(connection);
     }
     const QStringList cli = cliOut.split(QLatin1Char('|'));
-    std::printf("sqlite3 query: %lld ms, %s reports, %s hits (%s)\n", cliBest, qPrintable(cli.value(0)),
-                qPrintable(cli.value(1)),
-                cli.value(0).toInt() == tree->topLevelItemCount() && cli.value(1).toInt() == hits ? "same result"
-                                                                                                  : "RESULTS DIFFER");
-    const long searchPeak = highWaterKb();
-    std::printf("peak memory: program %.1f MB during the search (%.1f MB before it), sqlite3 %.1f MB\n",
-                searchPeak / 1024.0, before / 1024.0, peakKb(RUSAGE_CHILDREN) / 1024.0);
-    std::printf("ratio search / sqlite3: %.2f\n", double(best) / double(qMax<qint64>(1, cliBest)));
-    return 0;
+    const bool same = cli.value(0).toInt() == tree->topLevelItemCount() && cli.value(1).toInt() == hits;
+    std::printf("one query: %.1f ms (median of %d), %s reports, %s hits (%s)\n", BenchKit::median(bound),
+                int(bound.size()), qPrintable(cli.value(0)), qPrintable(cli.value(1)),
+                same ? "same result" : "RESULTS DIFFER");
+    if (!same || hits == 0)
+        BenchKit::fail(QStringLiteral("the search and the query found different reports or hits, or none"));
+    const long searchPeak = BenchKit::highWaterKb();
+    std::printf("peak memory: %.1f MB during the search and the query (%.1f MB before them)\n", searchPeak / 1024.0,
+                before / 1024.0);
+    std::printf("ratio search / query: %.2f\n", BenchKit::median(ours) / BenchKit::median(bound));
+    return BenchKit::exitCode();
 }

@@ -1,13 +1,16 @@
 // The settings backup that every save of a diary writes (twelve rotating .sxf files), with the
 // word lists filled as a busy site manager's would be, against a plain copy of the same bytes
-// written and flushed. Runs in a private settings and data folder.
+// written the same safe way: to a new file, synced to disk, renamed over the old. Runs in a
+// private settings and data folder.
 //
 //   bench_settings [rounds (50)] [entries per word list (200)]
 
+#include "benchkit.h"
 #include "hnxsettingkeys.h"
 #include "hnxsettingsbackup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -16,26 +19,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
-
-namespace
-{
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    const QDir home(BenchKit::usePrivateHome());
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    BenchKit::nameApplication();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const int entries = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
 
@@ -52,7 +43,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::vector<double> backup;
+    QList<double> backup;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
@@ -69,23 +60,31 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QByteArray bytes = newest.readAll();
+    if (!bytes.contains(QStringLiteral("Vorschlag %1 ").arg(entries - 1).toLatin1()))
+        BenchKit::fail(QStringLiteral("the backup does not hold the word lists"));
 
-    std::vector<double> copy;
+    QList<double> copy;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
-        QFile out(home.filePath(QStringLiteral("copy.sxf")));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+        QFile out(home.filePath(QStringLiteral("copy.sxf.new")));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+            ::fsync(out.handle()) != 0) {
             std::fprintf(stderr, "the plain copy failed\n");
             return 1;
         }
         out.close();
+        if (::rename(QFile::encodeName(out.fileName()).constData(),
+                     QFile::encodeName(home.filePath(QStringLiteral("copy.sxf"))).constData()) != 0) {
+            std::fprintf(stderr, "the plain copy could not be renamed\n");
+            return 1;
+        }
         copy.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double b = median(backup);
-    const double c = median(copy);
+    const double b = BenchKit::median(backup);
+    const double c = BenchKit::median(copy);
     std::printf("settings backup of a save (%d KB, median of %d): %.2f ms\n", int(bytes.size() / 1024), rounds, b);
-    std::printf("plain write of the same bytes: %.2f ms\n", c);
+    std::printf("plain write of the same bytes, synced and renamed: %.2f ms\n", c);
     std::printf("ratio backup / plain write: %.2f\n", c > 0 ? b / c : 0.0);
-    return 0;
+    return BenchKit::exitCode();
 }

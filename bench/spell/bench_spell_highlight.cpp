@@ -1,5 +1,8 @@
 // Highlighting a daily report text of 20,000 words: time of one full re-highlight against the
 // natural lower bound, Hunspell asked once about every distinct word of the text.
+//
+//   bench_spell_highlight [words (20000)]
+#include "benchkit.h"
 #include "hnxpaths.h"
 #include "hnxspellcheckerhighlighter.h"
 #include "spellchecker.h"
@@ -10,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextStream>
 
 #include <hunspell/hunspell.hxx>
@@ -97,8 +101,13 @@ template <typename F> double bestOf(int runs, F f)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
+    const int words = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    if (words < 1) {
+        std::fprintf(stderr, "usage: bench_spell_highlight [words >= 1]\n");
+        return 2;
+    }
     const QString base = HNXPaths::besideProgram(QStringLiteral("Dictionaries")) + QStringLiteral("/hnx_DE");
     if (!SpellChecker::dictionaryFilesExist(base)) {
         std::fprintf(stderr, "dictionary missing: %s\n", qPrintable(base));
@@ -107,7 +116,7 @@ int main(int argc, char *argv[])
 
     QRandomGenerator random(20240611);
     const QStringList vocabulary = dictionaryWords(base, 6000, random);
-    const QString text = reportText(20000, vocabulary, random);
+    const QString text = reportText(words, vocabulary, random);
 
     // Lower bound: Hunspell once per distinct word, words prepared beforehand.
     QSet<QString> distinct;
@@ -123,6 +132,13 @@ int main(int argc, char *argv[])
     const QByteArray dic = (base + QStringLiteral(".dic")).toLocal8Bit();
     // Each pass on a freshly loaded dictionary, as our side below (loading is timed by neither).
     int rejected = 0;
+    QSet<QString> wrong;
+    {
+        Hunspell hunspell(aff.constData(), dic.constData());
+        for (const std::string &w : utf8)
+            if (!hunspell.spell(w))
+                wrong.insert(QString::fromStdString(w));
+    }
     double hunspellMs = 1e30;
     for (int run = 0; run < 9; ++run) {
         Hunspell hunspell(aff.constData(), dic.constData());
@@ -145,15 +161,25 @@ int main(int argc, char *argv[])
         document.setPlainText(text);
         auto *highlighter = new HNXSpellCheckerHighlighter(&document);
         first = std::min(first, bestOf(1, [&] { highlighter->rehighlight(); }));
-        if (run == 0)
+        if (run == 0) {
             again = bestOf(5, [&] { highlighter->rehighlight(); });
+            // The words marked are the ones Hunspell rejects, no more and no fewer.
+            QSet<QString> marked;
+            for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+                for (const QTextLayout::FormatRange &range : b.layout()->formats())
+                    marked.insert(b.text().mid(range.start, range.length));
+            if (marked != wrong)
+                BenchKit::fail(
+                    QStringLiteral("%1 words marked, %2 rejected by Hunspell").arg(marked.size()).arg(wrong.size()));
+        }
         g_spellChecker = nullptr;
     }
 
-    std::printf("words: 20000, distinct words: %d, rejected by the dictionary: %d\n", int(distinct.size()), rejected);
+    std::printf("words: %d, distinct words: %d, rejected by the dictionary: %d\n", words, int(distinct.size()),
+                rejected);
     std::printf("Hunspell once per distinct word: %.1f ms\n", hunspellMs);
     std::printf("full re-highlight, answers known: %.1f ms (ratio %.2f)\n", again, again / hunspellMs);
     std::printf("full re-highlight after loading: %.1f ms\n", first);
     std::printf("ratio: %.2f\n", first / hunspellMs);
-    return 0;
+    return BenchKit::exitCode();
 }

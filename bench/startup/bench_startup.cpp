@@ -7,6 +7,7 @@
 //
 //   bench_startup [starts per language (7)]
 
+#include "benchkit.h"
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
 #include "hnxstartup.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace
 {
@@ -83,11 +83,6 @@ double startOnce(const QString &program, int language)
     return ok ? micros : -1;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,7 +94,7 @@ int main(int argc, char *argv[])
     struct Language {
         const char *name;
         int code;
-        std::vector<double> times;
+        QList<double> times;
     };
     Language languages[] = {{"German", 42, {}}, {"English", 31, {}}, {"Spanish", 111, {}}};
     // Interleaved, so that a busy machine slows every language alike; one warm-up start first.
@@ -117,7 +112,7 @@ int main(int argc, char *argv[])
     // The translators' own share: installing them, in this process, as the start-up does.
     QCoreApplication app(argc, argv);
     for (const Language &l : languages) {
-        std::vector<double> installs;
+        QList<double> installs;
         for (int i = 0; i < 50; ++i) {
             QLocale::setDefault(HNXStartup::localeForLanguage(l.code));
             QElapsedTimer timer;
@@ -125,28 +120,30 @@ int main(int argc, char *argv[])
             const auto translators = HNXStartup::installTranslators(l.code);
             installs.push_back(double(timer.nsecsElapsed()) / 1000.0);
         }
-        std::printf("installing the translators, %-8s median of 50: %8.3f ms\n", l.name, median(installs) / 1000.0);
+        std::printf("installing the translators, %-8s median of 50: %8.3f ms\n", l.name,
+                    BenchKit::median(installs) / 1000.0);
     }
     // The start also loads the language's spell-checking dictionary, whose size differs.
     QTemporaryDir userFolder;
     for (const Language &l : languages) {
-        std::vector<double> loads;
+        QList<double> loads;
         for (int i = 0; i < 3; ++i) {
             const HNXStartup::Dictionary dictionary = HNXStartup::dictionaryFor(l.code, userFolder.path());
             QElapsedTimer timer;
             timer.start();
             SpellChecker checker(dictionary.userDictionary);
             if (!checker.load(dictionary.base))
-                std::fprintf(stderr, "no dictionary for %s\n", l.name);
+                BenchKit::fail(QStringLiteral("no dictionary for %1").arg(QLatin1String(l.name)));
             loads.push_back(double(timer.nsecsElapsed()) / 1000.0);
         }
-        std::printf("loading the dictionary,     %-8s median of 3:  %8.1f ms\n", l.name, median(loads) / 1000.0);
+        std::printf("loading the dictionary,     %-8s median of 3:  %8.1f ms\n", l.name,
+                    BenchKit::median(loads) / 1000.0);
     }
-    const double german = median(languages[0].times);
+    const double german = BenchKit::median(languages[0].times);
     for (const Language &l : languages)
         std::printf("start-up to the main window, %-8s median of %d: %8.1f ms\n", l.name, starts,
-                    median(l.times) / 1000.0);
+                    BenchKit::median(l.times) / 1000.0);
     for (int i = 1; i < 3; ++i)
-        std::printf("ratio %s / German: %.3f\n", languages[i].name, median(languages[i].times) / german);
-    return 0;
+        std::printf("ratio %s / German: %.3f\n", languages[i].name, BenchKit::median(languages[i].times) / german);
+    return BenchKit::exitCode();
 }

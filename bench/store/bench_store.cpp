@@ -3,8 +3,9 @@
 // diary first (every section of every report filled, photos with thumbnails) in a temporary
 // folder; prints the times and, last, the ratios.
 //
-//   bench_store [reports (2000)] [photos (4000)] [folder for the diary (temporary)]
+//   bench_store [reports (2000)] [photos (4000)] [folder for the diary (temporary)] [rounds (7)]
 
+#include "benchkit.h"
 #include "hnxcompaction.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
@@ -46,14 +47,6 @@ QString words(int minimum, int maximum)
     return out.join(QLatin1Char(' '));
 }
 
-bool run(QSqlQuery &query)
-{
-    if (query.exec())
-        return true;
-    std::fprintf(stderr, "generator: %s\n", qPrintable(query.lastError().text()));
-    return false;
-}
-
 // Inserts rows into one table with every column filled by its declared type; the columns named
 // in fixed take the values given per row.
 class TableFiller
@@ -82,7 +75,7 @@ public:
             m_query.addBindValue(value);
         for (const QString &type : qAsConst(m_types))
             m_query.addBindValue(valueOf(type, date));
-        return run(m_query);
+        return BenchKit::exec(m_query);
     }
 
 private:
@@ -108,36 +101,6 @@ private:
     QSqlQuery m_query;
 };
 
-// Photo-like JPEGs: shapes and noise, so that they compress like photographs do.
-QByteArray makeJpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, height);
-    sky.setColorAt(0, QColor::fromHsv(int(rng.bounded(360)), 80, 230));
-    sky.setColorAt(1, QColor::fromHsv(int(rng.bounded(360)), 120, 90));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 60; ++i) {
-        painter.setBrush(QColor::fromHsv(int(rng.bounded(360)), int(rng.bounded(256)), int(rng.bounded(256))));
-        painter.drawRect(int(rng.bounded(width)), int(rng.bounded(height)), int(rng.bounded(width / 3)),
-                         int(rng.bounded(height / 3)));
-    }
-    painter.end();
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int n = int(rng.bounded(24)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 80);
-    return bytes;
-}
-
 bool generate(int reports, int photos)
 {
     QSqlDatabase db = HNXDocument::database();
@@ -154,7 +117,7 @@ bool generate(int reports, int photos)
 
     QList<QPair<QByteArray, QByteArray>> pictures;
     for (int i = 0; i < 12; ++i)
-        pictures.append({makeJpeg(1024, 768), makeJpeg(160, 120)});
+        pictures.append({BenchKit::photoJpeg(1024, 768, rng), BenchKit::photoJpeg(160, 120, rng)});
     QSqlQuery image(db);
     image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
                                  "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 1024, "
@@ -207,7 +170,7 @@ bool generate(int reports, int photos)
             const auto &picture = pictures.at(int(rng.bounded(pictures.size())));
             image.addBindValue(picture.first);
             image.addBindValue(picture.second);
-            if (!run(image))
+            if (!BenchKit::exec(image))
                 return false;
             const int category = 1 + (r + i) % 5;
             photo.insert({++id, r, category, i, image.lastInsertId(), companyId(), category == 2 ? defect : -1}, date);
@@ -220,12 +183,6 @@ bool generate(int reports, int photos)
     }
     qDeleteAll(plain);
     return true;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 int failed(int code, const char *what)
@@ -320,8 +277,8 @@ bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, 
                     double(compacted) / 1e6, sqliteTimes.last(), double(QFileInfo(copy).size()) / 1e6);
         removeSettled(copy);
     }
-    *ours = median(ourTimes);
-    *sqlite = median(sqliteTimes);
+    *ours = BenchKit::median(ourTimes);
+    *sqlite = BenchKit::median(sqliteTimes);
     return true;
 }
 
@@ -330,23 +287,18 @@ bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, 
 int main(int argc, char *argv[])
 {
     // A private home: the settings backup of every save goes there, not into the user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    BenchKit::nameApplication();
     // Nobody is there to answer a message box: each is printed and counts as a failure.
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        std::fprintf(stderr, "bench_store: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
+        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
         return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
     });
     const QStringList args = app.arguments();
     const int reports = args.size() > 1 ? args.at(1).toInt() : 2000;
     const int photos = args.size() > 2 ? args.at(2).toInt() : 4000;
+    const int rounds = args.size() > 4 ? qMax(1, args.at(4).toInt()) : 7;
     if (args.size() > 3 && !QFileInfo(args.at(3)).isDir()) {
         std::fprintf(stderr, "bench_store: the folder %s does not exist\n", qPrintable(args.at(3)));
         return 1;
@@ -380,7 +332,7 @@ int main(int argc, char *argv[])
     // Saves keep backups; until their chain is full every save makes the diary's files take more
     // room, which some disks serve much more slowly than rewriting freed room. A diary saved a
     // few times is in the steady state measured here: each save drops the oldest backup.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < qMin(5, rounds); ++i) {
         if (!document.open(diary, nullptr) || document.save(QString()) != 0)
             return failed(2, "opening and saving the diary");
         document.close();
@@ -388,7 +340,6 @@ int main(int argc, char *argv[])
 
     // Rounds of copy, open and save one after the other, so that each sees the machine as the
     // others do; the medians are compared.
-    const int rounds = 7;
     QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
     const QString copy = work.filePath(QStringLiteral("Kopie.mf2"));
     double openedAt = 0;
@@ -410,6 +361,10 @@ int main(int argc, char *argv[])
         openTimes << openedAt;
 
         QSqlQuery query(HNXDocument::database());
+        // The save of the round before is what this open finds.
+        query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'bench'"));
+        if (i > 0 && (!query.next() || query.value(0).toString() != QString::number(i - 1)))
+            BenchKit::fail(QStringLiteral("the save of round %1 was not found on opening").arg(i));
         query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
         query = QSqlQuery();
         settle();
@@ -426,16 +381,16 @@ int main(int argc, char *argv[])
 
     double compaction = 0;
     double vacuum = 0;
-    if (!compareCompaction(document, diary, 3, &compaction, &vacuum))
+    if (!compareCompaction(document, diary, qMin(3, rounds), &compaction, &vacuum))
         return 4;
 
-    const double copyTime = median(copySyncTimes);
-    std::printf("cp:        %.3f s (%.3f s without sync)\n", copyTime, median(copyTimes));
-    std::printf("open:      %.3f s (to documentOpened)\n", median(openTimes));
-    std::printf("save:      %.3f s\n", median(saveTimes));
-    std::printf("open / (cp + sync) = %.2f\n", median(openTimes) / copyTime);
+    const double copyTime = BenchKit::median(copySyncTimes);
+    std::printf("cp:        %.3f s (%.3f s without sync)\n", copyTime, BenchKit::median(copyTimes));
+    std::printf("open:      %.3f s (to documentOpened)\n", BenchKit::median(openTimes));
+    std::printf("save:      %.3f s\n", BenchKit::median(saveTimes));
+    std::printf("ratio open / (cp + sync): %.2f\n", BenchKit::median(openTimes) / copyTime);
     std::printf("compaction: %.3f s, sqlite3 VACUUM: %.3f s\n", compaction, vacuum);
-    std::printf("save / (cp + sync) = %.2f\n", median(saveTimes) / copyTime);
-    std::printf("compaction / sqlite3 VACUUM = %.2f\n", compaction / vacuum);
-    return 0;
+    std::printf("ratio save / (cp + sync): %.2f\n", BenchKit::median(saveTimes) / copyTime);
+    std::printf("ratio compaction / sqlite3 VACUUM: %.2f\n", compaction / vacuum);
+    return BenchKit::exitCode();
 }

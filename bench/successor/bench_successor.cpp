@@ -5,6 +5,7 @@
 //
 //   bench_successor [reports (10000)] [companies (400)]
 
+#include "benchkit.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxsuccessordiary.h"
@@ -27,17 +28,20 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 QString schemaText()
 {
     QFile schema(QStringLiteral(":/HNXDatabase/Resources/database_create.sql"));
     schema.open(QIODevice::ReadOnly);
     return QString::fromUtf8(schema.readAll());
+}
+
+// The answer of sqlite3 to one query on a file, as text.
+QByteArray answer(const QString &file, const QString &query)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {file, query});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().trimmed();
 }
 
 bool sqlite3(const QString &file, const QString &script)
@@ -115,20 +119,15 @@ COMMIT;
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchKit::usePrivateHome();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    BenchKit::nameApplication();
     // Nobody is there to answer a message box: each is printed and counts as a failure.
     bool messages = false;
     HNXPrompt::setMessageHandler([&messages](const HNXMessageRequest &r) {
         std::fprintf(stderr, "bench_successor: message \"%s\": %s\n", qPrintable(r.title), qPrintable(r.text));
         messages = true;
+        BenchKit::fail(QStringLiteral("a message box was shown"));
         return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
     });
     const QStringList args = app.arguments();
@@ -167,11 +166,15 @@ int main(int argc, char *argv[])
         if (!sqlite3(copy, copyScript(diary)))
             return 3;
         bound << seconds(timer);
+        // Both carry over the same companies.
+        const QString companies = QStringLiteral("SELECT group_concat(id) FROM (SELECT id FROM company ORDER BY id)");
+        if (answer(target, companies) != answer(copy, companies) || answer(target, companies).isEmpty())
+            BenchKit::fail(QStringLiteral("the successor does not hold what the sqlite3 copy holds"));
         std::printf("round %d: successor %.3f s (%.2f MB), sqlite3 copy %.3f s (%.2f MB)\n", i + 1, ours.last(),
                     double(QFileInfo(target).size()) / 1e6, bound.last(), double(QFileInfo(copy).size()) / 1e6);
     }
     document.close();
-    std::printf("median: successor %.3f s, sqlite3 copy %.3f s\n", median(ours), median(bound));
-    std::printf("ratio successor / sqlite3 copy: %.2f\n", median(ours) / median(bound));
-    return 0;
+    std::printf("median: successor %.3f s, sqlite3 copy %.3f s\n", BenchKit::median(ours), BenchKit::median(bound));
+    std::printf("ratio successor / sqlite3 copy: %.2f\n", BenchKit::median(ours) / BenchKit::median(bound));
+    return BenchKit::exitCode();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+// Pieces every benchmark needs. A benchmark whose own check of the result fails calls fail();
+// exitCode() then makes the run end non-zero, so that a benchmark that stops measuring the real
+// thing does not go on printing a ratio as if it did.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QRandomGenerator;
+class QSqlQuery;
+
+namespace BenchKit
+{
+// Points HOME, the XDG folders and the settings at a temporary folder that lives until the
+// program ends, and picks the offscreen platform unless one is set. Call before the
+// application object exists. Returns the folder.
+QString usePrivateHome();
+
+// The organisation and application names the program's settings are stored under.
+void nameApplication();
+
+// Records a failed check of the benchmark's own result and prints why.
+void fail(const QString &why);
+bool failed();
+// 0 when every check passed, 1 otherwise.
+int exitCode();
+
+double median(QList<double> values);
+
+// Peak resident size of this process since the last resetHighWater(), in kB.
+long highWaterKb();
+void resetHighWater();
+// Peak resident size of the largest child process that has ended, in kB.
+long childrenPeakKb();
+
+// The page count pdfinfo gives for a PDF, 0 when it cannot be read.
+int pdfPages(const QString &pdf);
+
+// A photo-like JPEG: a gradient, blocks and noise drawn from rng, so that it compresses, decodes
+// and encodes like a camera's picture rather than like a flat colour.
+QByteArray photoJpeg(int width, int height, QRandomGenerator &rng);
+
+// Runs a prepared generator statement; prints the database's message when it fails.
+bool exec(QSqlQuery &query);
+} // namespace BenchKit
