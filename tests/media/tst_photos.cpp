@@ -130,7 +130,7 @@ private slots:
         QVERIFY(m_doc.create());
         addReport(kReport, "012a", QString());
         addReport(8, "013", QString());
-        HNXSettingKeys::fotoImageSize.setValue(200);
+        HNXSettingKeys::fotoImageSize.setValue(300); // the smallest size the setting allows
         g_documentModified = false;
     }
 
@@ -162,11 +162,11 @@ private slots:
         QDir(m_tmp.path()).mkpath("Fotos ä");
         const QString dir = m_tmp.filePath("Fotos ä");
         const QString upright = dir + "/hoch.jpg";
-        QVERIFY(jpeg(upright, 400, 300));
+        QVERIFY(jpeg(upright, 800, 600));
         QVERIFY(exif(upright, {"-Orientation#=6", "-DateTimeOriginal=2021:03:01 23:30:00"}));
         QVERIFY(shell(QString("touch -d '2021-03-05 10:00' '%1'").arg(upright)));
         const QString scan = dir + "/scan.jpg";
-        QVERIFY(jpeg(scan, 300, 300));
+        QVERIFY(jpeg(scan, 600, 600));
         QVERIFY(shell(QString("touch -d '2020-05-06 12:00' '%1'").arg(scan)));
         const QString broken = dir + "/kaputt.jpg";
         {
@@ -209,14 +209,14 @@ private slots:
         QVERIFY(g_documentModified);
 
         const int turned = model->value(0, "photo_image_id", Qt::EditRole).toInt();
-        QCOMPARE(stored(turned, "image"), QString("JPEG 150x200"));
+        QCOMPARE(stored(turned, "image"), QString("JPEG 225x300"));
         QCOMPARE(stored(turned, "thumbnail"), QString("JPEG 180x240"));
         const int square = model->value(1, "photo_image_id", Qt::EditRole).toInt();
-        QCOMPARE(stored(square, "image"), QString("JPEG 200x200"));
+        QCOMPARE(stored(square, "image"), QString("JPEG 300x300"));
         QCOMPARE(doctest::query(m_doc, QString("SELECT image_width, image_height, thumbnail_width, thumbnail_height "
                                                "FROM image WHERE id = %1")
                                            .arg(turned)),
-                 QString("150|200|180|240"));
+                 QString("225|300|180|240"));
         // The first new photo is current and shown.
         QCOMPARE(p->tableView()->currentIndex().row(), 0);
     }
