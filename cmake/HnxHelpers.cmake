@@ -21,9 +21,15 @@ function(hnx_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # Sanitized programs run two to three times slower.
+    if(HNX_SANITIZER_ENV)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+    endif()
+    set(_env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 HNX_BIN_DIR=${CMAKE_BINARY_DIR}/bin
+             HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${HNX_SANITIZER_ENV})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HNX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        ENVIRONMENT "${_env}")
 endfunction()
 
 # hnx_collect_targets(<source dir> <out var>)

@@ -840,7 +840,7 @@ could not be saved.</translation>
     </message>
     <message>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>The file "%1" cannot be read as a picture.</translation>
+        <translation type="vanished">The file "%1" cannot be read as a picture.</translation>
     </message>
 </context>
 <context>
@@ -7456,6 +7456,21 @@ Do you want to replace the file?</translation>
     <message>
         <source>%1 Bilder wurden exportiert.</source>
         <translation>%1 pictures were exported.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>The picture "%1" is too large at %2 × %3 pixels; pictures of up to %4 megapixels can be added.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>The picture "%1" is incomplete: the file ends before the picture does.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>The file "%1" cannot be read as a picture.</translation>
     </message>
 </context>
 <context>

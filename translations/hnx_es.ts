@@ -839,7 +839,7 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>El archivo "%1" no se puede leer como imagen.</translation>
+        <translation type="vanished">El archivo "%1" no se puede leer como imagen.</translation>
     </message>
 </context>
 <context>
@@ -7449,6 +7449,21 @@ en la carpeta de destino.
     <message>
         <source>%1 Bilder wurden exportiert.</source>
         <translation>Se han exportado %1 imágenes.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>La imagen "%1" es demasiado grande, con %2 × %3 píxeles; se pueden añadir imágenes de hasta %4 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>La imagen "%1" está incompleta: el archivo termina antes que la imagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>El archivo "%1" no se puede leer como imagen.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxpicturereader.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -241,7 +243,8 @@ public:
     // A picture as stored in the image table: JPEG at full quality; empty when it cannot be encoded.
     static QByteArray encodeJpeg(const QImage &image);
     int createImage(const QPixmap &pixmap);
-    int createImageFromFile(const QString &path);
+    // -1 when the file is not stored; outcome then says why (unreadable, too large, cut short).
+    int createImageFromFile(const QString &path, HNXPictureReader::Result *outcome = nullptr);
     // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
     static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QSettings>
@@ -90,24 +89,6 @@ QImage upright(const QImage &image, int orientation)
     return image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
 }
 
-// Reads a picture file, decoding a large JPEG straight at the stored size: a 12000 x 9000 photo
-// would otherwise take half a gigabyte before it is scaled down.
-QImage readScaledToSetting(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    const int size = configuredImageSize();
-    const QSize raw = reader.size();
-    if (raw.isValid() && (raw.width() > size || raw.height() > size)) {
-        reader.setScaledSize(raw.scaled(size, size, Qt::KeepAspectRatio));
-        // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
-        // instead of decoding every pixel first; the rest is scaled smoothly as before.
-        reader.setQuality(49);
-    }
-    return reader.read();
-}
-
 QString imageFileName(int id, bool thumbnail)
 {
     return QStringLiteral("image-%1%2.jpg").arg(id).arg(thumbnail ? QStringLiteral("-thumbnail") : QString());
@@ -186,10 +167,20 @@ int HNXDocument::createImage(const QPixmap &pixmap)
     return insertPicture(picture);
 }
 
-int HNXDocument::createImageFromFile(const QString &path)
+int HNXDocument::createImageFromFile(const QString &path, HNXPictureReader::Result *outcome)
 {
-    QImage image = readScaledToSetting(path);
-    if (image.isNull())
+    // A large JPEG is decoded straight at the stored size: a 12000 x 9000 photo would otherwise
+    // take half a gigabyte before it is scaled down.
+    HNXPictureReader::Options options;
+    const int size = configuredImageSize();
+    options.fitInto = QSize(size, size);
+    HNXPictureReader::Result read = HNXPictureReader::readFile(path, options);
+    QImage image = read.image;
+    read.image = QImage();
+    if (outcome)
+        *outcome = read;
+    // A picture cut short is not stored: its missing part would be grey for good.
+    if (read.status != HNXPictureReader::Ok)
         return -1;
     // A scaled read already fits the square; scaling again only enlarges small pictures.
     image = scaledToSetting(upright(image, exifOrientation(path)));
@@ -296,24 +287,17 @@ bool HNXDocument::getImageMetadata(int id, QVariantMap &metadata) const
     return true;
 }
 
+// Stored pictures may have come from the mobile app unchecked: one whose header claims more than
+// the reader takes is not shown; one cut short is shown as far as it goes.
 QPixmap HNXDocument::imagePixmap(int id) const
 {
-    const QByteArray bytes = imageData(id);
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
+    const QImage image = HNXPictureReader::readData(imageData(id)).image;
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QPixmap HNXDocument::thumbnailPixmap(int id) const
 {
-    QByteArray bytes = thumbnailData(id);
-    if (bytes.isNull())
-        return QPixmap();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
+    const QImage image = HNXPictureReader::readData(thumbnailData(id)).image;
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 

@@ -463,16 +463,21 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
     if (!m_document || !m_model)
         return 0;
     QStringList unreadable;
+    QStringList refused; // read, but too large or cut short: each told with its reason
     int added = 0;
     {
         OverrideCursorGuard cursor(Qt::WaitCursor);
         for (int i = 0; i < paths.size(); ++i) {
             const QString &path = paths.at(i);
             const QString caption = i < captions.size() ? captions.at(i) : QFileInfo(path).fileName();
-            const int imageId = m_document->createImageFromFile(path);
+            HNXPictureReader::Result outcome;
+            const int imageId = m_document->createImageFromFile(path, &outcome);
             // A file that is no picture gets no photo row: an empty row would only puzzle.
             if (imageId < 0) {
-                unreadable << caption;
+                if (outcome.status == HNXPictureReader::TooLarge || outcome.status == HNXPictureReader::Incomplete)
+                    refused << HNXPictureReader::refusal(outcome, caption);
+                else
+                    unreadable << caption;
                 continue;
             }
             const QDateTime taken = exifDateTimeOriginal(path);
@@ -486,10 +491,11 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
         finishAdding(added);
     }
     if (!unreadable.isEmpty())
-        HNXPrompt::warning(this, tr("Bilder hinzufügen"),
-                           tr("Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht "
-                              "übernommen:\n%1")
-                               .arg(unreadable.join(QLatin1Char('\n'))));
+        refused.prepend(tr("Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht "
+                           "übernommen:\n%1")
+                            .arg(unreadable.join(QLatin1Char('\n'))));
+    if (!refused.isEmpty())
+        HNXPrompt::warning(this, tr("Bilder hinzufügen"), refused.join(QStringLiteral("\n\n")));
     return added;
 }
 

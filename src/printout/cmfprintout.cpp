@@ -6,6 +6,7 @@
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 
@@ -512,8 +513,8 @@ void CMfPrintout::read_image(int id, QImage &image)
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec() && query.next()) {
         const QByteArray bytes = query.value(0).toByteArray();
-        if (!bytes.isEmpty() && !image.loadFromData(bytes))
-            image = QImage();
+        if (!bytes.isEmpty())
+            image = HNXPictureReader::readData(bytes).image;
     }
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_image"), __LINE__);
 }

@@ -4,6 +4,7 @@
 #include "cmfprintout.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -115,8 +115,8 @@ bool CMfProjectLogoPanel::read_image(int id, int alignment)
     query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec() && query.next()) {
-        QImage loaded;
-        if (loaded.loadFromData(query.value(0).toByteArray())) {
+        const QImage loaded = HNXPictureReader::readData(query.value(0).toByteArray()).image;
+        if (!loaded.isNull()) {
             image = loaded;
             imageId = id;
             align = alignment;
@@ -137,16 +137,16 @@ void CMfProjectLogoPanel::append_clicked()
     if (file.isEmpty())
         return;
     config->logoDirectory = QFileInfo(file).absolutePath();
-    QImageReader reader(QDir::toNativeSeparators(file));
-    reader.setAutoTransform(true);
-    const QImage loaded = reader.read();
-    if (loaded.isNull()) {
+    HNXPictureReader::Options options;
+    options.autoTransform = true;
+    const HNXPictureReader::Result loaded = HNXPictureReader::readFile(file, options);
+    if (loaded.status != HNXPictureReader::Ok) {
         // The shown logo stays; say why nothing happened.
         HNXPrompt::warning(this, tr("Logo auswählen"),
-                           tr("Die Datei \"%1\" kann nicht als Bild gelesen werden.").arg(QFileInfo(file).fileName()));
+                           HNXPictureReader::refusal(loaded, QFileInfo(file).fileName()));
         return;
     }
-    image = loaded;
+    image = loaded.image;
     if (imageId != 0)
         oldImageId = imageId;
     imageId = 0;

@@ -64,6 +64,15 @@ QString documentTempDir(HNXDocument *document)
 {
     return document ? QFileInfo(document->getFreeTempFile(QStringLiteral("tmp"))).absolutePath() : QString();
 }
+
+// The album's own folder is a write root only when it is a real place on this machine. After an
+// upload it is the folder name on the server ("fotos_images"), which names nothing here.
+QStringList albumRoots(HNXDocument *document)
+{
+    if (!document || !QDir::isAbsolutePath(document->photoAlbumDir()))
+        return {};
+    return {document->photoAlbumDir()};
+}
 } // namespace
 
 HNXScriptEnv::HNXScriptEnv(QObject *parent) : QObject(parent) {}
@@ -286,7 +295,7 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         return false;
     }
     QScriptEngine engine;
-    setUpFileRun(engine, document, {document ? document->photoAlbumDir() : QString()});
+    setUpFileRun(engine, document, albumRoots(document));
     evaluateFile(&engine, QStringLiteral("common.js"), QString());
     evaluateFile(&engine, layoutFile, layoutDir);
     return true;
@@ -302,7 +311,7 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
     if (!QFile(layoutPath).open(QIODevice::ReadOnly))
         return layoutPath;
     QScriptEngine engine;
-    setUpFileRun(engine, document, {document ? document->photoAlbumDir() : QString()});
+    setUpFileRun(engine, document, albumRoots(document));
     evaluateFile(&engine, QStringLiteral("common.js"), QString());
     evaluateFile(&engine, layoutFileName, dir);
     return QString();

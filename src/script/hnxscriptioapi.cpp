@@ -108,15 +108,17 @@ bool inside(const QString &target, const QStringList &folders)
 }
 } // namespace
 
+// Only an absolute folder can be a root: a bare name such as the album folder an upload names on
+// the server ("fotos_images") would resolve against whatever the working folder is at the time.
 void HNXScriptIoAPI::allowFolder(const QString &folder)
 {
-    if (!folder.isEmpty())
+    if (QDir::isAbsolutePath(folder))
         m_folders << folderPath(folder);
 }
 
 void HNXScriptIoAPI::allowReadFolder(const QString &folder)
 {
-    if (!folder.isEmpty())
+    if (QDir::isAbsolutePath(folder))
         m_readFolders << folderPath(folder);
 }
 

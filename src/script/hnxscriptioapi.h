@@ -40,8 +40,9 @@ class HNXScriptIoAPI : public QObject, protected QScriptable
     Q_OBJECT
 public:
     HNXScriptIoAPI() = default;
+    // Absolute folders only; a relative name is ignored.
     void allowFolder(const QString &folder);
-    // Scripts may read there but not write.
+    // Scripts may read there but not write (absolute folders only, as above).
     void allowReadFolder(const QString &folder);
     void allowFile(const QString &file);
     bool isAllowed(const QString &path, bool write) const;

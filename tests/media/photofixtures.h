@@ -34,6 +34,19 @@ inline bool jpeg(const QString &path, int w, int h)
                 QStringLiteral("rectangle 0,0 %1,%2").arg(w / 3).arg(h / 3), QStringLiteral("-strip"), path});
 }
 
+// A JPEG of w x h pixels streamed through cjpeg from source ("/dev/zero", "/dev/urandom"), so
+// that making even a huge one needs no memory.
+inline bool streamedJpeg(const QString &path, int w, int h, const QString &source, int quality)
+{
+    return shell(QStringLiteral("{ printf 'P6\\n%1 %2\\n255\\n'; head -c %3 %4; } | cjpeg -quality %5 > '%6'")
+                     .arg(w)
+                     .arg(h)
+                     .arg(qint64(w) * h * 3)
+                     .arg(source)
+                     .arg(quality)
+                     .arg(path));
+}
+
 inline bool exif(const QString &path, const QStringList &tags)
 {
     return run(QStringLiteral("exiftool"),

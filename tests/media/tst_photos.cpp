@@ -8,8 +8,10 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 #include "photofixtures.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSqlQuery>
 
 #include <sys/resource.h>
 
@@ -140,20 +143,113 @@ private slots:
     void hugeJpegIsDecodedScaled()
     {
         const QString big = m_tmp.filePath("gross.jpg");
-        // 12000 x 9000 streamed through cjpeg, so that making it needs no memory either.
-        QVERIFY(shell(QString("{ printf 'P6\\n12000 9000\\n255\\n'; head -c 324000000 /dev/zero; } | "
-                              "cjpeg -quality 30 > '%1'")
-                          .arg(big)));
+        // 10000 x 10000, the largest picture taken.
+        QVERIFY(streamedJpeg(big, 10000, 10000, "/dev/zero", 30));
         HNXSettingKeys::fotoImageSize.setValue(1000);
         auto p = panel(1);
         const long before = peakResidentKiB();
         QCOMPARE(p->addPhotoFiles({big}, {"gross.jpg"}), 1);
         const long grown = peakResidentKiB() - before;
-        // Decoded whole it would take 432 MB; scaled, a few.
+        // Decoded whole it would take 400 MB; scaled, a few.
         QVERIFY2(grown < 120 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(grown)));
         const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
-        QCOMPARE(stored(imageId, "image"), QString("JPEG 1000x750"));
-        QCOMPARE(stored(imageId, "thumbnail"), QString("JPEG 240x180"));
+        QCOMPARE(stored(imageId, "image"), QString("JPEG 1000x1000"));
+        QCOMPARE(stored(imageId, "thumbnail"), QString("JPEG 240x240"));
+    }
+
+    // A camera's 24-megapixel photo is far below the limit and taken as always.
+    void cameraPhotoIsTaken()
+    {
+        const QString photo = m_tmp.filePath("kamera.jpg");
+        QVERIFY(streamedJpeg(photo, 6000, 4000, "/dev/urandom", 50));
+        HNXSettingKeys::fotoImageSize.setValue(1200);
+        auto p = panel(1);
+        ScriptedPrompt prompt;
+        prompt.answerFile(photo);
+        p->on_toolButtonAddImages_clicked();
+        QCOMPARE(prompt.texts(), QStringList());
+        QCOMPARE(column(p->photoModel(), "caption"), QString("kamera.jpg"));
+        const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
+        QCOMPARE(stored(imageId, "image"), QString("JPEG 1200x800"));
+    }
+
+    // Files whose header claims a huge picture, or whose data end early, are refused by name
+    // before they can keep the program busy or be stored with a grey remainder; the good file
+    // of the same choice is stored, the refused one leaves no photo and no picture behind.
+    void hostilePicturesAreRefused_data()
+    {
+        using namespace hostilepictures;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("told");
+        const QString tooLarge =
+            QStringLiteral("Das Bild \"%1\" ist mit %2 Pixeln zu groß; Bilder bis 100 Megapixel können übernommen "
+                           "werden.");
+        const QString cut = QStringLiteral("Das Bild \"%1\" ist unvollständig: die Datei endet, bevor das Bild zu "
+                                           "Ende ist.");
+        const QString unreadable =
+            QStringLiteral("Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht übernommen:\n%1");
+        QTest::newRow("PNG claiming 30000 x 30000") << "riesig.png" << pngClaiming(30000, 30000)
+                                                    << tooLarge.arg("riesig.png", "30000 × 30000");
+        QTest::newRow("JPEG claiming 65000 x 65000") << "riesig.jpg" << jpegClaiming(65000, 65000)
+                                                     << tooLarge.arg("riesig.jpg", "65000 × 65000");
+        QTest::newRow("JPEG claiming 12000 x 12000") << "gross.jpg" << jpegClaiming(12000, 12000)
+                                                     << tooLarge.arg("gross.jpg", "12000 × 12000");
+        QTest::newRow("JPEG cut short") << "halb.jpg" << cutShort(noisyJpeg(400, 300, false), 0.6)
+                                        << cut.arg("halb.jpg");
+        QTest::newRow("progressive JPEG cut short") << "halb.jpeg" << cutShort(noisyJpeg(400, 300, true), 0.8)
+                                                    << cut.arg("halb.jpeg");
+        QTest::newRow("PNG cut short") << "halb.png" << cutShort(noisyPng(200, 100), 0.5) << unreadable.arg("halb.png");
+        QTest::newRow("garbage after a JPEG start")
+            << "muell.jpg" << QByteArray("\xFF\xD8\xFF\xE0 nur Text, kein Bild") << unreadable.arg("muell.jpg");
+    }
+    void hostilePicturesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, told);
+        QVERIFY(!content.isEmpty());
+        const QString good = m_tmp.filePath("gut.jpg");
+        QVERIFY(jpeg(good, 40, 30));
+        const QString hostile = m_tmp.filePath(name);
+        QVERIFY(hostilepictures::write(hostile, content));
+
+        auto p = panel(1);
+        ScriptedPrompt prompt;
+        prompt.answerFile(QStringList{hostile, good});
+        prompt.answer(QMessageBox::Ok);
+        QElapsedTimer timer;
+        timer.start();
+        p->on_toolButtonAddImages_clicked();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+
+        QCOMPARE(prompt.texts(), QStringList{told});
+        QCOMPARE(prompt.messages().first().title, QString("Bilder hinzufügen"));
+        QCOMPARE(column(p->photoModel(), "caption"), QString("gut.jpg"));
+        const QString kept = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toString();
+        QCOMPARE(doctest::query(m_doc, "SELECT group_concat(id) FROM image"), kept);
+        QCOMPARE(stored(kept.toInt(), "image"), QString("JPEG 200x150"));
+    }
+
+    // A picture that came in from outside unchecked (the mobile app's exchange file) and claims
+    // 144 megapixels is not decoded for the preview: nothing is shown, and at once.
+    void storedHugePictureIsNotPreviewed()
+    {
+        QSqlQuery insert(HNXDocument::database());
+        insert.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                       "thumbnail_width, thumbnail_height) VALUES (50, :image, 'image/jpeg', 12000, 12000, :image, "
+                       "'image/jpeg', 12000, 12000)");
+        insert.bindValue(":image", hostilepictures::jpegClaiming(12000, 12000));
+        QVERIFY(insert.exec());
+        addPhotoRow(60, 1, 1, 50, "app.jpg");
+        auto p = panel(1);
+        QElapsedTimer timer;
+        timer.start();
+        p->tableView()->setCurrentIndex(p->tableView()->model()->index(0, 5));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QCOMPARE(p->previewImageId(), -1);
+        QVERIFY(!p->hasPreview());
+        QCOMPARE(p->photoModel()->value(0, "caption", Qt::EditRole).toString(), QString("app.jpg"));
     }
 
     void addFilesStoresUprightSizedPhotosWithDates()

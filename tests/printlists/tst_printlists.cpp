@@ -8,6 +8,7 @@
 #include "hnxshell.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 #include "storefixture.h"
@@ -369,6 +370,44 @@ private slots:
         QCOMPARE(dialog.panel1->imageId, 3);
         QCOMPARE(dialog.panel1->align, 2);
         QCOMPARE(dialog.panel1->image.size(), QSize(80, 40));
+    }
+
+    // A logo file that claims a huge picture or ends early is refused by name; the logo stays.
+    void hostileLogoFileIsRefused_data()
+    {
+        using namespace hostilepictures;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("PNG claiming 30000 x 30000")
+            << QStringLiteral("riesig.png") << pngClaiming(30000, 30000)
+            << QStringLiteral("Das Bild \"riesig.png\" ist mit 30000 × 30000 Pixeln zu groß; Bilder bis 100 "
+                              "Megapixel können übernommen werden.");
+        QTest::newRow("JPEG claiming 12000 x 12000")
+            << QStringLiteral("gross.jpg") << jpegClaiming(12000, 12000)
+            << QStringLiteral("Das Bild \"gross.jpg\" ist mit 12000 × 12000 Pixeln zu groß; Bilder bis 100 "
+                              "Megapixel können übernommen werden.");
+        QTest::newRow("JPEG cut short")
+            << QStringLiteral("halb.jpg") << cutShort(noisyJpeg(300, 200, false), 0.7)
+            << QStringLiteral("Das Bild \"halb.jpg\" ist unvollständig: die Datei endet, bevor das Bild zu Ende "
+                              "ist.");
+    }
+    void hostileLogoFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, told);
+        const QString file = m_dir.filePath(name);
+        QVERIFY(hostilepictures::write(file, content));
+        const QString jpeg = writeJpeg(m_dir.filePath(QStringLiteral("old.jpg")), 80, 40, Qt::red);
+        openDiary(imageRowSql(3, jpeg, 80, 40) + QStringLiteral("UPDATE hnx SET logo_image_id=3, logo_align=2;"));
+        CMfProjectLogoDialog dialog(nullptr);
+        m_prompt->answer(QMessageBox::Ok);
+        loadLogo(dialog.panel1, file);
+        QCOMPARE(m_prompt->texts(), QStringList{told});
+        QCOMPARE(dialog.panel1->imageId, 3);
+        QCOMPARE(dialog.panel1->image.size(), QSize(80, 40));
+        QVERIFY(isRed(dialog.panel1->image.pixel(40, 20)));
     }
 
     // A diary that cannot be written: the error is shown, the logo columns and rows stay.

@@ -2,6 +2,7 @@
 #include "cmfprintpreview.h"
 #include "hnxdocument.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 #include "storefixture.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -611,6 +613,29 @@ private slots:
         QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
         QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
         QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // A stored picture whose header claims 144 megapixels (as an exchange file may bring it) is
+    // not decoded for the printout: it keeps its place as the frame of an unreadable picture.
+    void hugeStoredPictureIsNotDecoded()
+    {
+        const QString hex = QString::fromLatin1(hostilepictures::jpegClaiming(12000, 12000).toHex());
+        openDiary(QStringLiteral("INSERT INTO image VALUES (3, x'%1', 'image/jpeg', 12000, 12000, x'%1', "
+                                 "'image/jpeg', 12000, 12000);"
+                                 "INSERT INTO entry_photo VALUES (8, 1, 1, 3, 3, 'riesig', '', NULL, '2015-03-02', "
+                                 "NULL);")
+                      .arg(hex));
+        const QString pdf = pdfPath(QStringLiteral("huge"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const int pages = printtest::pdfPageCount(pdf);
+        const QString last = printtest::pdfText(pdf, pages).simplified();
+        QVERIFY2(last.contains(QStringLiteral("Bilder zu Behinderungen")), qPrintable(last));
+        QVERIFY2(last.contains(QStringLiteral("Bild kann nicht gelesen werden")), qPrintable(last));
+        QCOMPARE(pdfImagesPerPage(pdf).value(pages), QList<QSize>());
     }
 
     // --- bad input ----------------------------------------------------------------------------

@@ -120,6 +120,8 @@ private slots:
     void layoutCallsWithBadArguments();
     void documentFaceReadsAndWritesModels();
     void ioStaysInsideTheRunsFolders();
+    void relativeAlbumFolderIsNoWriteRoot_data();
+    void relativeAlbumFolderIsNoWriteRoot();
     void ioWriteFailureIsAScriptError();
     void uploadWithMissingFiles();
     void guiObjectsForImportExport();
@@ -463,6 +465,62 @@ void TstScriptEnv::ioStaysInsideTheRunsFolders()
     QCOMPARE(readText(album + QStringLiteral("/result.txt")),
              QStringLiteral("no|no|no|no|yes|yes|no|no|Zeile 1|Zeile 2|true"));
     QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/x.txt")));
+}
+
+// After an upload the album folder is the bare name used on the server. Neither that name nor the
+// working folder it would resolve against may be written by a layout.
+void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot_data()
+{
+    QTest::addColumn<QString>("albumDir");
+    QTest::addColumn<QString>("attempt");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("album folder") << "fotos_images" << "open(document.getPhotoAlbumDir() + '/seite.html')"
+                                  << "fotos_images/seite.html";
+    QTest::newRow("album folder by name") << "fotos_images" << "open('fotos_images/index.html')"
+                                          << "fotos_images/index.html";
+    QTest::newRow("copy into album folder") << "fotos_images"
+                                            << "io.api.copyFile(scripts + '/common.js', "
+                                               "document.getPhotoAlbumDir() + '/bild_1.jpg')"
+                                            << "fotos_images/bild_1.jpg";
+    QTest::newRow("working folder as album folder") << "." << "open('notiz.txt')"
+                                                    << "notiz.txt";
+}
+
+void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot()
+{
+    QFETCH(QString, albumDir);
+    QFETCH(QString, attempt);
+    QFETCH(QString, written);
+    const QString folder = scripts(QStringLiteral("relative"));
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("fotos_images")));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n");
+    // The outcome comes back as the script's one error, so that a layout that stopped early
+    // cannot pass for a refused one.
+    writeFile(folder + QStringLiteral("/layout.js"),
+              "function open(path) { return io.api.openFileStream(path, io.flags.WriteOnly | io.flags.Truncate); }\n"
+              "var result = " +
+                  attempt.toUtf8() +
+                  ";\n"
+                  "throw new Error(result === null || result === false ? 'abgelehnt' : 'geschrieben');\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    document.setPhotoAlbumOutput(albumDir, QStringLiteral("index"), QStringLiteral("html"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const QString failed = env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString());
+    QDir::setCurrent(previous);
+    QCOMPARE(failed, QString());
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.contains(QStringLiteral("abgelehnt")), qPrintable(log.summary()));
+    QVERIFY(!QFileInfo::exists(work.filePath(written)));
+    QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("fotos_images")});
+    QCOMPARE(QDir(work.filePath(QStringLiteral("fotos_images"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
 }
 
 // A write the file system refuses stops the script with an error naming the file and the line.

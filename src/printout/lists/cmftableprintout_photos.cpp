@@ -6,6 +6,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxpicturereader.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -68,8 +69,8 @@ QVector<QImage> CMfTablePrintout::loadThumbnails(int relationId)
         query.bindValue(QStringLiteral(":id"), relationId);
         if (query.exec()) {
             while (query.next()) {
-                QImage image;
-                if (image.loadFromData(query.value(1).toByteArray())) {
+                const QImage image = HNXPictureReader::readData(query.value(1).toByteArray()).image;
+                if (!image.isNull()) {
                     images << image.scaled(boxWidth, boxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 } else {
                     unreadablePhotos.insert(query.value(0).toInt());
@@ -276,7 +277,9 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
         }
         showSqlError(query.lastError(), QStringLiteral("CMfPrintoutReport"), QStringLiteral("getDfcyImage"), -1);
     }
-    const bool loaded = found && image->loadFromData(query.value(QStringLiteral("image")).toByteArray());
+    if (found)
+        *image = HNXPictureReader::readData(query.value(QStringLiteral("image")).toByteArray()).image;
+    const bool loaded = found && !image->isNull();
     if (!loaded)
         unreadablePhotos.insert(photoId);
     const int relationId = found ? query.value(0).toInt() : 0;

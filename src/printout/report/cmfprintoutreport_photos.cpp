@@ -6,9 +6,8 @@
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxpicturereader.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,13 +20,6 @@ namespace
 {
 const char *const ClassName = "CMfPrintoutReport";
 
-bool pictureHeaderReadable(QByteArray &bytes)
-{
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid();
-}
-
 // Runs work(0) .. work(n - 1) at the same time, work(0) on this thread.
 template <typename Work> void inParallel(int n, Work work)
 {
@@ -38,6 +30,12 @@ template <typename Work> void inParallel(int n, Work work)
         work(0);
     for (std::thread &thread : threads)
         thread.join();
+}
+
+bool decodeInto(const QByteArray &bytes, QImage &picture)
+{
+    picture = HNXPictureReader::readData(bytes).image;
+    return !picture.isNull();
 }
 
 QString trimmedValue(const QSqlQuery &query, const char *column)
@@ -226,7 +224,7 @@ bool readPhoto(const QString &reader, const QString &withCompany, const QString 
         if (query.exec() && query.next()) {
             QImage picture;
             QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
-            if (deferred ? pictureHeaderReadable(bytes) : picture.loadFromData(bytes)) {
+            if (deferred ? HNXPictureReader::headerWithinLimit(bytes) : decodeInto(bytes, picture)) {
                 QMap<QString, QString> company;
                 if (pass == 0) {
                     company.insert(QStringLiteral("type"), trimmedValue(query, "ftype"));
@@ -370,7 +368,7 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
         inParallel(n, [places](int i) {
             PhotoSlot &slot = places[i];
             if (!slot.bytes.isEmpty())
-                slot.picture.loadFromData(slot.bytes);
+                slot.picture = HNXPictureReader::readData(slot.bytes).image;
             slot.bytes.clear();
         });
     });

@@ -1,0 +1,196 @@
+#include "hnxpicturereader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace
+{
+// Buffered bytes of a device, for walking a JPEG's markers without holding the file in memory.
+class ByteStream
+{
+public:
+    explicit ByteStream(QIODevice &device) : m_device(device) {}
+
+    // The next byte, or -1 at the end of the data.
+    int next()
+    {
+        if (m_pos == m_buffer.size() && !refill())
+            return -1;
+        return static_cast<uchar>(m_buffer.at(m_pos++));
+    }
+
+    bool skip(qint64 count)
+    {
+        while (count > 0) {
+            if (m_pos == m_buffer.size() && !refill())
+                return false;
+            const int step = static_cast<int>(qMin<qint64>(count, m_buffer.size() - m_pos));
+            m_pos += step;
+            count -= step;
+        }
+        return true;
+    }
+
+private:
+    bool refill()
+    {
+        m_buffer = m_device.read(1 << 16);
+        m_pos = 0;
+        return !m_buffer.isEmpty();
+    }
+
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    int m_pos = 0;
+};
+
+// The code of the marker after the 0xFF just read (fill bytes skipped), or -1 at the end.
+int markerCode(ByteStream &in)
+{
+    int c = in.next();
+    while (c == 0xFF)
+        c = in.next();
+    return c;
+}
+
+bool standalone(int marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// True when the JPEG's segments and scans run up to its end-of-image marker. A file cut short
+// (an interrupted copy, a card pulled too early) has none; the decoder would fill the missing
+// rows with grey and report success.
+bool jpegComplete(QIODevice &device)
+{
+    ByteStream in(device);
+    if (in.next() != 0xFF || in.next() != 0xD8)
+        return false;
+    int pending = -1; // a marker met at the end of a scan's data
+    for (;;) {
+        int marker = pending;
+        pending = -1;
+        if (marker < 0) {
+            // Stray bytes between segments are skipped, as the decoder does.
+            int c = in.next();
+            while (c >= 0 && c != 0xFF)
+                c = in.next();
+            if (c < 0)
+                return false;
+            marker = markerCode(in);
+        }
+        if (marker < 0)
+            return false;
+        if (marker == 0xD9)
+            return true;
+        if (standalone(marker))
+            continue;
+        const int high = in.next();
+        const int low = in.next();
+        if (low < 0)
+            return false;
+        const int length = high << 8 | low;
+        if (length < 2 || !in.skip(length - 2))
+            return false;
+        if (marker != 0xDA)
+            continue;
+        // Scan data: 0xFF is followed by a stuffed 0x00, a restart marker or the next marker.
+        while (pending < 0) {
+            int c = in.next();
+            if (c < 0)
+                return false;
+            if (c != 0xFF)
+                continue;
+            c = markerCode(in);
+            if (c < 0)
+                return false;
+            if (c != 0x00 && !standalone(c))
+                pending = c;
+        }
+    }
+}
+
+bool withinLimit(const QSize &size)
+{
+    return size.isValid() && qint64(size.width()) * size.height() <= HNXPictureReader::MaxPixels;
+}
+
+HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
+{
+    HNXPictureReader::Result result;
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(options.autoTransform);
+    result.size = reader.size();
+    if (!result.size.isValid() || !reader.canRead())
+        return result;
+    if (!withinLimit(result.size)) {
+        result.status = HNXPictureReader::TooLarge;
+        return result;
+    }
+    const bool complete = reader.format() != "jpeg" || jpegComplete(checked);
+    const QSize &fit = options.fitInto;
+    if (fit.isValid() && (result.size.width() > fit.width() || result.size.height() > fit.height())) {
+        reader.setScaledSize(result.size.scaled(fit, Qt::KeepAspectRatio));
+        // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
+        // instead of decoding every pixel first; callers scale the rest smoothly.
+        reader.setQuality(49);
+    }
+    result.image = reader.read();
+    if (!result.image.isNull())
+        result.status = complete ? HNXPictureReader::Ok : HNXPictureReader::Incomplete;
+    return result;
+}
+} // namespace
+
+HNXPictureReader::Result HNXPictureReader::readFile(const QString &path, const Options &options)
+{
+    // The decoder and the completeness check each read the file through their own handle.
+    QFile file(path);
+    QFile checked(path);
+    if (!file.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
+        return Result();
+    return decode(file, checked, options);
+}
+
+HNXPictureReader::Result HNXPictureReader::readData(const QByteArray &bytes, const Options &options)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QBuffer checked;
+    checked.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
+        return Result();
+    return decode(buffer, checked, options);
+}
+
+bool HNXPictureReader::headerWithinLimit(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    return withinLimit(reader.size()) && reader.canRead();
+}
+
+QString HNXPictureReader::refusal(const Result &result, const QString &fileName)
+{
+    switch (result.status) {
+    case Ok:
+        return QString();
+    case TooLarge:
+        return tr("Das Bild \"%1\" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen "
+                  "werden.")
+            .arg(fileName)
+            .arg(result.size.width())
+            .arg(result.size.height())
+            .arg(MaxPixels / 1000000);
+    case Incomplete:
+        return tr("Das Bild \"%1\" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.").arg(fileName);
+    case Unreadable:
+        break;
+    }
+    return tr("Die Datei \"%1\" kann nicht als Bild gelesen werden.").arg(fileName);
+}

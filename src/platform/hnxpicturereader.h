@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Decodes a picture that came from outside the program (a file the user picked, a picture the
+// mobile app brought in an exchange file) within bounds: the size in the header is checked before
+// a single pixel is decoded, and a JPEG whose data end early is told apart from a whole one
+// (the decoder would hand out its grey remainder without a word).
+class HNXPictureReader
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXPictureReader)
+
+public:
+    // Far above the 24-megapixel photos of today's cameras; beyond it a picture decodes to more
+    // than 400 MB and keeps the program busy for many seconds.
+    static constexpr qint64 MaxPixels = 100000000;
+
+    enum Status { Ok, Unreadable, TooLarge, Incomplete };
+
+    struct Result {
+        QImage image; // null unless the pixels were decoded (Ok, and Incomplete for what was there)
+        Status status = Unreadable;
+        QSize size; // as the header states it; invalid when not even that could be read
+    };
+
+    struct Options {
+        // When valid and the picture is larger, it is decoded straight at the size that fits
+        // (a JPEG then scales while it decodes instead of decoding every pixel first).
+        QSize fitInto;
+        bool autoTransform = false;
+    };
+
+    static Result readFile(const QString &path, const Options &options);
+    static Result readFile(const QString &path) { return readFile(path, Options()); }
+    static Result readData(const QByteArray &bytes, const Options &options);
+    static Result readData(const QByteArray &bytes) { return readData(bytes, Options()); }
+
+    // The header names a size within the limit; nothing is decoded.
+    static bool headerWithinLimit(const QByteArray &bytes);
+
+    // Why a picture was not taken, naming the file; empty for Ok.
+    static QString refusal(const Result &result, const QString &fileName);
+};

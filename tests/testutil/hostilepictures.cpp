@@ -1,0 +1,100 @@
+#include "hostilepictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace
+{
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<uchar>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+void putBigEndian16(QByteArray &bytes, int at, int value)
+{
+    bytes[at] = char(value >> 8 & 0xFF);
+    bytes[at + 1] = char(value & 0xFF);
+}
+} // namespace
+
+QByteArray hostilepictures::pngClaiming(int width, int height)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png = encoded(image, "PNG");
+    // Signature (8), length (4), "IHDR" (4), then width and height; the checksum covers type and data.
+    uchar size[8];
+    qToBigEndian<quint32>(quint32(width), size);
+    qToBigEndian<quint32>(quint32(height), size + 4);
+    png.replace(16, 8, reinterpret_cast<const char *>(size), 8);
+    uchar crc[4];
+    qToBigEndian<quint32>(crc32(png.mid(12, 17)), crc);
+    png.replace(29, 4, reinterpret_cast<const char *>(crc), 4);
+    return png;
+}
+
+QByteArray hostilepictures::jpegClaiming(int width, int height)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray jpeg = encoded(image, "JPEG");
+    const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        return QByteArray();
+    // Marker (2), length (2), precision (1), then height and width.
+    putBigEndian16(jpeg, frame + 5, height);
+    putBigEndian16(jpeg, frame + 7, width);
+    return jpeg;
+}
+
+QByteArray hostilepictures::noisyJpeg(int width, int height, bool progressive)
+{
+    return encoded(noise(width, height), "JPEG", progressive);
+}
+
+QByteArray hostilepictures::noisyPng(int width, int height)
+{
+    return encoded(noise(width, height), "PNG");
+}
+
+QByteArray hostilepictures::cutShort(const QByteArray &bytes, double fraction)
+{
+    return bytes.left(int(bytes.size() * fraction));
+}
+
+bool hostilepictures::write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}

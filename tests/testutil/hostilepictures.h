@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Picture files that lie or end early, made small at test time: a header may claim any size
+// while the file stays a few hundred bytes.
+namespace hostilepictures
+{
+// A real PNG whose header (with a valid checksum) claims width x height pixels.
+QByteArray pngClaiming(int width, int height);
+// A real JPEG whose frame header claims width x height pixels.
+QByteArray jpegClaiming(int width, int height);
+// A JPEG of noise (so that every block carries data), baseline or progressive.
+QByteArray noisyJpeg(int width, int height, bool progressive);
+// A PNG of noise.
+QByteArray noisyPng(int width, int height);
+// The first part of the bytes, as an interrupted copy leaves them.
+QByteArray cutShort(const QByteArray &bytes, double fraction);
+bool write(const QString &path, const QByteArray &bytes);
+} // namespace hostilepictures
