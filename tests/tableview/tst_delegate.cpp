@@ -11,6 +11,9 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
+#include "hnxpaths.h"
+#include "spellchecker.h"
+#include "spelldialoganswerer.h"
 #include "tablefixture.h"
 
 #include <QAbstractItemView>
@@ -142,6 +145,7 @@ private slots:
 
     void cleanup()
     {
+        g_spellChecker = nullptr;
         m_view.reset();
         m_doc.close();
     }
@@ -771,6 +775,57 @@ private slots:
         commit(view, editor);
         QVERIFY(m_doc.masterDataChanged.companiesEdited);
         QCOMPARE(model->data(email).toString(), QString("bau@example.org"));
+    }
+
+    // The spell check of a text cell keeps the cell's editor open while its dialog has the focus
+    // (the dialog belongs to the editor); the correction replaces the misspelt word and is stored
+    // when the user moves on.
+    void spellCorrectionInATextCell_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("defect description") << "entry_progress" << "description" << "Graben entnomen, offen"
+                                            << "Graben entnommen, offen";
+        QTest::newRow("directive text") << "entry_task" << "description" << "Probe entnomen." << "Probe entnommen.";
+    }
+    void spellCorrectionInATextCell()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, corrected);
+        SpellChecker checker{QString()};
+        QVERIFY(checker.load(HNXPaths::besideProgram(QStringLiteral("Dictionaries")) + QStringLiteral("/hnx_DE")));
+        g_spellChecker = &checker;
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex(field));
+        QWidget *editor = openEditor(view, cell);
+        QVERIFY(editor);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == editor || editor->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QTest::keyClicks(focus, typed);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok); // the closing summary
+        {
+            DialogAnswerer answerer({{"btnReplaceOnce", QStringLiteral("entnommen"), {}}});
+            answerer.waitUntilActive = true;
+            QVERIFY(QMetaObject::invokeMethod(focus, "slot_checkSpelling"));
+            QCOMPARE(answerer.stops.size(), 1);
+        }
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")});
+        QCOMPARE(view.indexWidget(cell), editor);
+        QCOMPARE(qobject_cast<QTextEdit *>(focus)->toPlainText(), corrected);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, QString("SELECT %1 FROM %2").arg(field, table)), corrected);
+        g_spellChecker = nullptr;
     }
 
     void collapseSpaces_data()
