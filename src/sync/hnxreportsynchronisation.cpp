@@ -607,6 +607,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         m_highestKnown = false;
         top = highestReport();
     }
+    // Every imported report arrives open, so it carries the draft marker from the start, whether it
+    // keeps its number or is renumbered below; the open diary shows it without being reopened.
+    number = HNXEntryNumber::withDraftMarker(number, false);
 
     QSqlQuery query(diary);
     int entryId = matchId;
