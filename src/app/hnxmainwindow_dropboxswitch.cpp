@@ -10,6 +10,7 @@
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxsettingkeys.h"
+#include "hnxshell.h"
 #include "hnxsizes.h"
 #include "hnxsyncfilecopy.h"
 #include "hnxsynclistdialog.h"
@@ -49,6 +50,33 @@ void removeFromAppFolder(QWidget *parent, const QString &path)
                                                                          "löschen.")
                                 .arg(native(path)));
 }
+// The boxes and the file dialog of switching on are answered from the keyboard too, and the key
+// filter counts every key press as a change of the diary. Those answers change nothing: the
+// diary's state is the one it had before, or "saved" once this path has saved it.
+class AnswersChangeNothing
+{
+public:
+    AnswersChangeNothing() : m_modified(g_documentModified) {}
+    ~AnswersChangeNothing()
+    {
+        if (m_armed)
+            restore();
+    }
+    AnswersChangeNothing(const AnswersChangeNothing &) = delete;
+    AnswersChangeNothing &operator=(const AnswersChangeNothing &) = delete;
+    void saved() { m_modified = g_documentModified = false; }
+    void restore() { g_documentModified = m_modified; }
+    // From here on the caller's own steps set the flag (an import and its save).
+    void release()
+    {
+        restore();
+        m_armed = false;
+    }
+
+private:
+    bool m_modified;
+    bool m_armed = true;
+};
 } // namespace
 
 void HNXMainWindow::on_actionStartDropboxSync_triggered()
@@ -56,6 +84,7 @@ void HNXMainWindow::on_actionStartDropboxSync_triggered()
     if (!enableDropboxSync(false))
         return;
     setDropboxActions(true);
+    const AnswersChangeNothing answers;
     if (document->isStructureExtended())
         HNXPrompt::warning(
             this, tr("Dropbox Synchronisation"),
@@ -74,6 +103,7 @@ void HNXMainWindow::on_actionStopDropboxSync_triggered()
 bool HNXMainWindow::enableDropboxSync(bool quiet)
 {
     const QString title = tr("Dropbox Synchronisation");
+    AnswersChangeNothing answers;
     if (document->isSampleProject()) {
         HNXPrompt::warning(this, title, tr("Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich."));
         return false;
@@ -114,7 +144,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
             document->setOlderFileFormat(true);
             return false;
         }
-        g_documentModified = false;
+        answers.saved();
     }
     if (document->isNew()) {
         if (HNXPrompt::question(this, tr("neues Dokument"),
@@ -132,7 +162,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
                 HNXPrompt::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
             return false;
         }
-        g_documentModified = false;
+        answers.saved();
         path = document->filepath();
         addToRecentFileList(path);
     }
@@ -182,6 +212,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
         busy = std::make_unique<HNXBusyNotice>(this, title, text);
         QApplication::processEvents();
     };
+    answers.restore();
     if (g_documentModified &&
         HNXPrompt::question(this, tr("Dokument geändert"),
                             tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
@@ -198,7 +229,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
                                         .arg(path));
             return false;
         }
-        g_documentModified = false;
+        answers.saved();
         addToRecentFileList(path);
     }
     // Cancel: the diary goes to Dropbox as last saved; the changes stay unsaved and are offered later.
@@ -232,6 +263,7 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
     const QString masterData = native(appFolder + QLatin1Char('/') + HNXMasterDataFile::fileNameFor(path));
     if (QFileInfo::exists(masterData))
         removeFromAppFolder(this, masterData);
+    answers.release();
     if (importPendingDropboxFiles(appFolder))
         saveDocument(false, true);
     return true;

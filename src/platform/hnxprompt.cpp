@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace
 {
@@ -137,10 +139,31 @@ QStringList HNXPrompt::getOpenFileNames(QWidget *parent, const QString &caption,
     return askFiles(HNXFileRequest::OpenFiles, parent, caption, dir, filter, selectedFilter, options);
 }
 
+QString HNXPrompt::singleSuffix(const QString &filter)
+{
+    // "Merkfolio (*.mf2)": one name filter with one pattern of the form *.suffix.
+    if (filter.contains(QLatin1String(";;")))
+        return QString();
+    static const QRegularExpression single(QStringLiteral("^[^(]*\\(\\s*\\*\\.([A-Za-z0-9]+)\\s*\\)\\s*$"));
+    const QRegularExpressionMatch match = single.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString HNXPrompt::withDefaultSuffix(const QString &path, const QString &filter)
+{
+    const QString suffix = singleSuffix(filter);
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 QString HNXPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                                    QString *selectedFilter, QFileDialog::Options options)
 {
-    return first(askFiles(HNXFileRequest::SaveFile, parent, caption, dir, filter, selectedFilter, options));
+    // A dialog for one file type writes that type: a name typed without a suffix gets it, as the
+    // file manager and our own open dialogs only show files with it.
+    return withDefaultSuffix(
+        first(askFiles(HNXFileRequest::SaveFile, parent, caption, dir, filter, selectedFilter, options)), filter);
 }
 
 QString HNXPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
@@ -222,9 +245,22 @@ QStringList HNXPrompt::runFileDialog(const HNXFileRequest &r)
     case HNXFileRequest::OpenFiles:
         result = QFileDialog::getOpenFileNames(r.parent, r.caption, r.directory, r.filter, &selected, r.options);
         break;
-    case HNXFileRequest::SaveFile:
-        result << QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter, &selected, r.options);
+    case HNXFileRequest::SaveFile: {
+        // Built by hand rather than by QFileDialog::getSaveFileName so that the dialog itself adds
+        // the suffix and its overwrite question names the file that will really be written.
+        QFileDialog dialog(r.parent, r.caption, r.directory, r.filter);
+        dialog.setOptions(r.options);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(singleSuffix(r.filter));
+        if (!selected.isEmpty())
+            dialog.selectNameFilter(selected);
+        if (dialog.exec() == QDialog::Accepted) {
+            selected = dialog.selectedNameFilter();
+            result << dialog.selectedFiles().value(0);
+        }
         break;
+    }
     case HNXFileRequest::Directory:
         result << QFileDialog::getExistingDirectory(r.parent, r.caption, r.directory, r.options);
         break;

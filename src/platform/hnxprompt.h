@@ -91,6 +91,11 @@ public:
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString(),
                                         QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
+    // The suffix of a save-dialog filter that names one file type ("PDF (*.pdf)" gives "pdf"), else
+    // empty; a chosen name without any suffix gets it.
+    static QString singleSuffix(const QString &filter);
+    static QString withDefaultSuffix(const QString &path, const QString &filter);
+
     // Replace the real dialogs (tests); an empty function restores them.
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);

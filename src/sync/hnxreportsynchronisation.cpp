@@ -636,8 +636,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     // A number the rules cannot read (no leading digit, control characters, more digits than a
     // number has) is not kept: the report takes the next free one.
     const bool numberReplaced = !replace && !HNXEntryNumber::isReadable(report.number);
-    if (numberReplaced)
-        number = HNXEntryNumber::withDraftMarker(nextNumber(top), false);
+    // Every imported report arrives open, so it carries the draft marker from the start, whether it
+    // keeps its number or is renumbered below; the open diary shows it without being reopened.
+    number = HNXEntryNumber::withDraftMarker(numberReplaced ? nextNumber(top) : number, false);
 
     QSqlQuery query(diary);
     int entryId = matchId;

@@ -99,7 +99,7 @@ bool HNXDataWidgetMapper::submitChangedTexts()
     return true;
 }
 
-bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
+bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn, bool onlyChanges)
 {
     if (!isValidRow(row))
         return false;
@@ -109,8 +109,16 @@ bool HNXDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
         if (!w || (firstColumn != -1 && column < firstColumn) || (lastColumn != -1 && column > lastColumn))
             continue;
         const QByteArray property = propertyNames.value(column);
-        w->setProperty(property.constData(), model->index(row, column).data(Qt::EditRole));
-        if (property == "text" || property == "plainText")
+        const QVariant value = model->index(row, column).data(Qt::EditRole);
+        const bool isText = property == "text" || property == "plainText";
+        // A field whose own text came back from the model (it was just written there) is left
+        // alone: setting it anew would reset its caret, its undo history and every cursor that
+        // works in it, such as the spell check's.
+        const bool unchanged =
+            onlyChanges && isText && w->property(property.constData()).toString() == value.toString();
+        if (!unchanged)
+            w->setProperty(property.constData(), value);
+        if (isText)
             m_shownTexts.insert(column, w->property(property.constData()).toString());
     }
     return true;
@@ -153,7 +161,7 @@ void HNXDataWidgetMapper::slot_model_dataChanged(const QModelIndex &topLeft, con
     const int row = currentRow();
     if (row == -1 || row < topLeft.row() || row > bottomRight.row())
         return;
-    populate(row, topLeft.column(), bottomRight.column());
+    populate(row, topLeft.column(), bottomRight.column(), true);
 }
 
 bool HNXDataWidgetMapper::eventFilter(QObject *watched, QEvent *event)

@@ -51,7 +51,8 @@ protected:
 
 private:
     bool isValidRow(int row);
-    bool populate(int row, int firstColumn, int lastColumn);
+    // onlyChanges: text fields that already show the value are not set again.
+    bool populate(int row, int firstColumn, int lastColumn, bool onlyChanges = false);
     bool commitRow(int row);
     void clearWidgets();
 

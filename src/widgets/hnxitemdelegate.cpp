@@ -630,5 +630,17 @@ bool HNXItemDelegate::eventFilter(QObject *object, QEvent *event)
         return false;
     if (filterDefectDescriptionKeys(object, event))
         return true;
+    // Qt leaves Tab and Shift+Tab to a text edit, which would store a tab character; in a cell they
+    // move to the next or previous cell, as in every other cell.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QTextEdit *>(object)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            auto *editor = static_cast<QWidget *>(object);
+            emit commitData(editor);
+            emit closeEditor(editor, key->key() == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+            return true;
+        }
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }

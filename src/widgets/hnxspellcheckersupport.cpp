@@ -141,6 +141,20 @@ void HNXSpellCheckerSupport::addWordToDictionary(QTextEdit *editor, const QPoint
         highlighter->rehighlight();
 }
 
+namespace
+{
+// A cursor selecting [start, end) when that range of the document still holds word, else a null one.
+QTextCursor wordCursor(QTextDocument *document, int start, int end, const QString &word)
+{
+    if (start < 0 || end > document->characterCount() - 1)
+        return QTextCursor();
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor.selectedText() == word ? cursor : QTextCursor();
+}
+} // namespace
+
 void HNXSpellCheckerSupport::checkSpelling(QTextEdit *editor, const CheckTexts &texts)
 {
     if (!g_spellChecker)
@@ -181,8 +195,16 @@ void HNXSpellCheckerSupport::checkSpelling(QTextEdit *editor, const CheckTexts &
             editor->setExtraSelections({selection});
             QCoreApplication::processEvents();
 
+            const int wordStart = walk.selectionStart();
+            const int wordEnd = walk.selectionEnd();
             const SpellCheckAction action = dialog.checkWord(word);
 
+            // While the dialog had the focus, the field may have been written back and refilled with
+            // the same text (a form commits on focus loss), which moves every cursor into it. The
+            // word is taken again from where it stood, and only replaced if it still stands there.
+            walk = wordCursor(document, wordStart, wordEnd, word);
+            if (walk.isNull())
+                break;
             editor->setTextCursor(walk);
             editor->setExtraSelections({});
             QCoreApplication::processEvents();

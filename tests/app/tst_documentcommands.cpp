@@ -310,6 +310,41 @@ private slots:
         QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM entry;").trimmed(), QStringLiteral("1"));
     }
 
+    // "Speichern unter" with a name typed without a suffix writes "<name>.mf2" (and its lock file
+    // "<name>.udf"), which the open dialog's filter shows; a typed suffix is kept.
+    void saveAsAddsTheDiarySuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "Rohbau Nord"
+                                   << "Rohbau Nord.mf2";
+        QTest::newRow("the diary suffix") << "Rohbau Nord.mf2"
+                                          << "Rohbau Nord.mf2";
+    }
+
+    void saveAsAddsTheDiarySuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        g_documentModified = true;
+        ScriptedPrompt prompt;
+        prompt.answerFile(folder.filePath(typed));
+        w->findChild<QAction *>(QStringLiteral("actionFileSaveAs"))->trigger();
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Merkfolio (*.mf2)"));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('|')));
+        const QString path = folder.filePath(written);
+        QCOMPARE(doc()->filepath(), path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Rohbau Nord.mf2 - Merkfolio"));
+        QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList{path});
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Rohbau Nord.udf")))); // the diary's lock file
+        QVERIFY(w->closeDocument(true));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Rohbau Nord.mf2")});
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT value FROM meta WHERE key = 'fileversion';").trimmed(),
+                 QStringLiteral("0.3"));
+    }
+
     // Open starts where a diary was last opened, save as at the current file; each remembers
     // its own folder, and neither starts in the process's working folder.
     void fileDialogsRememberTheirFolders()

@@ -139,6 +139,35 @@ private slots:
         QVERIFY(!HNXExchangeSettingsDialog::saveSettingsFile(QString()));
     }
 
+    // The save of the exchange dialog writes a settings exchange file also when its name was typed
+    // without the suffix.
+    void saveAddsTheSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "Einstellungen Büro"
+                                   << "Einstellungen Büro.sxf";
+        QTest::newRow("the suffix") << "Einstellungen Büro.sxf"
+                                    << "Einstellungen Büro.sxf";
+    }
+    void saveAddsTheSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        storeEverything();
+        QTemporaryDir folder;
+        ScriptedPrompt prompt;
+        HNXExchangeSettingsDialog dialog(nullptr);
+        dialog.saveButton()->setChecked(true);
+        prompt.answerFile(QDir(folder.path()).filePath(typed));
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Settings Exchange Files (*.sxf)"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(readFile(QDir(folder.path()).filePath(written)).startsWith("$HNX$TOK_ExportCompanylistSettings\n"));
+    }
+
     // Damaged or foreign files: a clear message, the dialog stays open and nothing is stored,
     // not even the word lists a restore clears.
     void damagedFiles_data()

@@ -3,6 +3,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsyncshorthelpdialog.h"
 #include "hnxtest.h"
+#include "keypresseater.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,7 @@ private slots:
 
     void cleanup()
     {
+        HNXPrompt::setMessageFilter({});
         g_documentModified = false;
         w.reset();
         g_mainWindow = nullptr;
@@ -79,6 +81,54 @@ private slots:
         prompt.clear();
         QVERIFY(w->enableDropboxSync(false));
         QCOMPARE(prompt.count(QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
+    }
+
+    // Switching on, with its boxes answered from the keyboard (the key filter counts every key
+    // press as a change): once the diary is saved on this path it counts as saved, so it is not
+    // saved a second time, and closing asks nothing.
+    void switchOnLeavesTheDiarySaved_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new diary, saved on the way") << true;
+        QTest::newRow("saved, unchanged diary") << false;
+    }
+    void switchOnLeavesTheDiarySaved()
+    {
+        QFETCH(bool, isNew);
+        if (!isNew)
+            QVERIFY(saveNewDiary(w.get(), local()));
+        g_documentModified = false;
+        KeyPressEater keys;
+        qApp->installEventFilter(&keys);
+        QWidget keyboard; // where the user's Return to each box goes
+        HNXPrompt::setMessageFilter([&keyboard](const HNXMessageRequest &) {
+            QTest::keyClick(&keyboard, Qt::Key_Return);
+            return false;
+        });
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok); // the introduction
+        if (isNew) {
+            prompt.answer(QMessageBox::Save); // "neues Dokument"
+            prompt.answerFile(local());
+        }
+        prompt.answer(QMessageBox::Ok); // the upload notice
+        w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
+        QStringList expected{QStringLiteral("Mit dem Einschalten der Synchronisation über Dropbox")};
+        if (isNew)
+            expected << QStringLiteral("Das Dokument wurde noch nicht gespeichert.");
+        expected << QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.");
+        QCOMPARE(prompt.texts().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(prompt.texts().at(i).startsWith(expected.at(i)), qPrintable(prompt.texts().at(i)));
+        QVERIFY(w->isInSyncFileList(local()));
+        QVERIFY(!g_documentModified);
+        QCOMPARE(readAll(remote()), readAll(local()));
+
+        prompt.clear();
+        QVERIFY(w->closeDocument(true));
+        QVERIFY2(prompt.texts().isEmpty(), qPrintable(prompt.texts().join('|')));
+        HNXPrompt::setMessageFilter({});
+        qApp->removeEventFilter(&keys);
     }
 
     // A diary of an earlier program version is saved in the current format before it goes to the
@@ -355,7 +405,7 @@ private slots:
         QVERIFY2(w->isInSyncFileList(diary), qPrintable(prompt.allTexts()));
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
         QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number || ':' || progress FROM entry;")).trimmed(),
-                 QStringLiteral("007:vom Handy"));
+                 QStringLiteral("007 (Entwurf):vom Handy"));
         QCOMPARE(readAll(remote(QStringLiteral("Neu.mf2"))), readAll(diary));
         QVERIFY(!QFileInfo::exists(exchange));
         QVERIFY(!startEnabled());

@@ -12,6 +12,9 @@
 #include "hnxtableview.h"
 #include "hnxtableviewdialog.h"
 #include "hnxtest.h"
+#include "hnxpaths.h"
+#include "spellchecker.h"
+#include "spelldialoganswerer.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 #include "qtpiemenu.h"
@@ -26,6 +29,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -140,6 +145,7 @@ private slots:
 
     void cleanup()
     {
+        g_spellChecker = nullptr;
         g_mainWindow = nullptr;
         window.reset();
         flush();
@@ -530,6 +536,72 @@ private slots:
         QCOMPARE(editor->currentEntryId(), id);
         QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"))->text(),
                  QStringLiteral("Hochnebel"));
+    }
+
+    // A correction of the spell check replaces exactly the misspelt word of a report field the
+    // user has just typed into (the dialog taking the focus writes the field back first), and the
+    // diary keeps the corrected text.
+    void spellCorrectionReplacesTheWord_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("Prüfungen / Messungen, Ändern")
+            << "entrydataTests" << "tests" << "Betonprobe entnomen." << "btnReplaceOnce" << "Betonprobe entnommen.";
+        QTest::newRow("Sonstige Notizen, Alle ändern")
+            << "entrydataNotice" << "notice" << "Probe entnomen, Kern entnomen." << "btnReplaceAll"
+            << "Probe entnommen, Kern entnommen.";
+    }
+
+    void spellCorrectionReplacesTheWord()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, corrected);
+        SpellChecker checker{QString()};
+        QVERIFY(checker.load(HNXPaths::besideProgram(QStringLiteral("Dictionaries")) + QStringLiteral("/hnx_DE")));
+        g_spellChecker = &checker;
+        const int id = editor->currentEntryId();
+        editor->findChild<QTabWidget *>(QStringLiteral("tabWidget"))
+            ->setCurrentWidget(editor->findChild<QWidget *>(QStringLiteral("tabData4")));
+        auto *edit = editor->findChild<QTextEdit *>(field);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+        QTest::keyClicks(edit, typed);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok); // the closing summary
+        {
+            const QByteArray pressed = button.toLatin1();
+            DialogAnswerer answerer({{pressed.constData(), QStringLiteral("entnommen"), {}}});
+            answerer.waitUntilActive = true;
+            trigger("actionStartSpellCheckerDialog");
+            QCOMPARE(answerer.stops.size(), 1);
+            QCOMPARE(answerer.stops.at(0).word, QStringLiteral("<b>entnomen</b>"));
+        }
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")});
+        QCOMPARE(edit->toPlainText(), corrected);
+
+        const QString path = folder.filePath(QStringLiteral("Pruefung.mf2"));
+        prompt.answerFile(path);
+        trigger("actionFileSaveAs");
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.texts().size(), 1); // saving asked nothing
+        QCOMPARE(hnxtest::sqlite3(path, QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(id))
+                     .trimmed(),
+                 corrected);
+        QVERIFY(document->close());
+        bool reportFailure = true;
+        QVERIFY(document->open(path, &reportFailure));
+        flush();
+        MfEventsController::instance()->post(MfEventType::GotoEntryRow, document->modelEntryAll()->rowById(id));
+        flush();
+        QCOMPARE(edit->toPlainText(), corrected);
+        g_spellChecker = nullptr;
     }
 };
 

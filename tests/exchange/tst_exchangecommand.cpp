@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -31,6 +32,8 @@ private slots:
     void init();
     void cleanup();
     void commandImportsChosenFile();
+    void importedOpenReportCarriesTheDraftMarker_data();
+    void importedOpenReportCarriesTheDraftMarker();
     void folderImportTakesOnlyThisDiarysFiles();
     void refusesFileWithoutPlainDiaryName_data();
     void refusesFileWithoutPlainDiaryName();
@@ -157,6 +160,45 @@ void TestExchangeCommand::commandImportsChosenFile()
     QVERIFY(prompt.messages().isEmpty());
 }
 
+// An imported report arrives open: it carries the draft marker at once, in the editor and in the
+// saved diary, also when it keeps the number the app gave it.
+void TestExchangeCommand::importedOpenReportCarriesTheDraftMarker_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown"); // with the author's id
+    QTest::newRow("digits") << "005"
+                            << "005 (Entwurf)"
+                            << "005-anna (Entwurf)";
+    QTest::newRow("digits and a letter") << "005a"
+                                         << "005a (Entwurf)"
+                                         << "005a-anna (Entwurf)";
+    QTest::newRow("marked by the app already") << "005 (Entwurf)"
+                                               << "005 (Entwurf)"
+                                               << "005-anna (Entwurf)";
+}
+
+void TestExchangeCommand::importedOpenReportCarriesTheDraftMarker()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, number);
+    QVERIFY(!file.isEmpty());
+    ScriptedPrompt prompt;
+    prompt.answerFile(file);
+    prompt.answer(0); // "Jetzt speichern"
+    m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
+    entrytest::flush();
+    QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY(prompt.messages().first().text.startsWith(
+        QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:")));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), stored);
+    QCOMPARE(m_document->modelEntryAll()->value(0, "number", Qt::EditRole).toString(), stored);
+    const QString info = m_window->findChild<QLabel *>(QStringLiteral("labelEntryInfo"))->text();
+    QVERIFY2(info.contains(QStringLiteral("Baubericht ") + shown + QStringLiteral(" vom")), qPrintable(info));
+}
+
 void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
 {
     QVERIFY(!makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 2, QStringLiteral("002")).isEmpty());
@@ -165,7 +207,7 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
     ScriptedPrompt prompt;
     m_window->importReportExchangeFolder(m_dir->path());
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
-             QStringLiteral("001\n002"));
+             QStringLiteral("001 (Entwurf)\n002 (Entwurf)"));
     QCOMPARE(prompt.messages().size(), 1);
     QVERIFY(g_documentModified);
 }
@@ -219,7 +261,8 @@ void TestExchangeCommand::opensRegisteredDiaryOfExactName()
                             "jetzt geöffnet werden, um die Austauschdatei zu importieren?")
                  .arg(diary()));
     QCOMPARE(m_document->filepath(), diary());
-    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(),
+             QStringLiteral("001 (Entwurf)"));
 }
 
 void TestExchangeCommand::asksUntilChosenDiaryHasTheName()
@@ -239,7 +282,8 @@ void TestExchangeCommand::asksUntilChosenDiaryHasTheName()
                                       "auswählen?\n")));
     QCOMPARE(prompt.fileRequests().size(), 2);
     QCOMPARE(m_document->filepath(), diary());
-    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(),
+             QStringLiteral("001 (Entwurf)"));
     QCOMPARE(storedManualList(), QStringList{diary()});
 }
 
@@ -285,7 +329,8 @@ void TestExchangeCommand::buildsNewDiaryFromAppData()
     }
     QCOMPARE(m_document->filepath(), target);
     // Only the app's report, none of a new diary's own reports and persons.
-    QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+    QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT number FROM entry")).trimmed(),
+                 QStringLiteral("001 (Entwurf)"));
     QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 1")).trimmed(),
              QStringLiteral("0"));
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral(".dump")) == oldContent, otherFolder);

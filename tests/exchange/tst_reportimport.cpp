@@ -162,7 +162,7 @@ void TestReportImport::importsReportWithItsRows()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT entrycounter FROM hnx WHERE id = 1")).toInt(), id);
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, locked, exported_by_app, import_version FROM "
                                                         "entry")),
-             QStringLiteral("005|0|0|2024-05-06T17:45:09"));
+             QStringLiteral("005 (Entwurf)|0|0|2024-05-06T17:45:09"));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT hex(a.recording) FROM entry e JOIN audio a ON "
                                                         "a.id = e.progress_audio_id")),
              QStringLiteral("494433"));
@@ -293,9 +293,9 @@ void TestReportImport::replacesMatchingReport()
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().size(), 1);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
-    QCOMPARE(sync.results().first()->newNumber(), QStringLiteral("003"));
+    QCOMPARE(sync.results().first()->newNumber(), QStringLiteral("003 (Entwurf)"));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, number, progress FROM entry ORDER BY id")),
-             QStringLiteral("30|003|Fortschritt\n31|004|andere"));
+             QStringLiteral("30|003 (Entwurf)|Fortschritt\n31|004|andere"));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT description FROM entry_concern")),
              QStringLiteral("neu"));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id FROM image ORDER BY id")), QStringLiteral("902"));
@@ -382,7 +382,7 @@ void TestReportImport::widensBeforeReplacing()
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().first()->outcome(), int(HNXReportSynchronisation::Imported));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, number, progress FROM entry ORDER BY id")),
-             QStringLiteral("30|0999|Fortschritt\n31|0012|x"));
+             QStringLiteral("30|0999 (Entwurf)|Fortschritt\n31|0012|x"));
     sync.clearResults();
 }
 
@@ -418,7 +418,7 @@ void TestReportImport::turnsAwayOlderAndLockedAndDeleted()
              (QList<int>{HNXReportSynchronisation::NewerVersionImported, HNXReportSynchronisation::ReportLocked,
                          HNXReportSynchronisation::AlreadyDeleted, HNXReportSynchronisation::Imported}));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
-             QStringLiteral("001\n002\n150"));
+             QStringLiteral("001\n002\n150 (Entwurf)"));
     sync.clearResults();
 }
 
@@ -459,14 +459,15 @@ void TestReportImport::chosenFileEndsWithSaveChoice()
 
     const bool savedNow = button == 0;
     QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number FROM entry")).trimmed(),
-             savedNow ? QStringLiteral("001") : QString());
+             savedNow ? QStringLiteral("001 (Entwurf)") : QString());
     QCOMPARE(g_documentModified, !savedNow);
     // The file goes only with a save that keeps its reports.
     QCOMPARE(QFile::exists(file), !(savedNow && remove));
     if (!savedNow) {
         QCOMPARE(m_document->save(QString()), 0);
         QCOMPARE(QFile::exists(file), !remove);
-        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("001"));
+        QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number FROM entry")).trimmed(),
+                 QStringLiteral("001 (Entwurf)"));
     }
     g_documentModified = false;
 }
@@ -492,7 +493,7 @@ void TestReportImport::fileThatCannotGoIsReported()
              qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(hnxtest::sqlite3(m_dir->path() + QStringLiteral("/Bau.mf2"), QStringLiteral("SELECT number FROM entry"))
                  .trimmed(),
-             QStringLiteral("001"));
+             QStringLiteral("001 (Entwurf)"));
     g_documentModified = false;
 }
 
@@ -525,7 +526,7 @@ void TestReportImport::folderRunStopsAtFileThatDoesNotOpen()
                             "Bau.2024-05-06T17-45-09.mfx\nBau.2024-05-07T17-45-09.mfx\n\n\n"
                             "Folgende Bauberichte wurden erfolgreich importiert:\n\n"
                             "Bericht 001-anna als Bericht 001-anna \n\n"));
-    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry")), QStringLiteral("001"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry")), QStringLiteral("001 (Entwurf)"));
     // The imported file waits for the save; the one never opened stays and is offered again.
     QCOMPARE(m_document->filesToRemoveOnSaveList(), QStringList{first});
     QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), QStringList{third});
@@ -562,13 +563,13 @@ void TestReportImport::asksToRenumber_data()
                                      << "013 (Entwurf)";
     QTest::newRow("below, a day earlier") << "012"
                                           << "7"
-                                          << "2024-05-02" << -1 << QString() << "7";
+                                          << "2024-05-02" << -1 << QString() << "7 (Entwurf)";
     QTest::newRow("above") << "012"
                            << "013"
-                           << "2024-05-04" << -1 << QString() << "013";
+                           << "2024-05-04" << -1 << QString() << "013 (Entwurf)";
     QTest::newRow("same number with a letter") << "012"
                                                << "012a"
-                                               << "2024-05-04" << -1 << QString() << "012a";
+                                               << "2024-05-04" << -1 << QString() << "012a (Entwurf)";
     QTest::newRow("letter below the highest's")
         << "012b"
         << "012a"
@@ -627,7 +628,7 @@ void TestReportImport::renumberingAnswerHoldsForTheRun_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("numbers");
     QTest::newRow("renamed, all the same") << 0 << "012\n013 (Entwurf)\n014 (Entwurf)";
-    QTest::newRow("kept, all the same") << 1 << "012\n003\n004";
+    QTest::newRow("kept, all the same") << 1 << "012\n003 (Entwurf)\n004 (Entwurf)";
 }
 
 void TestReportImport::renumberingAnswerHoldsForTheRun()

@@ -8,6 +8,7 @@
 #include "hnxspellcheckerhighlighter.h"
 #include "hnxspellcheckersupport.h"
 #include "hnxspellcheckertextedit.h"
+#include "spelldialoganswerer.h"
 #include "spellchecker.h"
 #include "stubshell.h"
 
@@ -86,55 +87,6 @@ private:
 
 // The main window as the spell-checking editors see it.
 using FakeShell = hnxtest::WindowShell;
-
-// Answers the check dialog each time it comes up: records the word and suggestions shown and
-// clicks the button the script names for that stop (optionally with a replacement typed in).
-struct DialogStop {
-    QString word;
-    QStringList suggestions;
-    QString replacement;
-    QPoint position;
-};
-
-class DialogAnswerer : public QObject
-{
-public:
-    struct Answer {
-        const char *button;
-        QString replacement; // typed into the field unless null
-        QPoint moveTo;       // the user drags the dialog there unless null
-    };
-    explicit DialogAnswerer(QList<Answer> answers) : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
-        m_timer.start(5);
-    }
-    QList<DialogStop> stops;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<HNXSpellCheckerDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        DialogStop stop;
-        stop.word = dialog->findChild<QLabel *>("lblUnknownWord")->text();
-        auto *list = dialog->findChild<QListWidget *>("listWidget");
-        for (int i = 0; i < list->count(); ++i)
-            stop.suggestions << list->item(i)->text();
-        stop.replacement = dialog->findChild<QLineEdit *>("ledtReplaceWith")->text();
-        stop.position = dialog->pos();
-        stops << stop;
-        const Answer answer = m_answers.isEmpty() ? Answer{"btnCancel", QString(), QPoint()} : m_answers.takeFirst();
-        if (!answer.replacement.isNull())
-            dialog->findChild<QLineEdit *>("ledtReplaceWith")->setText(answer.replacement);
-        if (!answer.moveTo.isNull())
-            dialog->move(answer.moveTo);
-        dialog->findChild<QPushButton *>(answer.button)->click();
-    }
-    QList<Answer> m_answers;
-    QTimer m_timer;
-};
 
 QStringList actionTexts(QMenu *menu)
 {

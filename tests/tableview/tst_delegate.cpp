@@ -11,6 +11,9 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtimeedit.h"
+#include "hnxpaths.h"
+#include "spellchecker.h"
+#include "spelldialoganswerer.h"
 #include "tablefixture.h"
 
 #include <QAbstractItemView>
@@ -142,6 +145,7 @@ private slots:
 
     void cleanup()
     {
+        g_spellChecker = nullptr;
         m_view.reset();
         m_doc.close();
     }
@@ -771,6 +775,107 @@ private slots:
         commit(view, editor);
         QVERIFY(m_doc.masterDataChanged.companiesEdited);
         QCOMPARE(model->data(email).toString(), QString("bau@example.org"));
+    }
+
+    // Tab and Shift+Tab in a text cell move to the next and the previous cell, as in every other
+    // cell; the text is stored as typed, never with the tab character.
+    void tabLeavesATextCell_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("defect description, Tab") << "entry_progress" << "description" << false
+                                                 << "Leitungsgraben nicht verdichtet";
+        QTest::newRow("defect description, Shift+Tab") << "entry_progress" << "description" << true
+                                                       << "Leitungsgraben nicht verdichtet";
+        QTest::newRow("concern, Tab") << "entry_concern" << "description" << false << "Statik fehlt";
+        QTest::newRow("directive, Shift+Tab") << "entry_task" << "description" << true << "Baustrom abbauen";
+        QTest::newRow("attendee comment, Tab") << "entry_attendee" << "comment" << false << "Ankunft 9 Uhr";
+    }
+    void tabLeavesATextCell()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(bool, back);
+        QFETCH(QString, typed);
+        ScriptedPrompt prompt;
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        HNXTableView &view = makeView(model);
+        const int column = model->fieldIndex(field);
+        // A cell between two others, so that both ways lead somewhere.
+        const int visual = view.horizontalHeader()->visualIndex(column);
+        const QModelIndex cell = view.model()->index(0, column);
+        QWidget *editor = openEditor(view, cell);
+        QVERIFY(editor);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == editor || editor->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QTest::keyClicks(focus, typed);
+        if (back)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+
+        QVERIFY(view.indexWidget(cell) != editor); // the cell's editor was closed
+        const int now = view.horizontalHeader()->visualIndex(view.currentIndex().column());
+        QVERIFY2(back ? now < visual : now > visual, qPrintable(QString("from %1 to %2").arg(visual).arg(now)));
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, QString("SELECT %1 FROM %2").arg(field, table)), typed);
+        QVERIFY(prompt.messages().isEmpty());
+    }
+
+    // The spell check of a text cell keeps the cell's editor open while its dialog has the focus
+    // (the dialog belongs to the editor); the correction replaces the misspelt word and is stored
+    // when the user moves on.
+    void spellCorrectionInATextCell_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("defect description") << "entry_progress" << "description" << "Graben entnomen, offen"
+                                            << "Graben entnommen, offen";
+        QTest::newRow("directive text") << "entry_task" << "description" << "Probe entnomen." << "Probe entnommen.";
+    }
+    void spellCorrectionInATextCell()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, corrected);
+        SpellChecker checker{QString()};
+        QVERIFY(checker.load(HNXPaths::besideProgram(QStringLiteral("Dictionaries")) + QStringLiteral("/hnx_DE")));
+        g_spellChecker = &checker;
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex(field));
+        QWidget *editor = openEditor(view, cell);
+        QVERIFY(editor);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == editor || editor->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QTest::keyClicks(focus, typed);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok); // the closing summary
+        {
+            DialogAnswerer answerer({{"btnReplaceOnce", QStringLiteral("entnommen"), {}}});
+            answerer.waitUntilActive = true;
+            QVERIFY(QMetaObject::invokeMethod(focus, "slot_checkSpelling"));
+            QCOMPARE(answerer.stops.size(), 1);
+        }
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")});
+        QCOMPARE(view.indexWidget(cell), editor);
+        QCOMPARE(qobject_cast<QTextEdit *>(focus)->toPlainText(), corrected);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, QString("SELECT %1 FROM %2").arg(field, table)), corrected);
+        g_spellChecker = nullptr;
     }
 
     void collapseSpaces_data()
