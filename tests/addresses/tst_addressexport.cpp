@@ -95,10 +95,12 @@ private slots:
                  (QStringList{"Vorname", "Straße", "Postleitzahl", "Stadt", "Fax", "Handy", "Email"}));
         QCOMPARE(dialog.findChild<QPushButton *>("ok")->text(), QStringLiteral("Export"));
         ScriptedPrompt prompt; // the file choice is cancelled: the setting is stored all the same
+        prompt.cancelFile();
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(HNXSettingKeys::exportOptionsCompanyList.toString(),
                  QStringLiteral("3,59,type,company,lastname,telephone"));
         QCOMPARE(dialog.result(), 0);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('|')));
     }
 
     // The text export is the rows sqlite3 gives for the same lists, frozen copies left out.
@@ -147,6 +149,7 @@ private slots:
         const QString path = dir.filePath("quoted.txt");
         ScriptedPrompt prompt;
         QVERIFY(exportWith("2,59,type,lastname,company", path, prompt));
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")});
         QProcess p;
         p.start("python3", {"-c",
                             "import csv,json,sys\nwith open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
@@ -167,6 +170,7 @@ private slots:
         ScriptedPrompt prompt;
         prompt.answerFile(path);
         QVERIFY(exportPocketPCCompanyList(nullptr, &doc));
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")});
         const QString expected = sqlite3Rows("", "SELECT type || char(10) || company || char(10) || "
                                                  "replace(lastname, char(10), ' ') || char(10) || category || char(10) "
                                                  "FROM company WHERE category > 0 ORDER BY category, pos;");
@@ -229,9 +233,12 @@ private slots:
         QCOMPARE(labels(avail).last(), QStringLiteral("Typ"));
         dialog.findChild<QComboBox *>("comboBoxSeperator")->setCurrentIndex(1);
         ScriptedPrompt prompt;
+        prompt.cancelFile();
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(HNXSettingKeys::exportOptionsCompanyList.toString(),
                  QStringLiteral("3,9,company,firstname,lastname,telephone"));
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Firmenliste exportieren"));
         HNXExportoptionsDialog again(&doc, nullptr);
         QCOMPARE(again.findChild<QComboBox *>("comboBoxSeperator")->currentText(), QStringLiteral("tab"));
     }

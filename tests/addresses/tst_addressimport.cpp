@@ -264,6 +264,7 @@ private slots:
             QCOMPARE(reading.result(), int(QDialog::Accepted));
             // Nothing checks for duplicates: the same file twice gives every address twice.
             QCOMPARE(count("category = 2"), QString::number(10000 * round));
+            QCOMPARE(prompt.texts().last(), QStringLiteral("10000 Adressen wurden der Firmenliste hinzugefügt."));
         }
         QCOMPARE(doctest::query(doc, "SELECT COUNT(DISTINCT company), MAX(pos) - MIN(pos) FROM company "
                                      "WHERE category = 2 AND street = 'Straße 9999; Hof'"),

@@ -135,6 +135,8 @@ private slots:
         QSettings().setValue(QStringLiteral("sketch/width"), 320);
         QSettings().setValue(QStringLiteral("sketch/height"), 200);
         ScriptedPrompt prompt;
+        // the editor names the Windows fonts it was drawn for; here they are stood in for
+        prompt.tolerate(QStringLiteral("Fehlende Schriften im"));
 
         QSize canvas;
         bool canvasWhite = false;
@@ -189,6 +191,8 @@ private slots:
     void cancelledSketchStoresNothing()
     {
         ScriptedPrompt prompt;
+        // the editor names the Windows fonts it was drawn for; here they are stood in for
+        prompt.tolerate(QStringLiteral("Fehlende Schriften im"));
         const QString before = scalar(QStringLiteral("SELECT count(*) FROM entry_photo"));
         ModalScript script({[](QWidget *w) {
             auto *e = qobject_cast<HNXImageEditorWidget *>(w);
@@ -204,6 +208,8 @@ private slots:
     void photoPanelEditsThePictureInPlace()
     {
         ScriptedPrompt prompt;
+        // the editor names the Windows fonts it was drawn for; here they are stood in for
+        prompt.tolerate(QStringLiteral("Fehlende Schriften im"));
         QTemporaryDir folder;
         QImage picture(240, 160, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -246,6 +252,8 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(imageId > 0);
         QVERIFY2(redAfter > 50, qPrintable(QString::number(redAfter)));
+        // The drawing goes into the picture only after the user was told it cannot be undone.
+        QVERIFY(prompt.saw(QStringLiteral("Ihre Änderungen werden jetzt in das Bild übernommen.")));
         // Drawing replaces the picture of the same row; no further photo appears.
         QCOMPARE(
             scalar(

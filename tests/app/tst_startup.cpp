@@ -213,6 +213,14 @@ private slots:
             QVERIFY2(reported.isEmpty(), qPrintable(reported));
         else
             QVERIFY2(reported.startsWith(problem), qPrintable(reported));
+        // A dictionary that cannot be read has told why, naming the encoding and the file.
+        if (files == "dic aff") {
+            QCOMPARE(prompt.texts(), QStringList{QString::fromUtf8("Die Zeichenkodierung NO-SUCH-ENCODING des "
+                                                                   "Wörterbuchs %1 wird nicht unterstützt.")
+                                                     .arg(dictionary.base + ".aff")});
+        } else {
+            QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('|')));
+        }
         if (files == "dic")
             QVERIFY(reported.contains("hnx_DE.aff"));
         if (files.isEmpty())

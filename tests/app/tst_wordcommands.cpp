@@ -391,7 +391,8 @@ private slots:
         QVERIFY(storedEntries(QStringLiteral("Witterung Wind"), QStringLiteral("simple")).contains("böig"));
 
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok); // discard the changes on cancel
+        if (!accept)
+            prompt.answer(QMessageBox::Ok); // discard the changes on cancel
         QStringList shownWind;
         bool ran = false;
         QTimer::singleShot(0, [&] {

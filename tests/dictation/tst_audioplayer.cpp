@@ -283,7 +283,8 @@ private slots:
         Opened o;
         QVERIFY(o.open(Recordings::bytes(Recordings::speech())));
         ScriptedPrompt prompt;
-        prompt.answer(deleteAnswer);
+        if (questions > 0)
+            prompt.answer(deleteAnswer);
         if (play) {
             o.player->slot_pbPlay_clicked();
             o.player->slot_pbPlay_clicked();

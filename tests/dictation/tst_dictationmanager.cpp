@@ -195,6 +195,7 @@ private slots:
         QCOMPARE(filesIn(out.path() + QStringLiteral("/sub")),
                  QStringList{QStringLiteral("Bericht_001-.._.._x_Leistungsstand_Diktat.mp3")});
         QCOMPARE(filesIn(out.path()), QStringList());
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 1 Diktate exportiert.")});
     }
 
     void sameNumberTwiceLosesNothing()

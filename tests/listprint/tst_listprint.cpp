@@ -280,6 +280,7 @@ private slots:
         QFETCH(int, criterion);
         QFETCH(bool, ascending);
         QFETCH(QString, order);
+        openDiary(QString()); // a printout reads its page settings from the open diary
         CMfPrintoutObstructions printout(nullptr, 1);
         auto row = [](const QString &company, const QDate &date, const QDate &until) {
             const QString d = date.toString(Qt::ISODate);

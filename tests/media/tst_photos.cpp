@@ -338,8 +338,10 @@ private slots:
 
         // A cancelled folder choice adds nothing and changes nothing.
         g_documentModified = false;
+        prompt.cancelFile();
         p->on_toolButtonAddFolder_clicked();
-        QCOMPARE(p->photoModel()->rowCount(), 4);
+        QCOMPARE(prompt.fileRequests().size(), 2);
+        QCOMPARE(column(p->photoModel(), "caption"), QString("A.JPG,IMG_10.png,IMG_9.png,b.jpg"));
         QVERIFY(!g_documentModified);
     }
 

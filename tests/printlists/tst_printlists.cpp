@@ -137,6 +137,12 @@ private:
                     bool ascending = true)
     {
         m_prompt->answerFile(pdf);
+        return runHours(selection, dateFilter, from, to, companies, companyOutput, current, ascending);
+    }
+    // A print that must be refused before it asks for a file.
+    bool runHours(const QBitArray &selection, bool dateFilter = false, QDate from = QDate(), QDate to = QDate(),
+                  const QList<int> &companies = {}, int companyOutput = 1, int current = 1, bool ascending = true)
+    {
         CMfPrintoutTimeRecording list(nullptr, current, {});
         return list.print(true, selection, bits({true, ascending}), dateFilter, from, to, companies, companyOutput,
                           QStringLiteral("Stunden.pdf"), m_dir.path());
@@ -691,16 +697,13 @@ private slots:
     void hoursBadScopes()
     {
         openDiary(StaffingSql);
-        const QString missing = pdfPath(QStringLiteral("missing"));
-        QVERIFY(!printHours(missing, bits({true, true, false}), false, {}, {}, {}, 1, 99));
-        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!runHours(bits({true, true, false}), false, {}, {}, {}, 1, 99));
         QVERIFY(m_prompt->saw(QStringLiteral("Der ausgewählte Datumsbereich enthält keine Berichte!")));
         QVERIFY(m_prompt->fileRequests().size() == 0);
 
         m_prompt->clear();
-        const QString none = pdfPath(QStringLiteral("none"));
-        QVERIFY(!printHours(none, bits({false, true, false}), true, QDate(2020, 1, 1), QDate(2020, 2, 1)));
-        QVERIFY(!QFile::exists(none));
+        QVERIFY(!runHours(bits({false, true, false}), true, QDate(2020, 1, 1), QDate(2020, 2, 1)));
+        QCOMPARE(m_prompt->fileRequests().size(), 0);
         QCOMPARE(m_prompt->messages().size(), 1);
 
         m_prompt->clear();

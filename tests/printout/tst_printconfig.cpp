@@ -325,7 +325,8 @@ private slots:
         QVERIFY(index.isValid());
         for (int answer : {1, 0}) { // "Abbrechen", then "Text ändern"
             ScriptedPrompt prompt;
-            prompt.answer(answer);
+            if (asks)
+                prompt.answer(answer);
             const bool changed = model->setData(index, typed);
             QCOMPARE(prompt.messages().size(), asks ? 1 : 0);
             if (asks) {

@@ -231,8 +231,12 @@ private slots:
     void blankFormPagination()
     {
         HNXPrintTextModel *model = CMfTexts::instance()->model;
-        const QModelIndex row = model->index(model->textMap().keys().indexOf("Wetter:") >= 0 ? 0 : 0, 1);
-        QCOMPARE(model->index(row.row(), 0).data().toString(), QString("Wetter:"));
+        int weatherRow = -1;
+        for (int r = 0; r < model->rowCount() && weatherRow < 0; ++r)
+            if (model->index(r, 0).data().toString() == QLatin1String("Wetter:"))
+                weatherRow = r;
+        QVERIFY2(weatherRow >= 0, "the heading Wetter: is among the print texts");
+        const QModelIndex row = model->index(weatherRow, 1);
         QVERIFY(model->setData(row, "Witterung:"));
 
         ScriptedPrompt prompt;
@@ -452,6 +456,8 @@ private slots:
             QCOMPARE(prompt.fileRequests().size(), 2);
             QCOMPARE(prompt.fileRequests().at(1).directory, blocked);
             QCOMPARE(printout.pdfFile, m_tmp->filePath("second.pdf"));
+            QCOMPARE(prompt.texts().size(), 1); // the refusal of the first choice, as above
+            QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Die Datei\n%1\nexistiert bereits").arg(blocked)));
         }
         // The form without the repeat: nothing printed.
         prompt.clear();

@@ -731,8 +731,7 @@ private slots:
         const QString error = storefixture::build(diary, {looseFile}, sql);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         bool reportFailure = true;
-        if (!m_document->open(diary, &reportFailure))
-            QSKIP("the document layer refuses a diary of this layout");
+        QVERIFY2(m_document->open(diary, &reportFailure), "the document layer opens a diary it made the layout of");
         const QString pdf = pdfPath(QStringLiteral("nulls"));
         QVERIFY(printPdf({1}, pdf));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.:")));
@@ -797,9 +796,12 @@ private slots:
     // its own pages, its photos on pages of their own.
     void sampleDiary()
     {
-        const QString sample = qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Projekte/Musterprojekt.mf2");
-        if (!QFile::exists(sample))
-            QSKIP("the build has no sample diary");
+        // The build tree is laid out like an installation: bin/ beside Projekte/.
+        const QString bin = qEnvironmentVariableIsSet("HNX_BIN_DIR")
+                                ? qEnvironmentVariable("HNX_BIN_DIR")
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+        const QString sample = bin + QStringLiteral("/../Projekte/Musterprojekt.mf2");
+        QVERIFY2(QFile::exists(sample), qPrintable(QStringLiteral("the build installs its sample diary as ") + sample));
         const QString copy = m_dir.filePath(QStringLiteral("Musterprojekt.mf2"));
         QFile::remove(copy);
         QVERIFY(QFile::copy(sample, copy));

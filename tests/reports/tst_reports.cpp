@@ -342,7 +342,11 @@ private slots:
         {
             ScriptedPrompt prompt;
             prompt.answer(1);
+            prompt.cancelFile();
             QVERIFY(printToPdf([this] { action("actionProjektdatenblatt")->trigger(); }).isEmpty());
+            QCOMPARE(prompt.messages().size(), 2);
+            QCOMPARE(prompt.messages().at(1).title, QString("Fehler beim Öffnen der Berichtsvorlage"));
+            QCOMPARE(prompt.fileRequests().size(), 1);
         }
         HNXSettingKeys::stdReportDir.setValue(shipped);
     }

@@ -139,8 +139,11 @@ private slots:
         HNXDocument *document = w->currentDocumentObject();
         document->setPhotoAlbumEntryIds({1});
         ScriptedPrompt prompt;
+        prompt.cancelFile();
         HNXScriptEnv env;
         QVERIFY(!env.runPhotoAlbum(document, 3)); // file dialog cancelled
+        QCOMPARE(prompt.fileRequests().size(), 1);
+        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Layout-Datei auswählen"));
         QVERIFY(!env.runPhotoAlbum(document, 4));
         QCOMPARE(env.runPhotoAlbumUpload(document, QStringLiteral("photoalbum-upload.js"), QString()), QString());
         QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));

@@ -162,6 +162,8 @@ private slots:
         m_doc.modelEntryAll()->select();
         g_documentModified = false;
         m_prompt = std::make_unique<ScriptedPrompt>();
+        // Every editor names the Windows fonts it was drawn for; here they are stood in for.
+        m_prompt->tolerate(QStringLiteral("Fehlende Schriften im"));
     }
 
     void cleanup()

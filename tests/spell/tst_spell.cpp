@@ -704,6 +704,7 @@ void TestSpell::checkReplaceAll()
              QStringLiteral("fliesenlegr eins. Fliesenleger zwei, Fliesenleger drei; Fliesenlegrs vier"));
     QCOMPARE(answerer.stops.size(), 3);
     QCOMPARE(answerer.stops.at(2).word, QStringLiteral("<b>Fliesenlegrs</b>"));
+    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
     // The later replacements form one undo step.
     edit.undo();
     QCOMPARE(edit.toPlainText(),
@@ -744,6 +745,7 @@ void TestSpell::checkReplaceWithoutSuggestionDeletes()
     QVERIFY(answerer.stops.at(0).suggestions.isEmpty());
     QVERIFY(answerer.stops.at(0).replacement.isEmpty());
     QCOMPARE(edit.toPlainText(), QStringLiteral("vor  nach"));
+    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
 }
 
 void TestSpell::checkAddToDictionaryAndPosition()
@@ -757,6 +759,7 @@ void TestSpell::checkAddToDictionaryAndPosition()
     QCOMPARE(answerer.stops.size(), 2); // the added word passes later
     QCOMPARE(answerer.stops.at(0).position, QPoint(200, 0));
     QCOMPARE(answerer.stops.at(1).position, QPoint(300, 150));
+    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
     QCOMPARE(readFile(m_userDict), QByteArray("Estrichlegr\n"));
     QCOMPARE(QSettings().value(QStringLiteral("spellCheckerDialogX")).toInt(), 300);
     QCOMPARE(QSettings().value(QStringLiteral("spellCheckerDialogY")).toInt(), 150);

@@ -709,6 +709,11 @@ private slots:
         QVERIFY(m_document->open(diary, nullptr));
         // A version 0.1 file: the companies of its locked report are frozen, and the user is
         // asked to save that.
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datei-Warnung"));
+        QVERIFY(prompt.messages().first().text.startsWith(
+            QStringLiteral("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.")));
+        prompt.clear();
         QVERIFY(g_documentModified);
         QVERIFY(m_document->masterDataChanged.reportsLocked);
         QSqlQuery frozen(HNXDocument::database());
@@ -729,6 +734,7 @@ private slots:
         QVERIFY(m_document->open(diary, nullptr));
         prompt.answer(QMessageBox::Ok);
         QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(prompt.saw(QStringLiteral("früheren Programmversion"))); // the second open says it again
         QCOMPARE(query(diary, "SELECT id, description, pos, image_cnt FROM entry_progress WHERE type = 4 ORDER BY id;"),
                  QStringLiteral("1|Fliesen lose|1|\n3|Riss|2|2\n4|Putz rissig|3|0"));
         QCOMPARE(query(diary, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));

@@ -466,9 +466,11 @@ private slots:
             QVERIFY2(makeReadOnly(path), "the diary cannot be made read-only here");
         const QByteArray before = storefixture::readFile(path);
         ScriptedPrompt prompt;
-        prompt.answerFile(case_ == QLatin1String("selfdots")
-                              ? QFileInfo(path).absolutePath() + QStringLiteral("/./") + QFileInfo(path).fileName()
-                              : path);
+        // The sample and a read-only diary are refused before a file is asked for.
+        if (case_ != QLatin1String("sample") && case_ != QLatin1String("readonly"))
+            prompt.answerFile(case_ == QLatin1String("selfdots")
+                                  ? QFileInfo(path).absolutePath() + QStringLiteral("/./") + QFileInfo(path).fileName()
+                                  : path);
         w->on_actionExportMasterData_triggered();
         if (case_ == QLatin1String("readonly"))
             makeWritable(path);
@@ -496,8 +498,10 @@ private slots:
         const QString target = tmp.filePath(QStringLiteral("NeuFolge%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
         prompt.answer(answer);
-        prompt.answerFile(predecessor);
-        prompt.answerFile(target);
+        if (written) {
+            prompt.answerFile(predecessor);
+            prompt.answerFile(target);
+        }
         w->on_actionExportMasterData_triggered();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().text,
@@ -530,7 +534,8 @@ private slots:
         const QString target = tmp.filePath(QStringLiteral("Zweite%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
         prompt.answer(answer);
-        prompt.answerFile(target);
+        if (written)
+            prompt.answerFile(target);
         w->on_actionExportMasterData_triggered();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().title, QStringLiteral("Hinweis"));
@@ -625,7 +630,8 @@ private slots:
             answerFileSizeNotice(ok, &shown, &text);
         const QString target = tmp.filePath(QStringLiteral("Folge%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
-        prompt.answerFile(target);
+        if (exported)
+            prompt.answerFile(target);
         QCOMPARE(w->openDocument(path, true, true), 0);
         QCOMPARE(shown, notice);
         if (shown)

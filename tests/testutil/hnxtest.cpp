@@ -10,26 +10,39 @@
 
 #include <cstdlib>
 
+namespace
+{
+int defaultAnswer(const HNXMessageRequest &r)
+{
+    if (r.kind == HNXMessageRequest::Custom)
+        return r.defaultCustomButton;
+    if (r.defaultButton != QMessageBox::NoButton)
+        return int(r.defaultButton);
+    return int(QMessageBox::Ok);
+}
+} // namespace
+
 ScriptedPrompt::ScriptedPrompt()
 {
     HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
         m_messages << r;
-        if (!m_answers.isEmpty()) {
+        if (!m_answers.isEmpty() && r.kind != HNXMessageRequest::Notice) {
+            m_messageSeen << true;
             const Answer a = m_answers.takeFirst();
             if (a.checkBox >= 0 && r.checkBoxChecked)
                 *r.checkBoxChecked = a.checkBox == 1;
             return a.button;
         }
-        if (r.kind == HNXMessageRequest::Custom)
-            return r.defaultCustomButton;
-        if (r.defaultButton != QMessageBox::NoButton)
-            return int(r.defaultButton);
-        return int(QMessageBox::Ok);
+        m_messageSeen << (r.kind == HNXMessageRequest::Notice || tolerated(r.title));
+        return defaultAnswer(r);
     });
     HNXPrompt::setFileHandler([this](const HNXFileRequest &r) {
         m_files << r;
-        if (!m_fileAnswers.isEmpty())
+        if (!m_fileAnswers.isEmpty()) {
+            m_fileSeen << true;
             return m_fileAnswers.takeFirst();
+        }
+        m_fileSeen << tolerated(r.caption);
         return QStringList();
     });
 }
@@ -38,30 +51,85 @@ ScriptedPrompt::~ScriptedPrompt()
 {
     HNXPrompt::setMessageHandler({});
     HNXPrompt::setFileHandler({});
+    verify();
+}
+
+bool ScriptedPrompt::tolerated(const QString &title) const
+{
+    for (const QString &t : m_tolerated)
+        if (!t.isEmpty() && title.contains(t))
+            return true;
+    return false;
+}
+
+const QList<HNXMessageRequest> &ScriptedPrompt::messages() const
+{
+    m_messageSeen.fill(true);
+    return m_messages;
+}
+
+const QList<HNXFileRequest> &ScriptedPrompt::fileRequests() const
+{
+    m_fileSeen.fill(true);
+    return m_files;
 }
 
 QStringList ScriptedPrompt::texts() const
 {
     QStringList out;
-    for (const HNXMessageRequest &m : m_messages)
+    for (const HNXMessageRequest &m : messages())
         out << m.text;
     return out;
 }
 
 bool ScriptedPrompt::saw(const QString &fragment) const
 {
-    for (const HNXMessageRequest &m : m_messages)
-        if (m.text.contains(fragment) || m.title.contains(fragment))
-            return true;
+    bool found = false;
+    for (int i = 0; i < m_messages.size(); ++i)
+        if (m_messages.at(i).text.contains(fragment) || m_messages.at(i).title.contains(fragment)) {
+            m_messageSeen[i] = true;
+            found = true;
+        }
+    return found;
+}
+
+bool ScriptedPrompt::verify()
+{
+    QStringList faults;
+    for (const Answer &a : qAsConst(m_answers))
+        faults << QStringLiteral("scripted answer %1 was left for a box that never came").arg(a.button);
+    for (const QStringList &f : qAsConst(m_fileAnswers))
+        faults << QStringLiteral("scripted file answer '%1' was left for a file dialog that never came")
+                      .arg(f.join(u','));
+    for (int i = 0; i < m_messages.size(); ++i)
+        if (!m_messageSeen.at(i))
+            faults << QStringLiteral("a box nobody expected: '%1': %2").arg(m_messages.at(i).title, m_messages.at(i).text);
+    for (int i = 0; i < m_files.size(); ++i)
+        if (!m_fileSeen.at(i))
+            faults << QStringLiteral("a file dialog nobody expected: '%1'").arg(m_files.at(i).caption);
+    m_answers.clear();
+    m_fileAnswers.clear();
+    m_messageSeen.fill(true);
+    m_fileSeen.fill(true);
+    // A test that has already failed returned early; what it left says nothing more.
+    if (faults.isEmpty() || QTest::currentTestFailed())
+        return faults.isEmpty();
+    // Until every test of the suite scripts its boxes, the faults fail a test only with
+    // HNX_STRICT_PROMPT=1; otherwise they are warned about.
+    if (qEnvironmentVariableIntValue("HNX_STRICT_PROMPT") == 1)
+        QTest::qFail(qPrintable(faults.join(QStringLiteral("\n   "))), __FILE__, __LINE__);
+    else
+        qWarning("ScriptedPrompt: %s", qPrintable(faults.join(QStringLiteral("\n   "))));
     return false;
 }
 
 void ScriptedPrompt::clear()
 {
+    verify();
     m_messages.clear();
     m_files.clear();
-    m_answers.clear();
-    m_fileAnswers.clear();
+    m_messageSeen.clear();
+    m_fileSeen.clear();
 }
 
 RecordingDesktop::RecordingDesktop(bool result)

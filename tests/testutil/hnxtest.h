@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,8 +14,15 @@
 #include <memory>
 
 // Scripted answers for the program's message boxes and file dialogs. Install one per test
-// (its destructor restores the real dialogs). Unscripted boxes take their default button
-// (or Ok / the first button), unscripted file dialogs are cancelled; all are recorded.
+// (its destructor restores the real dialogs). Unscripted boxes take their default button (or Ok /
+// the first button), unscripted file dialogs are cancelled; all are recorded.
+//
+// It is strict. When the prompt ends (destructor, or clear() between steps) the running test fails
+// - for a scripted answer that no box or file dialog took, and
+// - for a box or file dialog that the test neither scripted, nor tolerated by its title, nor looked
+//   at: saw() looks at the boxes whose text or title it matches, texts(), messages() and
+//   fileRequests() at all of theirs.
+// Busy notices (boxes without buttons) need nothing.
 class ScriptedPrompt
 {
 public:
@@ -26,22 +34,33 @@ public:
     void answer(int button, bool checkBox) { m_answers << Answer{button, checkBox ? 1 : 0}; }
     void answerFile(const QStringList &paths) { m_fileAnswers << paths; }
     void answerFile(const QString &path) { m_fileAnswers << QStringList{path}; }
+    void cancelFile() { m_fileAnswers << QStringList(); } // next file dialog is cancelled
+    // Boxes and file dialogs whose title contains this may come (any number of times, or never).
+    void tolerate(const QString &title) { m_tolerated << title; }
 
-    const QList<HNXMessageRequest> &messages() const { return m_messages; }
-    const QList<HNXFileRequest> &fileRequests() const { return m_files; }
+    const QList<HNXMessageRequest> &messages() const;
+    const QList<HNXFileRequest> &fileRequests() const;
     QStringList texts() const;               // texts of all boxes so far
-    bool saw(const QString &fragment) const; // some box's text contains it
+    bool saw(const QString &fragment) const; // some box's text or title contains it
+    // Checks what the test left (see above), then forgets answers and what was recorded.
     void clear();
+    // Fails the running test for what it left (see above); true when it left nothing.
+    bool verify();
 
 private:
     struct Answer {
         int button;
         int checkBox; // -1: left as it was
     };
+    bool tolerated(const QString &title) const;
     QList<Answer> m_answers;
     QList<QStringList> m_fileAnswers;
+    QStringList m_tolerated;
     QList<HNXMessageRequest> m_messages;
     QList<HNXFileRequest> m_files;
+    // Per recorded box and file dialog: scripted, tolerated, a notice, or looked at by the test.
+    mutable QVector<bool> m_messageSeen;
+    mutable QVector<bool> m_fileSeen;
 };
 
 // Records desktop requests (open URL, start program, mail) instead of performing them.

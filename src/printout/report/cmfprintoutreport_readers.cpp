@@ -268,9 +268,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
         hourSum = 0.0;
         itemRows = 0;
     };
-    bool anyRow = false;
     while (query.next()) {
-        anyRow = true;
         const int id = query.value(QStringLiteral("id")).toInt();
         const int persons = query.value(QStringLiteral("tr_person_count")).toInt();
         const double rowHours = query.value(QStringLiteral("hours")).toDouble();
@@ -303,8 +301,10 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
         ++itemRows;
         previousId = id;
     }
-    Q_UNUSED(anyRow)
-    closeItem(); // the last item, or the empty lists of a report without workforce
+    // Closes the last item. A report without workforce comes here with no item open: its five time
+    // columns still get one empty list each (and the companies none), which the section lays out
+    // as one empty row, so no separate case is needed.
+    closeItem();
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);
     return totalPersons;
 }
