@@ -3217,7 +3217,7 @@ Sie können ein neues Diktat hinzufügen.</source>
     </message>
     <message>
         <source>Bauablauf</source>
-        <translation>Ход строительства</translation>
+        <translation>Ход стройки</translation>
     </message>
     <message>
         <source>Vermerke</source>
@@ -3233,7 +3233,7 @@ Sie können ein neues Diktat hinzufügen.</source>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Оборудование и техника</translation>
+        <translation>Техника</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>
@@ -8522,7 +8522,7 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
     </message>
     <message>
         <source>Bauablauf</source>
-        <translation>Ход строительства</translation>
+        <translation>Ход стройки</translation>
     </message>
     <message>
         <source>Baustoffe</source>
@@ -8534,7 +8534,7 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Оборудование и техника</translation>
+        <translation>Техника</translation>
     </message>
     <message>
         <source>Probekörper</source>
@@ -8809,7 +8809,7 @@ Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Оборудование и техника</translation>
+        <translation>Техника</translation>
     </message>
     <message>
         <source>Bilder Baumaßnahmen</source>
@@ -10078,7 +10078,7 @@ Hinzufügen des Wortes nicht möglich!</source>
     </message>
     <message>
         <source>Geräte und Maschinen</source>
-        <translation>Оборудование и техника</translation>
+        <translation>Техника</translation>
     </message>
     <message>
         <source>Gerät</source>

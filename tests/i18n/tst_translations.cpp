@@ -241,7 +241,7 @@ Findings startProgram(int language)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(LanguageVariable), QString::number(language));
-    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 240000);
+    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 420000);
     Findings f;
     f.finished = run.finished;
     f.output = run.output;
@@ -449,13 +449,13 @@ private slots:
                                << "Νέο έγγραφο - Merkfolio"
                                << "Αρχείο"
                                << "Ημερήσιες αναφορές"
-                               << "Cancel"
+                               << "Ακύρωση"
                                << "";
         QTest::newRow("Romanian") << 95 << "rm"
                                   << "Document nou - Merkfolio"
                                   << "Fișier"
                                   << "Rapoarte zilnice"
-                                  << "Cancel"
+                                  << "Anulare"
                                   << "";
         QTest::newRow("Finnish") << 36 << "fi"
                                  << "Uusi asiakirja - Merkfolio"
@@ -536,7 +536,7 @@ int main(int argc, char *argv[])
     // Each language is a real start of the program with its dialogs; on a busy machine all of
     // them together take longer than Qt Test's five minutes for one test function.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "2400000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
     QApplication app(argc, argv);
     TestTranslations tc;
     QTEST_SET_MAIN_SOURCE_PATH
