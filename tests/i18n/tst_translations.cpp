@@ -1,4 +1,4 @@
-// The program in English and Spanish: the translation files built beside the program, the
+// The program in its translated languages: the translation files built beside the program, the
 // translation sources against the program's sources, and the real start-up in each language.
 // A start runs this test program again as a child with a private home and the chosen language
 // setting; the child starts the program as main() does and writes down every text of the main
@@ -330,7 +330,7 @@ Findings startProgram(int language)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(LanguageVariable), QString::number(language));
-    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 240000);
+    const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 420000);
     Findings f;
     f.finished = run.finished;
     f.output = run.output;
@@ -388,6 +388,9 @@ QList<TsMessage> readTs(const QString &path)
     return messages;
 }
 
+// The translations that ship complete; each is started in the test below.
+const char *const CompleteLanguages[] = {"en", "es", "ru", "gr", "rm", "fi"};
+
 QString sourceTs(const QString &language)
 {
     return hnxtest::sourceDir() + QStringLiteral("/translations/hnx_") + language + QStringLiteral(".ts");
@@ -430,6 +433,18 @@ private slots:
         QTest::newRow("hnx_es") << "hnx_es.qm"
                                 << "Archivo"
                                 << " (borrador)";
+        QTest::newRow("hnx_ru") << "hnx_ru.qm"
+                                << "Файл"
+                                << " (черновик)";
+        QTest::newRow("hnx_gr") << "hnx_gr.qm"
+                                << "Αρχείο"
+                                << " (πρόχειρο)";
+        QTest::newRow("hnx_rm") << "hnx_rm.qm"
+                                << "Fișier"
+                                << " (ciornă)";
+        QTest::newRow("hnx_fi") << "hnx_fi.qm"
+                                << "Tiedosto"
+                                << " (luonnos)";
     }
     void everyFileLoads()
     {
@@ -446,14 +461,14 @@ private slots:
     }
 
     // A refresh of the translation sources from the program's sources leaves nothing to
-    // translate: every text lupdate finds has its English and Spanish translation.
+    // translate: every text lupdate finds has its translation in each complete language.
     void sourcesAreFullyTranslated()
     {
         QTemporaryDir dir;
         QStringList copies;
-        for (const QString &language : {QStringLiteral("en"), QStringLiteral("es")}) {
-            const QString copy = dir.filePath(QStringLiteral("hnx_%1.ts").arg(language));
-            QVERIFY(QFile::copy(sourceTs(language), copy));
+        for (const char *language : CompleteLanguages) {
+            const QString copy = dir.filePath(QStringLiteral("hnx_%1.ts").arg(QLatin1String(language)));
+            QVERIFY(QFile::copy(sourceTs(QLatin1String(language)), copy));
             copies << copy;
         }
         QProcess cmake;
@@ -481,7 +496,7 @@ private slots:
 
     // The program started in a language: its window speaks that language, Qt's own dialog texts
     // too, no German text of the program is left in the window or its dialogs, and nothing is
-    // said at start. A language without a translation of ours stays German, silently.
+    // said at start. A language the program does not offer stays German, silently.
     void startsInTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -515,12 +530,36 @@ private slots:
                                                       << "Informes diarios"
                                                       << "Cancelar"
                                                       << "Intentando reproducir un recurso de Qt inválido";
-        QTest::newRow("Finnish, no translation") << 36 << ""
-                                                 << "Neues Dokument - Merkfolio"
-                                                 << "Datei"
-                                                 << "Bautagesberichte"
-                                                 << "Peru"
-                                                 << "";
+        QTest::newRow("Russian") << 96 << "ru"
+                                 << "Новый документ - Merkfolio"
+                                 << "Файл"
+                                 << "Ежедневные отчёты"
+                                 << "Отмена"
+                                 << "";
+        QTest::newRow("Greek") << 43 << "gr"
+                               << "Νέο έγγραφο - Merkfolio"
+                               << "Αρχείο"
+                               << "Ημερήσιες αναφορές"
+                               << "Ακύρωση"
+                               << "";
+        QTest::newRow("Romanian") << 95 << "rm"
+                                  << "Document nou - Merkfolio"
+                                  << "Fișier"
+                                  << "Rapoarte zilnice"
+                                  << "Anulare"
+                                  << "";
+        QTest::newRow("Finnish") << 36 << "fi"
+                                 << "Uusi asiakirja - Merkfolio"
+                                 << "Tiedosto"
+                                 << "Päiväraportit"
+                                 << "Peru"
+                                 << "";
+        QTest::newRow("French, not offered: German") << 37 << ""
+                                                     << "Neues Dokument - Merkfolio"
+                                                     << "Datei"
+                                                     << "Bautagesberichte"
+                                                     << "Abbrechen"
+                                                     << "";
     }
     void startsInTheLanguage()
     {
@@ -626,6 +665,10 @@ int main(int argc, char *argv[])
         return hnxtest::runProgram(argv[0], reportAndQuit);
     }
     hnxtest::prepareEnvironment();
+    // Each language is a real start of the program with its dialogs; on a busy machine all of
+    // them together take longer than Qt Test's five minutes for one test function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3000000");
     QApplication app(argc, argv);
     TestTranslations tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,0 +1,10097 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="de_DE">
+<context>
+    <name>CMfConfigDialog</name>
+    <message>
+        <source>Beispiel Kopfzeile</source>
+        <translation>Παράδειγμα κεφαλίδας</translation>
+    </message>
+    <message>
+        <source>Beispiel Überschriften</source>
+        <translation>Παράδειγμα επικεφαλίδων</translation>
+    </message>
+    <message>
+        <source>Beispiel Normaltext</source>
+        <translation>Παράδειγμα κανονικού κειμένου</translation>
+    </message>
+    <message>
+        <source>Beispiel Fußzeile</source>
+        <translation>Παράδειγμα υποσέλιδου</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Κεφαλίδα</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Επικεφαλίδες</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Κανονικό κείμενο</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Υποσέλιδο</translation>
+    </message>
+    <message>
+        <source>&amp;Standardeinstellungen</source>
+        <translation>&amp;Προεπιλογές</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Αλλαγή γραμματοσειρών</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelListeDialog</name>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Εκτύπωση λίστας ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Λίστα ελαττωμάτων.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation>Επιλογή ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation>Ελαττώματα &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation>Ελαττώματα της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation>Μόνο ελαττώματα της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation>Ελαττώματα &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Εκτύπωση λίστας εμποδίων</translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation> Εμπόδια.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation>Επιλογή εμποδίων</translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation>Εμπόδια &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation>Εμπόδια της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation>Μόνο εμπόδια της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation>Εμπόδια &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Εκτύπωση λίστας καθυστερήσεων</translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation> Καθυστερήσεις.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation>Επιλογή καθυστερήσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation>Καθυστερήσεις &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation>Καθυστερήσεις της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation>Μόνο καθυστερήσεις της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation>Καθυστερήσεις &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Εκτύπωση λίστας εντολών</translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation> Εντολές.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation>Επιλογή εντολών</translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation>Εντολές &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation>Εντολές της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation>Μόνο εντολές της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation>Εντολές &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Εκτύπωση λίστας πρόσθετων εργασιών</translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation> Πρόσθετες εργασίες.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation>Επιλογή πρόσθετων εργασιών</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation>Πρόσθετες εργασίες &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation>Πρόσθετες εργασίες της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation>Μόνο πρόσθετες εργασίες της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation>Πρόσθετες εργασίες &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Εκτύπωση λίστας δομικών υλικών</translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation> Δομικά υλικά.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation>Επιλογή δομικών υλικών</translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation>Δομικά υλικά &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation>Δομικά υλικά της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation>Μόνο δομικά υλικά της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation>Δομικά υλικά &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation>Εκτύπωση λίστας σημαντικών κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation> Κατασκευαστικές εργασίες.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation>Επιλογή κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation>Κατασκευαστικές εργασίες &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation>Κατασκευαστικές εργασίες της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation>Μόνο κατασκευαστικές εργασίες της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation>Κατασκευαστικές εργασίες &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation>Εκτύπωση λίστας σχεδίων και εγγράφων</translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation> Σχέδια_Έγγραφα.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation>Επιλογή σχεδίων και εγγράφων</translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation>Σχέδια και έγγραφα &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation>Σχέδια και έγγραφα της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation>Μόνο σχέδια και έγγραφα της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation>Σχέδια και έγγραφα &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation>Προσωπικό εργοταξίου και φύλλα ωρών</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Εκτύπωση προσωπικού εργοταξίου</translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation> Προσωπικό εργοταξίου.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation>Επιλογή προσωπικού εργοταξίου</translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation>Προσωπικό εργοταξίου &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation>Προσωπικό εργοταξίου της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation>Μόνο προσωπικό της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation>Και προσωπικό &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Χρήση μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Εκτύπωση χρήσης μηχανημάτων</translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation> Χρήση μηχανημάτων.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation>Επιλογή εξοπλισμού και μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation>Εξοπλισμός και μηχανήματα &amp;όλων των αναφορών</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation>Εξοπλισμός και μηχανήματα της &amp;τρέχουσας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation>Μόνο εξοπλισμός και μηχανήματα της &amp;εταιρείας</translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation>Και εξοπλισμός και μηχανήματα &amp;χωρίς αντιστοίχιση εταιρείας</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Εταιρείες</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>Ε&amp;κτύπωση</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Αποθήκευση ως &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Κατάργηση επιλογής</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Αντιστροφή επιλογής</translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation>Κατά &amp;ημερομηνία</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>Κατά ημερομηνία καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>Κατά ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>Κατά ημερομηνία αποκατάστασης</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>Κατά ημερομηνία άρσης</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Αύξουσα</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Φθίνουσα</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>Κατά όνομα εταιρείας</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation>&amp;Πρόσθετη λίστα εταιρειών με συνολικές ώρες</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation>&amp;Πρόσθετη λίστα εταιρειών με συνολικούς χρόνους εργασίας</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation>Εικόνες μέσα στη λίστα</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation>Εικόνες ως παράρτημα</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Εικόνες χωρίς αντιστοίχιση ελαττώματος</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>Δεν επιλέξατε εταιρεία!</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Άρση έως: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Τηλέφωνο:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Φαξ:</translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation>Κινητό:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintPreview</name>
+    <message>
+        <source>Seite %1/%2</source>
+        <translation>Σελίδα %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Προεπισκόπηση εκτύπωσης</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintout</name>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Αποθήκευση ως έγγραφο PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>Το αρχείο
+%1
+υπάρχει ήδη και δεν μπορεί να αντικατασταθεί.
+Ελέγξτε
+- αν το αρχείο είναι ήδη ανοιχτό
+- τα δικαιώματα εγγραφής σας για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite
+%1
+nicht gespeichert werden konnte.</source>
+        <translation>Η προεπισκόπηση εκτύπωσης δεν μπορεί να εμφανιστεί, επειδή η σελίδα
+%1
+δεν αποθηκεύτηκε.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Αποκατάσταση έως: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDeliveries</name>
+    <message>
+        <source>Plandatum: </source>
+        <translation>Ημερομηνία σχεδίου: </translation>
+    </message>
+    <message>
+        <source>Übergeben am: </source>
+        <translation>Παραδόθηκε στις: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutEquipment</name>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Εκτύπωση χρήσης μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!</source>
+        <translation>Το επιλεγμένο διάστημα ημερομηνιών δεν περιέχει χρήση μηχανημάτων!</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ώρες</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Ακινησία: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten: </source>
+        <translation>Χρόνοι λειτουργίας: </translation>
+    </message>
+    <message>
+        <source>Leistungszeiten: </source>
+        <translation>Χρόνοι εργασίας: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Καταχωρίστηκε στις: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Άρση έως: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutReport</name>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Άρση έως: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Αποκατάσταση έως: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία προσωρινού φακέλου για την εκτύπωση.</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ώρες</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Η ενότητα %1 δεν ήταν δυνατό να μορφοποιηθεί.
+ Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gelesen werden</source>
+        <translation>Η εικόνα δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>κλπ...</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ανθρωποώρες</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Άτομο</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>λεπ.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutSettings</name>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Περιθώρια σελίδας</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Αριστερά:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Δεξιά:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Πάνω:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Κάτω:</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen</source>
+        <translation>Προεπιλογές</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Ρυθμίσεις εκτύπωσης</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Εκτύπωση προσωπικού εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation>Το επιλεγμένο διάστημα ημερομηνιών δεν περιέχει αναφορές!</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>λεπ.</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ανθρωποώρες</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Άτομο</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoDialog</name>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Επεξεργασία λογότυπου</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>Πρώτο λογότυπο</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Δεύτερο λογότυπο</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Εισαγωγή νέου λογότυπου</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Αφαίρεση τρέχοντος λογότυπου</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Δεξιά</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Στοίχιση:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Επιλογή λογότυπου</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Εικόνες (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Το αρχείο "%1" δεν μπορεί να διαβαστεί ως εικόνα.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfTablePrintout</name>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>Ο πίνακας δεν ήταν δυνατό να μορφοποιηθεί.
+Επιλέξτε μέγεθος γραμματοσειράς μικρότερο από 6 στιγμές.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Ο πίνακας δεν ήταν δυνατό να μορφοποιηθεί.
+ Το μέγεθος της γραμματοσειράς μειώθηκε.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht gelesen werden und sind durch einen Platzhalter ersetzt: Foto-Nr. %1</source>
+        <translation>Αυτές οι εικόνες δεν ήταν δυνατό να διαβαστούν και αντικαταστάθηκαν από σύμβολο κράτησης θέσης: φωτογραφία αρ. %1</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>κλπ...</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditor</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Καιρός: νεφοκάλυψη</translation>
+    </message>
+    <message>
+        <source>wolkenlos</source>
+        <translation>αίθριος</translation>
+    </message>
+    <message>
+        <source>heiter</source>
+        <translation>λίγα σύννεφα</translation>
+    </message>
+    <message>
+        <source>wolkig</source>
+        <translation>συννεφιά</translation>
+    </message>
+    <message>
+        <source>stark bewölkt</source>
+        <translation>πολλά σύννεφα</translation>
+    </message>
+    <message>
+        <source>bedeckt</source>
+        <translation>νεφοσκεπής</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Καιρός: υετός</translation>
+    </message>
+    <message>
+        <source>trocken</source>
+        <translation>ξηρός</translation>
+    </message>
+    <message>
+        <source>Niesel</source>
+        <translation>ψιχάλα</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>βροχή</translation>
+    </message>
+    <message>
+        <source>Schauer</source>
+        <translation>μπόρες</translation>
+    </message>
+    <message>
+        <source>Hagel</source>
+        <translation>χαλάζι</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>χιόνι</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>καταιγίδα</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>ομίχλη</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Καιρός: άνεμος</translation>
+    </message>
+    <message>
+        <source>windstill</source>
+        <translation>άπνοια</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>άνεμος</translation>
+    </message>
+    <message>
+        <source>böig</source>
+        <translation>ριπές ανέμου</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>θυελλώδης</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Δομικό υλικό</translation>
+    </message>
+    <message>
+        <source>Beispiel "Beton":</source>
+        <translation>Παράδειγμα «σκυρόδεμα»:</translation>
+    </message>
+    <message>
+        <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
+        <translation>Τσιμέντο, αδρανή, πρόσθετα, πρόσμικτα</translation>
+    </message>
+    <message>
+        <source>Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...</source>
+        <translation>Σκυρόδεμα εργοταξίου..., με αδρανή..., πρόσθετα..., περιεκτικότητα τσιμέντου...</translation>
+    </message>
+    <message>
+        <source>Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...</source>
+        <translation>Έτοιμο σκυρόδεμα..., κατάλογος κατηγοριών σκυροδέματος..., κατάλογος οχημάτων...</translation>
+    </message>
+    <message>
+        <source>Betonfertigteile..., Bauteil..., Bauabschnitt...</source>
+        <translation>Προκατασκευασμένα στοιχεία σκυροδέματος..., δομικό στοιχείο..., τμήμα εργασιών...</translation>
+    </message>
+    <message>
+        <source>Betonstahl..., Sorte...</source>
+        <translation>Χάλυβας οπλισμού..., ποιότητα...</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Διαδικασία</translation>
+    </message>
+    <message>
+        <source>geliefert</source>
+        <translation>παραδόθηκε</translation>
+    </message>
+    <message>
+        <source>gelagert</source>
+        <translation>αποθηκεύτηκε</translation>
+    </message>
+    <message>
+        <source>eingebaut</source>
+        <translation>τοποθετήθηκε</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Σημείωμα</translation>
+    </message>
+    <message>
+        <source>Lieferschein-Nr.:</source>
+        <translation>Αρ. δελτίου αποστολής:</translation>
+    </message>
+    <message>
+        <source>Chargen-Nr.:</source>
+        <translation>Αρ. παρτίδας:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Χώρος αποθήκευσης:</translation>
+    </message>
+    <message>
+        <source>Einbauort:</source>
+        <translation>Θέση τοποθέτησης:</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Μονάδα</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Περιγραφή</translation>
+    </message>
+    <message>
+        <source>Beton einbringen, Betontemp., LuftTemp., Witterung...</source>
+        <translation>Σκυροδέτηση, θερμ. σκυροδέματος, θερμ. αέρα, καιρός...</translation>
+    </message>
+    <message>
+        <source>Ausschal-Arbeiten...</source>
+        <translation>Ξεκαλούπωμα...</translation>
+    </message>
+    <message>
+        <source>Nachbehandlung, Methode, Dauer...</source>
+        <translation>Συντήρηση, μέθοδος, διάρκεια...</translation>
+    </message>
+    <message>
+        <source>Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...</source>
+        <translation>Δοκίμια σκυροδέματος..., χαρακτηρισμός..., δομικό στοιχείο..., αποτέλεσμα δοκιμής...</translation>
+    </message>
+    <message>
+        <source>Frischbetonuntersuchung..., </source>
+        <translation>Έλεγχος νωπού σκυροδέματος..., </translation>
+    </message>
+    <message>
+        <source>Tragwerk-Eingriffe</source>
+        <translation>Επεμβάσεις στον φέροντα οργανισμό</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Καταγραφή χρόνου</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Επιβλέπων μηχανικός</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Εργοδηγός/-οί</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Αρχιτεχνίτης</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Τεχνίτης</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Βοηθός</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Όνομα χώρου</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Γραφείο</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Κουζίνα</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Διάδρομος</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Κλιμακοστάσιο</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Δωμάτιο</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Αρ. πίνακα χώρων</translation>
+    </message>
+    <message>
+        <source>UG-001</source>
+        <translation>ΥΠ-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>ΙΣ-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>ΟΡ-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>ΣΤ-001</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;Νέα καταχώριση&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Επαναφορά όλων των λιστών αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>Όλες οι λίστες αυτόματης συμπλήρωσης επανέρχονται στην αρχική τους κατάσταση.
+Όλες οι προτάσεις κειμένου που καταχωρίσατε θα διαγραφούν!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Να απορριφθούν οι αλλαγές;</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditorClass</name>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Επεξεργασία αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Ενεργοποίηση προτάσεων κειμένου:</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer ein</source>
+        <translation>Ενεργοποιεί όλες τις λίστες αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Όλες</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer aus</source>
+        <translation>Απενεργοποιεί όλες τις λίστες αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>Fügt dem aktuellen Completer einen Eintrag hinzu</source>
+        <translation>Προσθέτει μια καταχώριση στην τρέχουσα λίστα αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Προσθήκη καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Entfernt den selektierten Eintrag aus dem Completer</source>
+        <translation>Αφαιρεί την επιλεγμένη καταχώριση από τη λίστα αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Διαγραφή καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge des aktuellen Completers</source>
+        <translation>Διαγράφει όλες τις καταχωρίσεις της τρέχουσας λίστας αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Διαγραφή όλων</translation>
+    </message>
+    <message>
+        <source>Setzt alles auf den Auslieferzustand zurück</source>
+        <translation>Επαναφέρει τα πάντα στην αρχική κατάσταση</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Πεδίο</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Ενεργό</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioPlayer</name>
+    <message>
+        <source>Sprachaufnahme abspielen</source>
+        <translation>Αναπαραγωγή ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Lautstärke einstellen</source>
+        <translation>Ρύθμιση έντασης</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein</source>
+        <translation>Πληκτρολογήστε εδώ το κείμενο</translation>
+    </message>
+    <message>
+        <source>Abspielpostion</source>
+        <translation>Θέση αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Gesamtlänge der Aufnahme</source>
+        <translation>Συνολική διάρκεια ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Abspielposition einstellen</source>
+        <translation>Ρύθμιση θέσης αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen
+Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
+        <translation>Μετάβαση 5 δευτερόλεπτα πίσω
+Μπορείτε επίσης να χρησιμοποιήσετε τον συνδυασμό Ctrl + αριστερό βέλος</translation>
+    </message>
+    <message>
+        <source>Play / Pause
+Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
+        <translation>Αναπαραγωγή / Παύση
+Μπορείτε επίσης να χρησιμοποιήσετε τον συνδυασμό Ctrl + κάτω βέλος</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen
+Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
+        <translation>Μετάβαση 5 δευτερόλεπτα μπροστά
+Μπορείτε επίσης να χρησιμοποιήσετε τον συνδυασμό Ctrl + δεξί βέλος</translation>
+    </message>
+    <message>
+        <source>Aufnahme löschen</source>
+        <translation>Διαγραφή ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beenden und Text übernehmen</source>
+        <translation>Τέλος και διατήρηση του κειμένου</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Beenden und Text verwerfen</source>
+        <translation>Τέλος και απόρριψη του κειμένου</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
+  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
+  Strg + Pfeil links	= 5 Sekunden zurückspringen
+  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
+        <translation>Αναπαράγετε την υπαγόρευση και γράψτε το κείμενο στο πεδίο κειμένου. Είναι διαθέσιμοι οι εξής συνδυασμοί πλήκτρων:
+  Ctrl + κάτω βέλος	= παύση / συνέχιση υπαγόρευσης
+  Ctrl + αριστερό βέλος	= 5 δευτερόλεπτα πίσω
+  Ctrl + δεξί βέλος	= 5 δευτερόλεπτα μπροστά</translation>
+    </message>
+    <message>
+        <source>aufgenommen am %1 um %2 Uhr</source>
+        <translation>ηχογραφήθηκε στις %1, ώρα %2</translation>
+    </message>
+    <message>
+        <source>Diktat löschen</source>
+        <translation>Διαγραφή υπαγόρευσης</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Υπαγόρευση</translation>
+    </message>
+    <message>
+        <source>Soll das %1gelöscht werden?</source>
+        <translation>Να διαγραφεί: %1;</translation>
+    </message>
+    <message>
+        <source>Der Text wurde geändet.
+
+Änderungen verwerfen?</source>
+        <translation>Το κείμενο άλλαξε.
+
+Να απορριφθούν οι αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Soll das %1tatsächlich gelöscht werden?</source>
+        <translation>Θέλετε πράγματι να διαγράψετε: %1;</translation>
+    </message>
+    <message>
+        <source>Das Diktat kann nicht abgespielt werden.
+%1</source>
+        <translation>Η υπαγόρευση δεν μπορεί να αναπαραχθεί.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gelöscht werden.</source>
+        <translation>Δεν ήταν δυνατή η διαγραφή της υπαγόρευσης.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioRecordDialog</name>
+    <message>
+        <source>Diktat erstellen</source>
+        <translation>Δημιουργία υπαγόρευσης</translation>
+    </message>
+    <message>
+        <source>Mit der Velquist App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
+        <translation>Με την εφαρμογή Velquist μπορείτε να υπαγορεύετε άνετα κείμενα στο εργοτάξιο και να τα απομαγνητοφωνείτε αργότερα στο γραφείο. Για αυτό το πεδίο δεν υπάρχει ακόμη ηχητική υπαγόρευση.</translation>
+    </message>
+    <message>
+        <source>Bitte benutzen Sie die Velquist App, um Diktate direkt auf der Baustelle zu erstellen.</source>
+        <translation>Χρησιμοποιήστε την εφαρμογή Velquist για να δημιουργείτε υπαγορεύσεις απευθείας στο εργοτάξιο.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Merkfolio hinzufügen.
+
+Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Merkfolio starten:</source>
+        <translation>Εναλλακτικά, μπορείτε να δημιουργείτε υπαγορεύσεις σε μορφή mp3 με άλλο πρόγραμμα και να προσθέτετε το αρχείο mp3 στο Merkfolio.
+
+Για τον σκοπό αυτό μπορείτε να ορίσετε το προτιμώμενο πρόγραμμα ηχογράφησης και να το εκκινείτε στο εξής απευθείας από το Merkfolio:</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Επιλογή προγράμματος</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
+        <translation>Κάντε κλικ για να ορίσετε το προτιμώμενο πρόγραμμα ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Programm starten</source>
+        <translation>Εκκίνηση προγράμματος</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
+        <translation>Κάντε κλικ για να εκκινήσετε το προτιμώμενο πρόγραμμα ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Merkfolio hinzu:</source>
+        <translation>Αφού δημιουργήσετε την υπαγόρευση, προσθέστε το αρχείο mp3 στο Merkfolio:</translation>
+    </message>
+    <message>
+        <source>Velquist App</source>
+        <translation>Εφαρμογή Velquist</translation>
+    </message>
+    <message>
+        <source>Anklicken um die Velquist App Seite im Play Store zu öffnen</source>
+        <translation>Κάντε κλικ για να ανοίξετε τη σελίδα της εφαρμογής Velquist στο Play Store</translation>
+    </message>
+    <message>
+        <source>Aufnahme hinzufügen</source>
+        <translation>Προσθήκη ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Anklicken um dem Merkfolio ein Diktat im mp3-Format hizuzufügen</source>
+        <translation>Κάντε κλικ για να προσθέσετε στο Merkfolio μια υπαγόρευση σε μορφή mp3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm auswählen</source>
+        <translation>Επιλογή προγράμματος ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist kein ausführbares Programm.</source>
+        <translation>Το αρχείο
+%1
+δεν είναι εκτελέσιμο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm starten</source>
+        <translation>Εκκίνηση προγράμματος ηχογράφησης</translation>
+    </message>
+    <message>
+        <source>Es ist kein Aufnahmeprogramm hinterlegt.
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+        <translation>Δεν έχει οριστεί πρόγραμμα ηχογράφησης.
+Για να ορίσετε το προτιμώμενο πρόγραμμα ηχογράφησης, κάντε κλικ στο 'Επιλογή προγράμματος'.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Das Aufnahmeprogramm
+%1
+konnte nicht gestartet werden.</source>
+        <translation>Το πρόγραμμα ηχογράφησης
+%1
+δεν ήταν δυνατό να εκκινηθεί.</translation>
+    </message>
+    <message>
+        <source>Diktat auswählen</source>
+        <translation>Επιλογή υπαγόρευσης</translation>
+    </message>
+    <message>
+        <source>Diktate (*.mp3)</source>
+        <translation>Υπαγορεύσεις (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Diktat hinzufügen</source>
+        <translation>Προσθήκη υπαγόρευσης</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gespeichert werden.
+%1</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της υπαγόρευσης.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Dikat wurde dem Merkfolio hinzugefügt.</source>
+        <translation>Η υπαγόρευση προστέθηκε στο Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist leer.</source>
+        <translation>Το αρχείο
+%1
+είναι κενό.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist zu groß. Ein Diktat darf höchstens %2 MB groß sein.</source>
+        <translation>Το αρχείο
+%1
+είναι πολύ μεγάλο. Μια υπαγόρευση μπορεί να έχει μέγεθος έως %2 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine mp3-Datei.</source>
+        <translation>Το αρχείο
+%1
+δεν είναι αρχείο mp3.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde nicht gefunden.</source>
+        <translation>Η ημερήσια αναφορά δεν βρέθηκε.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXBackupConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Αντίγραφα ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.
+Eine neue Backup-Datei wird immer dann erzeugt, wenn Sie das
+Merkfolio speichern.
+Sie dient der Wiederherstellung vorheriger Versionen durch
+Umbenennen der Dateiendung.
+Je höher die Anzahl, desto ältere Versionen können
+wiederhergestellt werden aber desto größer ist der Speicherbedarf.
+</source>
+        <translation>Εδώ ορίζετε τον μέγιστο αριθμό αντιγράφων ασφαλείας που δημιουργούνται.
+Νέο αντίγραφο ασφαλείας δημιουργείται κάθε φορά που
+αποθηκεύετε το Merkfolio.
+Χρησιμεύει στην επαναφορά προηγούμενων εκδόσεων με
+μετονομασία της επέκτασης αρχείου.
+Όσο μεγαλύτερος ο αριθμός, τόσο παλαιότερες εκδόσεις μπορούν
+να επαναφερθούν, αλλά τόσο περισσότερος χώρος απαιτείται.
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sicherungs-Dateien:</source>
+        <translation>Αριθμός αντιγράφων ασφαλείας:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Δημιουργία ειδικότητας / κατασκευαστικής εταιρείας</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Ειδικότητα:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person anlegen</source>
+        <translation>Δημιουργία συμμετέχοντος στο έργο</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person / Baufirma anlegen</source>
+        <translation>Δημιουργία συμμετέχοντος / κατασκευαστικής εταιρείας</translation>
+    </message>
+    <message>
+        <source>Bitte auswählen</source>
+        <translation>Επιλέξτε</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma anlegen</source>
+        <translation>Δημιουργία ειδικότητας/κατασκευαστικής εταιρείας</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Εταιρεία:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Επώνυμο:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImport</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Εισαγωγή διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Die Adressen konnten nicht gespeichert werden. Es wurde keine Adresse importiert.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των διευθύνσεων. Δεν εισήχθη καμία διεύθυνση.</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Προστέθηκαν %1 διευθύνσεις στη λίστα εταιρειών.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Σε %1 πεδία διεύθυνσης τα κείμενα συντομεύτηκαν, επειδή ήταν πολύ μεγάλα για τη λίστα εταιρειών.</translation>
+    </message>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Αντιστοίχιση με τη λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Έναρξη εισαγωγής</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Ακύρωση εισαγωγής</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportDialog</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Προσθήκη αρχείου διευθύνσεων στη λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Ορίστε το διαχωριστικό και την προέλευση του εισαγόμενου αρχείου.
+Αν η πρώτη γραμμή περιέχει ονόματα στηλών, μπορείτε να ξεκινήσετε την εισαγωγή από τη δεύτερη γραμμή. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Έναρξη εισαγωγής από τη γραμμή</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Επιλέξτε εδώ το διαχωριστικό που χωρίζει τα πεδία στο αρχείο διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Κόμμα</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Κάντε κλικ εδώ αν τα πεδία των διευθύνσεων χωρίζονται με κόμματα</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Στηλοθέτης</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Κάντε κλικ εδώ αν τα πεδία των διευθύνσεων χωρίζονται με στηλοθέτες</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Ερωτηματικό</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Κάντε κλικ εδώ αν τα πεδία των διευθύνσεων χωρίζονται με ερωτηματικά</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Άλλο:</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Κάντε κλικ εδώ για να επιλέξετε άλλο διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Πληκτρολογήστε εδώ το διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>Προέλευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Επιλέξτε εδώ την κωδικοποίηση του αρχείου διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Προεπισκόπηση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Προεπισκόπηση των διευθύνσεων με το επιλεγμένο διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Επόμενο</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Αντιστοίχιση των πεδίων του αρχείου διευθύνσεων με τη λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Ακύρωση εισαγωγής</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort wurde nicht gelesen.
+Gelesene Datensätze: %1</source>
+        <translation>Ένα εισαγωγικό του αρχείου δεν κλείνει· το υπόλοιπο αρχείο από εκεί και πέρα δεν διαβάστηκε.
+Εγγραφές που διαβάστηκαν: %1</translation>
+    </message>
+    <message>
+        <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
+        <translation>Προεπισκόπηση δεδομένων: το αρχείο δεν περιέχει εγγραφή που να μπορεί να εισαχθεί.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportMfoDialog</name>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Κατάργηση επιλογής</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Ειδικότητες/κατασκευαστικές εταιρείες</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Σφάλμα βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Σφάλμα κατά το άνοιγμα της βάσης δεδομένων εισαγωγής:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Εισαγωγή εταιρειών</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>Η λίστα εταιρειών της βάσης δεδομένων εισαγωγής είναι κενή.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Ειδικότητα</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Οδός</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Τ.Κ.</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Πόλη</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Φαξ</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Κινητό</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Λείπει ο πίνακας company</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Ο πίνακας company δεν είναι έγκυρος</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>Σφάλμα SQL</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>Δεν επιλέξατε εγγραφές για εισαγωγή</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Προστέθηκαν %1 διευθύνσεις στη λίστα εταιρειών.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectDialog</name>
+    <message>
+        <source>Vorname</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Οδός</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Τ.Κ.</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Πόλη</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Φαξ</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Κινητό</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Αρχείο εισαγωγής</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Εμφανιζόμενη εγγραφή του αρχείου εισαγωγής: %1</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Προορισμός εισαγωγής</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Προσθήκη των εισαγόμενων διευθύνσεων στη λίστα των συμμετεχόντων στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Ειδικότητες / κατασκευαστικές εταιρείες</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Προσθήκη των εισαγόμενων διευθύνσεων στη λίστα ειδικοτήτων / κατασκευαστικών εταιρειών</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Και οι δύο λίστες (χειροκίνητη αντιστοίχιση)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>Αντιστοιχίστε στον πίνακα τα πεδία του αρχείου εισαγωγής με τα πεδία της λίστας εταιρειών.</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Πρώτη εγγραφή</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Προηγούμενη εγγραφή</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Επόμενη εγγραφή</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>χωρίς αντιστοίχιση</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>λανθασμένη αντιστοίχιση πεδίων</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>Δεν επιλέξατε πεδία της λίστας εταιρειών!</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Ειδικότητα</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Τύπος/ειδικότητα</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Προορισμός εισαγωγής</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Το Merkfolio διαχειρίζεται τις διευθύνσεις σε δύο χωριστές λίστες: μια λίστα ειδικοτήτων για τις κατασκευαστικές εταιρείες που εκτελούν εργασίες και μια λίστα των λοιπών συμμετεχόντων. Κατά την εισαγωγή πρέπει να αποφασίσετε σε ποια λίστα θα εισαχθούν οι νέες καταχωρίσεις.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Επιλογή όλων των διευθύνσεων: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Ειδικότητες / κατασκευαστικές εταιρείες</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Κατάργηση επιλογής</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>χωρίς εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Συμμετέχων στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Ειδικότητα/κατασκευαστική εταιρεία</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Επιλογή ημερομηνίας</translation>
+    </message>
+    <message>
+        <source>d.M.yy</source>
+        <comment>Kurz-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d/M/yy</translation>
+    </message>
+    <message>
+        <source>d.M.yyyy</source>
+        <comment>Lang-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>Lang-Format zum Generieren eines Datum-Strings</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Σφάλμα μορφής</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
+        <translation>Η ημερομηνία που καταχωρίσατε δεν είναι σωστή. Χρησιμοποιήστε τη μορφή ΗΗ/ΜΜ/ΕΕΕΕ!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDocument</name>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Μονάδα</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Όνομα χώρου</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Αρ. πίνακα χώρων</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Σφάλμα βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+        <translation>Η βάση δεδομένων του νέου εγγράφου είναι κατεστραμμένη: ένα μέρος των δεδομένων της δεν μπορεί πλέον να διαβαστεί.
+
+Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με 'Αποθήκευση ως'.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+</source>
+        <translation>Το αρχείο
+%1
+είναι κατεστραμμένο: ένα μέρος των δεδομένων του δεν μπορεί πλέον να διαβαστεί.
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+        <translation>
+
+Το κατεστραμμένο αρχείο και τα αντίγραφα ασφαλείας του δεν αντικαθίστανται. Μπορείτε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο με 'Αποθήκευση ως'.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen keine Sicherungskopien.</source>
+        <translation>Δίπλα στο αρχείο δεν υπάρχουν αντίγραφα ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen diese Sicherungskopien (die erste ist die jüngste):
+%1</source>
+        <translation>Δίπλα στο αρχείο υπάρχουν τα εξής αντίγραφα ασφαλείας (το πρώτο είναι το νεότερο):
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Η διαγραφή του αντιγράφου ασφαλείας
+%1
+ απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Η μετονομασία του αντιγράφου ασφαλείας
+%1
+ απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Η αντιγραφή του αρχείου
+%1
+ απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Σφάλμα κατά την αντιγραφή του αρχείου αντιγράφου εργασίας.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>Το αρχείο
+%1
+δεν ήταν δυνατό να διαγραφεί.</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>Κατεστραμμένο αρχείο</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>εσωτερικό σφάλμα</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Η αρχικοποίηση της βάσης δεδομένων απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>Νέο Merkfolio</translation>
+    </message>
+    <message>
+        <source>Velquist</source>
+        <translation>Velquist</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>www.velquist.de</source>
+        <translation>www.velquist.de</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Η διαγραφή του αρχείου
+%1
+ απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>Νέα λίστα διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Οδός</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Τ.Κ.</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Πόλη</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Φαξ</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Κινητό</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Αναφορά</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Συντάκτης</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Περιγραφή</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Αποκατάσταση</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Άρση</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Θέση</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Τίτλος</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Mängelbeschreibung</source>
+        <translation>Περιγραφή ελαττώματος</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Παρών</translation>
+    </message>
+    <message>
+        <source>Tagewerk</source>
+        <translation>Ημερήσια εργασία</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ανθρωποώρες</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Διαλείμματα</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>Από (ώρα)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Έως (ώρα)</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Τόπος</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Δομικό υλικό</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Ποσότητα</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Διαδικασία</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Σημείωμα</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Ροή εργασιών</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Έγγραφο</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Αριθμός</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Δείκτης</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Παραλήφθηκε από</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Μηχάνημα</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Πεδίο χρήσης</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Άφιξη</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Αποχώρηση</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Χρόνος λειτουργίας</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Ακινησία</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Αιτίες ακινησίας</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Λίστα διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Ειδικότητα</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>ΠΡΟΣ</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>ΚΡΥΦΗ ΚΟΙΝ.</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Τύπος/ειδικότητα</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Μετατροπή βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Δημιουργείται η αναφορά αρ. %1. Η βάση δεδομένων μετατρέπεται τώρα σε αριθμούς αναφορών %2 ψηφίων.
+Η διαδικασία μπορεί να διαρκέσει μερικά λεπτά.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>Το αρχείο
+%1
+δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Η μετονομασία του αρχείου
+%1
+ απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
+%2
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Δίπλα στο αρχείο
+%1
+υπήρχε αντίγραφο εργασίας από προηγούμενη συνεδρία που δεν ανοίγει. Επειδή μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν διαγράφηκε αλλά φυλάχτηκε ως
+%2
+
+Το αρχείο ανοίγει στην τελευταία αποθηκευμένη κατάστασή του.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Η βάση δεδομένων χρησιμοποιείται</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt oder keine Merkfolio-Datei.</source>
+        <translation>Το αρχείο
+%1
+είναι κατεστραμμένο ή δεν είναι αρχείο Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Version der Merkfolio Software erstellt wurde.</source>
+        <translation>Το αρχείο δεν μπορεί να ανοίξει, επειδή δημιουργήθηκε με νεότερη έκδοση του λογισμικού Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του αρχείου αντιγράφου εργασίας.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Προειδοποίηση αρχείου</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Δεν έχετε δικαιώματα εγγραφής για το αρχείο %1.
+Αν θέλετε να αποθηκεύσετε το αρχείο, μπορείτε μόνο με άλλο όνομα ή σε άλλο φάκελο.
+Για τον σκοπό αυτό επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'.</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Λείπει ο πίνακας hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Λείπει ο πίνακας entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Λείπει ο πίνακας entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Ανοίγετε ένα έγγραφο που δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Η δομή του εγγράφου επεκτείνεται τώρα.
+
+Όταν αποθηκεύσετε το έγγραφο, θα αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+
+Για αυτό το έγγραφο είναι ενεργοποιημένος ο συγχρονισμός με φορητή συσκευή.
+Για να εξασφαλίσετε σωστό συγχρονισμό, πρέπει να εγκαταστήσετε στη φορητή συσκευή την τελευταία έκδοση της εφαρμογής Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Ανοίγετε ένα έγγραφο που δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Η δομή του εγγράφου επεκτείνεται τώρα.
+
+Όταν αποθηκεύσετε το έγγραφο, θα αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+
+Αν θέλετε να συγχρονίσετε το έγγραφο με φορητή συσκευή, πρέπει να εγκαταστήσετε σε αυτήν την τελευταία έκδοση της εφαρμογής Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>Ανοίγετε ένα έγγραφο που δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Όταν αποθηκεύσετε το έγγραφο, θα αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Μη έγκυρος αριθμός αναφοράς </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>Δεν μπορείτε να δημιουργήσετε αναφορά με αριθμό μεγαλύτερο από 99999.
+Μειώστε τον μεγαλύτερο αριθμό αναφοράς ή δημιουργήστε νέο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>Ο αριθμός %1 χρησιμοποιείται ήδη στο προηγούμενο αρχείο %2!
+Να δοθεί ο αριθμός παρ' όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Bauherr</source>
+        <translation>Κύριος του έργου</translation>
+    </message>
+    <message>
+        <source>Bauleitung</source>
+        <translation>Επίβλεψη</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Αρχιτέκτονας</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Διαγράφηκαν αρκετές εικόνες.
+
+Η διαγραφή δεδομένων προκαλεί κατακερματισμό του αρχείου βάσης δεδομένων.
+Με τον καθαρισμό της βάσης δεδομένων τα δεδομένα των πινάκων τοποθετούνται συνεχόμενα και η δομή του αρχείου αναδιοργανώνεται.
+Αυτό μπορεί να μειώσει σημαντικά το μέγεθος του αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Διαγράφηκαν αρκετές υπαγορεύσεις.
+
+Η διαγραφή δεδομένων προκαλεί κατακερματισμό του αρχείου βάσης δεδομένων.
+Με τον καθαρισμό της βάσης δεδομένων τα δεδομένα των πινάκων τοποθετούνται συνεχόμενα και η δομή του αρχείου αναδιοργανώνεται.
+Αυτό μπορεί να μειώσει σημαντικά το μέγεθος του αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Καθαρισμός βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Να μην εμφανιστεί ξανά αυτό το μήνυμα</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>Το υπόδειγμα έργου δεν μπορεί να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um Ihre Änderungen in einer neuen Datei zu sichern.
+</source>
+        <translation>Το αρχείο %1 είναι κατεστραμμένο. Ούτε αυτό ούτε τα αντίγραφα ασφαλείας του αντικαθίστανται.
+Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+για να αποθηκεύσετε τις αλλαγές σας σε νέο αρχείο.
+</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Σφάλμα αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Δεν μπορείτε να αποθηκεύσετε το αρχείο %1, επειδή δεν έχετε δικαιώματα εγγραφής.
+Επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'
+για να αποθηκεύσετε το αρχείο με άλλο όνομα ή σε άλλο φάκελο.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Το έγγραφο δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Αν αποθηκεύσετε τώρα το έγγραφο, θα αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (πρόχειρο)</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (πρόχειρο)</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>άγνωστο</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>Το αρχείο δεν ήταν δυνατό να ανοίξει, επειδή χρησιμοποιείται από
+Χρήστη: %1
+Υπολογιστή: %2
+από %3 %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>Το αρχείο δεν ήταν δυνατό να ανοίξει, επειδή χρησιμοποιείται.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>Ο φάκελος %1 
+για την αποθήκευση των ρυθμίσεων δεν ήταν δυνατό να δημιουργηθεί!</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gesichert werden.</source>
+        <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο %1.</translation>
+    </message>
+    <message>
+        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
+        <translation>Το πεδίο "%1" του πίνακα "%2" δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
+        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
+        <translation>Η τιμή στο πεδίο "%1" του πίνακα "%2" δεν επιτρέπεται.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Ο δίσκος είναι πλήρης: οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert. Das Dokument wurde nicht gespeichert.
+
+Meldung der Datenbank: %2</source>
+        <translation>%1
+
+Οι αλλαγές δεν χάθηκαν, αλλά δεν έχουν αποθηκευτεί ακόμη. Το έγγραφο δεν αποθηκεύτηκε.
+
+Μήνυμα της βάσης δεδομένων: %2</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
+        <translation>Οι αλλαγές του πίνακα "%1" δεν ήταν δυνατό να εγγραφούν, επειδή το αρχείο είναι κατεστραμμένο.
+
+Οι αλλαγές δεν χάθηκαν, αλλά δεν έχουν αποθηκευτεί ακόμη.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDropboxAuthorization</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Εξουσιοδότηση Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Velquist-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+
+Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+</source>
+        <translation>Πρέπει να εξουσιοδοτήσετε μία φορά το λογισμικό Velquist για το Dropbox σας.
+Το πρόγραμμα περιήγησης ανοίγει τώρα και σας ζητά να εξουσιοδοτήσετε το λογισμικό.
+Στη συνέχεια το Dropbox θα δημιουργήσει υποφάκελο για την ανταλλαγή των αρχείων Velquist
+με φορητή συσκευή (smartphone, tablet, φορητό υπολογιστή).
+
+Κάντε κλικ στο 'Η εξουσιοδότηση ολοκληρώθηκε' όταν ολοκληρώσετε την εξουσιοδότηση.
+</translation>
+    </message>
+    <message>
+        <source>Autorisierung abgeschlossen</source>
+        <translation>Η εξουσιοδότηση ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryDateWidgetClass</name>
+    <message>
+        <source>HNXEntryDateWidget</source>
+        <translation>HNXEntryDateWidget</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryInsertDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Απόδοση αριθμού</translation>
+    </message>
+    <message>
+        <source>Geben Sie die neue Bauberichtsnummer ein</source>
+        <translation>Πληκτρολογήστε τον νέο αριθμό αναφοράς</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Αριθμός:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Δείκτης (προαιρετικά):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryNumberDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Απόδοση αριθμού</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.</source>
+        <translation>Δώστε εδώ νέο αριθμό αναφοράς, αν το επιθυμείτε.</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Αριθμός:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Δείκτης (προαιρετικά):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Διαχείριση υπαγορεύσεων</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
+        <translation>Επιλέξτε εδώ τις αναφορές των οποίων οι υπαγορεύσεις θα εξαχθούν / διαγραφούν.</translation>
+    </message>
+    <message>
+        <source>Aktueller Bautagesbericht</source>
+        <translation>Τρέχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Όλες οι ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Ορισμένες ημερήσιες αναφορές (αρ. αναφοράς):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Από:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Έως:</translation>
+    </message>
+    <message>
+        <source>nur erledigte Diktate</source>
+        <translation>μόνο ολοκληρωμένες υπαγορεύσεις</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Εξαγωγή υπαγορεύσεων</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate im mp3-Format exportieren</source>
+        <translation>εξαγωγή των επιλεγμένων υπαγορεύσεων σε μορφή mp3</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Διαγραφή υπαγορεύσεων</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate löschen</source>
+        <translation>διαγραφή των επιλεγμένων υπαγορεύσεων</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>Δεν επιλέξατε ημερήσια αναφορά!</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Αναφορά</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Πρόοδος_υπαγόρευση</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Επιλογή φακέλου εξαγωγής</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Bitte wählen Sie einen anderen Export-Ordner.</source>
+        <translation>Στον φάκελο
+%1
+δεν είναι δυνατή η εγγραφή. Επιλέξτε άλλο φάκελο εξαγωγής.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Soll die Datei ersetzt werden?</source>
+        <translation>Υπάρχει ήδη αρχείο
+%1
+στον φάκελο προορισμού.
+Να αντικατασταθεί το αρχείο;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Σφάλμα κατά την εξαγωγή του αρχείου
+%1</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate exportiert.</source>
+        <translation>Εξήχθησαν %1 υπαγορεύσεις.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.</source>
+        <translation>Διαγράφηκαν %1 υπαγορεύσεις.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
+</source>
+        <translation>Διαγράφηκαν %1 υπαγορεύσεις.
+
+Η διαγραφή δεδομένων προκαλεί κατακερματισμό του αρχείου βάσης δεδομένων.
+Με τον καθαρισμό της βάσης δεδομένων τα δεδομένα των πινάκων τοποθετούνται συνεχόμενα και η δομή του αρχείου αναδιοργανώνεται.
+Αυτό μπορεί να μειώσει σημαντικά το μέγεθος του αρχείου.
+Κατά τον καθαρισμό της βάσης δεδομένων οι αλλαγές σας αποθηκεύονται.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Καθαρισμός βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidgetClass</name>
+    <message>
+        <source>Bautagesberichte auswählen</source>
+        <translation>Επιλογή ημερήσιων αναφορών</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Επιλέξτε εδώ τις ημερήσιες αναφορές:</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Τρέχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Όλες οι ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Όλες οι ολοκληρωμένες ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Όλα τα πρόχειρα</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Ορισμένες ημερήσιες αναφορές (αρ. αναφοράς):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Από:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Έως:</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Αποθήκευση PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidget</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Καιρός: νεφοκάλυψη</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Καιρός: υετός</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Καιρός: άνεμος</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Πρόοδος εργασιών</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Έλεγχοι</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Επεμβάσεις</translation>
+    </message>
+    <message>
+        <source>Vorkommnisse</source>
+        <translation>Συμβάντα</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Σημειώσεις</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Δεν επιλέχθηκε αναφορά.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (πρόχειρο)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Έργο: %0, αναφορά %1 της %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;br&gt;Bericht erstellt von: %3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Έργο: %0, αναφορά %1 της %2&lt;br&gt;Συντάκτης αναφοράς: %3&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 άτομα</translation>
+    </message>
+    <message>
+        <source>Diktat zum Leistungsstand</source>
+        <translation>Υπαγόρευση για την πρόοδο εργασιών</translation>
+    </message>
+    <message>
+        <source> (Baubericht %1)</source>
+        <translation> (αναφορά %1)</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Εικόνες ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits vergeben!</source>
+        <translation>Ο αριθμός %1 χρησιμοποιείται ήδη!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>Ο αριθμός %1 χρησιμοποιείται ήδη στο προηγούμενο αρχείο %2!
+Να δοθεί ο αριθμός παρ' όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Bericht löschen</source>
+        <translation>Διαγραφή αναφοράς</translation>
+    </message>
+    <message>
+        <source>Sie können einen abgeschlossenen Bericht nicht löschen!</source>
+        <translation>Δεν μπορείτε να διαγράψετε ολοκληρωμένη αναφορά!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Bericht wirklich löschen?</source>
+        <translation>Θέλετε πράγματι να διαγράψετε την αναφορά;</translation>
+    </message>
+    <message>
+        <source>Beim Löschen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά τη διαγραφή της αναφοράς!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Θέλετε πράγματι να απορρίψετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.</source>
+        <translation>Όταν ολοκληρώσετε την αναφορά, δεν θα μπορείτε πλέον να την αλλάξετε.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Η αναφορά περιέχει εκκρεμή υπαγόρευση. Αυτή η υπαγόρευση θα διαγραφεί κατά την ολοκλήρωση της αναφοράς.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Η αναφορά περιέχει διεκπεραιωμένη υπαγόρευση. Αυτή η υπαγόρευση θα διαγραφεί κατά την ολοκλήρωση της αναφοράς.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Η αναφορά περιέχει υπαγόρευση. Αυτή η υπαγόρευση θα διαγραφεί κατά την ολοκλήρωση της αναφοράς.</translation>
+    </message>
+    <message>
+        <source> Fortsetzen?</source>
+        <translation> Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Ολοκλήρωση αναφοράς</translation>
+    </message>
+    <message>
+        <source>Beim Abschließen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την ολοκλήρωση της αναφοράς!</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Πρόγραμμα αναπαραγωγής ήχου</translation>
+    </message>
+    <message>
+        <source>Das Diktat dieses Bauberichts ist nicht mehr vorhanden.
+Sie können ein neues Diktat hinzufügen.</source>
+        <translation>Η υπαγόρευση αυτής της αναφοράς δεν υπάρχει πλέον.
+Μπορείτε να προσθέσετε νέα υπαγόρευση.</translation>
+    </message>
+    <message>
+        <source>Initialisierung des Audioplayers fehlgeschlagen.</source>
+        <translation>Η αρχικοποίηση του προγράμματος αναπαραγωγής ήχου απέτυχε.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidgetClass</name>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Änderung speichern</source>
+        <translation>Αποθήκευση αλλαγής</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Ολοκλήρωση αναφοράς</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Παρόντες</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Διαταραχές</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Εκτέλεση</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Σημειώσεις</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Σχέδια και έγγραφα</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Μηχανήματα</translation>
+    </message>
+    <message>
+        <source>Tagesdaten:</source>
+        <translation>Στοιχεία ημέρας:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>Datum der Baubegehung</source>
+        <translation>Ημερομηνία αυτοψίας εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Ώρα από</translation>
+    </message>
+    <message>
+        <source>Beginn der Baubegehung</source>
+        <translation>Έναρξη αυτοψίας εργοταξίου</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Ende der Baubegehung</source>
+        <translation>Λήξη αυτοψίας εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Καιρός:</translation>
+    </message>
+    <message>
+        <source>Bewölkung</source>
+        <translation>Νεφοκάλυψη</translation>
+    </message>
+    <message>
+        <source>Temperatur:</source>
+        <translation>Θερμοκρασία:</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Niederschlag:</source>
+        <translation>Υετός:</translation>
+    </message>
+    <message>
+        <source>Niederschlag</source>
+        <translation>Υετός</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit:</source>
+        <translation>Υγρασία αέρα:</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit</source>
+        <translation>Υγρασία αέρα</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Άνεμος:</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Άνεμος</translation>
+    </message>
+    <message>
+        <source>Messzeitpunkt:</source>
+        <translation>Χρόνος μέτρησης:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Ώρα μέτρησης</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Παραλαβές:</translation>
+    </message>
+    <message>
+        <source>Von Abnahme betroffene Firmen</source>
+        <translation>Εταιρείες που αφορά η παραλαβή</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Πρόοδος εργασιών:</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Υπαγόρευση</translation>
+    </message>
+    <message>
+        <source>Anklicken um ein mit der App für Mobilgeräte aufgenommenes Diktat abzuspielen</source>
+        <translation>Κάντε κλικ για αναπαραγωγή υπαγόρευσης που ηχογραφήθηκε με την εφαρμογή για φορητές συσκευές</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>Anklicken um Fotos zu bearbeiten</source>
+        <translation>Κάντε κλικ για επεξεργασία φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Σκαρίφημα</translation>
+    </message>
+    <message>
+        <source>Anklicken um eine Skizze zu erstellen</source>
+        <translation>Κάντε κλικ για δημιουργία σκαριφήματος</translation>
+    </message>
+    <message>
+        <source>Leistungsstand hier eingeben</source>
+        <translation>Καταχωρίστε εδώ την πρόοδο εργασιών</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Ιδιαίτερα συμβάντα:</translation>
+    </message>
+    <message>
+        <source>Sonstige Vorkommnisse hier eingeben</source>
+        <translation>Καταχωρίστε εδώ λοιπά συμβάντα</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen:</source>
+        <translation>Παρόντα πρόσωπα:</translation>
+    </message>
+    <message>
+        <source>Anwesende "Am Bau Beteiligte"</source>
+        <translation>Παρόντες «συμμετέχοντες στο έργο»</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung:</source>
+        <translation>Προσωπικό εργοταξίου:</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten drucken</source>
+        <translation>Εκτύπωση φύλλων ωρών προσωπικού εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Am Bau präsente Firmen</source>
+        <translation>Εταιρείες παρούσες στο εργοτάξιο</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Ελαττώματα:</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Εκτύπωση λίστας ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>firmenbezogene Mängel bei der Ausführung</source>
+        <translation>Ελαττώματα εκτέλεσης ανά εταιρεία</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Καθυστερήσεις:</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Εκτύπωση λίστας καθυστερήσεων</translation>
+    </message>
+    <message>
+        <source>Im Verzug befindliche Firmen</source>
+        <translation>Εταιρείες σε καθυστέρηση</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Εμπόδια:</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Εκτύπωση λίστας εμποδίων</translation>
+    </message>
+    <message>
+        <source>Von Behinderung betroffene Firmen</source>
+        <translation>Εταιρείες που επηρεάζονται από εμπόδια</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες:</translation>
+    </message>
+    <message>
+        <source>Liste der wichtige Baumaßnahmen drucken</source>
+        <translation>Εκτύπωση λίστας σημαντικών κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen eingeben</source>
+        <translation>Καταχωρίστε κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Εντολές:</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Εκτύπωση λίστας εντολών</translation>
+    </message>
+    <message>
+        <source>Weisung / Unterlassungs-Aufforderung</source>
+        <translation>Εντολή / αίτημα παύσης</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Επεμβάσεις στον φέροντα οργανισμό:</translation>
+    </message>
+    <message>
+        <source>Tragwerkseingriffe hier eingeben</source>
+        <translation>Καταχωρίστε εδώ επεμβάσεις στον φέροντα οργανισμό</translation>
+    </message>
+    <message>
+        <source>Zusatzaufträge:</source>
+        <translation>Πρόσθετες εντολές:</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Εκτύπωση λίστας πρόσθετων εργασιών</translation>
+    </message>
+    <message>
+        <source>Vergütungsvereinbarung</source>
+        <translation>Συμφωνία αμοιβής</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Τηλεφωνικές σημειώσεις:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Telefongespräche hier dokumentieren</source>
+        <translation>Καταγράψτε εδώ τηλεφωνικές συνομιλίες</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Δηλώσεις επιφυλάξεων:</translation>
+    </message>
+    <message>
+        <source>Von Firmen angemeldete Bedenken</source>
+        <translation>Επιφυλάξεις που δήλωσαν εταιρείες</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Έλεγχοι / μετρήσεις:</translation>
+    </message>
+    <message>
+        <source>Prüfungen und Messungen hier eingeben</source>
+        <translation>Καταχωρίστε εδώ ελέγχους και μετρήσεις</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Λοιπές σημειώσεις:</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen hier eingeben</source>
+        <translation>Καταχωρίστε εδώ λοιπές σημειώσεις</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Δομικά υλικά:</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Εκτύπωση λίστας δομικών υλικών</translation>
+    </message>
+    <message>
+        <source>Baustoffe hier eingeben</source>
+        <translation>Καταχωρίστε εδώ δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Probekörper hergestellt.</source>
+        <translation>Κατασκευάστηκαν δοκίμια.</translation>
+    </message>
+    <message>
+        <source>Anklicken wenn Probekörper erstellt</source>
+        <translation>Κάντε κλικ αν κατασκευάστηκαν δοκίμια</translation>
+    </message>
+    <message>
+        <source>Bezeichnung, Datum,  Bauteil, Bauabschnitt,  Anforderungen und Datum der Ergebnisse: &lt;br&gt;siehe Kopie anliegender Baustellennotiz (Original auf der Baustelle).</source>
+        <translation>Χαρακτηρισμός, ημερομηνία, δομικό στοιχείο, τμήμα εργασιών, απαιτήσεις και ημερομηνία αποτελεσμάτων: &lt;br&gt;βλ. αντίγραφο του συνημμένου σημειώματος εργοταξίου (πρωτότυπο στο εργοτάξιο).</translation>
+    </message>
+    <message>
+        <source>Übergabe von Plänen und Dokumenten:</source>
+        <translation>Παράδοση σχεδίων και εγγράφων:</translation>
+    </message>
+    <message>
+        <source>Liste der übergebenen Pläne und Dokumente drucken</source>
+        <translation>Εκτύπωση λίστας παραδοθέντων σχεδίων και εγγράφων</translation>
+    </message>
+    <message>
+        <source>Planlieferungen hier eingeben</source>
+        <translation>Καταχωρίστε εδώ παραδόσεις σχεδίων</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Εξοπλισμός και μηχανήματα:</translation>
+    </message>
+    <message>
+        <source>Liste der Geräte und Maschinen drucken</source>
+        <translation>Εκτύπωση λίστας εξοπλισμού και μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen hier eingeben</source>
+        <translation>Καταχωρίστε εδώ εξοπλισμό και μηχανήματα</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExchangeSettingsDialog</name>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Αποθήκευση/φόρτωση ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Αποθήκευση ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Φόρτωση ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>επαναφορά του αυτόματου αντιγράφου ασφαλείας των ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Settings Exchange Files (*.sxf)</source>
+        <translation>Αρχεία ανταλλαγής ρυθμίσεων (*.sxf)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
+        <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν στο %1.</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>Οι υπάρχουσες ρυθμίσεις θα αντικατασταθούν και θα χαθούν.
+Θέλετε παρ' όλα αυτά να φορτώσετε ρυθμίσεις;</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>Δεν υπάρχουν αποθηκευμένες ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>άγνωστος τύπος δεδομένων στην ενότητα κειμένων αυτόματης συμπλήρωσης (γραμμή %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>Το αρχείο %1 δεν ήταν δυνατό να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>απροσδόκητο τέλος αρχείου στη γραμμή %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Einstellungen.</source>
+        <translation>Το αρχείο %1 δεν περιέχει ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
+        <translation>%1 καταχωρίσεις του αρχείου δεν αφορούν λίστες λέξεων ή κείμενα εκτύπωσης και δεν μεταφέρθηκαν.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExportoptionsDialog</name>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Οδός</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation>Ταχυδρομικός κώδικας</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Πόλη</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Φαξ</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Κινητό</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Firmenliste export</source>
+        <translation>Εξαγωγή λίστας εταιρειών</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation>Εδώ μπορείτε να ορίσετε ποια πεδία εξάγονται</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Ειδικότητες / κατασκευαστικές εταιρείες</translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation>διαθέσιμα πεδία</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation>Επιλεγμένα πεδία</translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation>Διαχωριστικό:</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>πάνω</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>κάτω</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens eine Liste für den Export aus.</source>
+        <translation>Επιλέξτε τουλάχιστον μία λίστα για την εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens ein Feld für den Export aus.</source>
+        <translation>Επιλέξτε τουλάχιστον ένα πεδίο για την εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geschrieben werden:
+%2</source>
+        <translation>Το αρχείο
+%1
+δεν ήταν δυνατό να εγγραφεί:
+%2</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation>Εξαγωγή λίστας εταιρειών</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation>Αρχεία εξαγωγής (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation>Η εξαγωγή ολοκληρώθηκε με επιτυχία!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileExistsDialogClass</name>
+    <message>
+        <source>Datei existiert</source>
+        <translation>Το αρχείο υπάρχει</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei mit diesem Namen.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Υπάρχει ήδη αρχείο με αυτό το όνομα.
+Θέλετε να αντικαταστήσετε το αρχείο;</translation>
+    </message>
+    <message>
+        <source>Für alle</source>
+        <translation>Για όλα</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Αντικατάσταση αρχείου</translation>
+    </message>
+    <message>
+        <source>Datei behalten</source>
+        <translation>Διατήρηση αρχείου</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileLineEdit</name>
+    <message>
+        <source>Dokument auswählen</source>
+        <translation>Επιλογή εγγράφου</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Άνοιγμα εγγράφου</translation>
+    </message>
+    <message>
+        <source>Dokument entfernen</source>
+        <translation>Αφαίρεση εγγράφου</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gelesen werden.</source>
+        <translation>Ο μετρητής δεν ήταν δυνατό να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gespeichert werden.</source>
+        <translation>Ο μετρητής δεν ήταν δυνατό να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Αποθήκευση εγγράφου</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zunächst das Projekt, anschließend können Sie Dokumente hizufügen.</source>
+        <translation>Αποθηκεύστε πρώτα το έργο· στη συνέχεια μπορείτε να προσθέσετε έγγραφα.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für das Speichern der Dokumente konnte nicht erstellt werden.</source>
+        <translation>Ο φάκελος για την αποθήκευση των εγγράφων δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei konnte nicht kopiert werden.</source>
+        <translation>Το επιλεγμένο αρχείο δεν ήταν δυνατό να αντιγραφεί.</translation>
+    </message>
+    <message>
+        <source>Dokument wurde nicht gefunden</source>
+        <translation>Το έγγραφο δεν βρέθηκε</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileSizeConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Ρυθμίσεις εξαγωγής βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Εδώ ορίζετε το μέγεθος αρχείου από το οποίο, κατά τη φόρτωση,
+εμφανίζεται πρόταση για δημιουργία αρχείου συνέχειας.
+Έτσι αποφεύγεται η υπερβολική αύξηση του αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>Μέγεθος αρχείου (σε MB):</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileSizeDialog</name>
+    <message>
+        <source>Datei-Information</source>
+        <translation>Πληροφορίες αρχείου</translation>
+    </message>
+    <message>
+        <source>für diese Datei nicht mehr anzeigen</source>
+        <translation>να μην εμφανιστεί ξανά για αυτό το αρχείο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFotoConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Μέγεθος φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Εδώ μπορείτε να ορίσετε σε πόσα pixel συμπιέζονται οι μεγάλες φωτογραφίες.
+Με μεγαλύτερες τιμές αυξάνονται τόσο η ποιότητα εικόνας όσο και το μέγεθος του αρχείου.
+Συμπιέζονται μόνο οι νέες φωτογραφίες που προστίθενται.</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Συμπίεση φωτογραφιών σε:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixel</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpClient</name>
+    <message>
+        <source>Keine Verbindung zum Server.</source>
+        <translation>Καμία σύνδεση με τον διακομιστή.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername.</source>
+        <translation>Μη έγκυρο όνομα φακέλου.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Το αρχείο προέλευσης είναι κενό.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Το όνομα του αρχείου προορισμού είναι κενό.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Το προσωρινό αρχείο HTML δεν ήταν δυνατό να ανοίξει.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Η μεταφόρτωση του αρχείου απέτυχε.
+Σφάλμα FTP:
+</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Η σύνδεση με τον διακομιστή FTP:
+ %1
+απέτυχε.
+Σφάλμα FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Η σύνδεση χρήστη στον διακομιστή FTP:
+ %1
+απέτυχε.
+Σφάλμα FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Η πρόσβαση στη λίστα αρχείων του διακομιστή:
+ %1
+απέτυχε.
+Σφάλμα FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>Ο φάκελος %1 δεν ήταν δυνατό να δημιουργηθεί στον διακομιστή.
+Σφάλμα FTP:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXHelpWindow</name>
+    <message>
+        <source>Merkfolio-Hilfe</source>
+        <translation>Βοήθεια Merkfolio</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageEditorWidget</name>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>Δεν επιλέξατε αντικείμενο.
+Επιλέγετε ένα αντικείμενο κάνοντας κλικ σε αυτό.
+Επιλέγετε πολλά αντικείμενα κάνοντας κλικ σε αυτά με πατημένο το πλήκτρο Ctrl.
+</translation>
+    </message>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Επεξεργασία φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Skizze erstellen</source>
+        <translation>Δημιουργία σκαριφήματος</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Σκαρίφημα</translation>
+    </message>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>Οι εξής γραμματοσειρές δεν είναι εγκατεστημένες στο σύστημά σας:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Skizzeneditors nutzen zu können.</source>
+        <translation>
+Πρέπει να εγκαταστήσετε αυτές τις γραμματοσειρές για να χρησιμοποιήσετε όλες τις λειτουργίες του επεξεργαστή σκαριφημάτων.</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+Πρέπει να εγκαταστήσετε αυτές τις γραμματοσειρές για να χρησιμοποιήσετε όλες τις λειτουργίες του επεξεργαστή φωτογραφιών.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Skizzeneditor</source>
+        <translation>Γραμματοσειρές που λείπουν στον επεξεργαστή σκαριφημάτων</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Γραμματοσειρές που λείπουν στον επεξεργαστή φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Φωτογραφία</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Σχεδίαση με ελεύθερο χέρι</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Εισαγωγή γραμμής</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Εισαγωγή τεθλασμένης γραμμής</translation>
+    </message>
+    <message>
+        <source>Text  einfügen</source>
+        <translation>Εισαγωγή κειμένου</translation>
+    </message>
+    <message>
+        <source>Quadrat  einfügen</source>
+        <translation>Εισαγωγή τετραγώνου</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Εισαγωγή ορθογωνίου</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Εισαγωγή κύκλου</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Εισαγωγή έλλειψης</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Εισαγωγή συμβόλου</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Περιστροφή επιλεγμένων αντικειμένων αριστερά</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Περιστροφή επιλεγμένων αντικειμένων δεξιά</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Μεγέθυνση αντικειμένου</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Σμίκρυνση αντικειμένου</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Περιστροφή φόντου αριστερά</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Περιστροφή φόντου δεξιά</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Αλλαγή χρώματος</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Αλλαγή πάχους γραμμής</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Δημιουργία δικού σας συμβόλου</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Σύμβολα</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Bild konnte nicht gespeichert werden.</source>
+        <translation>Η επεξεργασμένη εικόνα δεν ήταν δυνατό να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Die Skizze konnte nicht gespeichert werden.</source>
+        <translation>Το σκαρίφημα δεν ήταν δυνατό να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Σχέδιο</translation>
+    </message>
+    <message>
+        <source>Die Skizze wurde gespeichert, konnte aber dem Bericht nicht als Foto hinzugefügt werden.</source>
+        <translation>Το σκαρίφημα αποθηκεύτηκε, αλλά δεν ήταν δυνατό να προστεθεί στην αναφορά ως φωτογραφία.</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Εφαρμογή αλλαγών</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Οι αλλαγές σας εφαρμόζονται τώρα στην εικόνα.
+Αυτό δεν μπορεί να αναιρεθεί.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Να απορριφθούν οι αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Επιλογή χρώματος αντικειμένου</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Περιστροφή αντικειμένων</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Μεγέθυνση επιλεγμένων αντικειμένων</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Σμίκρυνση επιλεγμένων αντικειμένων</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Εισαγωγή βέλους</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Εισαγωγή διπλού βέλους</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Εισαγωγή τριγώνου</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Εισαγωγή αριθμητικού συμβόλου</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Εισαγωγή άλλου συμβόλου</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Σχεδίαση</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Βέλη</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportName</name>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Πρόοδος εργασιών</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Εμπόδια</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Αναφορά</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialog</name>
+    <message>
+        <source>Bilder-Export</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bericht ausgewählt.</source>
+        <translation>Δεν επιλέξατε αναφορά.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Foto-Kategorie ausgewählt.</source>
+        <translation>Δεν επιλέξατε κατηγορία φωτογραφιών.</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Επιλογή φακέλου εξαγωγής</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Επιλέξτε εδώ τις ημερήσιες αναφορές:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Όλες οι ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Όλες οι ολοκληρωμένες ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Όλα τα πρόχειρα</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Τρέχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Ορισμένες ημερήσιες αναφορές (αρ. αναφοράς):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Από:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Έως:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Fotokategorien aus:</source>
+        <translation>Επιλέξτε εδώ τις κατηγορίες φωτογραφιών:</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Πρόοδος εργασιών</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Εμπόδια</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier das Datei-Format aus:</source>
+        <translation>Επιλέξτε εδώ τη μορφή αρχείου:</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Επιλογή φακέλου εξαγωγής</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageFileFormatDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Dateiformat für den Bilder-Export</source>
+        <translation>Επιλέξτε τη μορφή αρχείου για την εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidget</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidgetClass</name>
+    <message>
+        <source>Die Reihenfolge der Bilder
+lässt sich per Drag &amp; Drop ändern,
+indem Sie den Eintrag in der Liste
+mit der Maus anklicken
+ und an die gewünschte Stelle ziehen.</source>
+        <translation>Η σειρά των εικόνων
+αλλάζει με μεταφορά και απόθεση:
+κάντε κλικ στην καταχώριση της λίστας
+με το ποντίκι
+ και σύρετέ τη στη θέση που θέλετε.</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Προσθήκη εικόνων</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen</source>
+        <translation>Προσθήκη φακέλου</translation>
+    </message>
+    <message>
+        <source>Bilder entfernen</source>
+        <translation>Αφαίρεση εικόνων</translation>
+    </message>
+    <message>
+        <source>Alle Bilder entfernen</source>
+        <translation>Αφαίρεση όλων των εικόνων</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>In das Bild zeichnen und schreiben</source>
+        <translation>Σχεδίαση και γραφή πάνω στην εικόνα</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Μέγεθος φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Μέγεθος σκαριφημάτων</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Επιλογή πηγής</translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Merkfolio</source>
+        <translation>&amp;Άλλο Merkfolio</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>&amp;Εξωτερικό αρχείο διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei auswählen</source>
+        <translation>Επιλογή αρχείου Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Επιλογή του αρχείου διευθύνσεων για εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Αρχεία διευθύνσεων (*.csv *.txt *asc *.tab *.prn);;όλα τα αρχεία (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXItemDelegate</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Νέο...</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Προσωπικό εργοταξίου</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> λεπ.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>Καταχωρίσατε μη έγκυρη τιμή.</translation>
+    </message>
+    <message>
+        <source>Mängeltabelle</source>
+        <translation>Πίνακας ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Mangel mit dieser Beschreibung.</source>
+        <translation>Υπάρχει ήδη ελάττωμα με αυτή την περιγραφή.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidget</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Η γλώσσα άλλαξε</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>Να γίνει τώρα επανεκκίνηση του προγράμματος;</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(Η νέα ρύθμιση γλώσσας απαιτεί επανεκκίνηση του προγράμματος)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Επανεκκίνηση τώρα</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Επανεκκίνηση αργότερα</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidgetClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Επιλογή γλώσσας</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Επιλέξτε γλώσσα</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Γερμανικά</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Ισπανικά</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Αγγλικά</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>Αγγλικά ΗΠΑ</translation>
+    </message>
+    <message>
+        <source>Russisch</source>
+        <translation>Ρωσικά</translation>
+    </message>
+    <message>
+        <source>Griechisch</source>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <source>Rumänisch</source>
+        <translation>Ρουμανικά</translation>
+    </message>
+    <message>
+        <source>Finnisch</source>
+        <translation>Φινλανδικά</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>Η επιλεγμένη γλώσσα ενεργοποιείται μετά από επανεκκίνηση του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$Έργο, ημερήσια αναφορά $Αριθμός της $Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Αξιότιμες κυρίες και κύριοι,
+
+με το συνημμένο αρχείο PDF λαμβάνετε την ημερήσια αναφορά $Αριθμός της $Ημερομηνία για ενημέρωση και, όπου χρειάζεται, για εκτέλεση των εργασιών που καταγράφονται σε αυτήν.
+
+Με εκτίμηση
+
+Η επίβλεψη του έργου</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Η λίστα διευθύνσεων προστέθηκε</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>Να συμπληρωθεί η νέα λίστα διευθύνσεων με τις καταχωρίσεις εταιρειών;</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Αφαίρεση καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Θέλετε πράγματι να αφαιρέσετε την επιλεγμένη καταχώριση;</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Επαναφορά e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Θέλετε πράγματι να επαναφέρετε το περιεχόμενο και το θέμα του e-mail;</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Υπόδειξη</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>Επιλέξτε μια λίστα διευθύνσεων για να ορίσετε τους παραλήπτες!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>Δεν ορίσατε παραλήπτες!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>Πρέπει να ορίσετε τουλάχιστον έναν παραλήπτη που δεν λαμβάνει το e-mail ως κρυφή κοινοποίηση!
+Συνιστάται να καταχωρίσετε τον εαυτό σας ως μοναδικό παραλήπτη ΧΩΡΙΣ κρυφή κοινοποίηση.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$Έργο</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Αριθμός</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Αποστολή e-mail</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Θέμα του e-mail:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Περιεχόμενο του e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Επαναφορά του τυπικού κειμένου</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Παραλήπτες</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Εισαγωγή της λίστας εταιρειών στην τρέχουσα λίστα διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Αποθήκευση &amp;&amp; αποστολή</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailLauncher</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>Το πρόγραμμα "%1" για το άνοιγμα του προγράμματος e-mail δεν βρέθηκε. Εγκαταστήστε το (πακέτο xdg-utils), διαφορετικά δεν είναι δυνατή η αποστολή e-mail!</translation>
+    </message>
+    <message>
+        <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
+        <translation>Το συνημμένο του e-mail δεν ήταν δυνατό να προετοιμαστεί. Το e-mail δεν στάλθηκε.</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>Η αποστολή απέτυχε! Ελέγξτε αν έχετε ενεργοποιήσει προεπιλεγμένο πρόγραμμα e-mail και αν έχετε ρυθμίσει λογαριασμό e-mail!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation>Εξαγωγή λίστας εταιρειών σε Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.mfm)</source>
+        <translation>Αρχεία εξαγωγής (*.mfm)</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Ημερολόγιο αναφορών</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Εικόνες προόδου εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Εικόνες ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Εικόνες εμποδίων</translation>
+    </message>
+    <message>
+        <source>Bilder Wichtige Baumaßnahmen</source>
+        <translation>Εικόνες σημαντικών κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Εικόνες δομικών υλικών</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Προεπισκόπηση εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Αναζήτηση πλήρους κειμένου</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Ορθογραφικός έλεγχος ανενεργός</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Ορθογραφικός έλεγχος ενεργός</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte wieder einschalten</source>
+        <translation>Εμφάνιση ξανά των ημερήσιων αναφορών</translation>
+    </message>
+    <message>
+        <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Μπορείτε να εμφανίσετε ξανά τη λίστα των ημερήσιων αναφορών με δεξί κλικ στη γραμμή εργαλείων ή στη γραμμή μενού.</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender wieder einschalten</source>
+        <translation>Εμφάνιση ξανά του ημερολογίου αναφορών</translation>
+    </message>
+    <message>
+        <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Μπορείτε να εμφανίσετε ξανά το ημερολόγιο αναφορών με δεξί κλικ στη γραμμή εργαλείων ή στη γραμμή μενού.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Αποθηκεύστε το αρχείο στον φάκελο Pocket PC που παρέχει το ActiveSync. Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Καθαρισμός βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Η βάση δεδομένων καθαρίζεται τώρα.
+Για μεγαλύτερες βάσεις δεδομένων αυτό μπορεί να διαρκέσει αρκετά λεπτά.
+
+Μη διακόψετε αυτή τη διαδικασία και μην απενεργοποιήσετε τον υπολογιστή.
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>Λόγω σφάλματος SQL η βάση δεδομένων δεν ήταν δυνατό να καθαριστεί.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση της καθαρισμένης βάσης δεδομένων!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>Η βάση δεδομένων καθαρίστηκε με επιτυχία.
+Το μέγεθος του αρχείου μειώθηκε από %1 σε %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>Η βάση δεδομένων καθαρίστηκε με επιτυχία.
+</translation>
+    </message>
+    <message>
+        <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
+        <translation>Ο καθαρισμός της βάσης δεδομένων δεν είναι δυνατός για το υπόδειγμα έργου.</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
+
+Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation> Μείωση του μεγέθους της βάσης δεδομένων με καθαρισμό
+
+Ορισμένες λειτουργίες της βάσης δεδομένων, όπως η διαγραφή δεδομένων, προκαλούν κατακερματισμό του αρχείου βάσης δεδομένων.
+Με τον καθαρισμό της βάσης δεδομένων τα δεδομένα των πινάκων τοποθετούνται συνεχόμενα και η δομή του αρχείου αναδιοργανώνεται.
+Ειδικά μετά τη διαγραφή φωτογραφιών αυτό μπορεί να μειώσει σημαντικά το μέγεθος του αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>Το έγγραφο άλλαξε.
+Πριν από τον καθαρισμό της βάσης δεδομένων οι αλλαγές αποθηκεύονται.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Αποθήκευση και καθαρισμός της βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του εγγράφου!
+Η βάση δεδομένων δεν ήταν δυνατό να καθαριστεί.
+</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Αποθήκευση εγγράφου</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gespeichert werden, da die Datei
+%1
+schreibgeschützt ist.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Το έγγραφο δεν μπορεί να αποθηκευτεί, επειδή το αρχείο
+%1
+είναι μόνο για ανάγνωση.
+
+Θέλετε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο;</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Το έγγραφο άλλαξε</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>Το έγγραφο άλλαξε. Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Die Datei 
+%1
+ist jedoch schreibgeschützt.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Το έγγραφο άλλαξε.
+Ωστόσο, το αρχείο 
+%1
+είναι μόνο για ανάγνωση.
+
+Θέλετε να αποθηκεύσετε τις αλλαγές σε νέο αρχείο;</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του εγγράφου!</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Άνοιγμα εγγράφου</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfo)</source>
+        <translation>Merkfolio (*.mf2 *.mfo)</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Sie haben eine Datei mit einem alten Dateiformat ausgewählt. Wenn Sie die Datei öffnen möchten, muss diese in das aktuelle Format umgewandelt werden. Sie können dazu ein Konvertierungs-Tool von</source>
+        <translation>Επιλέξατε αρχείο σε παλαιά μορφή. Για να ανοίξει, πρέπει να μετατραπεί στην τρέχουσα μορφή. Για τον σκοπό αυτό μπορείτε να κατεβάσετε ένα εργαλείο μετατροπής από</translation>
+    </message>
+    <message>
+        <source>herunterladen. Möchten Sie das Tool jetzt herunterladen?</source>
+        <translation>. Θέλετε να κατεβάσετε το εργαλείο τώρα;</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά το άνοιγμα του επιλεγμένου εγγράφου!</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat eine Größe von %1 MB.
+Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</source>
+        <translation>Αυτό το αρχείο έχει μέγεθος %1 MB.
+Μπορείτε να δημιουργήσετε αρχείο συνέχειας εξάγοντας τα βασικά δεδομένα.</translation>
+    </message>
+    <message>
+        <source>Beim Schließen des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά το κλείσιμο του εγγράφου!</translation>
+    </message>
+    <message>
+        <source>Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά τη δημιουργία νέου εγγράφου!</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>Το υπόδειγμα έργου δεν μπορεί να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Άνοιγμα υποδείγματος έργου</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt konnte nicht geöffnet werden.</source>
+        <translation>Το υπόδειγμα έργου δεν ήταν δυνατό να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Neues Dokument - Merkfolio</source>
+        <translation>Νέο έγγραφο - Merkfolio</translation>
+    </message>
+    <message>
+        <source>%0 - Merkfolio</source>
+        <translation>%0 - Merkfolio</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Επιλογή αρχείου ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mfx)</source>
+        <translation>Αρχείο ανταλλαγής (*.mfx)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Datei %1 fehlt oder ist beschädigt.</source>
+        <translation>Το αρχείο βοήθειας %1 λείπει ή είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'freshcheck.exe' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
+επειδή το αρχείο 'freshcheck.exe' λείπει από τον φάκελο
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'config.txt' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
+επειδή το αρχείο 'config.txt' λείπει από τον φάκελο
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'versions.txt' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Ο έλεγχος για ενημερώσεις δεν μπορεί να γίνει,
+επειδή το αρχείο 'versions.txt' λείπει από τον φάκελο
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Έλεγχος ενημερώσεων</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>Ο διακομιστής ενημερώσεων δεν είναι προσβάσιμος.
+Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>Ο έλεγχος για ενημερώσεις απαιτεί σύνδεση στο διαδίκτυο.
+Συνδεθείτε και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Merkfolio – das Bautagebuch für Ihre Baustelle
+
+Version %1</source>
+        <translation>Merkfolio – το ημερολόγιο έργου για το εργοτάξιό σας
+
+Έκδοση %1</translation>
+    </message>
+    <message>
+        <source>Bilder werden exportiert...</source>
+        <translation>Εξαγωγή εικόνων...</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Σφάλμα κατά την εξαγωγή του αρχείου
+%1</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Υπάρχει ήδη αρχείο
+%1
+στον φάκελο προορισμού.
+Θέλετε να αντικαταστήσετε το αρχείο;</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthielt keine Bilder.</source>
+        <translation>Η επιλογή δεν περιείχε εικόνες.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>Εξήχθησαν %1 εικόνες.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>Δεν εξήχθη καμία εικόνα.</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Αναφορά %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Υπόδειξη</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>Δεν επιλέξατε ημερήσια αναφορά!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Επιλέξτε εδώ τις ημερήσιες αναφορές:</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Αναφορές %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - ολοκληρωμένες αναφορές.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - πρόχειρα.pdf</translation>
+    </message>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Λίστα εταιρειών.pdf</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Σφάλμα στο αρχείο %1 γραμμή %2!
+
+Μήνυμα:
+%3</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>Η λειτουργική μονάδα ορθογραφικού ελέγχου δεν έχει φορτωθεί!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Ορθογραφικός έλεγχος</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>δεν είναι δυνατός ορθογραφικός έλεγχος για το ενεργό πεδίο εισαγωγής!</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Συγχρονισμός Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die Dropbox Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
+        <translation>Αποθηκεύετε με άλλο όνομα / σε άλλο φάκελο ένα αρχείο για το οποίο είναι ενεργοποιημένος ο συγχρονισμός Dropbox.
+Για αυτό το νέο αρχείο ο συγχρονισμός Dropbox είναι απενεργοποιημένος.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+        <translation>Δεν βρέθηκε φάκελος Dropbox στο σύστημά σας!
+Για να συγχρονίζετε αρχεία μέσω Dropbox, πρέπει να εγγραφείτε στον ιστότοπο του Dropbox και να εγκαταστήσετε το λογισμικό Dropbox.
+Αν το έχετε ήδη κάνει και έχετε ορίσει φάκελο Dropbox στο λογισμικό Dropbox, κάντε κλικ στο "Επιλογή φακέλου Dropbox" και επιλέξτε αυτόν τον φάκελο.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf Dropbox-Ordner
+%1.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+        <translation>Σφάλμα πρόσβασης στον φάκελο Dropbox
+%1.
+Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο "Επιλογή φακέλου Dropbox".</translation>
+    </message>
+    <message>
+        <source>Der Dropbox-Ordner
+%1
+existiert nicht.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+        <translation>Ο φάκελος Dropbox
+%1
+δεν υπάρχει.
+Αν αυτός δεν είναι ο φάκελος Dropbox που χρησιμοποιείτε, κάντε κλικ στο "Επιλογή φακέλου Dropbox".</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Σφάλμα Dropbox</translation>
+    </message>
+    <message>
+        <source>Bei Auswahl des Dropbox-Ordners müssen Sie den Dropbox-Hauptordner auswählen.
+Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation stattfindet.</source>
+        <translation>Κατά την επιλογή του φακέλου Dropbox πρέπει να επιλέξετε τον κύριο φάκελο Dropbox.
+Αν επιλέξετε υποφάκελο Dropbox, δεν γίνεται συγχρονισμός.</translation>
+    </message>
+    <message>
+        <source>Dropbox-Ordner wählen</source>
+        <translation>Επιλογή φακέλου Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Hauptordner wählen</source>
+        <translation>Επιλογή κύριου φακέλου Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Για τα εξής έγγραφα είναι ενεργοποιημένος ο συγχρονισμός μέσω Dropbox:
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?</source>
+        <translation>Να απενεργοποιηθεί τώρα ο συγχρονισμός μέσω Dropbox για αυτά τα έγγραφα;</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Απενεργοποίηση συγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Fehler Dropbox Synchronisation</source>
+        <translation>Σφάλμα συγχρονισμού Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.</source>
+        <translation>Ο συγχρονισμός του αρχείου %1 δεν ήταν δυνατό να πραγματοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+Die Synchronisation konnte nicht durchgeführt werden.</source>
+        <translation>Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox %2.
+Ο συγχρονισμός δεν ήταν δυνατό να πραγματοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei im Dropbox-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>Το αρχείο στον φάκελο Dropbox άλλαξε κατά την επεξεργασία του τοπικού αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Dropbox-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Dropbox-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>Έτσι προέκυψε διένεξη. Μπορείτε να την επιλύσετε με τους εξής τρόπους:
+
+1. Το έγγραφο που αλλάξατε γίνεται η τρέχουσα έκδοση του εγγράφου.
+  Η έκδοση του Dropbox φυλάσσεται τότε ως 
+  %1
+  .
+
+2. Η έκδοση του εγγράφου στο Dropbox γίνεται η τρέχουσα έκδοση του εγγράφου.
+  Οι αλλαγές σας φυλάσσονται τότε ως 
+  %2
+  .
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Διατήρηση των τρεχουσών αλλαγών</translation>
+    </message>
+    <message>
+        <source>Dropbox-Version behalten</source>
+        <translation>Διατήρηση της έκδοσης Dropbox</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Σφάλμα κατά το κλείσιμο του εγγράφου.
+Το αρχείο Dropbox %1 δεν ήταν δυνατό να αντιγραφεί στον φάκελο
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Ο συγχρονισμός Dropbox απέτυχε.
+Το αρχείο Dropbox %1 δεν ήταν δυνατό να αντιγραφεί στον φάκελο
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>Αντίγραφο ασφαλείας αρχείου</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Από το αρχείο
+%1
+ δημιουργήθηκε αντίγραφο ασφαλείας ως
+%2.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Σφάλμα κατά το άνοιγμα του εγγράφου
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Backup der Dropbox-Datei</source>
+        <translation>Αντίγραφο ασφαλείας του αρχείου Dropbox</translation>
+    </message>
+    <message>
+        <source>Von der Dropbox-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Από το αρχείο Dropbox
+%1
+δημιουργήθηκε αντίγραφο ασφαλείας ως
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>Το αντίγραφο ασφαλείας του αρχείου Dropbox απέτυχε.
+Το αρχείο
+%1
+δεν ήταν δυνατό να αντιγραφεί στο
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Dropbox Ordner
+%2
+kopiert werden.</source>
+        <translation>Ο συγχρονισμός Dropbox απέτυχε.
+Το έγγραφο %1 δεν ήταν δυνατό να αντιγραφεί στον φάκελο Dropbox
+%2.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>Υπάρχουν νέες εκδόσεις για τα εξής αρχεία:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Dropbox-Synchronisation jetzt starten?
+</source>
+        <translation>
+Να ξεκινήσει τώρα ο συγχρονισμός Dropbox;
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation starten</source>
+        <translation>Έναρξη συγχρονισμού Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Merkfolio von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Merkfoliodatei (.mf2), die Sie mit der App per Dropbox hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.mfx), die Sie aus der App per Dropbox exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhandenen Inhalten erstellt und für künftige Synchronisationen mit der Dropbox angemeldet.</source>
+        <translation>Μπορείτε να συγχρονίσετε ένα νέο Merkfolio από άλλη συσκευή με δύο τρόπους:
+
+1. Επιλέγετε το αρχείο Merkfolio (.mf2) που ανεβάσατε με την εφαρμογή μέσω Dropbox (λειτουργία εισαγωγής-εξαγωγής).
+
+2. Επιλέγετε το αρχείο ανταλλαγής (.mfx) που εξαγάγατε από την εφαρμογή μέσω Dropbox (λειτουργία εξαγωγής αναφορών).
+
+Και στις δύο περιπτώσεις δημιουργείται σε αυτόν τον υπολογιστή ένα νέο Merkfolio με το υπάρχον περιεχόμενο, το οποίο καταχωρίζεται στο Dropbox για μελλοντικούς συγχρονισμούς.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Σφάλμα στον φάκελο Dropbox:
+Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+ %2.
+Η διαδικασία ακυρώνεται.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Επιλογή αρχείου</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfx)</source>
+        <translation>Merkfolio (*.mf2 *.mfx)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Dropbox-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Πρέπει να επιλέξετε αρχείο από τον φάκελο Dropbox %1.
+Η διαδικασία ακυρώνεται.</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Ο συγχρονισμός είναι ήδη ενεργοποιημένος για αυτό το έγγραφο.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Dropbox-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>Το έγγραφο αντιγράφεται σε τοπικό φάκελο και είναι διαθέσιμο εκεί για επεξεργασία.
+Επεξεργάζεστε πάντα το αρχείο σε αυτόν τον φάκελο και ποτέ στον φάκελο Dropbox!
+Βεβαιωθείτε ότι το έγγραφο δεν επεξεργάζεται ποτέ ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>Στο επόμενο παράθυρο επιλέξτε τον φάκελο στον οποίο θέλετε να επεξεργάζεστε και να αποθηκεύετε το έγγραφο.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>Το %1 υπάρχει ήδη.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Αντικατάσταση αρχείου</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Επιλογή άλλου φακέλου</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>Το έγγραφο %1 αντιγράφεται στον φάκελο
+ %2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Η αντιγραφή του εγγράφου %1 στον φάκελο
+ %2
+ απέτυχε.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Το έγγραφο είναι αυτή τη στιγμή ανοιχτό για επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>Fehler </source>
+        <translation>Σφάλμα </translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die Synchronisation über Dropbox wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>Το έγγραφο %1 είναι τώρα διαθέσιμο για επεξεργασία στον φάκελο %2.
+Για το έγγραφο ενεργοποιήθηκε ο συγχρονισμός μέσω Dropbox.
+Όταν η επεξεργασία του εγγράφου σε φορητή συσκευή δεν χρειάζεται πλέον, απενεργοποιήστε τον συγχρονισμό για να ελευθερώσετε χώρο στο Dropbox σας.
+
+Βεβαιωθείτε ότι το έγγραφο δεν επεξεργάζεται ποτέ ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
+
+Να ανοίξει το έγγραφο για επεξεργασία;</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Σφάλμα βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Σφάλμα κατά το άνοιγμα του αρχείου
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Σφάλμα συγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Το αρχείο %1 δεν μπορεί να εισαχθεί, επειδή δεν είναι έγκυρο αρχείο ανταλλαγής.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur Dropbox Synchronisation entspricht.</source>
+        <translation>Ο συγχρονισμός του αρχείου %1 δεν είναι δυνατός, επειδή το όνομα του αρχείου δεν τηρεί τους κανόνες συγχρονισμού Dropbox.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>Το αρχείο προορισμού %1 είναι ήδη ανοιχτό και ο αυτόματος συγχρονισμός είναι ενεργοποιημένος.
+Αποθηκεύστε το αρχείο για να εισαγάγετε τα δεδομένα.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>Το αρχείο προορισμού %1 είναι ήδη ανοιχτό.
+Ενεργοποιήστε τον αυτόματο συγχρονισμό για να εισαγάγετε τα δεδομένα.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die Dropbox Synchronisation bereits aktiviert.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>Το επιλεγμένο αρχείο ανταλλαγής ανήκει στο αρχείο Merkfolio %1.
+Για αυτό το αρχείο Merkfolio ο συγχρονισμός Dropbox είναι ήδη ενεργός.
+Να ανοίξει τώρα το αρχείο Merkfolio για να εισαχθεί το αρχείο ανταλλαγής;</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>Το επιλεγμένο αρχείο ανταλλαγής ανήκει στο αρχείο Merkfolio %1.
+Για αυτό το αρχείο Merkfolio είναι ενεργός ο χειροκίνητος συγχρονισμός.
+Να ανοίξει το αρχείο Merkfolio και να ενεργοποιηθεί ο συγχρονισμός Dropbox για να εισαχθεί το αρχείο ανταλλαγής;</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>Στο επόμενο παράθυρο επιλέξτε τον φάκελο στον οποίο θέλετε να αποθηκεύσετε το έγγραφο.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>Το αρχείο %1 υπάρχει ήδη στον επιλεγμένο φάκελο.
+</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>Ο συγχρονισμός Dropbox ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+</source>
+        <translation>Σφάλμα στον φάκελο Dropbox:
+Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+ %2.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Ο συγχρονισμός Dropbox βρίσκεται σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die Synchronisation über Dropbox ausgeschaltet:
+</source>
+        <translation>Για τα εξής έγγραφα απενεργοποιήθηκε ο συγχρονισμός μέσω Dropbox:
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Dropbox-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>Το αρχείο
+%1
+δεν ήταν δυνατό να συγχρονιστεί, επειδή δεν υπάρχει ημερομηνία τελευταίου συγχρονισμού.
+Ο συγχρονισμός Dropbox απενεργοποιείται για αυτό το αρχείο.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>Η ημερομηνία του αρχείου
+%1
+είναι παλαιότερη από τον τελευταίο συγχρονισμό.
+(Πιθανή αιτία: έγινε επαναφορά αντιγράφου ασφαλείας.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Dropbox-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>Η ημερομηνία του αρχείου Dropbox
+%1
+είναι παλαιότερη από τον τελευταίο συγχρονισμό.
+(Ανέβηκε παλαιά έκδοση του αρχείου.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Dropbox-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Τόσο το τοπικό αρχείο
+%1
+όσο και το αρχείο Dropbox
+%2
+άλλαξαν από τον τελευταίο συγχρονισμό.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>Σφάλμα αρχείου!
+Το αντίγραφο ασφαλείας του αρχείου Dropbox απέτυχε.
+Ο συγχρονισμός Dropbox ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>Προέκυψε διένεξη αρχείων:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Dropbox-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Dropbox-Datei finden Sie unter
+%1</source>
+        <translation>
+Το αρχείο Dropbox αντικαθίσταται από το τοπικό αρχείο.
+Αντίγραφο ασφαλείας του αρχείου Dropbox θα βρείτε στο
+%1</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Για το αρχείο
+%1
+είναι ενεργοποιημένος ο συγχρονισμός Dropbox.
+Επειδή το αρχείο δεν υπάρχει, ο συγχρονισμός Dropbox απενεργοποιείται για αυτό το αρχείο.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Dropbox-Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Για το αρχείο
+%1
+είναι ενεργοποιημένος ο συγχρονισμός Dropbox.
+Επειδή το αρχείο Dropbox δεν υπάρχει, ο συγχρονισμός Dropbox απενεργοποιείται για αυτό το αρχείο.</translation>
+    </message>
+    <message>
+        <source>
+
+Soll die zugehörige Dropbox-Datei gelöscht werden?</source>
+        <translation>
+
+Να διαγραφεί το αντίστοιχο αρχείο Dropbox;</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei löschen</source>
+        <translation>Διαγραφή αρχείου Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei behalten</source>
+        <translation>Διατήρηση αρχείου Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>Το αρχείο
+%1
+δεν ήταν δυνατό να διαγραφεί.
+Πρέπει να διαγράψετε το αρχείο χειροκίνητα.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Dropbox Ordner
+%2
+kopiert.</source>
+        <translation>Το έγγραφο %1 αντιγράφεται στον φάκελο Dropbox
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Dropbox Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Η αντιγραφή του εγγράφου %1 στον φάκελο Dropbox
+%2
+απέτυχε.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Η αντιγραφή του εγγράφου %1 στον φάκελο
+%2
+απέτυχε.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>Το έγγραφο %1 αντιγράφεται στον φάκελο
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Το αρχείο προορισμού είναι αυτή τη στιγμή ανοιχτό για επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Η διαγραφή του αντιγράφου ασφαλείας
+%1
+ απέτυχε.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Η δημιουργία του αντιγράφου ασφαλείας
+%1
+ απέτυχε.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Ο συγχρονισμός Dropbox δεν είναι δυνατός για το υπόδειγμα έργου.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Ο συγχρονισμός δεν μπορεί να ενεργοποιηθεί για αυτό το έγγραφο,
+επειδή το αρχείο %1 είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Mit dem Einschalten der Synchronisation über Dropbox stellen Sie das Dokument zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+Die Synchronisation erfolgt automatisch über ihren Dropbox-Ordner.
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Vorgang fortsetzen?</source>
+        <translation>Με την ενεργοποίηση του συγχρονισμού μέσω Dropbox κάνετε το έγγραφο διαθέσιμο για επεξεργασία σε φορητή συσκευή (smartphone, tablet, φορητό υπολογιστή).
+Ο συγχρονισμός γίνεται αυτόματα μέσω του φακέλου Dropbox σας.
+Βεβαιωθείτε ότι το έγγραφο δεν επεξεργάζεται ποτέ ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
+Όταν η επεξεργασία του εγγράφου σε φορητή συσκευή δεν χρειάζεται πλέον, απενεργοποιήστε τον συγχρονισμό για να ελευθερώσετε χώρο στο Dropbox σας.
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>νέο έγγραφο</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>Το έγγραφο δεν έχει αποθηκευτεί ακόμη.
+Πρέπει να αποθηκεύσετε το έγγραφο για να το διαθέσετε για συγχρονισμό.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>Το αρχείο του εγγράφου δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Es existiert bereits ein Dokument gleichen Namens im Dropbox Ordner, das aus anderer Quelle stammt.</source>
+        <translation>Ο συγχρονισμός μέσω Dropbox δεν μπορεί να ενεργοποιηθεί για το έγγραφο
+%1
+.
+Υπάρχει ήδη στον φάκελο Dropbox έγγραφο με το ίδιο όνομα από άλλη πηγή.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument gleichen Namens
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Ο συγχρονισμός μέσω Dropbox δεν μπορεί να ενεργοποιηθεί για το έγγραφο
+%1
+, επειδή είναι ήδη ενεργοποιημένος για άλλο έγγραφο με το ίδιο όνομα
+(%2)
+.
+Απενεργοποιήστε τον υπάρχοντα συγχρονισμό και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Το έγγραφο αποθηκεύεται.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του εγγράφου!
+Ο συγχρονισμός μέσω Dropbox δεν ήταν δυνατό να ενεργοποιηθεί για το έγγραφο
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Dropbox-Ordner kopiert.</source>
+        <translation>Το έγγραφο αντιγράφεται στον φάκελο Dropbox.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>Το λογισμικό Dropbox ανεβάζει τώρα το έγγραφο στο παρασκήνιο.
+Αυτό μπορεί να διαρκέσει αρκετά λεπτά (μέγεθος αρχείου: %1 MB)
+Στη συνέχεια το έγγραφο είναι διαθέσιμο για επεξεργασία στη φορητή συσκευή.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>Το λογισμικό Dropbox ανεβάζει τώρα το έγγραφο στο παρασκήνιο.
+Στη συνέχεια το έγγραφο είναι διαθέσιμο για επεξεργασία στη φορητή συσκευή.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Εξουσιοδότηση Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
+Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+        <translation>Ο συγχρονισμός μέσω Dropbox δεν έχει ρυθμιστεί σε αυτή την εγκατάσταση.
+Γι' αυτό ο υποφάκελος Dropbox '%1' δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Velquist-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>Ο συγχρονισμός δεν μπορεί να ενεργοποιηθεί για αυτό το έγγραφο,
+επειδή ο υποφάκελος Dropbox για την ανταλλαγή των αρχείων Velquist δεν υπάρχει ακόμη
+στον φάκελο Dropbox σας.
+
+Επαναλάβετε τη διαδικασία μόλις το λογισμικό Dropbox ενημερώσει τον φάκελο Dropbox σας.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Σφάλμα εξουσιοδότησης Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>Η εξουσιοδότηση του λογισμικού Velquist στο Dropbox ακυρώθηκε με το εξής σφάλμα: 
+
+Σφάλμα: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Η εξουσιοδότηση του λογισμικού Velquist στο Dropbox δεν πραγματοποιήθηκε.
+Η διαδικασία ακυρώνεται.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Ο συγχρονισμός μέσω Dropbox απενεργοποιήθηκε.
+Το έγγραφο δεν είναι πλέον διαθέσιμο για επεξεργασία σε φορητή συσκευή (smartphone, tablet, φορητό υπολογιστή).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der Synchronisation über Dropbox steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Με την απενεργοποίηση του συγχρονισμού μέσω Dropbox το έγγραφο δεν είναι πλέον διαθέσιμο για επεξεργασία σε φορητή συσκευή (smartphone, tablet, φορητό υπολογιστή).
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Ο συγχρονισμός δεν είναι ενεργοποιημένος για αυτό το έγγραφο.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Σφάλμα στον φάκελο Dropbox:
+Ο υποφάκελος '%1' δεν υπάρχει στον φάκελο Dropbox
+ %2.
+
+Να απενεργοποιηθεί ο συγχρονισμός παρ' όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Die Datei %1 existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Σφάλμα στον φάκελο Dropbox:
+Το αρχείο %1 δεν υπάρχει στον φάκελο Dropbox
+ %2.
+
+Να απενεργοποιηθεί ο συγχρονισμός παρ' όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>Ένα αρχείο ανταλλαγής αναμένει εισαγωγή.
+Μπορείτε
+- να εισαγάγετε το αρχείο ανταλλαγής τώρα (συνιστάται!)
+- να το διαγράψετε από τον φάκελο Dropbox.
+- να το αφήσετε στον φάκελο Dropbox για μεταγενέστερη χειροκίνητη εισαγωγή.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>%1 αρχεία ανταλλαγής αναμένουν εισαγωγή.
+Μπορείτε
+- να εισαγάγετε τα αρχεία ανταλλαγής τώρα (συνιστάται!)
+- να τα διαγράψετε από τον φάκελο Dropbox.
+- να τα αφήσετε στον φάκελο Dropbox για μεταγενέστερη χειροκίνητη εισαγωγή.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Εισαγωγή αρχείου ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Διαγραφή αρχείου ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Εισαγωγή αρχείων ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Διαγραφή αρχείων ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Θέλετε πράγματι να διαγράψετε το αρχείο ανταλλαγής από τον φάκελο Dropbox;
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Θέλετε πράγματι να διαγράψετε τα αρχεία ανταλλαγής από τον φάκελο Dropbox;
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Konflikt</source>
+        <translation>Διένεξη Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Κάνατε αλλαγές στο έγγραφο, ενώ αλλαγές από τη φορητή συσκευή αναμένουν συγχρονισμό.
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>απόρριψη των τρεχουσών αλλαγών</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Απόρριψη των αλλαγών της φορητής συσκευής</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Θέλετε να αποθηκεύσετε τώρα τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Αποθήκευση αλλαγών τώρα</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Αποθήκευση αλλαγών αργότερα</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του εγγράφου!
+Ο συγχρονισμός μέσω Dropbox δεν ήταν δυνατό να απενεργοποιηθεί για το έγγραφο
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Σφάλμα κατά το κλείσιμο του εγγράφου.
+Ο συγχρονισμός μέσω Dropbox δεν ήταν δυνατό να απενεργοποιηθεί για το έγγραφο
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά το άνοιγμα του εγγράφου!
+Ο συγχρονισμός μέσω Dropbox δεν ήταν δυνατό να απενεργοποιηθεί για το έγγραφο
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.</source>
+        <translation>Ο συγχρονισμός μέσω Dropbox δεν είναι ενεργοποιημένος για κανένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Σύντομος οδηγός συγχρονισμού Dropbox</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Επιλέξτε εδώ τις αναφορές των οποίων οι φωτογραφίες θα μπουν στο άλμπουμ φωτογραφιών.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Μεταφόρτωση άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>Η ημερήσια αναφορά δεν περιέχει φωτογραφίες!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>Η επιλεγμένη ημερήσια αναφορά δεν περιέχει φωτογραφίες!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>Οι επιλεγμένες ημερήσιες αναφορές δεν περιέχουν φωτογραφίες!</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Το αρχείο λείπει</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Χειροκίνητος συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Merkfolio?
+Oder möchten Sie ein mit der App erstelltes Merkfolio erstmals importieren?</source>
+        <translation>Ανήκει αυτή η εισαγωγή σε Merkfolio που υπάρχει σε αυτόν τον υπολογιστή;
+Ή θέλετε να εισαγάγετε για πρώτη φορά Merkfolio που δημιουργήθηκε με την εφαρμογή;</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Merkfolio auswählen</source>
+        <translation>Επιλογή υπάρχοντος Merkfolio</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio von App importieren</source>
+        <translation>Εισαγωγή νέου Merkfolio από την εφαρμογή</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>Το επιλεγμένο αρχείο ανταλλαγής ανήκει στο αρχείο Merkfolio %1.
+Να ανοίξει τώρα το αρχείο Merkfolio για να εισαχθεί το αρχείο ανταλλαγής;</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei wählen</source>
+        <translation>Επιλογή αρχείου Merkfolio</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Πρέπει να επιλέξετε αρχείο με το όνομα %1.
+Να επιλεγεί ξανά το αρχείο;
+</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>χειροκίνητος συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die Dropbox Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur Dropbox-Synchronisation anmelden.
+
+Dropbox Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Για το αρχείο
+%1
+είναι ενεργοποιημένος ο συγχρονισμός Dropbox.
+
+Αν συγχρονίσετε το αρχείο χειροκίνητα, ο συγχρονισμός Dropbox απενεργοποιείται. Μετά τον χειροκίνητο συγχρονισμό μπορείτε να καταχωρίσετε ξανά το αρχείο για συγχρονισμό Dropbox.
+
+Να απενεργοποιηθεί τώρα ο συγχρονισμός Dropbox και να συγχρονιστεί το αρχείο χειροκίνητα;</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Ολοκληρώθηκαν αναφορές.
+Επειδή η ολοκλήρωση αναφορών προκαλεί εσωτερικές αλλαγές στα βασικά δεδομένα,  πρέπει να εξαγάγετε χειροκίνητα τα βασικά δεδομένα και να τα συγχρονίσετε με τις φορητές συσκευές.
+
+Να εξαχθούν τώρα τα βασικά δεδομένα;
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Η σειρά των εταιρειών στη λίστα εταιρειών άλλαξε.
+Αν θέλετε να μεταφέρετε αυτή την αλλαγή στις φορητές συσκευές, πρέπει να εξαγάγετε χειροκίνητα τα βασικά δεδομένα και να τα συγχρονίσετε με τις φορητές συσκευές.
+
+Να εξαχθούν τώρα τα βασικά δεδομένα;
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Τα βασικά δεδομένα του εγγράφου άλλαξαν.
+Αν αυτή η αλλαγή πρέπει να μεταφερθεί στις φορητές συσκευές, πρέπει να εξαγάγετε χειροκίνητα τα βασικά δεδομένα και να τα εισαγάγετε στις φορητές συσκευές.
+
+Να εξαχθούν τώρα τα βασικά δεδομένα;
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Κάρτα SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>απενεργοποίηση του χειροκίνητου συγχρονισμού για αυτό το έγγραφο</translation>
+    </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Αποθηκεύετε ένα έγγραφο του οποίου η δομή επεκτάθηκε.
+Για αυτό το έγγραφο είναι ενεργοποιημένος ο συγχρονισμός με φορητή συσκευή.
+Για να εξασφαλίσετε σωστό συγχρονισμό, πρέπει να εγκαταστήσετε στη φορητή συσκευή την τελευταία έκδοση της εφαρμογής Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Ενεργοποιήσατε τον συγχρονισμό με φορητή συσκευή για ένα έγγραφο του οποίου η δομή επεκτάθηκε.
+Για να εξασφαλίσετε σωστό συγχρονισμό, πρέπει να εγκαταστήσετε στη φορητή συσκευή την τελευταία έκδοση της εφαρμογής Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Αρχεία προτύπων αναφορών (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Σφάλμα προτύπου αναφοράς</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Δημιουργία αναφοράς</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Αποθήκευση ως έγγραφο PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Σφάλμα κατά το άνοιγμα του προτύπου αναφοράς</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει το πρότυπο αναφοράς %1, επιλέξτε το αρχείο αναφοράς.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Επιλογή προτύπου αναφοράς</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Δελτίο στοιχείων έργου.pdf</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>Η βάση δεδομένων εξαγωγής δεν ήταν δυνατό να δημιουργηθεί!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Εξαγωγή βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>Η εξαγωγή βασικών δεδομένων δεν είναι δυνατή για το υπόδειγμα έργου.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>Το αρχείο αποθηκεύεται πριν από την εξαγωγή των βασικών δεδομένων!
+Να συνεχιστεί η εξαγωγή των βασικών δεδομένων;</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Η εξαγωγή βασικών δεδομένων δεν μπορεί να γίνει για αυτό το έγγραφο,
+επειδή το αρχείο %1 είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Το έγγραφο δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Για να γίνει η εξαγωγή βασικών δεδομένων, πρέπει τώρα να αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+
+Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Τα βασικά δεδομένα αυτού του αρχείου έχουν ήδη εξαχθεί στο %0.
+Να συνεχιστεί η εξαγωγή των βασικών δεδομένων;</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>Δεν μπορείτε να εξαγάγετε στο αρχικό αρχείο!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Dropbox Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>Για το αρχείο
+%1
+είναι ενεργοποιημένος ο συγχρονισμός Dropbox.
+
+Να απενεργοποιηθεί τώρα ο συγχρονισμός Dropbox και να ενεργοποιηθεί για το αρχείο 
+%2
+;</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Σφάλμα συγχρονισμού των κειμένων αυτόματης συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Σφάλμα κατά την ανάγνωση του αρχείου ανταλλαγής για κείμενα αυτόματης συμπλήρωσης
+%1:
+%2
+
+Τα κείμενα αυτόματης συμπλήρωσης δεν ήταν δυνατό να συγχρονιστούν.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Το έγγραφο δημιουργήθηκε με προηγούμενη έκδοση του προγράμματος.
+Για να συγχρονιστεί, πρέπει τώρα να αποθηκευτεί στην τρέχουσα μορφή αρχείου.
+Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
+
+Συνέχεια;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindowClass</name>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Vorherige Dateien...</source>
+        <translation>Πρόσφατα αρχεία...</translation>
+    </message>
+    <message>
+        <source>Synchronisierte Dateien...</source>
+        <translation>Συγχρονισμένα αρχεία...</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Αναφορά</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation>Βασικά δεδομένα</translation>
+    </message>
+    <message>
+        <source>Firmen Im-/Export</source>
+        <translation>Εισαγωγή/εξαγωγή εταιρειών</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Das ist die Synchronisation</source>
+        <translation>Αυτός είναι ο συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Χειροκίνητα</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios </source>
+        <translation>Εξαγωγή του Merkfolio </translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten </source>
+        <translation>Εξαγωγή των βασικών δεδομένων </translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>Das ist die Firmenliste</source>
+        <translation>Αυτή είναι η λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Merkfolio</source>
+        <translation>Δημιουργεί νέο Merkfolio</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Merkfolio </source>
+        <translation>Ανοίγει υπάρχον Merkfolio </translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Merkfolio</source>
+        <translation>Αποθηκεύει το ενεργό Merkfolio</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Τρέχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Druckt den aktuellen Bautagesbericht</source>
+        <translation>Εκτυπώνει την τρέχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Druckt mehrere oder alle Bautagesberichte</source>
+        <translation>Εκτυπώνει πολλές ή όλες τις ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Leeres Formblatt</source>
+        <translation>Κενό έντυπο</translation>
+    </message>
+    <message>
+        <source>Druckt ein leeres Formblatt</source>
+        <translation>Εκτυπώνει κενό έντυπο</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Druckt die Firmenliste</source>
+        <translation>Εκτυπώνει τη λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Ρυθμίσεις εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Seitenansicht Baubericht</source>
+        <translation>Προβολή σελίδας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seitenansicht</source>
+        <translation>Εμφανίζει την προβολή σελίδας</translation>
+    </message>
+    <message>
+        <source>PDF-Datei vom aktuellen Bautagesbericht</source>
+        <translation>Αρχείο PDF της τρέχουσας ημερήσιας αναφοράς</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Bautagesbericht</source>
+        <translation>Δημιουργεί νέα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Kopiert einen bestehenden Bautagesbericht</source>
+        <translation>Αντιγράφει υπάρχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Löscht einen bestehenden Bautagesbericht</source>
+        <translation>Διαγράφει υπάρχουσα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Per E-Mail versenden</source>
+        <translation>Αποστολή με e-mail</translation>
+    </message>
+    <message>
+        <source>Emailversand des aktuellen Bautagesberichtes</source>
+        <translation>Αποστολή της τρέχουσας ημερήσιας αναφοράς με e-mail</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Αναφορά για Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Αναφορά από Pocket PC</translation>
+    </message>
+    <message>
+        <source>Import aus anderem Merkfolio</source>
+        <translation>Εισαγωγή από άλλο Merkfolio</translation>
+    </message>
+    <message>
+        <source>Projektdaten bearbeiten</source>
+        <translation>Επεξεργασία στοιχείων έργου</translation>
+    </message>
+    <message>
+        <source>Öffnet die Projektdaten zur Bearbeitung</source>
+        <translation>Ανοίγει τα στοιχεία έργου για επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Logo hinzufügen / bearbeiten</source>
+        <translation>Προσθήκη / επεξεργασία λογότυπου</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Startet die Suchfunktion</source>
+        <translation>Ξεκινά την αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Επιλέξτε γλώσσα</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Γραμμή κατάστασης</translation>
+    </message>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Άνοιγμα άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fotoalbum</source>
+        <translation>Ανοίγει το άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Tips und Tricks</source>
+        <translation>Συμβουλές και κόλπα</translation>
+    </message>
+    <message>
+        <source>Startet die Merkfolio Hilfe</source>
+        <translation>Ξεκινά τη βοήθεια του Merkfolio</translation>
+    </message>
+    <message>
+        <source>Info über Merkfolio</source>
+        <translation>Πληροφορίες για το Merkfolio</translation>
+    </message>
+    <message>
+        <source>Erster Baubericht</source>
+        <translation>Πρώτη αναφορά</translation>
+    </message>
+    <message>
+        <source>Geht zum ersten Bautagesbericht</source>
+        <translation>Μεταβαίνει στην πρώτη ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Vorheriger Baubericht</source>
+        <translation>Προηγούμενη αναφορά</translation>
+    </message>
+    <message>
+        <source>Geht zum vorherigen Bautagesbericht</source>
+        <translation>Μεταβαίνει στην προηγούμενη ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Nächster Baubericht</source>
+        <translation>Επόμενη αναφορά</translation>
+    </message>
+    <message>
+        <source>Geht zum nächsten Bautagesbericht</source>
+        <translation>Μεταβαίνει στην επόμενη ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Letzter Baubericht</source>
+        <translation>Τελευταία αναφορά</translation>
+    </message>
+    <message>
+        <source>Geht zum letzten Bautagesbericht</source>
+        <translation>Μεταβαίνει στην τελευταία ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Geht zum eingegebenen Bautagesbericht</source>
+        <translation>Μεταβαίνει στην ημερήσια αναφορά που καταχωρίστηκε</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Σύμβολο κράτησης θέσης</translation>
+    </message>
+    <message>
+        <source>Nummer ändern</source>
+        <translation>Αλλαγή αριθμού</translation>
+    </message>
+    <message>
+        <source>Speichern/Verwerfen-Knöpfe</source>
+        <translation>Κουμπιά αποθήκευσης/απόρριψης</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Λίστα εταιρειών για Pocket PC</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Αλλαγή γραμματοσειρών</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Druck</source>
+        <translation>Αλλαγή κειμένων - εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Eingabe</source>
+        <translation>Αλλαγή κειμένων - εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Textvorschläge verwenden</source>
+        <translation>Χρήση προτάσεων κειμένου</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos einstellen</source>
+        <translation>Ρύθμιση μεγέθους φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Λίστα ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Ρυθμίσεις εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Firmenliste bearbeiten</source>
+        <translation>Επεξεργασία λίστας εταιρειών</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Δελτίο στοιχείων έργου</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Δικές σας αναφορές...</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte erstellen</source>
+        <translation>Δημιουργία δικών σας αναφορών</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Αντίγραφα ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Nachtragen</source>
+        <translation>Συμπλήρωση εκ των υστέρων</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Bautagesbericht ein</source>
+        <translation>Εισάγει νέα ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Stammdaten in neue Datei kopieren</source>
+        <translation>Αντιγραφή βασικών δεδομένων σε νέο αρχείο</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Εξαγωγή βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Ορθογραφικός έλεγχος ανενεργός</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Εμπόδια</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Καθυστερήσεις</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Εντολές</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Πρόσθετες εργασίες</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Σχέδια και έγγραφα</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern/laden</source>
+        <translation>Αποθήκευση/φόρτωση ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Import der Einstellungen</source>
+        <translation>Εισαγωγή ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Ορθογραφικός έλεγχος</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Μεταφόρτωση άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Μορφή εξόδου στοιχείων εταιρείας</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten</source>
+        <translation>Φύλλα ωρών προσωπικού εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Χρήση μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten</source>
+        <translation>Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation ausschalten</source>
+        <translation>Απενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio</translation>
+    </message>
+    <message>
+        <source>Erst-Import eines Merkfolios von anderem Gerät per Dropbox</source>
+        <translation>Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox</translation>
+    </message>
+    <message>
+        <source>Liste der Dateien mit eingeschalteter Synchronisation anzeigen</source>
+        <translation>Εμφάνιση της λίστας αρχείων με ενεργό συγχρονισμό</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Mobilgerät?</source>
+        <translation>Πώς συγχρονίζω Merkfolio με φορητή συσκευή;</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Notebook?</source>
+        <translation>Πώς συγχρονίζω Merkfolio με φορητό υπολογιστή;</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Καθαρισμός βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen einstellen</source>
+        <translation>Ρύθμιση μεγέθους σκαριφημάτων</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Άνοιγμα υποδείγματος έργου</translation>
+    </message>
+    <message>
+        <source>Öffnet das Musterprojekt</source>
+        <translation>Ανοίγει το υπόδειγμα έργου</translation>
+    </message>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Πρώτα βήματα</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Ημερολόγιο αναφορών</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Ημερήσιες αναφορές</translation>
+    </message>
+    <message>
+        <source>Import aus externer Adress-Datei</source>
+        <translation>Εισαγωγή από εξωτερικό αρχείο διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Import externer Adressdaten in die Firmenliste</source>
+        <translation>Εισαγωγή εξωτερικών διευθύνσεων στη λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Διαχείριση υπαγορεύσεων</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation per Email</source>
+        <translation>Εξαγωγή του Merkfolio για συγχρονισμό μέσω e-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Κάρτα SD</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation mit SD-Karte</source>
+        <translation>Εξαγωγή του Merkfolio για συγχρονισμό με κάρτα SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation über USB-Kabel</source>
+        <translation>Εξαγωγή του Merkfolio για συγχρονισμό μέσω καλωδίου USB</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation per Email</source>
+        <translation>Εξαγωγή των βασικών δεδομένων για συγχρονισμό μέσω e-mail</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation mit SD-Karte</source>
+        <translation>Εξαγωγή των βασικών δεδομένων για συγχρονισμό με κάρτα SD</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation über USB-Kabel</source>
+        <translation>Εξαγωγή των βασικών δεδομένων για συγχρονισμό μέσω καλωδίου USB</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Importiert Bautagesberichte aus einer Synchronisationsdatei</source>
+        <translation>Εισάγει ημερήσιες αναφορές από αρχείο συγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Import von Bauberichten</source>
+        <translation>Εισαγωγή αναφορών</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMasterDataFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputSelectDialog</name>
+    <message>
+        <source>Ausgabe wählen</source>
+        <translation>Επιλογή εξόδου</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Αποθήκευση ως &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>Ε&amp;κτύπωση</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Άνοιγμα άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Επιλέξτε τη διάταξη του άλμπουμ φωτογραφιών:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Διάταξη άλμπουμ φωτογραφιών:</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Πίνακας φωτογραφιών με κείμενα</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Στήλη φωτογραφιών με κείμενα</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Στήλη φωτογραφιών μόνο με σχόλια φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Επιλογή δικής σας διάταξης</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Σφάλμα στο αρχείο %1 γραμμή %2!
+
+Μήνυμα:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Πίνακας φωτογραφιών με κείμενα</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Στήλη φωτογραφιών με κείμενα</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Στήλη φωτογραφιών μόνο με σχόλια φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Επιλογή δικής σας διάταξης</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>Το άλμπουμ φωτογραφιών περιλαμβάνει %1 φωτογραφίες.</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Φωτογραφίες ανά σελίδα:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Μεταφόρτωση άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Αποθήκευση κωδικού πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Μεταφόρτωση</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Κεντρικός υπολογιστής</translation>
+    </message>
+    <message>
+        <source>z.B.: domain.de</source>
+        <translation>π.χ.: domain.gr</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Αναγνωριστικό χρήστη</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Όνομα αρχείου προορισμού 
+(με διαδρομή)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>π.χ.: projekte/projekt-1/fotos.html</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Διάταξη άλμπουμ φωτογραφιών:</translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation>Ο κωδικός πρόσβασης δεν ήταν δυνατό να αποθηκευτεί στην κλειδοθήκη.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Επιλογή αρχείου διάταξης</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Αρχεία διάταξης άλμπουμ φωτογραφιών (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Es ist kein Merkfolio geöffnet.</source>
+        <translation>Δεν είναι ανοιχτό κανένα Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>Πρέπει να επιλέξετε διάταξη!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>Πρέπει να καταχωρίσετε όνομα κεντρικού υπολογιστή!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>Πρέπει να καταχωρίσετε αναγνωριστικό χρήστη!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>Πρέπει να καταχωρίσετε κωδικό πρόσβασης!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>Πρέπει να καταχωρίσετε όνομα αρχείου!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Λείπει καταχώριση</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Προετοιμασία μεταφόρτωσης.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Το σενάριο διάταξης
+%1
+δεν ήταν δυνατό να ανοίξει.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Σφάλμα στο σενάριο διάταξης: το αρχείο HTML δεν δημιουργήθηκε.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Σφάλμα στο σενάριο διάταξης: ο φάκελος φωτογραφιών δεν δημιουργήθηκε.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Το αρχείο προέλευσης είναι κενό.
+Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Η μεταφόρτωση ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>Η διαδρομή 
+ %1 
+δεν υπάρχει στον διακομιστή!
+Να δημιουργηθούν οι απαραίτητοι φάκελοι;</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>Η πρόσβαση στο αρχείο απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>Η μεταφόρτωση δεν είναι δυνατή, επειδή υπάρχει φάκελος με το όνομα %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits auf dem Server!
+Soll die Datei überschrieben werden?</source>
+        <translation>Το αρχείο %1 υπάρχει ήδη στον διακομιστή!
+Να αντικατασταθεί το αρχείο;</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>Η μεταφόρτωση δεν είναι δυνατή, επειδή υπάρχει αρχείο με το όνομα %1!</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+existiert bereits auf dem Server!
+Sollen die Foto-Dateien in diesen Ordner hochgeladen werden?
+ACHTUNG: Existierende Foto-Dateien werden ohne weitere Nachfrage überschrieben!</source>
+        <translation>Ο φάκελος
+%1
+υπάρχει ήδη στον διακομιστή!
+Να μεταφορτωθούν τα αρχεία φωτογραφιών σε αυτόν τον φάκελο;
+ΠΡΟΣΟΧΗ: τα υπάρχοντα αρχεία φωτογραφιών αντικαθίστανται χωρίς άλλη ερώτηση!</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Μεταφόρτωση: </translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Μεταφόρτωση:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Η μεταφόρτωση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Σύνδεση...</translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Η σύνδεση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Είσοδος...</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Η είσοδος απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Συνδέθηκε</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>Σφάλμα FTP</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Η μεταφόρτωση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>Θέλετε πράγματι να ακυρώσετε τη μεταφόρτωση του άλμπουμ φωτογραφιών;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Μεταφόρτωση άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>Η μεταφόρτωση του άλμπουμ φωτογραφιών ολοκληρώθηκε με επιτυχία.
+
+Μπορείτε τώρα να ανοίξετε το πρόγραμμα περιήγησης με τη διεύθυνση URL του άλμπουμ.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Άνοιγμα προγράμματος περιήγησης</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoManagerWidget</name>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Προσθήκη εικόνων</translation>
+    </message>
+    <message>
+        <source>Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht übernommen:
+%1</source>
+        <translation>Αυτά τα αρχεία δεν ήταν δυνατό να διαβαστούν ως εικόνες και δεν προστέθηκαν:
+%1</translation>
+    </message>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Επιλογή φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Φωτογραφίες (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fotos-Ordner wählen</source>
+        <translation>Επιλογή φακέλου φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Bild zum Löschen ausgewählt.
+Soll dieses Bild tatsächlich gelöscht werden?</source>
+        <translation>Επιλέξατε 1 εικόνα για διαγραφή.
+Να διαγραφεί πράγματι αυτή η εικόνα;</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Bilder zum Löschen ausgewählt.
+Sollen diese Bilder tatsächlich gelöscht werden?</source>
+        <translation>Επιλέξατε %1 εικόνες για διαγραφή.
+Να διαγραφούν πράγματι αυτές οι εικόνες;</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Διαγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>Alle Bilder löschen</source>
+        <translation>Διαγραφή όλων των εικόνων</translation>
+    </message>
+    <message>
+        <source>Sollen tatsächlich ALLE Bilder gelöscht werden?</source>
+        <translation>Να διαγραφούν πράγματι ΟΛΕΣ οι εικόνες;</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Περιστροφή εικόνας 90° αριστερά</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Περιστροφή εικόνας 90° δεξιά</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Περιστροφή εικόνας 180°</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>Το αρχείο
+%1
+υπάρχει ήδη.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Αντικατάσταση αρχείου</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Bild ausgewählt!</source>
+        <translation>Δεν επιλέξατε εικόνα!</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Εξαγωγή εικόνας</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Σφάλμα κατά την εξαγωγή του αρχείου
+%1</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Επιλογή φακέλου εξαγωγής</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Υπάρχει ήδη αρχείο
+%1
+στον φάκελο προορισμού.
+Θέλετε να αντικαταστήσετε το αρχείο;</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>Δεν εξήχθη καμία εικόνα.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>Εξήχθησαν %1 εικόνες.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidget</name>
+    <message>
+        <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Σελίδα %1/%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidgetClass</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Προεπισκόπηση εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seite 0/0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Σελίδα 0/0&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextModel</name>
+    <message>
+        <source>Fehler in Parametern</source>
+        <translation>Σφάλμα στις παραμέτρους</translation>
+    </message>
+    <message>
+        <source>Anzahl oder Format der Parameter stimmt nicht!
+Möchten Sie den Text trotzdem ändern?</source>
+        <translation>Ο αριθμός ή η μορφή των παραμέτρων δεν ταιριάζει!
+Θέλετε παρ' όλα αυτά να αλλάξετε το κείμενο;</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Αλλαγή κειμένου</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Πρότυπο</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Εκτυπωμένη έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditor</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Να απορριφθούν οι αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die Drucktexte konnten nicht gespeichert werden.
+Überprüfen Sie Ihre Schreibrechte für die Einstellungen.</source>
+        <translation>Τα κείμενα εκτύπωσης δεν ήταν δυνατό να αποθηκευτούν.
+Ελέγξτε τα δικαιώματα εγγραφής σας για τις ρυθμίσεις.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditorClass</name>
+    <message>
+        <source>Drucktexte ändern</source>
+        <translation>Αλλαγή κειμένων εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidget</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Όνομα έργου</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>Μην ξεχάσετε να τοποθετήσετε το όνομα του έργου στην κεφαλίδα (συνιστάται)!</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <translation>- κενό -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Ειδικότητα</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Οδός</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Τ.Κ.</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Πόλη</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Φαξ</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Κινητό</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld %1 des personenbezogenen Formats.
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+        <translation>Επιλέξτε το πεδίο %1 της μορφής για πρόσωπα.
+ Επιλέξτε '- κενό -' για να μην εμφανίζεται αυτό το πεδίο.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 4 des personenbezogenen Formats.
+Dieses Feld wird in Klammern ausgegeben.
+Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+        <translation>Επιλέξτε το πεδίο 4 της μορφής για πρόσωπα.
+Αυτό το πεδίο εμφανίζεται σε παρένθεση.
+Επιλέξτε '- κενό -' για να μην εμφανίζεται αυτό το πεδίο.</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Θέλετε πράγματι να αφαιρέσετε την επιλεγμένη καταχώριση;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der gewählte Eintrag wird noch in %n Bautagesbericht(en) verwendet; dort fehlt er nach dem Entfernen.</source>
+        <translation>
+            <numerusform>Η επιλεγμένη καταχώριση χρησιμοποιείται ακόμη σε %n ημερήσια αναφορά· εκεί θα λείπει μετά την αφαίρεση.</numerusform>
+            <numerusform>Η επιλεγμένη καταχώριση χρησιμοποιείται ακόμη σε %n ημερήσιες αναφορές· εκεί θα λείπει μετά την αφαίρεση.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Αφαίρεση καταχώρισης</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidgetClass</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Όνομα έργου</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Αριθμός έργου</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Κεφαλίδα αριστερά</translation>
+    </message>
+    <message>
+        <source>Kopfzeile mitte</source>
+        <translation>Κεφαλίδα κέντρο</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Κεφαλίδα δεξιά</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Υποσέλιδο αριστερά</translation>
+    </message>
+    <message>
+        <source>Fußzeile mitte</source>
+        <translation>Υποσέλιδο κέντρο</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Υποσέλιδο δεξιά</translation>
+    </message>
+    <message>
+        <source>Projektanschrift</source>
+        <translation>Διεύθυνση έργου</translation>
+    </message>
+    <message>
+        <source>Projektbeschreibung</source>
+        <translation>Περιγραφή έργου</translation>
+    </message>
+    <message>
+        <source>Adresse 1</source>
+        <translation>Διεύθυνση 1</translation>
+    </message>
+    <message>
+        <source>Adresse 2</source>
+        <translation>Διεύθυνση 2</translation>
+    </message>
+    <message>
+        <source>Adresse 3</source>
+        <translation>Διεύθυνση 3</translation>
+    </message>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Στοιχεία έργου</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Μορφή εξόδου στοιχείων εταιρείας</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Εισαγωγή εταιρειών</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Όνομα έργου:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Αριθμός έργου:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Αριστερά:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Κέντρο:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Δεξιά:</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Κεφαλίδα:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Υποσέλιδο:</translation>
+    </message>
+    <message>
+        <source>Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe anzeigen.</source>
+        <translation>Εμφάνιση κενών κατηγοριών (παρόντα πρόσωπα, στοιχεία ημέρας κ.λπ...) στην εκτύπωση και στην έξοδο PDF.</translation>
+    </message>
+    <message>
+        <source>Daten für Projektdatenblatt wählen</source>
+        <translation>Επιλογή δεδομένων για το δελτίο στοιχείων έργου</translation>
+    </message>
+    <message>
+        <source>Projektbeteiligte</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Text %1:</source>
+        <translation>Κείμενο %1:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Παράδειγμα:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Τοποθέτηση αυτού του πεδίου σε παρένθεση</translation>
+    </message>
+    <message>
+        <source>Personenbezogenes Ausgabeformat</source>
+        <translation>Μορφή εξόδου για πρόσωπα</translation>
+    </message>
+    <message>
+        <source>Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person</source>
+        <translation>Η μορφή για πρόσωπα χρησιμοποιείται σε όλους τους πίνακες στους οποίους ένα συμβάν αντιστοιχίζεται άμεσα σε πρόσωπο</translation>
+    </message>
+    <message>
+        <source>und nicht nur einer Firma zugeordnet wird. </source>
+        <translation>και όχι μόνο σε εταιρεία. </translation>
+    </message>
+    <message>
+        <source>Firmenbezogenes Ausgabeformat</source>
+        <translation>Μορφή εξόδου για εταιρείες</translation>
+    </message>
+    <message>
+        <source>Das firmenbezogene Format wird in den Tabellen angeboten, in denen ein Vorgang dem Verantwortungsbereich</source>
+        <translation>Η μορφή για εταιρείες προσφέρεται στους πίνακες στους οποίους ένα συμβάν αντιστοιχίζεται στην ευθύνη</translation>
+    </message>
+    <message>
+        <source>einer Firma zugeordnet wird und unabhängig von einzelnen Personen ist.</source>
+        <translation>μιας εταιρείας και δεν εξαρτάται από μεμονωμένα πρόσωπα.</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Συμμετέχοντες στο έργο</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Ειδικότητες/κατασκευαστικές εταιρείες</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportData</name>
+    <message>
+        <source>Es ist keine Merkfolio-Datei geöffnet.</source>
+        <translation>Δεν είναι ανοιχτό κανένα αρχείο Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei kann nicht nur zum Lesen benutzt werden:
+%1</source>
+        <translation>Το αρχείο Merkfolio δεν μπορεί να χρησιμοποιηθεί μόνο για ανάγνωση:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>Το ερώτημα "%1" του προτύπου αναφοράς επιτρέπεται μόνο να διαβάζει (SELECT).</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+%2</source>
+        <translation>Το ερώτημα "%1" του προτύπου αναφοράς είναι εσφαλμένο:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>Το ερώτημα "%1" του προτύπου αναφοράς αναφέρει την άγνωστη παράμετρο :%2.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+%2</source>
+        <translation>Το ερώτημα "%1" του προτύπου αναφοράς απέτυχε:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportSynchronisation</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Σφάλμα βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Die Tabelle '%1' der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>Ο πίνακας '%1' του αρχείου
+%2
+ δεν ήταν δυνατό να εισαχθεί.
+%3</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Σφάλμα κατά το άνοιγμα του αρχείου
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Το αρχείο λείπει</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Σφάλμα συγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Το αρχείο 
+%1
+δεν μπορεί να εισαχθεί, επειδή δεν είναι έγκυρο αρχείο ανταλλαγής.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Το αρχείο %1 δεν μπορεί να εισαχθεί, επειδή δεν είναι έγκυρο αρχείο ανταλλαγής.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Für den Import ist ein Update der Merkfolio Software erforderlich.</source>
+        <translation>Η μορφή του αρχείου ανταλλαγής 
+%1
+δεν είναι συμβατή με αυτή την έκδοση του λογισμικού Merkfolio.
+Για την εισαγωγή απαιτείται ενημέρωση του λογισμικού Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Merkfolio Software erstellt.</source>
+        <translation>Η μορφή του αρχείου ανταλλαγής 
+%1
+δεν είναι συμβατή με αυτή την έκδοση του λογισμικού Merkfolio.
+Το αρχείο ανταλλαγής δημιουργήθηκε με παλαιότερη έκδοση του λογισμικού Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Merkfolio %2 importiert werden.
+
+Bitte beachten Sie, dass Merkfolio-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>Το αρχείο %1 μπορεί να εισαχθεί μόνο στο Merkfolio %2.
+
+Σημειώστε ότι για αυτόν τον λόγο τα αρχεία Merkfolio δεν επιτρέπεται να μετονομάζονται όταν χρησιμοποιείται συγχρονισμός.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>Λείπει η ημερομηνία δημιουργίας του αρχείου ανταλλαγής.
+Το αρχείο %1 δεν μπορεί να εισαχθεί, επειδή δεν είναι έγκυρο αρχείο ανταλλαγής.
+</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Συγχρονισμός βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Merkfolio importiert wurden.</source>
+        <translation>Τα βασικά δεδομένα του αρχείου ανταλλαγής %1 δεν εισάγονται, επειδή έχουν ήδη εισαχθεί νεότερα βασικά δεδομένα στο Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Εσφαλμένα στοιχεία έργου στο αρχείο ανταλλαγής 
+%1.
+Τα στοιχεία έργου δεν ήταν δυνατό να εισαχθούν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>Το αρχείο
+%1
+ δεν περιέχει έγκυρη αναφορά.
+%2</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Μη έγκυρος αριθμός αναφοράς </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>Δεν μπορείτε να δημιουργήσετε αναφορά με αριθμό μεγαλύτερο από 99999.
+Μειώστε τον μεγαλύτερο αριθμό αναφοράς ή δημιουργήστε νέο αρχείο.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Merkfolio gespeichert werden.
+</source>
+        <translation>
+Μετά την εισαγωγή αναφορών πρέπει να αποθηκευτεί το Merkfolio.
+</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Αποτέλεσμα του συγχρονισμού</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>Οι εξής αναφορές εισήχθησαν με επιτυχία:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>Οι εξής αναφορές δεν εισήχθησαν, επειδή έχει ήδη εισαχθεί νεότερη έκδοση της αναφοράς:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>Οι εξής αναφορές δεν εισήχθησαν, επειδή η αναφορά είναι ολοκληρωμένη:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>Οι εξής αναφορές δεν εισήχθησαν, επειδή έχουν ήδη διαγραφεί:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>Οι εξής αναφορές δεν εισήχθησαν λόγω σφαλμάτων της βάσης δεδομένων:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Αναφορά %1 ως αναφορά %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Αναφορά %1
+</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>Η εισαγωγή δεν είναι δυνατή, επειδή μετά την ολοκλήρωση αναφορών δεν έγινε η εξαγωγή βασικών δεδομένων στη φορητή συσκευή.
+Ενημερώστε πρώτα τα βασικά δεδομένα στην εφαρμογή και έπειτα επαναλάβετε τον συγχρονισμό.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle 'hnx' ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Σφάλμα στο αρχείο εισαγωγής 
+%1
+.Ο πίνακας βασικών δεδομένων 'hnx' είναι κενός.
+
+ Επικοινωνήστε με την υποστήριξη.</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
+        <translation>Η λίστα εταιρειών στο αρχείο εισαγωγής είναι κενή.
+Να διαγραφεί ολόκληρη η λίστα εταιρειών του Merkfolio;</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Διαγραφή λίστας εταιρειών</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Die Tabelle 'hnx' der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>Ο πίνακας 'hnx' του αρχείου
+%1
+ δεν ήταν δυνατό να εισαχθεί.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Σφάλμα κατά την εισαγωγή της λίστας εταιρειών του αρχείου εισαγωγής
+%1.
+Η δημιουργία καταχώρισης εταιρείας απέτυχε.
+Η λίστα εταιρειών δεν εισήχθη.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Σφάλμα κατά την εισαγωγή του αρχείου εισαγωγής 
+%1.
+Η λίστα εταιρειών δεν ήταν δυνατό να διαγραφεί.
+
+ Επικοινωνήστε με την υποστήριξη.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle 'company' der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>Ο πίνακας 'company' του αρχείου
+%1
+ δεν ήταν δυνατό να εισαχθεί.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Η ενημέρωση του πίνακα 'id_generator' απέτυχε. (Αρχείο εισαγωγής %1)
+Η λίστα εταιρειών δεν εισήχθη.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Συγχρονισμός Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Ο συγχρονισμός Dropbox βρίσκεται σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Εισάγεται η αναφορά %1 από %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Συγχρονισμός αναφορών</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>Η εισαγόμενη αναφορά %1 είναι νεότερη από την αναφορά με τον μεγαλύτερο αριθμό: %2.
+Να αριθμηθεί διαδοχικά και να μετονομαστεί σε %3;</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Μετονομασία αναφοράς</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Ίδια αντιμετώπιση για όλες τις επόμενες</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αποθήκευση του Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Εξαγωγή βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>Η εξαγωγή βασικών δεδομένων δεν μπορεί να γίνει για αυτό το έγγραφο,
+επειδή δεν έχετε δικαιώματα εγγραφής για το αρχείο 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>Νέο Merkfolio</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>Το Merkfolio δεν έχει αποθηκευτεί ακόμη.
+Πρέπει να αποθηκεύσετε το έγγραφο πριν από την εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Merkfolio speichern</source>
+        <translation>Αποθήκευση Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei wurde nicht gefunden!</source>
+        <translation>Το αρχείο Merkfolio δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Επιλογή φακέλου εξαγωγής</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.
+%1
+%2</source>
+        <translation>Το Merkfolio δεν ήταν δυνατό να αντιγραφεί στον φάκελο εξαγωγής.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Εξαγωγή βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>Το Merkfolio αντιγράφηκε με επιτυχία στον φάκελο εξαγωγής.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Συνδέστε τώρα τη συσκευή σας με καλώδιο USB και αντιγράψτε το αρχείο %1 στη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>Η βάση δεδομένων εξαγωγής δεν ήταν δυνατό να δημιουργηθεί!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>Η εξαγωγή βασικών δεδομένων δεν ήταν δυνατό να γίνει!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Αρχείο ανταλλαγής (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Εξαγωγή βασικών δεδομένων</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>Η εξαγωγή βασικών δεδομένων ολοκληρώθηκε με επιτυχία.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Συνδέστε τώρα τη συσκευή σας με καλώδιο USB και μετακινήστε το αρχείο %1 στη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Λόγω σφαλμάτων κατά την εισαγωγή του αρχείου ανταλλαγής 
+%1.
+ο συγχρονισμός ακυρώθηκε.
+Επικοινωνήστε με την υποστήριξη.</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Εισαγωγή αρχείου ανταλλαγής</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Η εισαγωγή του αρχείου ανταλλαγής βρίσκεται σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Αποθήκευση τώρα</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Αποθήκευση αργότερα</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Διαγραφή του εισαγμένου αρχείου ανταλλαγής %1</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>Το αρχείο ανταλλαγής
+%1
+δεν ήταν δυνατό να διαγραφεί.
+Διαγράψτε αυτό το αρχείο χειροκίνητα.</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Λόγω σφάλματος εισαγωγής δεν εισήχθησαν όλα τα αρχεία ανταλλαγής.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Εισήχθησαν τα εξής αρχεία ανταλλαγής:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Τα εξής αρχεία ανταλλαγής δεν εισήχθησαν ή εισήχθησαν μόνο εν μέρει:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Αναφορά %1-%2 ως αναφορά %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Αναφορά %1-%2
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportTemplate</name>
+    <message>
+        <source>Die Datei enthält kein XML-Element.</source>
+        <translation>Το αρχείο δεν περιέχει στοιχείο XML.</translation>
+    </message>
+    <message>
+        <source>Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>Το εξωτερικό στοιχείο πρέπει να είναι &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Άγνωστο στοιχείο &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl "%1" im Attribut %2.</source>
+        <translation>Μη έγκυρος αριθμός "%1" στο χαρακτηριστικό %2.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert "%1" im Attribut %2.</source>
+        <translation>Μη έγκυρη τιμή "%1" στο χαρακτηριστικό %2.</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
+        <translation>Το στοιχείο &lt;%1&gt; χρειάζεται όνομα από γράμματα, ψηφία και _.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Papierformat "%1".</source>
+        <translation>Άγνωστο μέγεθος χαρτιού "%1".</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ausrichtung "%1".</source>
+        <translation>Άγνωστος προσανατολισμός "%1".</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
+        <translation>Το ερώτημα "%1" υπάρχει δύο φορές.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
+        <translation>Το ερώτημα "%1" δεν έχει δηλωθεί (προηγουμένως).</translation>
+    </message>
+    <message>
+        <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
+        <translation>Το στοιχείο &lt;detail&gt; χρειάζεται ένα &lt;band&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Farbe "%1".</source>
+        <translation>Μη έγκυρο χρώμα "%1".</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
+        <translation>Το πρότυπο αναφοράς %1 δεν μπορεί να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>Το πρότυπο αναφοράς %1 είναι εσφαλμένο:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Γραμμή %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>πίσω</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>επόμενο</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Άλμπουμ φωτογραφιών: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Ελαττώματα:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Καθυστερήσεις:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Έλεγχοι / μετρήσεις:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Ροές εργασιών: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Δοκίμια:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Κατασκευάστηκαν δοκίμια. Βλ. το συνημμένο πρωτόκολλο.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Σχέδια και έγγραφα:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Παραδόθηκε σε: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Εξοπλισμός και μηχανήματα:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Αιτίες ακινησίας: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Φωτογραφία %1 από %2 για ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Φωτογραφία %1 από %2 για σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Φωτογραφία %1 από %2 από ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Φωτογραφία %1 από %2 από σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Εικόνες των καταγεγραμμένων ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Εικόνα %1 από %2 για ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Εικόνες σημαντικών κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Εικόνα %1 από %2 για σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptEnv</name>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>Το αρχείο σεναρίου %1 δεν βρέθηκε!</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>Αναμένονται μία ή δύο παράμετροι (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>Η πρώτη παράμετρος πρέπει να είναι συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>Η δεύτερη παράμετρος πρέπει να είναι συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Επιλογή αρχείου διάταξης</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Αρχεία διάταξης άλμπουμ φωτογραφιών (*.js)</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Αναφορά %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Έντυπο.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Δημιουργία PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Αποθήκευση αρχείου</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptIoStream</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Παρόντες</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Διαταραχές</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Σημειώσεις</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Εκτέλεση</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Παράδοση σχεδίων</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Μηχανήματα</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Δοκίμια</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Πλήθος</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Υπόδειξη</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>Δεν καταχωρίσατε όρο αναζήτησης!</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Αναφορά %1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidgetClass</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Αναζήτηση πλήρους κειμένου</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Κείμενο αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <translation>Καταχωρίστε εδώ το κείμενο που αναζητάτε και κάντε κλικ στο "Αναζήτηση".</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Διάκριση πεζών-κεφαλαίων</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Μόνο ολόκληρες λέξεις</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Αποτέλεσμα αναζήτησης</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSketchSizeDialog</name>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Μέγεθος σκαριφημάτων</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Skizzengröße ein, mit der neue Skizzen angelegt werden.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+</source>
+        <translation>Εδώ ορίζετε το μέγεθος με το οποίο δημιουργούνται τα νέα σκαριφήματα.
+Με μεγαλύτερες τιμές αυξάνονται τόσο η ποιότητα εικόνας όσο και το μέγεθος του αρχείου.
+</translation>
+    </message>
+    <message>
+        <source>Skizzenbreite (in Pixel):</source>
+        <translation>Πλάτος σκαριφήματος (σε pixel):</translation>
+    </message>
+    <message>
+        <source>Skizzenhöhe (in Pixel):</source>
+        <translation>Ύψος σκαριφήματος (σε pixel):</translation>
+    </message>
+    <message>
+        <source>(%1 bis %2)</source>
+        <translation>(%1 έως %2)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Ορθογραφικός έλεγχος</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>Δεν υπάρχει στο λεξικό:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Αντικατάσταση με:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Παράβλεψη όλων</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Προσθήκη στο λεξικό</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Αλλαγή όλων</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Προτάσεις:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerSupport</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Ορθογραφικός έλεγχος</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>Ο ορθογραφικός έλεγχος ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>Ο ορθογραφικός έλεγχος δεν βρήκε κανένα λάθος.</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Προσθήκη στο λεξικό</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Ορθογραφικός έλεγχος</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSqlTableModel</name>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Προσωπικό εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Καθυστερήσεις</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Εμπόδια</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Παραλαβές</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Εικόνες προόδου εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Εικόνες ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Εικόνες εμποδίων</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Εντολές</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Πρόσθετες εργασίες</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Übergaben</source>
+        <translation>Παραδόσεις</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>HNX</source>
+        <translation>HNX</translation>
+    </message>
+    <message>
+        <source>Addressliste</source>
+        <translation>Λίστα διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Firma1</source>
+        <translation>Εταιρεία1</translation>
+    </message>
+    <message>
+        <source>Firma2</source>
+        <translation>Εταιρεία2</translation>
+    </message>
+    <message>
+        <source>AddresslistEintrag</source>
+        <translation>Καταχώριση λίστας διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Άτομο</translation>
+    </message>
+    <message>
+        <source>Telefon-Notizen</source>
+        <translation>Τηλεφωνικές σημειώσεις</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Δηλώσεις επιφυλάξεων</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Καταγραφή χρόνου</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Μηχανήματα</translation>
+    </message>
+    <message>
+        <source>Bilder Baumaßnahmen</source>
+        <translation>Εικόνες κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Εικόνες δομικών υλικών</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> λεπ.</translation>
+    </message>
+    <message>
+        <source>Drag&amp;Drop-Fehler</source>
+        <translation>Σφάλμα μεταφοράς και απόθεσης</translation>
+    </message>
+    <message>
+        <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
+        <translation>Μπορείτε να μετακινήσετε μόνο μεμονωμένες εικόνες ή συνεχόμενες περιοχές!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncListDialog</name>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Συγχρονισμός Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Για τα εξής αρχεία είναι ενεργοποιημένος ο συγχρονισμός μέσω Dropbox:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Με διπλό κλικ σε ένα όνομα αρχείου ανοίγει το αρχείο.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Επιλέξτε πρώτα ένα αρχείο.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-App auf Ihrem Mobilgerät.
+5. Installieren Sie die Velquist-App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
+5. Wählen Sie 'Synchronisation'.
+6. Drücken Sie die Schaltfläche 'Dropbox'.
+7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
+8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
+10. Auf dem Desktop-Computer erfolgt die Synchronisation dann automatisch, bis Sie sie für diese Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Συγχρονισμός Merkfolio με φορητή συσκευή (smartphone, tablet)
+
+Προϋποθέσεις:
+1. Δημιουργήστε λογαριασμό στον ιστότοπο του Dropbox.
+2. Κατεβάστε το λογισμικό Dropbox.
+3. Εγκαταστήστε το λογισμικό Dropbox στον επιτραπέζιο υπολογιστή σας.
+4. Εγκαταστήστε την εφαρμογή Dropbox στη φορητή συσκευή σας.
+5. Εγκαταστήστε την εφαρμογή Velquist στη φορητή συσκευή σας.
+
+Συγχρονισμός υπαρχόντων Merkfolio:
+1. Ανοίξτε με το λογισμικό Velquist το Merkfolio που θέλετε να επεξεργαστείτε στη φορητή συσκευή.
+2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+4. Ξεκινήστε την εφαρμογή Velquist στη φορητή συσκευή σας.
+5. Επιλέξτε 'Συγχρονισμός'.
+6. Πατήστε το κουμπί 'Dropbox'.
+7. Επιλέξτε το αρχείο στη λίστα αρχείων και κατεβάστε το.
+8. Το αρχείο είναι τώρα διαθέσιμο για επεξεργασία στη φορητή συσκευή.
+9. Μετά την επεξεργασία ανεβάστε ξανά το αρχείο από τη φορητή συσκευή.
+10. Στον επιτραπέζιο υπολογιστή ο συγχρονισμός γίνεται τότε αυτόματα, μέχρι να τον απενεργοποιήσετε για αυτό το αρχείο.
+11. Επαναλάβετε τα βήματα 1-9 για όσα Merkfolio θέλετε.
+
+Συγχρονισμός Merkfolio που δημιουργήθηκαν στη φορητή συσκευή:
+1. Δημιουργήστε ένα Merkfolio στη φορητή συσκευή και ανεβάστε το μέσω 'Συγχρονισμός'.
+2. Στον επιτραπέζιο υπολογιστή, στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+3. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+
+ΠΡΟΕΙΔΟΠΟΙΗΣΗ
+Μην επεξεργάζεστε ΠΟΤΕ ένα Merkfolio ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Notebook
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-Software auf Ihrem Notebook.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie das Merkfolio mit der Velquist-Software.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-Software auf dem Notebook.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
+1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Συγχρονισμός Merkfolio με φορητό υπολογιστή
+
+Προϋποθέσεις:
+1. Δημιουργήστε λογαριασμό στον ιστότοπο του Dropbox.
+2. Κατεβάστε το λογισμικό Dropbox.
+3. Εγκαταστήστε το λογισμικό Dropbox στον επιτραπέζιο υπολογιστή σας.
+4. Εγκαταστήστε το λογισμικό Dropbox στον φορητό υπολογιστή σας.
+
+Συγχρονισμός υπαρχόντων Merkfolio:
+1. Ανοίξτε το Merkfolio με το λογισμικό Velquist.
+2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+4. Ξεκινήστε το λογισμικό Velquist στον φορητό υπολογιστή.
+5. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+6. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+7. Το αρχείο είναι τώρα διαθέσιμο στον φορητό υπολογιστή και συγχρονίζεται αυτόματα με τον επιτραπέζιο υπολογιστή, μέχρι να απενεργοποιήσετε τον συγχρονισμό· απενεργοποιήστε τον και στις δύο συσκευές.
+8. Επαναλάβετε τα βήματα 1-6 για όσα Merkfolio θέλετε.
+
+Συγχρονισμός Merkfolio που δημιουργήθηκαν στον φορητό υπολογιστή:
+1. Δημιουργήστε ένα νέο Merkfolio στον φορητό υπολογιστή.
+2. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+3. Επιλέξτε 'Ενεργοποίηση συγχρονισμού Dropbox για το ανοιχτό Merkfolio'.
+4. Ξεκινήστε το λογισμικό Velquist στον επιτραπέζιο υπολογιστή.
+5. Στο μενού 'Συγχρονισμός' επιλέξτε 'Αυτόματα'.
+6. Επιλέξτε 'Πρώτη εισαγωγή Merkfolio από άλλη συσκευή μέσω Dropbox' και ακολουθήστε τις οδηγίες.
+7. Το αρχείο είναι τώρα διαθέσιμο στον επιτραπέζιο υπολογιστή και συγχρονίζεται αυτόματα με τον φορητό υπολογιστή, μέχρι να απενεργοποιήσετε τον συγχρονισμό· απενεργοποιήστε τον και στις δύο συσκευές.
+8. Επαναλάβετε τα βήματα 1-6 για όσα Merkfolio θέλετε.
+
+ΠΡΟΕΙΔΟΠΟΙΗΣΗ
+Μην επεξεργάζεστε ΠΟΤΕ ένα Merkfolio ταυτόχρονα και στις δύο συσκευές, διαφορετικά προκύπτει διένεξη.
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>E-mail για συγχρονισμό</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Παραλήπτες του e-mail:</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Καταχωρίστε εδώ τις διευθύνσεις e-mail των επιβλεπόντων μηχανικών.
+Χωρίστε πολλούς παραλήπτες με κόμμα ή ερωτηματικό.</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Θέμα του e-mail:</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Καταχωρίστε εδώ το θέμα του e-mail.</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Περιεχόμενο του e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Επαναφορά του τυπικού κειμένου</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Καταχωρίστε εδώ το κείμενο του e-mail.</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Αποστολή</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Συγχρονισμός Velquist: %1 της %2</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Συγχρονισμός Velquist: %1 βασικά δεδομένα της %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Αξιότιμες κυρίες και κύριοι,
+
+συνημμένα θα βρείτε το Velquist Merkfolio %1 της %2 για συγχρονισμό με άλλες συσκευές και περαιτέρω επεξεργασία.
+
+Με εκτίμηση
+
+Η επίβλεψη του έργου</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Αξιότιμες κυρίες και κύριοι,
+
+συνημμένα θα βρείτε τα τρέχοντα βασικά δεδομένα του Velquist Merkfolio %1 της %2 για συγχρονισμό με άλλες συσκευές.
+
+Με εκτίμηση
+
+Η επίβλεψη του έργου</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>Οι εξής παραλήπτες δεν είναι έγκυρες διευθύνσεις e-mail
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Εσφαλμένοι παραλήπτες e-mail</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Διόρθωση</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Επαναφορά e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Θέλετε πράγματι να επαναφέρετε το περιεχόμενο και το θέμα του e-mail;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableView</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Προσθήκη καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Αφαίρεση καταχώρισης</translation>
+    </message>
+    <message>
+        <source>Tabelle vergrößern</source>
+        <translation>Μεγέθυνση πίνακα</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Θέλετε πράγματι να αφαιρέσετε την επιλεγμένη καταχώριση;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Εικόνες ελαττωμάτων</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialogClass</name>
+    <message>
+        <source>HNXTableViewDialog</source>
+        <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBox</name>
+    <message>
+        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Αντιστοίχιση φωτογραφίας σε υπάρχον ελάττωμα:&lt;/b&gt;&lt;br&gt;Επιλέξτε ένα ελάττωμα κάνοντας κλικ στο βέλος επάνω δεξιά σε αυτό το πεδίο.&lt;br&gt;&lt;br&gt;&lt;b&gt;Κατάργηση της αντιστοίχισης:&lt;/b&gt;&lt;br&gt;Διαγράψτε το κείμενο στο πεδίο Περιγραφή ελαττώματος.&lt;br&gt;&lt;br&gt;&lt;b&gt;Καταγραφή νέου ελαττώματος:&lt;/b&gt;&lt;br&gt;Καταχωρίστε νέα περιγραφή ελαττώματος. Η φωτογραφία αντιστοιχίζεται στο νέο ελάττωμα.&lt;br&gt;&lt;br&gt;&lt;b&gt;Αλλαγή της περιγραφής ελαττώματος:&lt;/b&gt;&lt;br&gt;Αλλάξτε το κείμενο της περιγραφής ελαττώματος.&lt;br&gt;Το κείμενο της περιγραφής αλλάζει στο ελάττωμα&lt;br&gt;και σε όλες τις φωτογραφίες που αντιστοιχίζονται σε αυτό.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
+        <translation>Επιλέξτε το ελάττωμα στο οποίο θα αντιστοιχιστεί η φωτογραφία.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBoxTextEdit</name>
+    <message>
+        <source>Mängel-Auswahlliste öffnen</source>
+        <translation>Άνοιγμα λίστας ελαττωμάτων</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditor</name>
+    <message>
+        <source>Text fett</source>
+        <translation>Έντονο κείμενο</translation>
+    </message>
+    <message>
+        <source>Text kursiv</source>
+        <translation>Πλάγιο κείμενο</translation>
+    </message>
+    <message>
+        <source>Text unterstrichen</source>
+        <translation>Υπογραμμισμένο κείμενο</translation>
+    </message>
+    <message>
+        <source>Hier den Text eingeben</source>
+        <translation>Καταχωρίστε εδώ το κείμενο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Καταχώριση κειμένου</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Δημιουργία συμβόλου</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Επιλογή χρώματος κειμένου</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Θέλετε πράγματι να απορρίψετε τις αλλαγές;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeEdit</name>
+    <message>
+        <source>Uhrzeit auswählen</source>
+        <translation>Επιλογή ώρας</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimePickerWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeRecordingWidget</name>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung </source>
+        <translation>Προσωπικό εργοταξίου και καταγραφή χρόνου </translation>
+    </message>
+    <message>
+        <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
+        <translation>Καταγραφή προσώπων και χρόνων για το προσωπικό εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Γενικό σύνολο</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ανθρωποώρες</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Die Pausen sind länger als die Arbeitszeit. Die Eingabe wurde nicht übernommen.</source>
+        <translation>Τα διαλείμματα είναι μεγαλύτερα από τον χρόνο εργασίας. Η καταχώριση δεν έγινε δεκτή.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Σφάλμα βάσης δεδομένων</translation>
+    </message>
+    <message>
+        <source>Die Zeiterfassung konnte nicht gespeichert werden.</source>
+        <translation>Η καταγραφή χρόνου δεν ήταν δυνατό να αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Απόρριψη αλλαγών</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Να απορριφθούν οι αλλαγές;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidget</name>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Πρώτα βήματα</translation>
+    </message>
+    <message>
+        <source>Beim Start anzeigen</source>
+        <translation>Εμφάνιση κατά την εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Tipps anzeigen</source>
+        <translation>Εμφάνιση συμβουλών</translation>
+    </message>
+    <message>
+        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Καλώς ορίσατε!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Πώς θέλετε να ξεκινήσετε;&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Άνοιγμα υποδείγματος έργου&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Έναρξη σύντομου μαθήματος&lt;/a&gt; &lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Απευθείας στο πρόγραμμα&lt;/a&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
+        <translation>Αν αφήσετε τον δείκτη του ποντικιού για λίγο πάνω από ένα πεδίο εισαγωγής, το πρόγραμμα εμφανίζει μια σύντομη περιγραφή του τι ανήκει σε αυτό το πεδίο.</translation>
+    </message>
+    <message>
+        <source>Kritik an fremder Arbeit trifft immer auch das Selbstwertgefühl. Kritisieren Sie die Sache, nie die Person, und lassen Sie Ihrem Gegenüber die Möglichkeit, das Gesicht zu wahren.</source>
+        <translation>Η κριτική στη δουλειά των άλλων αγγίζει πάντα και την αυτοεκτίμησή τους. Να κρίνετε το ζήτημα, ποτέ το πρόσωπο, και να αφήνετε στον συνομιλητή σας τη δυνατότητα να διατηρήσει το κύρος του.</translation>
+    </message>
+    <message>
+        <source>Kritisieren Sie unter vier Augen. Wer vor seinen Leuten getadelt wird, verteidigt sich, statt den Mangel zu beheben.</source>
+        <translation>Να κάνετε κριτική ιδιαιτέρως. Όποιος επιπλήττεται μπροστά στους ανθρώπους του αμύνεται, αντί να αποκαταστήσει το ελάττωμα.</translation>
+    </message>
+    <message>
+        <source>Beginnen Sie ein Kritikgespräch mit dem, was gut gelungen ist. Wer sich anerkannt fühlt, hört auch beim Mangel zu.</source>
+        <translation>Ξεκινήστε μια συζήτηση κριτικής με ό,τι πέτυχε. Όποιος νιώθει ότι αναγνωρίζεται, ακούει και όταν πρόκειται για το ελάττωμα.</translation>
+    </message>
+    <message>
+        <source>Räumen Sie ein, wo die Bauleitung selbst zum Problem beigetragen hat, etwa durch späte Pläne. Das macht Ihre berechtigte Kritik glaubwürdiger.</source>
+        <translation>Παραδεχτείτε πού η ίδια η επίβλεψη συνέβαλε στο πρόβλημα, π.χ. με καθυστερημένα σχέδια. Αυτό κάνει τη δικαιολογημένη κριτική σας πιο αξιόπιστη.</translation>
+    </message>
+    <message>
+        <source>Lassen Sie den anderen den Fehler selbst benennen und selbst vorschlagen, wie er ihn behebt. Eine eigene Lösung wird verlässlicher umgesetzt als eine angeordnete.</source>
+        <translation>Αφήστε τον άλλον να κατονομάσει ο ίδιος το λάθος και να προτείνει πώς θα το διορθώσει. Μια δική του λύση εφαρμόζεται πιο αξιόπιστα από μια επιβεβλημένη.</translation>
+    </message>
+    <message>
+        <source>Autorität entsteht durch Sachkenntnis und Verlässlichkeit, nicht durch Lautstärke. Halten Sie, was Sie zusagen, und sagen Sie nur zu, was Sie halten können.</source>
+        <translation>Το κύρος προέρχεται από τη γνώση του αντικειμένου και την αξιοπιστία, όχι από την ένταση της φωνής. Τηρήστε ό,τι υπόσχεστε και υποσχεθείτε μόνο ό,τι μπορείτε να τηρήσετε.</translation>
+    </message>
+    <message>
+        <source>Halten Sie eine freundliche Distanz zu den ausführenden Firmen. Wer zu vertraut ist, kann Mängel später nur schwer durchsetzen.</source>
+        <translation>Κρατήστε φιλική απόσταση από τις εταιρείες που εκτελούν τις εργασίες. Όποιος είναι υπερβολικά οικείος δύσκολα επιβάλλει αργότερα την αποκατάσταση ελαττωμάτων.</translation>
+    </message>
+    <message>
+        <source>Passen Sie Ihre Sprache Ihrem Gegenüber an: mit dem Polier anders als mit dem Geschäftsführer, aber immer klar und ohne Fachchinesisch, wo es nicht verstanden wird.</source>
+        <translation>Προσαρμόστε τη γλώσσα σας στον συνομιλητή σας: αλλιώς με τον εργοδηγό, αλλιώς με τον διευθύνοντα σύμβουλο, αλλά πάντα καθαρά και χωρίς τεχνική ορολογία εκεί όπου δεν γίνεται κατανοητή.</translation>
+    </message>
+    <message>
+        <source>Sprechen Sie langsam und halten Sie Blickkontakt, besonders bei Anweisungen. So sehen Sie, ob Sie verstanden wurden.</source>
+        <translation>Μιλάτε αργά και κρατάτε οπτική επαφή, ιδίως όταν δίνετε οδηγίες. Έτσι βλέπετε αν σας κατάλαβαν.</translation>
+    </message>
+    <message>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Συζητάτε χωρίς υποτιμητικές εκφράσεις όπως «Αυτό το ξέρουν όλοι». Όποιος νιώθει ότι τον υποτιμούν δεν ψάχνει πια τη λύση αλλά την εκδίκηση.</translation>
+    </message>
+    <message>
+        <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
+        <translation>Επαναλαμβάνετε μια δικαιολογημένη απαίτηση ήρεμα και αμετάβλητα, χωρίς να την αιτιολογείτε κάθε φορά από την αρχή. Οι μακροσκελείς δικαιολογίες προσκαλούν σε παζάρι.</translation>
+    </message>
+    <message>
+        <source>Geben Sie bei berechtigten Forderungen nicht nach. Wer einmal nachgibt, wird beim nächsten Mal wieder auf die Probe gestellt.</source>
+        <translation>Μην υποχωρείτε σε δικαιολογημένες απαιτήσεις. Όποιος υποχωρήσει μία φορά θα δοκιμαστεί ξανά την επόμενη.</translation>
+    </message>
+    <message>
+        <source>Bestehen Sie auf einem deutschsprachigen Ansprechpartner der Firma auf der Baustelle. Anweisungen, die nicht verstanden werden, werden auch nicht ausgeführt.</source>
+        <translation>Επιμείνετε σε έναν υπεύθυνο επικοινωνίας της εταιρείας στο εργοτάξιο που μιλά τη γλώσσα σας. Οδηγίες που δεν γίνονται κατανοητές δεν εκτελούνται κιόλας.</translation>
+    </message>
+    <message>
+        <source>Loben Sie gute Arbeit ausdrücklich und zeitnah. Ein ehrliches Lob kostet nichts und wirkt länger als jede Ermahnung.</source>
+        <translation>Επαινείτε την καλή δουλειά ρητά και έγκαιρα. Ένας ειλικρινής έπαινος δεν κοστίζει τίποτα και διαρκεί περισσότερο από κάθε επίπληξη.</translation>
+    </message>
+    <message>
+        <source>Stellen Sie wenige, klare Regeln für die Baustelle auf und schreiben Sie sie fest, etwa in der Baustellenordnung und im Bautagebuch.</source>
+        <translation>Θεσπίστε λίγους, σαφείς κανόνες για το εργοτάξιο και καταγράψτε τους, π.χ. στον κανονισμό εργοταξίου και στο ημερολόγιο έργου.</translation>
+    </message>
+    <message>
+        <source>Regeln verwässern, wenn Verstöße ohne Folgen bleiben. Sprechen Sie jeden Verstoß sofort an, auch den kleinen.</source>
+        <translation>Οι κανόνες χαλαρώνουν όταν οι παραβάσεις μένουν χωρίς συνέπειες. Επισημαίνετε αμέσως κάθε παράβαση, ακόμη και τη μικρή.</translation>
+    </message>
+    <message>
+        <source>Anordnungen, etwa zur Sicherheit, werden nicht diskutiert. Erklären Sie den Grund einmal, danach gilt die Anordnung.</source>
+        <translation>Οι εντολές, π.χ. για την ασφάλεια, δεν συζητιούνται. Εξηγήστε τον λόγο μία φορά· μετά η εντολή ισχύει.</translation>
+    </message>
+    <message>
+        <source>Bleiben Sie höflich, auch wenn der Ton rauer wird. Höflichkeit ist kein Zeichen von Schwäche, sondern von Überlegenheit.</source>
+        <translation>Μείνετε ευγενικοί, ακόμη κι όταν ο τόνος σκληραίνει. Η ευγένεια δεν είναι σημάδι αδυναμίας αλλά υπεροχής.</translation>
+    </message>
+    <message>
+        <source>Bauen Sie Sympathie und Vertrauen auf: grüßen Sie, merken Sie sich Namen, hören Sie zu. Auf einer Baustelle mit gutem Klima werden Probleme früher gemeldet.</source>
+        <translation>Χτίστε συμπάθεια και εμπιστοσύνη: χαιρετάτε, θυμάστε ονόματα, ακούτε. Σε ένα εργοτάξιο με καλό κλίμα τα προβλήματα αναφέρονται νωρίτερα.</translation>
+    </message>
+    <message>
+        <source>Bei schwierigen Firmen hilft nur Härte in der Sache: Fristen schriftlich setzen, Mängel mit Fotos im Bautagebuch festhalten und angekündigte Schritte auch ausführen.</source>
+        <translation>Με δύσκολες εταιρείες βοηθά μόνο η αυστηρότητα επί της ουσίας: ορίστε προθεσμίες γραπτώς, καταγράψτε τα ελαττώματα με φωτογραφίες στο ημερολόγιο έργου και εκτελέστε τα βήματα που ανακοινώσατε.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Αρ. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidgetClass</name>
+    <message>
+        <source>Tipps und Tricks</source>
+        <translation>Συμβουλές και κόλπα</translation>
+    </message>
+    <message>
+        <source>Tipps beim Starten anzeigen</source>
+        <translation>Εμφάνιση συμβουλών κατά την εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Nächster Tipp</source>
+        <translation>Επόμενη συμβουλή</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
+        <translation>Ο φάκελος %1 
+για την αποθήκευση των λεξικών δεν ήταν δυνατό να δημιουργηθεί!</translation>
+    </message>
+    <message>
+        <source>Wörterbuch-Datei %1 exisitert nicht.</source>
+        <translation>Το αρχείο λεξικού %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Σφάλμα κατά την αρχικοποίηση της λειτουργικής μονάδας ορθογραφικού ελέγχου. Επικοινωνήστε με τον κατασκευαστή του λογισμικού.</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Καταγραφή χρόνου</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Προσωπικό εργοταξίου</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Επιβλέπων μηχανικός</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Εργοδηγός/-οί</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Αρχιτεχνίτης</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Τεχνίτης</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Βοηθός</translation>
+    </message>
+    <message>
+        <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Η εγκατάσταση Qt δεν υποστηρίζει SQLITE. Επικοινωνήστε με τον κατασκευαστή του λογισμικού.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Architekt</source>
+        <translation>Αρχιτέκτονας</translation>
+    </message>
+    <message>
+        <source>Karl</source>
+        <translation>Γιώργος</translation>
+    </message>
+    <message>
+        <source>Mustermann</source>
+        <translation>Παπαδόπουλος</translation>
+    </message>
+    <message>
+        <source>Mustermann &amp; Söhne</source>
+        <translation>Παπαδόπουλος &amp; Υιοί</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>Οδός Υποδείγματος 99</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>12345</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Υποδειγματούπολη</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Τηλ. 0123-45678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Φαξ 0123-456789</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Κιν. 0178-7654321</translation>
+    </message>
+    <message>
+        <source>info@mustermann-soehne.de</source>
+        <translation>info@papadopoulos-yioi.gr</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Καιρός:</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C</source>
+        <translation>Θερμοκρασία: %1°C</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit: %1%</source>
+        <translation>Υγρασία αέρα: %1%</translation>
+    </message>
+    <message>
+        <source> um %1 Uhr</source>
+        <translation> στις %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>
+        <translation>Θερμοκρασία: %1°C, υγρασία αέρα: %2% στις %3</translation>
+    </message>
+    <message>
+        <source>Anwesende:</source>
+        <translation>Παρόντες:</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung:</source>
+        <translation>Προσωπικό εργοταξίου:</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 άτομα</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Πρόοδος εργασιών:</translation>
+    </message>
+    <message>
+        <source>(siehe Fotos)</source>
+        <translation>(βλ. φωτογραφίες)</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Καθυστερήσεις:</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Εμπόδια:</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Παραλαβές:</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Λίστα ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Ελαττώματα:</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung:</source>
+        <translation>Ελαττώματα χωρίς αντιστοίχιση εταιρείας:</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Εντολές:</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen:</source>
+        <translation>Πρόσθετες εργασίες:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Έλεγχοι / μετρήσεις:</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Επεμβάσεις στον φέροντα οργανισμό:</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Ιδιαίτερα συμβάντα:</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Δομικά υλικά:</translation>
+    </message>
+    <message>
+        <source>von Firma: %1</source>
+        <translation>από την εταιρεία: %1</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Θερμοκρασία υλικού: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Συνθήκες εφαρμογής: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Ροές εργασιών: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Δοκίμια:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Κατασκευάστηκαν δοκίμια. Βλ. το συνημμένο πρωτόκολλο.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Σχέδια και έγγραφα:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Παραδόθηκε σε: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Εικόνα %1 από %2 για την πρόοδο εργασιών</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Εικόνα %1 από %2 για ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Εικόνα %1 από %2 για εμπόδια</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Ημερομηνία: %1</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.: %1</source>
+        <translation>Αρ. αναφοράς: %1</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count}</source>
+        <translation>Σελίδα ${page.cur}/${page.count}</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.:</source>
+        <translation>Αρ. αναφοράς:</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom %1</source>
+        <translation>Αυτοψία εργοταξίου της %1</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom:</source>
+        <translation>Αυτοψία εργοταξίου της:</translation>
+    </message>
+    <message>
+        <source>Ort        Datum        Unterschrift Bauleitung</source>
+        <translation>Τόπος        Ημερομηνία        Υπογραφή επίβλεψης</translation>
+    </message>
+    <message>
+        <source>Dokument: %1</source>
+        <translation>Έγγραφο: %1</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Λοιπές σημειώσεις:</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Τηλεφωνικές σημειώσεις:</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Δηλώσεις επιφυλάξεων:</translation>
+    </message>
+    <message>
+        <source>%1 Mannstunden</source>
+        <translation>%1 ανθρωποώρες</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten:</source>
+        <translation>Προσωπικό εργοταξίου και φύλλα ωρών:</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung am %1:</source>
+        <translation>Προσωπικό εργοταξίου στις %1:</translation>
+    </message>
+    <message>
+        <source>Gesamtstunden nach Firmen:</source>
+        <translation>Σύνολο ωρών ανά εταιρεία:</translation>
+    </message>
+    <message>
+        <source>am %2</source>
+        <translation>στις %2</translation>
+    </message>
+    <message>
+        <source>vom %2 bis %3</source>
+        <translation>από %2 έως %3</translation>
+    </message>
+    <message>
+        <source>- ohne Firmenzuordnung -</source>
+        <translation>- χωρίς αντιστοίχιση εταιρείας -</translation>
+    </message>
+    <message>
+        <source>keine Stunden erfasst</source>
+        <translation>δεν καταγράφηκαν ώρες</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Εξοπλισμός και μηχανήματα:</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 Uhr</source>
+        <translation>Άφιξη: %1</translation>
+    </message>
+    <message>
+        <source>Abgang: %1 Uhr</source>
+        <translation>Αποχώρηση: %1</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Ακινησία: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeit: </source>
+        <translation>Χρόνος λειτουργίας: </translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: %1</source>
+        <translation>Αιτίες ακινησίας: %1</translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten:
+</source>
+        <translation>Χρόνοι λειτουργίας:
+</translation>
+    </message>
+    <message>
+        <source>Stillstandszeiten:
+</source>
+        <translation>Χρόνοι ακινησίας:
+</translation>
+    </message>
+    <message>
+        <source>Leistungszeit: </source>
+        <translation>Χρόνος εργασίας: </translation>
+    </message>
+    <message>
+        <source>Notiz: </source>
+        <translation>Σημείωση: </translation>
+    </message>
+    <message>
+        <source>Summen:</source>
+        <translation>Σύνολα:</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz Zusammenfassung</source>
+        <translation>Σύνοψη χρήσης μηχανημάτων</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz nach Firmen</source>
+        <translation>Χρήση μηχανημάτων ανά εταιρεία</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Εικόνα %1 από %2 για σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Εικόνα %1 από %2 για δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Bilder zum Leistungsstand</source>
+        <translation>Εικόνες της προόδου εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Εικόνες των καταγεγραμμένων ελαττωμάτων</translation>
+    </message>
+    <message>
+        <source>Bilder zu Behinderungen</source>
+        <translation>Εικόνες εμποδίων</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Εικόνες σημαντικών κατασκευαστικών εργασιών</translation>
+    </message>
+    <message>
+        <source>Bilder zu Baustoffen</source>
+        <translation>Εικόνες δομικών υλικών</translation>
+    </message>
+    <message>
+        <source>1 Bild im Anhang</source>
+        <translation>1 εικόνα στο παράρτημα</translation>
+    </message>
+    <message>
+        <source>%1 Bilder im Anhang</source>
+        <translation>%1 εικόνες στο παράρτημα</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 zu Mangel:</source>
+        <translation>Εικόνα %1 από %2 για το ελάττωμα:</translation>
+    </message>
+    <message>
+        <source>Bilder mit Mangelzuordnung</source>
+        <translation>Εικόνες με αντιστοίχιση ελαττώματος</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Εικόνες χωρίς αντιστοίχιση ελαττώματος</translation>
+    </message>
+    <message>
+        <source>(siehe Foto)</source>
+        <translation>(βλ. φωτογραφία)</translation>
+    </message>
+    <message>
+        <source>(siehe %1 Fotos)</source>
+        <translation>(βλ. %1 φωτογραφίες)</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Εταιρεία: </translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Τίτλος φωτογραφίας: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Σφάλμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Die Zeichenkodierung %1 des Wörterbuchs %2 wird nicht unterstützt.</source>
+        <translation>Η κωδικοποίηση χαρακτήρων %1 του λεξικού %2 δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>Το λεξικό χρήστη στο %1 δεν ήταν δυνατό να ανοίξει</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>Το λεξικό χρήστη στο %1 δεν ήταν δυνατό να ανοίξει.
+(Ίσως λείπουν δικαιώματα εγγραφής)
+Η προσθήκη της λέξης δεν είναι δυνατή!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>Το αρχείο %1 δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Σύντομος οδηγός συγχρονισμού Dropbox</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Άλμπουμ φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht geschrieben werden: %1</source>
+        <translation>Το άλμπουμ φωτογραφιών δεν ήταν δυνατό να εγγραφεί: %1</translation>
+    </message>
+    <message>
+        <source>Der Export der Firmenliste für einen Pocket PC</source>
+        <translation>Η εξαγωγή της λίστας εταιρειών για Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Export eines Bauberichtes für einen Pocket PC</source>
+        <translation>Η εξαγωγή αναφοράς για Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Import eines Bauberichtes aus einem Pocket PC</source>
+        <translation>Η εισαγωγή αναφοράς από Pocket PC</translation>
+    </message>
+    <message>
+        <source>Pocket PC</source>
+        <translation>Pocket PC</translation>
+    </message>
+    <message>
+        <source>%1 ist auf diesem System nicht möglich: Der Austausch mit einem Pocket PC wird nicht unterstützt.</source>
+        <translation>%1 δεν είναι δυνατή σε αυτό το σύστημα: η ανταλλαγή με Pocket PC δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Bericht %1 vom %2</source>
+        <translation>Αναφορά %1 της %2</translation>
+    </message>
+    <message>
+        <source>Keine Fotos</source>
+        <translation>Καμία φωτογραφία</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Ημερήσια αναφορά</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur} von ${page.count}</source>
+        <translation>Σελίδα ${page.cur} από ${page.count}</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Λίστα εταιρειών</translation>
+    </message>
+    <message>
+        <source>Firmen und Gewerke</source>
+        <translation>Εταιρείες και ειδικότητες</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Telefon / E-Mail</source>
+        <translation>Τηλέφωνο / e-mail</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. ______</source>
+        <translation>Ημερήσια αναφορά αρ. ______</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Καιρός</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Παρόντες</translation>
+    </message>
+    <message>
+        <source>Arbeitskräfte</source>
+        <translation>Εργατικό δυναμικό</translation>
+    </message>
+    <message>
+        <source>Arbeitsfortschritt</source>
+        <translation>Πρόοδος εργασιών</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Ιδιαίτερα συμβάντα</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Παρατηρήσεις</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Καθυστερήσεις</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Εμπόδια</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Παραλαβές</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. %1</source>
+        <translation>Ημερήσια αναφορά αρ. %1</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Παρατήρηση</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Εταιρεία</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Πλήθος</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Είδος</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ώρες</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Έλεγχοι / μετρήσεις</translation>
+    </message>
+    <message>
+        <source>Anordnungen</source>
+        <translation>Εντολές</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Περιγραφή</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Leistungen</source>
+        <translation>Πρόσθετες εργασίες</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Επιφυλάξεις</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Τόπος</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Μηχανήματα</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Μηχάνημα</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Πεδίο χρήσης</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Φωτογραφίες</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,10098 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="de_DE">
+<context>
+    <name>CMfConfigDialog</name>
+    <message>
+        <source>Beispiel Kopfzeile</source>
+        <translation>Exemplu antet</translation>
+    </message>
+    <message>
+        <source>Beispiel Überschriften</source>
+        <translation>Exemplu titluri</translation>
+    </message>
+    <message>
+        <source>Beispiel Normaltext</source>
+        <translation>Exemplu text normal</translation>
+    </message>
+    <message>
+        <source>Beispiel Fußzeile</source>
+        <translation>Exemplu subsol</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Antet</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Titluri</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Text normal</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Subsol</translation>
+    </message>
+    <message>
+        <source>&amp;Standardeinstellungen</source>
+        <translation>&amp;Setări implicite</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Modificare fonturi</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelListeDialog</name>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Tipărire listă de defecte</translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Listă de defecte.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation>Selectarea defectelor</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation>Defecte din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation>Defecte din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation>Numai defectele &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation>Defecte &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Tipărire listă de impedimente</translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation> Impedimente.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation>Selectarea impedimentelor</translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation>Impedimente din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation>Impedimente din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation>Numai impedimentele &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation>Impedimente &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Tipărire listă de întârzieri</translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation> Întârzieri.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation>Selectarea întârzierilor</translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation>Întârzieri din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation>Întârzieri din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation>Numai întârzierile &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation>Întârzieri &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Tipărire listă de dispoziții</translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation> Dispoziții.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation>Selectarea dispozițiilor</translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation>Dispoziții din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation>Dispoziții din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation>Numai dispozițiile &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation>Dispoziții &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Tipărire listă de lucrări suplimentare</translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation> Lucrări suplimentare.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation>Selectarea lucrărilor suplimentare</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation>Lucrări suplimentare din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation>Lucrări suplimentare din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation>Numai lucrările suplimentare ale &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation>Lucrări suplimentare &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Tipărire listă de materiale de construcție</translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation> Materiale de construcție.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation>Selectarea materialelor de construcție</translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation>Materiale de construcție din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation>Materiale de construcție din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation>Numai materialele de construcție ale &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation>Materiale de construcție &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation>Tipărire listă de lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation> Lucrări de construcție.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation>Selectarea lucrărilor de construcție</translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation>Lucrări de construcție din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation>Lucrări de construcție din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation>Numai lucrările de construcție ale &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation>Lucrări de construcție &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation>Tipărire listă de planuri și documente</translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation> Planuri_Documente.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation>Selectarea planurilor și documentelor</translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation>Planuri și documente din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation>Planuri și documente din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation>Numai planurile și documentele &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation>Planuri și documente &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation>Personal pe șantier și pontaje</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Tipărire personal pe șantier</translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation> Personal pe șantier.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation>Selectarea personalului pe șantier</translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation>Personal pe șantier din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation>Personal pe șantier din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation>Numai personalul &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation>Și personal &amp;neatribuit unei firme</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Utilizarea utilajelor</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Tipărire utilizarea utilajelor</translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation> Utilizarea utilajelor.pdf</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation>Selectarea echipamentelor și utilajelor</translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation>Echipamente și utilaje din &amp;toate rapoartele</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation>Echipamente și utilaje din raportul &amp;curent</translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation>Numai echipamentele și utilajele &amp;firmei</translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation>Și echipamente și utilaje &amp;neatribuite unei firme</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>Tipă&amp;rire</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Salvare ca &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anulează selecția</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Inversează selecția</translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation>După &amp;dată</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>de la</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>până la</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>După data înregistrării</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>După dată</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>După data remedierii</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>După data înlăturării</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Crescător</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descrescător</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>După numele firmei</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation>Listă &amp;suplimentară de firme cu totalul orelor</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation>Listă &amp;suplimentară de firme cu totalul timpilor de lucru</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation>Imagini în cadrul listei</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation>Imagini ca anexă</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Imagini neatribuite unui defect</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sortare</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imagini</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>Nu ați selectat nicio firmă!</translation>
+    </message>
+</context>
+<context>
+    <name>CMfMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Înlăturare până la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Listă de firme</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintPreview</name>
+    <message>
+        <source>Seite %1/%2</source>
+        <translation>Pagina %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Previzualizare tipărire</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintout</name>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Salvare ca document PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Fișiere PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>Fișierul
+%1
+există deja și nu poate fi suprascris.
+Verificați
+- dacă fișierul este deja deschis
+- drepturile dvs. de scriere pentru fișier.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Die Druck-Ansicht kann nicht angezeigt werden, weil die Seite
+%1
+nicht gespeichert werden konnte.</source>
+        <translation>Previzualizarea tipăririi nu poate fi afișată, deoarece pagina
+%1
+nu a putut fi salvată.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Remediere până la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDeliveries</name>
+    <message>
+        <source>Plandatum: </source>
+        <translation>Data planului: </translation>
+    </message>
+    <message>
+        <source>Übergeben am: </source>
+        <translation>Predat la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutEquipment</name>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Tipărire utilizarea utilajelor</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!</source>
+        <translation>Intervalul de date selectat nu conține nicio utilizare de utilaje!</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Staționare: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten: </source>
+        <translation>Timpi de funcționare: </translation>
+    </message>
+    <message>
+        <source>Leistungszeiten: </source>
+        <translation>Timpi de lucru: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Înregistrat la: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Înlăturare până la: </translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutReport</name>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Înlăturare până la: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Remediere până la: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Für den Ausdruck konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>Nu s-a putut crea un dosar temporar pentru tipărire.</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Secțiunea %1 nu a putut fi formatată.
+ Dimensiunea fontului a fost redusă.</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gelesen werden</source>
+        <translation>Imaginea nu poate fi citită</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ore-om</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persoană</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutSettings</name>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Margini de pagină</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Stânga:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Dreapta:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Sus:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Jos:</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen</source>
+        <translation>Setări implicite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Setări de tipărire</translation>
+    </message>
+</context>
+<context>
+    <name>CMfPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Tipărire personal pe șantier</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation>Intervalul de date selectat nu conține niciun raport!</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ore-om</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persoană</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoDialog</name>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Editare siglă</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>Prima siglă</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>A doua siglă</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>CMfProjectLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Inserare siglă nouă</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Eliminare siglă curentă</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Stânga</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrat</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Dreapta</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Aliniere:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Selectare siglă</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Imagini (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Fișierul "%1" nu poate fi citit ca imagine.</translation>
+    </message>
+</context>
+<context>
+    <name>CMfTablePrintout</name>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>Tabelul nu a putut fi formatat.
+Selectați o dimensiune a fontului mai mică de 6 puncte.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>Tabelul nu a putut fi formatat.
+ Dimensiunea fontului a fost redusă.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imagini</translation>
+    </message>
+    <message>
+        <source>Diese Bilder konnten nicht gelesen werden und sind durch einen Platzhalter ersetzt: Foto-Nr. %1</source>
+        <translation>Aceste imagini nu au putut fi citite și sunt înlocuite cu un substituent: fotografia nr. %1</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditor</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Vreme: nebulozitate</translation>
+    </message>
+    <message>
+        <source>wolkenlos</source>
+        <translation>senin</translation>
+    </message>
+    <message>
+        <source>heiter</source>
+        <translation>parțial noros</translation>
+    </message>
+    <message>
+        <source>wolkig</source>
+        <translation>noros</translation>
+    </message>
+    <message>
+        <source>stark bewölkt</source>
+        <translation>foarte noros</translation>
+    </message>
+    <message>
+        <source>bedeckt</source>
+        <translation>acoperit</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Vreme: precipitații</translation>
+    </message>
+    <message>
+        <source>trocken</source>
+        <translation>uscat</translation>
+    </message>
+    <message>
+        <source>Niesel</source>
+        <translation>burniță</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>ploaie</translation>
+    </message>
+    <message>
+        <source>Schauer</source>
+        <translation>averse</translation>
+    </message>
+    <message>
+        <source>Hagel</source>
+        <translation>grindină</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>ninsoare</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>furtună cu descărcări electrice</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>ceață</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Vreme: vânt</translation>
+    </message>
+    <message>
+        <source>windstill</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>vânt</translation>
+    </message>
+    <message>
+        <source>böig</source>
+        <translation>rafale</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>vijelie</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material de construcție</translation>
+    </message>
+    <message>
+        <source>Beispiel "Beton":</source>
+        <translation>Exemplu „beton”:</translation>
+    </message>
+    <message>
+        <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
+        <translation>Ciment, agregate, aditivi, adaosuri</translation>
+    </message>
+    <message>
+        <source>Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...</source>
+        <translation>Beton preparat pe șantier..., cu agregate..., aditivi..., dozaj de ciment...</translation>
+    </message>
+    <message>
+        <source>Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...</source>
+        <translation>Beton marfă..., lista claselor de beton..., lista autobetonierelor...</translation>
+    </message>
+    <message>
+        <source>Betonfertigteile..., Bauteil..., Bauabschnitt...</source>
+        <translation>Prefabricate din beton..., element..., tronson...</translation>
+    </message>
+    <message>
+        <source>Betonstahl..., Sorte...</source>
+        <translation>Oțel-beton..., marcă...</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operațiune</translation>
+    </message>
+    <message>
+        <source>geliefert</source>
+        <translation>livrat</translation>
+    </message>
+    <message>
+        <source>gelagert</source>
+        <translation>depozitat</translation>
+    </message>
+    <message>
+        <source>eingebaut</source>
+        <translation>pus în operă</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Lieferschein-Nr.:</source>
+        <translation>Nr. aviz de însoțire:</translation>
+    </message>
+    <message>
+        <source>Chargen-Nr.:</source>
+        <translation>Nr. lot:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Loc de depozitare:</translation>
+    </message>
+    <message>
+        <source>Einbauort:</source>
+        <translation>Loc de punere în operă:</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Lucrări de construcție</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Beton einbringen, Betontemp., LuftTemp., Witterung...</source>
+        <translation>Turnarea betonului, temp. betonului, temp. aerului, vreme...</translation>
+    </message>
+    <message>
+        <source>Ausschal-Arbeiten...</source>
+        <translation>Decofrare...</translation>
+    </message>
+    <message>
+        <source>Nachbehandlung, Methode, Dauer...</source>
+        <translation>Protejarea betonului, metodă, durată...</translation>
+    </message>
+    <message>
+        <source>Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...</source>
+        <translation>Probe de beton..., denumire..., element..., rezultatul încercării...</translation>
+    </message>
+    <message>
+        <source>Frischbetonuntersuchung..., </source>
+        <translation>Încercarea betonului proaspăt..., </translation>
+    </message>
+    <message>
+        <source>Tragwerk-Eingriffe</source>
+        <translation>Intervenții la structura de rezistență</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Pontaj</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Șef de șantier</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Maistru/maiștri</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Șef de echipă</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Muncitor calificat</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Muncitor necalificat</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Denumirea încăperii</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Birou</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Bucătărie</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Hol</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Casa scării</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Cameră</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Nr. din borderoul încăperilor</translation>
+    </message>
+    <message>
+        <source>UG-001</source>
+        <translation>SB-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>PA-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>ET-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>MA-001</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;Intrare nouă&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Resetarea tuturor listelor de completare automată</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>Toate listele de completare automată sunt readuse la starea inițială.
+Toate sugestiile de text introduse de dvs. vor fi șterse!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Renunțați la modificări?</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditorClass</name>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Editare completare automată</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Activare sugestii de text:</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer ein</source>
+        <translation>Activează toate listele de completare automată</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer aus</source>
+        <translation>Dezactivează toate listele de completare automată</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Niciuna</translation>
+    </message>
+    <message>
+        <source>Fügt dem aktuellen Completer einen Eintrag hinzu</source>
+        <translation>Adaugă o intrare în lista curentă de completare automată</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Adăugare intrare</translation>
+    </message>
+    <message>
+        <source>Entfernt den selektierten Eintrag aus dem Completer</source>
+        <translation>Elimină intrarea selectată din lista de completare automată</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Ștergere intrare</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge des aktuellen Completers</source>
+        <translation>Șterge toate intrările listei curente de completare automată</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Ștergere tot</translation>
+    </message>
+    <message>
+        <source>Setzt alles auf den Auslieferzustand zurück</source>
+        <translation>Readuce totul la starea inițială</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetare</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Câmp</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Activ</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioPlayer</name>
+    <message>
+        <source>Sprachaufnahme abspielen</source>
+        <translation>Redare înregistrare</translation>
+    </message>
+    <message>
+        <source>Lautstärke einstellen</source>
+        <translation>Reglare volum</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein</source>
+        <translation>Introduceți aici textul</translation>
+    </message>
+    <message>
+        <source>Abspielpostion</source>
+        <translation>Poziția de redare</translation>
+    </message>
+    <message>
+        <source>Gesamtlänge der Aufnahme</source>
+        <translation>Durata totală a înregistrării</translation>
+    </message>
+    <message>
+        <source>Abspielposition einstellen</source>
+        <translation>Setare poziție de redare</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen
+Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
+        <translation>Salt înapoi 5 secunde
+Puteți folosi și combinația de taste Ctrl + săgeată stânga</translation>
+    </message>
+    <message>
+        <source>Play / Pause
+Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
+        <translation>Redare / Pauză
+Puteți folosi și combinația de taste Ctrl + săgeată jos</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen
+Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
+        <translation>Salt înainte 5 secunde
+Puteți folosi și combinația de taste Ctrl + săgeată dreapta</translation>
+    </message>
+    <message>
+        <source>Aufnahme löschen</source>
+        <translation>Ștergere înregistrare</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beenden und Text übernehmen</source>
+        <translation>Terminare și păstrarea textului</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Beenden und Text verwerfen</source>
+        <translation>Terminare și renunțare la text</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
+  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
+  Strg + Pfeil links	= 5 Sekunden zurückspringen
+  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
+        <translation>Redați dictarea și scrieți textul în câmpul de text. Sunt disponibile următoarele combinații de taste:
+  Ctrl + săgeată jos	= oprire / continuare dictare
+  Ctrl + săgeată stânga	= salt înapoi 5 secunde
+  Ctrl + săgeată dreapta	= salt înainte 5 secunde</translation>
+    </message>
+    <message>
+        <source>aufgenommen am %1 um %2 Uhr</source>
+        <translation>înregistrat la %1, ora %2</translation>
+    </message>
+    <message>
+        <source>Diktat löschen</source>
+        <translation>Ștergere dictare</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictare</translation>
+    </message>
+    <message>
+        <source>Soll das %1gelöscht werden?</source>
+        <translation>Ștergeți %1?</translation>
+    </message>
+    <message>
+        <source>Der Text wurde geändet.
+
+Änderungen verwerfen?</source>
+        <translation>Textul a fost modificat.
+
+Renunțați la modificări?</translation>
+    </message>
+    <message>
+        <source>Soll das %1tatsächlich gelöscht werden?</source>
+        <translation>Sigur doriți să ștergeți %1?</translation>
+    </message>
+    <message>
+        <source>Das Diktat kann nicht abgespielt werden.
+%1</source>
+        <translation>Dictarea nu poate fi redată.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gelöscht werden.</source>
+        <translation>Dictarea nu a putut fi ștearsă.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXAudioRecordDialog</name>
+    <message>
+        <source>Diktat erstellen</source>
+        <translation>Creare dictare</translation>
+    </message>
+    <message>
+        <source>Mit der Velquist App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
+        <translation>Cu aplicația Velquist puteți dicta comod texte pe șantier, care pot fi transcrise mai târziu la birou. Pentru acest câmp nu există încă o dictare audio.</translation>
+    </message>
+    <message>
+        <source>Bitte benutzen Sie die Velquist App, um Diktate direkt auf der Baustelle zu erstellen.</source>
+        <translation>Folosiți aplicația Velquist pentru a crea dictări direct pe șantier.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Merkfolio hinzufügen.
+
+Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Merkfolio starten:</source>
+        <translation>Alternativ, puteți crea dictări în format mp3 cu alt program și puteți adăuga fișierul mp3 în Merkfolio.
+
+În acest scop puteți înregistra programul de înregistrare preferat și îl puteți porni pe viitor direct din Merkfolio:</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Selectare program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
+        <translation>Faceți clic pentru a înregistra programul de înregistrare preferat</translation>
+    </message>
+    <message>
+        <source>Programm starten</source>
+        <translation>Pornire program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
+        <translation>Faceți clic pentru a porni programul de înregistrare preferat</translation>
+    </message>
+    <message>
+        <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Merkfolio hinzu:</source>
+        <translation>După ce ați creat dictarea, adăugați fișierul mp3 în Merkfolio:</translation>
+    </message>
+    <message>
+        <source>Velquist App</source>
+        <translation>Aplicația Velquist</translation>
+    </message>
+    <message>
+        <source>Anklicken um die Velquist App Seite im Play Store zu öffnen</source>
+        <translation>Faceți clic pentru a deschide pagina aplicației Velquist în Play Store</translation>
+    </message>
+    <message>
+        <source>Aufnahme hinzufügen</source>
+        <translation>Adăugare înregistrare</translation>
+    </message>
+    <message>
+        <source>Anklicken um dem Merkfolio ein Diktat im mp3-Format hizuzufügen</source>
+        <translation>Faceți clic pentru a adăuga în Merkfolio o dictare în format mp3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm auswählen</source>
+        <translation>Selectare program de înregistrare</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist kein ausführbares Programm.</source>
+        <translation>Fișierul
+%1
+nu este un program executabil.</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm starten</source>
+        <translation>Pornire program de înregistrare</translation>
+    </message>
+    <message>
+        <source>Es ist kein Aufnahmeprogramm hinterlegt.
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
+        <translation>Nu este înregistrat niciun program de înregistrare.
+Pentru a înregistra programul preferat, faceți clic pe „Selectare program”.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Das Aufnahmeprogramm
+%1
+konnte nicht gestartet werden.</source>
+        <translation>Programul de înregistrare
+%1
+nu a putut fi pornit.</translation>
+    </message>
+    <message>
+        <source>Diktat auswählen</source>
+        <translation>Selectare dictare</translation>
+    </message>
+    <message>
+        <source>Diktate (*.mp3)</source>
+        <translation>Dictări (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Diktat hinzufügen</source>
+        <translation>Adăugare dictare</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gespeichert werden.
+%1</source>
+        <translation>Dictarea nu a putut fi salvată.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Dikat wurde dem Merkfolio hinzugefügt.</source>
+        <translation>Dictarea a fost adăugată în Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden.</source>
+        <translation>Fișierul
+%1
+nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist leer.</source>
+        <translation>Fișierul
+%1
+este gol.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist zu groß. Ein Diktat darf höchstens %2 MB groß sein.</source>
+        <translation>Fișierul
+%1
+este prea mare. O dictare poate avea cel mult %2 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine mp3-Datei.</source>
+        <translation>Fișierul
+%1
+nu este un fișier mp3.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht wurde nicht gefunden.</source>
+        <translation>Raportul zilnic nu a fost găsit.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXBackupConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Setare implicită</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Copii de siguranță</translation>
+    </message>
+    <message>
+        <source>Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.
+Eine neue Backup-Datei wird immer dann erzeugt, wenn Sie das
+Merkfolio speichern.
+Sie dient der Wiederherstellung vorheriger Versionen durch
+Umbenennen der Dateiendung.
+Je höher die Anzahl, desto ältere Versionen können
+wiederhergestellt werden aber desto größer ist der Speicherbedarf.
+</source>
+        <translation>Aici stabiliți numărul maxim de copii de siguranță create.
+O nouă copie de siguranță este creată de fiecare dată când
+salvați Merkfolio.
+Ea servește la restaurarea versiunilor anterioare prin
+redenumirea extensiei fișierului.
+Cu cât numărul este mai mare, cu atât pot fi restaurate versiuni
+mai vechi, dar cu atât este nevoie de mai mult spațiu.
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sicherungs-Dateien:</source>
+        <translation>Numărul de copii de siguranță:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Creare specialitate / firmă de construcții</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Specialitate:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person anlegen</source>
+        <translation>Creare participant la construcție</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person / Baufirma anlegen</source>
+        <translation>Creare participant / firmă de construcții</translation>
+    </message>
+    <message>
+        <source>Bitte auswählen</source>
+        <translation>Selectați</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma anlegen</source>
+        <translation>Creare specialitate/firmă de construcții</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Firmă:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImport</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Import de adrese</translation>
+    </message>
+    <message>
+        <source>Die Adressen konnten nicht gespeichert werden. Es wurde keine Adresse importiert.</source>
+        <translation>Adresele nu au putut fi salvate. Nu a fost importată nicio adresă.</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Au fost adăugate %1 adrese în lista de firme.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Pentru %1 câmpuri de adresă textele au fost scurtate, deoarece erau prea lungi pentru lista de firme.</translation>
+    </message>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Atribuire la lista de firme</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importare</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Pornirea importului</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Anularea importului</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportDialog</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>Fișierul nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Adăugare fișier de adrese la lista de firme</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Setați separatorul și originea fișierului importat.
+Dacă primul rând conține nume de coloane, puteți începe importul de la al doilea rând. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Începere import de la rândul</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Selectați aici separatorul care desparte câmpurile în fișierul de adrese</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Virgulă</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Faceți clic aici dacă câmpurile adreselor sunt separate prin virgule</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Faceți clic aici dacă câmpurile adreselor sunt separate prin tabulatoare</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Punct și virgulă</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Faceți clic aici dacă câmpurile adreselor sunt separate prin punct și virgulă</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Altul:</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Faceți clic aici pentru a selecta alt separator</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Introduceți aici separatorul</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>Originea fișierului</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Selectați aici codificarea fișierului de adrese</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Previzualizare date</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Previzualizarea adreselor cu separatorul selectat</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Înainte</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Atribuirea câmpurilor fișierului de adrese la lista de firme</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Anularea importului</translation>
+    </message>
+    <message>
+        <source>Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort wurde nicht gelesen.
+Gelesene Datensätze: %1</source>
+        <translation>Ghilimelele din fișier nu sunt închise; restul fișierului de acolo încolo nu a fost citit.
+Înregistrări citite: %1</translation>
+    </message>
+    <message>
+        <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
+        <translation>Previzualizare date: fișierul nu conține nicio înregistrare care poate fi importată.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportMfoDialog</name>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anulează selecția</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Participanți la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Specialități/firme de construcții</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Eroare de bază de date</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Eroare la deschiderea bazei de date de import:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Import de firme</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>Lista de firme a bazei de date de import este goală.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Specialitate</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Stradă</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Cod poștal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Oraș</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Lipsește tabelul company</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Tabelul company nu este valid</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>Eroare SQL</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>Nu ați selectat nicio înregistrare pentru import</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Au fost adăugate %1 adrese în lista de firme.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectDialog</name>
+    <message>
+        <source>Vorname</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Stradă</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Cod poștal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Oraș</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Fișier de import</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Listă de firme</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Înregistrarea afișată a fișierului de import: %1</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Destinația importului</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Participanți la construcție</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Adăugarea adreselor importate la lista participanților la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Specialități / firme de construcții</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Adăugarea adreselor importate la lista de specialități / firme de construcții</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Ambele liste (atribuire manuală)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>Atribuiți în tabel câmpurile fișierului de import câmpurilor listei de firme.</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Prima înregistrare</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Înregistrarea anterioară</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Înregistrarea următoare</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>nu se atribuie</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importare</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>atribuire greșită a câmpurilor</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>Nu ați selectat niciun câmp al listei de firme!</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Specialitate</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tip/specialitate</translation>
+    </message>
+</context>
+<context>
+    <name>HNXCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Destinația importului</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Merkfolio gestionează adresele în două liste separate: o listă de specialități pentru firmele de construcții executante și o listă a celorlalți participanți. La import trebuie să decideți în ce listă vor fi importate noile intrări.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Selectarea tuturor adreselor: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Participanți la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Specialități / firme de construcții</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anulează selecția</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>nu se importă</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Participant la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Specialitate/firmă de construcții</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Selectare dată</translation>
+    </message>
+    <message>
+        <source>d.M.yy</source>
+        <comment>Kurz-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d.M.yy</translation>
+    </message>
+    <message>
+        <source>d.M.yyyy</source>
+        <comment>Lang-Format zum Parsen eines Datum-Strings</comment>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>Lang-Format zum Generieren eines Datum-Strings</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Eroare de format</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
+        <translation>Data introdusă nu este corectă. Folosiți formatul ZZ.LL.AAAA!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDocument</name>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Denumirea încăperii</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Nr. din borderoul încăperilor</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Eroare de bază de date</translation>
+    </message>
+    <message>
+        <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+        <translation>Baza de date a documentului nou este deteriorată: o parte din datele ei nu mai poate fi citită.
+
+Puteți salva modificările într-un fișier nou cu „Salvare ca”.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
+
+</source>
+        <translation>Fișierul
+%1
+este deteriorat: o parte din datele lui nu mai poate fi citită.
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
+        <translation>
+
+Fișierul deteriorat și copiile lui de siguranță nu sunt suprascrise. Puteți salva modificările într-un fișier nou cu „Salvare ca”.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen keine Sicherungskopien.</source>
+        <translation>Lângă fișier nu există copii de siguranță.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegen diese Sicherungskopien (die erste ist die jüngste):
+%1</source>
+        <translation>Lângă fișier se află următoarele copii de siguranță (prima este cea mai nouă):
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Ștergerea copiei de siguranță
+%1
+ a eșuat.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Redenumirea copiei de siguranță
+%1
+ a eșuat.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copierea fișierului
+%1
+ a eșuat.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Eroare la copierea fișierului copiei de lucru.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>Fișierul
+%1
+nu a putut fi șters.</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>Fișier deteriorat</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>eroare internă</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Inițializarea bazei de date a eșuat.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>Merkfolio nou</translation>
+    </message>
+    <message>
+        <source>Velquist</source>
+        <translation>Velquist</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>www.velquist.de</source>
+        <translation>www.velquist.de</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Ștergerea fișierului
+%1
+ a eșuat.</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>Listă de adrese nouă</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Stradă</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Cod poștal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Oraș</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imagini</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Remediere</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Înlăturare</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Poziție</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Mängelbeschreibung</source>
+        <translation>Descrierea defectului</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Persoană prezentă</translation>
+    </message>
+    <message>
+        <source>Tagewerk</source>
+        <translation>Lucru zilnic</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ore-om</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>de la</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>până la</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>De la (ora)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Până la (ora)</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Loc</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material de construcție</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantitate</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operațiune</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Punere în operă</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Desfășurarea lucrărilor</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Primit de</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Utilaj</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Domeniu de utilizare</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Sosire</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Plecare</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Timp de funcționare</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Staționare</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Motive de staționare</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Listă de adrese</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Specialitate</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>CĂTRE</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>BCC</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tip/specialitate</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Conversia bazei de date</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Se creează raportul nr. %1. Baza de date este acum convertită la numere de raport cu %2 cifre.
+Această operațiune poate dura câteva minute.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>Fișierul
+%1
+nu există.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Redenumirea fișierului
+%1
+ a eșuat.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
+%2
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Lângă fișierul
+%1
+se afla o copie de lucru dintr-o sesiune anterioară, care nu poate fi deschisă. Deoarece poate conține modificări nesalvate, nu a fost ștearsă, ci păstrată ca
+%2
+
+Fișierul este deschis în starea salvată ultima dată.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Baza de date este în uz</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist beschädigt oder keine Merkfolio-Datei.</source>
+        <translation>Fișierul
+%1
+este deteriorat sau nu este un fișier Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Version der Merkfolio Software erstellt wurde.</source>
+        <translation>Fișierul nu poate fi deschis, deoarece a fost creat cu o versiune mai nouă a programului Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>Fișierul copiei de lucru nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Avertisment fișier</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>Nu aveți drepturi de scriere pentru fișierul %1.
+Dacă doriți să salvați fișierul, puteți face acest lucru doar sub alt nume sau în alt dosar.
+În acest scop alegeți în meniul „Fișier” comanda „Salvare ca”.</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Lipsește tabelul hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Lipsește tabelul entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Lipsește tabelul entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Deschideți un document creat cu o versiune anterioară a programului.
+Structura documentului este acum extinsă.
+
+Când salvați documentul, acesta este salvat în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+
+Pentru acest document este activată sincronizarea cu un dispozitiv mobil.
+Pentru o sincronizare fără erori trebuie să instalați pe dispozitivul mobil cea mai nouă versiune a aplicației Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Deschideți un document creat cu o versiune anterioară a programului.
+Structura documentului este acum extinsă.
+
+Când salvați documentul, acesta este salvat în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+
+Dacă doriți să sincronizați documentul cu un dispozitiv mobil, trebuie să instalați pe acesta cea mai nouă versiune a aplicației Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>Deschideți un document creat cu o versiune anterioară a programului.
+Când salvați documentul, acesta este salvat în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Număr de raport nevalid </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>Nu puteți crea un raport cu un număr mai mare de 99999.
+Reduceți cel mai mare număr de raport sau creați un fișier nou.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>Numărul %1 este deja folosit în fișierul predecesor %2!
+Atribuiți totuși numărul?</translation>
+    </message>
+    <message>
+        <source>Bauherr</source>
+        <translation>Beneficiar</translation>
+    </message>
+    <message>
+        <source>Bauleitung</source>
+        <translation>Conducerea șantierului</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Arhitect</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Au fost șterse mai multe imagini.
+
+Ștergerea datelor duce la fragmentarea fișierului bazei de date.
+Prin curățarea bazei de date, datele tabelelor sunt aranjate continuu, iar structura fișierului bazei de date este reorganizată.
+Această operațiune poate reduce considerabil dimensiunea fișierului.
+</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>Au fost șterse mai multe dictări.
+
+Ștergerea datelor duce la fragmentarea fișierului bazei de date.
+Prin curățarea bazei de date, datele tabelelor sunt aranjate continuu, iar structura fișierului bazei de date este reorganizată.
+Această operațiune poate reduce considerabil dimensiunea fișierului.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Curățarea bazei de date</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Nu mai afișa acest mesaj</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>Proiectul exemplu nu poate fi salvat.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um Ihre Änderungen in einer neuen Datei zu sichern.
+</source>
+        <translation>Fișierul %1 este deteriorat. Nici el, nici copiile lui de siguranță nu sunt suprascrise.
+Alegeți în meniul „Fișier” comanda „Salvare ca”
+pentru a salva modificările într-un fișier nou.
+</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Eroare la salvare</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>Nu puteți salva fișierul %1, deoarece nu aveți drepturi de scriere.
+Alegeți în meniul „Fișier” comanda „Salvare ca”
+pentru a salva fișierul sub alt nume sau în alt dosar.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Documentul a fost creat cu o versiune anterioară a programului.
+Dacă salvați acum documentul, acesta este salvat în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (ciornă)</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (ciornă)</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>necunoscut</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>Fișierul nu a putut fi deschis, deoarece este în uz la
+Utilizatorul: %1
+Calculatorul: %2
+de la %3 %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>Fișierul nu a putut fi deschis, deoarece este în uz.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>Dosarul %1 
+pentru salvarea setărilor nu a putut fi creat!</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gesichert werden.</source>
+        <translation>Setările nu au putut fi salvate în %1.</translation>
+    </message>
+    <message>
+        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
+        <translation>Câmpul „%1” al tabelului „%2” nu poate fi gol.</translation>
+    </message>
+    <message>
+        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
+        <translation>Valoarea din câmpul „%1” al tabelului „%2” nu este permisă.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Discul este plin: modificările tabelului „%1” nu au putut fi scrise.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Modificările tabelului „%1” nu au putut fi scrise.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert. Das Dokument wurde nicht gespeichert.
+
+Meldung der Datenbank: %2</source>
+        <translation>%1
+
+Modificările nu sunt pierdute, dar nu sunt încă salvate. Documentul nu a fost salvat.
+
+Mesajul bazei de date: %2</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+
+Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
+        <translation>Modificările tabelului „%1” nu au putut fi scrise, deoarece fișierul este deteriorat.
+
+Modificările nu sunt pierdute, dar nu sunt încă salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDropboxAuthorization</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Velquist-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+
+Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
+</source>
+        <translation>Trebuie să autorizați o singură dată programul Velquist pentru Dropbox-ul dvs.
+Browserul de internet se deschide acum și vi se cere să autorizați programul.
+Apoi Dropbox va crea un subdosar pentru schimbul fișierelor Velquist
+cu un dispozitiv mobil (smartphone, tabletă, laptop).
+
+Faceți clic pe „Autorizare încheiată” după ce ați încheiat autorizarea.
+</translation>
+    </message>
+    <message>
+        <source>Autorisierung abgeschlossen</source>
+        <translation>Autorizare încheiată</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryDateWidgetClass</name>
+    <message>
+        <source>HNXEntryDateWidget</source>
+        <translation>HNXEntryDateWidget</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryInsertDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Atribuire număr</translation>
+    </message>
+    <message>
+        <source>Geben Sie die neue Bauberichtsnummer ein</source>
+        <translation>Introduceți noul număr de raport</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Număr:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Index (opțional):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryNumberDialogClass</name>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Atribuire număr</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.</source>
+        <translation>Atribuiți aici un nou număr de raport, dacă doriți.</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Număr:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Index (opțional):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Gestionare dictări</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
+        <translation>Selectați aici rapoartele ale căror dictări vor fi exportate / șterse.</translation>
+    </message>
+    <message>
+        <source>Aktueller Bautagesbericht</source>
+        <translation>Raportul zilnic curent</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Toate rapoartele zilnice</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Anumite rapoarte zilnice (nr. raport):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>De la:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Până la:</translation>
+    </message>
+    <message>
+        <source>nur erledigte Diktate</source>
+        <translation>numai dictări rezolvate</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Exportare dictări</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate im mp3-Format exportieren</source>
+        <translation>exportarea dictărilor selectate în format mp3</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Ștergere dictări</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate löschen</source>
+        <translation>ștergerea dictărilor selectate</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>Nu ați selectat niciun raport zilnic!</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Progres_dictare</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Selectare dosar de export</translation>
+    </message>
+    <message>
+        <source>In den Ordner
+%1
+kann nicht geschrieben werden. Bitte wählen Sie einen anderen Export-Ordner.</source>
+        <translation>În dosarul
+%1
+nu se poate scrie. Selectați alt dosar de export.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Soll die Datei ersetzt werden?</source>
+        <translation>Există deja un fișier
+%1
+în dosarul de destinație.
+Înlocuiți fișierul?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Eroare la exportul fișierului
+%1</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate exportiert.</source>
+        <translation>Au fost exportate %1 dictări.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.</source>
+        <translation>Au fost șterse %1 dictări.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
+</source>
+        <translation>Au fost șterse %1 dictări.
+
+Ștergerea datelor duce la fragmentarea fișierului bazei de date.
+Prin curățarea bazei de date, datele tabelelor sunt aranjate continuu, iar structura fișierului bazei de date este reorganizată.
+Această operațiune poate reduce considerabil dimensiunea fișierului.
+În cursul curățării bazei de date, modificările dvs. sunt salvate.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Curățarea bazei de date</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntrySelectorWidgetClass</name>
+    <message>
+        <source>Bautagesberichte auswählen</source>
+        <translation>Selectare rapoarte zilnice</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Selectați aici rapoartele zilnice:</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Raportul zilnic curent</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Toate rapoartele zilnice</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Toate rapoartele zilnice încheiate</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Toate ciornele</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Anumite rapoarte zilnice (nr. raport):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>De la:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Până la:</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Salvare PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidget</name>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Vreme: nebulozitate</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Vreme: precipitații</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Vreme: vânt</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Încercări</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Intervenții</translation>
+    </message>
+    <message>
+        <source>Vorkommnisse</source>
+        <translation>Evenimente</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Niciun raport selectat.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (ciornă)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Proiect: %0, raportul %1 din %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;br&gt;Bericht erstellt von: %3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Proiect: %0, raportul %1 din %2&lt;br&gt;Raport întocmit de: %3&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persoane</translation>
+    </message>
+    <message>
+        <source>Diktat zum Leistungsstand</source>
+        <translation>Dictare privind progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source> (Baubericht %1)</source>
+        <translation> (raportul %1)</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Imagini defecte</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits vergeben!</source>
+        <translation>Numărul %1 este deja folosit!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>Numărul %1 este deja folosit în fișierul predecesor %2!
+Atribuiți totuși numărul?</translation>
+    </message>
+    <message>
+        <source>Bericht löschen</source>
+        <translation>Ștergere raport</translation>
+    </message>
+    <message>
+        <source>Sie können einen abgeschlossenen Bericht nicht löschen!</source>
+        <translation>Nu puteți șterge un raport încheiat!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Bericht wirklich löschen?</source>
+        <translation>Sigur doriți să ștergeți raportul?</translation>
+    </message>
+    <message>
+        <source>Beim Löschen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la ștergerea raportului!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Sigur doriți să renunțați la modificări?</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.</source>
+        <translation>Dacă încheiați raportul, nu mai puteți face modificări în el.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Raportul conține o dictare nerezolvată. Această dictare este ștearsă la încheierea raportului.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Raportul conține o dictare rezolvată. Această dictare este ștearsă la încheierea raportului.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+Raportul conține o dictare. Această dictare este ștearsă la încheierea raportului.</translation>
+    </message>
+    <message>
+        <source> Fortsetzen?</source>
+        <translation> Continuați?</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Încheiere raport</translation>
+    </message>
+    <message>
+        <source>Beim Abschließen des Berichts ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la încheierea raportului!</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Player audio</translation>
+    </message>
+    <message>
+        <source>Das Diktat dieses Bauberichts ist nicht mehr vorhanden.
+Sie können ein neues Diktat hinzufügen.</source>
+        <translation>Dictarea acestui raport nu mai există.
+Puteți adăuga o dictare nouă.</translation>
+    </message>
+    <message>
+        <source>Initialisierung des Audioplayers fehlgeschlagen.</source>
+        <translation>Inițializarea playerului audio a eșuat.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXEntryWidgetClass</name>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Raport zilnic</translation>
+    </message>
+    <message>
+        <source>Änderung speichern</source>
+        <translation>Salvare modificare</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Renunțare</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Încheiere raport</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Stadiu</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Prezenți</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Perturbări</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Execuție</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Mențiuni</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planuri și documente</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Utilaje</translation>
+    </message>
+    <message>
+        <source>Tagesdaten:</source>
+        <translation>Datele zilei:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Datum der Baubegehung</source>
+        <translation>Data inspecției pe șantier</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Ora de la</translation>
+    </message>
+    <message>
+        <source>Beginn der Baubegehung</source>
+        <translation>Începutul inspecției pe șantier</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>până la</translation>
+    </message>
+    <message>
+        <source>Ende der Baubegehung</source>
+        <translation>Sfârșitul inspecției pe șantier</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Vreme:</translation>
+    </message>
+    <message>
+        <source>Bewölkung</source>
+        <translation>Nebulozitate</translation>
+    </message>
+    <message>
+        <source>Temperatur:</source>
+        <translation>Temperatură:</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatură</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Niederschlag:</source>
+        <translation>Precipitații:</translation>
+    </message>
+    <message>
+        <source>Niederschlag</source>
+        <translation>Precipitații</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit:</source>
+        <translation>Umiditate:</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit</source>
+        <translation>Umiditate</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Vânt:</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vânt</translation>
+    </message>
+    <message>
+        <source>Messzeitpunkt:</source>
+        <translation>Momentul măsurării:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Ora măsurării</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Recepții:</translation>
+    </message>
+    <message>
+        <source>Von Abnahme betroffene Firmen</source>
+        <translation>Firme vizate de recepție</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Progresul lucrărilor:</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictare</translation>
+    </message>
+    <message>
+        <source>Anklicken um ein mit der App für Mobilgeräte aufgenommenes Diktat abzuspielen</source>
+        <translation>Faceți clic pentru a reda o dictare înregistrată cu aplicația pentru dispozitive mobile</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotografii</translation>
+    </message>
+    <message>
+        <source>Anklicken um Fotos zu bearbeiten</source>
+        <translation>Faceți clic pentru a edita fotografii</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Schiță</translation>
+    </message>
+    <message>
+        <source>Anklicken um eine Skizze zu erstellen</source>
+        <translation>Faceți clic pentru a crea o schiță</translation>
+    </message>
+    <message>
+        <source>Leistungsstand hier eingeben</source>
+        <translation>Introduceți aici progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Evenimente deosebite:</translation>
+    </message>
+    <message>
+        <source>Sonstige Vorkommnisse hier eingeben</source>
+        <translation>Introduceți aici alte evenimente</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen:</source>
+        <translation>Persoane prezente:</translation>
+    </message>
+    <message>
+        <source>Anwesende "Am Bau Beteiligte"</source>
+        <translation>„Participanți la construcție” prezenți</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung:</source>
+        <translation>Personal pe șantier:</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten drucken</source>
+        <translation>Tipărire pontaje personal pe șantier</translation>
+    </message>
+    <message>
+        <source>Am Bau präsente Firmen</source>
+        <translation>Firme prezente pe șantier</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defecte:</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Tipărire listă de defecte</translation>
+    </message>
+    <message>
+        <source>firmenbezogene Mängel bei der Ausführung</source>
+        <translation>Defecte de execuție pe firme</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Întârzieri:</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Tipărire listă de întârzieri</translation>
+    </message>
+    <message>
+        <source>Im Verzug befindliche Firmen</source>
+        <translation>Firme în întârziere</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Impedimente:</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Tipărire listă de impedimente</translation>
+    </message>
+    <message>
+        <source>Von Behinderung betroffene Firmen</source>
+        <translation>Firme afectate de impedimente</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Lucrări de construcție importante:</translation>
+    </message>
+    <message>
+        <source>Liste der wichtige Baumaßnahmen drucken</source>
+        <translation>Tipărire listă de lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen eingeben</source>
+        <translation>Introduceți lucrările de construcție</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Dispoziții:</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Tipărire listă de dispoziții</translation>
+    </message>
+    <message>
+        <source>Weisung / Unterlassungs-Aufforderung</source>
+        <translation>Dispoziție / somație de încetare</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Intervenții la structura de rezistență:</translation>
+    </message>
+    <message>
+        <source>Tragwerkseingriffe hier eingeben</source>
+        <translation>Introduceți aici intervențiile la structură</translation>
+    </message>
+    <message>
+        <source>Zusatzaufträge:</source>
+        <translation>Comenzi suplimentare:</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Tipărire listă de lucrări suplimentare</translation>
+    </message>
+    <message>
+        <source>Vergütungsvereinbarung</source>
+        <translation>Acord de plată</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Note telefonice:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Telefongespräche hier dokumentieren</source>
+        <translation>Documentați aici convorbirile telefonice</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Obiecții notificate:</translation>
+    </message>
+    <message>
+        <source>Von Firmen angemeldete Bedenken</source>
+        <translation>Obiecții notificate de firme</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Încercări / măsurători:</translation>
+    </message>
+    <message>
+        <source>Prüfungen und Messungen hier eingeben</source>
+        <translation>Introduceți aici încercări și măsurători</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Alte note:</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen hier eingeben</source>
+        <translation>Introduceți aici alte note</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materiale de construcție:</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Tipărire listă de materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Baustoffe hier eingeben</source>
+        <translation>Introduceți aici materialele de construcție</translation>
+    </message>
+    <message>
+        <source>Probekörper hergestellt.</source>
+        <translation>S-au confecționat probe.</translation>
+    </message>
+    <message>
+        <source>Anklicken wenn Probekörper erstellt</source>
+        <translation>Faceți clic dacă s-au confecționat probe</translation>
+    </message>
+    <message>
+        <source>Bezeichnung, Datum,  Bauteil, Bauabschnitt,  Anforderungen und Datum der Ergebnisse: &lt;br&gt;siehe Kopie anliegender Baustellennotiz (Original auf der Baustelle).</source>
+        <translation>Denumire, dată, element, tronson, cerințe și data rezultatelor: &lt;br&gt;vezi copia notei de șantier anexate (originalul pe șantier).</translation>
+    </message>
+    <message>
+        <source>Übergabe von Plänen und Dokumenten:</source>
+        <translation>Predarea planurilor și documentelor:</translation>
+    </message>
+    <message>
+        <source>Liste der übergebenen Pläne und Dokumente drucken</source>
+        <translation>Tipărire listă de planuri și documente predate</translation>
+    </message>
+    <message>
+        <source>Planlieferungen hier eingeben</source>
+        <translation>Introduceți aici livrările de planuri</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Echipamente și utilaje:</translation>
+    </message>
+    <message>
+        <source>Liste der Geräte und Maschinen drucken</source>
+        <translation>Tipărire listă de echipamente și utilaje</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen hier eingeben</source>
+        <translation>Introduceți aici echipamentele și utilajele</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExchangeSettingsDialog</name>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Salvare/încărcare setări</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salvare setări</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Încărcare setări</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>restaurarea copiei de siguranță automate a setărilor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Settings Exchange Files (*.sxf)</source>
+        <translation>Fișiere de schimb de setări (*.sxf)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
+        <translation>Setările nu au putut fi salvate în %1.</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>Setările existente vor fi suprascrise și pierdute.
+Doriți totuși să încărcați setări?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>Nu există setări salvate.</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>tip de date necunoscut în secțiunea textelor de completare automată (rândul %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden.</source>
+        <translation>Fișierul %1 nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>sfârșit neașteptat al fișierului la rândul %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält keine Einstellungen.</source>
+        <translation>Fișierul %1 nu conține setări.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge der Datei betreffen keine Wortlisten oder Drucktexte und wurden nicht übernommen.</source>
+        <translation>%1 intrări ale fișierului nu privesc liste de cuvinte sau texte de tipărire și nu au fost preluate.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXExportoptionsDialog</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Stradă</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation>Cod poștal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Oraș</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Firmenliste export</source>
+        <translation>Export listă de firme</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation>Aici puteți stabili ce câmpuri sunt exportate</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Participanți la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Specialități / firme de construcții</translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation>câmpuri disponibile</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation>Câmpuri selectate</translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>în sus</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>în jos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens eine Liste für den Export aus.</source>
+        <translation>Selectați cel puțin o listă pentru export.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens ein Feld für den Export aus.</source>
+        <translation>Selectați cel puțin un câmp pentru export.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht geschrieben werden:
+%2</source>
+        <translation>Fișierul
+%1
+nu a putut fi scris:
+%2</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation>Exportare listă de firme</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation>Fișiere de export (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation>Exportul s-a încheiat cu succes!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileExistsDialogClass</name>
+    <message>
+        <source>Datei existiert</source>
+        <translation>Fișierul există</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei mit diesem Namen.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Există deja un fișier cu acest nume.
+Doriți să înlocuiți fișierul?</translation>
+    </message>
+    <message>
+        <source>Für alle</source>
+        <translation>Pentru toate</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Înlocuire fișier</translation>
+    </message>
+    <message>
+        <source>Datei behalten</source>
+        <translation>Păstrare fișier</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileLineEdit</name>
+    <message>
+        <source>Dokument auswählen</source>
+        <translation>Selectare document</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Deschidere document</translation>
+    </message>
+    <message>
+        <source>Dokument entfernen</source>
+        <translation>Eliminare document</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gelesen werden.</source>
+        <translation>Contorul nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>Der Zähler konnte nicht gespeichert werden.</source>
+        <translation>Contorul nu a putut fi salvat.</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Salvare document</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zunächst das Projekt, anschließend können Sie Dokumente hizufügen.</source>
+        <translation>Salvați mai întâi proiectul; apoi puteți adăuga documente.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für das Speichern der Dokumente konnte nicht erstellt werden.</source>
+        <translation>Dosarul pentru salvarea documentelor nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei konnte nicht kopiert werden.</source>
+        <translation>Fișierul selectat nu a putut fi copiat.</translation>
+    </message>
+    <message>
+        <source>Dokument wurde nicht gefunden</source>
+        <translation>Documentul nu a fost găsit</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileSizeConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Setare implicită</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Setări export date de bază</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Aici setați dimensiunea fișierului de la care, la încărcare,
+se afișează o invitație de a crea un fișier de continuare.
+Astfel se evită creșterea excesivă a fișierului.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>Dimensiunea fișierului (în MB):</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFileSizeDialog</name>
+    <message>
+        <source>Datei-Information</source>
+        <translation>Informații fișier</translation>
+    </message>
+    <message>
+        <source>für diese Datei nicht mehr anzeigen</source>
+        <translation>nu mai afișa pentru acest fișier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFotoConfigDialog</name>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Setare implicită</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Dimensiunea fotografiilor</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Aici puteți stabili la câți pixeli sunt comprimate fotografiile mari.
+Cu valori mai mari cresc atât calitatea imaginii, cât și dimensiunea fișierului.
+Sunt comprimate numai fotografiile nou adăugate.</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Comprimare fotografii la:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixeli</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpClient</name>
+    <message>
+        <source>Keine Verbindung zum Server.</source>
+        <translation>Nicio conexiune la server.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Ordnername.</source>
+        <translation>Nume de dosar nevalid.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Fișierul sursă este gol.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Numele fișierului de destinație este gol.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Fișierul HTML temporar nu a putut fi deschis.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Încărcarea fișierului a eșuat.
+Eroare FTP:
+</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Conectarea la serverul FTP:
+ %1
+a eșuat.
+Eroare FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Autentificarea la serverul FTP:
+ %1
+a eșuat.
+Eroare FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Accesul la lista de fișiere a serverului:
+ %1
+a eșuat.
+Eroare FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>Dosarul %1 nu a putut fi creat pe server.
+Eroare FTP:
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXHelpWindow</name>
+    <message>
+        <source>Merkfolio-Hilfe</source>
+        <translation>Ajutor Merkfolio</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageEditorWidget</name>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>Nu ați selectat niciun obiect.
+Selectați un obiect făcând clic pe el.
+Selectați mai multe obiecte făcând clic pe ele cu tasta Ctrl apăsată.
+</translation>
+    </message>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Editare fotografie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Skizze erstellen</source>
+        <translation>Creare schiță</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Schiță</translation>
+    </message>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>Următoarele fonturi nu sunt instalate în sistemul dvs.:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Skizzeneditors nutzen zu können.</source>
+        <translation>
+Trebuie să instalați aceste fonturi pentru a folosi toate funcțiile editorului de schițe.</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+Trebuie să instalați aceste fonturi pentru a folosi toate funcțiile editorului foto.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Skizzeneditor</source>
+        <translation>Fonturi lipsă în editorul de schițe</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Fonturi lipsă în editorul foto</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Desenare liberă</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Inserare linie</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Inserare linie frântă</translation>
+    </message>
+    <message>
+        <source>Text  einfügen</source>
+        <translation>Inserare text</translation>
+    </message>
+    <message>
+        <source>Quadrat  einfügen</source>
+        <translation>Inserare pătrat</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Inserare dreptunghi</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Inserare cerc</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Inserare elipsă</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Inserare simbol</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Rotire obiecte selectate la stânga</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Rotire obiecte selectate la dreapta</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Mărire obiect</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Micșorare obiect</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Rotire fundal la stânga</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Rotire fundal la dreapta</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Modificare culoare</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Modificare grosime linie</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Creare simbol propriu</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Simboluri</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Bild konnte nicht gespeichert werden.</source>
+        <translation>Imaginea editată nu a putut fi salvată.</translation>
+    </message>
+    <message>
+        <source>Die Skizze konnte nicht gespeichert werden.</source>
+        <translation>Schița nu a putut fi salvată.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Die Skizze wurde gespeichert, konnte aber dem Bericht nicht als Foto hinzugefügt werden.</source>
+        <translation>Schița a fost salvată, dar nu a putut fi adăugată la raport ca fotografie.</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Aplicare modificări</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Modificările dvs. sunt aplicate acum imaginii.
+Această operațiune nu poate fi anulată.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Renunțați la modificări?</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Selectare culoare obiect</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotire obiecte</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Mărire obiecte selectate</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Micșorare obiecte selectate</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Inserare săgeată</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Inserare săgeată dublă</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Inserare triunghi</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Inserare simbol numeric</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Inserare alt simbol</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Desenare</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Săgeți</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportName</name>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimente</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Lucrări de construcție</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Raport</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialog</name>
+    <message>
+        <source>Bilder-Export</source>
+        <translation>Export imagini</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bericht ausgewählt.</source>
+        <translation>Nu ați selectat niciun raport.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Foto-Kategorie ausgewählt.</source>
+        <translation>Nu ați selectat nicio categorie de fotografii.</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Selectare dosar de export</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageExportSelectorDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Export imagini</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Selectați aici rapoartele zilnice:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Toate rapoartele zilnice</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Toate rapoartele zilnice încheiate</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Toate ciornele</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Raportul zilnic curent</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Anumite rapoarte zilnice (nr. raport):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>De la:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Până la:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Fotokategorien aus:</source>
+        <translation>Selectați aici categoriile de fotografii:</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimente</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier das Datei-Format aus:</source>
+        <translation>Selectați aici formatul fișierului:</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Selectare dosar de export</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageFileFormatDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Export imagini</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Dateiformat für den Bilder-Export</source>
+        <translation>Selectați formatul fișierului pentru exportul imaginilor</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidget</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Închidere</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImageManagerWidgetClass</name>
+    <message>
+        <source>Die Reihenfolge der Bilder
+lässt sich per Drag &amp; Drop ändern,
+indem Sie den Eintrag in der Liste
+mit der Maus anklicken
+ und an die gewünschte Stelle ziehen.</source>
+        <translation>Ordinea imaginilor
+se poate schimba prin tragere și plasare:
+faceți clic pe intrarea din listă
+cu mouse-ul
+ și trageți-o în locul dorit.</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotografii</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Adăugare imagini</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen</source>
+        <translation>Adăugare dosar</translation>
+    </message>
+    <message>
+        <source>Bilder entfernen</source>
+        <translation>Eliminare imagini</translation>
+    </message>
+    <message>
+        <source>Alle Bilder entfernen</source>
+        <translation>Eliminare toate imaginile</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportare imagini</translation>
+    </message>
+    <message>
+        <source>In das Bild zeichnen und schreiben</source>
+        <translation>Desenare și scriere pe imagine</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Dimensiunea fotografiilor</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Dimensiunea schițelor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HNXImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Selectare sursă</translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Merkfolio</source>
+        <translation>&amp;Alt Merkfolio</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>&amp;Fișier extern de adrese</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei auswählen</source>
+        <translation>Selectare fișier Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Selectați fișierul de adrese de importat</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Fișiere de adrese (*.csv *.txt *asc *.tab *.prn);;toate fișierele (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXItemDelegate</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Nou...</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Personal pe șantier</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>Ați introdus o valoare nevalidă.</translation>
+    </message>
+    <message>
+        <source>Mängeltabelle</source>
+        <translation>Tabelul defectelor</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Mangel mit dieser Beschreibung.</source>
+        <translation>Există deja un defect cu această descriere.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidget</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Limba a fost schimbată</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>Reporniți programul acum?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(Noua setare a limbii necesită repornirea programului)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Repornire acum</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Repornire mai târziu</translation>
+    </message>
+</context>
+<context>
+    <name>HNXLanguageWidgetClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Selectarea limbii</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Selectați limba</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Germană</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spaniolă</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Engleză</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>Engleză SUA</translation>
+    </message>
+    <message>
+        <source>Russisch</source>
+        <translation>Rusă</translation>
+    </message>
+    <message>
+        <source>Griechisch</source>
+        <translation>Greacă</translation>
+    </message>
+    <message>
+        <source>Rumänisch</source>
+        <translation>Română</translation>
+    </message>
+    <message>
+        <source>Finnisch</source>
+        <translation>Finlandeză</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>Limba selectată este activată după repornirea programului.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$Proiect, raportul zilnic $Număr din $Dată</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Stimate doamne și stimați domni,
+
+în fișierul PDF atașat primiți raportul zilnic $Număr din $Dată spre informare și, după caz, pentru îndeplinirea sarcinilor consemnate în el.
+
+Cu stimă,
+
+Conducerea șantierului</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Listă de adrese adăugată</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>Completați noua listă de adrese cu intrările firmelor?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Eliminare intrare</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Sigur doriți să eliminați intrarea selectată?</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Resetare e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Sigur doriți să resetați conținutul și subiectul e-mailului?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Observație</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>Selectați o listă de adrese pentru a stabili destinatarii!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>Nu ați stabilit niciun destinatar!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>Trebuie să stabiliți cel puțin un destinatar care nu primește e-mailul ca BCC!
+Se recomandă să vă introduceți pe dvs. ca unic destinatar NON-BCC.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$Proiect</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Număr</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Dată</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Trimitere e-mail</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subiectul e-mailului:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Conținutul e-mailului:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurare text standard</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Destinatari</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Importarea listei de firme în lista de adrese curentă</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Salvare &amp;&amp; trimitere</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Salvare &amp;&amp; închidere</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMailLauncher</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>Programul „%1” pentru deschiderea programului de e-mail nu a fost găsit. Instalați-l (pachetul xdg-utils), altfel trimiterea e-mailurilor nu este posibilă!</translation>
+    </message>
+    <message>
+        <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
+        <translation>Atașamentul e-mailului nu a putut fi pregătit. E-mailul nu a fost trimis.</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>Trimiterea a eșuat! Verificați dacă ați activat un program de e-mail implicit și dacă ați configurat un cont de e-mail!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation>Exportare listă de firme pentru Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.mfm)</source>
+        <translation>Fișiere de export (*.mfm)</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Rapoarte zilnice</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Calendarul rapoartelor</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Imagini progres lucrări</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Imagini defecte</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Imagini impedimente</translation>
+    </message>
+    <message>
+        <source>Bilder Wichtige Baumaßnahmen</source>
+        <translation>Imagini lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Imagini materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Previzualizare tipărire</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Căutare în tot textul</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Verificare ortografică dezactivată</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Verificare ortografică activată</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte wieder einschalten</source>
+        <translation>Reafișare rapoarte zilnice</translation>
+    </message>
+    <message>
+        <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Puteți reafișa lista rapoartelor zilnice cu un clic dreapta pe bara de instrumente sau pe bara de meniu.</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender wieder einschalten</source>
+        <translation>Reafișare calendarul rapoartelor</translation>
+    </message>
+    <message>
+        <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Puteți reafișa calendarul rapoartelor cu un clic dreapta pe bara de instrumente sau pe bara de meniu.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Salvați fișierul în dosarul Pocket PC pus la dispoziție de ActiveSync. Continuați?</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Curățarea bazei de date</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Baza de date este curățată acum.
+Pentru baze de date mai mari, operațiunea poate dura câteva minute.
+
+Nu întrerupeți această operațiune și nu opriți calculatorul.
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>Din cauza unei erori SQL, baza de date nu a putut fi curățată.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la salvarea bazei de date curățate!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>Baza de date a fost curățată cu succes.
+Dimensiunea fișierului a fost redusă de la %1 la %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>Baza de date a fost curățată cu succes.
+</translation>
+    </message>
+    <message>
+        <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
+        <translation>Curățarea bazei de date nu este posibilă pentru proiectul exemplu.</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
+
+Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation> Reducerea dimensiunii bazei de date prin curățare
+
+Anumite operațiuni cu baza de date, de exemplu ștergerea datelor, duc la fragmentarea fișierului bazei de date.
+Prin curățarea bazei de date, datele tabelelor sunt aranjate continuu, iar structura fișierului bazei de date este reorganizată.
+Mai ales după ștergerea fotografiilor, această operațiune poate reduce considerabil dimensiunea fișierului.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>Documentul a fost modificat.
+Înainte de curățarea bazei de date, modificările sunt salvate.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Salvare și curățarea bazei de date</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>A apărut o eroare la salvarea documentului!
+Baza de date nu a putut fi curățată.
+</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Salvare document</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gespeichert werden, da die Datei
+%1
+schreibgeschützt ist.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Documentul nu poate fi salvat, deoarece fișierul
+%1
+este protejat la scriere.
+
+Doriți să salvați modificările într-un fișier nou?</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Document modificat</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>Documentul a fost modificat. Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Die Datei 
+%1
+ist jedoch schreibgeschützt.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>Documentul a fost modificat.
+Însă fișierul 
+%1
+este protejat la scriere.
+
+Doriți să salvați modificările într-un fișier nou?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Renunțare</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Salvare fișier</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la salvarea documentului!</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Deschidere document</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfo)</source>
+        <translation>Merkfolio (*.mf2 *.mfo)</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Format de fișier</translation>
+    </message>
+    <message>
+        <source>Sie haben eine Datei mit einem alten Dateiformat ausgewählt. Wenn Sie die Datei öffnen möchten, muss diese in das aktuelle Format umgewandelt werden. Sie können dazu ein Konvertierungs-Tool von</source>
+        <translation>Ați selectat un fișier într-un format vechi. Pentru a-l deschide, trebuie convertit în formatul actual. În acest scop puteți descărca un instrument de conversie de la</translation>
+    </message>
+    <message>
+        <source>herunterladen. Möchten Sie das Tool jetzt herunterladen?</source>
+        <translation>. Doriți să descărcați instrumentul acum?</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la deschiderea documentului selectat!</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat eine Größe von %1 MB.
+Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</source>
+        <translation>Acest fișier are dimensiunea de %1 MB.
+Puteți crea un fișier de continuare exportând datele de bază.</translation>
+    </message>
+    <message>
+        <source>Beim Schließen des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la închiderea documentului!</translation>
+    </message>
+    <message>
+        <source>Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la crearea unui document nou!</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>Proiectul exemplu nu poate fi salvat.</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Deschidere proiect exemplu</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt konnte nicht geöffnet werden.</source>
+        <translation>Proiectul exemplu nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Neues Dokument - Merkfolio</source>
+        <translation>Document nou - Merkfolio</translation>
+    </message>
+    <message>
+        <source>%0 - Merkfolio</source>
+        <translation>%0 - Merkfolio</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Selectare fișier de schimb</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mfx)</source>
+        <translation>Fișier de schimb (*.mfx)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Datei %1 fehlt oder ist beschädigt.</source>
+        <translation>Fișierul de ajutor %1 lipsește sau este deteriorat.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'freshcheck.exe' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Verificarea actualizărilor nu poate fi efectuată,
+deoarece fișierul 'freshcheck.exe' lipsește din dosarul
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'config.txt' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Verificarea actualizărilor nu poate fi efectuată,
+deoarece fișierul 'config.txt' lipsește din dosarul
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei 'versions.txt' im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>Verificarea actualizărilor nu poate fi efectuată,
+deoarece fișierul 'versions.txt' lipsește din dosarul
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Verificare actualizări</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>Serverul de actualizări nu este accesibil.
+Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>Verificarea actualizărilor necesită o conexiune la internet.
+Conectați-vă și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Merkfolio – das Bautagebuch für Ihre Baustelle
+
+Version %1</source>
+        <translation>Merkfolio – jurnalul de șantier pentru șantierul dvs.
+
+Versiunea %1</translation>
+    </message>
+    <message>
+        <source>Bilder werden exportiert...</source>
+        <translation>Se exportă imaginile...</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Export imagini</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Eroare la exportul fișierului
+%1</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Există deja un fișier
+%1
+în dosarul de destinație.
+Doriți să înlocuiți fișierul?</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthielt keine Bilder.</source>
+        <translation>Selecția nu conținea imagini.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>Au fost exportate %1 imagini.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>Nu a fost exportată nicio imagine.</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Raportul %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Observație</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>Nu ați selectat niciun raport zilnic!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Selectați aici rapoartele zilnice:</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Rapoartele %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - rapoarte încheiate.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - ciorne.pdf</translation>
+    </message>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Listă de firme.pdf</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Eroare în fișierul %1, rândul %2!
+
+Mesaj:
+%3</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>Modulul de verificare ortografică nu este încărcat!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Verificare ortografică</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>verificarea ortografică nu este posibilă pentru câmpul de introducere activ!</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die Dropbox Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist Dropbox Synchronisation ausgeschaltet.</source>
+        <translation>Salvați sub alt nume / în alt dosar un fișier pentru care este activată sincronizarea Dropbox.
+Pentru acest fișier nou, sincronizarea Dropbox este dezactivată.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
+        <translation>Nu s-a găsit niciun dosar Dropbox în sistemul dvs.!
+Pentru a sincroniza fișiere prin Dropbox, trebuie să vă înregistrați pe site-ul Dropbox și să instalați programul Dropbox.
+Dacă ați făcut deja acest lucru și ați configurat un dosar Dropbox în programul Dropbox, faceți clic pe „Selectare dosar Dropbox” și selectați acel dosar.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf Dropbox-Ordner
+%1.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
+        <translation>Eroare la accesarea dosarului Dropbox
+%1.
+Dacă acesta nu este dosarul Dropbox pe care îl folosiți, faceți clic pe „Selectare dosar Dropbox”.</translation>
+    </message>
+    <message>
+        <source>Der Dropbox-Ordner
+%1
+existiert nicht.
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
+        <translation>Dosarul Dropbox
+%1
+nu există.
+Dacă acesta nu este dosarul Dropbox pe care îl folosiți, faceți clic pe „Selectare dosar Dropbox”.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Eroare Dropbox</translation>
+    </message>
+    <message>
+        <source>Bei Auswahl des Dropbox-Ordners müssen Sie den Dropbox-Hauptordner auswählen.
+Die Auswahl eines Dropbox-Unterordners führt dazu, dass keine Synchronisation stattfindet.</source>
+        <translation>La selectarea dosarului Dropbox trebuie să selectați dosarul principal Dropbox.
+Dacă selectați un subdosar Dropbox, nu are loc nicio sincronizare.</translation>
+    </message>
+    <message>
+        <source>Dropbox-Ordner wählen</source>
+        <translation>Selectare dosar Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Hauptordner wählen</source>
+        <translation>Selectare dosar principal Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Pentru următoarele documente este activată sincronizarea prin Dropbox:
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?</source>
+        <translation>Dezactivați acum sincronizarea prin Dropbox pentru aceste documente?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Dezactivare sincronizare</translation>
+    </message>
+    <message>
+        <source>Fehler Dropbox Synchronisation</source>
+        <translation>Eroare de sincronizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.</source>
+        <translation>Sincronizarea fișierului %1 nu a putut fi efectuată.</translation>
+    </message>
+    <message>
+        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
+Die Synchronisation konnte nicht durchgeführt werden.</source>
+        <translation>Subdosarul '%1' nu există în dosarul dvs. Dropbox %2.
+Sincronizarea nu a putut fi efectuată.</translation>
+    </message>
+    <message>
+        <source>Die Datei im Dropbox-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>Fișierul din dosarul Dropbox a fost modificat în timpul editării fișierului local.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Dropbox-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Dropbox-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>Astfel a apărut un conflict. Aveți următoarele posibilități de a rezolva conflictul:
+
+1. Documentul modificat de dvs. devine versiunea curentă a documentului.
+  Versiunea Dropbox este atunci păstrată ca 
+  %1
+  .
+
+2. Versiunea Dropbox a documentului devine versiunea curentă a documentului.
+  Modificările dvs. sunt atunci păstrate ca 
+  %2
+  .
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Păstrare modificări curente</translation>
+    </message>
+    <message>
+        <source>Dropbox-Version behalten</source>
+        <translation>Păstrare versiune Dropbox</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Eroare la închiderea documentului.
+Fișierul Dropbox %1 nu a putut fi copiat în dosarul
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Die Dropbox-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Sincronizarea Dropbox a eșuat.
+Fișierul Dropbox %1 nu a putut fi copiat în dosarul
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>Copie de siguranță fișier</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Din fișierul
+%1
+ s-a creat o copie de siguranță ca
+%2.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Eroare la deschiderea documentului
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Backup der Dropbox-Datei</source>
+        <translation>Copie de siguranță a fișierului Dropbox</translation>
+    </message>
+    <message>
+        <source>Von der Dropbox-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Din fișierul Dropbox
+%1
+s-a creat o copie de siguranță ca
+%2.</translation>
+    </message>
+    <message>
+        <source>Das Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>Copia de siguranță a fișierului Dropbox a eșuat.
+Fișierul
+%1
+nu a putut fi copiat în
+%2.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Dropbox Ordner
+%2
+kopiert werden.</source>
+        <translation>Sincronizarea Dropbox a eșuat.
+Documentul %1 nu a putut fi copiat în dosarul Dropbox
+%2.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>Pentru următoarele fișiere există versiuni noi:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Dropbox-Synchronisation jetzt starten?
+</source>
+        <translation>
+Porniți acum sincronizarea Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation starten</source>
+        <translation>Pornire sincronizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Merkfolio von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Merkfoliodatei (.mf2), die Sie mit der App per Dropbox hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.mfx), die Sie aus der App per Dropbox exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Merkfolio mit den vorhandenen Inhalten erstellt und für künftige Synchronisationen mit der Dropbox angemeldet.</source>
+        <translation>Puteți sincroniza un Merkfolio nou de pe alt dispozitiv în două moduri:
+
+1. Selectați fișierul Merkfolio (.mf2) pe care l-ați încărcat cu aplicația prin Dropbox (modul import-export).
+
+2. Selectați fișierul de schimb (.mfx) pe care l-ați exportat din aplicație prin Dropbox (modul export rapoarte).
+
+În ambele cazuri se creează pe acest calculator un Merkfolio nou cu conținutul existent, care este înregistrat în Dropbox pentru sincronizări viitoare.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Eroare în dosarul Dropbox:
+Subdosarul '%1' nu există în dosarul Dropbox
+ %2.
+Operațiunea este întreruptă.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Selectare fișier</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2 *.mfx)</source>
+        <translation>Merkfolio (*.mf2 *.mfx)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Dropbox-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Trebuie să selectați un fișier din dosarul Dropbox %1.
+Operațiunea este întreruptă.</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Sincronizarea este deja activată pentru acest document.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Dropbox-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>Documentul este copiat într-un dosar local și este disponibil acolo pentru editare.
+Editați întotdeauna fișierul din acest dosar și niciodată pe cel din dosarul Dropbox!
+Asigurați-vă că documentul nu este editat niciodată simultan pe ambele dispozitive, altfel apare un conflict.
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>În dialogul următor selectați dosarul în care doriți să editați și să salvați documentul.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 există deja.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Înlocuire fișier</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Selectare alt dosar</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>Documentul %1 este copiat în dosarul
+ %2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copierea documentului %1 în dosarul
+ %2
+ a eșuat.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Documentul este deschis momentan pentru editare.</translation>
+    </message>
+    <message>
+        <source>Fehler </source>
+        <translation>Eroare </translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die Synchronisation über Dropbox wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>Documentul %1 este acum disponibil pentru editare în dosarul %2.
+Pentru document a fost activată sincronizarea prin Dropbox.
+Când editarea mobilă a documentului nu mai este necesară, dezactivați sincronizarea pentru a elibera spațiul din Dropbox-ul dvs.
+
+Asigurați-vă că documentul nu este editat niciodată simultan pe ambele dispozitive, altfel apare un conflict.
+
+Deschideți documentul pentru editare?</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Eroare de bază de date</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Eroare la deschiderea fișierului
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Eroare de sincronizare</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Fișierul %1 nu poate fi importat, deoarece nu este un fișier de schimb valid.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur Dropbox Synchronisation entspricht.</source>
+        <translation>Sincronizarea fișierului %1 nu este posibilă, deoarece numele fișierului nu respectă regulile sincronizării Dropbox.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>Fișierul de destinație %1 este deja deschis, iar sincronizarea automată este activată.
+Salvați fișierul pentru a importa datele.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>Fișierul de destinație %1 este deja deschis.
+Activați sincronizarea automată pentru a importa datele.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die Dropbox Synchronisation bereits aktiviert.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>Fișierul de schimb selectat aparține fișierului Merkfolio %1.
+Pentru acest fișier Merkfolio sincronizarea Dropbox este deja activă.
+Deschideți acum fișierul Merkfolio pentru a importa fișierul de schimb?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Für diese Merkfolio-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Merkfolio-Datei geöffnet und die Dropbox Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>Fișierul de schimb selectat aparține fișierului Merkfolio %1.
+Pentru acest fișier Merkfolio este activă sincronizarea manuală.
+Deschideți fișierul Merkfolio și activați sincronizarea Dropbox pentru a importa fișierul de schimb?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>În dialogul următor selectați dosarul în care doriți să salvați documentul.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>Fișierul %1 există deja în dosarul selectat.
+</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la salvarea Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>Sincronizarea Dropbox a fost întreruptă.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+</source>
+        <translation>Eroare în dosarul Dropbox:
+Subdosarul '%1' nu există în dosarul Dropbox
+ %2.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Sincronizarea Dropbox este în curs.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die Synchronisation über Dropbox ausgeschaltet:
+</source>
+        <translation>Pentru următoarele documente sincronizarea prin Dropbox a fost dezactivată:
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Dropbox-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>Fișierul
+%1
+nu a putut fi sincronizat, deoarece nu există data ultimei sincronizări.
+Sincronizarea Dropbox este dezactivată pentru acest fișier.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>Data fișierului
+%1
+este mai veche decât la ultima sincronizare.
+(Cauză posibilă: a fost restaurată o copie de siguranță.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Dropbox-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>Data fișierului Dropbox
+%1
+este mai veche decât la ultima sincronizare.
+(A fost încărcată o versiune veche a fișierului.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Dropbox-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Atât fișierul local
+%1
+cât și fișierul Dropbox
+%2
+au fost modificate de la ultima sincronizare.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Dropbox-Datei ist fehlgeschlagen.
+Die Dropbox Synchronisation wurde abgebrochen.</source>
+        <translation>Eroare de fișier!
+Copia de siguranță a fișierului Dropbox a eșuat.
+Sincronizarea Dropbox a fost întreruptă.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>A apărut un conflict de fișiere:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Dropbox-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Dropbox-Datei finden Sie unter
+%1</source>
+        <translation>
+Fișierul Dropbox este înlocuit cu fișierul local.
+O copie de siguranță a fișierului Dropbox găsiți la
+%1</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Pentru fișierul
+%1
+este activată sincronizarea Dropbox.
+Deoarece fișierul nu există, sincronizarea Dropbox este dezactivată pentru acest fișier.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox-Synchronisation eingeschaltet.
+Da die Dropbox-Datei nicht existiert, wird die Dropbox-Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Pentru fișierul
+%1
+este activată sincronizarea Dropbox.
+Deoarece fișierul Dropbox nu există, sincronizarea Dropbox este dezactivată pentru acest fișier.</translation>
+    </message>
+    <message>
+        <source>
+
+Soll die zugehörige Dropbox-Datei gelöscht werden?</source>
+        <translation>
+
+Ștergeți fișierul Dropbox aferent?</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei löschen</source>
+        <translation>Ștergere fișier Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Datei behalten</source>
+        <translation>Păstrare fișier Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>Fișierul
+%1
+nu a putut fi șters.
+Trebuie să ștergeți fișierul manual.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Dropbox Ordner
+%2
+kopiert.</source>
+        <translation>Documentul %1 este copiat în dosarul Dropbox
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Dropbox Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copierea documentului %1 în dosarul Dropbox
+%2
+a eșuat.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copierea documentului %1 în dosarul
+%2
+a eșuat.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>Documentul %1 este copiat în dosarul
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Fișierul de destinație este deschis momentan pentru editare.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Ștergerea copiei de siguranță
+%1
+ a eșuat.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Crearea copiei de siguranță
+%1
+ a eșuat.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Sincronizarea Dropbox nu este posibilă pentru proiectul exemplu.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Sincronizarea nu poate fi activată pentru acest document,
+deoarece fișierul %1 este protejat la scriere.</translation>
+    </message>
+    <message>
+        <source>Mit dem Einschalten der Synchronisation über Dropbox stellen Sie das Dokument zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+Die Synchronisation erfolgt automatisch über ihren Dropbox-Ordner.
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Dropbox freizugeben.
+
+Vorgang fortsetzen?</source>
+        <translation>Prin activarea sincronizării prin Dropbox puneți documentul la dispoziție pentru editare pe un dispozitiv mobil (smartphone, tabletă, laptop).
+Sincronizarea are loc automat prin dosarul dvs. Dropbox.
+Asigurați-vă că documentul nu este editat niciodată simultan pe ambele dispozitive, altfel apare un conflict.
+Când editarea mobilă a documentului nu mai este necesară, dezactivați sincronizarea pentru a elibera spațiul din Dropbox-ul dvs.
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>document nou</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>Documentul nu a fost încă salvat.
+Trebuie să salvați documentul pentru a-l pune la dispoziție pentru sincronizare.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>Fișierul documentului nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Es existiert bereits ein Dokument gleichen Namens im Dropbox Ordner, das aus anderer Quelle stammt.</source>
+        <translation>Sincronizarea prin Dropbox nu poate fi activată pentru documentul
+%1
+.
+În dosarul Dropbox există deja un document cu același nume, provenit din altă sursă.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument gleichen Namens
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Sincronizarea prin Dropbox nu poate fi activată pentru documentul
+%1
+, deoarece este deja activată pentru alt document cu același nume
+(%2)
+.
+Dezactivați sincronizarea existentă și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Documentul este salvat.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>A apărut o eroare la salvarea documentului!
+Sincronizarea prin Dropbox nu a putut fi activată pentru documentul
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Dropbox-Ordner kopiert.</source>
+        <translation>Documentul este copiat în dosarul Dropbox.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>Programul Dropbox încarcă acum documentul în fundal.
+Această operațiune poate dura câteva minute (dimensiunea fișierului: %1 MB)
+Apoi documentul este disponibil pentru editare pe dispozitivul mobil.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Dropbox-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>Programul Dropbox încarcă acum documentul în fundal.
+Apoi documentul este disponibil pentru editare pe dispozitivul mobil.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
+Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
+        <translation>Sincronizarea prin Dropbox nu este configurată în această instalare.
+De aceea subdosarul Dropbox '%1' nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Velquist-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>Sincronizarea nu poate fi activată pentru acest document,
+deoarece subdosarul Dropbox pentru schimbul fișierelor Velquist nu există încă
+în dosarul dvs. Dropbox.
+
+Repetați operațiunea imediat ce programul Dropbox a actualizat dosarul dvs. Dropbox.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Eroare de autorizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>Autorizarea Dropbox a programului Velquist a fost întreruptă cu următoarea eroare: 
+
+Eroare: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Velquist-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Autorizarea Dropbox a programului Velquist nu a fost efectuată.
+Operațiunea este întreruptă.</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Sincronizarea prin Dropbox a fost dezactivată.
+Documentul nu mai este disponibil pentru editare pe un dispozitiv mobil (smartphone, tabletă, laptop).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der Synchronisation über Dropbox steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Prin dezactivarea sincronizării prin Dropbox, documentul nu mai este disponibil pentru editare pe un dispozitiv mobil (smartphone, tabletă, laptop).
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Sincronizarea nu este activată pentru acest document.</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Eroare în dosarul Dropbox:
+Subdosarul '%1' nu există în dosarul Dropbox
+ %2.
+
+Dezactivați totuși sincronizarea?</translation>
+    </message>
+    <message>
+        <source>Fehler im Dropbox-Ordner:
+Die Datei %1 existiert nicht im Dropbox-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Eroare în dosarul Dropbox:
+Fișierul %1 nu există în dosarul Dropbox
+ %2.
+
+Dezactivați totuși sincronizarea?</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>Un fișier de schimb așteaptă să fie importat.
+Puteți
+- importa fișierul de schimb acum (recomandat!)
+- șterge fișierul din dosarul Dropbox.
+- lăsa fișierul în dosarul Dropbox pentru un import manual ulterior.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Dropbox-Ordner löschen.
+- für einen späteren manuellen Import im Dropbox-Ordner belassen.
+</source>
+        <translation>%1 fișiere de schimb așteaptă să fie importate.
+Puteți
+- importa fișierele de schimb acum (recomandat!)
+- șterge fișierele din dosarul Dropbox.
+- lăsa fișierele în dosarul Dropbox pentru un import manual ulterior.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Importare fișier de schimb</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Ștergere fișier de schimb</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Importare fișiere de schimb</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Ștergere fișiere de schimb</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Sigur doriți să ștergeți fișierul de schimb din dosarul Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Dropbox-Ordner gelöscht werden?
+</source>
+        <translation>Sigur doriți să ștergeți fișierele de schimb din dosarul Dropbox?
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Konflikt</source>
+        <translation>Conflict Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Ați făcut modificări în document, deși modificări de pe dispozitivul mobil așteaptă sincronizarea.
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>renunțare la modificările curente</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Renunțare la modificările dispozitivului mobil</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Doriți să salvați modificările acum?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Salvare modificări acum</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Salvare modificări mai târziu</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>A apărut o eroare la salvarea documentului!
+Sincronizarea prin Dropbox nu a putut fi dezactivată pentru documentul
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Eroare la închiderea documentului.
+Sincronizarea prin Dropbox nu a putut fi dezactivată pentru documentul
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die Synchronisation über Dropbox konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>A apărut o eroare la deschiderea documentului!
+Sincronizarea prin Dropbox nu a putut fi dezactivată pentru documentul
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.</source>
+        <translation>Sincronizarea prin Dropbox nu este activată pentru niciun fișier.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Ghid scurt pentru sincronizarea Dropbox</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Selectați aici rapoartele ale căror fotografii vor fi preluate în albumul foto.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Încărcare album foto</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>Raportul zilnic nu conține fotografii!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>Raportul zilnic selectat nu conține fotografii!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>Rapoartele zilnice selectate nu conțin fotografii!</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Fișier lipsă</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Sincronizare manuală</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Merkfolio?
+Oder möchten Sie ein mit der App erstelltes Merkfolio erstmals importieren?</source>
+        <translation>Acest import aparține unui Merkfolio existent pe acest calculator?
+Sau doriți să importați pentru prima dată un Merkfolio creat cu aplicația?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Merkfolio auswählen</source>
+        <translation>Selectare Merkfolio existent</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio von App importieren</source>
+        <translation>Importare Merkfolio nou din aplicație</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.
+Soll die Merkfolio-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>Fișierul de schimb selectat aparține fișierului Merkfolio %1.
+Deschideți acum fișierul Merkfolio pentru a importa fișierul de schimb?</translation>
+    </message>
+    <message>
+        <source>Merkfolio-Datei wählen</source>
+        <translation>Selectare fișier Merkfolio</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Trebuie să selectați un fișier cu numele %1.
+Selectați din nou fișierul?
+</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>sincronizare manuală</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die Dropbox Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur Dropbox-Synchronisation anmelden.
+
+Dropbox Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Pentru fișierul
+%1
+este activată sincronizarea Dropbox.
+
+Dacă sincronizați fișierul manual, sincronizarea Dropbox este dezactivată. După sincronizarea manuală puteți înregistra din nou fișierul pentru sincronizarea Dropbox.
+
+Dezactivați acum sincronizarea Dropbox și sincronizați fișierul manual?</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Au fost încheiate rapoarte.
+Deoarece încheierea rapoartelor produce modificări interne ale datelor de bază,  trebuie să exportați manual datele de bază și să le sincronizați cu dispozitivele mobile.
+
+Exportați acum datele de bază?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Ordinea firmelor în lista de firme a fost modificată.
+Dacă doriți să preluați această modificare pe dispozitivele mobile, trebuie să exportați manual datele de bază și să le sincronizați cu dispozitivele mobile.
+
+Exportați acum datele de bază?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Datele de bază ale documentului au fost modificate.
+Dacă această modificare trebuie transferată pe dispozitivele mobile, trebuie să exportați manual datele de bază și să le importați pe dispozitivele mobile.
+
+Exportați acum datele de bază?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Card SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>dezactivarea sincronizării manuale pentru acest document</translation>
+    </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Salvați un document a cărui structură a fost extinsă.
+Pentru acest document este activată sincronizarea cu un dispozitiv mobil.
+Pentru o sincronizare fără erori trebuie să instalați pe dispozitivul mobil cea mai nouă versiune a aplicației Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Merkfolio-App installieren!
+</source>
+        <translation>Ați activat sincronizarea cu un dispozitiv mobil pentru un document a cărui structură a fost extinsă.
+Pentru o sincronizare fără erori trebuie să instalați pe dispozitivul mobil cea mai nouă versiune a aplicației Merkfolio!
+</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Fișiere șablon de raport (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Eroare la șablonul de raport</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Creare raport</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Salvare ca document PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Fișiere PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Eroare la deschiderea șablonului de raport</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Șablonul de raport %1 nu a putut fi deschis, selectați fișierul raportului.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Selectare șablon de raport</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Fișa proiectului.pdf</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>Baza de date de export nu a putut fi creată!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Export date de bază</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>Exportul datelor de bază nu este posibil pentru proiectul exemplu.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>Fișierul este salvat înainte de exportul datelor de bază!
+Continuați exportul datelor de bază?</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Exportul datelor de bază nu poate fi efectuat pentru acest document,
+deoarece fișierul %1 este protejat la scriere.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Documentul a fost creat cu o versiune anterioară a programului.
+Pentru a putea efectua exportul datelor de bază, trebuie salvat acum în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+
+Continuați?</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Datele de bază ale acestui fișier au fost deja exportate în %0.
+Continuați exportul datelor de bază?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>Nu puteți exporta în fișierul original!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die Dropbox Synchronisation eingeschaltet.
+
+Dropbox Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>Pentru fișierul
+%1
+este activată sincronizarea Dropbox.
+
+Dezactivați acum sincronizarea Dropbox și o activați pentru fișierul 
+%2
+?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Eroare la sincronizarea textelor de completare automată</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Eroare la citirea fișierului de schimb pentru textele de completare automată
+%1:
+%2
+
+Textele de completare automată nu au putut fi sincronizate.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>Documentul a fost creat cu o versiune anterioară a programului.
+Pentru a putea fi sincronizat, trebuie salvat acum în formatul de fișier actual.
+Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
+
+Continuați?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMainWindowClass</name>
+    <message>
+        <source>Merkfolio</source>
+        <translation>Merkfolio</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Vorherige Dateien...</source>
+        <translation>Fișiere recente...</translation>
+    </message>
+    <message>
+        <source>Synchronisierte Dateien...</source>
+        <translation>Fișiere sincronizate...</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation>Date de bază</translation>
+    </message>
+    <message>
+        <source>Firmen Im-/Export</source>
+        <translation>Import/export firme</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>Das ist die Synchronisation</source>
+        <translation>Aceasta este sincronizarea</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios </source>
+        <translation>Exportul Merkfolio </translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten </source>
+        <translation>Exportul datelor de bază </translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Bară de instrumente</translation>
+    </message>
+    <message>
+        <source>Das ist die Firmenliste</source>
+        <translation>Aceasta este lista de firme</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Merkfolio</source>
+        <translation>Creează un Merkfolio nou</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Deschidere</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Merkfolio </source>
+        <translation>Deschide un Merkfolio existent </translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Merkfolio</source>
+        <translation>Salvează Merkfolio activ</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Raportul zilnic curent</translation>
+    </message>
+    <message>
+        <source>Druckt den aktuellen Bautagesbericht</source>
+        <translation>Tipărește raportul zilnic curent</translation>
+    </message>
+    <message>
+        <source>Druckt mehrere oder alle Bautagesberichte</source>
+        <translation>Tipărește mai multe sau toate rapoartele zilnice</translation>
+    </message>
+    <message>
+        <source>Leeres Formblatt</source>
+        <translation>Formular gol</translation>
+    </message>
+    <message>
+        <source>Druckt ein leeres Formblatt</source>
+        <translation>Tipărește un formular gol</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Listă de firme</translation>
+    </message>
+    <message>
+        <source>Druckt die Firmenliste</source>
+        <translation>Tipărește lista de firme</translation>
+    </message>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Setări imprimantă</translation>
+    </message>
+    <message>
+        <source>Seitenansicht Baubericht</source>
+        <translation>Vizualizare pagină raport</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seitenansicht</source>
+        <translation>Afișează vizualizarea paginii</translation>
+    </message>
+    <message>
+        <source>PDF-Datei vom aktuellen Bautagesbericht</source>
+        <translation>Fișier PDF al raportului zilnic curent</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Bautagesbericht</source>
+        <translation>Creează un raport zilnic nou</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiere</translation>
+    </message>
+    <message>
+        <source>Kopiert einen bestehenden Bautagesbericht</source>
+        <translation>Copiază un raport zilnic existent</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Löscht einen bestehenden Bautagesbericht</source>
+        <translation>Șterge un raport zilnic existent</translation>
+    </message>
+    <message>
+        <source>Per E-Mail versenden</source>
+        <translation>Trimitere prin e-mail</translation>
+    </message>
+    <message>
+        <source>Emailversand des aktuellen Bautagesberichtes</source>
+        <translation>Trimiterea prin e-mail a raportului zilnic curent</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Raport pentru Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Raport din Pocket PC</translation>
+    </message>
+    <message>
+        <source>Import aus anderem Merkfolio</source>
+        <translation>Import din alt Merkfolio</translation>
+    </message>
+    <message>
+        <source>Projektdaten bearbeiten</source>
+        <translation>Editare date proiect</translation>
+    </message>
+    <message>
+        <source>Öffnet die Projektdaten zur Bearbeitung</source>
+        <translation>Deschide datele proiectului pentru editare</translation>
+    </message>
+    <message>
+        <source>Logo hinzufügen / bearbeiten</source>
+        <translation>Adăugare / editare siglă</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Startet die Suchfunktion</source>
+        <translation>Pornește căutarea</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Selectați limba</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Bară de stare</translation>
+    </message>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Deschidere album foto</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fotoalbum</source>
+        <translation>Deschide albumul foto</translation>
+    </message>
+    <message>
+        <source>Tips und Tricks</source>
+        <translation>Sfaturi și trucuri</translation>
+    </message>
+    <message>
+        <source>Startet die Merkfolio Hilfe</source>
+        <translation>Pornește ajutorul Merkfolio</translation>
+    </message>
+    <message>
+        <source>Info über Merkfolio</source>
+        <translation>Despre Merkfolio</translation>
+    </message>
+    <message>
+        <source>Erster Baubericht</source>
+        <translation>Primul raport</translation>
+    </message>
+    <message>
+        <source>Geht zum ersten Bautagesbericht</source>
+        <translation>Merge la primul raport zilnic</translation>
+    </message>
+    <message>
+        <source>Vorheriger Baubericht</source>
+        <translation>Raportul anterior</translation>
+    </message>
+    <message>
+        <source>Geht zum vorherigen Bautagesbericht</source>
+        <translation>Merge la raportul zilnic anterior</translation>
+    </message>
+    <message>
+        <source>Nächster Baubericht</source>
+        <translation>Raportul următor</translation>
+    </message>
+    <message>
+        <source>Geht zum nächsten Bautagesbericht</source>
+        <translation>Merge la raportul zilnic următor</translation>
+    </message>
+    <message>
+        <source>Letzter Baubericht</source>
+        <translation>Ultimul raport</translation>
+    </message>
+    <message>
+        <source>Geht zum letzten Bautagesbericht</source>
+        <translation>Merge la ultimul raport zilnic</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Geht zum eingegebenen Bautagesbericht</source>
+        <translation>Merge la raportul zilnic introdus</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Substituent</translation>
+    </message>
+    <message>
+        <source>Nummer ändern</source>
+        <translation>Modificare număr</translation>
+    </message>
+    <message>
+        <source>Speichern/Verwerfen-Knöpfe</source>
+        <translation>Butoane Salvare/Renunțare</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Listă de firme pentru Pocket PC</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Modificare fonturi</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Druck</source>
+        <translation>Modificare texte - tipărire</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Eingabe</source>
+        <translation>Modificare texte - introducere</translation>
+    </message>
+    <message>
+        <source>Textvorschläge verwenden</source>
+        <translation>Folosire sugestii de text</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos einstellen</source>
+        <translation>Setare dimensiune fotografii</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Listă de defecte</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Setări de tipărire</translation>
+    </message>
+    <message>
+        <source>Firmenliste bearbeiten</source>
+        <translation>Editare listă de firme</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Fișa proiectului</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Rapoarte proprii...</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte erstellen</source>
+        <translation>Creare rapoarte proprii</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Copii de siguranță</translation>
+    </message>
+    <message>
+        <source>Nachtragen</source>
+        <translation>Completare ulterioară</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Inserare</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Bautagesbericht ein</source>
+        <translation>Inserează un raport zilnic nou</translation>
+    </message>
+    <message>
+        <source>Stammdaten in neue Datei kopieren</source>
+        <translation>Copierea datelor de bază într-un fișier nou</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Export date de bază</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Verificare ortografică dezactivată</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimente</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Întârzieri</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Dispoziții</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Lucrări suplimentare</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planuri și documente</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern/laden</source>
+        <translation>Salvare/încărcare setări</translation>
+    </message>
+    <message>
+        <source>Import der Einstellungen</source>
+        <translation>Importul setărilor</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Verificare ortografie</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Încărcare album foto</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Format de ieșire date firmă</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten</source>
+        <translation>Pontaje personal pe șantier</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Utilizarea utilajelor</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten</source>
+        <translation>Activare sincronizare Dropbox pentru Merkfolio deschis</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Merkfolio Dropbox-Synchronisation ausschalten</source>
+        <translation>Dezactivare sincronizare Dropbox pentru Merkfolio deschis</translation>
+    </message>
+    <message>
+        <source>Erst-Import eines Merkfolios von anderem Gerät per Dropbox</source>
+        <translation>Primul import al unui Merkfolio de pe alt dispozitiv prin Dropbox</translation>
+    </message>
+    <message>
+        <source>Liste der Dateien mit eingeschalteter Synchronisation anzeigen</source>
+        <translation>Afișarea listei fișierelor cu sincronizare activată</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Mobilgerät?</source>
+        <translation>Cum sincronizez Merkfolio cu un dispozitiv mobil?</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Merkfolios mit einem Notebook?</source>
+        <translation>Cum sincronizez Merkfolio cu un laptop?</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Verificare actualizări</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Curățarea bazei de date</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen einstellen</source>
+        <translation>Setare dimensiune schițe</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportare imagini</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Deschidere proiect exemplu</translation>
+    </message>
+    <message>
+        <source>Öffnet das Musterprojekt</source>
+        <translation>Deschide proiectul exemplu</translation>
+    </message>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Primii pași</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Calendarul rapoartelor</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Rapoarte zilnice</translation>
+    </message>
+    <message>
+        <source>Import aus externer Adress-Datei</source>
+        <translation>Import din fișier extern de adrese</translation>
+    </message>
+    <message>
+        <source>Import externer Adressdaten in die Firmenliste</source>
+        <translation>Importul adreselor externe în lista de firme</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Gestionare dictări</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation per Email</source>
+        <translation>Exportul Merkfolio pentru sincronizare prin e-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Card SD</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation mit SD-Karte</source>
+        <translation>Exportul Merkfolio pentru sincronizare cu card SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Export des Merkfolios für die Synchronisation über USB-Kabel</source>
+        <translation>Exportul Merkfolio pentru sincronizare prin cablu USB</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation per Email</source>
+        <translation>Exportul datelor de bază pentru sincronizare prin e-mail</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation mit SD-Karte</source>
+        <translation>Exportul datelor de bază pentru sincronizare cu card SD</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten für die Synchronisation über USB-Kabel</source>
+        <translation>Exportul datelor de bază pentru sincronizare prin cablu USB</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importare</translation>
+    </message>
+    <message>
+        <source>Importiert Bautagesberichte aus einer Synchronisationsdatei</source>
+        <translation>Importă rapoarte zilnice dintr-un fișier de sincronizare</translation>
+    </message>
+    <message>
+        <source>Import von Bauberichten</source>
+        <translation>Import de rapoarte</translation>
+    </message>
+</context>
+<context>
+    <name>HNXMasterDataFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXOutputSelectDialog</name>
+    <message>
+        <source>Ausgabe wählen</source>
+        <translation>Selectare ieșire</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Salvare ca &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>Tipă&amp;rire</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Deschidere album foto</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Selectați aspectul albumului foto:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Aspect album foto:</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabel de fotografii cu texte</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Coloană de fotografii cu texte</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Coloană de fotografii numai cu comentariile fotografiilor</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Selectare aspect propriu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Eroare în fișierul %1, rândul %2!
+
+Mesaj:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabel de fotografii cu texte</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Coloană de fotografii cu texte</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Coloană de fotografii numai cu comentariile fotografiilor</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Selectare aspect propriu</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>Albumul foto cuprinde %1 fotografii.</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Fotografii pe pagină:</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Încărcare album foto</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Salvare parolă</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Încărcare</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gazdă</translation>
+    </message>
+    <message>
+        <source>z.B.: domain.de</source>
+        <translation>de ex.: domain.ro</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID utilizator</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Numele fișierului de destinație 
+(inclusiv calea)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>de ex.: projekte/projekt-1/fotos.html</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Aspect album foto:</translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation>Parola nu a putut fi salvată în portcheie.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Selectare fișier de aspect</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Fișiere de aspect pentru albumul foto (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Es ist kein Merkfolio geöffnet.</source>
+        <translation>Nu este deschis niciun Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>Trebuie să selectați un aspect!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>Trebuie să introduceți un nume de gazdă!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>Trebuie să introduceți un ID de utilizator!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>Trebuie să introduceți o parolă!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>Trebuie să introduceți un nume de fișier!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Date lipsă</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Se pregătește încărcarea.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Scriptul de aspect
+%1
+nu a putut fi deschis.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Eroare în scriptul de aspect: fișierul HTML nu a fost creat.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Eroare în scriptul de aspect: dosarul de fotografii nu a fost creat.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Fișierul sursă este gol.
+Albumul foto nu a putut fi creat.</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Încărcare întreruptă.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>Calea 
+ %1 
+nu există pe server!
+Creați dosarele necesare?</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>Accesul la fișier a eșuat.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>Încărcarea nu este posibilă, deoarece există un dosar cu numele %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits auf dem Server!
+Soll die Datei überschrieben werden?</source>
+        <translation>Fișierul %1 există deja pe server!
+Suprascrieți fișierul?</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>Încărcarea nu este posibilă, deoarece există un fișier cu numele %1!</translation>
+    </message>
+    <message>
+        <source>Der Ordner
+%1
+existiert bereits auf dem Server!
+Sollen die Foto-Dateien in diesen Ordner hochgeladen werden?
+ACHTUNG: Existierende Foto-Dateien werden ohne weitere Nachfrage überschrieben!</source>
+        <translation>Dosarul
+%1
+există deja pe server!
+Încărcați fișierele de fotografii în acest dosar?
+ATENȚIE: fișierele de fotografii existente sunt suprascrise fără altă întrebare!</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Încărcare: </translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Încărcare:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Încărcarea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Conectare...</translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Conectarea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Autentificare...</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Autentificarea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Conectat</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>Eroare FTP</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Încărcare încheiată.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>Sigur doriți să întrerupeți încărcarea albumului foto?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Încărcare album foto</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>Încărcarea albumului foto s-a încheiat cu succes.
+
+Acum puteți porni browserul cu adresa URL a albumului foto.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Pornire browser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPhotoManagerWidget</name>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Adăugare imagini</translation>
+    </message>
+    <message>
+        <source>Diese Dateien konnten nicht als Bild gelesen werden und wurden nicht übernommen:
+%1</source>
+        <translation>Aceste fișiere nu au putut fi citite ca imagini și nu au fost preluate:
+%1</translation>
+    </message>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Selectare fotografii</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Fotografii (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fotos-Ordner wählen</source>
+        <translation>Selectare dosar de fotografii</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Bild zum Löschen ausgewählt.
+Soll dieses Bild tatsächlich gelöscht werden?</source>
+        <translation>Ați selectat 1 imagine pentru ștergere.
+Sigur doriți să ștergeți această imagine?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Bilder zum Löschen ausgewählt.
+Sollen diese Bilder tatsächlich gelöscht werden?</source>
+        <translation>Ați selectat %1 imagini pentru ștergere.
+Sigur doriți să ștergeți aceste imagini?</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Ștergere imagine</translation>
+    </message>
+    <message>
+        <source>Alle Bilder löschen</source>
+        <translation>Ștergere toate imaginile</translation>
+    </message>
+    <message>
+        <source>Sollen tatsächlich ALLE Bilder gelöscht werden?</source>
+        <translation>Sigur doriți să ștergeți TOATE imaginile?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotire imagine cu 90° la stânga</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotire imagine cu 90° la dreapta</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotire imagine cu 180°</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Export imagini</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>Fișierul
+%1
+există deja.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Înlocuire fișier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Bild ausgewählt!</source>
+        <translation>Nu ați selectat nicio imagine!</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Exportare imagine</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Eroare la exportul fișierului
+%1</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Selectare dosar de export</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Există deja un fișier
+%1
+în dosarul de destinație.
+Doriți să înlocuiți fișierul?</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>Nu a fost exportată nicio imagine.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>Au fost exportate %1 imagini.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidget</name>
+    <message>
+        <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pagina %1/%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintPreviewWidgetClass</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Previzualizare tipărire</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seite 0/0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pagina 0/0&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextModel</name>
+    <message>
+        <source>Fehler in Parametern</source>
+        <translation>Eroare în parametri</translation>
+    </message>
+    <message>
+        <source>Anzahl oder Format der Parameter stimmt nicht!
+Möchten Sie den Text trotzdem ändern?</source>
+        <translation>Numărul sau formatul parametrilor nu se potrivește!
+Doriți totuși să modificați textul?</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Modificare text</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Șablon</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Ieșire tipărită</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditor</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Renunțați la modificări?</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Die Drucktexte konnten nicht gespeichert werden.
+Überprüfen Sie Ihre Schreibrechte für die Einstellungen.</source>
+        <translation>Textele de tipărire nu au putut fi salvate.
+Verificați drepturile dvs. de scriere pentru setări.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXPrintTextsEditorClass</name>
+    <message>
+        <source>Drucktexte ändern</source>
+        <translation>Modificare texte de tipărire</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Resetare la setările din fabrică</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidget</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Numele proiectului</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>Nu uitați să plasați numele proiectului în antet (recomandat)!</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <translation>- gol -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Specialitate</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Stradă</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Cod poștal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Oraș</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld %1 des personenbezogenen Formats.
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+        <translation>Selectați câmpul %1 al formatului pentru persoane.
+ Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 4 des personenbezogenen Formats.
+Dieses Feld wird in Klammern ausgegeben.
+Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
+        <translation>Selectați câmpul 4 al formatului pentru persoane.
+Acest câmp este afișat între paranteze.
+Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Sigur doriți să eliminați intrarea selectată?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Der gewählte Eintrag wird noch in %n Bautagesbericht(en) verwendet; dort fehlt er nach dem Entfernen.</source>
+        <translation>
+            <numerusform>Intrarea selectată este încă folosită în %n raport zilnic; acolo va lipsi după eliminare.</numerusform>
+            <numerusform>Intrarea selectată este încă folosită în %n rapoarte zilnice; acolo va lipsi după eliminare.</numerusform>
+            <numerusform>Intrarea selectată este încă folosită în %n de rapoarte zilnice; acolo va lipsi după eliminare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Eliminare intrare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXProjectDataWidgetClass</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Numele proiectului</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Numărul proiectului</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Antet stânga</translation>
+    </message>
+    <message>
+        <source>Kopfzeile mitte</source>
+        <translation>Antet centru</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Antet dreapta</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Subsol stânga</translation>
+    </message>
+    <message>
+        <source>Fußzeile mitte</source>
+        <translation>Subsol centru</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Subsol dreapta</translation>
+    </message>
+    <message>
+        <source>Projektanschrift</source>
+        <translation>Adresa proiectului</translation>
+    </message>
+    <message>
+        <source>Projektbeschreibung</source>
+        <translation>Descrierea proiectului</translation>
+    </message>
+    <message>
+        <source>Adresse 1</source>
+        <translation>Adresa 1</translation>
+    </message>
+    <message>
+        <source>Adresse 2</source>
+        <translation>Adresa 2</translation>
+    </message>
+    <message>
+        <source>Adresse 3</source>
+        <translation>Adresa 3</translation>
+    </message>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Date proiect</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Listă de firme</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Format de ieșire date firmă</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importare firme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Numele proiectului:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Numărul proiectului:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Stânga:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Centru:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Dreapta:</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Antet:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Subsol:</translation>
+    </message>
+    <message>
+        <source>Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe anzeigen.</source>
+        <translation>Afișarea categoriilor goale (persoane prezente, datele zilei etc...) la tipărire și în ieșirea PDF.</translation>
+    </message>
+    <message>
+        <source>Daten für Projektdatenblatt wählen</source>
+        <translation>Selectarea datelor pentru fișa proiectului</translation>
+    </message>
+    <message>
+        <source>Projektbeteiligte</source>
+        <translation>Participanți la proiect</translation>
+    </message>
+    <message>
+        <source>Text %1:</source>
+        <translation>Text %1:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Exemplu:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Resetare la setările din fabrică</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Punerea acestui câmp între paranteze</translation>
+    </message>
+    <message>
+        <source>Personenbezogenes Ausgabeformat</source>
+        <translation>Format de ieșire pentru persoane</translation>
+    </message>
+    <message>
+        <source>Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person</source>
+        <translation>Formatul pentru persoane este folosit în toate tabelele în care o operațiune este atribuită direct unei persoane</translation>
+    </message>
+    <message>
+        <source>und nicht nur einer Firma zugeordnet wird. </source>
+        <translation>și nu doar unei firme. </translation>
+    </message>
+    <message>
+        <source>Firmenbezogenes Ausgabeformat</source>
+        <translation>Format de ieșire pentru firme</translation>
+    </message>
+    <message>
+        <source>Das firmenbezogene Format wird in den Tabellen angeboten, in denen ein Vorgang dem Verantwortungsbereich</source>
+        <translation>Formatul pentru firme este oferit în tabelele în care o operațiune este atribuită domeniului de responsabilitate</translation>
+    </message>
+    <message>
+        <source>einer Firma zugeordnet wird und unabhängig von einzelnen Personen ist.</source>
+        <translation>al unei firme și nu depinde de persoane individuale.</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Participanți la construcție</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Specialități/firme de construcții</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportData</name>
+    <message>
+        <source>Es ist keine Merkfolio-Datei geöffnet.</source>
+        <translation>Nu este deschis niciun fișier Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei kann nicht nur zum Lesen benutzt werden:
+%1</source>
+        <translation>Fișierul Merkfolio nu poate fi folosit doar pentru citire:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>Interogarea „%1” a șablonului de raport are voie doar să citească (SELECT).</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
+%2</source>
+        <translation>Interogarea „%1” a șablonului de raport este greșită:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>Interogarea „%1” a șablonului de raport numește parametrul necunoscut :%2.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
+%2</source>
+        <translation>Interogarea „%1” a șablonului de raport a eșuat:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportSynchronisation</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Eroare de bază de date</translation>
+    </message>
+    <message>
+        <source>Die Tabelle '%1' der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>Tabelul '%1' al fișierului
+%2
+ nu a putut fi importat.
+%3</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Eroare la deschiderea fișierului
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Fișier lipsă</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Eroare de sincronizare</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Fișierul 
+%1
+nu poate fi importat, deoarece nu este un fișier de schimb valid.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>Fișierul %1 nu poate fi importat, deoarece nu este un fișier de schimb valid.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Für den Import ist ein Update der Merkfolio Software erforderlich.</source>
+        <translation>Formatul fișierului de schimb 
+%1
+nu este compatibil cu această versiune a programului Merkfolio.
+Pentru import este necesară o actualizare a programului Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Merkfolio Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Merkfolio Software erstellt.</source>
+        <translation>Formatul fișierului de schimb 
+%1
+nu este compatibil cu această versiune a programului Merkfolio.
+Fișierul de schimb a fost creat cu o versiune mai veche a programului Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Merkfolio %2 importiert werden.
+
+Bitte beachten Sie, dass Merkfolio-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>Fișierul %1 poate fi importat numai în Merkfolio %2.
+
+Rețineți că, din acest motiv, fișierele Merkfolio nu au voie să fie redenumite când se folosește sincronizarea.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>Lipsește data creării fișierului de schimb.
+Fișierul %1 nu poate fi importat, deoarece nu este un fișier de schimb valid.
+</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Sincronizarea datelor de bază</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Merkfolio importiert wurden.</source>
+        <translation>Datele de bază ale fișierului de schimb %1 nu sunt importate, deoarece în Merkfolio au fost deja importate date de bază mai recente.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Date de proiect greșite în fișierul de schimb 
+%1.
+Datele proiectului nu au putut fi importate.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>Fișierul
+%1
+ nu conține niciun raport valid.
+%2</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Număr de raport nevalid </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>Nu puteți crea un raport cu un număr mai mare de 99999.
+Reduceți cel mai mare număr de raport sau creați un fișier nou.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Merkfolio gespeichert werden.
+</source>
+        <translation>
+După importul rapoartelor, Merkfolio ar trebui salvat.
+</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Rezultatul sincronizării</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>Următoarele rapoarte au fost importate cu succes:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>Următoarele rapoarte nu au fost importate, deoarece a fost deja importată o versiune mai recentă a raportului:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>Următoarele rapoarte nu au fost importate, deoarece raportul este încheiat:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>Următoarele rapoarte nu au fost importate, deoarece au fost deja șterse:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>Următoarele rapoarte nu au fost importate din cauza unor erori ale bazei de date:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Raportul %1 ca raportul %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Raportul %1
+</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>Importul nu este posibil, deoarece după încheierea rapoartelor nu s-a efectuat exportul datelor de bază către dispozitivul mobil.
+Actualizați mai întâi datele de bază în aplicație și apoi repetați sincronizarea.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle 'hnx' ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Eroare în fișierul de import 
+%1
+.Tabelul de date de bază 'hnx' nu este completat.
+
+ Contactați asistența.</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Merkfolios gelöscht werden?</source>
+        <translation>Lista de firme din fișierul de import este goală.
+Ștergeți întreaga listă de firme a Merkfolio?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Ștergere listă de firme</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Die Tabelle 'hnx' der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>Tabelul 'hnx' al fișierului
+%1
+ nu a putut fi importat.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Eroare la importul listei de firme din fișierul de import
+%1.
+Crearea unei intrări de firmă a eșuat.
+Lista de firme nu a fost importată.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Eroare la importul fișierului de import 
+%1.
+Lista de firme nu a putut fi ștearsă.
+
+ Contactați asistența.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle 'company' der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>Tabelul 'company' al fișierului
+%1
+ nu a putut fi importat.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Actualizarea tabelului 'id_generator' a eșuat. (Fișier de import %1)
+Lista de firme nu a fost importată.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Synchronisation läuft.</source>
+        <translation>Sincronizarea Dropbox este în curs.</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Se importă raportul %1 din %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Sincronizarea rapoartelor</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>Raportul importat %1 este mai nou decât raportul cu cel mai mare număr: %2.
+Îl numerotați în continuare și îl redenumiți în %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Redenumire raport</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Tratarea la fel a tuturor celorlalte</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Merkfolios ist ein Fehler aufgetreten!</source>
+        <translation>A apărut o eroare la salvarea Merkfolio!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Export date de bază</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>Exportul datelor de bază nu poate fi efectuat pentru acest document,
+deoarece nu aveți drepturi de scriere pentru fișierul 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Merkfolio</source>
+        <translation>Merkfolio nou</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>Merkfolio nu a fost încă salvat.
+Trebuie să salvați documentul înainte de export.</translation>
+    </message>
+    <message>
+        <source>Merkfolio speichern</source>
+        <translation>Salvare Merkfolio</translation>
+    </message>
+    <message>
+        <source>Merkfolio (*.mf2)</source>
+        <translation>Merkfolio (*.mf2)</translation>
+    </message>
+    <message>
+        <source>Die Merkfolio-Datei wurde nicht gefunden!</source>
+        <translation>Fișierul Merkfolio nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Selectare dosar de export</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.
+%1
+%2</source>
+        <translation>Merkfolio nu a putut fi copiat în dosarul de export.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Export bază de date</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>Merkfolio a fost copiat cu succes în dosarul de export.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conectați acum dispozitivul prin cablu USB și copiați fișierul %1 pe dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>Baza de date de export nu a putut fi creată!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>Exportul datelor de bază nu a putut fi efectuat!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Fișier de schimb (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Exportul datelor de bază</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>Exportul datelor de bază a fost efectuat cu succes.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conectați acum dispozitivul prin cablu USB și mutați fișierul %1 pe dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Din cauza unor erori la importul fișierului de schimb 
+%1.
+sincronizarea a fost întreruptă.
+Contactați asistența.</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Import al unui fișier de schimb</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importul fișierului de schimb este în curs.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Salvare acum</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Salvare mai târziu</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Ștergere fișier de schimb importat %1</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>Fișierul de schimb
+%1
+nu a putut fi șters.
+Ștergeți manual acest fișier.</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Din cauza unei erori de import nu au putut fi importate toate fișierele de schimb.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Au fost importate următoarele fișiere de schimb:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Următoarele fișiere de schimb nu au fost importate sau au fost importate doar parțial:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Raportul %1-%2 ca raportul %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Raportul %1-%2
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXReportTemplate</name>
+    <message>
+        <source>Die Datei enthält kein XML-Element.</source>
+        <translation>Fișierul nu conține niciun element XML.</translation>
+    </message>
+    <message>
+        <source>Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>Elementul exterior trebuie să fie &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Element necunoscut &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl "%1" im Attribut %2.</source>
+        <translation>Număr nevalid „%1” în atributul %2.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert "%1" im Attribut %2.</source>
+        <translation>Valoare nevalidă „%1” în atributul %2.</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
+        <translation>Elementul &lt;%1&gt; are nevoie de un nume din litere, cifre și _.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Papierformat "%1".</source>
+        <translation>Format de hârtie necunoscut „%1”.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ausrichtung "%1".</source>
+        <translation>Orientare necunoscută „%1”.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
+        <translation>Interogarea „%1” există de două ori.</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
+        <translation>Interogarea „%1” nu este declarată (anterior).</translation>
+    </message>
+    <message>
+        <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
+        <translation>Elementul &lt;detail&gt; are nevoie de un &lt;band&gt;.</translation>
+    </message>
+    <message>
+        <source>Ungültige Farbe "%1".</source>
+        <translation>Culoare nevalidă „%1”.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
+        <translation>Șablonul de raport %1 nu poate fi deschis.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>Șablonul de raport %1 este greșit:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Rândul %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>înapoi</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>înainte</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Album foto: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defecte:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Întârzieri:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Lucrări de construcție importante:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Încercări / măsurători:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Desfășurarea lucrărilor: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>S-au confecționat probe. Vezi procesul-verbal anexat.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Planuri și documente:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Predat lui: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Echipamente și utilaje:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Motive de staționare: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Fotografia %1 din %2 la defecte</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Fotografia %1 din %2 la lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Fotografia %1 din %2 din defecte</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Fotografia %1 din %2 din lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Imagini ale defectelor înregistrate</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Imaginea %1 din %2 la defecte</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Imagini ale lucrărilor de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Imaginea %1 din %2 la lucrări de construcție importante</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptEnv</name>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>Fișierul script %1 nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>Se așteaptă unul sau doi parametri (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>Primul parametru trebuie să fie un șir de caractere</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>Al doilea parametru trebuie să fie un șir de caractere</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Selectare fișier de aspect</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Fișiere de aspect pentru albumul foto (*.js)</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Raportul %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Formular.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Creare PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Salvare fișier</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptIoStream</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Fișierul %1 nu a putut fi scris:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Stadiu</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Prezenți</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Perturbări</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Mențiuni</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Execuție</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Livrare de planuri</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Utilaje</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Observație</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>Nu ați introdus niciun termen de căutare!</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Raportul %1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSearchWidgetClass</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Căutare în tot textul</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Text de căutat</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <translation>Introduceți aici textul căutat și faceți clic pe „Căutare”.</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Potrivire majuscule/minuscule</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Numai cuvinte întregi</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Rezultatul căutării</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSketchSizeDialog</name>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Dimensiunea schițelor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Setare implicită</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Skizzengröße ein, mit der neue Skizzen angelegt werden.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+</source>
+        <translation>Aici setați dimensiunea cu care sunt create schițele noi.
+Cu valori mai mari cresc atât calitatea imaginii, cât și dimensiunea fișierului.
+</translation>
+    </message>
+    <message>
+        <source>Skizzenbreite (in Pixel):</source>
+        <translation>Lățimea schiței (în pixeli):</translation>
+    </message>
+    <message>
+        <source>Skizzenhöhe (in Pixel):</source>
+        <translation>Înălțimea schiței (în pixeli):</translation>
+    </message>
+    <message>
+        <source>(%1 bis %2)</source>
+        <translation>(de la %1 la %2)</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Verificare ortografică</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>Nu este în dicționar:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Înlocuire cu:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Ignorare toate</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Adăugare în dicționar</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Modificare toate</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Sugestii:</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSpellCheckerSupport</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Verificare ortografică</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>Verificarea ortografică s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>Verificarea ortografică nu a găsit nicio greșeală.</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Adăugare în dicționar</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Verificare ortografie</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSqlTableModel</name>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Personal pe șantier</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Întârzieri</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimente</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepții</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Imagini progres lucrări</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Imagini defecte</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Imagini impedimente</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Dispoziții</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Lucrări suplimentare</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Lucrări de construcție</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Übergaben</source>
+        <translation>Predări</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>HNX</source>
+        <translation>HNX</translation>
+    </message>
+    <message>
+        <source>Addressliste</source>
+        <translation>Listă de adrese</translation>
+    </message>
+    <message>
+        <source>Firma1</source>
+        <translation>Firma1</translation>
+    </message>
+    <message>
+        <source>Firma2</source>
+        <translation>Firma2</translation>
+    </message>
+    <message>
+        <source>AddresslistEintrag</source>
+        <translation>Intrare listă de adrese</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persoană</translation>
+    </message>
+    <message>
+        <source>Telefon-Notizen</source>
+        <translation>Note telefonice</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Obiecții notificate</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Pontaj</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Utilaje</translation>
+    </message>
+    <message>
+        <source>Bilder Baumaßnahmen</source>
+        <translation>Imagini lucrări de construcție</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Imagini materiale de construcție</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Drag&amp;Drop-Fehler</source>
+        <translation>Eroare la tragere și plasare</translation>
+    </message>
+    <message>
+        <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
+        <translation>Puteți muta doar imagini individuale sau intervale continue!</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncListDialog</name>
+    <message>
+        <source>Dropbox Synchronisation</source>
+        <translation>Sincronizare Dropbox</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die Synchronisation über Dropbox eingeschaltet:
+</source>
+        <translation>Pentru următoarele fișiere este activată sincronizarea prin Dropbox:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Un dublu clic pe un nume de fișier deschide fișierul.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Selectați mai întâi un fișier.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-App auf Ihrem Mobilgerät.
+5. Installieren Sie die Velquist-App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
+5. Wählen Sie 'Synchronisation'.
+6. Drücken Sie die Schaltfläche 'Dropbox'.
+7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
+8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
+10. Auf dem Desktop-Computer erfolgt die Synchronisation dann automatisch, bis Sie sie für diese Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Sincronizarea Merkfolio cu un dispozitiv mobil (smartphone, tabletă)
+
+Condiții:
+1. Creați un cont pe site-ul Dropbox.
+2. Descărcați programul Dropbox.
+3. Instalați programul Dropbox pe calculatorul desktop.
+4. Instalați aplicația Dropbox pe dispozitivul mobil.
+5. Instalați aplicația Velquist pe dispozitivul mobil.
+
+Sincronizarea Merkfolio existente:
+1. Deschideți cu programul Velquist Merkfolio pe care doriți să îl editați pe dispozitivul mobil.
+2. În meniul „Sincronizare” alegeți „Automat”.
+3. Alegeți „Activare sincronizare Dropbox pentru Merkfolio deschis”.
+4. Porniți aplicația Velquist pe dispozitivul mobil.
+5. Alegeți „Sincronizare”.
+6. Apăsați butonul „Dropbox”.
+7. Selectați fișierul în lista de fișiere și descărcați-l.
+8. Fișierul este acum disponibil pentru editare pe dispozitivul mobil.
+9. După editare, încărcați din nou fișierul de pe dispozitivul mobil.
+10. Pe calculatorul desktop sincronizarea are loc apoi automat, până când o dezactivați pentru acest fișier.
+11. Repetați pașii 1-9 pentru oricâte Merkfolio doriți.
+
+Sincronizarea Merkfolio create pe dispozitivul mobil:
+1. Creați un Merkfolio pe dispozitivul mobil și încărcați-l prin „Sincronizare”.
+2. Pe calculatorul desktop, în meniul „Sincronizare” alegeți „Automat”.
+3. Alegeți „Primul import al unui Merkfolio de pe alt dispozitiv prin Dropbox” și urmați instrucțiunile.
+
+AVERTISMENT
+Nu editați NICIODATĂ un Merkfolio simultan pe ambele dispozitive, altfel apare un conflict.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Merkfolios mit einem Notebook
+
+Voraussetzungen:
+1. Legen Sie auf der Internetseite von Dropbox ein Konto an.
+2. Laden Sie die Dropbox-Software herunter.
+3. Installieren Sie die Dropbox-Software auf Ihrem Desktop-Computer.
+4. Installieren Sie die Dropbox-Software auf Ihrem Notebook.
+
+Synchronisation bestehender Merkfolios:
+1. Öffnen Sie das Merkfolio mit der Velquist-Software.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-Software auf dem Notebook.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
+1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
+4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
+7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
+8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
+
+WARNUNG
+Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
+</source>
+        <translation>
+Sincronizarea Merkfolio cu un laptop
+
+Condiții:
+1. Creați un cont pe site-ul Dropbox.
+2. Descărcați programul Dropbox.
+3. Instalați programul Dropbox pe calculatorul desktop.
+4. Instalați programul Dropbox pe laptop.
+
+Sincronizarea Merkfolio existente:
+1. Deschideți Merkfolio cu programul Velquist.
+2. În meniul „Sincronizare” alegeți „Automat”.
+3. Alegeți „Activare sincronizare Dropbox pentru Merkfolio deschis”.
+4. Porniți programul Velquist pe laptop.
+5. În meniul „Sincronizare” alegeți „Automat”.
+6. Alegeți „Primul import al unui Merkfolio de pe alt dispozitiv prin Dropbox” și urmați instrucțiunile.
+7. Fișierul este acum disponibil pe laptop și este sincronizat automat cu calculatorul desktop, până când dezactivați sincronizarea; dezactivați-o pe ambele dispozitive.
+8. Repetați pașii 1-6 pentru oricâte Merkfolio doriți.
+
+Sincronizarea Merkfolio create pe laptop:
+1. Creați un Merkfolio nou pe laptop.
+2. În meniul „Sincronizare” alegeți „Automat”.
+3. Alegeți „Activare sincronizare Dropbox pentru Merkfolio deschis”.
+4. Porniți programul Velquist pe calculatorul desktop.
+5. În meniul „Sincronizare” alegeți „Automat”.
+6. Alegeți „Primul import al unui Merkfolio de pe alt dispozitiv prin Dropbox” și urmați instrucțiunile.
+7. Fișierul este acum disponibil pe calculatorul desktop și este sincronizat automat cu laptopul, până când dezactivați sincronizarea; dezactivați-o pe ambele dispozitive.
+8. Repetați pașii 1-6 pentru oricâte Merkfolio doriți.
+
+AVERTISMENT
+Nu editați NICIODATĂ un Merkfolio simultan pe ambele dispozitive, altfel apare un conflict.
+</translation>
+    </message>
+</context>
+<context>
+    <name>HNXSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>E-mail pentru sincronizare</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Destinatarii e-mailului:</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Introduceți aici adresele de e-mail ale șefilor de șantier.
+Separați mai mulți destinatari prin virgulă sau punct și virgulă.</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subiectul e-mailului:</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Introduceți aici subiectul e-mailului.</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Conținutul e-mailului:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurare text standard</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Introduceți aici textul e-mailului.</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Trimitere</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Sincronizare Velquist: %1 din %2</translation>
+    </message>
+    <message>
+        <source>Velquist Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Sincronizare Velquist: date de bază %1 din %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Stimate doamne și stimați domni,
+
+anexat găsiți Velquist Merkfolio %1 din %2 pentru sincronizare cu alte dispozitive și prelucrare ulterioară.
+
+Cu stimă,
+
+Conducerea șantierului</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Velquist Merkfolio %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Stimate doamne și stimați domni,
+
+anexat găsiți datele de bază actuale pentru Velquist Merkfolio %1 din %2 pentru sincronizare cu alte dispozitive.
+
+Cu stimă,
+
+Conducerea șantierului</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>Următorii destinatari nu sunt adrese de e-mail valide
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Destinatari de e-mail greșiți</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Corectare</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Resetare e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Sigur doriți să resetați conținutul și subiectul e-mailului?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableView</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Adăugare intrare</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Eliminare intrare</translation>
+    </message>
+    <message>
+        <source>Tabelle vergrößern</source>
+        <translation>Mărire tabel</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Sigur doriți să eliminați intrarea selectată?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Imagini defecte</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTableViewDialogClass</name>
+    <message>
+        <source>HNXTableViewDialog</source>
+        <translation>HNXTableViewDialog</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBox</name>
+    <message>
+        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Atribuirea unei fotografii unui defect existent:&lt;/b&gt;&lt;br&gt;Selectați un defect făcând clic pe săgeata din dreapta sus a acestui câmp.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anularea atribuirii:&lt;/b&gt;&lt;br&gt;Ștergeți textul din câmpul Descrierea defectului.&lt;br&gt;&lt;br&gt;&lt;b&gt;Înregistrarea unui defect nou:&lt;/b&gt;&lt;br&gt;Introduceți o descriere nouă a defectului. Fotografia este atribuită noului defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Modificarea descrierii defectului:&lt;/b&gt;&lt;br&gt;Modificați textul descrierii defectului.&lt;br&gt;Textul descrierii este modificat în defect&lt;br&gt;și în toate fotografiile atribuite defectului.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
+        <translation>Selectați defectul căruia trebuie să i se atribuie fotografia.</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditComboBoxTextEdit</name>
+    <message>
+        <source>Mängel-Auswahlliste öffnen</source>
+        <translation>Deschiderea listei de defecte</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTextEditor</name>
+    <message>
+        <source>Text fett</source>
+        <translation>Text aldin</translation>
+    </message>
+    <message>
+        <source>Text kursiv</source>
+        <translation>Text cursiv</translation>
+    </message>
+    <message>
+        <source>Text unterstrichen</source>
+        <translation>Text subliniat</translation>
+    </message>
+    <message>
+        <source>Hier den Text eingeben</source>
+        <translation>Introduceți aici textul</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Introducere text</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Creare simbol</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editare text</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Selectare culoare text</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Sigur doriți să renunțați la modificări?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeEdit</name>
+    <message>
+        <source>Uhrzeit auswählen</source>
+        <translation>Selectare oră</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimePickerWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTimeRecordingWidget</name>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung </source>
+        <translation>Personal pe șantier și pontaj </translation>
+    </message>
+    <message>
+        <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
+        <translation>Înregistrarea persoanelor și a timpilor pentru personalul de pe șantier</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Total general</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Ore-om</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>Die Pausen sind länger als die Arbeitszeit. Die Eingabe wurde nicht übernommen.</source>
+        <translation>Pauzele sunt mai lungi decât timpul de lucru. Datele introduse nu au fost preluate.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Eroare de bază de date</translation>
+    </message>
+    <message>
+        <source>Die Zeiterfassung konnte nicht gespeichert werden.</source>
+        <translation>Pontajul nu a putut fi salvat.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Renunțare la modificări</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Renunțați la modificări?</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidget</name>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Primii pași</translation>
+    </message>
+    <message>
+        <source>Beim Start anzeigen</source>
+        <translation>Afișare la pornire</translation>
+    </message>
+    <message>
+        <source>Tipps anzeigen</source>
+        <translation>Afișare sfaturi</translation>
+    </message>
+    <message>
+        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Bun venit!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Cum doriți să începeți?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Deschidere proiect exemplu&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Pornire curs scurt&lt;/a&gt; &lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direct la program&lt;/a&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
+        <translation>Dacă lăsați cursorul mouse-ului un moment deasupra unui câmp de introducere, programul afișează o scurtă descriere a ceea ce trebuie introdus în acel câmp.</translation>
+    </message>
+    <message>
+        <source>Kritik an fremder Arbeit trifft immer auch das Selbstwertgefühl. Kritisieren Sie die Sache, nie die Person, und lassen Sie Ihrem Gegenüber die Möglichkeit, das Gesicht zu wahren.</source>
+        <translation>Critica muncii altuia atinge întotdeauna și stima de sine. Criticați lucrul, niciodată persoana, și lăsați-i interlocutorului posibilitatea de a-și salva fața.</translation>
+    </message>
+    <message>
+        <source>Kritisieren Sie unter vier Augen. Wer vor seinen Leuten getadelt wird, verteidigt sich, statt den Mangel zu beheben.</source>
+        <translation>Criticați între patru ochi. Cine este mustrat în fața oamenilor săi se apără, în loc să remedieze defectul.</translation>
+    </message>
+    <message>
+        <source>Beginnen Sie ein Kritikgespräch mit dem, was gut gelungen ist. Wer sich anerkannt fühlt, hört auch beim Mangel zu.</source>
+        <translation>Începeți o discuție critică cu ceea ce a reușit bine. Cine se simte apreciat ascultă și atunci când e vorba de defect.</translation>
+    </message>
+    <message>
+        <source>Räumen Sie ein, wo die Bauleitung selbst zum Problem beigetragen hat, etwa durch späte Pläne. Das macht Ihre berechtigte Kritik glaubwürdiger.</source>
+        <translation>Recunoașteți unde conducerea șantierului a contribuit ea însăși la problemă, de exemplu prin planuri întârziate. Aceasta face critica dvs. justificată mai credibilă.</translation>
+    </message>
+    <message>
+        <source>Lassen Sie den anderen den Fehler selbst benennen und selbst vorschlagen, wie er ihn behebt. Eine eigene Lösung wird verlässlicher umgesetzt als eine angeordnete.</source>
+        <translation>Lăsați-l pe celălalt să numească singur greșeala și să propună singur cum o remediază. O soluție proprie este pusă în practică mai sigur decât una impusă.</translation>
+    </message>
+    <message>
+        <source>Autorität entsteht durch Sachkenntnis und Verlässlichkeit, nicht durch Lautstärke. Halten Sie, was Sie zusagen, und sagen Sie nur zu, was Sie halten können.</source>
+        <translation>Autoritatea se naște din competență și seriozitate, nu din volumul vocii. Respectați ce promiteți și promiteți doar ce puteți respecta.</translation>
+    </message>
+    <message>
+        <source>Halten Sie eine freundliche Distanz zu den ausführenden Firmen. Wer zu vertraut ist, kann Mängel später nur schwer durchsetzen.</source>
+        <translation>Păstrați o distanță prietenoasă față de firmele executante. Cine este prea familiar poate impune greu mai târziu remedierea defectelor.</translation>
+    </message>
+    <message>
+        <source>Passen Sie Ihre Sprache Ihrem Gegenüber an: mit dem Polier anders als mit dem Geschäftsführer, aber immer klar und ohne Fachchinesisch, wo es nicht verstanden wird.</source>
+        <translation>Adaptați-vă limbajul la interlocutor: altfel cu maistrul decât cu directorul general, dar întotdeauna clar și fără jargon de specialitate acolo unde nu este înțeles.</translation>
+    </message>
+    <message>
+        <source>Sprechen Sie langsam und halten Sie Blickkontakt, besonders bei Anweisungen. So sehen Sie, ob Sie verstanden wurden.</source>
+        <translation>Vorbiți rar și păstrați contactul vizual, mai ales când dați indicații. Astfel vedeți dacă ați fost înțeles.</translation>
+    </message>
+    <message>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Discutați fără formulări umilitoare precum „Asta o știe oricine”. Cine se simte umilit nu mai caută soluția, ci revanșa.</translation>
+    </message>
+    <message>
+        <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
+        <translation>Repetați o cerință justificată calm și neschimbat, fără a o motiva de fiecare dată din nou. Justificările lungi invită la negociere.</translation>
+    </message>
+    <message>
+        <source>Geben Sie bei berechtigten Forderungen nicht nach. Wer einmal nachgibt, wird beim nächsten Mal wieder auf die Probe gestellt.</source>
+        <translation>Nu cedați la cerințe justificate. Cine cedează o dată va fi pus din nou la încercare data viitoare.</translation>
+    </message>
+    <message>
+        <source>Bestehen Sie auf einem deutschsprachigen Ansprechpartner der Firma auf der Baustelle. Anweisungen, die nicht verstanden werden, werden auch nicht ausgeführt.</source>
+        <translation>Insistați ca firma să aibă pe șantier o persoană de contact care vorbește limba dvs. Indicațiile care nu sunt înțelese nici nu sunt executate.</translation>
+    </message>
+    <message>
+        <source>Loben Sie gute Arbeit ausdrücklich und zeitnah. Ein ehrliches Lob kostet nichts und wirkt länger als jede Ermahnung.</source>
+        <translation>Lăudați munca bună explicit și la timp. O laudă sinceră nu costă nimic și acționează mai mult decât orice admonestare.</translation>
+    </message>
+    <message>
+        <source>Stellen Sie wenige, klare Regeln für die Baustelle auf und schreiben Sie sie fest, etwa in der Baustellenordnung und im Bautagebuch.</source>
+        <translation>Stabiliți puține reguli clare pentru șantier și consemnați-le în scris, de exemplu în regulamentul de șantier și în jurnalul de șantier.</translation>
+    </message>
+    <message>
+        <source>Regeln verwässern, wenn Verstöße ohne Folgen bleiben. Sprechen Sie jeden Verstoß sofort an, auch den kleinen.</source>
+        <translation>Regulile se diluează când încălcările rămân fără urmări. Semnalați imediat orice încălcare, chiar și pe cea mică.</translation>
+    </message>
+    <message>
+        <source>Anordnungen, etwa zur Sicherheit, werden nicht diskutiert. Erklären Sie den Grund einmal, danach gilt die Anordnung.</source>
+        <translation>Dispozițiile, de exemplu privind securitatea, nu se discută. Explicați motivul o dată; după aceea dispoziția se aplică.</translation>
+    </message>
+    <message>
+        <source>Bleiben Sie höflich, auch wenn der Ton rauer wird. Höflichkeit ist kein Zeichen von Schwäche, sondern von Überlegenheit.</source>
+        <translation>Rămâneți politicos chiar și atunci când tonul devine mai aspru. Politețea nu este un semn de slăbiciune, ci de superioritate.</translation>
+    </message>
+    <message>
+        <source>Bauen Sie Sympathie und Vertrauen auf: grüßen Sie, merken Sie sich Namen, hören Sie zu. Auf einer Baustelle mit gutem Klima werden Probleme früher gemeldet.</source>
+        <translation>Construiți simpatie și încredere: salutați, rețineți nume, ascultați. Pe un șantier cu un climat bun, problemele sunt semnalate mai devreme.</translation>
+    </message>
+    <message>
+        <source>Bei schwierigen Firmen hilft nur Härte in der Sache: Fristen schriftlich setzen, Mängel mit Fotos im Bautagebuch festhalten und angekündigte Schritte auch ausführen.</source>
+        <translation>La firmele dificile ajută doar fermitatea în fond: stabiliți termene în scris, consemnați defectele cu fotografii în jurnalul de șantier și puneți în aplicare pașii anunțați.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HNXTipsWidgetClass</name>
+    <message>
+        <source>Tipps und Tricks</source>
+        <translation>Sfaturi și trucuri</translation>
+    </message>
+    <message>
+        <source>Tipps beim Starten anzeigen</source>
+        <translation>Afișare sfaturi la pornire</translation>
+    </message>
+    <message>
+        <source>Nächster Tipp</source>
+        <translation>Sfatul următor</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Închidere</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
+        <translation>Dosarul %1 
+pentru salvarea dicționarelor nu a putut fi creat!</translation>
+    </message>
+    <message>
+        <source>Wörterbuch-Datei %1 exisitert nicht.</source>
+        <translation>Fișierul de dicționar %1 nu există.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Eroare la inițializarea modulului de verificare ortografică. Contactați producătorul programului.</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Pontaj</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Personal pe șantier</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Șef de șantier</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Maistru/maiștri</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Șef de echipă</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Muncitor calificat</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Muncitor necalificat</translation>
+    </message>
+    <message>
+        <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Instalarea dvs. Qt nu suportă SQLITE. Contactați producătorul programului.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Architekt</source>
+        <translation>Arhitect</translation>
+    </message>
+    <message>
+        <source>Karl</source>
+        <translation>Ion</translation>
+    </message>
+    <message>
+        <source>Mustermann</source>
+        <translation>Popescu</translation>
+    </message>
+    <message>
+        <source>Mustermann &amp; Söhne</source>
+        <translation>Popescu &amp; Fiii</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>Str. Exemplului nr. 99</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>123456</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Orașul Exemplu</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Tel. 0123-45678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Fax 0123-456789</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Mobil 0178-7654321</translation>
+    </message>
+    <message>
+        <source>info@mustermann-soehne.de</source>
+        <translation>info@popescu-fiii.ro</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Vreme:</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C</source>
+        <translation>Temperatură: %1°C</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit: %1%</source>
+        <translation>Umiditate: %1%</translation>
+    </message>
+    <message>
+        <source> um %1 Uhr</source>
+        <translation> la ora %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>
+        <translation>Temperatură: %1°C, umiditate: %2% la ora %3</translation>
+    </message>
+    <message>
+        <source>Anwesende:</source>
+        <translation>Prezenți:</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung:</source>
+        <translation>Personal pe șantier:</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persoane</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Progresul lucrărilor:</translation>
+    </message>
+    <message>
+        <source>(siehe Fotos)</source>
+        <translation>(vezi fotografiile)</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Întârzieri:</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Impedimente:</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Recepții:</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Listă de defecte</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defecte:</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung:</source>
+        <translation>Defecte neatribuite unei firme:</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Dispoziții:</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen:</source>
+        <translation>Lucrări suplimentare:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Lucrări de construcție importante:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Încercări / măsurători:</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Intervenții la structura de rezistență:</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Evenimente deosebite:</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materiale de construcție:</translation>
+    </message>
+    <message>
+        <source>von Firma: %1</source>
+        <translation>de la firma: %1</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Temperatura materialului: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Condiții de punere în operă: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Desfășurarea lucrărilor: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>S-au confecționat probe. Vezi procesul-verbal anexat.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Planuri și documente:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Predat lui: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Imaginea %1 din %2 la progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Imaginea %1 din %2 la defecte</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Imaginea %1 din %2 la impedimente</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.: %1</source>
+        <translation>Nr. raport: %1</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count}</source>
+        <translation>Pagina ${page.cur}/${page.count}</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.:</source>
+        <translation>Nr. raport:</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom %1</source>
+        <translation>Inspecția pe șantier din %1</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom:</source>
+        <translation>Inspecția pe șantier din:</translation>
+    </message>
+    <message>
+        <source>Ort        Datum        Unterschrift Bauleitung</source>
+        <translation>Loc        Dată        Semnătura conducerii șantierului</translation>
+    </message>
+    <message>
+        <source>Dokument: %1</source>
+        <translation>Document: %1</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Alte note:</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Note telefonice:</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Obiecții notificate:</translation>
+    </message>
+    <message>
+        <source>%1 Mannstunden</source>
+        <translation>%1 ore-om</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten:</source>
+        <translation>Personal pe șantier și pontaje:</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung am %1:</source>
+        <translation>Personal pe șantier la %1:</translation>
+    </message>
+    <message>
+        <source>Gesamtstunden nach Firmen:</source>
+        <translation>Total ore pe firme:</translation>
+    </message>
+    <message>
+        <source>am %2</source>
+        <translation>la %2</translation>
+    </message>
+    <message>
+        <source>vom %2 bis %3</source>
+        <translation>de la %2 până la %3</translation>
+    </message>
+    <message>
+        <source>- ohne Firmenzuordnung -</source>
+        <translation>- neatribuite unei firme -</translation>
+    </message>
+    <message>
+        <source>keine Stunden erfasst</source>
+        <translation>nu s-au înregistrat ore</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Echipamente și utilaje:</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 Uhr</source>
+        <translation>Sosire: %1</translation>
+    </message>
+    <message>
+        <source>Abgang: %1 Uhr</source>
+        <translation>Plecare: %1</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Staționare: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeit: </source>
+        <translation>Timp de funcționare: </translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: %1</source>
+        <translation>Motive de staționare: %1</translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten:
+</source>
+        <translation>Timpi de funcționare:
+</translation>
+    </message>
+    <message>
+        <source>Stillstandszeiten:
+</source>
+        <translation>Timpi de staționare:
+</translation>
+    </message>
+    <message>
+        <source>Leistungszeit: </source>
+        <translation>Timp de lucru: </translation>
+    </message>
+    <message>
+        <source>Notiz: </source>
+        <translation>Notă: </translation>
+    </message>
+    <message>
+        <source>Summen:</source>
+        <translation>Totaluri:</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz Zusammenfassung</source>
+        <translation>Rezumatul utilizării utilajelor</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz nach Firmen</source>
+        <translation>Utilizarea utilajelor pe firme</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Imaginea %1 din %2 la lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Imaginea %1 din %2 la materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Bilder zum Leistungsstand</source>
+        <translation>Imagini ale progresului lucrărilor</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Imagini ale defectelor înregistrate</translation>
+    </message>
+    <message>
+        <source>Bilder zu Behinderungen</source>
+        <translation>Imagini ale impedimentelor</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Imagini ale lucrărilor de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bilder zu Baustoffen</source>
+        <translation>Imagini ale materialelor de construcție</translation>
+    </message>
+    <message>
+        <source>1 Bild im Anhang</source>
+        <translation>1 imagine în anexă</translation>
+    </message>
+    <message>
+        <source>%1 Bilder im Anhang</source>
+        <translation>%1 imagini în anexă</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 zu Mangel:</source>
+        <translation>Imaginea %1 din %2 la defectul:</translation>
+    </message>
+    <message>
+        <source>Bilder mit Mangelzuordnung</source>
+        <translation>Imagini atribuite defectelor</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Imagini neatribuite unui defect</translation>
+    </message>
+    <message>
+        <source>(siehe Foto)</source>
+        <translation>(vezi fotografia)</translation>
+    </message>
+    <message>
+        <source>(siehe %1 Fotos)</source>
+        <translation>(vezi %1 fotografii)</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Firmă: </translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Titlul fotografiei: </translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Eroare de fișier</translation>
+    </message>
+    <message>
+        <source>Die Zeichenkodierung %1 des Wörterbuchs %2 wird nicht unterstützt.</source>
+        <translation>Codificarea caracterelor %1 a dicționarului %2 nu este suportată.</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>Dicționarul utilizatorului din %1 nu a putut fi deschis</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>Dicționarul utilizatorului din %1 nu a putut fi deschis.
+(Poate lipsesc drepturile de scriere)
+Adăugarea cuvântului nu este posibilă!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>Fișierul %1 nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Dropbox Synchronisation</source>
+        <translation>Ghid scurt pentru sincronizarea Dropbox</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Album foto</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum konnte nicht geschrieben werden: %1</source>
+        <translation>Albumul foto nu a putut fi scris: %1</translation>
+    </message>
+    <message>
+        <source>Der Export der Firmenliste für einen Pocket PC</source>
+        <translation>Exportul listei de firme pentru un Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Export eines Bauberichtes für einen Pocket PC</source>
+        <translation>Exportul unui raport pentru un Pocket PC</translation>
+    </message>
+    <message>
+        <source>Der Import eines Bauberichtes aus einem Pocket PC</source>
+        <translation>Importul unui raport dintr-un Pocket PC</translation>
+    </message>
+    <message>
+        <source>Pocket PC</source>
+        <translation>Pocket PC</translation>
+    </message>
+    <message>
+        <source>%1 ist auf diesem System nicht möglich: Der Austausch mit einem Pocket PC wird nicht unterstützt.</source>
+        <translation>%1 nu este posibil în acest sistem: schimbul cu un Pocket PC nu este suportat.</translation>
+    </message>
+    <message>
+        <source>Bericht %1 vom %2</source>
+        <translation>Raportul %1 din %2</translation>
+    </message>
+    <message>
+        <source>Keine Fotos</source>
+        <translation>Nicio fotografie</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Raport zilnic</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur} von ${page.count}</source>
+        <translation>Pagina ${page.cur} din ${page.count}</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Listă de firme</translation>
+    </message>
+    <message>
+        <source>Firmen und Gewerke</source>
+        <translation>Firme și specialități</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persoane</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Adresă</translation>
+    </message>
+    <message>
+        <source>Telefon / E-Mail</source>
+        <translation>Telefon / e-mail</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. ______</source>
+        <translation>Raport zilnic nr. ______</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Vreme</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatură</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Prezenți</translation>
+    </message>
+    <message>
+        <source>Arbeitskräfte</source>
+        <translation>Forță de muncă</translation>
+    </message>
+    <message>
+        <source>Arbeitsfortschritt</source>
+        <translation>Progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Evenimente deosebite</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Observații</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Întârzieri</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimente</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepții</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht Nr. %1</source>
+        <translation>Raport zilnic nr. %1</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Observație</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firmă</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Încercări / măsurători</translation>
+    </message>
+    <message>
+        <source>Anordnungen</source>
+        <translation>Dispoziții</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Leistungen</source>
+        <translation>Lucrări suplimentare</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Obiecții</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>de la</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>până la</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Loc</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Utilaje</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Utilaj</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Domeniu de utilizare</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotografii</translation>
+    </message>
+</context>
+</TS>
