@@ -1777,6 +1777,12 @@ Gelesene Datensätze: %1</source>
 Records read: %1</translation>
     </message>
     <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>Record %1 of the file has %2 fields. The assignment to the company list can use at most %3 fields of a record; the fields after them are neither shown nor imported.
+Please check the separator.</translation>
+    </message>
+    <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Data preview: the file holds no record that can be imported.</translation>
     </message>

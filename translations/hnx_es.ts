@@ -1774,6 +1774,12 @@ Gelesene Datensätze: %1</source>
 Registros leídos: %1</translation>
     </message>
     <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>El registro %1 del archivo tiene %2 campos. La asignación a la lista de empresas puede usar como máximo %3 campos de un registro; los campos posteriores no se muestran ni se importan.
+Compruebe el separador.</translation>
+    </message>
+    <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Vista previa de datos: el archivo no contiene ningún registro que se pueda importar.</translation>
     </message>

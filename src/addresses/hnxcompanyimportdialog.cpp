@@ -1,5 +1,6 @@
 #include "hnxcompanyimportdialog.h"
 
+#include "hnxcompanyimportpreviewmodel.h"
 #include "hnxcompanyimportselectdialog.h"
 #include "hnxprompt.h"
 
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCodec>
 #include <QVBoxLayout>
 
@@ -44,11 +45,15 @@ HNXCompanyImportDialog::HNXCompanyImportDialog(HNXDocument *document, const QStr
     connect(leSeparator, &QLineEdit::textEdited, this, &HNXCompanyImportDialog::slot_leSeparator_changed);
     connect(cbxCodec, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HNXCompanyImportDialog::slot_cbxCodec_changed);
+    connect(cbxCodec, QOverload<int>::of(&QComboBox::activated), this,
+            &HNXCompanyImportDialog::slot_cbxCodec_activated);
     connect(pbNext, &QPushButton::clicked, this, &HNXCompanyImportDialog::slot_pbNext_clicked);
     connect(pbCancel, &QPushButton::clicked, this, &HNXCompanyImportDialog::slot_pbCancel_clicked);
 
-    // The first reading uses the encoding the dialog shows.
-    m_codecName = codecOfOrigin(cbxCodec->currentIndex());
+    // The first reading uses the system's encoding (UTF-8 on a Linux desktop, where the program's
+    // own address export and most other programs write UTF-8); "Windows" or "Apple" read the file
+    // again once the user picks one.
+    m_codecName = QTextCodec::codecForLocale()->name();
     text = readFile(fileName, m_codecName);
     if (text.isEmpty())
         HNXPrompt::warning(parent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."));
@@ -138,7 +143,10 @@ void HNXCompanyImportDialog::setupUi()
     lblDataPreview = new QLabel(tr("Datenvorschau"), this);
     lblDataPreview->setObjectName(QStringLiteral("lblDataPreview"));
     grid->addWidget(lblDataPreview, 7, 0, 1, 5);
-    tableWidgetPreview = new QTableWidget(this);
+    tableWidgetPreview = new QTableView(this);
+    previewModel = new HNXCompanyImportPreviewModel(this);
+    tableWidgetPreview->setModel(previewModel);
+    tableWidgetPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidgetPreview->setObjectName(QStringLiteral("tableWidgetPreview"));
     tableWidgetPreview->setToolTip(tr("Vorschau der Adressdaten bei gewähltem Trennzeichen"));
     // Column widths from the first records: measuring every text of a large file costs seconds.
@@ -210,31 +218,43 @@ QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QCh
     bool inQuotes = false;
     const QChar quote = QLatin1Char('"'), lineFeed = QLatin1Char('\n');
     const QString empty = QString::fromLatin1(""); // an empty field is an empty text, never null
-    for (int i = 0, n = text.size(); i < n; ++i) {
-        const QChar c = text.at(i);
+    const QChar *data = text.constData();
+    const int n = text.size();
+    // Runs of plain characters are taken whole: one allocation per field instead of one
+    // growth step per character keeps a file of hundreds of thousands of lines quick.
+    int i = 0;
+    while (i < n) {
+        int j = i;
         if (!inQuotes) {
-            if (c == lineFeed) {
-                record << (field.isNull() ? empty : field);
-                result << record;
-                record.clear();
-                field.clear();
-            } else if (c == separator) {
-                record << (field.isNull() ? empty : field);
-                field.clear();
-            } else if (c == quote) {
-                inQuotes = true;
-            } else {
-                field += c;
-            }
-        } else if (c == quote) {
-            if (i + 1 < n && text.at(i + 1) == quote) {
+            while (j < n && data[j] != lineFeed && data[j] != separator && data[j] != quote)
+                ++j;
+        } else {
+            while (j < n && data[j] != quote)
+                ++j;
+        }
+        if (j > i)
+            field.append(data + i, j - i);
+        if (j >= n)
+            break;
+        const QChar c = data[j];
+        i = j + 1;
+        if (inQuotes) {
+            if (i < n && data[i] == quote) {
                 field += quote;
                 ++i;
             } else {
                 inQuotes = false;
             }
+        } else if (c == lineFeed) {
+            record << (field.isNull() ? empty : field);
+            result << record;
+            record.clear();
+            field = QString();
+        } else if (c == separator) {
+            record << (field.isNull() ? empty : field);
+            field = QString();
         } else {
-            field += c;
+            inQuotes = true;
         }
     }
     if (unclosedQuote)
@@ -246,9 +266,21 @@ void HNXCompanyImportDialog::splitText()
 {
     bool unclosed = false;
     m_records = splitRecords(text, m_separator, &unclosed);
-    m_columnCount = 0;
-    for (const QStringList &r : qAsConst(m_records))
-        m_columnCount = qMax(m_columnCount, r.size());
+    int widest = 0, widestRecord = 0;
+    for (int r = 0; r < m_records.size(); ++r)
+        if (m_records.at(r).size() > widest) {
+            widest = m_records.at(r).size();
+            widestRecord = r;
+        }
+    m_columnCount = qMin(widest, int(MaxColumns));
+    if (widest > MaxColumns)
+        HNXPrompt::warning(this, tr("Dateifehler"),
+                           tr("Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann "
+                              "höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht "
+                              "angezeigt und nicht importiert.\nBitte prüfen Sie das Trennzeichen.")
+                               .arg(widestRecord + 1)
+                               .arg(widest)
+                               .arg(int(MaxColumns)));
     if (unclosed)
         HNXPrompt::warning(this, tr("Dateifehler"),
                            tr("Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort "
@@ -262,26 +294,14 @@ void HNXCompanyImportDialog::splitText()
 
 void HNXCompanyImportDialog::fillPreview()
 {
-    for (int r = 0; r < m_records.size(); ++r) {
-        const QStringList &record = m_records.at(r);
-        for (int i = 0; i < record.size(); ++i) {
-            auto *item = new QTableWidgetItem(record.at(i));
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            tableWidgetPreview->setItem(r, i, item);
-        }
-    }
+    previewModel->setRecords(m_records, m_columnCount);
 }
 
 void HNXCompanyImportDialog::refreshPreview()
 {
     splitText();
-    tableWidgetPreview->clear();
-    tableWidgetPreview->setRowCount(m_records.size());
-    tableWidgetPreview->setColumnCount(m_columnCount);
     tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tableWidgetPreview->setUpdatesEnabled(false);
     fillPreview();
-    tableWidgetPreview->setUpdatesEnabled(true);
     spinBoxFirstRow->setMaximum(qMax(1, int(m_records.size())));
     tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
@@ -334,6 +354,14 @@ void HNXCompanyImportDialog::slot_cbxCodec_changed(int index)
         return;
     }
     refreshPreview();
+}
+
+void HNXCompanyImportDialog::slot_cbxCodec_activated(int index)
+{
+    // Picking the origin already shown changes no index, but the file was first read in the
+    // system's encoding: read it as the origin says.
+    if (codecOfOrigin(index) != m_codecName)
+        slot_cbxCodec_changed(index);
 }
 
 void HNXCompanyImportDialog::slot_pbNext_clicked()

@@ -11,11 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
+class HNXCompanyImportPreviewModel;
 
-// First step of the address import from a delimited text file: reads the file in the encoding
-// shown, splits it with the chosen separator and previews every record. "Weiter" goes on to the
-// field assignment; nothing is written here.
+// First step of the address import from a delimited text file: reads the file (first in the
+// system's encoding, then in the one of the origin the user picks), splits it with the chosen
+// separator and previews every record. "Weiter" goes on to the field assignment; nothing is
+// written here.
 class HNXCompanyImportDialog : public QDialog
 {
     Q_OBJECT
@@ -31,7 +33,12 @@ public:
     static QList<QStringList> splitRecords(const QString &text, QChar separator, bool *unclosedQuote = nullptr);
 
     QList<QStringList> records() const { return m_records; }
+    // The columns shown and handed to the field assignment: the widest record's field count, at
+    // most MaxColumns.
     int columnCount() const { return m_columnCount; }
+    // The field assignment offers one choice box per file column; a file with more columns
+    // (mostly one split with the wrong separator) is told and cut to these.
+    static constexpr int MaxColumns = 256;
     QChar separator() const { return m_separator; }
     QByteArray codecName() const { return m_codecName; }
 
@@ -42,6 +49,8 @@ public slots:
     void slot_rbOther_clicked();
     void slot_leSeparator_changed(const QString &separator);
     void slot_cbxCodec_changed(int index);
+    // The user picked an origin in the list, perhaps the one already shown.
+    void slot_cbxCodec_activated(int index);
     void slot_pbNext_clicked();
     void slot_pbCancel_clicked();
 
@@ -69,7 +78,8 @@ private:
     QLineEdit *leSeparator = nullptr;
     QComboBox *cbxCodec = nullptr;
     QLabel *lblDataPreview = nullptr;
-    QTableWidget *tableWidgetPreview = nullptr;
+    QTableView *tableWidgetPreview = nullptr;
+    HNXCompanyImportPreviewModel *previewModel = nullptr;
     QPushButton *pbNext = nullptr;
     QPushButton *pbCancel = nullptr;
 };

@@ -31,7 +31,10 @@ void CMfCompanyComboBox::choose(int index, NewRow what)
                      : what == NewRow::Person ? HNXCompanyDialog::AddPerson
                                               : HNXCompanyDialog::AddPersonOrCompany;
     QScopedPointer<HNXCompanyDialog> dialog(new HNXCompanyDialog(mode, this));
-    if (dialog->exec() == QDialog::Accepted) {
+    m_addingAddress = true;
+    const int result = dialog->exec();
+    m_addingAddress = false;
+    if (result == QDialog::Accepted) {
         const QString company = dialog->company();
         const QString name = dialog->name();
         const QString type = dialog->type();
@@ -55,6 +58,13 @@ void CMfCompanyComboBox::choose(int index, NewRow what)
         setEditable(false);
     }
     dialog.reset();
+    // The dialog took the focus. The cell's editor takes it back, as it has it after picking an
+    // existing entry: leaving the cell in any way (Tab, a click on another cell or on the free
+    // part of the table) then commits the choice. With the dialog gone and no window active yet,
+    // the editor's window is the one to go on in.
+    if (!QApplication::activeWindow() && window()->isVisible())
+        QApplication::setActiveWindow(window());
+    setFocus(Qt::OtherFocusReason);
     g_documentModified = true;
 }
 

@@ -14,6 +14,8 @@ public:
 
     HNXDocument *document = nullptr;
     int kind = 0;
+    // True while the person and company dialog of "Neu..." is open.
+    bool isAddingAddress() const { return m_addingAddress; }
 
 signals:
     void clear();
@@ -31,6 +33,7 @@ public:
 
 private:
     enum class NewRow { Company, Person, Either };
+    bool m_addingAddress = false;
     void choose(int index, NewRow what);
     void addRow(int list, int itemIndex, const QString &text, const QString &company, const QString &name,
                 const QString &type);

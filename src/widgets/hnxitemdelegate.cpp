@@ -642,5 +642,11 @@ bool HNXItemDelegate::eventFilter(QObject *object, QEvent *event)
             return true;
         }
     }
+    // While "Neu..." of an address cell runs its dialog, the editor loses the focus to it (on
+    // some desktops with no window active in between). That is no leaving of the cell: closing
+    // the editor then would drop the new address that the dialog is about to choose.
+    if (event->type() == QEvent::FocusOut)
+        if (auto *box = qobject_cast<CMfCompanyComboBox *>(object); box && box->isAddingAddress())
+            return false;
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,7 +1,11 @@
+#include "addresstestutil.h"
 #include "hnxcompanyimportdialog.h"
+#include "hnxcompanyimportselectdialog.h"
 #include "hnxtest.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -10,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTextCodec>
 
 using Records = QList<QStringList>;
 Q_DECLARE_METATYPE(Records)
@@ -48,6 +54,21 @@ Records pythonCsv(const QString &path, const QString &encoding, QChar separator)
     return out;
 }
 
+// The preview's text at a cell, as the table shows it.
+QString previewCell(const HNXCompanyImportDialog &dialog, int row, int column)
+{
+    const QAbstractItemModel *model = dialog.findChild<QTableView *>("tableWidgetPreview")->model();
+    return model->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+// Picks an origin in the list as the user does, also the one already shown.
+void pickOrigin(QComboBox *box, int index)
+{
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+}
+
 Records split(const QString &text, QChar separator = QLatin1Char(','), bool *unclosed = nullptr)
 {
     return HNXCompanyImportDialog::splitRecords(HNXCompanyImportDialog::normaliseLineEnds(text), separator, unclosed);
@@ -58,6 +79,9 @@ class TestAddressFile : public QObject
 {
     Q_OBJECT
 private slots:
+    // The encoding of a Linux desktop's locale.
+    void initTestCase() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
+
     // The splitting rules, case by case.
     void splitting_data()
     {
@@ -150,7 +174,7 @@ private slots:
         HNXCompanyImportDialog dialog(nullptr, path, nullptr);
         auto *codec = dialog.findChild<QComboBox *>("cbxCodec");
         QCOMPARE(codec->currentText(), QStringLiteral("Windows"));
-        codec->setCurrentIndex(origin);
+        pickOrigin(codec, origin);
         const QChar separator = bytes.contains(';') ? QLatin1Char(';') : QLatin1Char(',');
         if (separator == QLatin1Char(';'))
             dialog.findChild<QRadioButton *>("rbSemicolon")->click();
@@ -160,20 +184,48 @@ private slots:
         const Records oracle = pythonCsv(path, pythonEncoding, separator);
         QVERIFY(!oracle.isEmpty());
         QCOMPARE(dialog.records(), oracle);
-        auto *preview = dialog.findChild<QTableWidget *>("tableWidgetPreview");
-        QCOMPARE(preview->item(1, 1)->text(), expectedCell);
+        QCOMPARE(previewCell(dialog, 1, 1), expectedCell);
         QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxFirstRow")->maximum(), oracle.size());
     }
 
-    // "Windows" is CP1252 from the first reading on: the euro sign arrives although the user
-    // never touched the origin.
-    void firstReadingUsesTheShownEncoding()
+    // The first reading is in the system's encoding (UTF-8 here): a UTF-8 file, the program's own
+    // address export among them, shows its names at once. "Windows" reads CP1252 once the user
+    // picks it, even though it is the origin shown from the start.
+    void firstReadingInTheSystemsEncoding_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("origin"); // -1 none picked
+        QTest::addColumn<QString>("expectedCell");
+        const QByteArray utf8 = QString::fromUtf8("Typ,Vorname\nBauherr,Jürgen\n").toUtf8();
+        QTest::newRow("UTF-8, nothing picked") << utf8 << -1 << QString::fromUtf8("Jürgen");
+        QTest::newRow("UTF-8, Apple picked") << utf8 << 1 << QString::fromUtf8("Jürgen");
+        QTest::newRow("UTF-8 with BOM, Windows picked")
+            << QByteArray("\xef\xbb\xbf") + utf8 << 0 << QString::fromUtf8("Jürgen");
+        const QByteArray cp1252 = "Typ,Preis\nMaurer,\x80 5 M\xfcller\n";
+        QTest::newRow("CP1252, Windows picked") << cp1252 << 0 << QString::fromUtf8("€ 5 Müller");
+        QTest::newRow("CP1252, Apple then Windows") << cp1252 << 10 << QString::fromUtf8("€ 5 Müller");
+    }
+    void firstReadingInTheSystemsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, origin);
+        QFETCH(QString, expectedCell);
         QTemporaryDir dir;
-        const QString path = writeBytes(dir, "euro.csv", "Preis\n\x80 5\n");
+        const QString path = writeBytes(dir, "addresses.csv", bytes);
         ScriptedPrompt prompt;
         HNXCompanyImportDialog dialog(nullptr, path, nullptr);
-        QCOMPARE(dialog.records().value(1).value(0), QString::fromUtf8("€ 5"));
+        dialog.show();
+        auto *codec = dialog.findChild<QComboBox *>("cbxCodec");
+        QCOMPARE(codec->currentText(), QStringLiteral("Windows"));
+        if (origin == 10) {
+            pickOrigin(codec, 1);
+            pickOrigin(codec, 0);
+        } else if (origin >= 0) {
+            pickOrigin(codec, origin);
+        }
+        QCOMPARE(previewCell(dialog, 1, 1), expectedCell);
+        QCOMPARE(dialog.records().value(1).value(1), expectedCell);
+        QVERIFY(prompt.messages().isEmpty());
     }
 
     void otherSeparatorAndEmptyField()
@@ -216,6 +268,100 @@ private slots:
         QVERIFY(prompt.saw(message));
         QVERIFY(!dialog.findChild<QPushButton *>("pbNext")->isEnabled());
         QVERIFY(dialog.findChild<QLabel *>("lblDataPreview")->text().contains(QStringLiteral("keinen Datensatz")));
+    }
+
+    // Files no address program writes: each previews at once with every record, and a record
+    // wider than the field assignment can take is told and cut to what it takes.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("row"); // a cell of the preview and its text
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        const auto fields = [](int count) {
+            QByteArrayList list;
+            for (int i = 0; i < count; ++i)
+                list << "f" + QByteArray::number(i);
+            return list.join(',');
+        };
+        QByteArray lines;
+        for (int i = 0; i < 300000; ++i)
+            lines += QByteArray::number(i) + ",B,M,Au,79" + QByteArray::number(100 + i % 900) + ",F,0761\n";
+        QTest::newRow("300,000 lines") << lines << 300000 << 7 << QStringList() << 299999 << 0
+                                       << QStringLiteral("299999");
+        const QString tooWide = QStringLiteral("Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur "
+                                               "Firmenliste kann höchstens 256 Felder eines Datensatzes verwenden; "
+                                               "die Felder dahinter werden nicht angezeigt und nicht importiert.\n"
+                                               "Bitte prüfen Sie das Trennzeichen.");
+        QTest::newRow("a line of 300,000 separators")
+            << QByteArray(300000, ',') + "x\n"
+            << 1 << 256 << QStringList{tooWide.arg(1).arg(300001)} << 0 << 255 << QString();
+        QTest::newRow("one wide record among narrow ones")
+            << "a,b\n" + fields(1000) + "\nc,d\n"
+            << 3 << 256 << QStringList{tooWide.arg(2).arg(1000)} << 1 << 255 << QStringLiteral("f255");
+        QTest::newRow("as wide as the assignment takes")
+            << fields(256) + "\n"
+            << 1 << 256 << QStringList() << 0 << 255 << QStringLiteral("f255");
+        QTest::newRow("300,000 separators inside quotes") << "\"" + QByteArray(300000, ',') + "\",x\n"
+                                                          << 1 << 2 << QStringList() << 0 << 1 << QStringLiteral("x");
+        QTest::newRow("one field of a million characters")
+            << QByteArray(1000000, 'z') + "\n"
+            << 1 << 1 << QStringList() << 0 << 0 << QString(500, 'z') + QChar(0x2026);
+    }
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, records);
+        QFETCH(int, columns);
+        QFETCH(QStringList, messages);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = writeBytes(dir, "hostile.csv", bytes);
+        ScriptedPrompt prompt;
+        for (int i = 0; i < messages.size(); ++i)
+            prompt.answer(QMessageBox::Ok);
+        // What the preview may cost: about as much as reading and splitting the file, which it
+        // must do anyway. One widget item per cell cost four times that and more.
+        const auto readAndSplit = [&path] {
+            return HNXCompanyImportDialog::splitRecords(
+                       HNXCompanyImportDialog::readFile(path, QByteArrayLiteral("UTF-8")), QLatin1Char(','))
+                .size();
+        };
+        QCOMPARE(readAndSplit(), records); // once before measuring: the first run pays for fresh memory
+        QElapsedTimer clock;
+        clock.start();
+        readAndSplit();
+        const qint64 bound = 2 * clock.restart() + 500;
+        HNXCompanyImportDialog dialog(nullptr, path, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        QVERIFY2(clock.elapsed() < bound,
+                 qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
+        QCOMPARE(prompt.texts(), messages);
+
+        auto *preview = dialog.findChild<QTableView *>("tableWidgetPreview");
+        QCOMPARE(preview->model()->rowCount(), records);
+        QCOMPARE(preview->model()->columnCount(), columns);
+        QCOMPARE(dialog.columnCount(), columns);
+        QCOMPARE(previewCell(dialog, row, column), text);
+        QCOMPARE(dialog.records().size(), records);
+        QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxFirstRow")->maximum(), records);
+
+        // The field assignment gets one choice per column shown.
+        int assignRows = -1;
+        addresstest::whenModal<HNXCompanyImportSelectDialog>([&assignRows](HNXCompanyImportSelectDialog *d) {
+            assignRows = d->findChild<QTableWidget *>("twAssignTable")->rowCount();
+            d->reject();
+        });
+        dialog.findChild<QPushButton *>("pbNext")->click();
+        QCOMPARE(assignRows, columns);
+        QCOMPARE(prompt.texts(), messages);
     }
 };
 

@@ -11,25 +11,29 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTextCodec>
 
 using addresstest::whenModal;
 
 namespace
 {
-// Address files as Windows programs write them (the import's first reading is "Windows").
+// Address files in the system's encoding (UTF-8 here), which the import's first reading uses.
 QString writeText(const QTemporaryDir &dir, const QString &name, const QString &text)
 {
     const QString path = dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return QString();
-    f.write(text.toLatin1());
+    f.write(text.toUtf8());
     return path;
 }
 
@@ -81,6 +85,9 @@ private:
     }
 
 private slots:
+    // The encoding of a Linux desktop's locale.
+    void initTestCase() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
+
     void init()
     {
         g_mainWindow = nullptr;
@@ -145,6 +152,60 @@ private slots:
         // A record shorter than the assigned column: an empty text, nothing counted.
         QCOMPARE(CompanyImportField::fieldText({value}, 3, code, &counter), QString());
         QCOMPARE(counter, cuts);
+    }
+
+    // The names reach the person list as the file spells them: UTF-8 files (the usual case on
+    // Linux) from the first reading, Windows files once the user picks "Windows".
+    void namesStoredInTheirEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("origin"); // -1 none picked
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const QString line = QString::fromUtf8("Bauherr,Jürgen,Öztürk-Weiß\n");
+        QTest::newRow("UTF-8") << line.toUtf8() << -1 << QString::fromUtf8("Jürgen")
+                               << QString::fromUtf8("Öztürk-Weiß");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf") + line.toUtf8() << -1
+                                        << QString::fromUtf8("Jürgen") << QString::fromUtf8("Öztürk-Weiß");
+        QTest::newRow("Windows-1252, Windows picked")
+            << QByteArray("Bauherr,J\xfcrgen,\xd6zt\xfcrk-Wei\xdf \x80\n") << 0 << QString::fromUtf8("Jürgen")
+            << QString::fromUtf8("Öztürk-Weiß €");
+    }
+    void namesStoredInTheirEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, origin);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("personen.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        HNXCompanyImportDialog reading(&doc, path, nullptr);
+        reading.show();
+        if (origin >= 0) {
+            auto *codec = reading.findChild<QComboBox *>("cbxCodec");
+            codec->showPopup();
+            codec->view()->setCurrentIndex(codec->model()->index(origin, 0));
+            QTest::keyClick(codec->view(), Qt::Key_Return);
+        }
+        const QAbstractItemModel *preview = reading.findChild<QTableView *>("tableWidgetPreview")->model();
+        QCOMPARE(preview->index(0, 1).data().toString(), first);
+        QCOMPARE(preview->index(0, 2).data().toString(), last);
+        whenModal<HNXCompanyImportSelectDialog>([](HNXCompanyImportSelectDialog *d) {
+            d->findChild<QRadioButton *>("rbCompany1")->click();
+            assign(d, {Type, First, Last});
+            d->findChild<QPushButton *>("pbImport")->click();
+        });
+        reading.findChild<QPushButton *>("pbNext")->click();
+        QCOMPARE(reading.result(), int(QDialog::Accepted));
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("1 Adressen wurden der Firmenliste hinzugefügt.")});
+        QCOMPARE(doctest::query(doc, "SELECT firstname || '|' || lastname FROM company WHERE type = 'Bauherr' AND "
+                                     "category = 1 ORDER BY id DESC LIMIT 1"),
+                 first + QLatin1Char('|') + last);
     }
 
     void noFieldAssignedKeepsTheDialogOpen()

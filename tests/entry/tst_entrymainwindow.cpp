@@ -1,5 +1,6 @@
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxcompanydialog.h"
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
 #include "hnxdocument.h"
@@ -21,17 +22,21 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -136,7 +141,7 @@ private slots:
         g_mainWindow = window.get();
         window->resize(1280, 800);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        //QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         editor = window->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
         document = window->currentDocumentObject();
@@ -362,6 +367,97 @@ private slots:
         tap(finished);
         QCOMPARE(editor->currentEntryId(), finished);
         QVERIFY(!enabled("actionEntryDelete"));
+    }
+
+    // A firm or person made with "Neu..." in a table cell is the cell's choice as a picked one is:
+    // the saved report refers to it however the user leaves the cell (a click on another cell, on
+    // the free part of the table, or Tab).
+    void newAddressOfACellIsStored_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("person");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("concern, firm, click on a cell") << "entrydataConcern"
+                                                        << "entry_concern" << false << "cell";
+        QTest::newRow("concern, firm, click below the rows") << "entrydataConcern"
+                                                             << "entry_concern" << false << "free";
+        QTest::newRow("concern, firm, Tab") << "entrydataConcern"
+                                            << "entry_concern" << false << "tab";
+        QTest::newRow("telephone note, person, click below the rows") << "entrydataTelephoneNotice"
+                                                                      << "entry_telephone_notice" << true << "free";
+        QTest::newRow("telephone note, firm, click on a cell") << "entrydataTelephoneNotice"
+                                                               << "entry_telephone_notice" << false << "cell";
+    }
+    void newAddressOfACellIsStored()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, table);
+        QFETCH(bool, person);
+        QFETCH(QString, leave);
+        ScriptedPrompt prompt;
+        auto *tableView = editor->findChild<HNXTableView *>(view);
+        editor->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentWidget(tableView->parentWidget());
+        flush();
+        QTest::mouseClick(tableView->addButton(), Qt::LeftButton);
+        flush();
+        auto *model = qobject_cast<HNXSqlTableModel *>(tableView->model());
+        QCOMPARE(model->rowCount(), 1);
+        const QModelIndex cell = model->index(0, model->fieldIndex(QStringLiteral("company_id")));
+        tableView->setFocus();
+        tableView->setCurrentIndex(cell);
+        tableView->edit(cell);
+        flush();
+        auto *box = qobject_cast<QComboBox *>(tableView->indexWidget(cell));
+        QVERIFY(box);
+        QCOMPARE(box->itemText(0), QStringLiteral("Neu..."));
+
+        // "Neu...": the person and company dialog, answered as the user does.
+        bool answered = false;
+        QTimer::singleShot(0, [&answered, person] {
+            auto *dialog = qobject_cast<HNXCompanyDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (person)
+                dialog->findChild<QRadioButton *>(QStringLiteral("rdBt_addPerson"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("le_company"))->setText(QStringLiteral("Zeta Bau"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("le_name"))->setText(QStringLiteral("Zorn"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("le_type"))->setText(QStringLiteral("Putz"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pBt_ok")), Qt::LeftButton);
+            answered = true;
+        });
+        if (!box->view()->isVisible())
+            box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(0, 0));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        flush();
+        QVERIFY(answered);
+        QVERIFY(box->currentText().contains(QStringLiteral("Zeta Bau")));
+        // Back in the window, the cell's editor has the focus again, as after picking an address.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+
+        if (leave == QLatin1String("tab")) {
+            QTest::keyClick(box, Qt::Key_Tab);
+        } else {
+            const QRect other =
+                tableView->visualRect(model->index(0, model->fieldIndex(QStringLiteral("description"))));
+            const QPoint at =
+                leave == QLatin1String("cell") ? other.center() : other.center() + QPoint(0, 3 * other.height());
+            QTest::mouseClick(tableView->viewport(), Qt::LeftButton, {}, at);
+        }
+        flush();
+        const QString path = folder.filePath(QStringLiteral("Zeta.mf2"));
+        window->slotCheckForSubmit();
+        QCOMPARE(document->save(path), 0);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('\n'))));
+
+        const QString id =
+            hnxtest::sqlite3(path, QStringLiteral("SELECT id FROM company WHERE company = 'Zeta Bau' AND "
+                                                  "lastname = 'Zorn' AND category = %1;")
+                                       .arg(person ? 1 : 2))
+                .trimmed();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(hnxtest::sqlite3(path, QStringLiteral("SELECT company_id FROM %1;").arg(table)).trimmed(), id);
     }
 
     // In a diary whose defect table holds its columns in another order (as one converted from an

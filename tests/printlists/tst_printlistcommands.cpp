@@ -1,17 +1,23 @@
 #include "cmfprintout.h"
+#include "cmfprintouttimerecording.h"
 #include "cmfprojectlogodialog.h"
+#include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxprinttextseditor.h"
 #include "hnxprojectdatawidget.h"
+#include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 
 #include <QAction>
+#include <QBitArray>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace reportfixture;
 
@@ -33,6 +39,21 @@ private:
         QCOMPARE(w->openDocument(diary, true, true), 0);
     }
     QAction *action(const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
+    // The time records as sqlite3 lists them, read from the diary the window has open.
+    static QString openTimeRecords(const QString &sql)
+    {
+        QStringList lines;
+        QSqlQuery query(HNXDocument::database());
+        if (!query.exec(sql))
+            return QStringLiteral("query failed");
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            lines << fields.join(QLatin1Char('|'));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
 
 private slots:
     void initTestCase()
@@ -129,6 +150,58 @@ private slots:
         QCOMPARE(printed.size(), 2);
         for (const QString &file : printed)
             QVERIFY(printtest::pdfText(file).contains(QStringLiteral("Firmenliste")));
+    }
+
+    // The sample diary, opened by its menu command: opening leaves its time records as shipped
+    // (they agree with their workforce rows), so its staffing and hour list prints persons,
+    // times and hours for every firm, and its project data sheet shows address, description and
+    // participants.
+    void sampleDiaryShowsItsHours()
+    {
+        const QString installed = HNXMainWindow::sampleProjectPath();
+        QVERIFY(QFile::exists(installed));
+        const QString sql =
+            QStringLiteral("SELECT id, entry_id, workforce_id, person_count, person_type, time_from, "
+                           "time_to, breaks, printf('%.2f', hours) FROM entry_time_recording ORDER BY id");
+        const QString shipped = hnxtest::sqlite3(installed, sql + QLatin1Char(';')).trimmed();
+        QVERIFY(shipped.contains(QStringLiteral("|Polier/e|06:30:00|16:00:00|45|8.75")));
+
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        action("actionOpenDemoProject")->trigger();
+        QVERIFY(w->currentDocumentObject()->isSampleProject());
+        QCOMPARE(openTimeRecords(sql), shipped);
+        QVERIFY(prompt.messages().isEmpty());
+
+        const QString pdf = m_dir.filePath(QStringLiteral("Baubesetzung.pdf"));
+        prompt.answerFile(pdf);
+        CMfPrintoutTimeRecording list(nullptr, 0, {});
+        QBitArray allReports(3), ascending(2);
+        allReports.setBit(1); // rows without a firm too
+        ascending.setBit(0);
+        ascending.setBit(1);
+        QVERIFY(list.print(true, allReports, ascending, false, QDate(), QDate(), {}, 1, QStringLiteral("Stunden.pdf"),
+                           m_dir.path()));
+        const QString hours = printtest::pdfText(pdf).simplified();
+        QVERIFY2(!hours.contains(QStringLiteral("keine Stunden erfasst")), qPrintable(hours));
+        for (const char *expected : {"Baustellenbesetzung am Donnerstag, 07.03.24:", "8 Personen", "63,00 Mannstunden",
+                                     "06:30-16:00 Uhr", "(- 45 min)", "Polier/e", "Gesamtstunden nach Firmen:",
+                                     "Bauunternehmung Hartmann GmbH vom 04.03.24 bis 08.03.24 180,75 Mannstunden",
+                                     "Transportbeton Südbaden am 07.03.24 15,50 Mannstunden"})
+            QVERIFY2(hours.contains(QString::fromUtf8(expected)), expected);
+
+        // The templates the build put into the program's folder (the tests run from another one).
+        HNXSettingKeys::stdReportDir.setValue(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/reports"));
+        const QString sheet = m_dir.filePath(QStringLiteral("Projektdatenblatt.pdf"));
+        prompt.answer(0); // "&PDF speichern"
+        prompt.answerFile(sheet);
+        action("actionProjektdatenblatt")->trigger();
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        const QString data = printtest::pdfText(sheet).simplified();
+        for (const char *expected : {"Projektanschrift:", "Lindenweg 12", "zweigeschossigen Kindertagesstätte",
+                                     "Kröger", "Brenner", "Hofmann"})
+            QVERIFY2(data.contains(QString::fromUtf8(expected)), qPrintable(data));
     }
 
     // The logo and print-text commands open their dialogs with the main window as parent.

@@ -198,6 +198,59 @@ QImage bricks()
     return img;
 }
 
+// Rain standing on the formed slab: the obstruction of the second day.
+QImage floodedSlab()
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient grey(0, 0, 0, 180);
+    grey.setColorAt(0, QColor("#6d747b"));
+    grey.setColorAt(1, QColor("#a9afb3"));
+    p.fillRect(0, 0, 640, 180, grey);
+    p.fillRect(0, 180, 640, 300, QColor("#7b7d78"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 150, 175, 200)); // puddles on the blinding concrete
+    p.drawEllipse(QRectF(60, 260, 260, 70));
+    p.drawEllipse(QRectF(330, 330, 240, 90));
+    p.setPen(QPen(QColor("#6d4e3a"), 4)); // starter bars
+    for (int x = 40; x < 640; x += 45)
+        p.drawLine(x, 200, x, 170);
+    p.setPen(QPen(QColor(230, 235, 240, 150), 1.5)); // rain
+    for (int i = 0; i < 220; ++i) {
+        const int x = (i * 97) % 660, y = (i * 53) % 480;
+        p.drawLine(x, y, x - 6, y + 18);
+    }
+    p.end();
+    finishPhoto(img);
+    return img;
+}
+
+// The pump's boom over the slab while it is poured: the measure of the third day.
+QImage concretePour()
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    sky(p, 220);
+    p.fillRect(0, 220, 640, 260, QColor("#9b9b95"));
+    p.setBrush(QColor("#b9b9b2")); // fresh concrete
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({{0, 330}, {400, 300}, {640, 340}, {640, 480}, {0, 480}}));
+    p.setPen(QPen(QColor("#d8d8d0"), 14, Qt::SolidLine, Qt::RoundCap)); // boom
+    p.drawLine(600, 230, 450, 60);
+    p.drawLine(450, 60, 250, 110);
+    p.setPen(QPen(QColor("#333"), 8, Qt::SolidLine, Qt::RoundCap)); // end hose
+    p.drawLine(250, 110, 240, 300);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#f08a24")); // workers' vests
+    for (int x : {180, 300, 360})
+        p.drawRoundedRect(QRectF(x, 270, 22, 44), 6, 6);
+    p.end();
+    finishPhoto(img);
+    return img;
+}
+
 bool runStatements(const QString &file)
 {
     QFile f(file);
@@ -261,7 +314,8 @@ int main(int argc, char *argv[])
     HNXDocument document;
     if (!document.create())
         return 1;
-    for (const QImage &picture : {logo(), excavation(), reinforcement(), drainPipe(), crack(), bricks()}) {
+    for (const QImage &picture :
+         {logo(), excavation(), reinforcement(), drainPipe(), crack(), bricks(), floodedSlab(), concretePour()}) {
         if (document.createImage(QPixmap::fromImage(picture)) <= 0) {
             qCritical() << "picture not stored";
             return 1;
