@@ -371,7 +371,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         // to its savepoint, and the diary's file is synced once, not once per report.
         const int firstResult = m_results.size();
         m_highestKnown = false;
-        m_document->beginTransaction();
+        TransactionGuard fileTransaction(m_document);
         for (const Report &report : reports) {
             ++*reportsProcessed;
             m_progressBox->setText(
@@ -385,7 +385,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             if (id > 0)
                 touched << id;
         }
-        if (!m_document->endTransaction()) {
+        if (!fileTransaction.commit()) {
             // Nothing of the file was kept: no report counts as imported.
             touched.clear();
             for (int i = firstResult; i < m_results.size(); ++i) {
