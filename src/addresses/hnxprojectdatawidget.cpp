@@ -12,6 +12,7 @@
 #include "hnxsettingsfile.h"
 #include "hnxshell.h"
 #include "hnxspellcheckertextedit.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 
 #include <QCheckBox>
@@ -376,17 +377,17 @@ void HNXProjectDataWidget::slotDocumentClosed(HNXDocument *)
 void HNXProjectDataWidget::narrowListFilters()
 {
     if (companyModel1)
-        companyModel1->setFilter(QStringLiteral("category = '1'"));
+        companyModel1->setFilter(HNXSqlFilter().equals("category", 1).text());
     if (companyModel2)
-        companyModel2->setFilter(QStringLiteral("category = '2'"));
+        companyModel2->setFilter(HNXSqlFilter().equals("category", 2).text());
 }
 
 void HNXProjectDataWidget::widenListFilters()
 {
     if (companyModel1)
-        companyModel1->setFilter(QStringLiteral("category = '1' OR category = '-1'"));
+        companyModel1->setFilter(HNXSqlFilter().equals("category", 1).orEquals("category", -1).text());
     if (companyModel2)
-        companyModel2->setFilter(QStringLiteral("category = '2' OR category = '-2'"));
+        companyModel2->setFilter(HNXSqlFilter().equals("category", 2).orEquals("category", -2).text());
 }
 
 quint64 HNXProjectDataWidget::checkBoxSnapshot() const

@@ -6,6 +6,7 @@
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,8 @@ int reportsReferringTo(int companyId)
         const QHash<QString, QString> columns = HNXDocument::parseTableColumns(tables.value(1).toString());
         if (!columns.contains(QStringLiteral("company_id")) || !columns.contains(QStringLiteral("entry_id")))
             continue;
-        QString name = tables.value(0).toString();
-        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        parts << QStringLiteral("SELECT entry_id FROM \"%1\" WHERE company_id = :id").arg(name);
+        parts << QStringLiteral("SELECT entry_id FROM %1 WHERE company_id = :id")
+                     .arg(hnxQuotedName(tables.value(0).toString()));
     }
     if (parts.isEmpty())
         return 0;

@@ -221,6 +221,20 @@ int HNXMainWindow::currentEntryRow() const
     return ui.widgetEntry->currentEntryRow();
 }
 
+int HNXMainWindow::currentEntryRowOrWarn()
+{
+    const int row = currentEntryRow();
+    if (row < 0)
+        warnNoReportSelected();
+    return row;
+}
+
+void HNXMainWindow::warnNoReportSelected(const QString &title)
+{
+    HNXPrompt::warning(this, title.isEmpty() ? tr("Hinweis") : title,
+                       tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+}
+
 // --- recent files -------------------------------------------------------------------------------
 
 void HNXMainWindow::addToRecentFileList(const QString &path)

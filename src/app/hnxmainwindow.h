@@ -184,6 +184,10 @@ public:
                       QString *pdfFileName);
     // Row of the shown report in the all-reports model, -1 when none.
     int currentEntryRow() const;
+    // The row of currentEntryRow(); when no report is shown the user is told so and -1 comes back.
+    int currentEntryRowOrWarn();
+    // Tells the user that a command found no report to work on (title: "Hinweis" when empty).
+    void warnNoReportSelected(const QString &title = QString());
 
     // Help, update probe and about box (hnxmainwindow_help.cpp). openHelp shows the help window at
     // a page ("/Tagesdaten.htm"); a null topic shows the start page.

@@ -32,7 +32,7 @@ void HNXMainWindow::on_actionUploadPhotoAlbum_triggered()
                                             "Fotoalbum übernommen werden sollen."),
                                          true, nullptr, nullptr);
         if (result == -1) {
-            HNXPrompt::warning(this, tr("Fotoalbum hochladen"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+            warnNoReportSelected(tr("Fotoalbum hochladen"));
             return;
         }
         if (result != 1)

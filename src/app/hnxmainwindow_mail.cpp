@@ -7,7 +7,6 @@
 #include "hnxentrywidget.h"
 #include "hnxmaildialog.h"
 #include "hnxmainwindow.h"
-#include "hnxprompt.h"
 
 #include <QSqlRecord>
 
@@ -34,11 +33,9 @@ void HNXMainWindow::on_actionEntrySendAsEmail_triggered()
     if (!document->isValid() || !document->modelEntryAll())
         return;
     ui.widgetEntry->actionAskForSubmit();
-    const int row = currentEntryRow();
-    if (row < 0) {
-        HNXPrompt::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+    const int row = currentEntryRowOrWarn();
+    if (row < 0)
         return;
-    }
     mailEntryOfRow(row);
 }
 

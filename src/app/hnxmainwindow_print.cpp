@@ -73,11 +73,9 @@ void HNXMainWindow::on_actionFilePreviewEntry_triggered()
     if (!document->isValid() || !document->modelEntryAll())
         return;
     ui.widgetEntry->actionAskForSubmit();
-    const int row = currentEntryRow();
-    if (row < 0) {
-        HNXPrompt::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+    const int row = currentEntryRowOrWarn();
+    if (row < 0)
         return;
-    }
     printEntryOfRow(row, CMfPrintoutReport::PrintToPreview);
 }
 
@@ -102,7 +100,7 @@ void HNXMainWindow::on_actionFilePrintEntries_triggered()
     const int result =
         selectEntries(ids, 4, tr("Bitte wählen Sie hier die Bautagesberichte aus:"), false, &output, &pdfName);
     if (result == -1) {
-        HNXPrompt::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+        warnNoReportSelected();
         return;
     }
     if (result == 1)

@@ -48,11 +48,9 @@ void HNXMainWindow::on_actionEntryExportPocketPC_triggered()
     if (!document->isValid())
         return;
     ui.widgetEntry->actionAskForSubmit();
-    const int row = currentEntryRow();
-    if (row == -1) {
-        HNXPrompt::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+    const int row = currentEntryRowOrWarn();
+    if (row < 0)
         return;
-    }
     if (HNXPrompt::question(this, tr("Export"),
                             tr("Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
                                "Ordner. Fortsetzen?"),

@@ -264,8 +264,10 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
     const QString persons = Main::tr("Personen");
     const QString groupA = base + Main::tr("Zeiterfassung") + QLatin1Char('/') + persons;
     const QString groupB = base + Main::tr("Bau-Besetzung") + QLatin1Char('/') + persons;
-    const QString values = QStringLiteral("values");
-    const QString entry = QStringLiteral("centry");
+    const QString values = QLatin1String(HNXSettingKeys::listValuesArray);
+    const QString entry = QLatin1String(HNXSettingKeys::listEntryKey);
+    const QString enabledKey = QLatin1String(HNXSettingKeys::listEnabledKey);
+    const QString regIdxKey = QLatin1String(HNXSettingKeys::listRegIdxKey);
 
     QSettings settings;
     settings.beginGroup(groupA);
@@ -279,19 +281,19 @@ void HNXStartup::ensureTimeRecordingWordList(int language)
     const int older = settings.beginReadArray(values);
     settings.endArray();
     QStringList kept = readCompleterEntries(settings);
-    const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
+    const bool enabled = settings.value(enabledKey, true).toBool();
+    const int regIdx = settings.value(regIdxKey, -1).toInt();
     settings.endGroup();
 
     settings.beginGroup(groupA);
     if (older > 0) {
         // a list from an older version moves to its new place
-        settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
+        settings.setValue(enabledKey, enabled ? 1 : 0);
         if (regIdx >= 0)
-            settings.setValue(QStringLiteral("regIdx"), regIdx);
+            settings.setValue(regIdxKey, regIdx);
     } else {
-        settings.setValue(QStringLiteral("enabled"), 1);
-        settings.setValue(QStringLiteral("regIdx"), 1);
+        settings.setValue(enabledKey, 1);
+        settings.setValue(regIdxKey, 1);
         kept = QStringList{Main::tr("Personen"),    Main::tr("Bauleiter"),    Main::tr("Polier/e"),
                            Main::tr("Vorarbeiter"), Main::tr("Facharbeiter"), Main::tr("Helfer")};
     }

@@ -40,10 +40,10 @@ struct MarginKey {
     int defaultValue;
 };
 const MarginKey MarginKeys[] = {
-    {HNXSettingKeys::printoutLeftMargin, &CMfConfig::leftMargin, CMfConfig::defaultLeftMargin},
-    {HNXSettingKeys::printoutRightMargin, &CMfConfig::rightMargin, CMfConfig::defaultRightMargin},
-    {HNXSettingKeys::printoutTopMargin, &CMfConfig::topMargin, CMfConfig::defaultTopMargin},
-    {HNXSettingKeys::printoutBottomMargin, &CMfConfig::bottomMargin, CMfConfig::defaultBottomMargin},
+    {HNXSettingKeys::printoutLeftMargin, &CMfConfig::leftMargin, HNXSettingKeys::printoutLeftMarginDefault},
+    {HNXSettingKeys::printoutRightMargin, &CMfConfig::rightMargin, HNXSettingKeys::printoutRightMarginDefault},
+    {HNXSettingKeys::printoutTopMargin, &CMfConfig::topMargin, HNXSettingKeys::printoutTopMarginDefault},
+    {HNXSettingKeys::printoutBottomMargin, &CMfConfig::bottomMargin, HNXSettingKeys::printoutBottomMarginDefault},
 };
 } // namespace
 

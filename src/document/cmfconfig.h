@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmfsettings.h"
+#include "hnxsettingkeys.h"
 
 #include <QFont>
 #include <QObject>
@@ -34,27 +35,16 @@ public:
     static QFont defaultFooterFont();
     static QFont defaultSmallFooterFont();
 
-    static constexpr int defaultLeftMargin = 20;
-    static constexpr int defaultRightMargin = 15;
-    static constexpr int defaultTopMargin = 10;
-    static constexpr int defaultBottomMargin = 15;
-
-    // Edge of the square new photos and logos are scaled into (setting "foto/imagesize").
-    static constexpr int defaultImageSize = 1000;
-    // Default size of a new sketch ("sketch/width", "sketch/height").
-    static constexpr int defaultSketchWidth = 800;
-    static constexpr int defaultSketchHeight = 600;
-
     CMfSettings settings;
     QFont headerFont;
     QFont titleFont;
     QFont bodyFont;
     QFont footerFont;
     QFont smallFooterFont;
-    int leftMargin = defaultLeftMargin;
-    int rightMargin = defaultRightMargin;
-    int topMargin = defaultTopMargin;
-    int bottomMargin = defaultBottomMargin;
+    int leftMargin = HNXSettingKeys::printoutLeftMarginDefault;
+    int rightMargin = HNXSettingKeys::printoutRightMarginDefault;
+    int topMargin = HNXSettingKeys::printoutTopMarginDefault;
+    int bottomMargin = HNXSettingKeys::printoutBottomMarginDefault;
     QString pdfDirectory;
     QString logoDirectory;
 

@@ -155,7 +155,7 @@ namespace
 QList<int> presentEntryNumbers(QSettings &settings)
 {
     QList<int> numbers;
-    settings.beginGroup(QStringLiteral("values"));
+    settings.beginGroup(QLatin1String(HNXSettingKeys::listValuesArray));
     for (const QString &group : settings.childGroups()) {
         bool ok = false;
         const int number = group.toInt(&ok);
@@ -167,9 +167,16 @@ QList<int> presentEntryNumbers(QSettings &settings)
     return numbers;
 }
 
+// "values/size": the stored element count of a list's array.
+QString valuesSizeKey()
+{
+    return QLatin1String(HNXSettingKeys::listValuesArray) + QLatin1Char('/') +
+           QLatin1String(HNXSettingKeys::listArraySizeKey);
+}
+
 qint64 storedSize(QSettings &settings)
 {
-    return settings.value(QStringLiteral("values/size")).toLongLong();
+    return settings.value(valuesSizeKey()).toLongLong();
 }
 } // namespace
 
@@ -181,7 +188,12 @@ QStringList readCompleterEntries(QSettings &settings, bool keepBlank)
     for (int number : numbers) {
         if (number > size)
             break;
-        const QString entry = settings.value(QStringLiteral("values/%1/centry").arg(number)).toString();
+        const QString entry = settings
+                                  .value(QStringLiteral("%1/%2/%3")
+                                             .arg(QLatin1String(HNXSettingKeys::listValuesArray))
+                                             .arg(number)
+                                             .arg(QLatin1String(HNXSettingKeys::listEntryKey)))
+                                  .toString();
         if (keepBlank || !entry.simplified().isEmpty())
             entries << entry;
     }
@@ -191,7 +203,7 @@ QStringList readCompleterEntries(QSettings &settings, bool keepBlank)
 void healCompleterListSizes()
 {
     QSettings settings;
-    const QString sizeSuffix = QStringLiteral("/values/size");
+    const QString sizeSuffix = QLatin1Char('/') + valuesSizeKey();
     for (const QString &group : settings.childGroups()) {
         if (!group.startsWith(QLatin1String("completer_")))
             continue;
@@ -203,7 +215,7 @@ void healCompleterListSizes()
             const qint64 stored = storedSize(settings);
             const int size = boundedCompleterSize(stored, presentEntryNumbers(settings));
             if (stored != size)
-                settings.setValue(QStringLiteral("values/size"), size);
+                settings.setValue(valuesSizeKey(), size);
             settings.endGroup();
         }
         settings.endGroup();
@@ -212,10 +224,10 @@ void healCompleterListSizes()
 
 void writeCompleterEntries(QSettings &settings, const QStringList &entries)
 {
-    settings.beginWriteArray(QStringLiteral("values"), entries.size());
+    settings.beginWriteArray(QLatin1String(HNXSettingKeys::listValuesArray), entries.size());
     for (int i = 0; i < entries.size(); ++i) {
         settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("centry"), entries.at(i));
+        settings.setValue(QLatin1String(HNXSettingKeys::listEntryKey), entries.at(i));
     }
     settings.endArray();
 }
@@ -226,7 +238,7 @@ void writeCompleterValues(int regIdx, const QString &table, const QString &field
     settings.beginGroup(completerLanguageGroup());
     settings.beginGroup(table);
     settings.beginGroup(field.isEmpty() ? QStringLiteral("simple") : field);
-    settings.setValue(QStringLiteral("regIdx"), regIdx);
+    settings.setValue(QLatin1String(HNXSettingKeys::listRegIdxKey), regIdx);
     writeCompleterEntries(settings, values);
     settings.endGroup();
     settings.endGroup();
@@ -244,7 +256,7 @@ void writeCompleterDefaults(bool onlyIfMissing)
         settings.beginGroup(group);
         settings.remove(QString());
         settings.endGroup();
-        settings.setValue(QStringLiteral("init"), 1);
+        settings.setValue(QLatin1String(HNXSettingKeys::listInitKey), 1);
     }
     for (const BuiltInList &list : kBuiltInLists)
         writeBuiltInList(list, "CompleterEditor");

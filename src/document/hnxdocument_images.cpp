@@ -1,6 +1,7 @@
 #include "cmfconfig.h"
 #include "hnxdocument.h"
 #include "hnxsettingkeys.h"
+#include "hnxsqlnames.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -137,7 +138,7 @@ QByteArray selectBlob(const QString &column, int id)
 bool deleteById(const QString &table, int id)
 {
     QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(table));
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(hnxQuotedName(table)));
     query.bindValue(QStringLiteral(":id"), id);
     return query.exec();
 }

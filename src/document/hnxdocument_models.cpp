@@ -1,5 +1,6 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 
 #include <QSqlRecord>
@@ -94,32 +95,32 @@ QList<Column> entryColumns()
 struct EntryModelSetup {
     const char *table;
     int tableKind;
-    const char *filterSuffix;
+    int type; // the rows of this model within the table; 0: all rows of the report
     int section;
 };
 
 // In the order the models of one report are built.
 const EntryModelSetup kEntryModels[] = {
-    {"entry_attendee", Model::Attendee, "'", 7},
-    {"entry_workforce", Model::Workforce, "'", 8},
-    {"entry_time_recording", Model::TimeRecording, "'", 0},
-    {"entry_progress", Model::Delay, "' AND type = '1'", 3},
-    {"entry_progress", Model::Obstruction, "' AND type = '2'", 1},
-    {"entry_progress", Model::Deficiency, "' AND type = '4'", 2},
-    {"entry_progress", Model::Acceptance, "' AND type = '3'", 4},
-    {"entry_photo", Model::Photo1, "' AND type = '1'", 0},
-    {"entry_photo", Model::Photo2, "' AND type = '2'", 0},
-    {"entry_photo", Model::Photo3, "' AND type = '3'", 0},
-    {"entry_photo", Model::Photo4, "' AND type = '4'", 0},
-    {"entry_photo", Model::Photo5, "' AND type = '5'", 0},
-    {"entry_task", Model::Directive, "' AND type = '1'", 6},
-    {"entry_task", Model::AuxiliaryService, "' AND type = '2'", 5},
-    {"entry_telephone_notice", Model::TelephoneNotice, "'", 9},
-    {"entry_concern", Model::Concern, "'", 10},
-    {"entry_constructionmeasure", Model::ConstructionMeasure, "'", 0},
-    {"entry_constructionmaterial", Model::ConstructionMaterial, "'", 0},
-    {"entry_scheduleddelivery", Model::ScheduledDelivery, "'", 0},
-    {"entry_equipment", Model::Equipment, "'", 0},
+    {"entry_attendee", Model::Attendee, 0, 7},
+    {"entry_workforce", Model::Workforce, 0, 8},
+    {"entry_time_recording", Model::TimeRecording, 0, 0},
+    {"entry_progress", Model::Delay, 1, 3},
+    {"entry_progress", Model::Obstruction, 2, 1},
+    {"entry_progress", Model::Deficiency, 4, 2},
+    {"entry_progress", Model::Acceptance, 3, 4},
+    {"entry_photo", Model::Photo1, 1, 0},
+    {"entry_photo", Model::Photo2, 2, 0},
+    {"entry_photo", Model::Photo3, 3, 0},
+    {"entry_photo", Model::Photo4, 4, 0},
+    {"entry_photo", Model::Photo5, 5, 0},
+    {"entry_task", Model::Directive, 1, 6},
+    {"entry_task", Model::AuxiliaryService, 2, 5},
+    {"entry_telephone_notice", Model::TelephoneNotice, 0, 9},
+    {"entry_concern", Model::Concern, 0, 10},
+    {"entry_constructionmeasure", Model::ConstructionMeasure, 0, 0},
+    {"entry_constructionmaterial", Model::ConstructionMaterial, 0, 0},
+    {"entry_scheduleddelivery", Model::ScheduledDelivery, 0, 0},
+    {"entry_equipment", Model::Equipment, 0, 0},
 };
 
 const char *const kBeschreibung = QT_TRANSLATE_NOOP("HNXDocument", "Beschreibung");
@@ -286,11 +287,11 @@ void HNXDocument::initModels()
     if (!m_modelCompany1)
         m_modelCompany1 = build(new HNXSqlTableModel(HNXSqlTableModel::Company1, this, db), "company",
                                 companyColumns(QT_TRANSLATE_NOOP("HNXDocument", "Typ")),
-                                QStringLiteral("category = '1' OR category = '-1'"), true, true, true);
+                                HNXSqlFilter().equals("category", 1).orEquals("category", -1).text(), true, true, true);
     if (!m_modelCompany2)
         m_modelCompany2 = build(new HNXSqlTableModel(HNXSqlTableModel::Company2, this, db), "company",
                                 companyColumns(QT_TRANSLATE_NOOP("HNXDocument", "Gewerk")),
-                                QStringLiteral("category = '2' OR category = '-2'"), true, true, true);
+                                HNXSqlFilter().equals("category", 2).orEquals("category", -2).text(), true, true, true);
     if (!m_modelEntryAll) {
         m_modelEntryAll = new HNXAllEntryTableModel(HNXSqlTableModel::EntryAll, this, db);
         build(m_modelEntryAll, "entry", entryColumns(), QString(), false, true, true);
@@ -320,7 +321,7 @@ void HNXDocument::initAddressListItemModel(int addresslist_id)
                     col("lastname", QT_TRANSLATE_NOOP("HNXDocument", "Nachname"), String),
                     col("company", QT_TRANSLATE_NOOP("HNXDocument", "Firma"), String),
                     col("email", QT_TRANSLATE_NOOP("HNXDocument", "E-Mail"), String)});
-    model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(addresslist_id));
+    model->setFilter(HNXSqlFilter().equals("addresslist_id", addresslist_id).text());
     model->select();
     m_modelsAddressListItem.insert(addresslist_id, model);
     connect(model, &QSqlTableModel::primeInsert, this, &HNXDocument::sqlTableIdGenerator);
@@ -340,8 +341,11 @@ HNXSqlTableModel *HNXDocument::buildEntryModel(EntryModelKind kind, int entry_id
         model->section = setup.section;
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QString::fromLatin1(setup.table));
-    model->setFilter(QStringLiteral("entry_id = '") + QString::number(entry_id) +
-                     QString::fromLatin1(setup.filterSuffix));
+    HNXSqlFilter filter;
+    filter.equals("entry_id", entry_id);
+    if (setup.type != 0)
+        filter.equals("type", setup.type);
+    model->setFilter(filter.text());
     model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
     QList<Column> columns = {col("id", nullptr, Int), col("entry_id", nullptr, Int)};
     columns << entryModelColumns(model, setup.tableKind);

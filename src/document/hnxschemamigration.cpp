@@ -1,5 +1,6 @@
 #include "hnxschemamigration.h"
 
+#include "hnxsqlnames.h"
 #include "hnxsqltransaction.h"
 
 #include <QSqlError>
@@ -13,8 +14,9 @@ namespace
 
 QStringList addPos(const QString &table)
 {
-    return {QStringLiteral("ALTER TABLE %1 ADD COLUMN pos INTEGER NOT NULL DEFAULT 0;").arg(table),
-            QStringLiteral("UPDATE %1 SET pos=id;").arg(table)};
+    const QString name = hnxQuotedName(table);
+    return {QStringLiteral("ALTER TABLE %1 ADD COLUMN pos INTEGER NOT NULL DEFAULT 0;").arg(name),
+            QStringLiteral("UPDATE %1 SET pos=id;").arg(name)};
 }
 
 } // namespace
@@ -132,7 +134,7 @@ bool HNXSchemaMigration::runSteps()
     const int E = Extended;
     const int L = Links;
     auto alter = [](const QString &table, const QString &definition) {
-        return QStringList{QStringLiteral("ALTER TABLE %1 ADD %2").arg(table, definition)};
+        return QStringList{QStringLiteral("ALTER TABLE %1 ADD %2").arg(hnxQuotedName(table), definition)};
     };
 
     // Project columns, each step guarded by its own column.

@@ -166,8 +166,10 @@ void writeSection(QTextStream &out, const QSettings &settings, const Section &se
 // the store was read from disk.
 bool isIntegerWordListKey(const QString &key)
 {
-    static const QStringList names = {QStringLiteral("size"),     QStringLiteral("enabled"), QStringLiteral("regIdx"),
-                                      QStringLiteral("columnID"), QStringLiteral("tableID"), QStringLiteral("init")};
+    static const QStringList names = {
+        QLatin1String(HNXSettingKeys::listArraySizeKey), QLatin1String(HNXSettingKeys::listEnabledKey),
+        QLatin1String(HNXSettingKeys::listRegIdxKey),    QLatin1String(HNXSettingKeys::listColumnIdKey),
+        QLatin1String(HNXSettingKeys::listTableIdKey),   QLatin1String(HNXSettingKeys::listInitKey)};
     return names.contains(key.section(QLatin1Char('/'), -1));
 }
 
@@ -189,13 +191,17 @@ void writePrintTexts(QTextStream &out, QSettings &settings)
         const QString group = HNXSettingKeys::printTextsGroup(code);
         settings.beginGroup(group);
         if (!settings.allKeys().isEmpty()) {
-            out << group << '\n' << settings.value(QStringLiteral("version"), -1).toInt() << '\n' << "values" << '\n';
-            const int count = settings.beginReadArray(QStringLiteral("values"));
+            out << group << '\n'
+                << settings.value(QLatin1String(HNXSettingKeys::printTextsVersionKey), -1).toInt() << '\n'
+                << HNXSettingKeys::listValuesArray << '\n';
+            const int count = settings.beginReadArray(QLatin1String(HNXSettingKeys::listValuesArray));
             out << count << '\n';
             for (int i = 0; i < count; ++i) {
                 settings.setArrayIndex(i);
-                out << settings.value(QStringLiteral("centry")).toString() << '\n' << StringEnd << '\n';
-                out << settings.value(QStringLiteral("transEntry")).toString() << '\n' << StringEnd << '\n';
+                out << settings.value(QLatin1String(HNXSettingKeys::listEntryKey)).toString() << '\n'
+                    << StringEnd << '\n';
+                out << settings.value(QLatin1String(HNXSettingKeys::listTranslatedEntryKey)).toString() << '\n'
+                    << StringEnd << '\n';
             }
             settings.endArray();
             out << GroupEnd << '\n';
@@ -352,16 +358,19 @@ void readPrintTexts(LineReader &reader, Plan &plan, HNXSettingsFile::LoadResult 
         if (reader.failed())
             return;
         // Only the print texts of the program's languages, in their one array.
-        if (!isPrintTextsGroup(line) || arrayName != QLatin1String("values")) {
+        if (!isPrintTextsGroup(line) || arrayName != QLatin1String(HNXSettingKeys::listValuesArray)) {
             ++result.rejectedKeys;
             continue;
         }
-        plan.writes.append({line + QLatin1String("/version"), version.trimmed().toInt()});
-        plan.writes.append({line + QLatin1String("/values/size"), count});
+        const QString values = QLatin1String(HNXSettingKeys::listValuesArray);
+        plan.writes.append(
+            {line + QLatin1Char('/') + QLatin1String(HNXSettingKeys::printTextsVersionKey), version.trimmed().toInt()});
+        plan.writes.append(
+            {QStringLiteral("%1/%2/").arg(line, values) + QLatin1String(HNXSettingKeys::listArraySizeKey), count});
         for (int i = 0; i < entries.size(); ++i) {
-            const QString element = QStringLiteral("%1/values/%2/").arg(line).arg(i + 1);
-            plan.writes.append({element + QLatin1String("centry"), entries.at(i).first});
-            plan.writes.append({element + QLatin1String("transEntry"), entries.at(i).second});
+            const QString element = QStringLiteral("%1/%2/%3/").arg(line, values).arg(i + 1);
+            plan.writes.append({element + QLatin1String(HNXSettingKeys::listEntryKey), entries.at(i).first});
+            plan.writes.append({element + QLatin1String(HNXSettingKeys::listTranslatedEntryKey), entries.at(i).second});
         }
     }
 }

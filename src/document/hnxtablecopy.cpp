@@ -1,16 +1,13 @@
 #include "hnxtablecopy.h"
 
+#include "hnxsqlnames.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace
 {
-QString quoted(const QString &identifier)
-{
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 QVariant valueFor(const QVariant &value, HNXTableCopy::Mode mode)
 {
     if (mode == HNXTableCopy::KeepTypes || value.type() == QVariant::ByteArray)
@@ -31,7 +28,7 @@ QStringList HNXTableCopy::columns(const QSqlDatabase &db, const QString &table)
     if (!exists.exec() || !exists.next())
         return names;
     QSqlQuery info(db);
-    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(exists.value(0).toString()))))
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(hnxQuotedName(exists.value(0).toString()))))
         return names;
     while (info.next())
         names << info.value(1).toString();
@@ -46,10 +43,11 @@ HNXTableCopy::Result HNXTableCopy::copyTable(const QSqlDatabase &source, const Q
         return {};
     QStringList list;
     for (const QString &name : names)
-        list << quoted(name);
+        list << hnxQuotedName(name);
     return copyRows(
-        source, QStringLiteral("SELECT %1 FROM %2 %3").arg(list.join(QLatin1String(", ")), quoted(table), condition),
-        {}, target, table, mode);
+        source,
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(list.join(QLatin1String(", ")), hnxQuotedName(table), condition), {},
+        target, table, mode);
 }
 
 HNXTableCopy::Result HNXTableCopy::copyRows(const QSqlDatabase &source, const QString &select,
@@ -68,7 +66,7 @@ HNXTableCopy::Result HNXTableCopy::copyRows(const QSqlDatabase &source, const QS
     const QSqlRecord record = read.record();
     QStringList names, places;
     for (int i = 0; i < record.count(); ++i) {
-        names << quoted(record.fieldName(i));
+        names << hnxQuotedName(record.fieldName(i));
         places << QStringLiteral("?");
     }
     QSqlQuery write(target);
@@ -78,7 +76,7 @@ HNXTableCopy::Result HNXTableCopy::copyRows(const QSqlDatabase &source, const QS
         if (!prepared) {
             if (!write.prepare(
                     QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(quoted(table), names.join(QLatin1String(", ")), places.join(QLatin1String(", ")))))
+                        .arg(hnxQuotedName(table), names.join(QLatin1String(", ")), places.join(QLatin1String(", ")))))
                 return {false, write.lastError().text()};
             prepared = true;
         }

@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxlogging.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -346,7 +347,7 @@ void HNXReportSearch::countTableRows(const Source &source, const QHash<int, int>
     QSqlQuery query(HNXDocument::database());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM %2%3")
-                      .arg(select.join(QLatin1String(", ")), QLatin1String(source.table),
+                      .arg(select.join(QLatin1String(", ")), hnxQuotedName(QLatin1String(source.table)),
                            type >= 0 ? QStringLiteral(" WHERE type = ?") : QString()));
     if (type >= 0)
         query.addBindValue(type);

@@ -75,11 +75,11 @@ const HNXSetting fileSizeLimit(
     "file/FileSize", Int, [] { return QVariant(100); }, Exchanged);
 const HNXSetting reopenFilename("file/reopenFilename", Text);
 const HNXSetting fotoImageSize(
-    "foto/imagesize", [] { return QVariant(1000); }, Exchanged, 300, 5000);
+    "foto/imagesize", [] { return QVariant(fotoImageSizeDefault); }, Exchanged, 300, 5000);
 const HNXSetting sketchWidth(
-    "sketch/width", [] { return QVariant(800); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
+    "sketch/width", [] { return QVariant(sketchWidthDefault); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
 const HNXSetting sketchHeight(
-    "sketch/height", [] { return QVariant(600); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
+    "sketch/height", [] { return QVariant(sketchHeightDefault); }, Exchanged, sketchMinimumSide, sketchMaximumSide);
 const HNXSetting showWelcomePageOnStart("tips/showWelcomePageOnStart", Bool, no);
 const HNXSetting showTipsOnStart("tips/showTipsOnStart", Bool, no, Exchanged);
 const HNXSetting lastShownTip(
@@ -114,13 +114,13 @@ const HNXSetting printoutSmallFooterFont("Printout/Fußzeile klein", Text,
                                          [] { return QVariant(QStringLiteral("Arial, 5,-1,5,50,0,0,0,0,0")); });
 const HNXSetting printoutPdfDirectory("Printout/PDF directory", Text, programFolder);
 const HNXSetting printoutLeftMargin(
-    "Printout/Left Margin", Int, [] { return QVariant(20); }, Exchanged);
+    "Printout/Left Margin", Int, [] { return QVariant(printoutLeftMarginDefault); }, Exchanged);
 const HNXSetting printoutRightMargin(
-    "Printout/Right Margin", Int, [] { return QVariant(15); }, Exchanged);
+    "Printout/Right Margin", Int, [] { return QVariant(printoutRightMarginDefault); }, Exchanged);
 const HNXSetting printoutTopMargin(
-    "Printout/Top Margin", Int, [] { return QVariant(10); }, Exchanged);
+    "Printout/Top Margin", Int, [] { return QVariant(printoutTopMarginDefault); }, Exchanged);
 const HNXSetting printoutBottomMargin(
-    "Printout/Bottom Margin", Int, [] { return QVariant(15); }, Exchanged);
+    "Printout/Bottom Margin", Int, [] { return QVariant(printoutBottomMarginDefault); }, Exchanged);
 const HNXSetting logoDirectory("Logo/logo directory", Text, programFolder);
 const HNXSetting stdEntryPDFDir("PDFExport/stdEntryPDFDir", Text);
 const HNXSetting stdDeficiencyListPDFDir("PDFExport/stdDeficiencyListPDFDir", Text);

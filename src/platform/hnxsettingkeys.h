@@ -35,9 +35,12 @@ constexpr int numberOfBackupsShownDefault = 4;
 extern const HNXSetting fileSizeLimit;          // int, megabytes (HnxBytesPerMB), 100
 extern const HNXSetting reopenFilename;         // path left by the language-change restart
 extern const HNXSetting fotoImageSize;          // int, pixels, 1000, 300 to 5000
+constexpr int fotoImageSizeDefault = 1000;
 // int, 800 and 600; both within the sketch size dialog's range
 constexpr int sketchMinimumSide = 10;
 constexpr int sketchMaximumSide = 5000;
+constexpr int sketchWidthDefault = 800;
+constexpr int sketchHeightDefault = 600;
 extern const HNXSetting sketchWidth;
 extern const HNXSetting sketchHeight;
 extern const HNXSetting showWelcomePageOnStart; // bool, false
@@ -77,12 +80,16 @@ extern const HNXSetting printoutBodyFont;        // "Printout/Normaltext"
 extern const HNXSetting printoutFooterFont;      // "Printout/Fußzeile"
 extern const HNXSetting printoutSmallFooterFont; // "Printout/Fußzeile klein"
 extern const HNXSetting printoutPdfDirectory;    // folder, program folder
-extern const HNXSetting printoutLeftMargin;      // int mm, 20
-extern const HNXSetting printoutRightMargin;     // int mm, 15
-extern const HNXSetting printoutTopMargin;       // int mm, 10
-extern const HNXSetting printoutBottomMargin;    // int mm, 15
+extern const HNXSetting printoutLeftMargin;      // int mm, printoutLeftMarginDefault
+extern const HNXSetting printoutRightMargin;     // int mm, printoutRightMarginDefault
+extern const HNXSetting printoutTopMargin;       // int mm, printoutTopMarginDefault
+extern const HNXSetting printoutBottomMargin;    // int mm, printoutBottomMarginDefault
+constexpr int printoutLeftMarginDefault = 20;
+constexpr int printoutRightMarginDefault = 15;
+constexpr int printoutTopMarginDefault = 10;
+constexpr int printoutBottomMarginDefault = 15;
 extern const HNXSetting logoDirectory;           // folder, program folder
-// folders; default: the start folder the caller suggests
+// folders ("PDFExport/..."); default: the start folder the caller suggests
 extern const HNXSetting stdEntryPDFDir;
 extern const HNXSetting stdDeficiencyListPDFDir;
 extern const HNXSetting stdCompanyListPDFDir;
@@ -158,8 +165,21 @@ extern const HNXSetting ftpTimeout; // int, 30: seconds an FTP connection or rep
 
 // Groups named per language code (the values of "language").
 QString completerGroup(int language);  // "completer_%1": completion word lists
-QString printTextsGroup(int language); // "printTexts_%1": "version" (int, 3) and array "values"
+QString printTextsGroup(int language); // "printTexts_%1": printTextsVersionKey and listValuesArray
 constexpr int printTextsVersion = 3;
+constexpr const char *printTextsVersionKey = "version"; // int, 3
+// The keys inside one word list (completerGroup/<table>/<field>) and inside a print-texts group.
+// Their defaults belong to their readers: a missing "regIdx" is 0 to the list editor and -1 to the
+// start-up move of an older list, which keeps no position then.
+constexpr const char *listValuesArray = "values";            // array of the entries
+constexpr const char *listArraySizeKey = "size";             // QSettings' count of an array's elements
+constexpr const char *listEntryKey = "centry";               // an entry's text (print texts: the default text)
+constexpr const char *listTranslatedEntryKey = "transEntry"; // print texts: the text printed
+constexpr const char *listEnabledKey = "enabled";            // 0 or 1
+constexpr const char *listRegIdxKey = "regIdx";              // int
+constexpr const char *listInitKey = "init";                  // 1 once the list got its first entries
+constexpr const char *listTableIdKey = "tableID";            // int
+constexpr const char *listColumnIdKey = "columnID";          // int
 // The language codes the settings exchange file handles, in its order.
 // The update probe of the Help menu: web addresses of the maker's update page by the language
 // setting (German is also the page of every other language); no defaults, the maker's hosts are

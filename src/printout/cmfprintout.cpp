@@ -8,6 +8,7 @@
 #include "hnxhelpers.h"
 #include "hnxpicturereader.h"
 #include "hnxprompt.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
 #include <QApplication>
@@ -65,15 +66,15 @@ QString withPdfSuffix(const QString &file)
     return QFileInfo(file).suffix().toLower() == QLatin1String("pdf") ? file : file + QStringLiteral(".pdf");
 }
 
-const char *pdfDirKey(int pdfDirKind)
+const HNXSetting *pdfDirKey(int pdfDirKind)
 {
     switch (pdfDirKind) {
     case CMfPrintout::PdfDirCompanyList:
-        return "stdCompanyListPDFDir";
+        return &HNXSettingKeys::stdCompanyListPDFDir;
     case CMfPrintout::PdfDirDeficiencyList:
-        return "stdDeficiencyListPDFDir";
+        return &HNXSettingKeys::stdDeficiencyListPDFDir;
     case CMfPrintout::PdfDirEntry:
-        return "stdEntryPDFDir";
+        return &HNXSettingKeys::stdEntryPDFDir;
     default:
         return nullptr;
     }
@@ -213,14 +214,13 @@ bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfD
     if (!printer)
         return false;
     QSettings settings;
-    settings.beginGroup(QStringLiteral("PDFExport"));
     if (startDir.isEmpty()) {
         startDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (startDir.isEmpty() || !QFileInfo(startDir).isDir())
             startDir = QDir::homePath();
     }
-    const char *key = pdfDirKey(pdfDirKind);
-    QString folder = key ? settings.value(QLatin1String(key), startDir).toString() : absoluteFolderOf(fileName);
+    const HNXSetting *key = pdfDirKey(pdfDirKind);
+    QString folder = key ? settings.value(key->key(), startDir).toString() : absoluteFolderOf(fileName);
     if (folder.isEmpty())
         folder = absoluteFolderOf(fileName);
     QString start = startPathWithName(folder, fileName);
@@ -231,10 +231,8 @@ bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfD
             file =
                 HNXPrompt::getSaveFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
             openPdfWhenDone = true;
-            if (file.isEmpty()) {
-                settings.endGroup();
+            if (file.isEmpty())
                 return false;
-            }
             file = withPdfSuffix(file);
             if (fileCanBeReplaced(file))
                 break;
@@ -242,11 +240,9 @@ bool CMfPrintout::setupPdfOutput(const QString &fileName, bool askUser, int pdfD
             start = QDir::toNativeSeparators(file);
         }
         if (key)
-            settings.setValue(QLatin1String(key), QFileInfo(file).absolutePath());
-        settings.endGroup();
+            key->setValue(settings, QFileInfo(file).absolutePath());
     } else {
         openPdfWhenDone = false;
-        settings.endGroup();
         if (fileName.isEmpty())
             return false;
         file = withPdfSuffix(QFileInfo(fileName).absoluteFilePath());

@@ -2,6 +2,7 @@
 
 #include "cmfconfig.h"
 #include "cmfdialogbuttons.h"
+#include "hnxsettingkeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,10 +56,10 @@ CMfPrintoutSettings::CMfPrintoutSettings(QWidget *parent)
 
 void CMfPrintoutSettings::default_clicked()
 {
-    leftMargin->setValue(CMfConfig::defaultLeftMargin);
-    rightMargin->setValue(CMfConfig::defaultRightMargin);
-    topMargin->setValue(CMfConfig::defaultTopMargin);
-    bottomMargin->setValue(CMfConfig::defaultBottomMargin);
+    leftMargin->setValue(HNXSettingKeys::printoutLeftMarginDefault);
+    rightMargin->setValue(HNXSettingKeys::printoutRightMarginDefault);
+    topMargin->setValue(HNXSettingKeys::printoutTopMarginDefault);
+    bottomMargin->setValue(HNXSettingKeys::printoutBottomMarginDefault);
 }
 
 void CMfPrintoutSettings::save_clicked()

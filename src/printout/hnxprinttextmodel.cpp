@@ -9,10 +9,10 @@
 
 namespace
 {
-const char *const ValuesArray = "values";
-const char *const VersionKey = "version";
-const char *const DefaultKey = "centry";
-const char *const PrintedKey = "transEntry";
+const char *const ValuesArray = HNXSettingKeys::listValuesArray;
+const char *const VersionKey = HNXSettingKeys::printTextsVersionKey;
+const char *const DefaultKey = HNXSettingKeys::listEntryKey;
+const char *const PrintedKey = HNXSettingKeys::listTranslatedEntryKey;
 
 int indexOfRow(const QList<PrintTextRow> &rows, const QString &defaultText)
 {

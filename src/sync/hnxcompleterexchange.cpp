@@ -28,9 +28,9 @@ const ExchangedLanguage ExchangedLanguages[] = {
     {51, "USA"},     {95, "Romanian"}, {96, "Russian"}, {111, "Spanish"},
 };
 
-const QString ValuesGroup = QStringLiteral("values");
-const QString SizeKey = QStringLiteral("size");
-const QString EntryKey = QStringLiteral("centry");
+const QString ValuesGroup = QLatin1String(HNXSettingKeys::listValuesArray);
+const QString SizeKey = QLatin1String(HNXSettingKeys::listArraySizeKey);
+const QString EntryKey = QLatin1String(HNXSettingKeys::listEntryKey);
 
 // The keys of one group of a settings map, relative to it.
 QSettings::SettingsMap groupOf(const QSettings::SettingsMap &map, const QString &group)

@@ -8,6 +8,7 @@
 #include "hnxprompt.h"
 #include "hnxreportsynchronisationresult.h"
 #include "hnxshell.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
@@ -57,7 +58,7 @@ QList<ColumnInfo> diaryColumns(const QString &table)
         return found.value();
     QList<ColumnInfo> columns;
     QSqlQuery query(HNXDocument::database());
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(hnxQuotedName(table))))
         return columns;
     while (query.next()) {
         const QString name = query.value(1).toString();
@@ -80,11 +81,12 @@ QVariant substituted(const QVariant &value, const ColumnInfo &column)
     return column.numeric ? QVariant(0) : QVariant(QString(QLatin1String("")));
 }
 
+// The column names for a statement (prefix empty), or its placeholders (prefix ":").
 QString joinedNames(const QList<ColumnInfo> &columns, const QString &prefix)
 {
     QStringList names;
     for (const ColumnInfo &c : columns)
-        names << prefix + c.name;
+        names << (prefix.isEmpty() ? hnxQuotedName(c.name) : prefix + c.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -371,7 +373,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         // to its savepoint, and the diary's file is synced once, not once per report.
         const int firstResult = m_results.size();
         m_highestKnown = false;
-        m_document->beginTransaction();
+        TransactionGuard fileTransaction(m_document);
         for (const Report &report : reports) {
             ++*reportsProcessed;
             m_progressBox->setText(
@@ -385,7 +387,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             if (id > 0)
                 touched << id;
         }
-        if (!m_document->endTransaction()) {
+        if (!fileTransaction.commit()) {
             // Nothing of the file was kept: no report counts as imported.
             touched.clear();
             for (int i = firstResult; i < m_results.size(); ++i) {
@@ -496,12 +498,12 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     const QString writeKey = QStringLiteral("write ") + table;
     // The statements are written out only the first time a file needs them.
     if (!m_statements.contains(readKey)) {
-        statement(
-            readKey, exchange,
-            QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId").arg(joinedNames(columns, {}), table));
+        statement(readKey, exchange,
+                  QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId")
+                      .arg(joinedNames(columns, {}), hnxQuotedName(table)));
         statement(writeKey, HNXDocument::database(),
                   QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (:id, :entry_id, %3)")
-                      .arg(table, joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
+                      .arg(hnxQuotedName(table), joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
     }
     QSqlQuery &read = *m_statements.value(readKey);
     read.bindValue(QStringLiteral(":entryId"), oldEntryId);
@@ -662,7 +664,7 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         for (const QString &table : copiedTables() + QStringList{QStringLiteral("entry")}) {
             query.prepare(table == QLatin1String("entry")
                               ? QStringLiteral("DELETE FROM entry WHERE id = :id")
-                              : QStringLiteral("DELETE FROM %1 WHERE entry_id = :id").arg(table));
+                              : QStringLiteral("DELETE FROM %1 WHERE entry_id = :id").arg(hnxQuotedName(table)));
             query.bindValue(QStringLiteral(":id"), matchId);
             if (!query.exec())
                 return fail(true);

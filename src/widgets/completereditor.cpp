@@ -84,8 +84,8 @@ void CompleterEditor::loadLists()
             info->table = table;
             info->field = field;
             info->simple = field == QLatin1String("simple");
-            info->enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-            info->regIdx = settings.value(QStringLiteral("regIdx"), 0).toInt();
+            info->enabled = settings.value(QLatin1String(HNXSettingKeys::listEnabledKey), true).toBool();
+            info->regIdx = settings.value(QLatin1String(HNXSettingKeys::listRegIdxKey), 0).toInt();
             info->values = readCompleterEntries(settings);
             settings.endGroup();
             m_infos << info;
@@ -223,12 +223,12 @@ void CompleterEditor::on_pushButtonOk_clicked()
         settings.beginGroup(info->field);
         settings.setValue(QStringLiteral("updateTime"), QDateTime::currentDateTime().toString(Qt::TextDate));
         if (info->changed) {
-            settings.setValue(QStringLiteral("enabled"), info->enabled);
+            settings.setValue(QLatin1String(HNXSettingKeys::listEnabledKey), info->enabled);
             g_completerTextsChanged = true;
         }
         if (entriesChanged) {
             info->values = info->model->stringList();
-            settings.remove(QStringLiteral("values"));
+            settings.remove(QLatin1String(HNXSettingKeys::listValuesArray));
             writeCompleterEntries(settings, info->values);
             g_completerTextsChanged = true;
         }

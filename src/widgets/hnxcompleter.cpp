@@ -3,6 +3,7 @@
 #include "hnxcompleterlineedit.h"
 #include "hnxcompleterlists.h"
 #include "hnxcompletertextedit.h"
+#include "hnxsettingkeys.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -15,10 +16,10 @@
 namespace
 {
 const QString kSimple = QStringLiteral("simple");
-const QString kTableId = QStringLiteral("tableID");
-const QString kColumnId = QStringLiteral("columnID");
-const QString kRegIdx = QStringLiteral("regIdx");
-const QString kEnabled = QStringLiteral("enabled");
+const QString kTableId = QLatin1String(HNXSettingKeys::listTableIdKey);
+const QString kColumnId = QLatin1String(HNXSettingKeys::listColumnIdKey);
+const QString kRegIdx = QLatin1String(HNXSettingKeys::listRegIdxKey);
+const QString kEnabled = QLatin1String(HNXSettingKeys::listEnabledKey);
 } // namespace
 
 HNXCompleter::HNXCompleter(int regIdx, QString table, const int &tableId, QString field, const int &columnId,

@@ -5,8 +5,9 @@
 #include "hnxhelpers.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
-#include "hnxshell.h"
 #include "hnxsettingkeys.h"
+#include "hnxshell.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 
@@ -82,7 +83,7 @@ HNXTimeRecordingWidget::HNXTimeRecordingWidget(QWidget *parent)
 HNXTimeRecordingWidget::~HNXTimeRecordingWidget()
 {
     if (m_model && m_filtered)
-        m_model->setFilter(QStringLiteral("entry_id = '") + QString::number(m_entryId) + QStringLiteral("'"));
+        m_model->setFilter(HNXSqlFilter().equals("entry_id", m_entryId).text());
 }
 
 void HNXTimeRecordingWidget::setTimeRecordingModel(HNXSqlTableModel *model)
@@ -153,8 +154,7 @@ int HNXTimeRecordingWidget::exec()
             &HNXTimeRecordingWidget::slotCalculateTotalHours, Qt::UniqueConnection);
 
     tableViewTimeRecording->setModel(m_model);
-    m_model->setFilter(QStringLiteral("entry_id='") + QString::number(m_entryId) + QStringLiteral("'") +
-                       QStringLiteral(" AND workforce_id='") + QString::number(m_workforceId) + QStringLiteral("'"));
+    m_model->setFilter(HNXSqlFilter().equals("entry_id", m_entryId).equals("workforce_id", m_workforceId).text());
     m_filtered = true;
     m_model->fetchAll();
 

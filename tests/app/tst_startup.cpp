@@ -344,13 +344,17 @@ private slots:
         QTest::addColumn<QStringList>("newList");  // group A before; empty: none
         QTest::addColumn<QStringList>("expected"); // group A after
         QTest::addColumn<bool>("oldRemoved");
+        QTest::addColumn<int>("oldRegIdx"); // written with the lists before; -1: not written
+        QTest::addColumn<int>("regIdx");    // group A after, when it was made; -1: not written
         const QStringList defaults{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"};
-        QTest::newRow("fresh store") << QStringList() << QStringList() << defaults << true;
-        QTest::newRow("older list moves")
-            << QStringList{"Meister", "  ", "Azubi"} << QStringList() << QStringList{"Meister", "Azubi"} << true;
-        QTest::newRow("only blanks") << QStringList{" ", ""} << QStringList() << QStringList() << true;
+        QTest::newRow("fresh store") << QStringList() << QStringList() << defaults << true << 3 << 1;
+        QTest::newRow("older list moves") << QStringList{"Meister", "  ", "Azubi"} << QStringList()
+                                          << QStringList{"Meister", "Azubi"} << true << 3 << 3;
+        QTest::newRow("older list without a position")
+            << QStringList{"Meister"} << QStringList() << QStringList{"Meister"} << true << -1 << -1;
+        QTest::newRow("only blanks") << QStringList{" ", ""} << QStringList() << QStringList() << true << 3 << 3;
         QTest::newRow("existing list untouched")
-            << QStringList{"Alt"} << QStringList{"Eigene"} << QStringList{"Eigene"} << false;
+            << QStringList{"Alt"} << QStringList{"Eigene"} << QStringList{"Eigene"} << false << 3 << 3;
     }
 
     void timeRecordingWordList()
@@ -359,16 +363,19 @@ private slots:
         QFETCH(QStringList, newList);
         QFETCH(QStringList, expected);
         QFETCH(bool, oldRemoved);
+        QFETCH(int, oldRegIdx);
+        QFETCH(int, regIdx);
         const QString groupA = "completer_42/Zeiterfassung/Personen";
         const QString groupB = "completer_42/Bau-Besetzung/Personen";
         {
             QSettings s;
-            auto write = [&s](const QString &group, const QStringList &values) {
+            auto write = [&s, oldRegIdx](const QString &group, const QStringList &values) {
                 if (values.isEmpty())
                     return;
                 s.beginGroup(group);
                 s.setValue("enabled", false);
-                s.setValue("regIdx", 3);
+                if (oldRegIdx >= 0)
+                    s.setValue("regIdx", oldRegIdx);
                 s.beginWriteArray("values", values.size());
                 for (int i = 0; i < values.size(); ++i) {
                     s.setArrayIndex(i);
@@ -390,7 +397,7 @@ private slots:
         if (newList.isEmpty()) {
             // moved lists keep their flags, fresh ones are switched on for the first tab
             QCOMPARE(s.value(groupA + "/enabled").toInt(), oldList.isEmpty() ? 1 : 0);
-            QCOMPARE(s.value(groupA + "/regIdx").toInt(), oldList.isEmpty() ? 1 : 3);
+            QCOMPARE(s.value(groupA + "/regIdx", -1).toInt(), regIdx);
         }
     }
 

@@ -1,11 +1,15 @@
 #include "hnxhelpers.h"
+#include "hnxsqlnames.h"
 #include "hnxtest.h"
 #include "overridecursorguard.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QWidget>
 
 class TestHelpers : public QObject
@@ -168,6 +172,87 @@ private slots:
         QCOMPARE(joinParenthesized("Nord", "Plan", true), QString("Plan\n(Nord)"));
         QCOMPARE(joinParenthesized("Nord", "", false), QString("Nord"));
         QCOMPARE(joinParenthesized("", "Plan", true), QString("Plan"));
+    }
+
+    // Any name, quoted, names exactly its table and column in a real diary-like file, and a result
+    // column keeps the plain name (records are read by it).
+    void quotedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "entry_progress";
+        QTest::newRow("keyword") << "order";
+        QTest::newRow("blank") << "Bau Stelle";
+        QTest::newRow("quote") << "sag \"ja\"";
+        QTest::newRow("statement") << "x\"; DROP TABLE keep; --";
+    }
+    void quotedNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("names"));
+            db.setDatabaseName(dir.filePath(QStringLiteral("names.mf2")));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE keep (id INTEGER)")));
+            const QString quoted = hnxQuotedName(name);
+            QVERIFY2(query.exec(QStringLiteral("CREATE TABLE %1 (%1 TEXT)").arg(quoted)),
+                     qPrintable(query.lastError().text()));
+            query.prepare(QStringLiteral("INSERT INTO %1 (%1) VALUES (?)").arg(quoted));
+            query.addBindValue(QStringLiteral("Wert"));
+            QVERIFY(query.exec());
+            QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM %1").arg(quoted)));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("Wert"));
+            // Qt's SQLite driver drops double quotes from the names of result columns.
+            QCOMPARE(query.record().fieldName(0), QString(name).remove(QLatin1Char('"')));
+            QCOMPARE(db.tables().contains(QStringLiteral("keep")), true);
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("names"));
+        QCOMPARE(hnxtest::sqlite3(dir.filePath(QStringLiteral("names.mf2")),
+                                  QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid;")),
+                 QStringLiteral("keep\n") + name + QLatin1Char('\n'));
+    }
+
+    // Model filters pick the rows they name, whether the numbers were stored as numbers or as text.
+    void modelFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("report") << HNXSqlFilter().equals("entry_id", 5).text() << "entry_id = '5'"
+                                << QList<int>{1, 2, 3};
+        QTest::newRow("report and type") << HNXSqlFilter().equals("entry_id", 5).equals("type", 2).text()
+                                         << "entry_id = '5' AND type = '2'" << QList<int>{2, 3};
+        QTest::newRow("category and its hidden rows") << HNXSqlFilter().equals("type", 1).orEquals("type", -1).text()
+                                                      << "type = '1' OR type = '-1'" << QList<int>{1, 4, 5};
+    }
+    void modelFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, ids);
+        QCOMPARE(filter, text);
+        QList<int> found;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filters"));
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE rows (id INTEGER, entry_id INTEGER, type INTEGER)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO rows VALUES (1, 5, 1), (2, 5, '2'), (3, '5', 2), "
+                                              "(4, 6, -1), (5, 7, '1'), (6, 8, 3)")));
+            QVERIFY(query.exec(QStringLiteral("SELECT id FROM rows WHERE ") + filter + QStringLiteral(" ORDER BY id")));
+            while (query.next())
+                found << query.value(0).toInt();
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("filters"));
+        QCOMPARE(found, ids);
     }
 };
 

@@ -574,7 +574,7 @@ private slots:
                     shown << m_times->record().fieldName(c);
             button(dialog, "pushButtonOk")->click();
         });
-        QCOMPARE(filter, QString("entry_id='5' AND workforce_id='50'"));
+        QCOMPARE(filter, QString("entry_id = '5' AND workforce_id = '50'"));
         QCOMPARE(rows, 1);
         QCOMPARE(shown, (QStringList{"person_count", "person_type", "time_from", "time_to", "breaks", "hours"}));
         // No document or no report: nothing is shown.

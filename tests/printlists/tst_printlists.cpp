@@ -168,8 +168,8 @@ private slots:
         g_companyListSortField1 = g_companyListSortField2 = QStringLiteral("pos");
         g_companyListSortOrder1 = g_companyListSortOrder2 = 0;
         CMfConfig *config = CMfConfig::instance();
-        config->topMargin = CMfConfig::defaultTopMargin;
-        config->bottomMargin = CMfConfig::defaultBottomMargin;
+        config->topMargin = HNXSettingKeys::printoutTopMarginDefault;
+        config->bottomMargin = HNXSettingKeys::printoutBottomMarginDefault;
     }
     void cleanup()
     {

@@ -90,7 +90,7 @@ private slots:
     void configurationDefaults()
     {
         QVERIFY(!QSettings().contains("Printout/Normaltext"));
-        QCOMPARE(CMfConfig::defaultImageSize, 1000);
+        QCOMPARE(HNXSettingKeys::fotoImageSize.toInt(), 1000);
         CMfConfig *config = CMfConfig::instance();
         QCOMPARE(config->parent(), QCoreApplication::instance());
         QCOMPARE(config->headerFont.pointSize(), 10);

@@ -188,6 +188,39 @@ private slots:
         QVERIFY(!printtest::pdfText(pdf).contains(QStringLiteral("Nr.: 003")));
     }
 
+    // The commands on the shown report, in a diary without reports: those that would show or send
+    // the report tell the user in one "Hinweis" box, print and PDF stay silent.
+    void commandsWithoutReport_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList warned{QStringLiteral("Hinweis: Sie haben keinen Bautagesbericht ausgewählt!")};
+        QTest::newRow("preview") << "actionFilePreviewEntry" << warned;
+        QTest::newRow("mail") << "actionEntrySendAsEmail" << warned;
+        QTest::newRow("export to the mobile device") << "actionEntryExportPocketPC" << warned;
+        QTest::newRow("print") << "actionFilePrintCurEntry" << QStringList();
+        QTest::newRow("pdf") << "actionFilePDFCurEntry" << QStringList();
+    }
+    void commandsWithoutReport()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, boxes);
+        openDiary(QStringLiteral("DELETE FROM entry_attendee; DELETE FROM entry_workforce; "
+                                 "DELETE FROM entry_time_recording; DELETE FROM entry;"));
+        QCOMPARE(w->currentEntryRow(), -1);
+        ScriptedPrompt prompt;
+        for (int i = 0; i < boxes.size(); ++i)
+            prompt.answer(QMessageBox::Ok);
+        w->findChild<QAction *>(action)->trigger();
+        QStringList shown;
+        for (const HNXMessageRequest &box : prompt.messages()) {
+            QCOMPARE(box.kind, HNXMessageRequest::Warning);
+            shown << box.title + QStringLiteral(": ") + box.text;
+        }
+        QCOMPARE(shown, boxes);
+        QVERIFY(prompt.fileRequests().isEmpty());
+    }
+
     // A choice that matches no report says so; nothing is printed.
     void selectionWithoutReports()
     {
@@ -203,6 +236,7 @@ private slots:
         });
         w->findChild<QAction *>(QStringLiteral("actionFilePrintEntries"))->trigger();
         QVERIFY(prompt.saw(QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")));
+        QCOMPARE(prompt.messages().value(0).title, QStringLiteral("Hinweis"));
         QVERIFY(prompt.fileRequests().isEmpty());
     }
 };

@@ -5,6 +5,7 @@
 // Usage: hnxsamplediary <content.sql> <target.mf2>
 
 #include "hnxdocument.h"
+#include "hnxsqlnames.h"
 
 #include <QDebug>
 #include <QFile>
@@ -287,7 +288,8 @@ bool updateIdCounters()
         if (table == QLatin1String("image") || table == QLatin1String("audio") || !db.record(table).contains("id"))
             continue;
         QSqlQuery max(db);
-        if (!max.exec(QStringLiteral("SELECT MAX(id) FROM \"%1\"").arg(table)) || !max.next() || max.isNull(0))
+        if (!max.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(hnxQuotedName(table))) || !max.next() ||
+            max.isNull(0))
             continue;
         QSqlQuery set(db);
         set.prepare(QStringLiteral("INSERT OR REPLACE INTO id_generator (id_table, id_counter) VALUES (?, ?)"));

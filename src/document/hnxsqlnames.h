@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// A table or column name spliced into SQL: in double quotes with any quote inside doubled, so that
+// no name (a keyword, one with blanks or quotes) can change the statement around it.
+QString hnxQuotedName(const QString &name);
+
+// The filter of a table model, built from comparisons of our own columns with whole numbers:
+// HNXSqlFilter().equals("entry_id", 5).equals("type", 1) gives "entry_id = '5' AND type = '1'".
+// The numbers are written as text literals, which SQLite compares with the column's affinity, as
+// the models have always filtered.
+class HNXSqlFilter
+{
+public:
+    // Joined to what came before with AND.
+    HNXSqlFilter &equals(const char *column, qint64 value);
+    // Joined to what came before with OR.
+    HNXSqlFilter &orEquals(const char *column, qint64 value);
+    QString text() const { return m_text; }
+
+private:
+    HNXSqlFilter &add(const char *join, const char *column, qint64 value);
+    QString m_text;
+};
