@@ -446,6 +446,38 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>Et ole valinnut yritystä!</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>Valinta ei sisällä virheitä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>Valinta ei sisällä esteitä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>Valinta ei sisällä viivästyksiä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>Valinta ei sisällä määräyksiä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>Valinta ei sisällä lisätöitä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>Valinta ei sisällä rakennusmateriaaleja!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>Valinta ei sisällä tärkeitä rakennustoimenpiteitä!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>Valinta ei sisällä piirustuksia eikä asiakirjoja!</translation>
+    </message>
 </context>
 <context>
     <name>CMfMangelPrintout</name>
@@ -805,10 +837,6 @@ ei voitu tallentaa.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Kuvat (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>Tiedostoa "%1" ei voi lukea kuvana.</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1777,12 @@ Luettuja tietueita: %1</translation>
     <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Tietojen esikatselu: tiedostossa ei ole tuotavissa olevaa tietuetta.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>Tiedoston tietueessa %1 on %2 kenttää. Yritysluetteloon kohdistus voi käyttää enintään %3 tietueen kenttää; niiden jälkeisiä kenttiä ei näytetä eikä tuoda.
+Tarkista erotinmerkki.</translation>
     </message>
 </context>
 <context>
@@ -7426,6 +7460,21 @@ Haluatko korvata tiedoston?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Kuva "%1" on %2 × %3 pikselin kokoisena liian suuri; enintään %4 megapikselin kuvia voidaan lisätä.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Kuva "%1" on vajaa: tiedosto loppuu ennen kuin kuva on lopussa.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Tiedostoa "%1" ei voi lukea kuvana.</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -8274,6 +8323,32 @@ Seuraavia vaihtotiedostoja ei tuotu tai ne tuotiin vain osittain:
         <source>Bericht %1-%2
 </source>
         <translation>Raportti %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Raportti %1 ilman kelvollista numeroa: tuotu raporttina %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Raportti %1 ilman kelvollista päivämäärää: tuotu päivämäärällä %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Raportti %1: asiakirja %2 ei ole asiakirjakansiossa, eikä sitä otettu mukaan
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>Seuraavissa raporteissa vaihtotiedoston tiedot olivat virheellisiä ja ne korvattiin:
+
 </translation>
     </message>
 </context>

@@ -446,6 +446,38 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>Δεν επιλέξατε εταιρεία!</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>Η επιλογή δεν περιέχει ελαττώματα!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>Η επιλογή δεν περιέχει εμπόδια!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>Η επιλογή δεν περιέχει καθυστερήσεις!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>Η επιλογή δεν περιέχει εντολές!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>Η επιλογή δεν περιέχει πρόσθετες εργασίες!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>Η επιλογή δεν περιέχει δομικά υλικά!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>Η επιλογή δεν περιέχει σημαντικές κατασκευαστικές εργασίες!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>Η επιλογή δεν περιέχει σχέδια και έγγραφα!</translation>
+    </message>
 </context>
 <context>
     <name>CMfMangelPrintout</name>
@@ -805,10 +837,6 @@ nicht gespeichert werden konnte.</source>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Εικόνες (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>Το αρχείο "%1" δεν μπορεί να διαβαστεί ως εικόνα.</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1777,12 @@ Gelesene Datensätze: %1</source>
     <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Προεπισκόπηση δεδομένων: το αρχείο δεν περιέχει εγγραφή που να μπορεί να εισαχθεί.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>Η εγγραφή %1 του αρχείου έχει %2 πεδία. Η αντιστοίχιση με τη λίστα εταιρειών μπορεί να χρησιμοποιήσει έως %3 πεδία μιας εγγραφής· τα επόμενα πεδία δεν εμφανίζονται και δεν εισάγονται.
+Ελέγξτε το διαχωριστικό.</translation>
     </message>
 </context>
 <context>
@@ -7429,6 +7463,21 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Η εικόνα «%1» με %2 × %3 εικονοστοιχεία είναι πολύ μεγάλη· μπορούν να προστεθούν εικόνες έως %4 megapixel.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Η εικόνα «%1» είναι ελλιπής: το αρχείο τελειώνει πριν από το τέλος της εικόνας.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Το αρχείο «%1» δεν μπορεί να διαβαστεί ως εικόνα.</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -8277,6 +8326,32 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>Bericht %1-%2
 </source>
         <translation>Αναφορά %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Αναφορά της %1 χωρίς έγκυρο αριθμό: εισήχθη ως αναφορά %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Αναφορά %1 χωρίς έγκυρη ημερομηνία: εισήχθη με ημερομηνία %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Αναφορά %1: το έγγραφο %2 δεν βρίσκεται στον φάκελο εγγράφων και δεν μεταφέρθηκε
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>Στις ακόλουθες αναφορές, στοιχεία του αρχείου ανταλλαγής ήταν άκυρα και αντικαταστάθηκαν:
+
 </translation>
     </message>
 </context>

@@ -446,6 +446,38 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>Nu ați selectat nicio firmă!</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>Selecția nu conține defecte!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>Selecția nu conține impedimente!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>Selecția nu conține întârzieri!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>Selecția nu conține dispoziții!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>Selecția nu conține lucrări suplimentare!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>Selecția nu conține materiale de construcție!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>Selecția nu conține lucrări de construcție importante!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>Selecția nu conține planuri și documente!</translation>
+    </message>
 </context>
 <context>
     <name>CMfMangelPrintout</name>
@@ -805,10 +837,6 @@ nu a putut fi salvată.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Imagini (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>Fișierul "%1" nu poate fi citit ca imagine.</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1777,12 @@ Gelesene Datensätze: %1</source>
     <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Previzualizare date: fișierul nu conține nicio înregistrare care poate fi importată.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>Înregistrarea %1 a fișierului are %2 câmpuri. Asocierea cu lista de firme poate folosi cel mult %3 câmpuri ale unei înregistrări; câmpurile următoare nu sunt afișate și nu sunt importate.
+Verificați separatorul.</translation>
     </message>
 </context>
 <context>
@@ -7429,6 +7463,21 @@ Doriți să înlocuiți fișierul?</translation>
     </message>
 </context>
 <context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Imaginea „%1” de %2 × %3 pixeli este prea mare; pot fi preluate imagini de până la %4 megapixeli.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Imaginea „%1” este incompletă: fișierul se termină înainte de sfârșitul imaginii.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Fișierul „%1” nu poate fi citit ca imagine.</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -8278,6 +8327,32 @@ Următoarele fișiere de schimb nu au fost importate sau au fost importate doar 
         <source>Bericht %1-%2
 </source>
         <translation>Raportul %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Raportul din %1 fără număr valid: importat ca raportul %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Raportul %1 fără dată validă: importat cu data %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Raportul %1: documentul %2 nu se află în dosarul de documente și nu a fost preluat
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>La următoarele rapoarte, date din fișierul de schimb erau invalide și au fost înlocuite:
+
 </translation>
     </message>
 </context>

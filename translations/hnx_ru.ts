@@ -446,6 +446,38 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>Вы не выбрали фирму!</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Mängel!</source>
+        <translation>Выбранные отчёты не содержат дефектов!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Behinderungen!</source>
+        <translation>Выбранные отчёты не содержат препятствий!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Verzüge!</source>
+        <translation>Выбранные отчёты не содержат задержек!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Weisungen!</source>
+        <translation>Выбранные отчёты не содержат указаний!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Zusatzleistungen!</source>
+        <translation>Выбранные отчёты не содержат дополнительных работ!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Baustoffe!</source>
+        <translation>Выбранные отчёты не содержат стройматериалов!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine wichtigen Baumaßnahmen!</source>
+        <translation>Выбранные отчёты не содержат важных строительных работ!</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Pläne und Dokumente!</source>
+        <translation>Выбранные отчёты не содержат чертежей и документов!</translation>
+    </message>
 </context>
 <context>
     <name>CMfMangelPrintout</name>
@@ -805,10 +837,6 @@ nicht gespeichert werden konnte.</source>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Изображения (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
-        <translation>Файл "%1" не удаётся прочитать как изображение.</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1776,12 @@ Gelesene Datensätze: %1</source>
     <message>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Предварительный просмотр данных: файл не содержит записей, которые можно импортировать.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz %1 der Datei hat %2 Felder. Die Zuordnung zur Firmenliste kann höchstens %3 Felder eines Datensatzes verwenden; die Felder dahinter werden nicht angezeigt und nicht importiert.
+Bitte prüfen Sie das Trennzeichen.</source>
+        <translation>Запись %1 файла содержит %2 полей. При сопоставлении со списком фирм можно использовать не более %3 полей записи; остальные поля не отображаются и не импортируются.
+Проверьте разделитель.</translation>
     </message>
 </context>
 <context>
@@ -7427,6 +7461,21 @@ Möchten Sie die Datei ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>HNXPictureReader</name>
+    <message>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Изображение «%1» размером %2 × %3 пикселей слишком велико; можно добавлять изображения до %4 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Изображение «%1» неполное: файл заканчивается раньше, чем изображение.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Файл «%1» не удаётся прочитать как изображение.</translation>
+    </message>
+</context>
+<context>
     <name>HNXPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -8276,6 +8325,32 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>Bericht %1-%2
 </source>
         <translation>Отчёт %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Baubericht vom %1 ohne gültige Nummer: importiert als Bericht %2
+</source>
+        <translation>Отчёт от %1 без действительного номера: импортирован как отчёт %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 ohne gültiges Datum: importiert mit dem Datum %2
+</source>
+        <translation>Отчёт %1 без действительной даты: импортирован с датой %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen
+</source>
+        <translation>Отчёт %1: документ %2 находится вне папки документов и не был перенесён
+</translation>
+    </message>
+    <message>
+        <source>Bei folgenden Bauberichten waren Angaben der Austauschdatei ungültig und wurden ersetzt:
+
+</source>
+        <translation>В следующих отчётах данные файла обмена были недействительны и заменены:
+
 </translation>
     </message>
 </context>
