@@ -1,5 +1,9 @@
 #include "hnxentrylistwidget.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxtableview.h"
@@ -89,8 +93,38 @@ void HNXEntryListWidget::applyColumnWidths(bool showIds)
         tableViewEntriesAll->setFieldWidth(fieldNumber, 2, 50);
         tableViewEntriesAll->setFieldWidth(fieldDate, 2, 50);
     }
+    widenToFit(showIds ? 60 : 50, showIds ? 40 : 50, showIds ? 40 : 0);
     tableViewEntriesAll->adjustColumnWidths();
     tableViewEntriesAll->horizontalHeader()->setStretchLastSection(true);
+}
+
+// The number and date columns share what is left of the list's width. A narrow list
+// cuts "Bericht 002 (Entwurf)" or a long translated header, so the list asks for the width at
+// which each shared column holds its widest entry and its title.
+void HNXEntryListWidget::widenToFit(int numberPercent, int datePercent, int fixedWidth)
+{
+    if (!entryModel)
+        return;
+    QHeaderView *header = tableViewEntriesAll->horizontalHeader();
+    const int margins =
+        2 * (tableViewEntriesAll->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tableViewEntriesAll) + 1);
+    auto needed = [&](const QString &field, int percent) {
+        const int column = entryModel->fieldIndex(field);
+        if (column < 0 || percent <= 0)
+            return 0;
+        int content = header->sectionSizeHint(column);
+        for (int row = 0; row < entryModel->rowCount(); ++row)
+            content = qMax(content, tableViewEntriesAll->fontMetrics().horizontalAdvance(
+                                        entryModel->index(row, column).data().toString()) +
+                                        margins);
+        return (content * 100 + percent - 1) / percent;
+    };
+    const int shared = qMax(needed(fieldNumber, numberPercent), needed(fieldDate, datePercent));
+    // The same deductions the view makes before sharing out the rest.
+    const int chrome = fixedWidth + tableViewEntriesAll->verticalScrollBar()->sizeHint().width() +
+                       tableViewEntriesAll->verticalHeader()->sizeHint().width() + 5 +
+                       2 * tableViewEntriesAll->frameWidth();
+    setMinimumWidth(qMax(170, shared + chrome));
 }
 
 void HNXEntryListWidget::slotDocumentOpened(HNXDocument *document)

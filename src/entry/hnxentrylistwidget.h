@@ -52,6 +52,7 @@ protected:
 
 private:
     void applyColumnWidths(bool showIds);
+    void widenToFit(int numberPercent, int datePercent, int fixedWidth);
     void followEditor();
     void lockStateMayHaveChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void announceLockState(int row);

@@ -68,6 +68,30 @@ private slots:
         QCOMPARE(table->model(), nullptr);
         QVERIFY(!search->isEnabled());
     }
+
+    // On a 1280 x 800 screen the report list shows the numbers with their draft marker whole.
+    void reportListShowsWholeNumbers()
+    {
+        auto w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        for (int i = 0; i < 3; ++i)
+            w->findChild<QAction *>(QStringLiteral("actionEntryNew"))->trigger();
+        w->resize(1280, 800);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::processEvents();
+        auto *table = w->findChild<HNXTableView *>(QStringLiteral("tableViewEntriesAll"));
+        QStringList numbers;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            numbers << table->model()
+                           ->index(r, w->currentDocumentObject()->modelEntryAll()->fieldIndex("number"))
+                           .data()
+                           .toString();
+        QVERIFY2(numbers.join(QLatin1Char(' ')).contains(QStringLiteral("(Entwurf)")),
+                 qPrintable(numbers.join(QLatin1Char('|'))));
+        const QStringList cut = hnxtest::clippedCells(table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 };
 
 HNX_TEST_MAIN(TestEntryDocks)

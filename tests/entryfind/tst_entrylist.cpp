@@ -117,7 +117,9 @@ private slots:
     void opensSortedWithAuthorColumn()
     {
         QCOMPARE(list->objectName(), QStringLiteral("HNXEntryListWidgetClass"));
-        QCOMPARE(list->minimumWidth(), 170);
+        // 170 until a diary is open; then wide enough for the numbers and their titles.
+        QCOMPARE(HNXEntryListWidget().minimumWidth(), 170);
+        QVERIFY(list->minimumWidth() >= 170);
         QCOMPARE(table->model(), doc->modelEntryAll());
         // Highest number first.
         QCOMPARE(rowOfNumber(QStringLiteral("004")), 0);

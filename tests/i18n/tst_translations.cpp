@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -282,6 +283,9 @@ void reportAndQuit(HNXMainWindow *window)
                            ? QStringLiteral("yes")
                            : QStringLiteral("no: %1 of %2").arg(bar->tabRect(last).right()).arg(bar->width()));
     }
+    // The report list shows its titles and the reports' numbers with their draft marker whole.
+    if (auto *list = window->findChild<QTableView *>(QStringLiteral("tableViewEntriesAll")))
+        put("listCut", hnxtest::clippedCells(list).join(QLatin1String(" | ")));
     for (const QString &text : windowTexts(window))
         put("text", text);
     if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS")) {
@@ -583,6 +587,8 @@ private slots:
             QCOMPARE(f.values.value("tabsFit"), QStringLiteral("yes"));
         if (!qtMedia.isEmpty())
             QCOMPARE(f.values.value("qtMedia"), qtMedia);
+        QVERIFY(f.values.contains("listCut"));
+        QCOMPARE(f.values.value("listCut"), QString());
         QVERIFY(f.texts.size() > 300);
         QVERIFY2(f.values.value("dialogs").toInt() >= 20, qPrintable(f.values.value("dialogs")));
         if (ts.isEmpty())

@@ -1,5 +1,11 @@
 #include "hnxtest.h"
 
+#include <QStyle>
+
+#include <QHeaderView>
+
+#include <QTableView>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -211,6 +217,33 @@ QStringList clippedTexts(const QWidget *top)
     for (const QLabel *label : top->findChildren<QLabel *>())
         if (!label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull())
             check(label, label->text());
+    return clipped;
+}
+
+QStringList clippedCells(const QTableView *view)
+{
+    QStringList clipped;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return clipped;
+    const QHeaderView *header = view->horizontalHeader();
+    // A cell's text sits between the style's margins on both sides.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    auto report = [&](int column, const QString &text, int needed) {
+        const int width = view->columnWidth(column);
+        if (width < needed)
+            clipped << QStringLiteral("%1: '%2' %3/%4").arg(column).arg(text).arg(width).arg(needed);
+    };
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        report(c, model->headerData(c, Qt::Horizontal).toString(), header->sectionSizeHint(c));
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            if (!text.isEmpty())
+                report(c, text, view->fontMetrics().horizontalAdvance(text) + margins);
+        }
+    }
     return clipped;
 }
 } // namespace hnxtest

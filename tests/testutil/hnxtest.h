@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +88,9 @@ int countRed(const QImage &image);
 // The visible buttons and one-line labels under top that are narrower than their text needs,
 // each as "class 'text' width/needed"; empty when every text shows whole.
 QStringList clippedTexts(const QWidget *top);
+// The header titles and cell texts of a table's shown columns that do not fit their column
+// (as "column: text width/needed").
+QStringList clippedCells(const QTableView *view);
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
