@@ -10,6 +10,7 @@
 #include "cmfconfig.h"
 #include "cmfprintoutreport.h"
 #include "hnxdocument.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ bool generate(int reports, int photosPerReport)
     for (const char *table : {"entry", "entry_attendee", "entry_photo", "image", "company"})
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
             return false;
-    const int size = CMfConfig::defaultImageSize;
+    const int size = HNXSettingKeys::fotoImageSizeDefault;
     // A handful of distinct pictures; every photo row keeps its own copy of the bytes.
     QList<QPair<QSize, QByteArray>> pictures;
     for (int i = 0; i < 8; ++i) {
