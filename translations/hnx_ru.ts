@@ -3243,7 +3243,7 @@ Sie können ein neues Diktat hinzufügen.</source>
     </message>
     <message>
         <source>Anwesende</source>
-        <translation>Присутствующие</translation>
+        <translation>Участники</translation>
     </message>
     <message>
         <source>Störungen</source>
@@ -3251,7 +3251,7 @@ Sie können ein neues Diktat hinzufügen.</source>
     </message>
     <message>
         <source>Bauablauf</source>
-        <translation>Ход стройки</translation>
+        <translation>Стройка</translation>
     </message>
     <message>
         <source>Vermerke</source>
@@ -3259,11 +3259,11 @@ Sie können ein neues Diktat hinzufügen.</source>
     </message>
     <message>
         <source>Baustoffe</source>
-        <translation>Стройматериалы</translation>
+        <translation>Материалы</translation>
     </message>
     <message>
         <source>Pläne und Dokumente</source>
-        <translation>Чертежи и документы</translation>
+        <translation>Документация</translation>
     </message>
     <message>
         <source>Geräte und Maschinen</source>

@@ -829,7 +829,7 @@ void TestReportImport::uncomparableVersionPasses()
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress FROM entry")),
-             QStringLiteral("001|Fortschritt"));
+             QStringLiteral("001 (Entwurf)|Fortschritt"));
     sync.clearResults();
 }
 
@@ -851,16 +851,16 @@ void TestReportImport::unreadableNumbersAndDates_data()
     QTest::newRow("forty digits") << "'" + QString(40, QLatin1Char('9')) + "'" << date << made << next << renumbered;
     QTest::newRow("six digits") << "'123456'" << date << made << next << renumbered;
     QTest::newRow("letters only") << "'Bericht'" << date << made << next << renumbered;
-    QTest::newRow("five digits kept") << "'12345'" << date << made << "12345|2024-05-07" << QString();
+    QTest::newRow("five digits kept") << "'12345'" << date << made << "12345 (Entwurf)|2024-05-07" << QString();
     QTest::newRow("letter and text kept") << "'007b Nachtrag'" << date << made << "007b Nachtrag|2024-05-07"
                                           << QString();
     QTest::newRow("date that is no date")
-        << "'006'" << "'gestern'" << made << "006|2024-05-04"
+        << "'006'" << "'gestern'" << made << "006 (Entwurf)|2024-05-04"
         << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
-    QTest::newRow("impossible date") << "'006'" << "'2024-02-30'" << made << "006|2024-05-04"
+    QTest::newRow("impossible date") << "'006'" << "'2024-02-30'" << made << "006 (Entwurf)|2024-05-04"
                                      << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
     QTest::newRow("no date, no creation time: the file's day")
-        << "'006'" << "'30.02.2024'" << "NULL" << "006|2024-05-06"
+        << "'006'" << "'30.02.2024'" << "NULL" << "006 (Entwurf)|2024-05-06"
         << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
 }
 
