@@ -180,7 +180,7 @@ struct PaletteEntry {
 };
 
 // A palette window: the dock button that opens it, its entries in rows, and its size when shown.
-struct PaletteSpec {
+struct PaletteLayout {
     const char *anchor;
     int iconSize; // icon palettes only
     int rows;
@@ -199,7 +199,7 @@ QVector<PaletteEntry> arrowEntries(int set, int firstKind)
     return entries;
 }
 
-QVector<PaletteSpec> paletteSpecs()
+QVector<PaletteLayout> paletteLayouts()
 {
     QVector<PaletteEntry> arrow7, numbers;
     for (int i = 0; i < 4; ++i)
@@ -464,11 +464,11 @@ void HNXImageEditorWidget::buildLineWidthMenu()
 
 void HNXImageEditorWidget::buildPalettes()
 {
-    for (const PaletteSpec &spec : paletteSpecs()) {
+    for (const PaletteLayout &shape : paletteLayouts()) {
         // A small borderless window owned by the dialog: a frame with the entries in one row, or
         // in two rows for the symbol palettes.
         auto *palette = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget);
-        palette->setObjectName(QLatin1String(spec.anchor) + QLatin1String("Palette"));
+        palette->setObjectName(QLatin1String(shape.anchor) + QLatin1String("Palette"));
         auto *outer = new QGridLayout(palette);
         outer->setSpacing(0);
         outer->setContentsMargins(1, 1, 1, 1);
@@ -479,23 +479,23 @@ void HNXImageEditorWidget::buildPalettes()
         auto *rows = new QVBoxLayout(frame);
         rows->setSpacing(0);
         rows->setContentsMargins(0, 0, 0, 0);
-        const int perRow = (spec.entries.size() + spec.rows - 1) / spec.rows;
+        const int perRow = (shape.entries.size() + shape.rows - 1) / shape.rows;
         QHBoxLayout *row = nullptr;
-        for (int i = 0; i < spec.entries.size(); ++i) {
+        for (int i = 0; i < shape.entries.size(); ++i) {
             if (i % perRow == 0) {
                 row = new QHBoxLayout;
                 row->setSpacing(0);
                 row->setContentsMargins(0, 0, 0, 0);
                 rows->addLayout(row);
             }
-            const PaletteEntry &entry = spec.entries.at(i);
+            const PaletteEntry &entry = shape.entries.at(i);
             auto *button = new QPushButton(frame);
             button->setObjectName(palette->objectName() + QStringLiteral("Entry%1").arg(i + 1));
             button->setFlat(true);
             button->setAutoDefault(false);
             if (!entry.icon.isEmpty()) {
                 button->setIcon(QIcon(Resources + entry.icon));
-                button->setIconSize(QSize(spec.iconSize, spec.iconSize));
+                button->setIconSize(QSize(shape.iconSize, shape.iconSize));
                 button->setMinimumSize(28, 28);
             } else {
                 applyFace(button, entry.face);
@@ -517,8 +517,8 @@ void HNXImageEditorWidget::buildPalettes()
         paletteWindows.append(palette);
 
         // The palette's button opens it beside itself, and closes it when it is already open.
-        auto *anchor = dockWidget->findChild<QToolButton *>(QLatin1String(spec.anchor));
-        const QSize minimum = spec.minimum;
+        auto *anchor = dockWidget->findChild<QToolButton *>(QLatin1String(shape.anchor));
+        const QSize minimum = shape.minimum;
         connect(anchor, &QToolButton::clicked, this, [this, palette, anchor, minimum] {
             const bool open = palette->isVisible();
             prologue();
