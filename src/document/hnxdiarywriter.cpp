@@ -80,7 +80,8 @@ void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int number
 {
     const QString diary = resolvedPath(diaryPath);
     const QString previous = HNXSafeFile::keptPreviousPath(diary);
-    if (QFileInfo::exists(previous)) {
+    // Without the diary beside it the former diary may be the only copy left: it stays as it is.
+    if (QFileInfo::exists(previous) && QFileInfo::exists(diary)) {
         if (numberOfBackups > 0)
             placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true, {});
         else

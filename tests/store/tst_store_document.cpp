@@ -838,6 +838,21 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
+    // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,
+    // whatever the backup count.
+    void formerDiaryWithoutDiaryIsKept()
+    {
+        const QString folder = freshFolder(QStringLiteral("orphan"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand','vorher');"));
+        const QString previous = diary + QStringLiteral(".mfsave-backup");
+        QVERIFY(QFile::rename(diary, previous));
+        HNXDiaryWriter::recoverInterruptedSave(diary, 0);
+        QCOMPARE(metaValue(previous, QStringLiteral("stand")), QStringLiteral("vorher"));
+        HNXDiaryWriter::recoverInterruptedSave(diary, 5);
+        QCOMPARE(metaValue(previous, QStringLiteral("stand")), QStringLiteral("vorher"));
+        QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(diary, 0)));
+    }
+
     // The closed state around a save: views drop their models on documentClosed and fetch new
     // ones on documentOpened; the settings backup goes through the main window; released
     // attachment files go; edits still held in a model are saved.
