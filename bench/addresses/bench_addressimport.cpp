@@ -9,6 +9,7 @@
 #include "hnxcompanyimportselectcombobox.h"
 #include "hnxcompanyimportselectdialog.h"
 #include "hnxdocument.h"
+#include "hnxmemory.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 
@@ -66,6 +67,8 @@ double sqliteImport(const QString &file, const QString &db, int records)
 
 int main(int argc, char *argv[])
 {
+    // The allocator set up as the program sets it up at start; the bound runs under it too.
+    HNXMemory::keepFreedPictureMemory();
     QApplication app(argc, argv);
     const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 #include "cmfmangelprintout.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
+#include "hnxmemory.h"
 #include "hnxprompt.h"
 #include "listchoices.h"
 
@@ -113,6 +114,8 @@ bool generate(int defects)
 
 int main(int argc, char *argv[])
 {
+    // The allocator set up as the program sets it up at start; the bound runs under it too.
+    HNXMemory::keepFreedPictureMemory();
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;

@@ -4,6 +4,7 @@
 //   bench_sketch [width of the large photo (6000)]
 #include "benchkit.h"
 #include "hnximageeditorwidget.h"
+#include "hnxmemory.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -71,6 +72,8 @@ static double decodeEncodeMs(const QByteArray &jpeg, int rounds)
 
 int main(int argc, char **argv)
 {
+    // The allocator set up as the program sets it up at start; the bound runs under it too.
+    HNXMemory::keepFreedPictureMemory();
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int width = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;

@@ -4,6 +4,7 @@
 #include "hnxdesktop.h"
 #include "hnxfonts.h"
 #include "hnxmainwindow.h"
+#include "hnxmemory.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
@@ -351,6 +352,7 @@ void HNXStartup::prepareApplication()
 
 int HNXStartup::run(int argc, char *argv[])
 {
+    HNXMemory::keepFreedPictureMemory();
     hnxInitResources();
     QApplication app(argc, argv);
     prepareApplication();

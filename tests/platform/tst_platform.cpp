@@ -1,9 +1,15 @@
+#include "hnxmemory.h"
 #include "hnxpaths.h"
 #include "hnxtest.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QStandardPaths>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 class TestPlatform : public QObject
 {
@@ -48,6 +54,32 @@ private slots:
         QCOMPARE(desktop.requests.size(), 2);
         QCOMPARE(desktop.requests.at(0).arguments, QStringList{"-s"});
         QCOMPARE(desktop.requests.at(1).attachments, QStringList{"/tmp/b.pdf"});
+    }
+
+    // A freed photo's pages stay with the process for the next photo instead of going back to
+    // the system (and coming back one page fault at a time).
+    void freedPictureMemoryIsKept()
+    {
+#ifdef __GLIBC__
+        QVERIFY(HNXMemory::keepFreedPictureMemory());
+        const size_t freeBefore = mallinfo2().fordblks;
+        {
+            QImage photo(2000, 1500, QImage::Format_RGB32); // 12 MB, as a decoded camera photo
+            photo.fill(Qt::white);
+            QCOMPARE(photo.pixel(1999, 1499), qRgb(255, 255, 255));
+        }
+        const size_t kept = mallinfo2().fordblks - freeBefore;
+        QVERIFY2(kept >= size_t(2000 * 1500 * 4), qPrintable(QString::number(kept)));
+        // A 24-megapixel picture still gets pages of its own, returned when it is freed.
+        const size_t mappedBefore = mallinfo2().hblkhd;
+        {
+            QImage large(6000, 4000, QImage::Format_RGB32);
+            QVERIFY(mallinfo2().hblkhd - mappedBefore >= size_t(large.sizeInBytes()));
+        }
+        QCOMPARE(mallinfo2().hblkhd, mappedBefore);
+#else
+        QSKIP("the C library's allocator is not tuned here");
+#endif
     }
 };
 
