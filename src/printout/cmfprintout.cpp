@@ -721,12 +721,12 @@ void CMfPrintout::drawPageLine(QPainter *painter)
 QRect CMfPrintout::lineRect(QPainter *painter, const QString &text)
 {
     // Bottom alignment in an empty reference would put the box above 0; the box starts at 0,0.
-    return QRect(QPoint(0, 0), painter->boundingRect(QRect(), LineFlags, text).size());
+    return QRect(QPoint(0, 0), measureCache.boundingRect(painter, QRect(), LineFlags, text).size());
 }
 
 QRect CMfPrintout::textRect(QPainter *painter, const QRect &rect, const QString &text, int flags)
 {
-    return painter->boundingRect(rect, flags, text);
+    return measureCache.boundingRect(painter, rect, flags, text);
 }
 
 void CMfPrintout::drawCellText(QPainter *painter, const QRect &rect, const QString &text, int flags)

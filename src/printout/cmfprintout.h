@@ -1,6 +1,7 @@
 #pragma once
 
 #include "textcell.h"
+#include "textmeasurecache.h"
 
 #include <QFont>
 #include <QImage>
@@ -168,6 +169,7 @@ private:
 
     // Preview pages of this run; removed with the object (the preview dialog deletes the files).
     std::unique_ptr<QTemporaryDir> previewDir;
+    TextMeasureCache measureCache;
     // Preview pages are numbered over the whole run, not by pageNumber.
     int previewPageCounter = 0;
     bool previewPagePending = false;

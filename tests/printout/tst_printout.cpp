@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
@@ -740,6 +741,53 @@ private slots:
                  (QStringList{"eins", "Donaudampfschifffahrt", "zwei"}));
         QCOMPARE(printout.wrapWords(&painter, width, "ab cd ef gh"), (QStringList{"ab cd", "ef gh"}));
         QCOMPARE(printout.wrapWords(&painter, width, ""), QStringList());
+    }
+
+    // A printout measures the same texts many times; every answer must be the one Qt's layout
+    // gives for that font, box, flags and device, whatever was measured before it.
+    void measuringRepeatedTexts()
+    {
+        CMfPrintout printout(nullptr, QString());
+        QImage screen(800, 600, QImage::Format_RGB32);
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5906); // 150 dpi, as the printouts' pages
+        page.setDotsPerMeterY(5906);
+        QPainter onScreen(&screen), onPage(&page);
+        QFont bold("Arial", 10);
+        bold.setBold(true);
+        const QString text = "8,50 Mannstunden Facharbeiter Baufirma 1 GmbH";
+        struct Case {
+            QPainter *painter;
+            QFont font;
+            QRect rect;
+            int flags;
+            qreal scale;
+        };
+        const int wrap = CMfPrintout::CellFlags;
+        const QList<Case> cases = {
+            {&onScreen, QFont("Arial", 10), QRect(0, 0, 120, 0), wrap, 1},
+            {&onScreen, QFont("Arial", 10), QRect(37, 411, 120, 0), wrap, 1}, // moved
+            {&onScreen, bold, QRect(37, 411, 120, 0), wrap, 1},               // other weight
+            {&onScreen, QFont("Arial", 12), QRect(37, 411, 120, 0), wrap, 1}, // other size
+            {&onScreen, QFont("Arial", 10), QRect(37, 411, 60, 0), wrap, 1},  // narrower: more lines
+            {&onScreen, QFont("Arial", 10), QRect(37, 411, 120, 0), CMfPrintout::LineFlags, 1},
+            {&onPage, QFont("Arial", 10), QRect(37, 411, 120, 0), wrap, 1}, // other resolution
+            {&onPage, QFont("Arial", 10), QRect(37, 411, 120, 0), wrap, 2}, // scaled painter
+            {&onScreen, QFont("Arial", 10), QRect(0, 0, 120, 0), wrap, 1},  // the first again
+        };
+        QSet<QString> distinct;
+        for (const Case &c : cases) {
+            c.painter->resetTransform();
+            c.painter->scale(c.scale, c.scale);
+            c.painter->setFont(c.font);
+            const QRect expected = c.painter->boundingRect(c.rect, c.flags, text);
+            QCOMPARE(printout.textRect(c.painter, c.rect, text, c.flags), expected);
+            QCOMPARE(printout.lineRect(c.painter, text).size(),
+                     c.painter->boundingRect(QRect(), CMfPrintout::LineFlags, text).size());
+            distinct.insert(QString("%1x%2").arg(expected.width()).arg(expected.height()));
+        }
+        // The cases do measure differently, so a stale answer would show.
+        QVERIFY(distinct.size() >= 5);
     }
 
     void captions_data()
