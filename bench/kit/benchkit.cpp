@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,6 +21,14 @@ namespace BenchKit
 namespace
 {
 bool g_failed = false;
+
+QString unescape(QString text)
+{
+    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
 } // namespace
 
 QString usePrivateHome()
@@ -57,6 +66,36 @@ bool failed()
 int exitCode()
 {
     return g_failed ? 1 : 0;
+}
+
+QList<Page> pdfWords(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(600000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<(page|line|word)\s[^>]*?(?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")[^>]*>([^<]*))re"));
+    QList<Page> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("page")) {
+            pages.append(Page{QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble()), {}});
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QRectF box(QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()),
+                         QPointF(m.captured(6).toDouble(), m.captured(7).toDouble()));
+        if (m.captured(1) == QLatin1String("line")) {
+            pages.last().lines.append(Line{box, QString(), {}});
+        } else if (!pages.last().lines.isEmpty()) {
+            Line &line = pages.last().lines.last();
+            line.words.append(Word{box, unescape(m.captured(8))});
+            line.text += (line.text.isEmpty() ? QString() : QStringLiteral(" ")) + line.words.last().text;
+        }
+    }
+    return pages;
 }
 
 double median(QList<double> values)

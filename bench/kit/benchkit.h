@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QRandomGenerator;
@@ -34,6 +36,23 @@ long highWaterKb();
 void resetHighWater();
 // Peak resident size of the largest child process that has ended, in kB.
 long childrenPeakKb();
+
+// The words of a PDF with their boxes in points, line by line, as pdftotext -bbox-layout finds
+// them: what a minimal program would have to write to give the same pages.
+struct Word {
+    QRectF box;
+    QString text;
+};
+struct Line {
+    QRectF box;
+    QString text; // the words joined by spaces
+    QList<Word> words;
+};
+struct Page {
+    QSizeF size;
+    QList<Line> lines;
+};
+QList<Page> pdfWords(const QString &pdf);
 
 // The page count pdfinfo gives for a PDF, 0 when it cannot be read.
 int pdfPages(const QString &pdf);

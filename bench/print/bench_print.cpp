@@ -18,67 +18,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace
 {
-struct Word {
-    QRectF box; // in points
-    QString text;
-};
-
-struct Line {
-    QRectF box;
-    QString text;
-    QList<Word> words;
-};
-
-struct Page {
-    QSizeF size; // in points
-    QList<Line> lines;
-};
-
-QString unescape(QString text)
-{
-    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-}
-
-// The words of a PDF with their boxes, line by line, as pdftotext -bbox-layout gives them.
-QList<Page> pagesOf(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral(
-        R"re(<(page|line|word)\s[^>]*?(?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")[^>]*>([^<]*))re"));
-    QList<Page> pages;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1) == QLatin1String("page")) {
-            pages.append(Page{QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble()), {}});
-            continue;
-        }
-        if (pages.isEmpty())
-            continue;
-        const QRectF box(QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()),
-                         QPointF(m.captured(6).toDouble(), m.captured(7).toDouble()));
-        if (m.captured(1) == QLatin1String("line")) {
-            pages.last().lines.append(Line{box, QString(), {}});
-        } else if (!pages.last().lines.isEmpty()) {
-            Line &line = pages.last().lines.last();
-            line.words.append(Word{box, unescape(m.captured(8))});
-            line.text += (line.text.isEmpty() ? QString() : QStringLiteral(" ")) + line.words.last().text;
-        }
-    }
-    return pages;
-}
+using BenchKit::Line;
+using BenchKit::Page;
+using BenchKit::Word;
 
 // The same pages by QPdfWriter alone, in points.
 void writeBound(const QString &file, const QList<Page> &pages, const QStringList &headings)
@@ -146,7 +94,7 @@ int main(int argc, char *argv[])
         form.print(CMfPrintout::OutputPdf);
         headings = form.headings;
     }
-    const QList<Page> pages = pagesOf(pdfName(file));
+    const QList<Page> pages = BenchKit::pdfWords(pdfName(file));
     int words = 0, sections = 0;
     for (const Page &page : pages)
         for (const Line &line : page.lines) {
@@ -177,7 +125,7 @@ int main(int argc, char *argv[])
     const long boundPeak = BenchKit::highWaterKb();
 
     // The bound wrote what it claims: as many pages, the same words.
-    const QList<Page> written = pagesOf(boundFile);
+    const QList<Page> written = BenchKit::pdfWords(boundFile);
     int writtenWords = 0;
     for (const Page &page : written)
         for (const Line &line : page.lines)

@@ -1,6 +1,9 @@
 // The staffing and hour list of many reports against its natural lower bound: one joined query
-// of the same rows plus a PDF of the same number of pages with a line of text each. Generates
-// the diary first: every report with workforce rows of three firms and their time records.
+// of the same rows, and a minimal QPdfWriter program writing the same pages' text and rules:
+// every line of text at its place and size as pdftotext finds it in the program's PDF, a rule
+// under every line that holds hours and the two column rules of each page. Generates the diary
+// first: every report with workforce rows of three firms and their time records. Each side runs
+// three times, alternating; the medians count.
 //
 //   bench_printlists [reports (1000)] [time records per report (30)]
 
@@ -8,12 +11,14 @@
 #include "cmfprintouttimerecording.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
+#include "hnxmemory.h"
 #include "hnxprompt.h"
 
 #include <QApplication>
 #include <QBitArray>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -26,7 +31,66 @@
 namespace
 {
 using BenchKit::exec;
+using BenchKit::Line;
+using BenchKit::Page;
 using BenchKit::pdfPages;
+
+// The list's rows from one joined query, as the list shows them.
+int readRows(double *hours)
+{
+    QSqlQuery q(HNXDocument::database());
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral(
+        "SELECT entry.id, entry.inspection_date, entry_workforce.id, entry_workforce.comment, company.company, "
+        "entry_time_recording.person_count, entry_time_recording.person_type, entry_time_recording.time_from, "
+        "entry_time_recording.time_to, entry_time_recording.breaks, entry_time_recording.hours FROM entry "
+        "JOIN entry_workforce ON entry_workforce.entry_id=entry.id "
+        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+        "LEFT JOIN company ON company.id=entry_workforce.company_id "
+        "ORDER BY entry.inspection_date, entry_workforce.id, entry_time_recording.id"));
+    int rows = 0;
+    *hours = 0.0;
+    while (q.next()) {
+        *hours += q.value(10).toDouble();
+        ++rows;
+    }
+    return rows;
+}
+
+// The same pages by QPdfWriter alone, in points.
+void writeBound(const QString &file, const QList<Page> &pages)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(pages.first().size, QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("Liberation Sans"));
+    const QString hoursWord = QStringLiteral("Mannstunden");
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        double top = -1, bottom = -1, left = pages.at(p).size.width();
+        for (const Line &line : pages.at(p).lines) {
+            const int size = qMax(1, int(line.box.height() * 0.8));
+            if (font.pixelSize() != size) {
+                font.setPixelSize(size);
+                painter.setFont(font);
+            }
+            painter.drawText(QPointF(line.box.left(), line.box.bottom() - line.box.height() * 0.2), line.text);
+            if (!line.text.contains(hoursWord))
+                continue;
+            const double y = line.box.bottom() + 2;
+            painter.drawLine(QLineF(36, y, pages.at(p).size.width() - 36, y));
+            top = top < 0 ? line.box.top() : top;
+            bottom = y;
+            left = qMin(left, line.box.left());
+        }
+        if (top >= 0)
+            for (double x : {left - 4, left / 2 + 18})
+                painter.drawLine(QLineF(x, top, x, bottom));
+    }
+}
 
 bool generate(int reports, int records)
 {
@@ -92,6 +156,8 @@ bool generate(int reports, int records)
 
 int main(int argc, char *argv[])
 {
+    // The allocator set up as the program sets it up at start; the bound runs under it too.
+    HNXMemory::keepFreedPictureMemory();
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
@@ -124,56 +190,59 @@ int main(int argc, char *argv[])
     std::printf("generated %d reports with %d time records each in %.1f s\n", reports, records,
                 timer.elapsed() / 1000.0);
 
-    timer.restart();
-    bool written;
-    {
+    const auto printList = [&]() {
         CMfPrintoutTimeRecording list(nullptr, 0, {});
         QBitArray selection(3), sorting(2);
         sorting.setBit(1);
-        written =
-            list.print(true, selection, sorting, false, QDate(), QDate(), {}, 1, QStringLiteral("x.pdf"), dir.path());
-    }
-    const double listSeconds = timer.elapsed() / 1000.0;
-    const int pages = pdfPages(pdf);
-    if (!written || pages == 0) {
+        return list.print(true, selection, sorting, false, QDate(), QDate(), {}, 1, QStringLiteral("x.pdf"),
+                          dir.path());
+    };
+    // The bound's pages are the program's: read once from a first run, outside the timing.
+    if (!printList() || pdfPages(pdf) == 0) {
         std::fprintf(stderr, "the hour list was not written\n");
         return 1;
     }
-    std::printf("hour list: %d pages in %.2f s\n", pages, listSeconds);
+    const QList<Page> pages = BenchKit::pdfWords(pdf);
+    int words = 0;
+    for (const Page &page : pages)
+        for (const Line &line : page.lines)
+            words += line.words.size();
+    const QString boundPdf = dir.filePath(QStringLiteral("bound.pdf"));
 
-    // Lower bound: the same rows by one joined query, and a PDF of as many pages.
-    timer.restart();
-    QSqlQuery q(HNXDocument::database());
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral(
-        "SELECT entry.id, entry.inspection_date, entry_workforce.id, entry_workforce.comment, company.company, "
-        "entry_time_recording.person_count, entry_time_recording.person_type, entry_time_recording.time_from, "
-        "entry_time_recording.time_to, entry_time_recording.breaks, entry_time_recording.hours FROM entry "
-        "JOIN entry_workforce ON entry_workforce.entry_id=entry.id "
-        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-        "LEFT JOIN company ON company.id=entry_workforce.company_id "
-        "ORDER BY entry.inspection_date, entry_workforce.id, entry_time_recording.id"));
+    QList<double> listSeconds, boundSeconds;
     int rows = 0;
     double hours = 0.0;
-    while (q.next()) {
-        hours += q.value(10).toDouble();
-        ++rows;
+    for (int run = 0; run < 3; ++run) {
+        timer.restart();
+        const bool written = printList();
+        listSeconds << timer.elapsed() / 1000.0;
+        if (!written)
+            BenchKit::fail(QStringLiteral("run %1 did not write the hour list").arg(run + 1));
+        timer.restart();
+        rows = readRows(&hours);
+        writeBound(boundPdf, pages);
+        boundSeconds << timer.elapsed() / 1000.0;
     }
-    QPdfWriter writer(dir.filePath(QStringLiteral("bound.pdf")));
-    writer.setResolution(150);
-    {
-        QPainter painter(&writer);
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1)
-                writer.newPage();
-            painter.drawText(100, 100, QStringLiteral("Seite %1/%2").arg(page).arg(pages));
-        }
-    }
-    const double boundSeconds = timer.elapsed() / 1000.0;
-    std::printf("one joined query of %d rows (%.1f hours) and a PDF of %d pages: %.2f s\n", rows, hours, pages,
-                boundSeconds);
+    const double list = BenchKit::median(listSeconds), bound = BenchKit::median(boundSeconds);
+    std::printf("hour list: %d pages, %d words, median %.2f s (%.2f, %.2f, %.2f)\n", int(pages.size()), words, list,
+                listSeconds.at(0), listSeconds.at(1), listSeconds.at(2));
+    std::printf("one joined query of %d rows (%.1f hours) and the same text and rules by QPdfWriter: median %.2f s "
+                "(%.2f, %.2f, %.2f)\n",
+                rows, hours, bound, boundSeconds.at(0), boundSeconds.at(1), boundSeconds.at(2));
     if (rows < reports * records)
         BenchKit::fail(QStringLiteral("the bound read %1 rows of %2 reports").arg(rows).arg(reports));
-    std::printf("ratio hour list / lower bound: %.2f\n", listSeconds / boundSeconds);
+    // The bound wrote what it claims: as many pages, the same words.
+    int boundWords = 0;
+    const QList<Page> written = BenchKit::pdfWords(boundPdf);
+    for (const Page &page : written)
+        for (const Line &line : page.lines)
+            boundWords += line.words.size();
+    if (written.size() != pages.size() || boundWords != words)
+        BenchKit::fail(QStringLiteral("the bound wrote %1 pages with %2 words, the list %3 pages with %4 words")
+                           .arg(written.size())
+                           .arg(boundWords)
+                           .arg(pages.size())
+                           .arg(words));
+    std::printf("ratio hour list / lower bound: %.2f\n", list / bound);
     return BenchKit::exitCode();
 }
