@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVector>
 
 namespace CompanyImportField
 {
@@ -40,7 +41,14 @@ const struct {
 
 QString columnName(int code)
 {
-    return code >= 0 && code < Count ? QLatin1String(Fields[code].column) : QString();
+    // Asked for every field of every imported record: the names are made once.
+    static const QVector<QString> names = [] {
+        QVector<QString> all;
+        for (const auto &field : Fields)
+            all << QLatin1String(field.column);
+        return all;
+    }();
+    return code >= 0 && code < Count ? names.at(code) : QString();
 }
 
 int width(int code)

@@ -232,8 +232,13 @@ QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QCh
             while (j < n && data[j] != quote)
                 ++j;
         }
-        if (j > i)
-            field.append(data + i, j - i);
+        if (j > i) {
+            // A field without quotes is one run: taken at its size rather than grown.
+            if (field.isNull())
+                field = QString(data + i, j - i);
+            else
+                field.append(data + i, j - i);
+        }
         if (j >= n)
             break;
         const QChar c = data[j];
@@ -247,8 +252,11 @@ QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QCh
             }
         } else if (c == lineFeed) {
             record << (field.isNull() ? empty : field);
+            const int fields = record.size();
             result << record;
-            record.clear();
+            record = QStringList();
+            // The records of a file mostly have the same number of fields.
+            record.reserve(fields);
             field = QString();
         } else if (c == separator) {
             record << (field.isNull() ? empty : field);
