@@ -1,7 +1,9 @@
 // The defect list of many defects with a photo each, thumbnails under the rows and the photo
-// annex, against its natural lower bound: one query of the same rows written out as text plus
-// decoding every photo and thumbnail once. Prints both times, the peak memory of each part and,
-// last, the ratio.
+// annex, against its natural lower bound: one query of the same rows written out as text, and
+// every photo and thumbnail decoded from its stored bytes and encoded again, as the PDF holds
+// them (the same measure as the report PDF's bound). The photos look like a camera's: a set of
+// distinct pictures, stored once per defect. Prints both times, the peak memory of each part
+// and, last, the ratio.
 //
 //   bench_defectlist [defects (2000)]
 
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,18 +37,37 @@ using BenchKit::highWaterKb;
 using BenchKit::pdfPages;
 using BenchKit::resetHighWater;
 
-QByteArray jpeg(int width, int height, int seed)
+// A photo and its thumbnail, stored bytes.
+struct Picture {
+    QByteArray photo;
+    QByteArray thumbnail;
+};
+
+// Distinct camera-like pictures of each orientation; drawing thousands would take longer
+// than the list.
+QList<Picture> pictures(int width, int height, int count, QRandomGenerator &rng)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(seed * 37 % 360, 160, 220));
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seed));
-    painter.end();
-    QByteArray data;
-    QBuffer buffer(&data);
+    QList<Picture> result;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray photo = BenchKit::photoJpeg(width, height, rng);
+        QImage thumbnail =
+            QImage::fromData(photo).scaled(width / 8, height / 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QByteArray small;
+        QBuffer buffer(&small);
+        buffer.open(QIODevice::WriteOnly);
+        thumbnail.save(&buffer, "JPEG", 85);
+        result.append({photo, small});
+    }
+    return result;
+}
+
+QByteArray encoded(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return data;
+    image.save(&buffer, "JPEG");
+    return bytes;
 }
 
 bool generate(int defects)
@@ -75,15 +97,20 @@ bool generate(int defects)
         q.addBindValue(start.addDays(r).toString(Qt::ISODate));
         ok = q.exec();
     }
+    QRandomGenerator rng(2000);
+    const int distinct = qMin(defects, 32);
+    const QList<Picture> landscapes = pictures(1024, 768, distinct, rng);
+    const QList<Picture> portraits = pictures(768, 1024, distinct, rng);
     for (int d = 1; ok && d <= defects; ++d) {
         const bool landscape = d % 3 != 0;
         const int w = landscape ? 1024 : 768, h = landscape ? 768 : 1024;
+        const Picture &picture = (landscape ? landscapes : portraits).at(d % distinct);
         q.prepare(QStringLiteral("INSERT INTO image VALUES (?, ?, 'image/jpeg', ?, ?, ?, 'image/jpeg', ?, ?)"));
         q.addBindValue(d);
-        q.addBindValue(jpeg(w, h, d));
+        q.addBindValue(picture.photo);
         q.addBindValue(w);
         q.addBindValue(h);
-        q.addBindValue(jpeg(w / 8, h / 8, d));
+        q.addBindValue(picture.thumbnail);
         q.addBindValue(w / 8);
         q.addBindValue(h / 8);
         ok = q.exec();
@@ -178,7 +205,7 @@ int main(int argc, char *argv[])
     QFile text(dir.filePath(QStringLiteral("bound.txt")));
     text.open(QIODevice::WriteOnly);
     QTextStream out(&text);
-    qint64 pixels = 0;
+    qint64 pixels = 0, bytes = 0;
     int rows = 0;
     while (q.next()) {
         out << q.value(1).toString() << '\n'
@@ -187,14 +214,15 @@ int main(int argc, char *argv[])
         image.loadFromData(q.value(4).toByteArray());
         thumbnail.loadFromData(q.value(5).toByteArray());
         pixels += qint64(image.width()) * image.height() + qint64(thumbnail.width()) * thumbnail.height();
+        bytes += encoded(image).size() + encoded(thumbnail).size();
         ++rows;
     }
     out.flush();
     const double boundSeconds = timer.elapsed() / 1000.0;
     const long boundKb = highWaterKb();
-    std::printf("one query of %d rows as text and %d photos with thumbnails decoded (%lld pixels): %.2f s, peak %ld "
-                "kB\n",
-                rows, rows, pixels, boundSeconds, boundKb);
+    std::printf("one query of %d rows as text and %d photos with thumbnails decoded (%lld pixels) and encoded again "
+                "(%lld bytes): %.2f s, peak %ld kB\n",
+                rows, rows, pixels, bytes, boundSeconds, boundKb);
     if (rows != defects)
         BenchKit::fail(QStringLiteral("the bound read %1 of %2 defects").arg(rows).arg(defects));
     std::printf("ratio defect list / lower bound: %.2f\n", listSeconds / boundSeconds);
