@@ -1,8 +1,11 @@
 // Burning a drawing into a photo against the work no burning can avoid: decoding the photo and
-// encoding it again as JPEG, for a photo of the same size.
+// encoding it again as JPEG, for a photo of the same size. The program's side is what the user
+// waits for, from the photo's bytes to the stored drawing: decoding the photo for the editor,
+// burning the drawing in and storing the result in a diary (JPEG and thumbnail).
 //
 //   bench_sketch [width of the large photo (6000)]
 #include "benchkit.h"
+#include "hnxdocument.h"
 #include "hnximageeditorwidget.h"
 #include "hnxmemory.h"
 
@@ -19,7 +22,7 @@
 
 #include <cstdio>
 
-static double burnMs(const QByteArray &jpeg, int rounds)
+static double burnMs(HNXDocument &document, const QByteArray &jpeg, int rounds)
 {
     QGraphicsScene scene;
     QPixmap picture;
@@ -41,18 +44,21 @@ static double burnMs(const QByteArray &jpeg, int rounds)
     const QList<QGraphicsItem *> items = scene.items(Qt::AscendingOrder);
     QElapsedTimer timer;
     timer.start();
-    QPixmap copy;
+    int id = -1;
     for (int r = 0; r < rounds; ++r) {
-        copy = picture;
-        HNXImageEditorWidget::burnItems(copy, items, background);
+        QPixmap photo;
+        photo.loadFromData(jpeg, "JPEG");
+        HNXImageEditorWidget::burnItems(photo, items, background);
+        id = document.createImage(photo);
     }
     const double ms = timer.nsecsElapsed() / 1e6 / rounds;
-    // The first polygon's red fill must be in the picture now.
+    // The stored picture has the photo's size and the first polygon's red fill.
+    const QImage stored = QImage::fromData(document.imageData(id));
     const QPointF inside = firstPolygon->mapToScene(QPointF(15, 17));
-    const QColor burnt = copy.toImage().pixelColor(inside.toPoint());
-    if (copy.size() != size || burnt.red() < 200 || burnt.green() > 60)
+    const QColor burnt = stored.pixelColor(inside.toPoint());
+    if (id < 0 || stored.size() != size || burnt.red() < 180 || burnt.green() > 80)
         BenchKit::fail(
-            QStringLiteral("the drawing was not burnt into the %1x%2 photo").arg(size.width()).arg(size.height()));
+            QStringLiteral("the drawing was not stored in the %1x%2 photo").arg(size.width()).arg(size.height()));
     return ms;
 }
 
@@ -81,14 +87,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_sketch [width of the large photo >= 8]\n");
         return 2;
     }
+    HNXDocument document;
+    if (!document.create()) {
+        std::fprintf(stderr, "no diary\n");
+        return 1;
+    }
     for (const QSize &size : {QSize(800, 600), QSize(width, width * 2 / 3)}) {
         const int rounds = size.width() > 1000 ? 3 : 20;
         QRandomGenerator rng(2024);
         const QByteArray jpeg = BenchKit::photoJpeg(size.width(), size.height(), rng);
-        const double burn = burnMs(jpeg, rounds);
+        const double burn = burnMs(document, jpeg, rounds);
         const double bound = decodeEncodeMs(jpeg, rounds);
-        std::printf("%dx%d: burn %.2f ms, decode and encode the photo %.2f ms, ratio %.2f\n", size.width(),
-                    size.height(), burn, bound, burn / bound);
+        std::printf("%dx%d: decode, burn and store %.2f ms, decode and encode the photo %.2f ms, ratio %.2f\n",
+                    size.width(), size.height(), burn, bound, burn / bound);
     }
     return BenchKit::exitCode();
 }
