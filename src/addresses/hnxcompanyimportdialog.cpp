@@ -202,11 +202,25 @@ QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArr
 
 QString HNXCompanyImportDialog::normaliseLineEnds(const QString &text)
 {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (out.isEmpty() || !out.endsWith(QLatin1Char('\n')))
-        out += QLatin1Char('\n');
+    // One pass over the file: CR LF and a lone CR become LF, and the text ends with one.
+    const QChar carriageReturn = QLatin1Char('\r'), lineFeed = QLatin1Char('\n');
+    QString out(text.size() + 1, Qt::Uninitialized);
+    QChar *to = out.data();
+    const QChar *from = text.constData();
+    const QChar *const end = from + text.size();
+    while (from < end) {
+        if (*from != carriageReturn) {
+            *to++ = *from++;
+            continue;
+        }
+        *to++ = lineFeed;
+        ++from;
+        if (from < end && *from == lineFeed)
+            ++from;
+    }
+    if (to == out.constData() || to[-1] != lineFeed)
+        *to++ = lineFeed;
+    out.truncate(int(to - out.constData()));
     return out;
 }
 

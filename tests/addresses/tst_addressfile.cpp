@@ -112,6 +112,8 @@ private slots:
                                  << "," << Records{{"a", "b"}, {"c", "d"}};
         QTest::newRow("mixed line ends") << "a\rb\r\nc\nd"
                                          << "," << Records{{"a"}, {"b"}, {"c"}, {"d"}};
+        QTest::newRow("CR before CRLF") << "a\r\r\nb\r"
+                                        << "," << Records{{"a"}, {""}, {"b"}};
         QTest::newRow("records of different lengths") << "a,b,c,d\ne\n,\"g\"h,i\"j\"\n"
                                                       << "," << Records{{"a", "b", "c", "d"}, {"e"}, {"", "gh", "ij"}};
     }
