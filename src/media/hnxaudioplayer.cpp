@@ -270,13 +270,13 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
     initialText = model->data(textIndex, Qt::EditRole).toString();
     textEdit->setPlainText(initialText);
 
-    const HNXDictationStore::Recording recording =
-        HNXDictationStore::read(model->data(audioIdIndex, Qt::EditRole).toInt());
+    const int audioId = model->data(audioIdIndex, Qt::EditRole).toInt();
+    const HNXDictationStore::Recording recording = HNXDictationStore::details(audioId);
     if (recording.found && !recording.error.isEmpty()) {
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), recording.error);
         return false;
     }
-    if (recording.bytes.isEmpty())
+    if (!recording.found || !recording.error.isEmpty())
         return false;
 
     const QString fileName = HNXDocument::uniqueTempFileName(QStringLiteral("mp3"));
@@ -291,14 +291,15 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
         lblRecordingDate->setText(recordingInfo);
     }
 
-    // NewOnly: the copy is made in the diary's private folder and never over a file already there.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // The copy is made in the diary's private folder and never over a file already there; it
+    // goes from the diary to the disk in pieces, as a recording may be large.
+    QString error;
+    const qint64 written = HNXDictationStore::writeToNewFile(audioId, fileName, &error);
+    if (written < 0 && !error.isEmpty())
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), error);
+    if (written <= 0)
         return false;
     tempFileName = fileName;
-    if (file.write(recording.bytes) != recording.bytes.size() || !file.flush())
-        return false;
-    file.close();
 
     mediaPlayer->setMedia(QUrl::fromLocalFile(tempFileName));
     lblCurrentTime->setText(QStringLiteral("00:00"));
