@@ -253,6 +253,29 @@ private slots:
         QCOMPARE(o.text()->textCursor().position(), 9);
     }
 
+    // While playing, the play time moves on second by second with the position; paused, it shows
+    // where playback stopped.
+    void playTimeFollowsPlayback()
+    {
+        Opened o;
+        QVERIFY(o.open(Recordings::bytes(Recordings::speech())));
+        QVERIFY(o.waitLoaded());
+        o.player->show();
+        auto *time = o.child<QLabel>("lblCurrentTime");
+        QMediaPlayer *media = o.player->player();
+        o.player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:01"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:02"), 5000);
+        // Paused well inside a second, so that the text cannot be a second behind by chance.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            media->position() >= 2000 && media->position() % 1000 >= 200 && media->position() % 1000 < 600, 5000);
+        o.player->slot_pbPlay_clicked();
+        QCOMPARE(media->state(), QMediaPlayer::PausedState);
+        QCOMPARE(time->text(), formatPlayTime(media->position()));
+        QTest::qWait(300);
+        QCOMPARE(time->text(), formatPlayTime(media->position()));
+    }
+
     void playsToTheEndAndRests()
     {
         Opened o;
