@@ -15,12 +15,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -102,6 +102,53 @@ bool openPlayer(HNXDocument &document, HNXAudioPlayer &player)
     return player.initPlayer(model, model->index(0, model->fieldIndex(QStringLiteral("progress_audio_id"))),
                              model->index(0, model->fieldIndex(QStringLiteral("progress"))), QStringLiteral("Diktat"));
 }
+
+// Lets the event loop run for a while the way the program's own loop does: asleep until something
+// is due. (QTest::qWait wakes every 10 ms and would put its own polling on the player's bill.)
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// CPU seconds of this process while the player, opened and shown, plays for the given time from
+// the click on play on; refreshMs >= 0 replaces the interval of the player's refresh timer.
+double playWithPlayer(HNXDocument &document, int seconds, int refreshMs = -1)
+{
+    HNXAudioPlayer player(&document, nullptr);
+    if (!openPlayer(document, player)) {
+        BenchKit::fail(QStringLiteral("the player did not open the recording"));
+        return 0;
+    }
+    if (refreshMs >= 0)
+        player.findChild<QTimer *>()->setInterval(refreshMs);
+    player.show();
+    const double start = processCpuSeconds();
+    player.slot_pbPlay_clicked();
+    runEventLoop(seconds * 1000);
+    const double cpu = processCpuSeconds() - start;
+    // Half the time at least: a player that never started would leave the position at 0.
+    if (refreshMs < 0 && player.player()->position() < seconds * 500)
+        BenchKit::fail(QStringLiteral("the player did not play (position %1 ms)").arg(player.player()->position()));
+    return cpu;
+}
+
+// CPU seconds of gst-launch-1.0 playing the recording with the same sink, stopped after the time.
+double playWithGstLaunch(const QString &recording, double seconds)
+{
+    const double before = childrenCpuSeconds();
+    const bool played =
+        run(QStringLiteral("timeout"),
+            {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
+             QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
+             QStringLiteral("audio-sink=") + QLatin1String(Sink)},
+            124); // stopped by timeout after the same playing time
+    const double cpu = childrenCpuSeconds() - before;
+    if (!played || cpu <= 0)
+        BenchKit::fail(QStringLiteral("gst-launch-1.0 did not play the recording"));
+    return cpu;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,56 +185,29 @@ int main(int argc, char *argv[])
         return 1;
     reloadReports(document);
 
-    // 1. Playback: the player's whole process against GStreamer playing the file by itself.
-    double playerCpu = 0;
-    {
-        HNXAudioPlayer player(&document, nullptr);
-        if (!openPlayer(document, player))
-            return 1;
-        player.show();
-        const double start = processCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        player.slot_pbPlay_clicked();
-        QTest::qWait(seconds * 1000);
-        playerCpu = processCpuSeconds() - start;
-        // Half the time at least: a player that never started would leave the position at 0.
-        if (player.player()->position() < seconds * 500)
-            BenchKit::fail(QStringLiteral("the player did not play (position %1 ms)").arg(player.player()->position()));
-        std::printf("player: %.2f s CPU over %.1f s of playback (position %lld ms)\n", playerCpu,
-                    wall.elapsed() / 1000.0, static_cast<long long>(player.player()->position()));
+    // 1. Playback: the player's whole process against GStreamer playing the file by itself, in
+    // turns, three times each; the medians are compared.
+    QList<double> playerRuns, gstRuns;
+    for (int round = 0; round < 3 && !BenchKit::failed(); ++round) {
+        const double player = playWithPlayer(document, seconds);
+        const double gst = playWithGstLaunch(recording, seconds);
+        std::printf("  round %d: player %.2f s CPU, gst-launch-1.0 playbin %.2f s CPU over %d s\n", round + 1, player,
+                    gst, seconds);
+        playerRuns << player;
+        gstRuns << gst;
     }
+    if (BenchKit::failed())
+        return BenchKit::exitCode();
     // For comparison: the same player with a refresh timer of 0 ms, which fires at every pass of
     // the event loop.
-    double busyCpu = 0;
     const int busySeconds = qMin(seconds, 10);
-    {
-        HNXAudioPlayer player(&document, nullptr);
-        if (!openPlayer(document, player))
-            return 1;
-        player.findChild<QTimer *>()->setInterval(0);
-        player.show();
-        const double start = processCpuSeconds();
-        player.slot_pbPlay_clicked();
-        QTest::qWait(busySeconds * 1000);
-        busyCpu = processCpuSeconds() - start;
-    }
+    const double busyCpu = playWithPlayer(document, busySeconds, 0);
     std::printf("player with a 0 ms refresh timer: %.2f s CPU over %d s of playback\n", busyCpu, busySeconds);
-    const double before = childrenCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    const bool played =
-        run(QStringLiteral("timeout"),
-            {QStringLiteral("-s"), QStringLiteral("INT"), QString::number(seconds), QStringLiteral("gst-launch-1.0"),
-             QStringLiteral("-q"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + recording,
-             QStringLiteral("audio-sink=fakesink sync=true")},
-            124); // stopped by timeout after the same playing time
-    const double gstCpu = childrenCpuSeconds() - before;
-    if (!played || gstCpu <= 0)
-        BenchKit::fail(QStringLiteral("gst-launch-1.0 did not play the recording"));
-    std::printf("gst-launch-1.0 playbin: %.2f s CPU over %.1f s\n", gstCpu, wall.elapsed() / 1000.0);
-    const double perMinute = playerCpu * 60.0 / seconds;
-    const double gstPerMinute = gstCpu * 60.0 / seconds;
+    // What gst-launch-1.0 spends on starting (its process, the plugins) is in its figures.
+    const double gstStart = playWithGstLaunch(recording, 0.2);
+    std::printf("gst-launch-1.0 playbin stopped after 0.2 s: %.2f s CPU\n", gstStart);
+    const double perMinute = BenchKit::median(playerRuns) * 60.0 / seconds;
+    const double gstPerMinute = BenchKit::median(gstRuns) * 60.0 / seconds;
 
     // 2. Opening on a large recording: read from the diary, written to the private copy.
     QByteArray large;
@@ -206,31 +226,42 @@ int main(int argc, char *argv[])
             BenchKit::fail(QStringLiteral("the large recording did not come back from the diary as stored"));
         std::printf("  read from the diary: %.1f ms (%d bytes)\n", t.nsecsElapsed() / 1e6, int(r.bytes.size()));
     }
-    QElapsedTimer open;
-    open.start();
-    double openMs = 0;
-    {
-        HNXAudioPlayer player(&document, nullptr);
-        const double builtMs = open.nsecsElapsed() / 1e6;
-        if (!openPlayer(document, player))
-            return 1;
-        openMs = open.nsecsElapsed() / 1e6;
-        std::printf("  dialog built: %.1f ms, dictation loaded and copied: %.1f ms\n", builtMs, openMs - builtMs);
-    }
     const QString source = dir.path() + QStringLiteral("/gross.mp3");
     QFile out(source);
     out.open(QIODevice::WriteOnly);
     out.write(large);
     out.close();
-    QElapsedTimer copy;
-    copy.start();
-    if (!run(QStringLiteral("cp"), {source, dir.path() + QStringLiteral("/kopie.mp3")}))
-        BenchKit::fail(QStringLiteral("cp failed"));
-    const double cpMs = copy.nsecsElapsed() / 1e6;
-    std::printf("open player on %.1f MB: %.1f ms; cp of the same size: %.1f ms\n", large.size() / 1048576.0, openMs,
-                cpMs);
+    // In turns, three times each; the medians are compared.
+    QList<double> openRuns, cpRuns;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer open;
+        open.start();
+        {
+            HNXAudioPlayer player(&document, nullptr);
+            const double builtMs = open.nsecsElapsed() / 1e6;
+            if (!openPlayer(document, player))
+                return 1;
+            openRuns << open.nsecsElapsed() / 1e6;
+            QFile played(player.temporaryFile());
+            if (round == 0 && (!played.open(QIODevice::ReadOnly) || played.readAll() != large))
+                BenchKit::fail(QStringLiteral("the player's copy is not the stored recording"));
+            std::printf("  round %d: dialog built: %.1f ms, dictation copied out and set: %.1f ms\n", round + 1,
+                        builtMs, openRuns.last() - builtMs);
+        }
+        QElapsedTimer copy;
+        copy.start();
+        if (!run(QStringLiteral("cp"), {source, dir.path() + QStringLiteral("/kopie%1.mp3").arg(round)}))
+            BenchKit::fail(QStringLiteral("cp failed"));
+        cpRuns << copy.nsecsElapsed() / 1e6;
+        std::printf("  round %d: cp of the same size: %.1f ms\n", round + 1, cpRuns.last());
+    }
+    const double openMs = BenchKit::median(openRuns);
+    const double cpMs = BenchKit::median(cpRuns);
+    std::printf("open player on %.1f MB: %.1f ms; cp of the same size: %.1f ms (medians)\n", large.size() / 1048576.0,
+                openMs, cpMs);
 
-    std::printf("CPU seconds per minute of playback: player %.3f (0 ms timer: %.1f), gst-launch %.3f, ratio %.2f\n",
+    std::printf("CPU seconds per minute of playback (medians): player %.3f (0 ms timer: %.1f), gst-launch %.3f, "
+                "ratio %.2f\n",
                 perMinute, busyCpu * 60.0 / busySeconds, gstPerMinute,
                 gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
     std::printf("ratio open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);

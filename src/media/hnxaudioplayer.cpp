@@ -37,6 +37,10 @@ QIcon resourceIcon(const char *name)
 constexpr qint64 JumpMilliseconds = 5000;
 // Often enough for a smooth seek bar, rare enough to cost nothing while a dictation plays.
 constexpr int RefreshInterval = 100;
+// While playing, the refresh timer brings the play time along with the seek bar; the player's
+// own position signal, which would wake the program a second time for each refresh and ask
+// GStreamer for the position once more, is needed only for seeks, which it reports at once.
+constexpr int PositionNotifyInterval = 1000;
 } // namespace
 
 QString formatPlayTime(qint64 milliseconds)
@@ -57,7 +61,7 @@ HNXAudioPlayer::HNXAudioPlayer(HNXDocument *document, QWidget *parent)
     timer = new QTimer(this);
     timer->setInterval(RefreshInterval);
     mediaPlayer = new QMediaPlayer;
-    mediaPlayer->setNotifyInterval(RefreshInterval);
+    mediaPlayer->setNotifyInterval(PositionNotifyInterval);
     buildForm();
     mediaPlayer->setVolume(30);
     volumeBar->setValue(30);
@@ -202,6 +206,9 @@ void HNXAudioPlayer::buildForm()
     seekBar->setRange(0, 1000);
     seekBar->setMouseTracking(true);
     seekBar->setAcceptDrops(false);
+    // The bar paints its own background (the dialog's colour), so that moving the handle while
+    // playing repaints the bar alone and not the dialog behind it.
+    seekBar->setAutoFillBackground(true);
     seekBar->setToolTip(tr("Abspielposition einstellen"));
     gridLayout->addWidget(seekBar, 5, 0);
 
@@ -270,13 +277,13 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
     initialText = model->data(textIndex, Qt::EditRole).toString();
     textEdit->setPlainText(initialText);
 
-    const HNXDictationStore::Recording recording =
-        HNXDictationStore::read(model->data(audioIdIndex, Qt::EditRole).toInt());
+    const int audioId = model->data(audioIdIndex, Qt::EditRole).toInt();
+    const HNXDictationStore::Recording recording = HNXDictationStore::details(audioId);
     if (recording.found && !recording.error.isEmpty()) {
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), recording.error);
         return false;
     }
-    if (recording.bytes.isEmpty())
+    if (!recording.found || !recording.error.isEmpty())
         return false;
 
     const QString fileName = HNXDocument::uniqueTempFileName(QStringLiteral("mp3"));
@@ -291,14 +298,15 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
         lblRecordingDate->setText(recordingInfo);
     }
 
-    // NewOnly: the copy is made in the diary's private folder and never over a file already there.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // The copy is made in the diary's private folder and never over a file already there; it
+    // goes from the diary to the disk in pieces, as a recording may be large.
+    QString error;
+    const qint64 written = HNXDictationStore::writeToNewFile(audioId, fileName, &error);
+    if (written < 0 && !error.isEmpty())
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), error);
+    if (written <= 0)
         return false;
     tempFileName = fileName;
-    if (file.write(recording.bytes) != recording.bytes.size() || !file.flush())
-        return false;
-    file.close();
 
     mediaPlayer->setMedia(QUrl::fromLocalFile(tempFileName));
     lblCurrentTime->setText(QStringLiteral("00:00"));
@@ -455,10 +463,12 @@ void HNXAudioPlayer::slot_volumeBar_valueChanged(int value)
 
 void HNXAudioPlayer::update()
 {
+    const qint64 position = mediaPlayer->position();
+    slot_positionChanged(position);
     if (seekBar->isSliderDown())
         return;
     const qint64 duration = mediaPlayer->duration();
-    const int value = duration > 0 ? int(double(mediaPlayer->position()) / double(duration) * 1000.0) : 0;
+    const int value = duration > 0 ? int(double(position) / double(duration) * 1000.0) : 0;
     refreshing = true;
     seekBar->setValue(value);
     refreshing = false;
@@ -480,6 +490,11 @@ void HNXAudioPlayer::slot_durationChanged(qint64 duration)
 
 void HNXAudioPlayer::slot_positionChanged(qint64 position)
 {
+    // Ten refreshes a second, one new text: the label is only written when the second changes.
+    const qint64 second = qMax<qint64>(0, position) / 1000;
+    if (second == shownSecond)
+        return;
+    shownSecond = second;
     lblCurrentTime->setText(formatPlayTime(position));
 }
 

@@ -107,5 +107,7 @@ private:
     QMediaPlayer *mediaPlayer = nullptr;
     // Set while the seek bar is moved to the play position, which must not seek back.
     bool refreshing = false;
+    // The second lblCurrentTime shows; -1 before the first position came.
+    qint64 shownSecond = -1;
     bool errorShown = false;
 };

@@ -9,15 +9,31 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <memory>
+#include <sqlite3.h>
 
 namespace
 {
 struct RecordingText {
     Q_DECLARE_TR_FUNCTIONS(HNXAudioRecordDialog)
 };
+
+// A megabyte at a time: large enough for few calls, small enough to stay in the caches.
+constexpr int CopyPieceBytes = 1024 * 1024;
+
+// The SQLite connection under the diary's database; null when the driver is another.
+sqlite3 *connectionHandle()
+{
+    const QVariant handle = HNXDocument::database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 bool clearReference(int entryId, int audioId, QString *error)
 {
@@ -55,6 +71,73 @@ HNXDictationStore::Recording HNXDictationStore::read(int audioId)
     if (query.lastError().isValid())
         recording.error = query.lastError().text();
     return recording;
+}
+
+HNXDictationStore::Recording HNXDictationStore::details(int audioId)
+{
+    Recording recording;
+    QSqlQuery query(HNXDocument::database());
+    query.prepare(QStringLiteral("SELECT recording_date, recording_time, recording_status FROM audio WHERE id = :id;"));
+    query.bindValue(QStringLiteral(":id"), audioId);
+    if (!query.exec()) {
+        recording.error = query.lastError().text();
+        return recording;
+    }
+    if (query.next()) {
+        recording.found = true;
+        recording.date = query.value(0).toDate();
+        recording.time = query.value(1).toTime();
+        recording.status = query.value(2).toInt();
+    }
+    if (query.lastError().isValid())
+        recording.error = query.lastError().text();
+    return recording;
+}
+
+qint64 HNXDictationStore::writeToNewFile(int audioId, const QString &path, QString *databaseError)
+{
+    sqlite3 *db = connectionHandle();
+    sqlite3_blob *opened = nullptr;
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob *)> blob(
+        db && sqlite3_blob_open(db, "main", "audio", "recording", audioId, 0, &opened) == SQLITE_OK ? opened : nullptr,
+        &sqlite3_blob_close);
+    // A value that is neither bytes nor text (an import may bring one) is written as the
+    // database hands it out, as is every recording without SQLite underneath.
+    Recording whole;
+    if (!blob) {
+        whole = read(audioId);
+        if (!whole.error.isEmpty()) {
+            *databaseError = whole.error;
+            return -1;
+        }
+    }
+    const qint64 size = blob ? sqlite3_blob_bytes(blob.get()) : whole.bytes.size();
+    if (size == 0)
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return -1;
+    QByteArray piece;
+    if (blob)
+        piece.resize(int(qMin<qint64>(size, CopyPieceBytes)));
+    for (qint64 done = 0; done < size;) {
+        const int length = int(blob ? qMin<qint64>(size - done, piece.size()) : size);
+        if (blob && sqlite3_blob_read(blob.get(), piece.data(), length, int(done)) != SQLITE_OK) {
+            *databaseError = QString::fromUtf8(sqlite3_errmsg(db));
+            file.remove();
+            return -1;
+        }
+        if (file.write(blob ? piece.constData() : whole.bytes.constData(), length) != length) {
+            file.remove();
+            return -1;
+        }
+        done += length;
+    }
+    if (!file.flush()) {
+        file.remove();
+        return -1;
+    }
+    return size;
 }
 
 bool HNXDictationStore::exists(int audioId)

@@ -25,6 +25,15 @@ public:
         QString error; // the database's text when reading failed
     };
     static Recording read(int audioId);
+    // The row's date, time and status; bytes stays empty.
+    static Recording details(int audioId);
+    // Writes the recording's bytes into a new file at path (never over a file already there) a
+    // piece at a time, so that a long dictation is neither held in memory whole nor copied on its
+    // way from the diary to the disk. Returns the number of bytes written; 0 for an empty
+    // recording, and no file is made; -1 when it failed, and no file is left. databaseError holds
+    // the database's text when the database failed and stays empty when the file could not be
+    // written.
+    static qint64 writeToNewFile(int audioId, const QString &path, QString *databaseError);
     // Whether the row exists; false also when the query failed.
     static bool exists(int audioId);
     // recording_status of the row; found false when there is none, error set when the query failed.

@@ -153,6 +153,56 @@ private slots:
         QVERIFY(!QFile::exists(copy));
     }
 
+    // The private copy holds what the diary holds, byte for byte: also a recording that spans
+    // several pieces of the copy, one stored as text, and a number an import put in its place.
+    void copiesWhatIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("recording");
+        QTest::addColumn<QString>("storedAs"); // an SQL expression over the stored value
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<bool>("plays");
+        const QByteArray speech = Recordings::bytes(Recordings::speech());
+        auto sized = [&speech](int size) {
+            QByteArray bytes;
+            while (bytes.size() < size)
+                bytes += speech;
+            bytes.truncate(size);
+            return bytes;
+        };
+        const QByteArray justOverPiece = sized(1024 * 1024 + 1);
+        const QByteArray severalPieces = sized(3 * 1024 * 1024 + 517);
+        QTest::newRow("a megabyte and a byte") << justOverPiece << "recording"
+                                               << "blob" << justOverPiece << true;
+        QTest::newRow("three megabytes and a rest") << severalPieces << "recording"
+                                                    << "blob" << severalPieces << true;
+        QTest::newRow("stored as text") << speech << "CAST(recording AS TEXT)"
+                                        << "text" << speech << true;
+        QTest::newRow("a number") << speech << "5"
+                                  << "integer" << QByteArray("5") << false;
+    }
+    void copiesWhatIsStored()
+    {
+        QFETCH(QByteArray, recording);
+        QFETCH(QString, storedAs);
+        QFETCH(QString, type);
+        QFETCH(QByteArray, copy);
+        QFETCH(bool, plays);
+        Opened o;
+        QVERIFY(o.diary.addReport(ReportId, QStringLiteral("003"), QStringLiteral("7")));
+        o.audioId = o.diary.addDictation(ReportId, recording, 1);
+        QVERIFY(doctest::exec(QStringLiteral("UPDATE audio SET recording = %1").arg(storedAs)));
+        QCOMPARE(o.stored(QStringLiteral("typeof(recording)")), type);
+        o.diary.reload();
+        QVERIFY(o.init());
+        QCOMPARE(Recordings::bytes(o.player->temporaryFile()), copy);
+        QCOMPARE(o.child<QLabel>("lblRecordingDate")->text(), QStringLiteral("aufgenommen am 06.05.24 um 07:45 Uhr"));
+        if (plays) {
+            QVERIFY(o.waitLoaded());
+            QVERIFY(o.player->player()->duration() > 0);
+        }
+    }
+
     void playsPausesAndJumps()
     {
         Opened o;
@@ -201,6 +251,29 @@ private slots:
         QKeyEvent plainLeft = key(Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(o.text(), &plainLeft);
         QCOMPARE(o.text()->textCursor().position(), 9);
+    }
+
+    // While playing, the play time moves on second by second with the position; paused, it shows
+    // where playback stopped.
+    void playTimeFollowsPlayback()
+    {
+        Opened o;
+        QVERIFY(o.open(Recordings::bytes(Recordings::speech())));
+        QVERIFY(o.waitLoaded());
+        o.player->show();
+        auto *time = o.child<QLabel>("lblCurrentTime");
+        QMediaPlayer *media = o.player->player();
+        o.player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:01"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:02"), 5000);
+        // Paused well inside a second, so that the text cannot be a second behind by chance.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            media->position() >= 2000 && media->position() % 1000 >= 200 && media->position() % 1000 < 600, 5000);
+        o.player->slot_pbPlay_clicked();
+        QCOMPARE(media->state(), QMediaPlayer::PausedState);
+        QCOMPARE(time->text(), formatPlayTime(media->position()));
+        QTest::qWait(300);
+        QCOMPARE(time->text(), formatPlayTime(media->position()));
     }
 
     void playsToTheEndAndRests()
