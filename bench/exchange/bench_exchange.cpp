@@ -177,8 +177,9 @@ int main(int argc, char *argv[])
             return 1;
         boundTimes << timer.nsecsElapsed() / 1e6;
         QProcess counted;
-        counted.start(QStringLiteral("sqlite3"), {boundCopy, QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || "
-                                                                            "' ' || (SELECT COUNT(*) FROM entry_photo)")});
+        counted.start(QStringLiteral("sqlite3"),
+                      {boundCopy, QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || "
+                                                 "' ' || (SELECT COUNT(*) FROM entry_photo)")});
         counted.waitForFinished(60000);
         if (counted.readAllStandardOutput().trimmed() !=
             QByteArray::number(reports) + ' ' + QByteArray::number(reports * photos))

@@ -1,8 +1,9 @@
 // The search-hit preview of daily reports through the print scripts (one script run per report,
 // page pictures shown in the preview dock, as a double-click in the search dock does it) against
 // the painter printout's preview of the same reports (one run per report, page pictures shown in
-// its preview window). Both sides are timed until their first page is painted on screen. Generates its diary first: every report with text in all
-// sections, attendees, workforce and defects. Prints both times and, last, the ratio.
+// its preview window). Both sides are timed until their first page is painted on screen.
+// Generates its diary first: every report with text in all sections, attendees, workforce and
+// defects. Prints both times and, last, the ratio.
 //
 //   bench_scriptpreview [reports (20)]
 
