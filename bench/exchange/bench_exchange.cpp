@@ -1,9 +1,10 @@
 // The import of an exchange file from the mobile app against its natural lower bound: the same
 // rows copied by the sqlite3 program with ATTACH and INSERT ... SELECT in one transaction. The
 // exchange file is written by sqlite3 from the exchange schema: reports with every day's texts
-// and two small photos each. Prints both times and, last, the ratio.
+// and two small photos each. Both run several times, each into its own copy of the same empty
+// diary; prints the times of each round and, last, the ratio of the medians.
 //
-//   bench_exchange [reports (300)] [photos per report (2)]
+//   bench_exchange [reports (300)] [photos per report (2)] [rounds (5)]
 
 #include "benchkit.h"
 #include "hnxallentrytablemodel.h"
@@ -12,6 +13,7 @@
 #include "hnxreportsynchronisation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -106,10 +108,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const int rounds = argc > 3 ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+
     QTemporaryDir dir;
-    const QString diary = dir.path() + QStringLiteral("/Bau.mf2");
+    const QString empty = dir.path() + QStringLiteral("/Leer.mf2");
     const QString exchange = dir.path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
-    const QString boundCopy = dir.path() + QStringLiteral("/Kopie.mf2");
     if (!sqlite3(exchange, schema() + exchangeRows(reports, photos)))
         return 1;
 
@@ -119,55 +122,76 @@ int main(int argc, char *argv[])
         return 1;
     }
     QSqlQuery(HNXDocument::database()).exec(QStringLiteral("DELETE FROM entry"));
-    if (document.save(diary) != 0 || !QFile::copy(diary, boundCopy))
+    if (document.save(empty) != 0)
         return 1;
-    document.modelEntryAll()->select();
+    document.close();
 
-    // 1. The program's import of the file into the open diary.
-    QElapsedTimer timer;
-    timer.start();
-    {
-        HNXReportSynchronisation sync(&document);
-        if (sync.importExchangeDb(exchange) != HNXReportSynchronisation::ExchangeImportResult::Ok) {
-            std::fprintf(stderr, "bench_exchange: the import failed\n");
-            return 1;
-        }
-        sync.clearResults();
-    }
-    const qint64 importMs = timer.elapsed();
-    QSqlQuery check(HNXDocument::database());
-    check.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM entry), (SELECT COUNT(*) FROM entry_photo)"));
-    check.next();
-    if (check.value(0).toInt() != reports || check.value(1).toInt() != reports * photos) {
-        std::fprintf(stderr, "bench_exchange: the import brought %d reports and %d photos\n", check.value(0).toInt(),
-                     check.value(1).toInt());
-        return 1;
-    }
-
-    // 2. The same rows copied by sqlite3 alone.
     const QString entryColumns = columnsOf(exchange, QStringLiteral("entry"));
     const QString imageColumns = columnsOf(exchange, QStringLiteral("image"));
     const QString photoColumns = columnsOf(exchange, QStringLiteral("entry_photo"));
-    const QString copy = QStringLiteral("ATTACH '%1' AS x; BEGIN; INSERT INTO entry (%2) SELECT %2 FROM x.entry; "
-                                        "INSERT INTO image (%3) SELECT %3 FROM x.image; INSERT INTO entry_photo (%4) "
-                                        "SELECT %4 FROM x.entry_photo; COMMIT;")
-                             .arg(exchange, entryColumns, imageColumns, photoColumns);
-    timer.restart();
-    if (!sqlite3(boundCopy, copy))
-        return 1;
-    const qint64 boundMs = timer.elapsed();
-    QProcess counted;
-    counted.start(QStringLiteral("sqlite3"),
-                  {boundCopy,
-                   QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || ' ' || (SELECT COUNT(*) FROM entry_photo)")});
-    counted.waitForFinished(60000);
-    if (counted.readAllStandardOutput().trimmed() !=
-        QByteArray::number(reports) + ' ' + QByteArray::number(reports * photos))
-        BenchKit::fail(QStringLiteral("sqlite3 did not copy every report and photo"));
+    QList<double> importTimes, boundTimes;
+    for (int round = 1; round <= rounds; ++round) {
+        // The exchange file names the diary it belongs to: each round's diary is a Bau.mf2.
+        const QString folder = dir.path() + QStringLiteral("/%1").arg(round);
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString boundCopy = folder + QStringLiteral("/Kopie.mf2");
+        if (!QDir().mkpath(folder) || !QFile::copy(empty, diary) || !QFile::copy(empty, boundCopy) ||
+            !document.open(diary, nullptr)) {
+            std::fprintf(stderr, "bench_exchange: the empty diary does not open\n");
+            return 1;
+        }
+        document.modelEntryAll()->select();
+
+        // 1. The program's import of the file into the open diary.
+        QElapsedTimer timer;
+        timer.start();
+        {
+            HNXReportSynchronisation sync(&document);
+            if (sync.importExchangeDb(exchange) != HNXReportSynchronisation::ExchangeImportResult::Ok) {
+                std::fprintf(stderr, "bench_exchange: the import failed\n");
+                return 1;
+            }
+            sync.clearResults();
+        }
+        importTimes << timer.nsecsElapsed() / 1e6;
+        {
+            QSqlQuery check(HNXDocument::database());
+            check.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM entry), (SELECT COUNT(*) FROM entry_photo)"));
+            check.next();
+            if (check.value(0).toInt() != reports || check.value(1).toInt() != reports * photos) {
+                std::fprintf(stderr, "bench_exchange: the import brought %d reports and %d photos\n",
+                             check.value(0).toInt(), check.value(1).toInt());
+                return 1;
+            }
+        }
+        document.close();
+
+        // 2. The same rows copied by sqlite3 alone.
+        const QString copy =
+            QStringLiteral("ATTACH '%1' AS x; BEGIN; INSERT INTO entry (%2) SELECT %2 FROM x.entry; "
+                           "INSERT INTO image (%3) SELECT %3 FROM x.image; INSERT INTO entry_photo (%4) "
+                           "SELECT %4 FROM x.entry_photo; COMMIT;")
+                .arg(exchange, entryColumns, imageColumns, photoColumns);
+        timer.restart();
+        if (!sqlite3(boundCopy, copy))
+            return 1;
+        boundTimes << timer.nsecsElapsed() / 1e6;
+        QProcess counted;
+        counted.start(QStringLiteral("sqlite3"),
+                      {boundCopy, QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || "
+                                                 "' ' || (SELECT COUNT(*) FROM entry_photo)")});
+        counted.waitForFinished(60000);
+        if (counted.readAllStandardOutput().trimmed() !=
+            QByteArray::number(reports) + ' ' + QByteArray::number(reports * photos))
+            BenchKit::fail(QStringLiteral("sqlite3 did not copy every report and photo"));
+        std::printf("round %d: import %.0f ms, sqlite3 %.0f ms\n", round, importTimes.last(), boundTimes.last());
+    }
+    const double importMs = BenchKit::median(importTimes);
+    const double boundMs = BenchKit::median(boundTimes);
 
     std::printf("reports: %d, photos: %d\n", reports, reports * photos);
-    std::printf("import of the exchange file: %lld ms\n", importMs);
-    std::printf("sqlite3 ATTACH + INSERT ... SELECT: %lld ms\n", boundMs);
-    std::printf("ratio import / sqlite3: %.2f\n", double(importMs) / double(qMax<qint64>(1, boundMs)));
+    std::printf("import of the exchange file: %.0f ms (median of %d)\n", importMs, rounds);
+    std::printf("sqlite3 ATTACH + INSERT ... SELECT: %.0f ms (median of %d)\n", boundMs, rounds);
+    std::printf("ratio import / sqlite3: %.2f\n", importMs / qMax(1.0, boundMs));
     return BenchKit::exitCode();
 }

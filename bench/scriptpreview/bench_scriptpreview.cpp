@@ -1,22 +1,26 @@
 // The search-hit preview of daily reports through the print scripts (one script run per report,
-// page pictures, as a double-click in the search dock does it) against the painter printout of
-// the same reports. Generates its diary first: every report with text in all sections,
-// attendees, workforce and defects. Prints both times and, last, the ratio.
+// page pictures shown in the preview dock, as a double-click in the search dock does it) against
+// the painter printout's preview of the same reports (one run per report, page pictures shown in
+// its preview window). Both sides are timed until their first page is painted on screen.
+// Generates its diary first: every report with text in all sections, attendees, workforce and
+// defects. Prints both times and, last, the ratio.
 //
 //   bench_scriptpreview [reports (20)]
 
 #include "benchkit.h"
 #include "cmfprintoutreport.h"
+#include "cmfprintpreview.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxprintpreviewwidget.h"
 #include "hnxscriptenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QImage>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -94,7 +98,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_scriptpreview [reports >= 1]\n");
         return 2;
     }
-    QTemporaryDir dir;
     HNXDocument document;
     if (!document.create() || !generate(reports)) {
         std::fprintf(stderr, "no diary\n");
@@ -111,6 +114,8 @@ int main(int argc, char *argv[])
         if (errors++ == 0)
             std::fprintf(stderr, "script error %s:%d: %s\n", qPrintable(file), line, qPrintable(message));
     });
+    HNXPrintPreviewWidget dock(nullptr);
+    dock.show();
     QElapsedTimer timer;
     timer.start();
     int pageCount = 0;
@@ -119,22 +124,47 @@ int main(int argc, char *argv[])
         env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {id}, QString(), &pages,
                      QStringLiteral("beton"), false, false);
         pageCount += pages.size();
+        dock.setPages(pages);
+        dock.grab();
     }
     const double scripted = timer.elapsed() / 1000.0;
     std::printf("script preview of %d reports, one run each: %.2f s, %d page pictures\n", reports, scripted, pageCount);
 
+    // The painter preview ends in its modal window: it is closed as soon as its first page is
+    // painted, after its pages are taken (they are removed with the window).
+    QStringList painterPages;
+    int painterPageCount = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        painterPageCount += preview->pageFiles.size();
+        if (painterPages.isEmpty() && !preview->pageFiles.isEmpty() && !QImage(preview->pageFiles.first()).isNull())
+            painterPages = preview->pageFiles;
+        preview->grab();
+        preview->reject();
+    });
+    closer.start(0);
     timer.restart();
-    CMfPrintoutReport report(nullptr, ids);
-    report.print(CMfPrintoutReport::PrintToPdfFile, dir.filePath(QStringLiteral("painter.pdf")), false, QString());
+    bool painterFailed = false;
+    for (int id : qAsConst(ids)) {
+        CMfPrintoutReport report(nullptr, {id});
+        report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
+        painterFailed = painterFailed || !report.lastRunSucceeded();
+    }
     const double painter = timer.elapsed() / 1000.0;
+    closer.stop();
     if (pageCount < reports)
         BenchKit::fail(QStringLiteral("the scripts made %1 page pictures for %2 reports").arg(pageCount).arg(reports));
-    if (!report.lastRunSucceeded() || BenchKit::pdfPages(dir.filePath(QStringLiteral("painter.pdf"))) < reports)
-        BenchKit::fail(QStringLiteral("the painter printout was not written"));
-    std::printf("painter printout of the same %d reports (PDF): %.2f s (%lld bytes)\n", reports, painter,
-                QFile(dir.filePath(QStringLiteral("painter.pdf"))).size());
+    if (painterFailed || painterPageCount < reports || painterPages.isEmpty())
+        BenchKit::fail(QStringLiteral("the painter preview made %1 readable page pictures for %2 reports")
+                           .arg(painterPageCount)
+                           .arg(reports));
+    std::printf("painter preview of the same %d reports, one run each: %.2f s, %d page pictures\n", reports, painter,
+                painterPageCount);
     if (errors)
         BenchKit::fail(QStringLiteral("%1 script errors").arg(errors));
-    std::printf("ratio script preview / painter printout: %.2f\n", painter > 0 ? scripted / painter : 0.0);
+    std::printf("ratio script preview / painter preview: %.2f\n", painter > 0 ? scripted / painter : 0.0);
     return BenchKit::exitCode();
 }

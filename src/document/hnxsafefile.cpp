@@ -36,16 +36,36 @@ bool setError(QString *error, int code)
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
 // Copies everything from in to out: in the kernel where it can, else through a buffer.
-bool copyData(int in, int out, QString *error)
+//
+// A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
+// each handed to the disk as soon as it is in the page cache, with at most two pieces under way.
+// The disk then writes while the copy goes on, and the fsync at the end finds little left to
+// do; copied in one piece, a large file first piles up as dirty pages, the kernel throttles the
+// writer once other programs' dirty pages join them, and only then is everything written.
+// sync_file_range is only a hint here: what makes the data durable is the caller's fsync.
+bool copyData(int in, int out, bool writeBehind, QString *error)
 {
+    const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
+    off_t written = 0;
+    auto handOver = [&](ssize_t n) {
+        if (!writeBehind)
+            return;
+        ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
+        if (written >= HNXSafeFile::WriteBehindChunk)
+            ::sync_file_range(out, written - HNXSafeFile::WriteBehindChunk, HNXSafeFile::WriteBehindChunk,
+                              SYNC_FILE_RANGE_WAIT_BEFORE);
+        written += n;
+    };
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            // One call for the whole file, as cp makes it: the kernel copies large requests much
-            // faster than many middle-sized ones (it clamps the length itself).
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kWholeFile, 0);
-            if (n > 0)
+            // Large requests, as cp makes them: the kernel copies them much faster than many
+            // small ones (it clamps the length itself).
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, request, 0);
+            if (n > 0) {
+                handOver(n);
                 continue;
+            }
             if (n == 0)
                 return true;
             if (errno == EINTR)
@@ -146,7 +166,7 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
         ::close(in);
         return setError(error, code);
     }
-    bool ok = copyData(in, out, error);
+    bool ok = copyData(in, out, sync, error);
     if (ok && sync && ::fsync(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
@@ -177,7 +197,7 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
     const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
                                                                                        : (0666 & ~currentUmask());
     bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
-    ok = ok && copyData(in, out, error);
+    ok = ok && copyData(in, out, true, error);
     if (ok && ::fsync(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)

@@ -2,10 +2,16 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 // File operations that never leave a half-written file under a name the user relies on.
 class HNXSafeFile
 {
 public:
+    // A copy that is synced when done is handed to the disk in pieces of this size while it is
+    // made (see copy and copyToTemporary).
+    static constexpr off_t WriteBehindChunk = off_t(32) << 20;
+
     // Copies source to target (created or truncated); with sync the data is on disk when it returns.
     static bool copy(const QString &source, const QString &target, bool sync, QString *error = nullptr);
 

@@ -168,11 +168,15 @@ Outcome addDraftReport(HNXDocument *document, const QSqlDatabase &target)
 }
 } // namespace
 
-HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlDatabase target)
+HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlDatabase target, bool scratchFile)
 {
     if (!target.open())
         return exportFailure();
     QSqlQuery(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), target);
+    // A journal on disk would protect nothing in a scratch file; kept in memory, it still undoes
+    // a failed transaction.
+    if (scratchFile)
+        QSqlQuery(QStringLiteral("PRAGMA journal_mode = MEMORY"), target);
     HNXSqlTransaction transaction(target);
     if (!transaction.isActive())
         return exportFailure();
@@ -196,7 +200,7 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(temp);
-        outcome = write(document, db);
+        outcome = write(document, db, true);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -32,8 +32,10 @@ public:
     // The file format version a successor is written in.
     static QString fileVersion() { return QStringLiteral("0.3"); }
 
-    // target: a connection configured with its file name, not open yet.
-    static Outcome write(HNXDocument *document, QSqlDatabase target);
+    // target: a connection configured with its file name, not open yet. scratchFile: the file is
+    // a fresh temporary one that takes its real name only once complete and synced, and is
+    // removed on any failure.
+    static Outcome write(HNXDocument *document, QSqlDatabase target, bool scratchFile = false);
     // Writes the successor beside targetPath under a private name (connection "EXPORTDOC") and
     // renames it over targetPath when complete: targetPath is then the old file or the whole
     // successor, never part of one, and a failure leaves nothing behind.

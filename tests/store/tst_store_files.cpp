@@ -19,6 +19,7 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <QTime>
+#include <QtEndian>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,6 +305,49 @@ private slots:
         QVERIFY(!HNXSafeFile::replaceWithCopy(path(QStringLiteral("nothing.bin")), target));
         QCOMPARE(readFile(target), QByteArray("new"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"});
+    }
+
+    // Synced copies larger than one write-behind piece arrive whole and in order, whatever the
+    // size: an empty file, one short of a piece, and two and a half pieces with a short end.
+    void syncedCopiesComplete_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("beside");
+        const qint64 piece = HNXSafeFile::WriteBehindChunk;
+        for (bool beside : {false, true}) {
+            const char *how = beside ? "temporary beside the target" : "copy";
+            QTest::addRow("%s, empty", how) << qint64(0) << beside;
+            QTest::addRow("%s, short of one piece", how) << piece - 1 << beside;
+            QTest::addRow("%s, two and a half pieces", how) << 2 * piece + piece / 2 + 4093 << beside;
+        }
+    }
+
+    void syncedCopiesComplete()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, beside);
+        const QString folder = freshFolder(QStringLiteral("synced"));
+        // Every 8-byte word holds its own offset, so that a piece written twice, left out or
+        // put in the wrong place shows.
+        QByteArray content(int(size), Qt::Uninitialized);
+        for (qint64 at = 0; at + 8 <= size; at += 8)
+            qToLittleEndian<quint64>(quint64(at), content.data() + at);
+        for (qint64 at = size - size % 8; at < size; ++at)
+            content[int(at)] = char('a' + at % 26);
+        const QString source = folder + QStringLiteral("/Quelle.mf2");
+        QVERIFY(writeFile(source, content));
+        const QString target = folder + QStringLiteral("/Bau.mf2");
+        QString copied = target;
+        if (beside) {
+            copied = HNXSafeFile::copyToTemporary(source, target);
+            QVERIFY(copied.startsWith(HNXSafeFile::temporaryPrefix(target)));
+        } else {
+            QVERIFY(HNXSafeFile::copy(source, target, true));
+        }
+        QCOMPARE(QFileInfo(copied).size(), size);
+        QVERIFY(readFile(copied) == content);
+        QFile::remove(copied);
+        QFile::remove(source);
     }
 
     void backups_data()
