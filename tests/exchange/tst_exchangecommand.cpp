@@ -210,7 +210,10 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
     m_window->importReportExchangeFolder(m_dir->path());
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
              QStringLiteral("001 (Entwurf)\n002 (Entwurf)"));
-    QCOMPARE(prompt.messages().size(), 1);
+    // the result names this diary's two reports, not the other diary's
+    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht "
+                                                        "001-anna als Bericht 001-anna \nBericht 002-anna als Bericht "
+                                                        "002-anna \n\n")});
     QVERIFY(g_documentModified);
 }
 
