@@ -533,8 +533,10 @@ void HNXEntryWidget::showRow(int row, int tab)
     const bool documentModified = g_documentModified;
 
     dropModelConnections();
-    if (currentRow != -1 && document)
-        actionRevert();
+    // The report being left loses its pending edits; the form is refreshed for the row shown next
+    // only (refreshing the one left would query the diary, and say its errors, once more).
+    if (currentRow != -1 && document && mapper)
+        revertRow();
 
     const int count = entryRowCount();
     currentRow = (row >= -1 && row < count) ? row : -1;
@@ -638,24 +640,34 @@ QString HNXEntryWidget::headerText()
         .arg(project.toHtmlEscaped(), numberPart.toHtmlEscaped(), dateText, userId.toHtmlEscaped());
 }
 
+int HNXEntryWidget::dictationStatus(int audioId)
+{
+    QSqlQuery query(HNXDocument::database());
+    // A statement that does not prepare (a damaged diary) has its own error; executing it anyway
+    // would only report the bound value as a parameter count mismatch.
+    if (!query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = ?;"))) {
+        HNXPrompt::warning(this, QStringLiteral("SQL Error"), query.lastError().text());
+        return 0;
+    }
+    query.addBindValue(audioId);
+    if (!query.exec()) {
+        HNXPrompt::warning(this, QStringLiteral("SQL Error"), query.lastError().text());
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
 void HNXEntryWidget::updateDictationIcon()
 {
     QString icon = QString::fromLatin1(kIconDictationNone);
     const int audioId =
         document->modelEntryAll()->value(currentRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
     if (audioId > 0) {
-        QSqlQuery query(HNXDocument::database());
-        query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = ?;"));
-        query.addBindValue(audioId);
-        if (!query.exec()) {
-            HNXPrompt::warning(this, QStringLiteral("SQL Error"), query.lastError().text());
-        } else if (query.next()) {
-            const int status = query.value(0).toInt();
-            if (status == 1)
-                icon = QString::fromLatin1(kIconDictationPending);
-            else if (status == 2)
-                icon = QString::fromLatin1(kIconDictationCompleted);
-        }
+        const int status = dictationStatus(audioId);
+        if (status == 1)
+            icon = QString::fromLatin1(kIconDictationPending);
+        else if (status == 2)
+            icon = QString::fromLatin1(kIconDictationCompleted);
     }
     ui->pbAudio->setIcon(QIcon(icon));
 }
@@ -766,15 +778,20 @@ bool HNXEntryWidget::actionSubmit()
     return true;
 }
 
-void HNXEntryWidget::actionRevert()
+void HNXEntryWidget::revertRow()
 {
-    if (!mapper || !document || currentRow == -1)
-        return;
     const int id = entryIdOfRow(currentRow);
     for (const Section &section : sections())
         sectionModel(section, id)->revertAll();
     document->modelEntryAll()->revertAll();
     fillMapper();
+}
+
+void HNXEntryWidget::actionRevert()
+{
+    if (!mapper || !document || currentRow == -1)
+        return;
+    revertRow();
     modified = false;
     updateGui();
 }

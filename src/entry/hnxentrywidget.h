@@ -152,6 +152,11 @@ private:
     void setEntryEditable(bool editable);
     void updateWorkforceCount();
     void updateDictationIcon();
+    // Recording status of a dictation (0 when unknown). A query the diary refuses is said with its
+    // own error and reads as 0.
+    int dictationStatus(int audioId);
+    // Drops the shown report's pending edits and refills the form, without refreshing the rest.
+    void revertRow();
     QString headerText();
     int entryRowCount() const;
     int entryIdOfRow(int row) const;

@@ -13,8 +13,6 @@
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace
 {
@@ -250,14 +248,7 @@ void HNXEntryWidget::on_pushButtonFinish_clicked()
     const int audioId = all->value(currentRow, audioField, Qt::EditRole).toInt();
     QString question = tr("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.");
     if (audioId > 0) {
-        int status = 0;
-        QSqlQuery query(HNXDocument::database());
-        query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = ?;"));
-        query.addBindValue(audioId);
-        if (!query.exec())
-            HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
-        else if (query.next())
-            status = query.value(0).toInt();
+        const int status = dictationStatus(audioId);
         if (status == 1)
             question += tr("\nDer Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des "
                            "Berichts gelöscht.");

@@ -191,10 +191,10 @@ void CMfProjectLogoPanel::showImage()
 
 void CMfProjectLogoPanel::resizeEvent(QResizeEvent *event)
 {
-    suspendUpdates(this);
+    // No event processing here (no wait cursor): a resize comes while the dialog is shown, and a
+    // close run in between would hide the dialog before exec() waits on it, for good.
     QWidget::resizeEvent(event);
     showImage();
-    resumeUpdates(this);
 }
 
 QImage CMfProjectLogoPanel::storedImage(const QImage &image, int size)

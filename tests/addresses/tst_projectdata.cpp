@@ -239,6 +239,7 @@ private slots:
         QFile f(exported);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("Holz AG|Zimmerer\n"));
+        QVERIFY(prompt.saw(QStringLiteral("Export wurde erfolgreich abgeschlossen!")));
         g_mainWindow = nullptr;
     }
 

@@ -506,6 +506,9 @@ private slots:
                 field->setText(typed);
             QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), field->text(), QStringLiteral("ftp.example.de")));
         }
+        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Layout-Script\n%1\nkonnte nicht geöffnet werden.\n"
+                                                            "Fotoalbum konnte nicht erstellt werden.")
+                                                 .arg(m_dir.filePath(QStringLiteral("fehlt.js")))});
         QCOMPARE(m_store->entries.value(key), stored);
         QSettings settings;
         settings.sync();

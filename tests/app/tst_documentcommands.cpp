@@ -621,7 +621,8 @@ private slots:
         // a file that cannot be opened leaves an untitled diary
         prompt.clear();
         w->openFileNamedAtStart(tmp.filePath("fehlt.mf2"), false);
-        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.texts(),
+                 QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))});
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->isNew());
     }

@@ -97,7 +97,8 @@ private slots:
         edit.setText("abc"); // unreadable non-empty text still warns
         QCOMPARE(edit.dateOrNull(), QDate::currentDate());
         QCoreApplication::processEvents();
-        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.texts(), QStringList{"Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format "
+                                             "TT.MM.JJJJ!"});
     }
 
     void setDateShowsLongFormAndMarksModified()

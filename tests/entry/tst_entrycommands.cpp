@@ -613,11 +613,18 @@ private slots:
         prompt.answer(QMessageBox::Ok);
         prompt.answer(QMessageBox::No);
         f.editor->on_pushButtonFinish_clicked();
-        QVERIFY(prompt.messages().size() >= 2);
+        QCOMPARE(prompt.messages().size(), 2);
         QCOMPARE(prompt.messages().at(0).title, QStringLiteral("SQL Error"));
+        // the diary's own error, not the statement's unmatched parameter
+        QVERIFY2(prompt.messages().at(0).text.contains(QStringLiteral("no such table: audio")),
+                 qPrintable(prompt.messages().at(0).text));
         QVERIFY(prompt.messages().last().text.contains(
             QStringLiteral("\nDer Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen")));
-        QCOMPARE(f.query(QStringLiteral("SELECT locked FROM entry")), QStringLiteral("0"));
+        QCOMPARE(f.query(QStringLiteral("SELECT locked, progress_audio_id FROM entry")), QStringLiteral("0|5"));
+        // Closing the diary leaves the report without asking the broken diary once more.
+        prompt.clear();
+        f.document->close();
+        QCOMPARE(prompt.texts(), QStringList());
     }
 };
 

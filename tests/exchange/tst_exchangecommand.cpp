@@ -156,8 +156,10 @@ void TestExchangeCommand::commandImportsChosenFile()
     QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
     // Cancelling the dialog does nothing.
     prompt.clear();
+    prompt.cancelFile();
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport"))->trigger();
     QVERIFY(prompt.messages().isEmpty());
+    QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
 }
 
 // An imported report arrives open: it carries the draft marker at once, in the editor and in the
@@ -208,7 +210,10 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
     m_window->importReportExchangeFolder(m_dir->path());
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
              QStringLiteral("001 (Entwurf)\n002 (Entwurf)"));
-    QCOMPARE(prompt.messages().size(), 1);
+    // the result names this diary's two reports, not the other diary's
+    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht "
+                                                        "001-anna als Bericht 001-anna \nBericht 002-anna als Bericht "
+                                                        "002-anna \n\n")});
     QVERIFY(g_documentModified);
 }
 
@@ -316,9 +321,13 @@ void TestExchangeCommand::buildsNewDiaryFromAppData()
     for (int a : answers)
         prompt.answer(a);
     prompt.answerFile(m_dir->path());
-    prompt.answerFile(newFolder);
+    if (otherFolder)
+        prompt.answerFile(newFolder);
     m_window->importReportExchangeFile(file);
     QVERIFY(prompt.saw(QStringLiteral("Die Datei Bau.mf2 existiert bereits in dem gewählten Ordner.\n")));
+    QCOMPARE(prompt.saw(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als "
+                                       "Bericht 001-anna \n")),
+             imported);
 
     const QString target = otherFolder ? newFolder + QStringLiteral("/Bau.mf2") : diary();
     if (!imported) {
@@ -408,7 +417,8 @@ void TestExchangeCommand::reminderAfterSave()
     const QString card = m_dir->path() + QStringLiteral("/karte/Bau.mdd");
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/karte")));
     prompt.answer(button, switchOff);
-    prompt.answerFile(card);
+    if (button == 1) // the card's folder is asked for only when the data go there
+        prompt.answerFile(card);
     QCOMPARE(m_window->saveDocument(false, true), 0);
     QVERIFY(!prompt.messages().isEmpty());
     const HNXMessageRequest &box = prompt.messages().first();
@@ -470,7 +480,8 @@ void TestExchangeCommand::exportsForDevice()
     }
     ScriptedPrompt prompt;
     RecordingDesktop desktop;
-    prompt.answerFile(target);
+    if (chosen) // for USB the file stays beside the diary, no folder is asked for
+        prompt.answerFile(target);
     // The master-data commands are hidden in the menu; their slots still serve.
     QAction *command = m_window->findChild<QAction *>(action);
     QVERIFY(command);
@@ -554,6 +565,8 @@ void TestExchangeCommand::newDiaryIsSavedBeforeExport()
     QCOMPARE(m_document->filepath(), saved);
     QVERIFY(QFile::exists(saved));
     QCOMPARE(desktop.requests.size(), 1);
+    QVERIFY(prompt.saw(QStringLiteral("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei "
+                                      "Neu.mf2 auf das Gerät.")));
     QCOMPARE(m_window->manualSynchList(), QStringList{saved});
     QCOMPARE(HNXSettingKeys::recentFileList.toStringList().value(0), saved);
 }

@@ -650,7 +650,10 @@ void TestReportImport::renumberingAnswerHoldsForTheRun()
                                                         QStringLiteral("anna"), QStringLiteral("2024-05-02T08:00:00")));
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
-    QCOMPARE(prompt.messages().size(), 1);
+    // asked once, for the first report only; the answer holds for the second
+    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Der importierte Baubericht 003 ist neuer als der Baubericht mit "
+                                                        "der höchsten Bauberichts-Nummer: 012.\nSoll er fortlaufend "
+                                                        "nummeriert und in 013 umbenannt werden?")});
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY inspection_date")), numbers);
     sync.clearResults();
 }

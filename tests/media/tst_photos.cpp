@@ -508,7 +508,11 @@ private slots:
         QVERIFY(g_documentModified);
         QCOMPARE(column(model, "pos"), QString("1,2,3,4"));
         const QModelIndexList rows = p->tableView()->selectionModel()->selectedRows(5);
-        QCOMPARE(rows.size(), 2);
+        QStringList selected; // the moved pictures stay chosen at their new place
+        for (const QModelIndex &row : rows)
+            selected << QStringLiteral("%1:%2").arg(row.row()).arg(model->index(row.row(), caption).data().toString());
+        selected.sort();
+        QCOMPARE(selected, (QStringList{"0:f3", "1:f4"}));
         QCOMPARE(p->previewImageId(), ids.at(2));
     }
 

@@ -146,7 +146,9 @@ private slots:
         prompt.answer(1);
         action("actionFilePrintCompanyList")->trigger();
         action("actionToolbarPrintCompanyList")->trigger();
+        // the menu's choice of output only; the tool bar prints at once
         QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
         QCOMPARE(printed.size(), 2);
         for (const QString &file : printed)
             QVERIFY(printtest::pdfText(file).contains(QStringLiteral("Firmenliste")));

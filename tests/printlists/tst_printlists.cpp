@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace reportfixture;
 
@@ -199,6 +200,24 @@ private slots:
         QCOMPARE(stored(QStringLiteral("SELECT logo_image_id, logo_align, logo2_image_id, logo2_align FROM hnx")),
                  QStringLiteral("0|0|0|0"));
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM image")), QStringLiteral("0"));
+    }
+
+    // Closing the dialog as it comes up (Escape pressed at once, a program closing its windows)
+    // ends it: laying out the pictures lets nothing else run, so the dialog never waits hidden.
+    void logoDialogClosedAsItComesUp()
+    {
+        openDiary(QString());
+        CMfProjectLogoDialog dialog(nullptr);
+        bool waitedHidden = false;
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        QTimer::singleShot(5000, &dialog, [&dialog, &waitedHidden] {
+            waitedHidden = !dialog.isVisible();
+            dialog.show();
+            dialog.reject();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(!waitedHidden);
+        QVERIFY(!dialog.isVisible());
     }
 
     // A chosen picture is stored as JPEG reduced into the photo size, with a thumbnail of 240

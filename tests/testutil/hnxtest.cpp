@@ -120,12 +120,7 @@ bool ScriptedPrompt::verify()
     // A test that has already failed returned early; what it left says nothing more.
     if (faults.isEmpty() || QTest::currentTestFailed())
         return faults.isEmpty();
-    // Until every test of the suite scripts its boxes, the faults fail a test only with
-    // HNX_STRICT_PROMPT=1; otherwise they are warned about.
-    if (qEnvironmentVariableIntValue("HNX_STRICT_PROMPT") == 1)
-        QTest::qFail(qPrintable(faults.join(QStringLiteral("\n   "))), __FILE__, __LINE__);
-    else
-        qWarning("ScriptedPrompt: %s", qPrintable(faults.join(QStringLiteral("\n   "))));
+    QTest::qFail(qPrintable(faults.join(QStringLiteral("\n   "))), __FILE__, __LINE__);
     return false;
 }
 
