@@ -321,16 +321,8 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
     if (!beginOutput(mode == OutputPrinter ? OutputPrinter : OutputPdf, startDir, fileName, true))
         return;
     QPainter painter;
-    if (!painter.begin(paintDevice())) {
-        finishOutput();
+    if (!beginPainting(painter))
         return;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    initPageLayout(&painter);
 
     painter.setFont(bodyFont);
     const int savedSize = bodyFont.pointSize();
