@@ -80,7 +80,6 @@ const char *const EmptyTexts[] = {
     QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Pläne und Dokumente!"),
 };
 
-// Column shares of the table kinds 0 to 7.
 // Shares of the page width of the defect list's columns.
 const QVector<double> DefectShares = {0.28, 0.28, 0.2, 0.24};
 
