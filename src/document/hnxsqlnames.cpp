@@ -5,6 +5,11 @@ QString hnxQuotedName(const QString &name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+QString hnxQualifiedName(const QString &table, const QString &column)
+{
+    return hnxQuotedName(table) + QLatin1Char('.') + hnxQuotedName(column);
+}
+
 HNXSqlFilter &HNXSqlFilter::equals(const char *column, qint64 value)
 {
     return add(" AND ", column, value);

@@ -5,6 +5,8 @@
 // A table or column name spliced into SQL: in double quotes with any quote inside doubled, so that
 // no name (a keyword, one with blanks or quotes) can change the statement around it.
 QString hnxQuotedName(const QString &name);
+// table.column, each name quoted.
+QString hnxQualifiedName(const QString &table, const QString &column);
 
 // The filter of a table model, built from comparisons of our own columns with whole numbers:
 // HNXSqlFilter().equals("entry_id", 5).equals("type", 1) gives "entry_id = '5' AND type = '1'".

@@ -150,12 +150,8 @@ void CMfPrintFirmList::print(int mode, QString fileName, const QString &startDir
     if (!read_data())
         return;
     QPainter painter;
-    if (!painter.begin(paintDevice()))
+    if (!beginPainting(painter))
         return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(QPen(Qt::black, 2));
-    initPageLayout(&painter);
     measureBlockHeight(&painter);
     measureColumnWidths(&painter);
 

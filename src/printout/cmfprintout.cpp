@@ -304,6 +304,19 @@ QPaintDevice *CMfPrintout::paintDevice()
     return printer;
 }
 
+bool CMfPrintout::beginPainting(QPainter &painter, PageFrame frame)
+{
+    if (!painter.begin(paintDevice())) {
+        finishOutput();
+        return false;
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    if (frame == WithPageFrame)
+        initPageLayout(&painter);
+    return true;
+}
+
 void CMfPrintout::newPage(QPainter *)
 {
     if (outputMode == OutputPreview) {

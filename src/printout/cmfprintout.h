@@ -36,8 +36,8 @@ struct HeadlineCell {
 // and the page line) and the small text operations all printouts measure and draw with.
 //
 // A run: create the object on the stack, beginOutput (or setOutputMode, createPrinter,
-// setupOutput/setupPdfOutput), open a QPainter on paintDevice(), initPageLayout, paint the pages
-// with newPage between them, end the painter, finishOutput. All geometry is in device pixels:
+// setupOutput/setupPdfOutput), beginPainting on a QPainter, paint the pages with newPage between
+// them, end the painter, finishOutput. All geometry is in device pixels:
 // 300 dpi on a printer, 150 dpi for PDF files and preview pages.
 class CMfPrintout : public QObject
 {
@@ -64,6 +64,12 @@ public:
     bool beginOutput(int mode, const QString &fileName, bool askUser);
     // What to open the run's QPainter on: pageImage in a preview run, else the printer.
     QPaintDevice *paintDevice();
+    enum PageFrame { WithPageFrame, WithoutPageFrame };
+    // Opens painter on paintDevice() with what every printout draws with (antialiased lines and
+    // text, a black pen two pixels wide) and, WithPageFrame, lays out the page frame
+    // (initPageLayout). When the device cannot be opened the run ends here: finishOutput reports a
+    // PDF that could not be written and removes what was begun; false.
+    bool beginPainting(QPainter &painter, PageFrame frame = WithPageFrame);
     void newPage(QPainter *painter);
     bool savePreviewPage();
     QSize pageSize() const;

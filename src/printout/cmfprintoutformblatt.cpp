@@ -49,13 +49,8 @@ void CMfPrintoutFormblatt::print(int mode)
     if (!beginOutput(mode != OutputPrinter ? OutputPdf : OutputPrinter, QString(), true))
         return;
     QPainter painter;
-    // A device that cannot be opened ends the run without output; the destructor cleans up.
-    if (!painter.begin(paintDevice()))
+    if (!beginPainting(painter))
         return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(QPen(Qt::black, 2));
-    initPageLayout(&painter);
 
     columnWidth = (bodyWidth - ColumnSpace) / 2;
     leftColumnX = leftMargin;

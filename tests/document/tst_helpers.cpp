@@ -205,6 +205,13 @@ private slots:
             QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM %1").arg(quoted)));
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toString(), QStringLiteral("Wert"));
+            // The column named together with its table, as in a join.
+            QVERIFY2(query.exec(QStringLiteral("SELECT %1 FROM %2").arg(hnxQualifiedName(name, name), quoted)),
+                     qPrintable(query.lastError().text()));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("Wert"));
+            QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM %1").arg(quoted)));
+            QVERIFY(query.next());
             // Qt's SQLite driver drops double quotes from the names of result columns.
             QCOMPARE(query.record().fieldName(0), QString(name).remove(QLatin1Char('"')));
             QCOMPARE(db.tables().contains(QStringLiteral("keep")), true);

@@ -1,10 +1,7 @@
+#include "cmfcategorylistprintout.h"
 #include "cmfmangellistedialog.h"
 #include "cmfmangelprintout.h"
-#include "cmfprintoutdeliveries.h"
 #include "cmfprintoutequipment.h"
-#include "cmfprintoutmaterials.h"
-#include "cmfprintoutmeasures.h"
-#include "cmfprintoutobstructions.h"
 #include "cmfsettings.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
@@ -23,6 +20,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -281,7 +280,7 @@ private slots:
         QFETCH(bool, ascending);
         QFETCH(QString, order);
         openDiary(QString()); // a printout reads its page settings from the open diary
-        CMfPrintoutObstructions printout(nullptr, 1);
+        CMfCategoryListPrintout printout(nullptr, 1, CategoryLists::Obstructions);
         auto row = [](const QString &company, const QDate &date, const QDate &until) {
             const QString d = date.toString(Qt::ISODate);
             const QString u = until.isValid() ? until.toString(Qt::ISODate) : QString();
@@ -320,7 +319,7 @@ private slots:
             "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
             "roombook_number, pos, image_cnt) VALUES (20, 2, 2, 'Silvester', 1, '2000-01-10', '', '', 1, 0), "
             "(21, 3, 2, 'Neujahr', 1, '1999-12-31', '', '', 1, 0);"));
-        CMfPrintoutObstructions printout(nullptr, 1);
+        CMfCategoryListPrintout printout(nullptr, 1, CategoryLists::Obstructions);
         QVERIFY(printout.read_data(bits({ListChoice::FilterWithoutCompany}, 3), false, QDate(), QDate(), {}));
         printout.sortRows(
             criterion,
@@ -378,7 +377,7 @@ private slots:
                                       << "";
         QTest::newRow("filter") << "filter"
                                 << "3,7"
-                                << " AND entry_progress.company_id IN (3,7)";
+                                << " AND \"entry_progress\".\"company_id\" IN (3,7)";
         QTest::newRow("filter empty") << "filter"
                                       << ""
                                       << "";
@@ -407,7 +406,7 @@ private slots:
         else if (kind == "date")
             got = CMfTablePrintout::formatDate(input);
         else if (kind == "span")
-            got = CMfPrintoutMeasures::timeSpan(input.section('|', 0, 0), input.section('|', 1));
+            got = CMfCategoryListPrintout::timeSpan(input.section('|', 0, 0), input.section('|', 1));
         else {
             QList<int> ids;
             for (const QString &s : input.split(',', Qt::SkipEmptyParts))
@@ -450,7 +449,7 @@ private slots:
             "(2, 2, 'Estrich', 2.5, 'm³', 'gepumpt', 1, 0, 'trocken', '', 'Notiz', '', 1), "
             "(3, 2, 'Kies', 3, 'm³', '', NULL, 'abc', '', '', '', '', 2), "
             "(4, 2, '  ', 1, 't', '', 1, 5, '', '', '', '', 3);"));
-        CMfPrintoutMaterials materials(nullptr, 2);
+        CMfCategoryListPrintout materials(nullptr, 2, CategoryLists::Materials);
         QVERIFY(materials.read_data(bits({ListChoice::FilterWithoutCompany}, 3), false, QDate(), QDate(), {}));
         QStringList got;
         for (const TableRow &row : materials.rows)
@@ -459,11 +458,56 @@ private slots:
         QCOMPARE(got, QStringList({"Estrich, 2,50 m³, gepumpt, von Firma: Bau GmbH, Verarbeitungsbedingungen: "
                                    "trocken, Notiz",
                                    "Beton, 12,50 m³, Baustofftemperatur: 12°C", "Kies, 3 m³"}));
-        CMfPrintoutDeliveries deliveries(nullptr, 1);
+        CMfCategoryListPrintout deliveries(nullptr, 1, CategoryLists::Deliveries);
         QVERIFY(deliveries.read_data(bits({}, 3), false, QDate(), QDate(), {}));
         QCOMPARE(deliveries.rows.size(), 1);
         QCOMPARE(deliveries.rows.at(0).at(0), QStringLiteral("A-12 c\nDokument: Grundriss EG.pdf"));
         QCOMPARE(deliveries.rows.at(0).at(1), QStringLiteral("Plandatum: 02.03.15"));
+    }
+
+    // A list whose table cannot be read tells which list and which read failed, in the words the
+    // program has always used, and reads nothing.
+    void categoryListReadErrors_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("obstructions") << int(Kind::ListObstructions) << "entry_progress"
+                                      << "Class name: CMfPrintoutObstructions\nFunction name: read_data\nLine: 126";
+        QTest::newRow("delays") << int(Kind::ListDelays) << "entry_progress"
+                                << "Class name: CMfPrintoutDelays\nFunction name: read_data\nLine: 125";
+        QTest::newRow("directives") << int(Kind::ListDirectives) << "entry_task"
+                                    << "Class name: CMfPrintoutDirectives\nFunction name: read_data\nLine: 117";
+        QTest::newRow("additional services")
+            << int(Kind::ListAuxiliaryServices) << "entry_task"
+            << "Class name: CMfPrintoutAuxiliaryServices\nFunction name: read_data\nLine: 117";
+        QTest::newRow("materials") << int(Kind::ListMaterials) << "entry_constructionmaterial"
+                                   << "Class name: CMfPrintoutMaterials\nFunction name: read_data\nLine: 193";
+        QTest::newRow("measures") << int(Kind::ListMeasures) << "entry_constructionmeasure"
+                                  << "Class name: CMfPrintoutMeasures\nFunction name: read_data\nLine: 157";
+        QTest::newRow("plans and documents")
+            << int(Kind::ListDeliveries) << "entry_scheduleddelivery"
+            << "Class name: CMfPrintoutDeliveries\nFunction name: read_data\nLine: 154";
+    }
+    void categoryListReadErrors()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        openDiary(QString());
+        QSqlQuery drop(HNXDocument::database());
+        QVERIFY2(drop.exec(QStringLiteral("DROP TABLE %1").arg(table)), qPrintable(drop.lastError().text()));
+        m_prompt->answer(QMessageBox::Ok);
+        CMfMangelListeDialog dialog(nullptr, 1, kind, m_document.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.withoutCompanyBox->setChecked(true);
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        // One box, and no file dialog for a PDF of a list that could not be read.
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QVERIFY(m_prompt->fileRequests().isEmpty());
+        QCOMPARE(m_prompt->texts().value(0),
+                 QStringLiteral("Unable to execute statement\nno such table: %1\n").arg(table) + where);
     }
 
     // Every table kind prints from the dialog to a PDF with its title and its cells.

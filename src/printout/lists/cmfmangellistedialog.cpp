@@ -1,14 +1,8 @@
 #include "cmfmangellistedialog.h"
 
+#include "cmfcategorylistprintout.h"
 #include "cmfmangelprintout.h"
-#include "cmfprintoutauxiliaryservices.h"
-#include "cmfprintoutdelays.h"
-#include "cmfprintoutdeliveries.h"
-#include "cmfprintoutdirectives.h"
 #include "cmfprintoutequipment.h"
-#include "cmfprintoutmaterials.h"
-#include "cmfprintoutmeasures.h"
-#include "cmfprintoutobstructions.h"
 #include "cmfprintouttimerecording.h"
 #include "cmfsettings.h"
 #include "hnxdateedit.h"
@@ -86,10 +80,18 @@ const char *const EmptyTexts[] = {
     QT_TRANSLATE_NOOP("CMfMangelListeDialog", "Die Auswahl enthält keine Pläne und Dokumente!"),
 };
 
-// Column shares of the table kinds 0 to 7.
-const QVector<double> Shares[] = {{0.28, 0.28, 0.2, 0.24},   {0.3, 0.3, 0.2, 0.2},  {0.3, 0.3, 0.2, 0.2},
-                                  {0.4, 0.4, 0.2},           {0.4, 0.4, 0.2},       {0.4, 0.4, 0.2},
-                                  {0.325, 0.325, 0.15, 0.2}, {0.3, 0.15, 0.4, 0.15}};
+// Shares of the page width of the defect list's columns.
+const QVector<double> DefectShares = {0.28, 0.28, 0.2, 0.24};
+
+// The lists of the kinds 1 to 7, in the order of the kinds.
+const CategoryList *const CategoryListOf[] = {nullptr,
+                                              &CategoryLists::Obstructions,
+                                              &CategoryLists::Delays,
+                                              &CategoryLists::Directives,
+                                              &CategoryLists::AuxiliaryServices,
+                                              &CategoryLists::Materials,
+                                              &CategoryLists::Measures,
+                                              &CategoryLists::Deliveries};
 
 QFrame *sunkenLine()
 {
@@ -559,34 +561,6 @@ bool tellWhenEmpty(const CMfTablePrintout &printout, const QString &caption, int
     return true;
 }
 
-template <typename Printout>
-void runTable(Printout &printout, const QBitArray &filter, bool dateFilter, QDate from, QDate to, const QList<int> &ids,
-              const QBitArray &sort, int mode, const QString &fileName, const QVector<double> &shares,
-              const QString &folder, const QString &caption, int kind)
-{
-    if (!printout.read_data(filter, dateFilter, from, to, ids))
-        return;
-    if (tellWhenEmpty(printout, caption, kind))
-        return;
-    printout.sortRows(sort);
-    if (shares.size() == 3)
-        printout.printThreeColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], folder);
-    else
-        printout.printFourColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], shares[3], folder);
-}
-
-template <typename Printout>
-void runCriterionTable(Printout &printout, const QBitArray &filter, bool dateFilter, QDate from, QDate to,
-                       const QList<int> &ids, int criterion, const QBitArray &sort, int mode, const QString &fileName,
-                       const QVector<double> &shares, const QString &folder, const QString &caption, int kind)
-{
-    if (!printout.read_data(filter, dateFilter, from, to, ids))
-        return;
-    if (tellWhenEmpty(printout, caption, kind))
-        return;
-    printout.sortRows(criterion, sort);
-    printout.printFourColumnTable(mode, filter, ids, fileName, shares[0], shares[1], shares[2], shares[3], folder);
-}
 } // namespace
 
 void CMfMangelListeDialog::printList(int mode)
@@ -619,7 +593,8 @@ void CMfMangelListeDialog::printList(int mode)
 
     const QString fileName = projectName + QStringLiteral(" - ") + tr(Kinds[kind].suffix);
     const QString folder = document ? QFileInfo(document->filepath()).absolutePath() : QString();
-    const QVector<double> &shares = Shares[qMin(kind, int(ListDeliveries))];
+    // Only the defect list takes its shares from here; the others have theirs in their description.
+    const QVector<double> &shares = DefectShares;
     switch (kind) {
     case ListDefects: {
         CMfMangelPrintout printout(this, currentEntryId);
@@ -633,46 +608,18 @@ void CMfMangelListeDialog::printList(int mode)
         }
         break;
     }
-    case ListObstructions: {
-        CMfPrintoutObstructions printout(this, currentEntryId);
-        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder,
-                          messageCaption(), kind);
-        break;
-    }
-    case ListDelays: {
-        CMfPrintoutDelays printout(this, currentEntryId);
-        runCriterionTable(printout, filter, dateFilter, from, to, ids, criterion, sort, mode, fileName, shares, folder,
-                          messageCaption(), kind);
-        break;
-    }
-    case ListDirectives: {
-        CMfPrintoutDirectives printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
-                 kind);
-        break;
-    }
-    case ListAuxiliaryServices: {
-        CMfPrintoutAuxiliaryServices printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
-                 kind);
-        break;
-    }
-    case ListMaterials: {
-        CMfPrintoutMaterials printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
-                 kind);
-        break;
-    }
-    case ListMeasures: {
-        CMfPrintoutMeasures printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
-                 kind);
-        break;
-    }
+    case ListObstructions:
+    case ListDelays:
+    case ListDirectives:
+    case ListAuxiliaryServices:
+    case ListMaterials:
+    case ListMeasures:
     case ListDeliveries: {
-        CMfPrintoutDeliveries printout(this, currentEntryId);
-        runTable(printout, filter, dateFilter, from, to, ids, sort, mode, fileName, shares, folder, messageCaption(),
-                 kind);
+        CMfCategoryListPrintout printout(this, currentEntryId, *CategoryListOf[kind]);
+        if (!printout.read_data(filter, dateFilter, from, to, ids) || tellWhenEmpty(printout, messageCaption(), kind))
+            break;
+        printout.sortAsChosen(criterion, sort);
+        printout.print(mode, fileName, folder);
         break;
     }
     case ListTimeRecording: {

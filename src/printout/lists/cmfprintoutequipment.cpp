@@ -104,13 +104,8 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
     if (!beginOutput(mode != OutputPrinter ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
         return false;
     QPainter painter;
-    if (!painter.begin(paintDevice())) {
-        finishOutput();
+    if (!beginPainting(painter))
         return false;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(QPen(Qt::black, 2));
-    initPageLayout(&painter);
     painter.setFont(bodyFont);
     const QRect xy = lineRect(&painter, MeasureText);
     gap = xy.width();

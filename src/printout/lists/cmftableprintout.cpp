@@ -4,6 +4,7 @@
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
+#include "hnxsqlnames.h"
 #include "listchoices.h"
 
 #include <QLocale>
@@ -135,7 +136,8 @@ QString CMfTablePrintout::companyFilter(QString alias, const QList<int> &company
         ids << QString::number(id);
     if (ids.isEmpty())
         return QString();
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".company_id IN (%1)").arg(ids.join(QLatin1Char(',')));
+    return QStringLiteral(" AND %1.%2 IN (%3)")
+        .arg(hnxQuotedName(alias), hnxQuotedName(QStringLiteral("company_id")), ids.join(QLatin1Char(',')));
 }
 
 QString CMfTablePrintout::formatDate(const QString &isoDate)
@@ -184,7 +186,8 @@ bool CMfTablePrintout::runQuery(QString sql, bool useDateRange, QDate fromDate, 
     if (useDateRange) {
         if (toDate < fromDate)
             std::swap(fromDate, toDate);
-        sql += QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
+        sql += QStringLiteral(" AND %1.%2 BETWEEN :fromDate AND :toDate")
+                   .arg(hnxQuotedName(QStringLiteral("entry")), hnxQuotedName(QStringLiteral("inspection_date")));
     }
     if (currentOnly)
         sql += scopeCondition;
@@ -219,37 +222,6 @@ bool CMfTablePrintout::runRowQuery(QString sql, bool useDateRange, QDate fromDat
             rows.append(row);
         },
         className, QStringLiteral("read_data"), line);
-}
-
-bool CMfTablePrintout::readItems(const QString &columns, const QString &table, const QString &condition,
-                                 const ListFilter &filter, bool useDateRange, QDate fromDate, QDate toDate,
-                                 const QList<int> &companyIds,
-                                 const std::function<TableRow(const QSqlQuery &, bool)> &makeRow,
-                                 const QString &className, int lineWithCompany, int lineWithoutCompany)
-{
-    auto bit = [&](int index) { return filter.size() > index && filter.testBit(index); };
-    const bool current = bit(ListChoice::FilterCurrentReport);
-    const QString from = QStringLiteral(" FROM %1 JOIN entry ON entry.id=%1.entry_id").arg(table);
-    const QString scope = QStringLiteral(" AND %1.entry_id=:id").arg(table);
-    const QString companyColumns = QStringLiteral(
-        ", company.type, company.firstname, company.lastname, company.company, company.street, company.plz, "
-        "company.city, company.telephone, company.telefax, company.mobile, company.email");
-    const bool ok = runRowQuery(
-        QStringLiteral("SELECT ") + columns + QStringLiteral(", entry.inspection_date") + companyColumns + from +
-            QStringLiteral(" JOIN company ON company.id=%1.company_id WHERE ").arg(table) + condition,
-        useDateRange, fromDate, toDate, current, scope,
-        bit(ListChoice::FilterSelectedCompanies) ? companyFilter(table, companyIds) : QString(),
-        [&](const QSqlQuery &q) { return makeRow(q, true); }, className, lineWithCompany);
-    if (!ok || !bit(ListChoice::FilterWithoutCompany))
-        return ok;
-    return runRowQuery(
-        QStringLiteral("SELECT ") + columns + QStringLiteral(", entry.inspection_date") + from +
-            QStringLiteral(" WHERE ") + condition +
-            QStringLiteral(" AND (%1.company_id IS NULL OR %1.company_id NOT IN (SELECT id FROM "
-                           "company))")
-                .arg(table),
-        useDateRange, fromDate, toDate, current, scope, QString(),
-        [&](const QSqlQuery &q) { return makeRow(q, false); }, className, lineWithoutCompany);
 }
 
 QString CMfTablePrintout::prefixed(const QString &prefix, const QString &date)
@@ -321,16 +293,8 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
     if (!beginOutput(mode == OutputPrinter ? OutputPrinter : OutputPdf, startDir, fileName, true))
         return;
     QPainter painter;
-    if (!painter.begin(paintDevice())) {
-        finishOutput();
+    if (!beginPainting(painter))
         return;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-    initPageLayout(&painter);
 
     painter.setFont(bodyFont);
     const int savedSize = bodyFont.pointSize();

@@ -90,6 +90,8 @@ public:
 
     // Texts for rows.
     static QMap<QString, QString> companyFields(const QSqlQuery &query);
+    // The prefix followed by the date text; empty for no date.
+    static QString prefixed(const QString &prefix, const QString &date);
 
     // Key columns of the comparators (only one table printout exists at a time).
     static int dateColumn;
@@ -132,20 +134,12 @@ protected:
                      const QString &scopeCondition, const QString &companyCondition,
                      const std::function<TableRow(const QSqlQuery &)> &makeRow, const QString &className, int line);
 
-    // Reads the items of a category: those with a company (restricted to the chosen companies),
-    // then, when asked for, those whose company is not set or no longer exists. columns are read
-    // from table, condition selects the items; makeRow gets the result row and whether it has
-    // company columns.
-    bool readItems(const QString &columns, const QString &table, const QString &condition, const ListFilter &filter,
-                   bool useDateRange, QDate fromDate, QDate toDate, const QList<int> &companyIds,
-                   const std::function<TableRow(const QSqlQuery &, bool)> &makeRow, const QString &className,
-                   int lineWithCompany, int lineWithoutCompany);
-    // The prefix followed by the date text; empty for no date.
-    static QString prefixed(const QString &prefix, const QString &date);
-
-private:
+    // Lays the rows out in columns columns, the page width shared among them, and prints them with
+    // the photo annex of the four-column kinds.
     void printTable(int mode, int columns, const QVector<double> &shares, const QString &fileName,
                     const QString &startDir);
+
+private:
     QImage placeholderImage(int width, int height);
     int cachedThumbnailsId = -1;
     QVector<QImage> cachedThumbnails;

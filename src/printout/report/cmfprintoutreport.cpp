@@ -111,17 +111,8 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
         return;
 
     QPainter painter;
-    if (!painter.begin(paintDevice())) {
-        finishOutput(); // reports the file that could not be written and removes what was begun
+    if (!beginPainting(painter))
         return;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
-
-    initPageLayout(&painter);
     painter.save();
     painter.setFont(bodyFont);
     const QRect xy = lineRect(&painter, QStringLiteral("Xy"));

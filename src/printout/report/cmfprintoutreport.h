@@ -214,8 +214,14 @@ private:
     bool multiColumnFirstLineOverflows(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns);
     // The lines of cell g of every column (none for a column without it).
     QVector<QStringList> subRowLines(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int g);
+    struct LineTally;
+    // Walks a row of columns line by line as it is printed, breaking pages where lines do not fit
+    // and after breakAfterLines line units of a column (0: no such break); draws in the draw pass.
+    // With tallies (one per column) the walk also counts the line units it placed on each page.
     int drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int breakAfterLines,
-                           bool emptyLinesCount);
+                           bool emptyLinesCount, QVector<LineTally> *tallies = nullptr);
+    // The line count after which a row must break so that no column leaves a single line on the
+    // last page, from a measuring walk of the row; -1 for no such break.
     int multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, bool emptyLinesCount);
     void printColumnRows(QPainter *painter, const QList<TextCell> &heading,
                          const QList<const QList<QList<TextCell>> *> &data, QList<ColumnWalk> columns,

@@ -405,13 +405,6 @@ int subRowCount(const QList<CMfPrintoutReport::ColumnWalk> &columns)
     return rows;
 }
 
-struct WidowColumn {
-    QList<int> entries; // newest first
-    int total = 0;
-    int pageUnits = 0;
-    int pageEntries = 0;
-    int totalAtBreak = INT_MAX;
-};
 } // namespace
 
 QVector<QStringList> CMfPrintoutReport::subRowLines(QPainter *painter, const QFont &font,
@@ -428,81 +421,42 @@ QVector<QStringList> CMfPrintoutReport::subRowLines(QPainter *painter, const QFo
     return lines;
 }
 
+// The line units a walk placed in one column, newest first, with what the widow rule needs of
+// the page the walk ended on.
+struct CMfPrintoutReport::LineTally {
+    QList<int> entries;
+    int total = 0;
+    int pageUnits = 0;
+    int pageEntries = 0;
+    int totalAtBreak = INT_MAX;
+
+    void add(int units)
+    {
+        entries.prepend(units);
+        total += units;
+        pageUnits += units;
+        ++pageEntries;
+    }
+    void pageBreak()
+    {
+        pageUnits = 0;
+        pageEntries = 0;
+        totalAtBreak = total;
+    }
+};
+
 int CMfPrintoutReport::multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns,
                                         bool emptyLinesCount)
 {
-    QVector<WidowColumn> state(columns.size());
+    QVector<LineTally> tallies(columns.size());
     {
+        // The row is walked as it will be drawn, page breaks included, and everything put back.
         SavedLayoutState saved(this);
-        painter->save();
-        const int rows = subRowCount(columns);
-        int top = yPos;
-        for (int g = 0; g < rows; ++g) {
-            const QVector<QStringList> lines = subRowLines(painter, font, columns, g);
-            QVector<int> next(columns.size(), 0);
-            bool freshPage = false;
-            forever
-            {
-                bool stopped = false;
-                int bottom = top;
-                for (int c = 0; c < columns.size(); ++c) {
-                    if (lines[c].isEmpty())
-                        continue;
-                    const TextCell &cell = columns.at(c).cells.at(g);
-                    painter->setFont(cell.ownFont ? cell.font : font);
-                    const int h = lineRect(painter, QStringLiteral("Xy")).height();
-                    int y = top;
-                    bool placedOnPage = false;
-                    while (next[c] < lines[c].size()) {
-                        const QString &line = lines[c].at(next[c]);
-                        int n = 0;
-                        if (line.isEmpty()) {
-                            if (emptyLinesCount) {
-                                y += h;
-                                n = 1;
-                            }
-                        } else {
-                            const QRect r = measureLine(painter, columns.at(c).width, line, CellFlags);
-                            // A line taller than a fresh page is placed anyway.
-                            if (y + r.height() - 1 > bodyBottom && !(freshPage && !placedOnPage)) {
-                                stopped = true;
-                                break;
-                            }
-                            y += r.height();
-                            n = units(r.height(), h);
-                            placedOnPage = true;
-                        }
-                        WidowColumn &s = state[c];
-                        s.entries.prepend(n);
-                        s.total += n;
-                        s.pageUnits += n;
-                        ++s.pageEntries;
-                        ++next[c];
-                    }
-                    bottom = qMax(bottom, y);
-                }
-                if (!stopped) {
-                    top = bottom;
-                    break;
-                }
-                for (WidowColumn &s : state) {
-                    s.pageUnits = 0;
-                    s.pageEntries = 0;
-                    s.totalAtBreak = s.total;
-                }
-                const QFont keep = painter->font();
-                nextPage(painter);
-                painter->setFont(keep);
-                tableTop = rowBottom = yPos;
-                top = yPos;
-                freshPage = true;
-            }
-        }
-        painter->restore();
+        drawMultiColumnRow(painter, font, columns, 0, emptyLinesCount, &tallies);
     }
 
     int best = -1;
-    for (const WidowColumn &s : state) {
+    for (const LineTally &s : tallies) {
         QList<int> entries = s.entries.mid(s.pageEntries);
         int pageUnits = s.pageUnits;
         int moved = 0;
@@ -527,7 +481,7 @@ int CMfPrintoutReport::multiColumnWidow(QPainter *painter, const QFont &font, co
 }
 
 int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns,
-                                          int breakAfterLines, bool emptyLinesCount)
+                                          int breakAfterLines, bool emptyLinesCount, QVector<LineTally> *tallies)
 {
     const int rows = subRowCount(columns);
     if (rows == 0)
@@ -561,25 +515,29 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                         mustBreak = true;
                         break;
                     }
+                    int lineUnits = 0;
                     if (line.isEmpty()) {
                         if (emptyLinesCount) {
                             y += h;
-                            ++counts[c];
+                            lineUnits = 1;
                         }
-                        ++next[c];
-                        continue;
+                    } else {
+                        QRect r = measureLine(painter, column.width, line, CellFlags);
+                        // A line taller than a fresh page is placed anyway.
+                        if (y + r.height() - 1 > bodyBottom && !(freshPage && !placedOnPage)) {
+                            mustBreak = true;
+                            break;
+                        }
+                        r.moveTo(column.x, y);
+                        if (drawPass)
+                            drawCellText(painter, r, line, fitFlags(painter, column.width, line, CellFlags));
+                        y += r.height();
+                        lineUnits = units(r.height(), h);
+                        placedOnPage = true;
                     }
-                    QRect r = measureLine(painter, column.width, line, CellFlags);
-                    if (y + r.height() - 1 > bodyBottom && !(freshPage && !placedOnPage)) {
-                        mustBreak = true;
-                        break;
-                    }
-                    r.moveTo(column.x, y);
-                    if (drawPass)
-                        drawCellText(painter, r, line, fitFlags(painter, column.width, line, CellFlags));
-                    y += r.height();
-                    counts[c] += units(r.height(), h);
-                    placedOnPage = true;
+                    counts[c] += lineUnits;
+                    if (tallies)
+                        (*tallies)[c].add(lineUnits);
                     ++next[c];
                 }
                 bottom = qMax(bottom, y);
@@ -588,6 +546,9 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                 top = bottom;
                 break;
             }
+            if (tallies)
+                for (LineTally &tally : *tallies)
+                    tally.pageBreak();
             if (drawPass) {
                 clipToPage(painter);
                 for (int c = 1; c < columns.size(); ++c)

@@ -5,6 +5,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxsqlnames.h"
 
 #include <QDate>
 #include <QLocale>
@@ -35,7 +36,7 @@ QString companyColumns()
 {
     QStringList columns;
     for (const char *key : CompanyKeys)
-        columns << QStringLiteral("company.") + QLatin1String(key);
+        columns << hnxQualifiedName(QStringLiteral("company"), QLatin1String(key));
     return columns.join(QStringLiteral(", "));
 }
 
@@ -52,22 +53,32 @@ using ItemMaker = std::function<QList<QList<TextCell>>(const QSqlQuery &query, c
 
 // Items of one report section that may belong to a company: those whose company exists, then
 // those without (no company_id, or one that names no company). Both are merged by position and,
-// for items that share a position, by id, so that every item is printed.
-void readCompanyItems(const QString &reader, const QString &table, const QStringList &columns, const QString &condition,
-                      const QVariantMap &binds, const ItemMaker &make, const QList<QList<QList<TextCell>> *> &outputs)
+// for items that share a position, by id, so that every item is printed. A table that holds
+// several kinds of item is read for the kind type (-1: every item).
+void readCompanyItems(const QString &reader, const QString &table, const QStringList &columns, int type,
+                      QVariantMap binds, const ItemMaker &make, const QList<QList<QList<TextCell>> *> &outputs)
 {
-    QStringList qualified;
-    for (const QString &column : columns)
-        qualified << table + QLatin1Char('.') + column;
-    const QString filter1 = condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition.arg(table + '.');
-    const QString filter2 = condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition.arg(QString());
-    const QString withCompany = QStringLiteral("SELECT %1, %2 FROM %3 INNER JOIN company ON company.id=%3.company_id "
-                                               "WHERE %3.entry_id=:entry_id%4 ORDER BY %3.pos ASC")
-                                    .arg(qualified.join(QStringLiteral(", ")), companyColumns(), table, filter1);
+    const auto column = [&table](const QString &name) { return hnxQualifiedName(table, name); };
+    QStringList selected;
+    for (const QString &name : columns)
+        selected << column(name);
+    QString filter;
+    if (type >= 0) {
+        filter = QStringLiteral(" AND %1=:type").arg(column(QStringLiteral("type")));
+        binds.insert(QStringLiteral(":type"), type);
+    }
+    const QString company = hnxQuotedName(QStringLiteral("company"));
+    const QString companyId = hnxQualifiedName(QStringLiteral("company"), QStringLiteral("id"));
+    const QString withCompany = QStringLiteral("SELECT %1, %2 FROM %3 INNER JOIN %4 ON %5=%6 "
+                                               "WHERE %7=:entry_id%8 ORDER BY %9 ASC")
+                                    .arg(selected.join(QStringLiteral(", ")), companyColumns(), hnxQuotedName(table),
+                                         company, companyId, column(QStringLiteral("company_id")),
+                                         column(QStringLiteral("entry_id")), filter, column(QStringLiteral("pos")));
     const QString withoutCompany =
-        QStringLiteral("SELECT %1 FROM %2 WHERE entry_id=:entry_id%3 AND (company_id IS NULL OR NOT EXISTS "
-                       "(SELECT * FROM company where company.id=%2.company_id)) ORDER BY pos ASC")
-            .arg(columns.join(QStringLiteral(", ")), table, filter2);
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=:entry_id%4 AND (%5 IS NULL OR NOT EXISTS "
+                       "(SELECT * FROM %6 WHERE %7=%5)) ORDER BY %8 ASC")
+            .arg(selected.join(QStringLiteral(", ")), hnxQuotedName(table), column(QStringLiteral("entry_id")), filter,
+                 column(QStringLiteral("company_id")), company, companyId, column(QStringLiteral("pos")));
 
     QMap<QPair<int, int>, QList<QList<TextCell>>> items;
     QSqlQuery query(HNXDocument::database());
@@ -95,11 +106,17 @@ QVariantMap entryBinds(int entryId)
     return {{QStringLiteral(":entry_id"), entryId}};
 }
 
-// The row of table entry of a report; false when there is none.
+// The columns (named one after the other, separated by commas) of the row of table entry of a
+// report; false when there is none.
 bool readEntryRow(int entryId, const QString &columns, const QString &reader, QSqlQuery &query)
 {
+    QStringList names;
+    for (const QString &name : columns.split(QLatin1Char(',')))
+        names << hnxQuotedName(name.trimmed());
     query = QSqlQuery(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT %1 FROM entry WHERE id=:id").arg(columns));
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3=:id")
+                      .arg(names.join(QStringLiteral(", ")), hnxQuotedName(QStringLiteral("entry")),
+                           hnxQuotedName(QStringLiteral("id"))));
     query.bindValue(QStringLiteral(":id"), entryId);
     const bool found = query.exec() && query.next();
     showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
@@ -190,8 +207,8 @@ void CMfPrintoutReport::get_attendee(int entryId, QList<QList<TextCell>> &person
         return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, true) : QString())}, {comment}};
     };
     readCompanyItems(QStringLiteral("get_attendee"), QStringLiteral("entry_attendee"),
-                     {QStringLiteral("id"), QStringLiteral("pos"), QStringLiteral("comment")}, QString(),
-                     entryBinds(entryId), make, {&persons, &comments});
+                     {QStringLiteral("id"), QStringLiteral("pos"), QStringLiteral("comment")}, -1, entryBinds(entryId),
+                     make, {&persons, &comments});
 }
 
 void CMfPrintoutReport::get_telephone_notice(int entryId, QList<QList<TextCell>> &persons,
@@ -207,7 +224,7 @@ void CMfPrintoutReport::get_telephone_notice(int entryId, QList<QList<TextCell>>
     };
     readCompanyItems(
         QStringLiteral("get_telephone_notice"), QStringLiteral("entry_telephone_notice"),
-        {QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("pos"), QStringLiteral("time")}, QString(),
+        {QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("pos"), QStringLiteral("time")}, -1,
         entryBinds(entryId), make, {&persons, &descriptions, &times});
 }
 
@@ -385,8 +402,8 @@ void CMfPrintoutReport::get_acceptance(int entryId, QList<QList<TextCell>> &comp
         return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
                                       {TextCell(trimmed(q, "description"))}};
     };
-    readCompanyItems(QStringLiteral("get_acceptance"), QStringLiteral("entry_progress"), progressColumns(false),
-                     QStringLiteral("%1type=3"), entryBinds(entryId), make, {&companies, &texts});
+    readCompanyItems(QStringLiteral("get_acceptance"), QStringLiteral("entry_progress"), progressColumns(false), 3,
+                     entryBinds(entryId), make, {&companies, &texts});
 }
 
 void CMfPrintoutReport::get_advantage(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
@@ -397,8 +414,8 @@ void CMfPrintoutReport::get_advantage(int entryId, QList<QList<TextCell>> &compa
                                       {TextCell(trimmed(q, "description"))},
                                       {TextCell(catchUpDateLabel(trimmed(q, "date")))}};
     };
-    readCompanyItems(QStringLiteral("get_advantage"), QStringLiteral("entry_progress"), progressColumns(true),
-                     QStringLiteral("%1type=1"), entryBinds(entryId), make, {&companies, &texts, &dates});
+    readCompanyItems(QStringLiteral("get_advantage"), QStringLiteral("entry_progress"), progressColumns(true), 1,
+                     entryBinds(entryId), make, {&companies, &texts, &dates});
 }
 
 void CMfPrintoutReport::get_invalidities(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
@@ -409,8 +426,8 @@ void CMfPrintoutReport::get_invalidities(int entryId, QList<QList<TextCell>> &co
                                       {TextCell(trimmed(q, "description"))},
                                       {TextCell(remedyDateLabel(trimmed(q, "date")))}};
     };
-    readCompanyItems(QStringLiteral("get_invalidities"), QStringLiteral("entry_progress"), progressColumns(true),
-                     QStringLiteral("%1type=2"), entryBinds(entryId), make, {&companies, &texts, &dates});
+    readCompanyItems(QStringLiteral("get_invalidities"), QStringLiteral("entry_progress"), progressColumns(true), 2,
+                     entryBinds(entryId), make, {&companies, &texts, &dates});
 }
 
 void CMfPrintoutReport::get_defects(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts,
@@ -440,7 +457,7 @@ void CMfPrintoutReport::get_defects(int entryId, QList<QList<TextCell>> &compani
                      {QStringLiteral("id"), QStringLiteral("roomname"), QStringLiteral("roombook_number"),
                       QStringLiteral("description"), QStringLiteral("pos"), QStringLiteral("image_cnt"),
                       QStringLiteral("date")},
-                     QStringLiteral("%1type=4"), entryBinds(entryId), make, {&companies, &texts, &dates});
+                     4, entryBinds(entryId), make, {&companies, &texts, &dates});
 }
 
 void CMfPrintoutReport::get_concerns(int entryId, QList<QList<TextCell>> &companies, QList<QList<TextCell>> &texts)
@@ -449,7 +466,7 @@ void CMfPrintoutReport::get_concerns(int entryId, QList<QList<TextCell>> &compan
         return QList<QList<TextCell>>{{TextCell(company ? formatCompanyFields(*company, true) : QString())},
                                       {TextCell(trimmed(q, "description"))}};
     };
-    readCompanyItems(QStringLiteral("get_concerns"), QStringLiteral("entry_concern"), progressColumns(false), QString(),
+    readCompanyItems(QStringLiteral("get_concerns"), QStringLiteral("entry_concern"), progressColumns(false), -1,
                      entryBinds(entryId), make, {&companies, &texts});
 }
 
@@ -460,10 +477,8 @@ void CMfPrintoutReport::get_tasks(int entryId, int type, QList<QList<TextCell>> 
         return QList<QList<TextCell>>{{TextCell(company ? formatPersonFields(*company, true) : QString())},
                                       {TextCell(trimmed(q, "description"))}};
     };
-    QVariantMap binds = entryBinds(entryId);
-    binds.insert(QStringLiteral(":type"), type);
-    readCompanyItems(QStringLiteral("get_tasks"), QStringLiteral("entry_task"), progressColumns(false),
-                     QStringLiteral("%1type=:type"), binds, make, {&companies, &texts});
+    readCompanyItems(QStringLiteral("get_tasks"), QStringLiteral("entry_task"), progressColumns(false), type,
+                     entryBinds(entryId), make, {&companies, &texts});
 }
 
 // --- plans and documents, equipment, materials, measures ------------------------------------
@@ -486,7 +501,7 @@ void CMfPrintoutReport::get_documents(int entryId, QList<QList<TextCell>> &numbe
                      {QStringLiteral("id"), QStringLiteral("deliverynumber"), QStringLiteral("deliveryindex"),
                       QStringLiteral("document"), QStringLiteral("deliverydate"), QStringLiteral("comment"),
                       QStringLiteral("pos")},
-                     QString(), entryBinds(entryId), make, {&numbers, &dates, &handovers});
+                     -1, entryBinds(entryId), make, {&numbers, &dates, &handovers});
 }
 
 void CMfPrintoutReport::get_equipment(int entryId, QList<QList<TextCell>> &equipment, QList<QList<TextCell>> &times,
@@ -550,7 +565,7 @@ void CMfPrintoutReport::get_equipment(int entryId, QList<QList<TextCell>> &equip
                       QStringLiteral("entry_time"), QStringLiteral("exit_time"), QStringLiteral("operating_time"),
                       QStringLiteral("downtime"), QStringLiteral("downtime_reasons"), QStringLiteral("comment"),
                       QStringLiteral("pos")},
-                     QString(), entryBinds(entryId), make, {&equipment, &times, &notes});
+                     -1, entryBinds(entryId), make, {&equipment, &times, &notes});
 }
 
 void CMfPrintoutReport::get_materials(int entryId, QList<QList<TextCell>> &materials)
@@ -600,7 +615,7 @@ void CMfPrintoutReport::get_materials(int entryId, QList<QList<TextCell>> &mater
                       QStringLiteral("unit"), QStringLiteral("process"), QStringLiteral("material_temperature"),
                       QStringLiteral("conditions"), QStringLiteral("workflow"), QStringLiteral("note"),
                       QStringLiteral("document"), QStringLiteral("pos")},
-                     QString(), entryBinds(entryId), make, {&materials});
+                     -1, entryBinds(entryId), make, {&materials});
 }
 
 void CMfPrintoutReport::get_measures(int entryId, QList<QList<TextCell>> &items, QList<QList<TextCell>> &times)
@@ -631,5 +646,5 @@ void CMfPrintoutReport::get_measures(int entryId, QList<QList<TextCell>> &items,
                      {QStringLiteral("id"), QStringLiteral("description"), QStringLiteral("timefrom"),
                       QStringLiteral("timeto"), QStringLiteral("location"), QStringLiteral("kks"),
                       QStringLiteral("pos")},
-                     QString(), entryBinds(entryId), make, {&items, &times});
+                     -1, entryBinds(entryId), make, {&items, &times});
 }

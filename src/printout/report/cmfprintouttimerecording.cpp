@@ -84,12 +84,8 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     if (!beginOutput(toPdf ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
         return false;
     QPainter painter;
-    if (!painter.begin(paintDevice()))
+    if (!beginPainting(painter))
         return false;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(QPen(Qt::black, 2));
-    initPageLayout(&painter);
 
     painter.save();
     painter.setFont(bodyFont);

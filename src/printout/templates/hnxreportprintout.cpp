@@ -29,10 +29,9 @@ bool HNXReportPrintout::run(int mode, const QString &fileName, int copies, int r
     printer->setDocName(title);
 
     QPainter painter;
-    if (!painter.begin(paintDevice()))
+    // The template places everything itself, the program's page frame included.
+    if (!beginPainting(painter, WithoutPageFrame))
         return false;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QRect paper = printer->paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
     pageCount = layout.paginate(&painter, paper.size(), page.topLeft() - paper.topLeft());
