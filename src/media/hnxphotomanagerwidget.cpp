@@ -809,12 +809,15 @@ void HNXPhotoManagerWidget::loadSizes()
         m_category == 2 ? HNXSettingKeys::imageManagerColumnsDfcy : HNXSettingKeys::imageManagerColumns;
     const HNXSetting &heightKey =
         m_category == 2 ? HNXSettingKeys::imageManagerRowsDfcy : HNXSettingKeys::imageManagerRows;
-    if (widthKey.exists())
+    // Only widths the user left stand instead of the column rules: what the table held before its
+    // first showing are its default widths, which would give every column the same width.
+    if (widthKey.exists()) {
         widthList() = stringListToIntList(widthKey.toStringList());
+        if (!widthList().isEmpty())
+            tableViewImages->keepColumnWidths();
+    }
     if (heightKey.exists())
         heightList() = stringListToIntList(heightKey.toStringList());
-    if (!widthList().isEmpty())
-        tableViewImages->keepColumnWidths();
     applySizes();
 }
 

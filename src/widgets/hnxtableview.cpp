@@ -230,16 +230,15 @@ void HNXTableView::adjustColumnWidths()
         if (isColumnHidden(c))
             continue;
         const auto rule = fieldWidths.constFind(c);
-        // A column never hides part of its title; a fixed one (times, counts) also shows its cells whole.
-        const int title = header->sectionSizeHint(c);
         if (rule != fieldWidths.constEnd() && rule->mode == FixedWidth) {
-            const int width = qMax(qMax(rule->value, title), sizeHintForColumn(c));
-            setColumnWidth(c, width);
-            available -= width;
+            setColumnWidth(c, rule->value);
+            available -= rule->value;
         } else if (rule == fieldWidths.constEnd() || rule->mode != PercentOfRest) {
             setColumnWidth(c, header->minimumSectionSize());
             available -= header->minimumSectionSize();
         } else {
+            // A column sized by percentage never hides part of its title.
+            const int title = header->sectionSizeHint(c);
             shares.append({c, rule->value, title, qMax(title, sizeHintForColumn(c))});
             percentSum += rule->value;
         }

@@ -129,7 +129,7 @@ private slots:
         for (const char *field : {"comment", "person_type", "man_hours", "pos"})
             view.setFieldHidden(field, false);
         view.setFieldHidden("no_such_field", false);
-        view.setFieldWidth("comment", HNXTableView::FixedWidth, 160);
+        view.setFieldWidth("comment", HNXTableView::FixedWidth, 50);
         view.setFieldWidth("person_type", HNXTableView::PercentOfRest, 100);
         view.setFieldWidth("pos", HNXTableView::MinimumWidth, 999);
         view.setFieldWidth("entry_id", HNXTableView::FixedWidth, 70); // hidden: takes no width
@@ -138,19 +138,10 @@ private slots:
         const int minimum = view.horizontalHeader()->minimumSectionSize();
         const int available = view.width() - view.verticalScrollBar()->width() -
                               view.verticalHeader()->sizeHint().width() - 5;
-        QCOMPARE(view.columnWidth(model->fieldIndex("comment")), 160);
-        QCOMPARE(view.columnWidth(model->fieldIndex("person_type")), available - 160 - 2 * minimum);
+        QCOMPARE(view.columnWidth(model->fieldIndex("comment")), 50);
+        QCOMPARE(view.columnWidth(model->fieldIndex("person_type")), available - 50 - 2 * minimum);
         QCOMPARE(view.columnWidth(model->fieldIndex("man_hours")), minimum);
         QVERIFY(view.verticalHeader()->isVisible());
-
-        // A fixed width too narrow for the column's title or cells widens to show them whole.
-        view.setFieldWidth("comment", HNXTableView::FixedWidth, 20);
-        view.adjustColumnWidths();
-        const int comment = model->fieldIndex("comment");
-        QVERIFY(view.columnWidth(comment) > 20);
-        QVERIFY(view.columnWidth(comment) >= view.horizontalHeader()->sectionSizeHint(comment));
-        for (const QString &cut : hnxtest::clippedCells(&view))
-            QVERIFY2(!cut.startsWith(QString::number(comment) + QLatin1Char(':')), qPrintable(cut));
 
         // A new model discards the rules.
         view.setModel(model);
