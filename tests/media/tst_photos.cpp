@@ -762,6 +762,18 @@ private slots:
                 cut << clipped;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // the dates as the cells show them, in the language's short form
+        const int date = p->photoModel()->fieldIndex("date");
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QString shown =
+                QLocale().toString(table->model()->index(r, date).data().toDate(), QLocale::ShortFormat);
+            QCOMPARE(shown, QStringLiteral("01.03.21"));
+            QVERIFY2(table->fontMetrics().horizontalAdvance(shown) + margins <= table->columnWidth(date),
+                     qPrintable(QStringLiteral("%1 of %2")
+                                    .arg(table->fontMetrics().horizontalAdvance(shown) + margins)
+                                    .arg(table->columnWidth(date))));
+        }
     }
 
     // Every button keeps its whole text, with the drawing buttons the program shows, at the
