@@ -394,15 +394,13 @@ void HNXEntryWidget::applySectionColumns(const Section &section)
     for (const SectionColumn &column : section.columns)
         view->setFieldHidden(QString::fromLatin1(column.field), false);
     HNXSqlTableModel *model = view->sqlTableModel();
-    const QFontMetrics metrics = view->horizontalHeader()->fontMetrics();
     for (const SectionColumn &column : section.columns) {
         const QString field = QString::fromLatin1(column.field);
         int value = column.value;
-        // A narrow fixed column still shows its whole caption in the desktop's font.
-        if (column.mode == HNXTableView::FixedWidth && model) {
-            const QString caption = model->headerData(model->fieldIndex(field), Qt::Horizontal).toString();
-            value = qMax(value, metrics.horizontalAdvance(caption) + 10);
-        }
+        // A narrow fixed column still shows its whole caption in the desktop's font, with the
+        // header's margins and sort mark as the header measures them.
+        if (column.mode == HNXTableView::FixedWidth && model)
+            value = qMax(value, view->horizontalHeader()->sectionSizeHint(model->fieldIndex(field)));
         view->setFieldWidth(field, column.mode, value);
     }
     view->adjustColumnWidths();

@@ -2,6 +2,7 @@
 
 #include "hnxcompleterlineedit.h"
 #include "hnxdateedit.h"
+#include "hnxfittingtabwidget.h"
 #include "hnxspellcheckercompletertextedit.h"
 #include "hnxtableview.h"
 #include "hnxtimeedit.h"
@@ -164,7 +165,7 @@ void HNXEntryWidgetForm::setupUi(QWidget *form)
     pushButtonFinish->setIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-allgemein-ok.png")));
     pushButtonFinish->setCursor(Qt::PointingHandCursor);
 
-    tabWidget = named(new QTabWidget(form), "tabWidget");
+    tabWidget = named(new HNXFittingTabWidget(form), "tabWidget");
     tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     gridLayout->addWidget(labelEntryInfo, 0, 0);

@@ -26,7 +26,10 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDate>
 #include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -291,7 +294,7 @@ void HNXPhotoManagerWidget::setEntry(int category, int entryId)
         tableViewImages->setFieldHidden(field, false);
     tableViewImages->setFieldWidth(QStringLiteral("caption"), HNXTableView::PercentOfRest, 20);
     tableViewImages->setFieldWidth(second, HNXTableView::PercentOfRest, 40);
-    tableViewImages->setFieldWidth(QStringLiteral("date"), HNXTableView::FixedWidth, 70);
+    tableViewImages->setFieldWidth(QStringLiteral("date"), HNXTableView::FixedWidth, dateColumnWidth());
     tableViewImages->setFieldWidth(QStringLiteral("company_id"), HNXTableView::PercentOfRest, 40);
     // Following the report editor is no edit: the diary stays unmodified until the user changes something.
     setEnabled(true);
@@ -809,12 +812,15 @@ void HNXPhotoManagerWidget::loadSizes()
         m_category == 2 ? HNXSettingKeys::imageManagerColumnsDfcy : HNXSettingKeys::imageManagerColumns;
     const HNXSetting &heightKey =
         m_category == 2 ? HNXSettingKeys::imageManagerRowsDfcy : HNXSettingKeys::imageManagerRows;
-    if (widthKey.exists())
+    // Only widths the user left stand instead of the column rules: what the table held before its
+    // first showing are its default widths, which would give every column the same width.
+    if (widthKey.exists()) {
         widthList() = stringListToIntList(widthKey.toStringList());
+        if (!widthList().isEmpty())
+            tableViewImages->keepColumnWidths();
+    }
     if (heightKey.exists())
         heightList() = stringListToIntList(heightKey.toStringList());
-    if (!widthList().isEmpty())
-        tableViewImages->keepColumnWidths();
     applySizes();
 }
 
@@ -835,6 +841,20 @@ void HNXPhotoManagerWidget::saveResizedSizes(int, int, int)
         captureSizes();
 }
 
+// 70 pixels, or what the date column's title or a date in the language's short form needs (some
+// languages show the year with four digits) in the desktop's font.
+int HNXPhotoManagerWidget::dateColumnWidth() const
+{
+    const QString widest = QLocale().toString(QDate(2024, 12, 28), QLocale::ShortFormat);
+    const int margins =
+        2 * (tableViewImages->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tableViewImages) + 1);
+    int width = qMax(70, tableViewImages->fontMetrics().horizontalAdvance(widest) + margins + 1);
+    if (m_model)
+        width = qMax(width,
+                     tableViewImages->horizontalHeader()->sectionSizeHint(m_model->fieldIndex(QStringLiteral("date"))));
+    return width;
+}
+
 void HNXPhotoManagerWidget::fitColumnsToTable()
 {
     QAbstractItemModel *model = tableViewImages->model();
@@ -843,7 +863,7 @@ void HNXPhotoManagerWidget::fitColumnsToTable()
     QList<int> &widths = widthList();
     if (m_category == 2) {
         if (widths.size() >= 2)
-            widths[widths.size() - 2] = 70;
+            widths[widths.size() - 2] = dateColumnWidth();
     } else {
         tableViewImages->horizontalHeader()->setStretchLastSection(false);
     }

@@ -102,6 +102,7 @@ private:
     void finishAdding(int added);
 
     // Column widths and row heights, remembered apart for the defect photos.
+    int dateColumnWidth() const;
     QList<int> &widthList() { return m_category == 2 ? columnWidthsDfcy : columnWidths; }
     QList<int> &heightList() { return m_category == 2 ? rowHeightsDfcy : rowHeights; }
     void captureSizes();

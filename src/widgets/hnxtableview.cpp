@@ -224,6 +224,8 @@ void HNXTableView::adjustColumnWidths()
     if (header->count() == 0)
         return;
     int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
+    QList<ShareOfRest> shares;
+    int percentSum = 0;
     for (int c = 0; c < header->count(); ++c) {
         if (isColumnHidden(c))
             continue;
@@ -234,14 +236,74 @@ void HNXTableView::adjustColumnWidths()
         } else if (rule == fieldWidths.constEnd() || rule->mode != PercentOfRest) {
             setColumnWidth(c, header->minimumSectionSize());
             available -= header->minimumSectionSize();
+        } else {
+            // A column sized by percentage never hides part of its title.
+            const int title = header->sectionSizeHint(c);
+            shares.append({c, rule->value, title, qMax(title, sizeHintForColumn(c))});
+            percentSum += rule->value;
         }
     }
-    for (auto rule = fieldWidths.constBegin(); rule != fieldWidths.constEnd(); ++rule) {
-        if (rule->mode == PercentOfRest && rule.key() >= 0 && rule.key() < header->count() &&
-            !isColumnHidden(rule.key()))
-            setColumnWidth(rule.key(), rule->value * available / 100);
-    }
+    const QHash<int, int> widths = shareOfRest(shares, qMax(0, available) * qMin(percentSum, 100) / 100);
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+        setColumnWidth(it.key(), it.value());
     header->setStretchLastSection(true);
+}
+
+// The percentages alone would cut short texts beside long ones ("Roh…" for a firm while the
+// column next to it stays half empty). The rest is dealt out so that every column whose cells fit
+// into an even share gets what it needs; the columns that need more than that split what is left
+// by their percentages, never below their titles; room left when all fit goes by percentage too.
+QHash<int, int> HNXTableView::shareOfRest(QList<ShareOfRest> shares, int rest)
+{
+    QHash<int, int> widths;
+    QList<ShareOfRest> fitting;
+    for (bool found = true; found && !shares.isEmpty();) {
+        found = false;
+        const int even = rest / int(shares.size());
+        for (int i = 0; i < shares.size(); ++i) {
+            if (shares.at(i).wanted <= even) {
+                fitting.append(shares.takeAt(i));
+                rest -= fitting.last().wanted;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (shares.isEmpty()) {
+        // Everything fits: the room left widens all columns by their percentages.
+        int percents = 0;
+        for (const ShareOfRest &share : fitting)
+            percents += share.percent;
+        for (const ShareOfRest &share : fitting)
+            widths.insert(share.column, share.wanted + (percents > 0 ? rest * share.percent / percents : 0));
+        return widths;
+    }
+    for (const ShareOfRest &share : fitting)
+        widths.insert(share.column, share.wanted);
+    // The long ones by percentage, but a column whose title would not fit keeps its title's width.
+    for (bool pinned = true; pinned && !shares.isEmpty();) {
+        pinned = false;
+        int percents = 0;
+        for (const ShareOfRest &share : shares)
+            percents += share.percent;
+        auto part = [&](const ShareOfRest &share) {
+            return percents > 0 ? qMax(0, rest) * share.percent / percents : qMax(0, rest) / int(shares.size());
+        };
+        for (int i = 0; i < shares.size(); ++i) {
+            const ShareOfRest &share = shares.at(i);
+            if (part(share) < share.title) {
+                widths.insert(share.column, share.title);
+                rest -= share.title;
+                shares.removeAt(i);
+                pinned = true;
+                break;
+            }
+        }
+        if (!pinned)
+            for (const ShareOfRest &share : shares)
+                widths.insert(share.column, part(share));
+    }
+    return widths;
 }
 
 void HNXTableView::paintEvent(QPaintEvent *event)

@@ -88,6 +88,14 @@ private:
         int mode;
         int value;
     };
+    // A column sized by percentage: its percentage, and the widths of its title and of its widest cell.
+    struct ShareOfRest {
+        int column;
+        int percent;
+        int title;
+        int wanted;
+    };
+    static QHash<int, int> shareOfRest(QList<ShareOfRest> shares, int rest);
     QString tableName() const;
     void storeSizes(int reportId);
     void restoreSizes(int reportId);

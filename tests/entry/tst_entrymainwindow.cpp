@@ -7,6 +7,7 @@
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
 #include "hnxentrywidget.h"
+#include "hnxfittingtabwidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsearchwidget.h"
 #include "hnxsqltablemodel.h"
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -180,6 +182,80 @@ private slots:
         QVERIFY(asLaidOut.minimumSize().height() >= needed.height());
         QVERIFY(asLaidOut.minimumSize().width() >= 870);
         QVERIFY(asLaidOut.minimumSize().height() >= 410);
+    }
+
+    // At 1280 x 800 the eight tabs of the report editor show side by side with their German
+    // titles whole: no scroll arrows, each title inside its tab with some room on both sides.
+    void tabsShowSideBySideWithWholeTitles()
+    {
+        auto *tabs = editor->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QTabBar *bar = tabs->tabBar();
+        for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+            QVERIFY(!arrow->isVisible());
+        QStringList titles;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            titles << bar->tabText(i);
+            QVERIFY2(tab.right() < bar->width() && text + 2 * HNXFittingTabWidget::LeastPadding <= tab.width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3, ends at %4 of %5")
+                                    .arg(bar->tabText(i))
+                                    .arg(text)
+                                    .arg(tab.width())
+                                    .arg(tab.right())
+                                    .arg(bar->width())));
+        }
+        QCOMPARE(titles, QStringList({"Bautenstand", "Anwesende", "Störungen", "Bauablauf", "Vermerke", "Baustoffe",
+                                      "Pläne und Dokumente", "Geräte und Maschinen"}));
+        // With room to spare the tabs keep the style's usual padding.
+        window->resize(2400, 800);
+        flush();
+        QTabBar plain;
+        plain.setExpanding(false);
+        for (const QString &title : titles)
+            plain.addTab(title);
+        for (int i = 0; i < bar->count(); ++i)
+            QCOMPARE(bar->tabRect(i).width(), plain.tabRect(i).width());
+    }
+
+    // The report tables of the sample diary at 1280 x 800: no column cuts its title on any tab, and
+    // the firms beside short cells (workforce, attendees) show whole instead of "Bauunternehmung …".
+    void reportTablesShowTitlesAndShortCellsWhole()
+    {
+        ScriptedPrompt prompt;
+        window->openSampleProject();
+        flush();
+        QVERIFY(prompt.messages().isEmpty());
+        auto *tabs = editor->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QStringList cutTitles;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            flush();
+            for (HNXTableView *table : tabs->widget(i)->findChildren<HNXTableView *>()) {
+                const QHeaderView *header = table->horizontalHeader();
+                for (int c = 0; table->isVisible() && c < header->count(); ++c)
+                    if (!table->isColumnHidden(c) && table->columnWidth(c) < header->sectionSizeHint(c))
+                        cutTitles << QStringLiteral("%1 '%2' %3/%4")
+                                         .arg(table->objectName(),
+                                              table->model()->headerData(c, Qt::Horizontal).toString())
+                                         .arg(table->columnWidth(c))
+                                         .arg(header->sectionSizeHint(c));
+            }
+        }
+        QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join(QLatin1Char('\n'))));
+        tabs->setCurrentIndex(1);
+        flush();
+        auto *workforce = editor->findChild<HNXTableView *>(QStringLiteral("entrydataWorkforce"));
+        const int company = workforce->sqlTableModel()->fieldIndex(QStringLiteral("company_id"));
+        QStringList firms;
+        for (int r = 0; r < workforce->model()->rowCount(); ++r)
+            firms << workforce->model()->index(r, company).data().toString();
+        QVERIFY2(firms.join(QLatin1Char('|')).contains(QStringLiteral("Bauunternehmung Hartmann GmbH  (Rohbau)")),
+                 qPrintable(firms.join(QLatin1Char('|'))));
+        for (const char *name : {"entrydataWorkforce", "entrydataAttendees"}) {
+            const QStringList cut = hnxtest::clippedCells(editor->findChild<HNXTableView *>(QLatin1String(name)));
+            QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String(name) + QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+        }
     }
 
     void commandsOfTheMenus()

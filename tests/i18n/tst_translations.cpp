@@ -279,9 +279,29 @@ void reportAndQuit(HNXMainWindow *window)
         bool arrows = false;
         for (const QToolButton *button : bar->findChildren<QToolButton *>())
             arrows = arrows || button->isVisible();
-        put("tabsFit", !arrows && last >= 0 && bar->tabRect(last).right() < bar->width()
+        // and every title whole inside its tab
+        QStringList cutTitles;
+        for (int i = 0; i <= last; ++i)
+            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) >= bar->tabRect(i).width())
+                cutTitles << bar->tabText(i);
+        put("tabsFit", !arrows && last >= 0 && bar->tabRect(last).right() < bar->width() && cutTitles.isEmpty()
                            ? QStringLiteral("yes")
-                           : QStringLiteral("no: %1 of %2").arg(bar->tabRect(last).right()).arg(bar->width()));
+                           : QStringLiteral("no: %1 of %2 %3")
+                                 .arg(bar->tabRect(last).right())
+                                 .arg(bar->width())
+                                 .arg(cutTitles.join(QLatin1Char('|'))));
+        // The tables of each tab show their column titles whole.
+        QStringList tablesCut;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QTableView *table : tabs->widget(i)->findChildren<QTableView *>())
+                if (table->isVisible())
+                    for (const QString &cut : hnxtest::clippedCells(table))
+                        tablesCut << table->objectName() + QLatin1Char(' ') + cut;
+        }
+        tabs->setCurrentIndex(0);
+        put("tablesCut", tablesCut.join(QLatin1String(" | ")));
     }
     // The report list shows its titles and the reports' numbers with their draft marker whole.
     if (auto *list = window->findChild<QTableView *>(QStringLiteral("tableViewEntriesAll")))
@@ -582,9 +602,10 @@ private slots:
         QCOMPARE(f.values.value("firstMenu"), firstMenu);
         QVERIFY2(f.values.value("docks").split(QLatin1Char('|')).contains(dock), qPrintable(f.values.value("docks")));
         QCOMPARE(f.values.value("qtCancel"), qtCancel);
-        // German is the source wording and stays as it is; the translations must not be longer.
-        if (!ts.isEmpty())
-            QCOMPARE(f.values.value("tabsFit"), QStringLiteral("yes"));
+        // Every language shows all tabs side by side, German with its source wording too.
+        QCOMPARE(f.values.value("tabsFit"), QStringLiteral("yes"));
+        QVERIFY(f.values.contains("tablesCut"));
+        QCOMPARE(f.values.value("tablesCut"), QString());
         if (!qtMedia.isEmpty())
             QCOMPARE(f.values.value("qtMedia"), qtMedia);
         QVERIFY(f.values.contains("listCut"));

@@ -741,6 +741,45 @@ private slots:
         QCOMPARE(HNXSettingKeys::imageManagerColumns.toStringList(), widths);
     }
 
+    // At its first opening, with no widths remembered, the photo table shows its titles and the
+    // photos' captions (file names, as added) whole beside the empty comment and firm columns.
+    void captionsShowWholeAtFirstOpening()
+    {
+        const QStringList captions = {"photo1234.jpg", "photo1235.jpg", "photo1236.jpg"};
+        for (int i = 0; i < captions.size(); ++i)
+            addPhotoRow(i + 1, 1, i + 1, m_doc.createImage(colouredPicture(64, 48, Qt::red)), captions.at(i));
+        auto p = panel(1);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QCoreApplication::processEvents();
+        HNXTableView *table = p->tableView();
+        const int caption = p->photoModel()->fieldIndex("caption");
+        QStringList shown;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            shown << table->model()->index(r, caption).data().toString();
+        QCOMPARE(shown, captions);
+        QStringList cut;
+        for (const QString &clipped : hnxtest::clippedCells(table)) {
+            const int column = clipped.section(QLatin1Char(':'), 0, 0).toInt();
+            // a cell's text of another column (the date's stored form) is not what the cell shows
+            if (column == caption || clipped.contains(table->model()->headerData(column, Qt::Horizontal).toString()))
+                cut << clipped;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // the dates as the cells show them, in the language's short form
+        const int date = p->photoModel()->fieldIndex("date");
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QString shown =
+                QLocale().toString(table->model()->index(r, date).data().toDate(), QLocale::ShortFormat);
+            QCOMPARE(shown, QStringLiteral("01.03.21"));
+            QVERIFY2(table->fontMetrics().horizontalAdvance(shown) + margins <= table->columnWidth(date),
+                     qPrintable(QStringLiteral("%1 of %2")
+                                    .arg(table->fontMetrics().horizontalAdvance(shown) + margins)
+                                    .arg(table->columnWidth(date))));
+        }
+    }
+
     // Every button keeps its whole text, with the drawing buttons the program shows, at the
     // dialog's first size and at the smallest the user can drag it to.
     void buttonsShowTheirWholeText_data()
