@@ -5,6 +5,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,7 @@ QStringList labels(QListWidget *list)
 }
 } // namespace
 
-class TestAddressExport : public QObject
+class TestAddressExport : public HNXTestCase
 {
     Q_OBJECT
 private:
@@ -68,10 +69,9 @@ private:
         return dialog.result() == QDialog::Accepted;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_mainWindow = nullptr;
         HNXSettingKeys::exportOptionsCompanyList.remove();
         QVERIFY(doc.create());
         addRows("(10, 1, 'Statiker', 'Ute', 'Kern', 'Kern Statik', 'Weg 2', '79100', 'Freiburg', '0761-1', '', '', "
@@ -81,8 +81,9 @@ private slots:
                 "(13, 2, 'Maler', '', '', 'Farbe & Co', '', '', '', '', '', '', '', 2),"
                 "(14, -2, 'Kopie', '', '', 'Alt GmbH', '', '', '', '', '', '', '', 3)");
     }
-    void cleanup() { doc.close(); }
+    void tearDown() override { doc.close(); }
 
+private slots:
     void firstUseShowsTheDefaults()
     {
         HNXExportoptionsDialog dialog(&doc, nullptr);

@@ -10,6 +10,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,7 +60,7 @@ QString sha(const QString &path)
 enum Pos { Skip = 0, Type = 1, First = 2, Last = 3, Company = 4, Street = 5, Plz = 6, City = 7 };
 } // namespace
 
-class TestAddressImport : public QObject
+class TestAddressImport : public HNXTestCase
 {
     Q_OBJECT
 private:
@@ -84,17 +85,13 @@ private:
         return reading.result();
     }
 
+protected:
+    void setUp() override { QVERIFY(doc.create()); }
+    void tearDown() override { doc.close(); }
+
 private slots:
     // The encoding of a Linux desktop's locale.
     void initTestCase() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
-
-    void init()
-    {
-        g_mainWindow = nullptr;
-        g_documentModified = false;
-        QVERIFY(doc.create());
-    }
-    void cleanup() { doc.close(); }
 
     // One list: every record from the start row, fields in field order, cut to the column widths.
     void oneListFromStartRow()

@@ -17,6 +17,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "mfevent.h"
 
 #include <QCheckBox>
@@ -61,7 +62,7 @@ template <typename T> T *child(QObject *parent, const char *name)
 }
 } // namespace
 
-class TestProjectData : public QObject
+class TestProjectData : public HNXTestCase
 {
     Q_OBJECT
 private:
@@ -83,10 +84,9 @@ private:
         QVERIFY(ran);
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
         resetFormats();
         g_mainWindow = nullptr;
         g_documentModified = false;
@@ -94,12 +94,13 @@ private slots:
         widget = std::make_unique<HNXProjectDataWidget>(nullptr);
         widget->slotDocumentOpened(&doc);
     }
-    void cleanup()
+    void tearDown() override
     {
         widget.reset();
         doc.close();
     }
 
+private slots:
     // The configured formats are the program's from its start: the main window's construction
     // loads them, before any report is shown.
     void startupLoadsTheStoredFormats()

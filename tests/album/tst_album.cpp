@@ -7,6 +7,7 @@
 #include "hnxscriptenv.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "memorycredentialstore.h"
 #include "reportfixture.h"
 
@@ -28,11 +29,10 @@
 
 // Photo albums: the album dialog's run, and the upload of an album to a real FTP server with its
 // naming rules, folder walk, questions, failures and remembered password.
-class TestAlbum : public QObject
+class TestAlbum : public HNXWindowTestCase
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<HNXMainWindow> w;
     std::unique_ptr<FtpServer> m_server;
     std::unique_ptr<MemoryCredentialStore> m_store;
     int m_runs = 0;
@@ -119,14 +119,12 @@ class TestAlbum : public QObject
         return n;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
         ++m_runs;
-        QSettings().clear();
         m_store = std::make_unique<MemoryCredentialStore>();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
+        openWindow();
         openDiary();
         m_server = std::make_unique<FtpServer>(serverRoot());
         const QString error = m_server->start();
@@ -134,15 +132,14 @@ private slots:
         HNXSettingKeys::ftpPort.setValue(m_server->port());
         HNXSettingKeys::ftpTimeout.setValue(5);
     }
-    void cleanup()
+    void tearDown() override
     {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         m_server.reset();
         m_store.reset();
     }
 
+private slots:
     void namingRules_data()
     {
         QTest::addColumn<QString>("host");

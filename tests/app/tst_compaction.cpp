@@ -3,6 +3,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -41,14 +42,12 @@ int addPicture(int bytes)
 // Compaction of the open diary through the main window: the menu command with its questions,
 // the clean-up of pictures nothing uses (once per diary) and the VACUUM, checked on the saved
 // file with the sqlite3 program.
-class TestCompaction : public QObject
+class TestCompaction : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     QTemporaryDir tmp;
-    HNXDocument *doc() const { return w->currentDocumentObject(); }
 
     // A saved diary with a logo, a photo, two pictures nothing uses and the free room of deleted
     // pictures; ids of the logo and photo pictures and of the unused ones.
@@ -81,22 +80,10 @@ private:
             .trimmed();
     }
 
+protected:
+    void setUp() override { openWindow(); }
+
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        g_documentModified = false;
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
-    }
-
     void commandOffered()
     {
         auto *action = w->findChild<QAction *>(QStringLiteral("actionCompactDB"));

@@ -5,6 +5,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "keypresseater.h"
 
 #include <QCheckBox>
@@ -65,14 +66,11 @@ void answerFileSizeNotice(bool tick, bool ok, QString *text, int attempts = 250)
 }
 } // namespace
 
-class TestDocumentCommands : public QObject
+class TestDocumentCommands : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
-    HNXDocument *doc() const { return w->currentDocumentObject(); }
-
     QTemporaryDir tmp;
 
     // Saves the open untitled diary under the given name in the temporary folder (answering the
@@ -91,22 +89,10 @@ private:
         return path;
     }
 
+protected:
+    void setUp() override { openWindow(); }
+
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        g_documentModified = false;
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
-    }
-
     void startsWithAnUntitledDiary()
     {
         QVERIFY(doc()->isValid());

@@ -12,6 +12,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -73,11 +74,11 @@ void drawLineAndConfirm(HNXImageEditorWidget *e, const QSize &size)
 
 } // namespace
 
-class TestEditorTools : public QObject
+class TestEditorTools : public HNXWindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<HNXMainWindow> window;
+    std::unique_ptr<HNXMainWindow> &window = w;
     HNXEntryWidget *editor = nullptr;
     HNXDocument *document = nullptr;
 
@@ -99,26 +100,16 @@ class TestEditorTools : public QObject
         return query.value(0).toString();
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        window = std::make_unique<HNXMainWindow>();
-        g_mainWindow = window.get();
-        window->resize(1280, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow());
         editor = window->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
         document = window->currentDocumentObject();
         QVERIFY(editor && document && editor->currentEntryId() > 0);
     }
 
-    void cleanup()
-    {
-        g_mainWindow = nullptr;
-        window.reset();
-    }
-
+private slots:
     void sketchButtonOpensThePanelOnTheNewSketch_data()
     {
         QTest::addColumn<int>("category");

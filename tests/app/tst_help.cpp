@@ -5,6 +5,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "hnxtipswidget.h"
+#include "hnxwindowtestcase.h"
 #include "winregkey.h"
 
 #include <QHelpEngineCore>
@@ -148,17 +149,11 @@ QString unmarkedText(QString html)
 }
 } // namespace
 
-class TestHelp : public QObject
+class TestHelp : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> makeWindow()
-    {
-        auto w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-        return w;
-    }
     // The update probe looks for the checker and its files beside the running program.
     QStringList m_created;
     void createBesideProgram(const QString &name)
@@ -170,21 +165,17 @@ private:
         m_created << path;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void tearDown() override
     {
-        QSettings().clear();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    void cleanup()
-    {
-        g_mainWindow = nullptr;
         for (const QString &path : qAsConst(m_created))
             QFile::remove(path);
         m_created.clear();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
+private slots:
     void buttonTopics()
     {
         QCOMPARE(HNXMainWindow::helpTopicForButton(1), QString("/Tagesdaten.htm"));

@@ -4,6 +4,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +27,7 @@ int clickOkInEventLoop(HNXLanguageWidget *dialog)
 }
 } // namespace
 
-class TestLanguage : public QObject
+class TestLanguage : public HNXTestCase
 {
     Q_OBJECT
 
@@ -37,12 +38,6 @@ private slots:
     {
         // The dialogs closing must not end the event loops the restart cases run.
         QApplication::setQuitOnLastWindowClosed(false);
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        g_documentModified = false;
     }
 
     // The stored code checks its button; Cancel forgets a new choice; OK stores it.

@@ -6,6 +6,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -56,22 +57,11 @@ void clickInNextDialog(const QString &button, int *shownValue = nullptr)
 }
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public HNXWindowTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<HNXMainWindow> makeWindow()
-    {
-        auto w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-        return w;
-    }
-
 private slots:
-    void init() { QSettings().clear(); }
-    void cleanup() { g_mainWindow = nullptr; }
-
     void menuBarOrderAndTitle()
     {
         auto w = makeWindow();

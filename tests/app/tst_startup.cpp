@@ -2,6 +2,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxstartup.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "spellchecker.h"
 #include "winregkey.h"
 
@@ -60,12 +61,10 @@ QStringList readArray(QSettings &settings, const QString &group)
 }
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public HNXTestCase
 {
     Q_OBJECT
 private slots:
-    void init() { QSettings().clear(); }
-
     void localeOfLanguageValue_data()
     {
         QTest::addColumn<int>("language");

@@ -3,6 +3,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtipswidget.h"
 
 #include <QCheckBox>
@@ -28,17 +29,14 @@ int linkCount(HNXTipsWidget &dialog)
 }
 } // namespace
 
-class TestTips : public QObject
+class TestTips : public HNXTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        QSettings().clear();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
+protected:
+    void setUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
+private slots:
     void twentyOneNumberedTips()
     {
         const QStringList tips = HNXTipsWidget::tipTexts();

@@ -10,6 +10,7 @@
 #include "hnxspellcheckertextedit.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "spellchecker.h"
 
 #include <QAbstractItemView>
@@ -100,18 +101,11 @@ QStringList editorEntries(CompleterEditor *editor, const QString &list)
 }
 } // namespace
 
-class TestWordCommands : public QObject
+class TestWordCommands : public HNXWindowTestCase
 {
     Q_OBJECT
 
     std::unique_ptr<SpellChecker> checker;
-
-    std::unique_ptr<HNXMainWindow> makeWindow()
-    {
-        auto w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-        return w;
-    }
 
     bool useChecker(bool active)
     {
@@ -123,19 +117,15 @@ class TestWordCommands : public QObject
         return true;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override { HNXSettingKeys::language.setValue(42); }
+    void tearDown() override
     {
-        QSettings().clear();
-        HNXSettingKeys::language.setValue(42);
-    }
-    void cleanup()
-    {
-        g_mainWindow = nullptr;
         g_spellChecker = nullptr;
         checker.reset();
     }
 
+private slots:
     void commandsAreEnabled()
     {
         auto w = makeWindow();

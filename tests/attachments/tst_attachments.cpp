@@ -6,6 +6,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QSettings>
 #include <QToolButton>
@@ -13,7 +14,7 @@
 // The attachment field of the document columns: copies into "<diary>_files" with a numbered
 // name and a counter file, opening and removing, on real diaries in temporary folders.
 
-class TestAttachments : public QObject
+class TestAttachments : public HNXTestCase
 {
     Q_OBJECT
 
@@ -45,23 +46,20 @@ class TestAttachments : public QObject
         return m_doc.save(diary()) == 0;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_mainWindow = nullptr;
-        g_documentModified = false;
-        QSettings().clear();
         QVERIFY(m_tmp.isValid());
         QVERIFY(m_doc.create());
     }
-
-    void cleanup()
+    void tearDown() override
     {
         QVERIFY(m_doc.close());
         QDir(folder()).removeRecursively();
         QFile::remove(diary());
     }
 
+private slots:
     void untitledDiaryRefusesAttaching()
     {
         HNXFileLineEdit field(nullptr, false);

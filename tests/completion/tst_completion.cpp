@@ -10,6 +10,7 @@
 #include "hnxcompletertextedit.h"
 #include "hnxentrytabtitles.h"
 #include "hnxspellcheckercompletertextedit.h"
+#include "hnxtestcase.h"
 #include "stubshell.h"
 
 #include <QAbstractItemView>
@@ -82,13 +83,15 @@ QStringList offered(QCompleter *completer)
 
 } // namespace
 
-class TestCompletion : public QObject
+class TestCompletion : public HNXTestCase
 {
     Q_OBJECT
 
+protected:
+    void setUp() override;
+    void tearDown() override;
+
 private slots:
-    void init();
-    void cleanup();
 
     // word lists in the settings
     void writeValuesLayout_data();
@@ -148,17 +151,16 @@ private:
     FakeShell *m_shell = nullptr;
 };
 
-void TestCompletion::init()
+void TestCompletion::setUp()
 {
-    QSettings().clear();
     QSettings().setValue(QStringLiteral("language"), 42);
     g_completerTextsChanged = false;
-    g_documentModified = false;
     HNXEntryTabTitles::setTitles({});
 }
 
-void TestCompletion::cleanup()
+void TestCompletion::tearDown()
 {
+    // Forgotten before it goes, not after.
     g_mainWindow = nullptr;
     delete m_shell;
     m_shell = nullptr;

@@ -8,6 +8,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtexteditcombobox.h"
 #include "hnxtexteditcomboboxlistview.h"
 #include "hnxtexteditcomboboxtextedit.h"
@@ -24,7 +25,7 @@ namespace
 const int kReport = 7;
 }
 
-class TestDefectLinks : public QObject
+class TestDefectLinks : public HNXTestCase
 {
     Q_OBJECT
 
@@ -111,11 +112,9 @@ class TestDefectLinks : public QObject
         delegate->setModelData(box, model, cell);
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_mainWindow = nullptr;
-        QSettings().clear();
         QVERIFY(m_doc.create());
         QVERIFY(doctest::exec(
             "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
@@ -129,9 +128,9 @@ private slots:
                                       .arg(id)));
         m_doc.modelCompany2()->select();
     }
+    void tearDown() override { QVERIFY(m_doc.close()); }
 
-    void cleanup() { QVERIFY(m_doc.close()); }
-
+private slots:
     void pickerListsTheReportsDescribedDefects()
     {
         addDefect(11, "Riss", QVariant(), 0);

@@ -7,6 +7,7 @@
 #include "hnxshell.h"
 #include "hnxspellcheckertextedit4audioplayer.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QDir>
 #include <QLabel>
@@ -81,13 +82,11 @@ QKeyEvent key(int k, Qt::KeyboardModifiers modifiers)
 }
 } // namespace
 
-class TestAudioPlayer : public QObject
+class TestAudioPlayer : public HNXTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init() { g_documentModified = false; }
-
     void refusesWhatCannotBePlayed_data()
     {
         QTest::addColumn<QByteArray>("recording");

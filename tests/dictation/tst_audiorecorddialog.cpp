@@ -6,6 +6,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,18 +51,18 @@ QString writeFile(const QString &path, const QByteArray &content, QFile::Permiss
 }
 } // namespace
 
-class TestAudioRecordDialog : public QObject
+class TestAudioRecordDialog : public HNXTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_documentModified = false;
         HNXSettingKeys::audioRecordApp.remove();
         HNXSettingKeys::audioRecordPath.remove();
     }
 
+private slots:
     void okAddsNothing()
     {
         Dialog d;

@@ -6,6 +6,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "stubshell.h"
 
 #include <QCheckBox>
@@ -79,18 +80,14 @@ QList<Report> numbered(const QStringList &numbers, int status = 2)
 }
 } // namespace
 
-class TestDictationManager : public QObject
+class TestDictationManager : public HNXTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        g_documentModified = false;
-        g_mainWindow = nullptr;
-        HNXSettingKeys::audioExportPath.remove();
-    }
+protected:
+    void setUp() override { HNXSettingKeys::audioExportPath.remove(); }
 
+private slots:
     void numberFields_data()
     {
         QTest::addColumn<QStringList>("numbers");

@@ -9,6 +9,7 @@
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,12 +39,12 @@ QImage resourceImage(const char *name)
 } // namespace
 
 // The report editor's dictation button and the main window's "Diktate verwalten".
-class TestDictationWiring : public QObject
+class TestDictationWiring : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> window;
+    std::unique_ptr<HNXMainWindow> &window = w;
     HNXEntryWidget *editor = nullptr;
     HNXDocument *document = nullptr;
 
@@ -55,27 +56,22 @@ private:
             .toString();
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        window = std::make_unique<HNXMainWindow>();
-        g_mainWindow = window.get();
-        window->resize(1280, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow());
         editor = window->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
         document = window->currentDocumentObject();
         entrytest::flush();
     }
 
-    void cleanup()
+    void tearDown() override
     {
-        g_mainWindow = nullptr;
-        window.reset();
+        closeWindow();
         entrytest::flush();
     }
 
+private slots:
     void buttonAddsDictationThenPlays()
     {
         QVERIFY(dictationButton()->isEnabled());

@@ -4,6 +4,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "transactionguard.h"
 
 #include <QDir>
@@ -167,19 +168,19 @@ QStringList filesIn(const QString &dir)
 
 } // namespace
 
-class TestDocument : public QObject
+class TestDocument : public HNXTestCase
 {
     Q_OBJECT
-private slots:
-    void init() { g_documentModified = true; }
-
-    void cleanup()
+protected:
+    void setUp() override { g_documentModified = true; }
+    void tearDown() override
     {
         if (m_doc.isValid())
             QVERIFY(m_doc.close());
         HNXDocument::setSchemaResource(QStringLiteral(":/HNXDatabase/Resources/database_create.sql"));
     }
 
+private slots:
     void schemaHasExactlyTheDiaryTables()
     {
         QVERIFY(m_doc.create());

@@ -3,6 +3,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -81,7 +82,7 @@ void insertPhotos(int entry, int count)
 }
 } // namespace
 
-class TestDragDrop : public QObject
+class TestDragDrop : public HNXTestCase
 {
     Q_OBJECT
 
@@ -93,15 +94,11 @@ class TestDragDrop : public QObject
                                          .arg(entry));
     }
 
+protected:
+    void setUp() override { QVERIFY(m_doc.create()); }
+    void tearDown() override { QVERIFY(m_doc.close()); }
+
 private slots:
-    void init()
-    {
-        g_mainWindow = nullptr;
-        QVERIFY(m_doc.create());
-    }
-
-    void cleanup() { QVERIFY(m_doc.close()); }
-
     void dragPayloads()
     {
         insertAttendees(1, 100, 3);

@@ -2,6 +2,7 @@
 #include "hnxdocument.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -63,22 +64,18 @@ QImage storedImage(const HNXDocument &doc, int id)
 
 } // namespace
 
-class TestImages : public QObject
+class TestImages : public HNXTestCase
 {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        QSettings().remove("foto/imagesize");
-        QVERIFY(m_doc.create());
-    }
-
-    void cleanup()
+protected:
+    void setUp() override { QVERIFY(m_doc.create()); }
+    void tearDown() override
     {
         if (m_doc.isValid())
             QVERIFY(m_doc.close());
     }
 
+private slots:
     void orientation_data()
     {
         QTest::addColumn<int>("orientation");

@@ -5,6 +5,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QColor>
 #include <QSignalSpy>
@@ -57,7 +58,7 @@ struct FormatReset {
 
 Q_DECLARE_METATYPE(Accessor)
 
-class TestModels : public QObject
+class TestModels : public HNXTestCase
 {
     Q_OBJECT
 private:
@@ -70,19 +71,11 @@ private:
         m_doc.modelEntryAll()->select();
     }
 
+protected:
+    void setUp() override { QVERIFY(m_doc.create()); }
+    void tearDown() override { QVERIFY(m_doc.close()); }
+
 private slots:
-    void init()
-    {
-        QVERIFY(m_doc.create());
-        g_mainWindow = nullptr;
-    }
-
-    void cleanup()
-    {
-        g_mainWindow = nullptr;
-        QVERIFY(m_doc.close());
-    }
-
     void documentWideModels()
     {
         struct Expect {

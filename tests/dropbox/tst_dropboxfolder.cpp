@@ -4,6 +4,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsynclistdialog.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -17,12 +18,11 @@ using namespace dropboxtest;
 
 // Where the Dropbox folder is (the client's host.db, else the user's choice), the list of
 // registered diaries in the settings, the synchronised-files menu and the list dialog.
-class TestDropboxFolder : public QObject
+class TestDropboxFolder : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     QTemporaryDir tmp;
 
     QStringList menuPaths() const
@@ -47,24 +47,19 @@ private:
         return paths;
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        g_documentModified = false;
         HNXDropboxHostDb::setCandidates({tmp.filePath(QStringLiteral("nowhere/host.db"))});
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
+        openWindow();
     }
-
-    void cleanup()
+    void tearDown() override
     {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         HNXDropboxHostDb::setCandidates({});
     }
 
+private slots:
     void hostDb_data()
     {
         QTest::addColumn<QString>("fixture");

@@ -4,6 +4,7 @@
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -41,12 +42,11 @@ QByteArray md5(const QString &path)
 // The synchronisation pass and its copies: which side wins by the modification times, conflict
 // backups beside the local diary, the backups of a replaced local diary, missing files, copies
 // that fail, and the Dropbox steps of opening, saving and closing.
-class TestDropboxPass : public QObject
+class TestDropboxPass : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     std::unique_ptr<DropboxSetup> box;
 
     QString local(const QString &name = QStringLiteral("Bau.mf2")) const { return box->localFile(name); }
@@ -63,24 +63,19 @@ private:
         w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        g_documentModified = false;
         box = std::make_unique<DropboxSetup>();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
+        openWindow();
     }
-
-    void cleanup()
+    void tearDown() override
     {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         box.reset();
     }
 
+private slots:
     void decisionTable_data()
     {
         QTest::addColumn<int>("localOffset"); // against the last synchronisation: -1 earlier, 0 same, 1 later

@@ -3,6 +3,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsyncshorthelpdialog.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "keypresseater.h"
 
 #include <QAction>
@@ -18,12 +19,11 @@ using namespace dropboxtest;
 
 // Switching the open diary's synchronisation on and off (with the authorisation that makes
 // Dropbox create the app folder), the first import from another device and the short help.
-class TestDropboxSwitch : public QObject
+class TestDropboxSwitch : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     std::unique_ptr<DropboxSetup> box;
 
     QString local(const QString &name = QStringLiteral("Bau.mf2")) const { return box->localFile(name); }
@@ -31,26 +31,21 @@ private:
     bool startEnabled() const { return w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->isEnabled(); }
     bool stopEnabled() const { return w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled(); }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        g_documentModified = false;
         HNXMainWindow::appFolderWaitMilliseconds = 50;
         box = std::make_unique<DropboxSetup>();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
+        openWindow();
     }
-
-    void cleanup()
+    void tearDown() override
     {
         HNXPrompt::setMessageFilter({});
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         box.reset();
     }
 
+private slots:
     void commandsOffered()
     {
         for (const char *name : {"actionStartDropboxSync", "actionSyncNewDropboxFile", "actionShowDropboxSyncFiles",

@@ -3,6 +3,7 @@
 #include "hnxdateedit.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtimeedit.h"
 #include "hnxtimepickerwidget.h"
 
@@ -28,12 +29,10 @@ int execWith(QDialog &dialog, const std::function<void()> &step)
 }
 } // namespace
 
-class TestEditors : public QObject
+class TestEditors : public HNXTestCase
 {
     Q_OBJECT
 private slots:
-    void init() { g_documentModified = false; }
-
     // ---- date field ----
 
     void dateReadsGermanForms_data()

@@ -6,6 +6,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -64,17 +65,11 @@ using Answers = QList<int>;
 
 } // namespace
 
-class TestEntryCommands : public QObject
+class TestEntryCommands : public HNXTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        g_mainWindow = nullptr;
-        g_documentModified = false;
-    }
-
     void newReport_data()
     {
         QTest::addColumn<QStringList>("reports");

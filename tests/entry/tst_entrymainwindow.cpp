@@ -15,6 +15,7 @@
 #include "hnxtableviewdialog.h"
 #include "hnxtest.h"
 #include "hnxpaths.h"
+#include "hnxwindowtestcase.h"
 #include "spellchecker.h"
 #include "spelldialoganswerer.h"
 #include "mfevent.h"
@@ -47,12 +48,12 @@ using entrytest::flush;
 using entrytest::NumberDialogAnswer;
 
 // The report editor as the main window's central widget, driven by the window's commands.
-class TestEntryMainWindow : public QObject
+class TestEntryMainWindow : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> window;
+    std::unique_ptr<HNXMainWindow> &window = w;
     HNXEntryWidget *editor = nullptr;
     HNXDocument *document = nullptr;
     QTemporaryDir folder;
@@ -135,29 +136,24 @@ private:
         QTest::keyClicks(edit, text);
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        window = std::make_unique<HNXMainWindow>();
-        g_mainWindow = window.get();
-        window->resize(1280, 800);
-        window->show();
-        //QApplication::setActiveWindow(window.get());
+        QVERIFY(showWindow());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         editor = window->findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
         document = window->currentDocumentObject();
         flush();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         g_spellChecker = nullptr;
-        g_mainWindow = nullptr;
-        window.reset();
+        closeWindow();
         flush();
     }
 
+private slots:
     void editorIsTheCentralWidget()
     {
         QVERIFY(editor);

@@ -8,6 +8,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtimeedit.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
@@ -46,13 +47,11 @@ void addThreeReports()
 
 } // namespace
 
-class TestEntryNavigation : public QObject
+class TestEntryNavigation : public HNXTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init() { g_mainWindow = nullptr; }
-
     void emptyDiaryShowsNoReport()
     {
         Fixture f;

@@ -8,6 +8,7 @@
 #include "hnxsearchwidget.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -16,14 +17,11 @@
 #include <memory>
 
 // The finding docks as the main window holds and wires them.
-class TestEntryDocks : public QObject
+class TestEntryDocks : public HNXTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init() { QSettings().clear(); }
-    void cleanup() { g_mainWindow = nullptr; }
-
     void docksFollowTheDiary()
     {
         auto w = std::make_unique<HNXMainWindow>();

@@ -8,6 +8,7 @@
 #include "hnxshell.h"
 #include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "mailtestutil.h"
 #include "printtestutil.h"
 
@@ -24,13 +25,15 @@
 // The main window's side of the exchange with the mobile app: the import of exchange files with
 // the search for their diary, the list of diaries synchronised by hand with its reminder, and the
 // exports of the diary and its master data. The diary Bau.mf2 is open and saved at the start.
-class TestExchangeCommand : public QObject
+class TestExchangeCommand : public HNXWindowTestCase
 {
     Q_OBJECT
 
+protected:
+    void setUp() override;
+    void tearDown() override;
+
 private slots:
-    void init();
-    void cleanup();
     void commandImportsChosenFile();
     void importedOpenReportCarriesTheDraftMarker_data();
     void importedOpenReportCarriesTheDraftMarker();
@@ -63,16 +66,14 @@ private:
     QStringList storedManualList() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<HNXMainWindow> m_window;
+    std::unique_ptr<HNXMainWindow> &m_window = w;
     HNXDocument *m_document = nullptr;
 };
 
-void TestExchangeCommand::init()
+void TestExchangeCommand::setUp()
 {
-    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<HNXMainWindow>();
-    g_mainWindow = m_window.get();
+    openWindow();
     m_document = m_window->currentDocumentObject();
     QVERIFY(doctest::exec(QStringLiteral("DELETE FROM entry")));
     QCOMPARE(m_document->save(diary()), 0);
@@ -81,11 +82,9 @@ void TestExchangeCommand::init()
     entrytest::flush();
 }
 
-void TestExchangeCommand::cleanup()
+void TestExchangeCommand::tearDown()
 {
-    g_documentModified = false;
-    g_mainWindow = nullptr;
-    m_window.reset();
+    closeWindow();
     entrytest::flush();
     m_dir.reset();
 }

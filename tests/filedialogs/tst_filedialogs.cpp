@@ -2,6 +2,7 @@
 #include "hnxfileexistsdialog.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <QStandardPaths>
 
 // The remembering file dialogs and the replace-or-keep question.
-class TestFileDialogs : public QObject
+class TestFileDialogs : public HNXTestCase
 {
     Q_OBJECT
 
@@ -31,8 +32,6 @@ private:
     }
 
 private slots:
-    void init() { QSettings().clear(); }
-
     // Without a remembered folder: "currentDirectory", else the documents folder, else home.
     void defaultStartFolder()
     {

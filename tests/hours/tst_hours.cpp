@@ -8,6 +8,7 @@
 #include "hnxtableview.h"
 #include "hnxtableviewdialog.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtimerecordingwidget.h"
 
 #include <QHeaderView>
@@ -116,7 +117,7 @@ void clickCell(HNXTableView *view, const QModelIndex &index)
 }
 } // namespace
 
-class TestHours : public QObject
+class TestHours : public HNXTestCase
 {
     Q_OBJECT
     // Report 5 with workforce row 50 and its records (person count, type, from, to, breaks, hours).
@@ -177,15 +178,11 @@ class TestHours : public QObject
     }
     static QString total(QDialog &dialog) { return dialog.findChild<QLineEdit *>("totalHours")->text(); }
 
-private slots:
-    void init()
-    {
-        g_mainWindow = nullptr;
-        g_documentModified = false;
-        QSettings().clear();
-        QVERIFY(m_doc.create());
-    }
+protected:
+    void setUp() override { QVERIFY(m_doc.create()); }
+    void tearDown() override { QVERIFY(m_doc.close()); }
 
+private slots:
     void manHours_data()
     {
         QTest::addColumn<QVariant>("persons");
@@ -676,8 +673,6 @@ private slots:
             QCOMPARE(width, 700);
         }
     }
-
-    void cleanup() { QVERIFY(m_doc.close()); }
 
     void photoPanelShowsOneReportsCategory()
     {

@@ -5,6 +5,7 @@
 #include "cmfsettings.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
+#include "hnxprintouttestcase.h"
 #include "hnxtest.h"
 #include "listchoices.h"
 #include "printtestutil.h"
@@ -29,31 +30,11 @@ using Kind = CMfMangelListeDialog::ListKind;
 
 // The category list printouts as the user runs them: the selection dialog driven like a user
 // would, PDFs of fixture diaries read back with poppler-utils.
-class TestListPrint : public QObject
+class TestListPrint : public HNXPrintoutTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<HNXDocument> m_document;
-    hnxtest::StubShell m_shell;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    int m_diaries = 0;
-
-    void openDiary(const QString &extraSql)
-    {
-        if (m_document->isValid())
-            m_document->close();
-        const QString diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
-        const QString error = storefixture::build(
-            diary, {storefixture::currentSchema(), hnxtest::fixture(QStringLiteral("reportprint/base.sql"))}, extraSql);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        bool reportFailure = true;
-        QVERIFY(m_document->open(diary, &reportFailure));
-    }
-    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
-
     static QString jpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
     {
         QImage image(width, height, QImage::Format_RGB32);
@@ -124,12 +105,6 @@ private:
             array.setBit(b);
         return array;
     }
-    static void clearSettings()
-    {
-        CMfSettings settings(nullptr);
-        settings.remove(QStringLiteral("MangelPrintDialog"));
-    }
-
     // Defects of every kind: blank description, deleted company, none, free text, and photos.
     QString defectSql()
     {
@@ -155,31 +130,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
-        if (!m_dir.autoRemove())
-            qInfo() << "printed files stay in" << m_dir.path();
-        printtest::registerTestFonts();
-        g_mainWindow = &m_shell;
-    }
-    void init()
-    {
-        m_document.reset(new HNXDocument);
-        m_prompt.reset(new ScriptedPrompt);
-        m_desktop.reset(new RecordingDesktop);
-        clearSettings();
-    }
-    void cleanup()
-    {
-        if (m_document->isValid())
-            m_document->close();
-        m_document.reset();
-        m_prompt.reset();
-        m_desktop.reset();
-    }
-
     // The defect list of all reports with every option: rows of the defects with and without
     // company and of the free text, thumbnails under the rows and the annex; an undecodable
     // photo gets a placeholder and one message naming it.

@@ -7,6 +7,7 @@
 #include "hnxmaildialog.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "mailtestutil.h"
 #include "printtestutil.h"
 #include "qtpiemenu.h"
@@ -14,13 +15,12 @@
 #include <QAbstractButton>
 #include <QSettings>
 
-class TestMailCommands : public QObject
+class TestMailCommands : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<HNXMainWindow> w;
     int m_diaries = 0;
 
     void openDiary(const QString &extraSql)
@@ -45,20 +45,11 @@ private:
         });
     }
 
+protected:
+    void setUp() override { openWindow(); }
+
 private slots:
     void initTestCase() { printtest::registerTestFonts(); }
-    void init()
-    {
-        QSettings().clear();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
-    }
 
     void commandsAreOffered()
     {

@@ -7,6 +7,7 @@
 #include "hnxphotomanagerwidget.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "photofixtures.h"
 
 #include <QBitArray>
@@ -29,18 +30,11 @@ QPixmap picture()
 }
 } // namespace
 
-class TestPhotoExport : public QObject
+class TestPhotoExport : public HNXWindowTestCase
 {
     Q_OBJECT
 
     QTemporaryDir m_tmp;
-
-    std::unique_ptr<HNXMainWindow> makeWindow()
-    {
-        auto w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-        return w;
-    }
 
     // Reports with the given numbers (and user ids) besides the one a new diary starts with.
     QList<int> addReports(const QStringList &numbers, const QStringList &userIds = {}, int locked = 0)
@@ -76,13 +70,6 @@ class TestPhotoExport : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QSettings().clear();
-        g_documentModified = false;
-    }
-    void cleanup() { g_mainWindow = nullptr; }
-
     void photoButtonsOpenTheCategorysManager()
     {
         auto w = makeWindow();

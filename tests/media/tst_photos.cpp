@@ -8,6 +8,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hostilepictures.h"
 #include "photofixtures.h"
 
@@ -47,7 +48,7 @@ long peakResidentKiB()
 }
 } // namespace
 
-class TestPhotos : public QObject
+class TestPhotos : public HNXTestCase
 {
     Q_OBJECT
 
@@ -124,11 +125,9 @@ class TestPhotos : public QObject
             selection->setCurrentIndex(model->index(rows.last(), 5), QItemSelectionModel::NoUpdate);
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_mainWindow = nullptr;
-        QSettings().clear();
         QVERIFY(m_tmp.isValid());
         QVERIFY(m_doc.create());
         addReport(kReport, "012a", QString());
@@ -136,9 +135,9 @@ private slots:
         HNXSettingKeys::fotoImageSize.setValue(300); // the smallest size the setting allows
         g_documentModified = false;
     }
+    void tearDown() override { QVERIFY(m_doc.close()); }
 
-    void cleanup() { QVERIFY(m_doc.close()); }
-
+private slots:
     // First, while the process's peak memory is still low.
     void hugeJpegIsDecodedScaled()
     {

@@ -1,5 +1,6 @@
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,12 +10,10 @@
 
 using namespace HNXSettingKeys;
 
-class TestSettingKeys : public QObject
+class TestSettingKeys : public HNXTestCase
 {
     Q_OBJECT
 private slots:
-    void init() { QSettings().clear(); }
-
     void keysAreUniqueAndFound()
     {
         QSet<QString> seen;

@@ -7,6 +7,7 @@
 #include "hnxprojectdatawidget.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 
@@ -22,13 +23,12 @@
 using namespace reportfixture;
 
 // The main window's company list, logo and print-text commands.
-class TestPrintListCommands : public QObject
+class TestPrintListCommands : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<HNXMainWindow> w;
     int m_diaries = 0;
 
     void openDiary()
@@ -55,24 +55,15 @@ private:
         return lines.join(QLatin1Char('\n'));
     }
 
+protected:
+    void setUp() override { openWindow(); }
+    void tearDown() override { CMfPrintout::setPrintDialogHandler({}); }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         printtest::registerTestFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-    void cleanup()
-    {
-        CMfPrintout::setPrintDialogHandler({});
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
     }
 
     void commandsAreOffered()

@@ -4,6 +4,7 @@
 #include "cmfprojectlogodialog.h"
 #include "cmfprojectlogopanel.h"
 #include "hnxdocument.h"
+#include "hnxprintouttestcase.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtableview.h"
@@ -81,30 +82,11 @@ bool isBand(QRgb p)
 
 // The company list, the staffing and hour list and the header logos, as the user gets them:
 // PDFs read back with poppler-utils, stored logos read back with sqlite3.
-class TestPrintLists : public QObject
+class TestPrintLists : public HNXPrintoutTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<HNXDocument> m_document;
-    hnxtest::StubShell m_shell;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    QString m_diary;
-    int m_diaries = 0;
-
-    void openDiary(const QString &extraSql)
-    {
-        if (m_document->isValid())
-            m_document->close();
-        m_diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
-        const QString error = buildDiary(m_diary, extraSql);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        bool reportFailure = true;
-        QVERIFY(m_document->open(m_diary, &reportFailure));
-    }
-    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
     // What the diary file holds after a save, read by sqlite3.
     QString stored(const QString &sql)
     {
@@ -150,38 +132,17 @@ private:
     }
     static QString flat(const QString &text) { return text.simplified(); }
 
-private slots:
-    void initTestCase()
+protected:
+    void setUp() override
     {
-        QVERIFY(m_dir.isValid());
-        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
-        if (!m_dir.autoRemove())
-            qInfo() << "printed files stay in" << m_dir.path();
-        printtest::registerTestFonts();
-        g_mainWindow = &m_shell;
-    }
-    void init()
-    {
-        m_document.reset(new HNXDocument);
-        m_prompt.reset(new ScriptedPrompt);
-        m_desktop.reset(new RecordingDesktop);
-        HNXSettingKeys::fotoImageSize.remove();
         g_companyListSortField1 = g_companyListSortField2 = QStringLiteral("pos");
         g_companyListSortOrder1 = g_companyListSortOrder2 = 0;
         CMfConfig *config = CMfConfig::instance();
         config->topMargin = HNXSettingKeys::printoutTopMarginDefault;
         config->bottomMargin = HNXSettingKeys::printoutBottomMarginDefault;
     }
-    void cleanup()
-    {
-        if (m_document->isValid())
-            m_document->close();
-        m_document.reset();
-        m_prompt.reset();
-        m_desktop.reset();
-        g_documentModified = false;
-    }
 
+private slots:
     // --- header logos -----------------------------------------------------------------------
 
     // A project without logos: both panels empty, "Links" checked; OK writes id 0 and

@@ -5,6 +5,7 @@
 #include "hnxentryselectorwidget.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "printtestutil.h"
 #include "qtpiemenu.h"
 #include "reportfixture.h"
@@ -41,13 +42,12 @@ QString numberedReports()
 } // namespace
 
 // The print, PDF and preview commands of the main window and of the report list's pie menu.
-class TestReportCommands : public QObject
+class TestReportCommands : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<HNXMainWindow> w;
     int m_diaries = 0;
 
     void openDiary(const QString &extraSql)
@@ -67,23 +67,14 @@ private:
         return -1;
     }
 
+protected:
+    void setUp() override { openWindow(); }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         printtest::registerTestFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
     }
 
     // The commands this part carries out are offered, in the menus and in the pie menu.

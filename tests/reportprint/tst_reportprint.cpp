@@ -1,6 +1,7 @@
 #include "cmfprintoutreport.h"
 #include "cmfprintpreview.h"
 #include "hnxdocument.h"
+#include "hnxprintouttestcase.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "printtestutil.h"
@@ -25,30 +26,11 @@ using namespace reportfixture;
 
 // The daily report printout as the user gets it: PDFs of fixture diaries read back with
 // poppler-utils, and the readers' cells checked against what the diary holds.
-class TestReportPrint : public QObject
+class TestReportPrint : public HNXPrintoutTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<HNXDocument> m_document;
-    hnxtest::StubShell m_shell;
-    std::unique_ptr<ScriptedPrompt> m_prompt; // every box of a test is answered and recorded
-    int m_diaries = 0;
-
-    // Builds a diary from base.sql plus extraSql and opens it.
-    void openDiary(const QString &extraSql, bool withBase = true)
-    {
-        if (m_document->isValid())
-            m_document->close();
-        const QString diary = m_dir.filePath(QStringLiteral("diary%1.mf2").arg(++m_diaries));
-        const QString error = buildDiary(diary, extraSql, withBase);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        bool reportFailure = true;
-        QVERIFY(m_document->open(diary, &reportFailure));
-    }
-    QString pdfPath(const QString &name) { return m_dir.filePath(name + QStringLiteral(".pdf")); }
-
     // A report row with its number and progress text (sqlite3 string literal escaping).
     static QString reportSql(int id, const QString &number, const QString &progress)
     {
@@ -107,29 +89,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        // HNX_KEEP_PDF=1 keeps the printed files to look at.
-        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("HNX_KEEP_PDF"));
-        if (!m_dir.autoRemove())
-            qInfo() << "printed files stay in" << m_dir.path();
-        printtest::registerTestFonts();
-        g_mainWindow = &m_shell;
-    }
-    void init()
-    {
-        m_document.reset(new HNXDocument);
-        m_prompt.reset(new ScriptedPrompt);
-    }
-    void cleanup()
-    {
-        if (m_document->isValid())
-            m_document->close();
-        m_document.reset();
-        m_prompt.reset();
-    }
-
     // A report without photos: title block, the sections in their order with the print texts
     // as headings and what the diary holds in German number formats, one page.
     void textReport()

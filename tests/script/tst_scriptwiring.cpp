@@ -6,6 +6,7 @@
 #include "hnxscriptenv.h"
 #include "hnxsearchwidget.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
 
@@ -17,11 +18,10 @@
 
 // The main window's script runs: a search hit opens its report in the print-view dock with the
 // hit marked, script errors reach the user, and the hidden handheld commands say what they cannot do.
-class TestScriptWiring : public QObject
+class TestScriptWiring : public HNXWindowTestCase
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<HNXMainWindow> w;
     int m_diaries = 0;
 
     void openDiary(const QString &extraSql = QString())
@@ -34,19 +34,11 @@ class TestScriptWiring : public QObject
         QCOMPARE(w->openDocument(diary, true, true), 0);
     }
 
+protected:
+    void setUp() override { openWindow(); }
+
 private slots:
     void initTestCase() { printtest::registerTestFonts(); }
-    void init()
-    {
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
-    }
 
     void searchHitOpensMarkedPreview()
     {

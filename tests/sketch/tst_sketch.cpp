@@ -11,6 +11,7 @@
 #include "hnxsketchtoolkind.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtexteditor.h"
 
 #include <QDockWidget>
@@ -86,7 +87,7 @@ double darkShare(QWidget *w, const QRect &area)
 }
 } // namespace
 
-class TestSketch : public QObject
+class TestSketch : public HNXTestCase
 {
     Q_OBJECT
 
@@ -146,11 +147,9 @@ class TestSketch : public QObject
             .toInt();
     }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        g_mainWindow = nullptr;
-        QSettings().clear();
         QVERIFY(m_doc.create());
         QVERIFY(doctest::exec(
             QString("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
@@ -165,13 +164,13 @@ private slots:
         // Every editor names the Windows fonts it was drawn for; here they are stood in for.
         m_prompt->tolerate(QStringLiteral("Fehlende Schriften im"));
     }
-
-    void cleanup()
+    void tearDown() override
     {
         m_prompt.reset();
         QVERIFY(m_doc.close());
     }
 
+private slots:
     void scaleAndPenFollowThePicture_data()
     {
         QTest::addColumn<QSize>("size");

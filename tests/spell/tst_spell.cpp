@@ -8,6 +8,7 @@
 #include "hnxspellcheckerhighlighter.h"
 #include "hnxspellcheckersupport.h"
 #include "hnxspellcheckertextedit.h"
+#include "hnxtestcase.h"
 #include "spelldialoganswerer.h"
 #include "spellchecker.h"
 #include "stubshell.h"
@@ -105,14 +106,16 @@ QPoint pointOfPosition(QTextEdit *edit, int position)
 
 } // namespace
 
-class TestSpell : public QObject
+class TestSpell : public HNXTestCase
 {
     Q_OBJECT
 
+protected:
+    void setUp() override;
+    void tearDown() override;
+
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     // the service
     void germanDictionary();
@@ -164,9 +167,8 @@ void TestSpell::initTestCase()
     QVERIFY2(SpellChecker::dictionaryFilesExist(germanBase()), qPrintable(germanBase()));
 }
 
-void TestSpell::init()
+void TestSpell::setUp()
 {
-    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_userDict = m_dir->filePath(QStringLiteral("hnx_userDict_DE.txt"));
     m_checker = std::make_unique<SpellChecker>(m_userDict);
@@ -174,9 +176,10 @@ void TestSpell::init()
     g_spellChecker = m_checker.get();
 }
 
-void TestSpell::cleanup()
+void TestSpell::tearDown()
 {
     g_spellChecker = nullptr;
+    // Forgotten before it goes, not after.
     g_mainWindow = nullptr;
     delete m_shell;
     m_shell = nullptr;

@@ -4,6 +4,7 @@
 #include "hnxpaths.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxworkingcopy.h"
 #include "storefixture.h"
 #include "stubshell.h"
@@ -90,7 +91,7 @@ void setMeta(const QString &key, const QString &value)
 // Opening and saving a diary through the document: working copy and lock file, refusals and
 // their messages, migrations on open, backups and signals on save, and the reliability cases
 // (second instance, corrupt files, full disk, a saving process killed).
-class TestStoreDocument : public QObject
+class TestStoreDocument : public HNXTestCase
 {
     Q_OBJECT
 
@@ -122,20 +123,18 @@ private:
         return diary;
     }
 
-private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void init()
-    {
-        m_document.reset(new HNXDocument);
-        QSettings().clear();
-    }
-    void cleanup()
+protected:
+    void setUp() override { m_document.reset(new HNXDocument); }
+    void tearDown() override
     {
         if (m_document->isValid())
             m_document->close();
         m_document.reset();
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFODOC")));
     }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     // A new diary saved as a file, closed and opened again: the files beside it come and go.
     void createSaveAsCloseOpen()

@@ -7,6 +7,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxsizes.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "storefixture.h"
 
 #include <QCheckBox>
@@ -83,16 +84,13 @@ QString sql(const QString &file, const QString &statement)
 
 // The successor diary, the table copy behind it and the file-size notices, driven through the
 // main window and checked with the sqlite3 program.
-class TestSuccessor : public QObject
+class TestSuccessor : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     QTemporaryDir tmp;
     int diaries = 0;
-
-    HNXDocument *doc() const { return w->currentDocumentObject(); }
 
     // Builds a predecessor diary with sqlite3 and opens it in the window.
     QString openPredecessor(const QString &extraSql = QString())
@@ -145,23 +143,15 @@ private:
         }
     };
 
-private slots:
-    void init()
+protected:
+    void setUp() override { openWindow(); }
+    void tearDown() override
     {
-        QSettings().clear();
-        g_documentModified = false;
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
-    }
-
-    void cleanup()
-    {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         HNXDocument::setSchemaResource(QStringLiteral(":/HNXDatabase/Resources/database_create.sql"));
     }
 
+private slots:
     void copyTableKeepsOrWritesText_data()
     {
         QTest::addColumn<bool>("asText");

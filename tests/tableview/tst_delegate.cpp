@@ -10,6 +10,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxtimeedit.h"
 #include "hnxpaths.h"
 #include "spellchecker.h"
@@ -124,11 +125,11 @@ void choose(QComboBox *box, int item)
 
 } // namespace
 
-class TestDelegate : public QObject
+class TestDelegate : public HNXTestCase
 {
     Q_OBJECT
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
         QVERIFY(m_doc.create());
         QVERIFY(fill(m_doc));
@@ -142,14 +143,14 @@ private slots:
         setPersonFormatField4InBrackets(true);
         g_documentModified = false;
     }
-
-    void cleanup()
+    void tearDown() override
     {
         g_spellChecker = nullptr;
         m_view.reset();
         m_doc.close();
     }
 
+private slots:
     void editorKindsByName_data()
     {
         QTest::addColumn<QString>("table");

@@ -6,6 +6,7 @@
 #include "hnxtableview.h"
 #include "hnxtableviewdialog.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 #include "tablefixture.h"
@@ -59,24 +60,24 @@ QString workforceSql(int id, int pos)
 }
 } // namespace
 
-class TestTableView : public QObject
+class TestTableView : public HNXTestCase
 {
     Q_OBJECT
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
         g_dpiScaleFactor = 1.0f;
         QVERIFY(m_doc.create());
         QVERIFY(fill(m_doc));
         g_documentModified = false;
     }
-
-    void cleanup()
+    void tearDown() override
     {
         g_dpiScaleFactor = 1.0f;
         m_doc.close();
     }
 
+private slots:
     void rowHeightFollowsScreenScale_data()
     {
         QTest::addColumn<float>("factor");

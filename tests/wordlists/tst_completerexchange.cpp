@@ -2,6 +2,7 @@
 #include "hnxcompleterlists.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
+#include "hnxtestcase.h"
 #include "hnxxmlsettings.h"
 
 #include <QBuffer>
@@ -19,13 +20,14 @@ Q_DECLARE_METATYPE(Elements)
 
 // The word lists' exchange file with the mobile app: its XML format checked with xmllint, and the
 // merge of the file into the lists of the settings.
-class TestCompleterExchange : public QObject
+class TestCompleterExchange : public HNXTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init();
+protected:
+    void setUp() override;
 
+private slots:
     void formatRoundTrip_data();
     void formatRoundTrip();
     void elementsNestByKeyParts();
@@ -152,10 +154,8 @@ QSettings::SettingsMap roundTrip(const QSettings::SettingsMap &map, const QStrin
 }
 } // namespace
 
-void TestCompleterExchange::init()
+void TestCompleterExchange::setUp()
 {
-    QSettings().clear();
-    QSettings().sync();
     g_completerTextsChanged = false;
     m_folder = m_dir.path() + QStringLiteral("/Apps/Velquist");
     QDir(m_folder).removeRecursively();

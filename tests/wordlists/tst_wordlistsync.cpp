@@ -7,6 +7,7 @@
 #include "hnxmainwindow.h"
 #include "hnxshell.h"
 #include "hnxtest.h"
+#include "hnxwindowtestcase.h"
 #include "hnxxmlsettings.h"
 
 #include <QFile>
@@ -47,35 +48,29 @@ QStringList fileList(const QSettings::SettingsMap &map, const QString &list)
 
 // The word lists and the mobile app through the main window: the exchange file follows the
 // Dropbox list, and the app's entries reach the report form's fields at a save.
-class TestWordListSync : public QObject
+class TestWordListSync : public HNXWindowTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HNXMainWindow> w;
     std::unique_ptr<DropboxSetup> box;
 
     QString exchangeFile() const { return box->appFile(QStringLiteral("Completer.xml")); }
 
-private slots:
-    void init()
+protected:
+    void setUp() override
     {
-        QSettings().clear();
-        g_documentModified = false;
         g_completerTextsChanged = false;
         box = std::make_unique<DropboxSetup>();
-        w = std::make_unique<HNXMainWindow>();
-        g_mainWindow = w.get();
+        openWindow();
     }
-
-    void cleanup()
+    void tearDown() override
     {
-        g_documentModified = false;
-        w.reset();
-        g_mainWindow = nullptr;
+        closeWindow();
         box.reset();
     }
 
+private slots:
     // Nothing is written while no diary is registered; the first registration writes the file,
     // the last removal deletes it with the time of the last exchange.
     void fileFollowsTheDropboxList()

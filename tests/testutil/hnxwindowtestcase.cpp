@@ -1,0 +1,43 @@
+#include "hnxwindowtestcase.h"
+
+#include "hnxmainwindow.h"
+
+#include <QtTest>
+
+HNXWindowTestCase::HNXWindowTestCase() = default;
+HNXWindowTestCase::~HNXWindowTestCase() = default;
+
+std::unique_ptr<HNXMainWindow> HNXWindowTestCase::makeWindow()
+{
+    auto window = std::make_unique<HNXMainWindow>();
+    g_mainWindow = window.get();
+    return window;
+}
+
+HNXMainWindow *HNXWindowTestCase::openWindow()
+{
+    w = makeWindow();
+    return w.get();
+}
+
+bool HNXWindowTestCase::showWindow()
+{
+    if (!w)
+        openWindow();
+    w->resize(1280, 800);
+    w->show();
+    return QTest::qWaitForWindowExposed(w.get());
+}
+
+void HNXWindowTestCase::closeWindow()
+{
+    // An edit the test left unsaved must not bring up the save question.
+    g_documentModified = false;
+    w.reset();
+    g_mainWindow = nullptr;
+}
+
+HNXDocument *HNXWindowTestCase::doc() const
+{
+    return w ? w->currentDocumentObject() : nullptr;
+}
