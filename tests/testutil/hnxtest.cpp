@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -253,4 +254,17 @@ int hnxtest::countRed(const QImage &image)
                 ++n;
         }
     return n;
+}
+
+void hnxtest::checkTestObject(const QObject *testObject)
+{
+    if (!testObject->inherits("HNXTestCase"))
+        return;
+    const QMetaObject *meta = testObject->metaObject();
+    for (const char *slot : {"init()", "cleanup()"}) {
+        const int index = meta->indexOfMethod(slot);
+        if (index >= 0 && qstrcmp(meta->method(index).enclosingMetaObject()->className(), "HNXTestCase") != 0)
+            qFatal("%s declares %s: put its steps into setUp()/tearDown(), so that the common reset still runs",
+                   meta->className(), slot);
+    }
 }

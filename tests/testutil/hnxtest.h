@@ -91,6 +91,9 @@ QStringList clippedTexts(const QWidget *top);
 // The header titles and cell texts of a table's shown columns that do not fit their column
 // (as "column: text width/needed").
 QStringList clippedCells(const QTableView *view);
+// Stops the run when a test class built on the common reset declares its own init() or
+// cleanup() slot, which would silently take the reset's place.
+void checkTestObject(const QObject *testObject);
 } // namespace hnxtest
 
 #define HNX_TEST_MAIN(TestObject)                                                                                      \
@@ -100,6 +103,7 @@ QStringList clippedCells(const QTableView *view);
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
+        hnxtest::checkTestObject(&tc);                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }
