@@ -21,9 +21,8 @@ function(hnx_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    # Sanitized programs run two to three times slower.
     if(HNX_SANITIZER_ENV)
-        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${HNX_SANITIZE_TIMEOUT_FACTOR}")
     endif()
     set(_env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 HNX_BIN_DIR=${CMAKE_BINARY_DIR}/bin
              HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${HNX_SANITIZER_ENV})

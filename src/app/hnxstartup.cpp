@@ -413,7 +413,9 @@ int HNXStartup::run(int argc, char *argv[])
             QTimer::singleShot(2000, &mainWindow, &HNXMainWindow::displayTip);
     }
 
-    QCoreApplication::instance()->installEventFilter(new KeyPressEater);
+    // Lives as long as the event loop below and leaves with this function.
+    KeyPressEater keyPressEater;
+    QCoreApplication::instance()->installEventFilter(&keyPressEater);
     if (!dictionaryProblem.isEmpty())
         HNXPrompt::warning(nullptr, Main::tr("Fehler"), dictionaryProblem);
 

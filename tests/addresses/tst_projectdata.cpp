@@ -488,7 +488,8 @@ private slots:
             view->slotButtonAddClicked();
             QCOMPARE(model->rowCount(), 4);
             // The report editor's lock state does not lock the lists.
-            QCoreApplication::sendEvent(view, new MfEvent(MfEventType::EntryEditableChanged, {false}));
+            MfEvent editable(MfEventType::EntryEditableChanged, {false});
+            QCoreApplication::sendEvent(view, &editable);
             QVERIFY(model->setData(model->index(3, type), "Prüfstatiker"));
             QVERIFY(model->setData(model->index(3, model->fieldIndex("lastname")), "Kern"));
             child<QPushButton>(d, "pushButtonOk")->click();

@@ -777,6 +777,53 @@ private slots:
         QVERIFY(directives.secondDateRadio->isHidden());
         QCOMPARE(directives.windowTitle(), QStringLiteral("Liste der Weisungen drucken"));
     }
+
+    // Each kind shows the options it uses; the others stay hidden but belong to the dialog, so
+    // that closing it frees them too.
+    void optionsOfEachKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("shown");
+        const QString images = QStringLiteral("Ausgabe der Bilder innerhalb der Liste|Ausgabe der Bilder als "
+                                              "Anhang|Bilder ohne Mangelzuordnung");
+        QTest::newRow("defects") << int(Kind::ListDefects)
+                                 << (QStringLiteral("Nach Erfassungsdatum|Nach Beseitigungsdatum|Nach Firmenname|") +
+                                     images)
+                                        .split(u'|');
+        QTest::newRow("delays") << int(Kind::ListDelays)
+                                << QStringLiteral("Nach Erfassungsdatum|Nach Aufarbeitungsdatum|Nach Firmenname")
+                                       .split(u'|');
+        QTest::newRow("directives") << int(Kind::ListDirectives)
+                                    << QStringLiteral("Nach Datum|Nach Firmenname").split(u'|');
+        QTest::newRow("time recording")
+            << int(Kind::ListTimeRecording)
+            << QStringList{QStringLiteral("&Zusätzliche Firmenliste mit Gesamtstundenanzahl")};
+        QTest::newRow("equipment") << int(Kind::ListEquipment)
+                                   << QStringList{QStringLiteral("&Zusätzliche Firmenliste mit Gesamtleistungszeiten")};
+    }
+
+    void optionsOfEachKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, shown);
+        openDiary(QString());
+        QStringList seen;
+        {
+            CMfMangelListeDialog dialog(nullptr, 1, kind, m_document.get());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QList<QAbstractButton *> options = {
+                dialog.dateCriterionRadio, dialog.secondDateRadio, dialog.companyNameRadio,
+                dialog.companyListBox,     dialog.imagesInListBox, dialog.imagesAsAnnexBox,
+                dialog.unrelatedImagesBox};
+            for (QAbstractButton *option : options) {
+                QVERIFY2(dialog.isAncestorOf(option), qPrintable(option->text()));
+                if (option->isVisible())
+                    seen << option->text();
+            }
+        }
+        QCOMPARE(seen, shown);
+    }
 };
 
 HNX_TEST_MAIN(TestListPrint)

@@ -14,6 +14,9 @@
 
 #include <QAbstractButton>
 #include <QSettings>
+#include <QTimer>
+
+#include <memory>
 
 class TestMailCommands : public HNXWindowTestCase
 {
@@ -34,9 +37,9 @@ private:
     int rowOf(int id) { return w->currentDocumentObject()->modelEntryAll()->rowById(id); }
 
     // The next mail dialog sends to the first address list, as a user would.
-    static void sendToFirstListInNextDialog(bool *seen)
+    static QTimer *sendToFirstListInNextDialog(bool *seen)
     {
-        printtest::onNextDialog<HNXMailDialog>([seen](HNXMailDialog *dialog) {
+        return printtest::onNextDialog<HNXMailDialog>([seen](HNXMailDialog *dialog) {
             *seen = true;
             auto *lists = dialog->findChild<HNXAdressTableView *>(QStringLiteral("tableViewAddresslist"));
             QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
@@ -109,7 +112,8 @@ private slots:
         FakeMailLauncher fake;
         ScriptedPrompt prompt;
         bool seen = false;
-        sendToFirstListInNextDialog(&seen);
+        // No dialog comes: the watch must not outlive seen.
+        const std::unique_ptr<QTimer> watch(sendToFirstListInNextDialog(&seen));
         w->findChild<QAction *>(QStringLiteral("actionEntrySendAsEmail"))->trigger();
         QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")});
         QVERIFY(!seen);

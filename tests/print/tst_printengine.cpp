@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <memory>
+
 using namespace print;
 using print::helper::Position;
 using print::helper::Scale;
@@ -315,7 +317,9 @@ void TstPrintEngine::tableCellOverflowsIntoNextFrame()
     table->setBorder(QStringLiteral("black"), Scale(UNIT_HIMETRIC, 10));
     QVERIFY(table->addItem(0, text(QStringLiteral("short"))));
     QVERIFY(table->addItem(1, text(words.join(QLatin1Char(' ')))));
-    QVERIFY(!table->addItem(3, text(QStringLiteral("dropped"))));
+    // A refused item stays the caller's.
+    std::unique_ptr<output::flow::FlowTextItem> dropped(text(QStringLiteral("dropped")));
+    QVERIFY(!table->addItem(3, dropped.get()));
     out->addItem(table);
     QVERIFY(m.prepare());
     QVERIFY(out->pages().size() >= 2);

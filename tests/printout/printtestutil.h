@@ -33,8 +33,9 @@ QList<PdfWord> pdfWords(const QString &pdf);
 QStringList overlappingWords(const QList<PdfWord> &words);
 
 // Closes the next modal dialog of that class after letting the test look at it; waits for it to
-// appear (the run may process events before it opens the dialog).
-template <typename Dialog, typename Step> void onNextDialog(Step step)
+// appear (the run may process events before it opens the dialog). A test that expects no dialog
+// deletes the returned watch itself.
+template <typename Dialog, typename Step> QTimer *onNextDialog(Step step)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -48,5 +49,6 @@ template <typename Dialog, typename Step> void onNextDialog(Step step)
         dialog->close();
     });
     timer->start();
+    return timer;
 }
 } // namespace printtest

@@ -141,19 +141,22 @@ CMfMangelListeDialog::CMfMangelListeDialog(QWidget *parent, int currentEntryId, 
     fromDate->setMinimumWidth(75);
     toDate->setMinimumWidth(75);
     const bool threeCriteria = this->kind <= ListDelays;
-    dateCriterionRadio = new QRadioButton(threeCriteria ? tr("Nach Erfassungsdatum") : tr("Nach Datum"));
-    secondDateRadio =
-        new QRadioButton(this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"));
+    // The options that a kind does without stay hidden outside any layout; the dialog owns them
+    // all the same, so that they go with it.
+    dateCriterionRadio = new QRadioButton(threeCriteria ? tr("Nach Erfassungsdatum") : tr("Nach Datum"), this);
+    secondDateRadio = new QRadioButton(
+        this->kind == ListDelays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"), this);
     ascendingRadio = new QRadioButton(tr("Aufsteigend"));
     descendingRadio = new QRadioButton(tr("Absteigend"));
-    companyNameRadio = new QRadioButton(tr("Nach Firmenname"));
+    companyNameRadio = new QRadioButton(tr("Nach Firmenname"), this);
     companyList = new QListWidget;
     companyListBox =
         new QCheckBox(this->kind == ListTimeRecording ? tr("&Zusätzliche Firmenliste mit Gesamtstundenanzahl")
-                                                      : tr("&Zusätzliche Firmenliste mit Gesamtleistungszeiten"));
-    imagesInListBox = new QCheckBox(tr("Ausgabe der Bilder innerhalb der Liste"));
-    imagesAsAnnexBox = new QCheckBox(tr("Ausgabe der Bilder als Anhang"));
-    unrelatedImagesBox = new QCheckBox(tr("Bilder ohne Mangelzuordnung"));
+                                                      : tr("&Zusätzliche Firmenliste mit Gesamtleistungszeiten"),
+                      this);
+    imagesInListBox = new QCheckBox(tr("Ausgabe der Bilder innerhalb der Liste"), this);
+    imagesAsAnnexBox = new QCheckBox(tr("Ausgabe der Bilder als Anhang"), this);
+    unrelatedImagesBox = new QCheckBox(tr("Bilder ohne Mangelzuordnung"), this);
     setWindowTitle(tr(texts.title));
 
     // Defaults (before the connections, so that no slot runs now).
