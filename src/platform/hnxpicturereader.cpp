@@ -111,6 +111,37 @@ bool jpegComplete(QIODevice &device)
     }
 }
 
+quint32 littleEndian(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(at + i));
+    return value;
+}
+
+// True when a Windows bitmap holds as many bytes as its headers say its pixels take. The
+// decoder reads a bitmap cut short without complaint and leaves the missing rows black.
+bool bmpComplete(QIODevice &device)
+{
+    const QByteArray header = device.peek(34);
+    if (header.size() < 34 || !header.startsWith("BM"))
+        return false;
+    const quint32 pixelsAt = littleEndian(header, 10, 4);
+    const quint32 infoSize = littleEndian(header, 14, 4);
+    if (infoSize < 40)
+        return true; // the old OS/2 header: its size fields are not checked here
+    const qint64 width = qint32(littleEndian(header, 18, 4));
+    const qint64 height = qAbs(qint64(qint32(littleEndian(header, 22, 4))));
+    const quint32 bitCount = littleEndian(header, 28, 2);
+    const quint32 compression = littleEndian(header, 30, 4);
+    qint64 pixelBytes = 0;
+    if (compression == 0 || compression == 3) // plain rows, each padded to four bytes
+        pixelBytes = (width * bitCount + 31) / 32 * 4 * height;
+    else
+        pixelBytes = littleEndian(device.peek(38), 34, 4); // run-length coded: the stored size
+    return device.size() >= qint64(pixelsAt) + pixelBytes;
+}
+
 bool withinLimit(const QSize &size)
 {
     return size.isValid() && qint64(size.width()) * size.height() <= HNXPictureReader::MaxPixels;
@@ -129,7 +160,8 @@ HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNX
         result.status = HNXPictureReader::TooLarge;
         return result;
     }
-    const bool complete = reader.format() != "jpeg" || jpegComplete(checked);
+    const QByteArray format = reader.format();
+    const bool complete = format == "jpeg" ? jpegComplete(checked) : format == "bmp" ? bmpComplete(checked) : true;
     const QSize &fit = options.fitInto;
     if (fit.isValid() && (result.size.width() > fit.width() || result.size.height() > fit.height())) {
         reader.setScaledSize(result.size.scaled(fit, Qt::KeepAspectRatio));

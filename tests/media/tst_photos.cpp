@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("progressive JPEG cut short") << "halb.jpeg" << cutShort(noisyJpeg(400, 300, true), 0.8)
                                                     << cut.arg("halb.jpeg");
         QTest::newRow("PNG cut short") << "halb.png" << cutShort(noisyPng(200, 100), 0.5) << unreadable.arg("halb.png");
+        QTest::newRow("BMP cut short") << "halb.bmp" << cutShort(noisyBmp(200, 100), 0.7) << cut.arg("halb.bmp");
         QTest::newRow("garbage after a JPEG start")
             << "muell.jpg" << QByteArray("\xFF\xD8\xFF\xE0 nur Text, kein Bild") << unreadable.arg("muell.jpg");
     }

@@ -88,6 +88,11 @@ QByteArray hostilepictures::noisyPng(int width, int height)
     return encoded(noise(width, height), "PNG");
 }
 
+QByteArray hostilepictures::noisyBmp(int width, int height)
+{
+    return encoded(noise(width, height), "BMP");
+}
+
 QByteArray hostilepictures::cutShort(const QByteArray &bytes, double fraction)
 {
     return bytes.left(int(bytes.size() * fraction));

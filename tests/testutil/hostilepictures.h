@@ -15,6 +15,8 @@ QByteArray jpegClaiming(int width, int height);
 QByteArray noisyJpeg(int width, int height, bool progressive);
 // A PNG of noise.
 QByteArray noisyPng(int width, int height);
+// A Windows bitmap of noise.
+QByteArray noisyBmp(int width, int height);
 // The first part of the bytes, as an interrupted copy leaves them.
 QByteArray cutShort(const QByteArray &bytes, double fraction);
 bool write(const QString &path, const QByteArray &bytes);
