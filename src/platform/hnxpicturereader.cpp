@@ -123,7 +123,8 @@ quint32 littleEndian(const QByteArray &bytes, int at, int size)
 // decoder reads a bitmap cut short without complaint and leaves the missing rows black.
 bool bmpComplete(QIODevice &device)
 {
-    const QByteArray header = device.peek(34);
+    // File header (14 bytes), then the information header up to its stored image size.
+    const QByteArray header = device.peek(38);
     if (header.size() < 34 || !header.startsWith("BM"))
         return false;
     const quint32 pixelsAt = littleEndian(header, 10, 4);
@@ -137,8 +138,10 @@ bool bmpComplete(QIODevice &device)
     qint64 pixelBytes = 0;
     if (compression == 0 || compression == 3) // plain rows, each padded to four bytes
         pixelBytes = (width * bitCount + 31) / 32 * 4 * height;
+    else if (header.size() >= 38)
+        pixelBytes = littleEndian(header, 34, 4); // run-length coded: the stored size
     else
-        pixelBytes = littleEndian(device.peek(38), 34, 4); // run-length coded: the stored size
+        return false;
     return device.size() >= qint64(pixelsAt) + pixelBytes;
 }
 
