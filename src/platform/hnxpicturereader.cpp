@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace
 {
@@ -111,14 +112,6 @@ bool jpegComplete(QIODevice &device)
     }
 }
 
-quint32 littleEndian(const QByteArray &bytes, int at, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes.at(at + i));
-    return value;
-}
-
 // True when a Windows bitmap holds as many bytes as its headers say its pixels take. The
 // decoder reads a bitmap cut short without complaint and leaves the missing rows black.
 bool bmpComplete(QIODevice &device)
@@ -127,19 +120,19 @@ bool bmpComplete(QIODevice &device)
     const QByteArray header = device.peek(38);
     if (header.size() < 34 || !header.startsWith("BM"))
         return false;
-    const quint32 pixelsAt = littleEndian(header, 10, 4);
-    const quint32 infoSize = littleEndian(header, 14, 4);
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(header.constData() + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(header.constData() + 14);
     if (infoSize < 40)
         return true; // the old OS/2 header: its size fields are not checked here
-    const qint64 width = qint32(littleEndian(header, 18, 4));
-    const qint64 height = qAbs(qint64(qint32(littleEndian(header, 22, 4))));
-    const quint32 bitCount = littleEndian(header, 28, 2);
-    const quint32 compression = littleEndian(header, 30, 4);
+    const qint64 width = qint32(qFromLittleEndian<quint32>(header.constData() + 18));
+    const qint64 height = qAbs(qint64(qint32(qFromLittleEndian<quint32>(header.constData() + 22))));
+    const quint32 bitCount = qFromLittleEndian<quint16>(header.constData() + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(header.constData() + 30);
     qint64 pixelBytes = 0;
     if (compression == 0 || compression == 3) // plain rows, each padded to four bytes
         pixelBytes = (width * bitCount + 31) / 32 * 4 * height;
     else if (header.size() >= 38)
-        pixelBytes = littleEndian(header, 34, 4); // run-length coded: the stored size
+        pixelBytes = qFromLittleEndian<quint32>(header.constData() + 34); // run-length coded: the stored size
     else
         return false;
     return device.size() >= qint64(pixelsAt) + pixelBytes;
