@@ -1082,7 +1082,10 @@ private slots:
         int saves = 0;
         QElapsedTimer total;
         total.start();
-        while (kills < 110 && total.elapsed() < 150000) {
+        // The kills are timed against the saver's own pace: after its first save, somewhere within
+        // the next two save cycles, so that a slow machine still kills mid-save and not mostly
+        // while the program starts.
+        while (kills < 110 && total.elapsed() < 300000) {
             const int before = counterOf(diary);
             // A working copy left by the last run is taken over (its half-done change rolled back).
             const int start = QFileInfo::exists(wc) ? counterOf(wc) : before;
@@ -1094,14 +1097,22 @@ private slots:
             while (!opened.contains('\n') && saver.waitForReadyRead(20000))
                 opened += saver.readLine();
             QVERIFY2(opened.startsWith("opened"), opened.constData());
-            QThread::msleep(QRandomGenerator::global()->bounded(60, 400));
+            QElapsedTimer cycle;
+            cycle.start();
+            QByteArray output;
+            while (!output.contains("saved ") && saver.waitForReadyRead(30000))
+                output += saver.readAll();
+            QVERIFY2(output.contains("saved "), "the saver never completed a save");
+            const qint64 saveTime = qBound<qint64>(20, cycle.elapsed(), 2000);
+            QThread::msleep(QRandomGenerator::global()->bounded(quint32(2 * saveTime)));
             ::kill(pid_t(saver.processId()), SIGKILL);
             QVERIFY(saver.waitForFinished(5000));
             QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
                      qPrintable(QStringLiteral("the saver ended by itself: %1").arg(saver.exitCode())));
             ++kills;
+            output += saver.readAllStandardOutput();
             int last = -1;
-            for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+            for (const QByteArray &line : output.split('\n'))
                 if (line.startsWith("saved ")) {
                     last = line.mid(6).toInt();
                     ++saves;
