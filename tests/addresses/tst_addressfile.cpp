@@ -6,11 +6,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,7 +15,8 @@
 #include <QTableWidget>
 #include <QTextCodec>
 
-using Records = QList<QStringList>;
+using addresstest::pythonCsv;
+using addresstest::Records;
 Q_DECLARE_METATYPE(Records)
 
 namespace
@@ -30,28 +28,6 @@ QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArr
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         return QString();
     return path;
-}
-
-// Python's csv module reading the same file: the reference for standard files. A line break
-// inside a quoted field is a line feed for the program, whatever the file uses.
-Records pythonCsv(const QString &path, const QString &encoding, QChar separator)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import csv,json,sys\n"
-                            "with open(sys.argv[1], encoding=sys.argv[2], newline='') as f:\n"
-                            "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[3]))))"),
-             path, encoding, QString(separator)});
-    p.waitForFinished(30000);
-    Records out;
-    for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue &v : row.toArray())
-            fields << v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-        out << fields;
-    }
-    return out;
 }
 
 // The preview's text at a cell, as the table shows it.
