@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -12,6 +14,24 @@
 namespace addresstest
 {
 using Records = QList<QStringList>;
+
+// A file of these bytes in dir; its path, empty when it cannot be written.
+inline QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Picks an origin in the list as the user does, also the one already shown.
+inline void pickOrigin(QComboBox *box, int index)
+{
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+}
 
 // Python's csv module reading the same file: the reference for standard files. A line break
 // inside a quoted field is a line feed for the program, whatever the file uses.

@@ -15,34 +15,20 @@
 #include <QTableWidget>
 #include <QTextCodec>
 
+using addresstest::pickOrigin;
 using addresstest::pythonCsv;
 using addresstest::Records;
+using addresstest::writeBytes;
 Q_DECLARE_METATYPE(Records)
 
 namespace
 {
-QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
 
 // The preview's text at a cell, as the table shows it.
 QString previewCell(const HNXCompanyImportDialog &dialog, int row, int column)
 {
     const QAbstractItemModel *model = dialog.findChild<QTableView *>("tableWidgetPreview")->model();
     return model->index(row, column).data(Qt::DisplayRole).toString();
-}
-
-// Picks an origin in the list as the user does, also the one already shown.
-void pickOrigin(QComboBox *box, int index)
-{
-    box->showPopup();
-    box->view()->setCurrentIndex(box->model()->index(index, 0));
-    QTest::keyClick(box->view(), Qt::Key_Return);
 }
 
 Records split(const QString &text, QChar separator = QLatin1Char(','), bool *unclosed = nullptr)

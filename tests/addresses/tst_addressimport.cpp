@@ -24,9 +24,11 @@
 #include <QTableWidget>
 #include <QTextCodec>
 
+using addresstest::pickOrigin;
 using addresstest::pythonCsv;
 using addresstest::Records;
 using addresstest::whenModal;
+using addresstest::writeBytes;
 
 namespace
 {
@@ -183,19 +185,12 @@ private slots:
         QFETCH(QStringList, triedFirst);
         QFETCH(int, firstRow);
         QTemporaryDir dir;
-        const QString path = dir.filePath("adressen.csv");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        const QString path = writeBytes(dir, "adressen.csv", bytes);
         ScriptedPrompt prompt;
         HNXCompanyImportDialog reading(&doc, path, nullptr);
         reading.show();
-        if (origin >= 0) {
-            auto *codec = reading.findChild<QComboBox *>("cbxCodec");
-            codec->showPopup();
-            codec->view()->setCurrentIndex(codec->model()->index(origin, 0));
-            QTest::keyClick(codec->view(), Qt::Key_Return);
-        }
+        if (origin >= 0)
+            pickOrigin(reading.findChild<QComboBox *>("cbxCodec"), origin);
         for (const QString &tried : triedFirst)
             reading.findChild<QRadioButton *>(tried)->click();
         auto *preview = reading.findChild<QTableView *>("tableWidgetPreview");
@@ -312,20 +307,13 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QTemporaryDir dir;
-        const QString path = dir.filePath("personen.csv");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        const QString path = writeBytes(dir, "personen.csv", bytes);
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Ok);
         HNXCompanyImportDialog reading(&doc, path, nullptr);
         reading.show();
-        if (origin >= 0) {
-            auto *codec = reading.findChild<QComboBox *>("cbxCodec");
-            codec->showPopup();
-            codec->view()->setCurrentIndex(codec->model()->index(origin, 0));
-            QTest::keyClick(codec->view(), Qt::Key_Return);
-        }
+        if (origin >= 0)
+            pickOrigin(reading.findChild<QComboBox *>("cbxCodec"), origin);
         const QAbstractItemModel *preview = reading.findChild<QTableView *>("tableWidgetPreview")->model();
         QCOMPARE(preview->index(0, 1).data().toString(), first);
         QCOMPARE(preview->index(0, 2).data().toString(), last);
