@@ -78,6 +78,11 @@ private slots:
                                         << "," << Records{{"a"}, {""}, {"b"}};
         QTest::newRow("records of different lengths") << "a,b,c,d\ne\n,\"g\"h,i\"j\"\n"
                                                       << "," << Records{{"a", "b", "c", "d"}, {"e"}, {"", "gh", "ij"}};
+        // Tested in the order line feed, separator, quote: the earlier test wins.
+        QTest::newRow("quote as separator") << "a\"b,\"c\n\"\"\n"
+                                            << "\"" << Records{{"a", "b,", "c"}, {"", "", ""}};
+        QTest::newRow("line feed as separator") << "a,b\n\"c\nd\"\n"
+                                                << "\n" << Records{{"a,b"}, {"c\nd"}};
     }
     void splitting()
     {
@@ -87,6 +92,17 @@ private slots:
         bool unclosed = true;
         QCOMPARE(split(text, separator.at(0), &unclosed), records);
         QVERIFY(!unclosed);
+        // The preview and the field assignment split one record at a time, where the records
+        // were found without splitting: the same records.
+        const HNXAddressText perRecord(HNXCompanyImportDialog::normaliseLineEnds(text), separator.at(0));
+        QCOMPARE(perRecord.recordCount(), records.size());
+        int widest = 0;
+        for (int r = 0; r < records.size(); ++r) {
+            QCOMPARE(perRecord.record(r), records.at(r));
+            widest = qMax(widest, int(records.at(r).size()));
+        }
+        QCOMPARE(perRecord.widest(), widest);
+        QVERIFY(!perRecord.unclosedQuote());
     }
 
     void unclosedQuoteIsReported()
