@@ -19,8 +19,6 @@
 namespace
 {
 const QString ConnectionName = QStringLiteral("IMPORTDB");
-const char *const Columns[11] = {"type", "firstname", "lastname", "company", "street", "plz",
-                                 "city", "telephone", "telefax",  "mobile",  "email"};
 } // namespace
 
 HNXCompanyImportMfoDialog::HNXCompanyImportMfoDialog(HNXDocument *document, QWidget *parent)
@@ -199,9 +197,10 @@ bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int ca
         return true;
     }
     const QSqlRecord record = query.record();
-    int positions[11];
-    for (int i = 0; i < 11; ++i)
-        positions[i] = record.indexOf(QLatin1String(Columns[i]));
+    // The other diary's columns in the order of the field codes, as the import stores them.
+    int positions[CompanyImportField::Count];
+    for (int i = 0; i < CompanyImportField::Count; ++i)
+        positions[i] = record.indexOf(CompanyImportField::columnName(i));
     while (query.next()) {
         QStringList row;
         for (int position : positions)
