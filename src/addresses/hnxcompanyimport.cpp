@@ -179,7 +179,7 @@ int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &ro
             ok = false;
             error = sqliteError(connection);
         }
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> insert(prepared, &sqlite3_finalize);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> insert(prepared, &sqlite3_finalize);
         static const char16_t empty[] = u"";
         Row row;
         while (ok && rows(row)) {
@@ -198,6 +198,8 @@ int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &ro
             sqlite3_reset(prepared);
             ++added;
         }
+        // Done with before the commit, and before the texts its last row was bound to go.
+        insert.reset();
         if (ok) {
             ok = query.prepare(counterRow ? QStringLiteral("UPDATE id_generator SET id_counter = ? WHERE id_table = "
                                                            "'company'")
