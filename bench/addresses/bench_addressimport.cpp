@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
             ms[0] = timer.nsecsElapsed() / 1e6;
             reading.findChild<QRadioButton *>(QStringLiteral("rbSemicolon"))->click();
             ms[1] = timer.nsecsElapsed() / 1e6;
-            HNXCompanyImportSelectDialog assign(&document, reading.records(), reading.columnCount(), 0, nullptr);
+            HNXCompanyImportSelectDialog assign(&document, reading.addressText(), reading.columnCount(), 0, nullptr);
             auto *table = assign.findChild<QTableWidget *>(QStringLiteral("twAssignTable"));
             for (int column = 0; column < reading.columnCount(); ++column) {
                 auto *box = qobject_cast<HNXCompanyImportSelectComboBox *>(table->cellWidget(column, 1));

@@ -12,9 +12,14 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVector>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace CompanyImportField
 {
@@ -68,21 +73,49 @@ QString choiceText(int code, int target)
                                     : QString();
 }
 
+QStringView cutToWidth(QStringView text, int code, int *cutCounter)
+{
+    const int w = width(code);
+    if (text.size() <= w)
+        return text;
+    if (cutCounter)
+        ++*cutCounter;
+    return text.left(w);
+}
+
 QString fieldText(const QStringList &record, int column, int code, int *cutCounter)
 {
-    QString text = record.value(column, QString::fromLatin1(""));
-    const int w = width(code);
-    if (text.size() > w) {
-        text.truncate(w);
-        if (cutCounter)
-            ++*cutCounter;
-    }
-    return text;
+    if (column < 0 || column >= record.size())
+        return QString::fromLatin1("");
+    const QString &text = record.at(column);
+    return text.size() > width(code) ? cutToWidth(text, code, cutCounter).toString() : text;
 }
 } // namespace CompanyImportField
 
-bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &rows, QWidget *parent,
-                                       const QString &className, const QString &functionName, int line)
+namespace
+{
+// The SQLite connection under the diary; null when the driver is another.
+sqlite3 *connectionOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3 *const *>(handle.constData())
+               : nullptr;
+}
+
+// The connection's last error as the driver reports one; none without a connection (the user is
+// still told that nothing was imported).
+QSqlError sqliteError(sqlite3 *db)
+{
+    if (!db)
+        return QSqlError();
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    return QSqlError(text, text, QSqlError::StatementError, QString::number(sqlite3_errcode(db)));
+}
+} // namespace
+
+int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &rows, QWidget *parent,
+                                      const QString &className, const QString &functionName, int line)
 {
     setWaitCursor();
     HNXSqlTableModel *models[2] = {document->modelCompany1(), document->modelCompany2()};
@@ -96,8 +129,9 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
             error = model->lastError();
         }
 
-    // The rows go in by one statement each inside one transaction: appending them to the list
-    // models one by one costs time that grows with the square of the list.
+    int added = 0;
+    // The rows go in by one prepared statement inside one transaction: appending them to the
+    // list models one by one costs time that grows with the square of the list.
     if (ok) {
         TransactionGuard transaction(document);
         QSqlDatabase db = HNXDocument::database();
@@ -130,29 +164,42 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
             if (ok)
                 counter = qMax(counter, query.value(0).toInt());
         }
-        const QStringList columns = {QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
-                                     QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
-                                     QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
-                                     QStringLiteral("mobile"),  QStringLiteral("email")};
-        if (ok)
-            ok = query.prepare(QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, "
-                                              "company, street, plz, city, telephone, telefax, mobile, email, pos) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        if (!ok && !error.isValid())
-            error = query.lastError();
-        const QString empty = QString::fromLatin1("");
-        for (int i = 0; ok && i < rows.size(); ++i) {
-            const Row &row = rows.at(i);
-            const int list = row.list == 1 ? 0 : 1;
-            query.bindValue(0, ++counter);
-            query.bindValue(1, list + 1);
-            for (int c = 0; c < columns.size(); ++c) {
-                const QString value = row.values.value(columns.at(c));
-                query.bindValue(2 + c, value.isNull() ? empty : value);
-            }
-            query.bindValue(13, ++pos[list]);
-            ok = run(true);
+        query.finish();
+
+        // The rows are bound straight from the texts they view, through SQLite's own interface:
+        // the driver's bound values would make a string and a variant of every field first.
+        sqlite3 *connection = connectionOf(db);
+        sqlite3_stmt *prepared = nullptr;
+        if (ok && (!connection ||
+                   sqlite3_prepare_v2(connection,
+                                      "INSERT INTO company (id, category, type, firstname, lastname, company, street, "
+                                      "plz, city, telephone, telefax, mobile, email, pos) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                      -1, &prepared, nullptr) != SQLITE_OK)) {
+            ok = false;
+            error = sqliteError(connection);
         }
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> insert(prepared, &sqlite3_finalize);
+        static const char16_t empty[] = u"";
+        Row row;
+        while (ok && rows(row)) {
+            const int list = row.list == 1 ? 0 : 1;
+            sqlite3_bind_int(prepared, 1, ++counter);
+            sqlite3_bind_int(prepared, 2, list + 1);
+            for (int c = 0; c < CompanyImportField::Count; ++c) {
+                const QStringView value = row.values[c];
+                sqlite3_bind_text16(prepared, 3 + c, value.isEmpty() ? empty : value.utf16(),
+                                    int(value.size() * sizeof(QChar)), SQLITE_STATIC);
+            }
+            sqlite3_bind_int(prepared, 14, ++pos[list]);
+            ok = sqlite3_step(prepared) == SQLITE_DONE;
+            if (!ok)
+                error = sqliteError(connection);
+            sqlite3_reset(prepared);
+            ++added;
+        }
+        // Done with before the commit, and before the texts its last row was bound to go.
+        insert.reset();
         if (ok) {
             ok = query.prepare(counterRow ? QStringLiteral("UPDATE id_generator SET id_counter = ? WHERE id_table = "
                                                            "'company'")
@@ -172,7 +219,7 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
             if (model)
                 model->select();
         restoreCursor();
-        return true;
+        return added;
     }
     restoreCursor();
     if (error.isValid() && error.type() != QSqlError::NoError)
@@ -181,37 +228,36 @@ bool HNXCompanyImport::appendAndSubmit(HNXDocument *document, const QList<Row> &
                        QCoreApplication::translate("HNXCompanyImport",
                                                    "Die Adressen konnten nicht gespeichert werden. Es wurde keine "
                                                    "Adresse importiert."));
-    return false;
+    return -1;
 }
 
-HNXCompanyImport::Row HNXCompanyImport::rowFromRecord(int list, const QStringList &record,
-                                                      const QMap<int, int> &assignment, int *cutCounter)
+void HNXCompanyImport::fillRow(Row &row, int list, const QStringView *fields, int fieldCount,
+                               const QMap<int, int> &assignment, int *cutCounter)
 {
-    Row row;
+    row = Row();
     row.list = list;
     for (auto it = assignment.cbegin(); it != assignment.cend(); ++it)
-        row.values.insert(CompanyImportField::columnName(it.key()),
-                          CompanyImportField::fieldText(record, it.value(), it.key(), cutCounter));
-    return row;
+        if (it.key() >= 0 && it.key() < CompanyImportField::Count && it.value() >= 0 && it.value() < fieldCount)
+            row.values[it.key()] = CompanyImportField::cutToWidth(fields[it.value()], it.key(), cutCounter);
 }
 
-void HNXCompanyImport::finishFileImport(QDialog *dialog, HNXDocument *document, const QList<Row> &rows, int cut,
+void HNXCompanyImport::finishFileImport(QDialog *dialog, HNXDocument *document, const RowSource &rows, const int *cut,
                                         const QString &className, int line)
 {
-    if (!appendAndSubmit(document, rows, dialog, className, QStringLiteral("slot_pbImport_clicked"), line)) {
+    const int count = appendAndSubmit(document, rows, dialog, className, QStringLiteral("slot_pbImport_clicked"), line);
+    if (count < 0) {
         dialog->reject();
         return;
     }
     g_documentModified = true;
     QWidget *parent = dialog;
-    const int count = rows.size();
     const auto tr = [](const char *text) { return QCoreApplication::translate("HNXCompanyImport", text); };
     HNXPrompt::information(parent, tr("Import von Adressen"),
                            tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(count));
-    if (cut > 0)
+    if (*cut > 0)
         HNXPrompt::information(
             parent, tr("Import von Adressen"),
-            tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.").arg(cut));
+            tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.").arg(*cut));
     dialog->accept();
 }
 

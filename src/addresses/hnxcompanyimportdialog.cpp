@@ -195,105 +195,52 @@ QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArr
         codec = QTextCodec::codecForLocale();
     codec = QTextCodec::codecForUtfText(bytes, codec);
     QString decoded = codec->toUnicode(bytes);
-    if (decoded.startsWith(QChar(0xFEFF)))
-        decoded.remove(0, 1);
-    return normaliseLineEnds(decoded);
+    return normalisedInPlace(decoded, decoded.startsWith(QChar(0xFEFF)) ? 1 : 0);
 }
 
 QString HNXCompanyImportDialog::normaliseLineEnds(const QString &text)
 {
-    // One pass over the file: CR LF and a lone CR become LF, and the text ends with one.
+    QString copy = text;
+    return normalisedInPlace(copy, 0);
+}
+
+QString HNXCompanyImportDialog::normalisedInPlace(QString &text, int from)
+{
+    // One pass over the text, written over itself (it only shrinks): CR LF and a lone CR become
+    // LF, characters before `from` are dropped, and the text ends with one line feed. A second
+    // copy of a large file would cost as much again in fresh memory.
     const QChar carriageReturn = QLatin1Char('\r'), lineFeed = QLatin1Char('\n');
-    QString out(text.size() + 1, Qt::Uninitialized);
-    QChar *to = out.data();
-    const QChar *from = text.constData();
-    const QChar *const end = from + text.size();
-    while (from < end) {
-        if (*from != carriageReturn) {
-            *to++ = *from++;
+    const int n = text.size();
+    QChar *const begin = text.data();
+    QChar *to = begin;
+    const QChar *at = begin + qMin(from, n);
+    const QChar *const end = begin + n;
+    while (at < end) {
+        if (*at != carriageReturn) {
+            *to++ = *at++;
             continue;
         }
         *to++ = lineFeed;
-        ++from;
-        if (from < end && *from == lineFeed)
-            ++from;
+        ++at;
+        if (at < end && *at == lineFeed)
+            ++at;
     }
-    if (to == out.constData() || to[-1] != lineFeed)
-        *to++ = lineFeed;
-    out.truncate(int(to - out.constData()));
-    return out;
+    const bool ended = to != begin && to[-1] == lineFeed;
+    text.truncate(int(to - begin));
+    if (!ended)
+        text.append(lineFeed);
+    return std::move(text);
 }
 
 QList<QStringList> HNXCompanyImportDialog::splitRecords(const QString &text, QChar separator, bool *unclosedQuote)
 {
-    QList<QStringList> result;
-    QStringList record;
-    QString field;
-    bool inQuotes = false;
-    const QChar quote = QLatin1Char('"'), lineFeed = QLatin1Char('\n');
-    const QString empty = QString::fromLatin1(""); // an empty field is an empty text, never null
-    const QChar *data = text.constData();
-    const int n = text.size();
-    // Runs of plain characters are taken whole: one allocation per field instead of one
-    // growth step per character keeps a file of hundreds of thousands of lines quick.
-    int i = 0;
-    while (i < n) {
-        int j = i;
-        if (!inQuotes) {
-            while (j < n && data[j] != lineFeed && data[j] != separator && data[j] != quote)
-                ++j;
-        } else {
-            while (j < n && data[j] != quote)
-                ++j;
-        }
-        if (j > i) {
-            // A field without quotes is one run: taken at its size rather than grown.
-            if (field.isNull())
-                field = QString(data + i, j - i);
-            else
-                field.append(data + i, j - i);
-        }
-        if (j >= n)
-            break;
-        const QChar c = data[j];
-        i = j + 1;
-        if (inQuotes) {
-            if (i < n && data[i] == quote) {
-                field += quote;
-                ++i;
-            } else {
-                inQuotes = false;
-            }
-        } else if (c == lineFeed) {
-            record << (field.isNull() ? empty : field);
-            const int fields = record.size();
-            result << record;
-            record = QStringList();
-            // The records of a file mostly have the same number of fields.
-            record.reserve(fields);
-            field = QString();
-        } else if (c == separator) {
-            record << (field.isNull() ? empty : field);
-            field = QString();
-        } else {
-            inQuotes = true;
-        }
-    }
-    if (unclosedQuote)
-        *unclosedQuote = inQuotes;
-    return result;
+    return HNXAddressText::split(text.constData(), text.size(), separator, unclosedQuote);
 }
 
 void HNXCompanyImportDialog::splitText()
 {
-    bool unclosed = false;
-    m_records = splitRecords(text, m_separator, &unclosed);
-    int widest = 0, widestRecord = 0;
-    for (int r = 0; r < m_records.size(); ++r)
-        if (m_records.at(r).size() > widest) {
-            widest = m_records.at(r).size();
-            widestRecord = r;
-        }
+    m_layout = HNXAddressText(text, m_separator);
+    const int widest = m_layout.widest(), widestRecord = m_layout.widestRecord();
     m_columnCount = qMin(widest, int(MaxColumns));
     if (widest > MaxColumns)
         HNXPrompt::warning(this, tr("Dateifehler"),
@@ -303,12 +250,12 @@ void HNXCompanyImportDialog::splitText()
                                .arg(widestRecord + 1)
                                .arg(widest)
                                .arg(int(MaxColumns)));
-    if (unclosed)
+    if (m_layout.unclosedQuote())
         HNXPrompt::warning(this, tr("Dateifehler"),
                            tr("Ein Anführungszeichen der Datei wird nicht geschlossen; der Rest der Datei ab dort "
                               "wurde nicht gelesen.\nGelesene Datensätze: %1")
-                               .arg(m_records.size()));
-    const bool any = !m_records.isEmpty();
+                               .arg(m_layout.recordCount()));
+    const bool any = m_layout.recordCount() > 0;
     pbNext->setEnabled(any);
     lblDataPreview->setText(any ? tr("Datenvorschau")
                                 : tr("Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann."));
@@ -316,7 +263,7 @@ void HNXCompanyImportDialog::splitText()
 
 void HNXCompanyImportDialog::fillPreview()
 {
-    previewModel->setRecords(m_records, m_columnCount);
+    previewModel->setRecords(m_layout, m_columnCount);
 }
 
 void HNXCompanyImportDialog::refreshPreview()
@@ -324,7 +271,7 @@ void HNXCompanyImportDialog::refreshPreview()
     splitText();
     tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fillPreview();
-    spinBoxFirstRow->setMaximum(qMax(1, int(m_records.size())));
+    spinBoxFirstRow->setMaximum(qMax(1, m_layout.recordCount()));
     tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
@@ -388,10 +335,10 @@ void HNXCompanyImportDialog::slot_cbxCodec_activated(int index)
 
 void HNXCompanyImportDialog::slot_pbNext_clicked()
 {
-    if (m_records.isEmpty())
+    if (m_layout.recordCount() == 0)
         return;
-    const int first = qBound(0, spinBoxFirstRow->value() - 1, int(m_records.size()) - 1);
-    HNXCompanyImportSelectDialog next(document, m_records, m_columnCount, first, this);
+    const int first = qBound(0, spinBoxFirstRow->value() - 1, m_layout.recordCount() - 1);
+    HNXCompanyImportSelectDialog next(document, m_layout, m_columnCount, first, this);
     hide();
     const int result = next.exec();
     show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxaddresstext.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -32,7 +34,10 @@ public:
     // unclosedQuote tells when the text ended inside quotes (that record is dropped).
     static QList<QStringList> splitRecords(const QString &text, QChar separator, bool *unclosedQuote = nullptr);
 
-    QList<QStringList> records() const { return m_records; }
+    // The file's text with the separator chosen, as the field assignment gets it.
+    const HNXAddressText &addressText() const { return m_layout; }
+    // Every record of the file with the separator chosen.
+    QList<QStringList> records() const { return m_layout.records(); }
     // The columns shown and handed to the field assignment: the widest record's field count, at
     // most MaxColumns.
     int columnCount() const { return m_columnCount; }
@@ -55,6 +60,9 @@ public slots:
     void slot_pbCancel_clicked();
 
 private:
+    // The text with its line ends made plain, the characters before `from` dropped; written over
+    // the text itself.
+    static QString normalisedInPlace(QString &text, int from);
     void setupUi();
     void fillPreview();
     void refreshPreview();
@@ -66,7 +74,7 @@ private:
     QChar m_separator = QLatin1Char(',');
     QByteArray m_codecName;
     QString text;
-    QList<QStringList> m_records;
+    HNXAddressText m_layout;
     int m_columnCount = 0;
 
     QLabel *lblCaption = nullptr;

@@ -19,8 +19,6 @@
 namespace
 {
 const QString ConnectionName = QStringLiteral("IMPORTDB");
-const char *const Columns[11] = {"type", "firstname", "lastname", "company", "street", "plz",
-                                 "city", "telephone", "telefax",  "mobile",  "email"};
 } // namespace
 
 HNXCompanyImportMfoDialog::HNXCompanyImportMfoDialog(HNXDocument *document, QWidget *parent)
@@ -199,9 +197,10 @@ bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int ca
         return true;
     }
     const QSqlRecord record = query.record();
-    int positions[11];
-    for (int i = 0; i < 11; ++i)
-        positions[i] = record.indexOf(QLatin1String(Columns[i]));
+    // The other diary's columns in the order of the field codes, as the import stores them.
+    int positions[CompanyImportField::Count];
+    for (int i = 0; i < CompanyImportField::Count; ++i)
+        positions[i] = record.indexOf(CompanyImportField::columnName(i));
     while (query.next()) {
         QStringList row;
         for (int position : positions)
@@ -277,32 +276,40 @@ void HNXCompanyImportMfoDialog::slot_pbCancel_clicked()
 
 void HNXCompanyImportMfoDialog::slot_pbImport_clicked()
 {
-    QList<HNXCompanyImport::Row> rows;
     const QList<QStringList> *lists[2] = {&m_persons, &m_companies};
+    int picked = 0;
     for (int t = 0; t < 2; ++t)
-        for (int r = 0; r < lists[t]->size(); ++r) {
-            if (!isPicked(t, r))
-                continue;
-            HNXCompanyImport::Row row;
-            row.list = t + 1;
-            const QStringList &values = lists[t]->at(r);
-            // A NULL of the other diary leaves the empty text the new row starts with.
-            for (int i = 0; i < 11; ++i)
-                if (!values.value(i).isNull())
-                    row.values.insert(QLatin1String(Columns[i]), values.at(i));
-            rows << row;
-        }
-    if (rows.isEmpty()) {
+        for (int r = 0; r < lists[t]->size(); ++r)
+            picked += isPicked(t, r) ? 1 : 0;
+    if (picked == 0) {
         HNXPrompt::information(this, tr("Firmen-Import"), tr("Sie haben keine Datensätze zum Import ausgewählt"));
         return;
     }
-    if (!HNXCompanyImport::appendAndSubmit(document, rows, this, QStringLiteral("HNXCompanyImportMfoDialog"),
-                                           QStringLiteral("slot_pbImport_clicked"), __LINE__)) {
+    int t = 0, r = 0;
+    const HNXCompanyImport::RowSource rows = [&](HNXCompanyImport::Row &row) {
+        for (; t < 2; ++t, r = 0)
+            for (; r < lists[t]->size(); ++r) {
+                if (!isPicked(t, r))
+                    continue;
+                row = HNXCompanyImport::Row();
+                row.list = t + 1;
+                // The columns were read in the order of the field codes. A NULL of the other
+                // diary leaves the empty text the new row starts with.
+                const QStringList &values = lists[t]->at(r++);
+                for (int i = 0; i < CompanyImportField::Count && i < values.size(); ++i)
+                    row.values[i] = values.at(i);
+                return true;
+            }
+        return false;
+    };
+    const int added =
+        HNXCompanyImport::appendAndSubmit(document, rows, this, QStringLiteral("HNXCompanyImportMfoDialog"),
+                                          QStringLiteral("slot_pbImport_clicked"), __LINE__);
+    if (added < 0) {
         reject();
         return;
     }
     g_documentModified = true;
-    HNXPrompt::information(this, tr("Firmen-Import"),
-                           tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(rows.size()));
+    HNXPrompt::information(this, tr("Firmen-Import"), tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(added));
     accept();
 }

@@ -1,18 +1,26 @@
 #include "hnxcompanyimportpreviewmodel.h"
 
+namespace
+{
+// Split records kept for painting before the oldest are let go: several screens' worth, and the
+// rows a header measures its sections on.
+constexpr int KeptRecords = 512;
+} // namespace
+
 HNXCompanyImportPreviewModel::HNXCompanyImportPreviewModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void HNXCompanyImportPreviewModel::setRecords(const QList<QStringList> &records, int columnCount)
+void HNXCompanyImportPreviewModel::setRecords(const HNXAddressText &records, int columnCount)
 {
     beginResetModel();
     m_records = records;
     m_columns = qMax(0, columnCount);
+    m_split.clear();
     endResetModel();
 }
 
 int HNXCompanyImportPreviewModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_records.size());
+    return parent.isValid() ? 0 : m_records.recordCount();
 }
 
 int HNXCompanyImportPreviewModel::columnCount(const QModelIndex &parent) const
@@ -20,13 +28,23 @@ int HNXCompanyImportPreviewModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_columns;
 }
 
+const QStringList &HNXCompanyImportPreviewModel::record(int row) const
+{
+    auto it = m_split.constFind(row);
+    if (it != m_split.constEnd())
+        return *it;
+    if (m_split.size() >= KeptRecords)
+        m_split.clear();
+    return *m_split.insert(row, m_records.record(row));
+}
+
 QVariant HNXCompanyImportPreviewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_records.size() || index.column() >= m_columns)
+    if (!index.isValid() || index.row() >= m_records.recordCount() || index.column() >= m_columns)
         return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
-    const QStringList &record = m_records.at(index.row());
+    const QStringList &record = this->record(index.row());
     // Cells beyond a short record stay empty.
     if (index.column() >= record.size())
         return QVariant();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "hnxaddresstext.h"
+
 #include <QAbstractTableModel>
-#include <QList>
+#include <QHash>
 #include <QStringList>
 
 // The records of an address file as the preview table shows them. The view asks only for the
-// cells it paints, so a file of hundreds of thousands of lines previews at once, where one
-// widget item per cell took half a minute.
+// cells it paints, and only those records are split, so a file of hundreds of thousands of lines
+// previews at once with every separator the user tries.
 class HNXCompanyImportPreviewModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     static constexpr int MaxShownLength = 500;
 
     // Shows the records with the given number of columns; fields beyond it are not shown.
-    void setRecords(const QList<QStringList> &records, int columnCount);
+    void setRecords(const HNXAddressText &records, int columnCount);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -25,6 +27,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QList<QStringList> m_records;
+    const QStringList &record(int row) const;
+
+    HNXAddressText m_records;
     int m_columns = 0;
+    // Records split for painting; a view shows a few dozen at a time.
+    mutable QHash<int, QStringList> m_split;
 };

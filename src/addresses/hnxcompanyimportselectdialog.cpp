@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-HNXCompanyImportSelectDialog::HNXCompanyImportSelectDialog(HNXDocument *document, const QList<QStringList> &records,
+HNXCompanyImportSelectDialog::HNXCompanyImportSelectDialog(HNXDocument *document, const HNXAddressText &records,
                                                            int columnCount, int firstRecord, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document),
       records(records), m_columnCount(columnCount), firstRecord(firstRecord)
@@ -109,7 +109,7 @@ void HNXCompanyImportSelectDialog::setupUi()
 
 void HNXCompanyImportSelectDialog::showRecord(int index)
 {
-    const QStringList record = records.value(index);
+    const QStringList record = records.record(index);
     for (int i = 0; i < m_columnCount; ++i) {
         if (i < record.size()) {
             auto *item = new QTableWidgetItem(record.at(i));
@@ -158,14 +158,14 @@ void HNXCompanyImportSelectDialog::slot_pbFirstRecord_clicked()
 
 void HNXCompanyImportSelectDialog::slot_pbNextRecord_clicked()
 {
-    m_currentRecord = m_currentRecord + 1 >= records.size() ? 0 : m_currentRecord + 1;
+    m_currentRecord = m_currentRecord + 1 >= records.recordCount() ? 0 : m_currentRecord + 1;
     updateRecordLabel();
     showRecord(m_currentRecord);
 }
 
 void HNXCompanyImportSelectDialog::slot_pbPrevRecord_clicked()
 {
-    m_currentRecord = m_currentRecord == 0 ? qMax(0, int(records.size()) - 1) : m_currentRecord - 1;
+    m_currentRecord = m_currentRecord == 0 ? qMax(0, records.recordCount() - 1) : m_currentRecord - 1;
     updateRecordLabel();
     showRecord(m_currentRecord);
 }
@@ -264,7 +264,7 @@ void HNXCompanyImportSelectDialog::slot_pbImport_clicked()
         return;
     }
     if (m_target == 3) {
-        HNXCompanyImportSelectRecordsDialog next(document, map, records, firstRecord, this);
+        HNXCompanyImportSelectRecordsDialog next(document, map, records.records(), firstRecord, this);
         const int result = next.exec();
         if (next.backClicked())
             return;
@@ -274,11 +274,17 @@ void HNXCompanyImportSelectDialog::slot_pbImport_clicked()
             reject();
         return;
     }
+    // Each record is split as it is stored, its fields viewed where they lie in the file's text.
     int cut = 0;
-    QList<HNXCompanyImport::Row> rows;
-    for (int r = firstRecord; r < records.size(); ++r) {
-        rows << HNXCompanyImport::rowFromRecord(m_target, records.at(r), map, &cut);
-    }
-    HNXCompanyImport::finishFileImport(this, document, rows, cut, QStringLiteral("HNXCompanyImportSelectDialog"),
+    int r = firstRecord;
+    HNXAddressText::Fields fields;
+    const HNXCompanyImport::RowSource rows = [&](HNXCompanyImport::Row &row) {
+        if (r >= records.recordCount())
+            return false;
+        const QVector<QStringView> &views = records.fields(r++, &fields);
+        HNXCompanyImport::fillRow(row, m_target, views.constData(), views.size(), map, &cut);
+        return true;
+    };
+    HNXCompanyImport::finishFileImport(this, document, rows, &cut, QStringLiteral("HNXCompanyImportSelectDialog"),
                                        __LINE__);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxaddresstext.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -20,8 +22,8 @@ class HNXCompanyImportSelectDialog : public QDialog
 {
     Q_OBJECT
 public:
-    HNXCompanyImportSelectDialog(HNXDocument *document, const QList<QStringList> &records, int columnCount,
-                                 int firstRecord, QWidget *parent);
+    HNXCompanyImportSelectDialog(HNXDocument *document, const HNXAddressText &records, int columnCount, int firstRecord,
+                                 QWidget *parent);
 
     void showRecord(int index);
     void updateTypeChoiceText();
@@ -52,7 +54,7 @@ private:
     HNXCompanyImportSelectComboBox *comboAt(int row) const;
 
     HNXDocument *document;
-    QList<QStringList> records;
+    HNXAddressText records;
     int m_columnCount;
     int firstRecord;
     int m_currentRecord = 0;

@@ -178,13 +178,22 @@ void HNXCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
 {
     m_backClicked = false;
     int cut = 0;
-    QList<HNXCompanyImport::Row> rows;
-    for (int r = 0; r < rowCount; ++r) {
-        const int target = targetOfRow(r);
-        if (target != 1 && target != 2)
-            continue;
-        rows << HNXCompanyImport::rowFromRecord(target, records.at(firstRecord + r), assignment, &cut);
-    }
-    HNXCompanyImport::finishFileImport(this, document, rows, cut, QStringLiteral("HNXCompanyImportSelectRecordsDialog"),
-                                       __LINE__);
+    int r = 0;
+    QVector<QStringView> fields;
+    const HNXCompanyImport::RowSource rows = [&](HNXCompanyImport::Row &row) {
+        for (; r < rowCount; ++r) {
+            const int target = targetOfRow(r);
+            if (target != 1 && target != 2)
+                continue;
+            const QStringList &record = records.at(firstRecord + r++);
+            fields.clear();
+            for (const QString &field : record)
+                fields << field;
+            HNXCompanyImport::fillRow(row, target, fields.constData(), fields.size(), assignment, &cut);
+            return true;
+        }
+        return false;
+    };
+    HNXCompanyImport::finishFileImport(this, document, rows, &cut,
+                                       QStringLiteral("HNXCompanyImportSelectRecordsDialog"), __LINE__);
 }

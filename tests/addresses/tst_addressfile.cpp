@@ -6,11 +6,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,55 +15,20 @@
 #include <QTableWidget>
 #include <QTextCodec>
 
-using Records = QList<QStringList>;
+using addresstest::pickOrigin;
+using addresstest::pythonCsv;
+using addresstest::Records;
+using addresstest::writeBytes;
 Q_DECLARE_METATYPE(Records)
 
 namespace
 {
-QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-// Python's csv module reading the same file: the reference for standard files. A line break
-// inside a quoted field is a line feed for the program, whatever the file uses.
-Records pythonCsv(const QString &path, const QString &encoding, QChar separator)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import csv,json,sys\n"
-                            "with open(sys.argv[1], encoding=sys.argv[2], newline='') as f:\n"
-                            "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[3]))))"),
-             path, encoding, QString(separator)});
-    p.waitForFinished(30000);
-    Records out;
-    for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue &v : row.toArray())
-            fields << v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-        out << fields;
-    }
-    return out;
-}
 
 // The preview's text at a cell, as the table shows it.
 QString previewCell(const HNXCompanyImportDialog &dialog, int row, int column)
 {
     const QAbstractItemModel *model = dialog.findChild<QTableView *>("tableWidgetPreview")->model();
     return model->index(row, column).data(Qt::DisplayRole).toString();
-}
-
-// Picks an origin in the list as the user does, also the one already shown.
-void pickOrigin(QComboBox *box, int index)
-{
-    box->showPopup();
-    box->view()->setCurrentIndex(box->model()->index(index, 0));
-    QTest::keyClick(box->view(), Qt::Key_Return);
 }
 
 Records split(const QString &text, QChar separator = QLatin1Char(','), bool *unclosed = nullptr)
@@ -116,6 +78,11 @@ private slots:
                                         << "," << Records{{"a"}, {""}, {"b"}};
         QTest::newRow("records of different lengths") << "a,b,c,d\ne\n,\"g\"h,i\"j\"\n"
                                                       << "," << Records{{"a", "b", "c", "d"}, {"e"}, {"", "gh", "ij"}};
+        // Tested in the order line feed, separator, quote: the earlier test wins.
+        QTest::newRow("quote as separator") << "a\"b,\"c\n\"\"\n"
+                                            << "\"" << Records{{"a", "b,", "c"}, {"", "", ""}};
+        QTest::newRow("line feed as separator") << "a,b\n\"c\nd\"\n"
+                                                << "\n" << Records{{"a,b"}, {"c\nd"}};
     }
     void splitting()
     {
@@ -125,6 +92,17 @@ private slots:
         bool unclosed = true;
         QCOMPARE(split(text, separator.at(0), &unclosed), records);
         QVERIFY(!unclosed);
+        // The preview and the field assignment split one record at a time, where the records
+        // were found without splitting: the same records.
+        const HNXAddressText perRecord(HNXCompanyImportDialog::normaliseLineEnds(text), separator.at(0));
+        QCOMPARE(perRecord.recordCount(), records.size());
+        int widest = 0;
+        for (int r = 0; r < records.size(); ++r) {
+            QCOMPARE(perRecord.record(r), records.at(r));
+            widest = qMax(widest, int(records.at(r).size()));
+        }
+        QCOMPARE(perRecord.widest(), widest);
+        QVERIFY(!perRecord.unclosedQuote());
     }
 
     void unclosedQuoteIsReported()

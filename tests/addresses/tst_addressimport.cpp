@@ -19,11 +19,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCodec>
 
+using addresstest::pickOrigin;
+using addresstest::pythonCsv;
+using addresstest::Records;
 using addresstest::whenModal;
+using addresstest::writeBytes;
 
 namespace
 {
@@ -47,6 +52,32 @@ void assign(HNXCompanyImportSelectDialog *dialog, const QList<int> &positions)
         box->setCurrentIndex(positions.at(column));
         dialog->settleChoice(box);
     }
+}
+
+// Forty people with every field, as address programs write them: a header line, quoted
+// separators, quoted line breaks and doubled quotes, umlauts, one short record and two fields
+// longer than their columns.
+QString addressLines(QChar separator, const QString &lineEnd)
+{
+    const auto line = [&](const QStringList &fields) { return fields.join(separator) + lineEnd; };
+    QString text =
+        line({"Typ", "Vorname", "Nachname", "Firma", "Straße", "PLZ", "Ort", "Telefon", "Fax", "Handy", "E-Mail"});
+    for (int i = 0; i < 40; ++i) {
+        const QString n = QString::number(i);
+        if (i == 11) {
+            text += line({"Bauherr", "Jörg " + n, "Kürz"});
+            continue;
+        }
+        text +=
+            line({i % 3 == 0 ? QString("\"Bau%1leiter\"").arg(separator) : QStringLiteral("Maler"), "Jürgen " + n,
+                  i % 4 == 0 ? "\"Müller" + lineEnd + "Lüdenscheid\"" : QStringLiteral("Weiß"),
+                  i % 5 == 0 ? QString("\"Stein \"\"&\"\" Söhne%1 GmbH €\"").arg(separator)
+                  : i == 7   ? QString(140, 'F')
+                             : QString(),
+                  "Hauptstraße " + n, i == 9 ? QStringLiteral("12345678901234567") : "79" + n.rightJustified(3, '0'),
+                  "Freiburg im Breisgau", "0761-" + n, QString(), "0171 " + n, "info" + n + "@example.de"});
+    }
+    return text;
 }
 
 QString sha(const QString &path)
@@ -125,6 +156,107 @@ private slots:
         QVERIFY(!doc.modelCompany2()->hasPendingChanges());
     }
 
+    // A file's records reach the person list as Python's csv module reads them, whichever
+    // separator the preview showed first: every preview cell, the records the field assignment
+    // steps through, and every stored field (cut to its column), in the order of the file.
+    void recordsStoredAsTheFileHasThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pythonEncoding");
+        QTest::addColumn<int>("origin"); // -1 none picked, 0 "Windows"
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("triedFirst"); // separators clicked before the right one
+        QTest::addColumn<int>("firstRow");
+        QTest::newRow("semicolon, UTF-8, CRLF")
+            << addressLines(';', "\r\n").toUtf8() << "utf-8" << -1 << "rbSemicolon" << QStringList{"rbTabStop"} << 2;
+        QTextCodec *cp1252 = QTextCodec::codecForName("windows-1252");
+        QTest::newRow("tab, Windows-1252, CR only") << cp1252->fromUnicode(addressLines('\t', "\r")) << "cp1252" << 0
+                                                    << "rbTabStop" << QStringList{"rbSemicolon", "rbComma"} << 2;
+        QTest::newRow("comma, UTF-8 with BOM, from the header")
+            << QByteArray("\xef\xbb\xbf") + addressLines(',', "\n").toUtf8() << "utf-8-sig" << -1 << "rbComma"
+            << QStringList{"rbSemicolon"} << 1;
+    }
+    void recordsStoredAsTheFileHasThem()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pythonEncoding);
+        QFETCH(int, origin);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, triedFirst);
+        QFETCH(int, firstRow);
+        QTemporaryDir dir;
+        const QString path = writeBytes(dir, "adressen.csv", bytes);
+        ScriptedPrompt prompt;
+        HNXCompanyImportDialog reading(&doc, path, nullptr);
+        reading.show();
+        if (origin >= 0)
+            pickOrigin(reading.findChild<QComboBox *>("cbxCodec"), origin);
+        for (const QString &tried : triedFirst)
+            reading.findChild<QRadioButton *>(tried)->click();
+        auto *preview = reading.findChild<QTableView *>("tableWidgetPreview");
+        QVERIFY(QTest::qWaitForWindowExposed(&reading));
+        QVERIFY(preview->model()->rowCount() > 0);
+        reading.findChild<QRadioButton *>(separator)->click();
+        QVERIFY(prompt.messages().isEmpty());
+
+        const Records oracle = pythonCsv(path, pythonEncoding, reading.separator());
+        QCOMPARE(oracle.size(), 41);
+        QCOMPARE(preview->model()->rowCount(), oracle.size());
+        QCOMPARE(preview->model()->columnCount(), 11);
+        for (int r = 0; r < oracle.size(); ++r)
+            for (int c = 0; c < 11; ++c)
+                QCOMPARE(preview->model()->index(r, c).data().toString(), oracle.at(r).value(c));
+
+        reading.findChild<QSpinBox *>("spinBoxFirstRow")->setValue(firstRow);
+        QStringList shown;
+        whenModal<HNXCompanyImportSelectDialog>([&shown](HNXCompanyImportSelectDialog *d) {
+            auto *table = d->findChild<QTableWidget *>("twAssignTable");
+            // The file's records one after the other, the first one again after the last.
+            for (int step = 0; step < 42; ++step) {
+                QStringList fields;
+                for (int row = 0; row < table->rowCount(); ++row)
+                    fields << (table->item(row, 0) ? table->item(row, 0)->text() : QStringLiteral("-"));
+                shown << fields.join('|');
+                d->findChild<QPushButton *>("pbNextRecord")->click();
+            }
+            d->findChild<QRadioButton *>("rbCompany1")->click();
+            assign(d, {Type, First, Last, Company, Street, Plz, City, 8, 9, 10, 11});
+            d->findChild<QPushButton *>("pbImport")->click();
+        });
+        reading.findChild<QPushButton *>("pbNext")->click();
+        QCOMPARE(reading.result(), int(QDialog::Accepted));
+        for (int step = 0; step < 42; ++step) {
+            QStringList fields = oracle.at(step % oracle.size());
+            while (fields.size() < 11)
+                fields << QStringLiteral("-");
+            QCOMPARE(shown.at(step), fields.join('|'));
+        }
+
+        const Records imported = oracle.mid(firstRow - 1);
+        QCOMPARE(prompt.texts(),
+                 (QStringList{QStringLiteral("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported.size()),
+                              QStringLiteral("Für 2 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste "
+                                             "zu lang waren.")}));
+        QSqlQuery stored(HNXDocument::database());
+        QVERIFY(stored.exec("SELECT id, pos, type, firstname, lastname, company, street, plz, city, telephone, "
+                            "telefax, mobile, email FROM company WHERE category = 1 AND id > 3 ORDER BY pos"));
+        int row = 0, id = 0, pos = 0;
+        for (; stored.next(); ++row) {
+            QVERIFY(row < imported.size());
+            if (row > 0) {
+                QCOMPARE(stored.value(0).toInt(), id + 1);
+                QCOMPARE(stored.value(1).toInt(), pos + 1);
+            }
+            id = stored.value(0).toInt();
+            pos = stored.value(1).toInt();
+            for (int c = 0; c < CompanyImportField::Count; ++c) {
+                QVERIFY(!stored.value(2 + c).isNull());
+                QCOMPARE(stored.value(2 + c).toString(), imported.at(row).value(c).left(CompanyImportField::width(c)));
+            }
+        }
+        QCOMPARE(row, imported.size());
+    }
+
     void cutRule_data()
     {
         QTest::addColumn<QString>("value");
@@ -175,20 +307,13 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QTemporaryDir dir;
-        const QString path = dir.filePath("personen.csv");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        const QString path = writeBytes(dir, "personen.csv", bytes);
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Ok);
         HNXCompanyImportDialog reading(&doc, path, nullptr);
         reading.show();
-        if (origin >= 0) {
-            auto *codec = reading.findChild<QComboBox *>("cbxCodec");
-            codec->showPopup();
-            codec->view()->setCurrentIndex(codec->model()->index(origin, 0));
-            QTest::keyClick(codec->view(), Qt::Key_Return);
-        }
+        if (origin >= 0)
+            pickOrigin(reading.findChild<QComboBox *>("cbxCodec"), origin);
         const QAbstractItemModel *preview = reading.findChild<QTableView *>("tableWidgetPreview")->model();
         QCOMPARE(preview->index(0, 1).data().toString(), first);
         QCOMPARE(preview->index(0, 2).data().toString(), last);

@@ -178,8 +178,8 @@ int main(int argc, char *argv[])
         HNXShotTool::settle(300);
         ok = reading.grab().save(out.filePath(QStringLiteral("address-import-file.png"))) && ok;
         reading.hide();
-        HNXCompanyImportSelectDialog assign(window.currentDocumentObject(), reading.records(), reading.columnCount(), 1,
-                                            &window);
+        HNXCompanyImportSelectDialog assign(window.currentDocumentObject(), reading.addressText(),
+                                            reading.columnCount(), 1, &window);
         assign.show();
         HNXShotTool::settle(300);
         ok = assign.grab().save(out.filePath(QStringLiteral("address-import-fields.png"))) && ok;
