@@ -19,7 +19,7 @@ public:
     static constexpr int maxWords = 200000;
     static constexpr int maxCharacters = 1 << 24;
 
-    static quint32 hashOf(QStringView word)
+    Q_ALWAYS_INLINE static quint32 hashOf(QStringView word)
     {
         // Four characters at a time: the words are short, and a multiply per character would
         // make the hash as slow as the rest of the look-up.
@@ -27,17 +27,10 @@ public:
         qsizetype n = word.size();
         quint64 h = 0x9e3779b97f4a7c15ull ^ quint64(n);
         for (; n >= 4; n -= 4, p += 4) {
-            quint64 k;
-            std::memcpy(&k, p, sizeof k);
-            h = (h ^ k) * 0xff51afd7ed558ccdull;
+            h = (h ^ chunk(p)) * 0xff51afd7ed558ccdull;
             h ^= h >> 32;
         }
-        if (n > 0) {
-            quint64 k = 0;
-            for (qsizetype j = 0; j < n; ++j)
-                k |= quint64(p[j]) << (16 * j);
-            h = (h ^ k) * 0xff51afd7ed558ccdull;
-        }
+        h = (h ^ rest(p, n)) * 0xff51afd7ed558ccdull;
         h ^= h >> 29;
         h *= 0xc4ceb9fe1a85ec53ull;
         h ^= h >> 32;
@@ -45,7 +38,7 @@ public:
     }
 
     // hash is hashOf(word).
-    Answer find(QStringView word, quint32 hash) const
+    Q_ALWAYS_INLINE Answer find(QStringView word, quint32 hash) const
     {
         if (buckets.empty())
             return Unknown;
@@ -58,8 +51,7 @@ public:
                 continue;
             const char16_t *entry = words.data() + slot.entry;
             const quint32 head = entry[0] | quint32(entry[1]) << 16;
-            if (head >> 1 == quint32(word.size()) &&
-                std::equal(word.utf16(), word.utf16() + word.size(), entry + headSize))
+            if (head >> 1 == quint32(word.size()) && same(word, entry + headSize))
                 return Answer(head & 1);
         }
     }
@@ -79,6 +71,36 @@ private:
         quint32 entry = empty; // where the word starts in words
     };
 
+    // Four characters of a word as one number, and the up to three that are left.
+    Q_ALWAYS_INLINE static quint64 chunk(const char16_t *p)
+    {
+        quint64 k;
+        std::memcpy(&k, p, sizeof k);
+        return k;
+    }
+    Q_ALWAYS_INLINE static quint64 rest(const char16_t *p, qsizetype n)
+    {
+        switch (n) {
+        case 3:
+            return p[0] | quint64(p[1]) << 16 | quint64(p[2]) << 32;
+        case 2:
+            return p[0] | quint64(p[1]) << 16;
+        case 1:
+            return p[0];
+        default:
+            return 0;
+        }
+    }
+    // Words are short: comparing four characters at a time beats a call to memcmp.
+    Q_ALWAYS_INLINE static bool same(QStringView word, const char16_t *kept)
+    {
+        const char16_t *p = word.utf16();
+        qsizetype n = word.size();
+        for (; n >= 4; n -= 4, p += 4, kept += 4)
+            if (chunk(p) != chunk(kept))
+                return false;
+        return rest(p, n) == rest(kept, n);
+    }
     void grow();
 
     std::vector<Slot> buckets; // a power of two in size, at most 70 % full

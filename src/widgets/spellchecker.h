@@ -24,7 +24,7 @@ public:
 
     // False when the dictionary cannot be used (missing files, unsupported encoding).
     bool load(const QString &dictionaryBase);
-    bool spell(QStringView word)
+    Q_ALWAYS_INLINE bool spell(QStringView word)
     {
         // Without a usable dictionary nothing counts as misspelt.
         if (!isReady())
