@@ -174,6 +174,7 @@ private slots:
     void highlightWithoutSpellChecker();
     void highlightPixels();
     void highlightLongText();
+    void highlightInsideAcceptedJoinedToken();
 
     // context menu
     void contextMenu_data();
@@ -613,6 +614,19 @@ void TestSpell::highlightLongText()
     QCOMPARE(marks(edit.document()), expected);
     edit.slot_rehighlight(); // the answers now come from what the checker kept
     QCOMPARE(marks(edit.document()), expected);
+}
+
+void TestSpell::highlightInsideAcceptedJoinedToken()
+{
+    // The joined tokens are accepted as they stand, yet where the misspelt word also stands alone
+    // in a paragraph, it is marked inside them as a whole word, at their start and at their end;
+    // not where it is only part of a word.
+    m_checker->ignoreWord(QStringLiteral("Haus,Testt"));
+    m_checker->ignoreWord(QStringLiteral("Testt^Dach"));
+    m_checker->ignoreWord(QStringLiteral("Haus,Testtx"));
+    HNXSpellCheckerTextEdit edit;
+    edit.setPlainText(QStringLiteral("Testt und Haus,Testt\nTestt^Dach Haus,Testtx Testt\nHaus,Testt"));
+    QCOMPARE(marks(edit.document()), (QList<Range>{{0, 5}, {15, 5}, {21, 5}, {44, 5}}));
 }
 
 // ---- context menu -----------------------------------------------------------------------------
