@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 // The dictionary's answers so far, word -> correct. The highlighter asks about every word of a
@@ -49,7 +50,7 @@ public:
                 return Unknown;
             if (slot.hash != hash)
                 continue;
-            const char16_t *entry = words.data() + slot.entry;
+            const char16_t *entry = words.get() + slot.entry;
             const quint32 head = entry[0] | quint32(entry[1]) << 16;
             if (head >> 1 == quint32(word.size()) && same(word, entry + headSize))
                 return Answer(head & 1);
@@ -104,6 +105,9 @@ private:
     void grow();
 
     std::vector<Slot> buckets; // a power of two in size, at most 70 % full
-    std::vector<char16_t> words;
+    // Appended to for every new word, so kept by hand: a vector's insert costs more than the copy.
+    std::unique_ptr<char16_t[]> words;
+    size_t wordsUsed = 0;
+    size_t wordsCapacity = 0;
     int count = 0;
 };

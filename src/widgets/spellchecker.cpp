@@ -100,30 +100,33 @@ void SpellChecker::readUserDictionary()
 
 const std::string &SpellChecker::toDictionary(QStringView word)
 {
-    dictionaryWord.clear();
-    if (utf8) {
-        // Encoded here without a QByteArray per word; a surrogate (rare in a report) takes the
-        // codec's way below, which also decides what a lone one becomes.
-        bool plain = true;
+    // Encoded here for a UTF-8 dictionary, at most three bytes a character, through a buffer on
+    // the stack into the reused string; a surrogate (rare in a report) takes the codec's way
+    // below, which also decides what a lone one becomes.
+    constexpr qsizetype shortWord = 64;
+    if (utf8 && word.size() <= shortWord) {
+        char bytes[shortWord * 3];
+        char *out = bytes;
         for (const QChar c : word) {
             const char16_t u = c.unicode();
             if (u < 0x80) {
-                dictionaryWord += char(u);
+                *out++ = char(u);
             } else if (u < 0x800) {
-                dictionaryWord += char(0xC0 | (u >> 6));
-                dictionaryWord += char(0x80 | (u & 0x3F));
+                *out++ = char(0xC0 | (u >> 6));
+                *out++ = char(0x80 | (u & 0x3F));
             } else if (!c.isSurrogate()) {
-                dictionaryWord += char(0xE0 | (u >> 12));
-                dictionaryWord += char(0x80 | ((u >> 6) & 0x3F));
-                dictionaryWord += char(0x80 | (u & 0x3F));
+                *out++ = char(0xE0 | (u >> 12));
+                *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                *out++ = char(0x80 | (u & 0x3F));
             } else {
-                plain = false;
+                out = nullptr;
                 break;
             }
         }
-        if (plain)
+        if (out) {
+            dictionaryWord.assign(bytes, size_t(out - bytes));
             return dictionaryWord;
-        dictionaryWord.clear();
+        }
     }
     const QByteArray bytes = codec ? codec->fromUnicode(word.data(), int(word.size())) : word.toLatin1();
     dictionaryWord.assign(bytes.constData(), size_t(bytes.size()));
