@@ -101,24 +101,37 @@ template <typename F> double bestOf(int runs, F f)
 }
 
 // A highlighter that is handed the marks of every block: what is left of highlighting when
-// finding the words and knowing their answers cost nothing.
+// knowing the answers costs nothing. It still reads the text once to find where its words begin,
+// as any highlighter must, with a table for Latin-1 (the cheapest way there is), but looks
+// nothing up.
 class MarksOnly : public QSyntaxHighlighter
 {
 public:
     MarksOnly(QTextDocument *document, const QVector<QVector<QTextLayout::FormatRange>> &marks)
         : QSyntaxHighlighter(document), marks(marks)
     {
+        for (uint u = 0; u < 256; ++u)
+            letter[u] = QChar::isLetterOrNumber(u);
     }
+    long wordsFound = 0;
 
 protected:
-    void highlightBlock(const QString &) override
+    void highlightBlock(const QString &text) override
     {
+        bool inWord = false;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            const bool isLetter = u < 256 ? letter[u] : c.isLetterOrNumber();
+            wordsFound += isLetter && !inWord;
+            inWord = isLetter;
+        }
         for (const QTextLayout::FormatRange &range : marks.at(currentBlock().blockNumber()))
             setFormat(range.start, range.length, range.format);
     }
 
 private:
     const QVector<QVector<QTextLayout::FormatRange>> &marks;
+    bool letter[256];
 };
 
 } // namespace
@@ -190,9 +203,10 @@ int main(int argc, char *argv[])
 
     // Each side in each run: its input prepared, then the dictionary freshly loaded, then timed, so
     // that both find the dictionary equally warm in the caches.
-    //  - the bound: Hunspell once per distinct word, the words converted beforehand; plus
-    //    QSyntaxHighlighter setting the same marks when finding the words and knowing the answers
-    //    cost nothing (its own work per block, which any highlighter of this kind pays);
+    //  - the bound: Hunspell once per distinct word, the words converted beforehand; plus a
+    //    highlighter that reads the text once and sets the same marks, knowing the answers for
+    //    nothing (QSyntaxHighlighter's own work per block, which any highlighter of this kind
+    //    pays);
     //  - ours: a full re-highlight of a new document, which asks Hunspell about every word.
     double hunspellMs = 1e30, marksOnlyMs = 1e30, first = 1e30;
     int rejected = 0;
@@ -210,6 +224,8 @@ int main(int argc, char *argv[])
             document.setPlainText(text);
             auto *highlighter = new MarksOnly(&document, marks);
             marksOnlyMs = std::min(marksOnlyMs, bestOf(1, [&] { highlighter->rehighlight(); }));
+            if (highlighter->wordsFound < words)
+                BenchKit::fail(QStringLiteral("the bound's highlighter found %1 words").arg(highlighter->wordsFound));
         }
         {
             QTextDocument document;
@@ -227,7 +243,7 @@ int main(int argc, char *argv[])
     std::printf("words: %d, distinct words: %d, rejected by the dictionary: %d\n", words, int(distinct.size()),
                 rejected);
     std::printf("Hunspell once per distinct word: %.1f ms\n", hunspellMs);
-    std::printf("the same marks set by a highlighter that knows them: %.1f ms\n", marksOnlyMs);
+    std::printf("the text read and the same marks set by a highlighter that knows them: %.1f ms\n", marksOnlyMs);
     std::printf("full re-highlight, answers known: %.1f ms (ratio %.2f)\n", again, again / marksOnlyMs);
     std::printf("full re-highlight after loading: %.1f ms (%.2f against Hunspell alone)\n", first, first / hunspellMs);
     std::printf("ratio: %.2f\n", first / bound);
