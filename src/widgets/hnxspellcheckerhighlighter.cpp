@@ -32,8 +32,8 @@ struct Latin1Classes {
 };
 const Latin1Classes latin1;
 
-// A character of \w in the Unicode sense: letter, digit, underscore or combining mark; beyond
-// Latin-1.
+// Beyond Latin-1, a character of \w in the Unicode sense: letter, digit or combining mark (a
+// surrogate with its partner).
 bool isWideWordCharacter(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
@@ -122,7 +122,7 @@ void HNXSpellCheckerHighlighter::highlightBlock(const QString &text)
     if (!g_spellChecker || !g_spellChecker->isActive())
         return;
 
-    // A misspelt word is marked wherever it stands as a whole word ("\\b" on both sides): as a
+    // A misspelt word is marked wherever it stands as a whole word ("\b" on both sides): as a
     // token of its own, and inside a token that joins words with commas or carets or follows a
     // backslash. Most blocks have neither a misspelt word nor such a token.
     const QStringView view(text);
