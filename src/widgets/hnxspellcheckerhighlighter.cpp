@@ -2,60 +2,108 @@
 
 #include "spellchecker.h"
 
-HNXSpellCheckerHighlighter::HNXSpellCheckerHighlighter(QTextDocument *parent) : QSyntaxHighlighter(parent) {}
+#include <QStringView>
+
+#include <algorithm>
+#include <vector>
+
+HNXSpellCheckerHighlighter::HNXSpellCheckerHighlighter(QTextDocument *parent) : QSyntaxHighlighter(parent)
+{
+    misspelt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    misspelt.setUnderlineColor(Qt::red);
+}
 
 namespace
 {
 
-// A character of \w in the Unicode sense: letter, digit, underscore or combining mark.
-bool isWordCharacter(const QString &text, int i)
+enum CharacterClass : quint8 { Other = 0, Word = 1, Edge = 2, Backslash = 3 };
+
+// Latin-1 classified once: German text hardly leaves it, and the Unicode tables cost a call per
+// character.
+struct Latin1Classes {
+    CharacterClass of[256];
+    Latin1Classes()
+    {
+        for (uint u = 0; u < 256; ++u)
+            of[u] = u == '_' || QChar::isLetterOrNumber(u) || QChar::isMark(u) ? Word : Other;
+        of[uint(',')] = of[uint('^')] = Edge;
+        of[uint('\\')] = Backslash;
+    }
+};
+const Latin1Classes latin1;
+
+// Beyond Latin-1, a character of \w in the Unicode sense: letter, digit or combining mark (a
+// surrogate with its partner).
+bool isWideWordCharacter(QStringView text, qsizetype i)
 {
-    const QChar c = text.at(i);
-    const ushort u = c.unicode();
-    if (u < 0x80) // most text: no table look-up
-        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
-    uint code = u;
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        code = QChar::surrogateToUcs4(c, text.at(i + 1));
-    else if (c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
-        code = QChar::surrogateToUcs4(text.at(i - 1), c);
+    const QChar c = text[i];
+    uint code = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        code = QChar::surrogateToUcs4(c, text[i + 1]);
+    else if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+        code = QChar::surrogateToUcs4(text[i - 1], c);
     return QChar::isLetterOrNumber(code) || QChar::isMark(code);
 }
 
-bool isTokenCharacter(const QString &text, int i)
+Q_ALWAYS_INLINE CharacterClass classOf(QStringView text, qsizetype i)
 {
-    const QChar c = text.at(i);
-    return c == QLatin1Char(',') || c == QLatin1Char('^') || c == QLatin1Char('\\') || isWordCharacter(text, i);
+    const char16_t u = text[i].unicode();
+    if (u < 0x100)
+        return latin1.of[u];
+    return isWideWordCharacter(text, i) ? Word : Other;
 }
 
-bool isEdge(QChar c)
+Q_ALWAYS_INLINE bool isWordCharacter(QStringView text, qsizetype i)
 {
-    return c == QLatin1Char(',') || c == QLatin1Char('^');
+    return classOf(text, i) == Word;
 }
 
 // The runs that the expression "([^\w,^\\]|(?=\\))+" leaves between its matches: a token runs
 // over word characters, commas, carets and backslashes, and a backslash begins a new one. A
 // comma or caret at either end belongs to the punctuation, not to the word. Written out by hand
-// because the highlighter runs over every block on every refresh.
-template <typename Visit> void forEachToken(const QString &text, Visit visit)
+// because the highlighter runs over every block on every refresh: each character is classified
+// once. visit(from, length, joined) learns too whether the token joins several runs of word
+// characters (or follows a backslash): only inside such a token can another word stand whole.
+template <typename Visit> void forEachToken(QStringView text, Visit visit)
 {
-    const int n = text.size();
-    int i = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
     while (i < n) {
-        if (!isTokenCharacter(text, i)) {
+        CharacterClass c = classOf(text, i);
+        if (c == Other) {
             ++i;
             continue;
         }
-        int end = i + 1;
-        while (end < n && isTokenCharacter(text, end) && text.at(end) != QLatin1Char('\\'))
-            ++end;
-        int from = i, to = end;
-        while (from < to && isEdge(text.at(from)))
-            ++from;
-        while (to > from && isEdge(text.at(to - 1)))
-            --to;
-        if (from < to)
-            visit(from, to - from);
+        // The token without the commas and carets at its ends: from its first other character
+        // to behind its last.
+        qsizetype from = -1, to = 0;
+        qsizetype end = i;
+        bool joined = false;
+        for (;;) {
+            if (c == Word) {
+                const qsizetype run = end;
+                while (++end < n && classOf(text, end) == Word) {
+                }
+                if (from < 0)
+                    from = run;
+                else
+                    joined = true;
+                to = end;
+            } else {
+                if (c == Backslash) {
+                    from = end;
+                    to = end + 1;
+                }
+                ++end;
+            }
+            if (end == n)
+                break;
+            c = classOf(text, end);
+            if (c != Word && c != Edge)
+                break;
+        }
+        if (from >= 0)
+            visit(int(from), int(to - from), joined);
         i = end;
     }
 }
@@ -65,7 +113,7 @@ template <typename Visit> void forEachToken(const QString &text, Visit visit)
 QStringList HNXSpellCheckerHighlighter::tokens(const QString &blockText)
 {
     QStringList out;
-    forEachToken(blockText, [&](int from, int length) { out << blockText.mid(from, length); });
+    forEachToken(blockText, [&](int from, int length, bool) { out << blockText.mid(from, length); });
     return out;
 }
 
@@ -74,21 +122,38 @@ void HNXSpellCheckerHighlighter::highlightBlock(const QString &text)
     if (!g_spellChecker || !g_spellChecker->isActive())
         return;
 
-    QTextCharFormat misspelt;
-    misspelt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    misspelt.setUnderlineColor(Qt::red);
-
-    forEachToken(text, [&](int from, int length) {
-        // A view of the block's own characters: most words are looked up without a copy.
-        const QString token = QString::fromRawData(text.constData() + from, length);
-        if (length == 1 || token.startsWith(QLatin1Char('\\')) || g_spellChecker->spell(token))
+    // A misspelt word is marked wherever it stands as a whole word ("\b" on both sides): as a
+    // token of its own, and inside a token that joins words with commas or carets or follows a
+    // backslash. Most blocks have neither a misspelt word nor such a token.
+    const QStringView view(text);
+    std::vector<QStringView> wrong;
+    std::vector<QStringView> joinedTokens;
+    forEachToken(view, [&](int from, int length, bool joined) {
+        const QStringView token = view.mid(from, length);
+        if (joined)
+            joinedTokens.push_back(token);
+        if (length == 1 || token.front() == QLatin1Char('\\') || g_spellChecker->spell(token))
             return;
-        // Every occurrence of the token as a whole word ("\b" on both sides).
-        for (int at = text.indexOf(token); at >= 0; at = text.indexOf(token, at + 1)) {
-            const int behind = at + length;
-            if ((at > 0 && isWordCharacter(text, at - 1)) || (behind < text.size() && isWordCharacter(text, behind)))
-                continue;
-            setFormat(at, length, misspelt);
-        }
+        setFormat(from, length, misspelt);
+        if (std::find(wrong.begin(), wrong.end(), token) == wrong.end())
+            wrong.push_back(token);
     });
+    if (wrong.empty())
+        return;
+
+    // Inside a joined token a word can only begin where a run of word characters does.
+    const qsizetype n = view.size();
+    for (const QStringView token : joinedTokens) {
+        const qsizetype start = token.begin() - view.begin();
+        for (qsizetype at = start; at < start + token.size(); ++at) {
+            if (!isWordCharacter(view, at) || (at > start && isWordCharacter(view, at - 1)))
+                continue;
+            for (const QStringView misspeltWord : wrong) {
+                const qsizetype behind = at + misspeltWord.size();
+                if (behind <= n && std::equal(misspeltWord.begin(), misspeltWord.end(), view.begin() + at) &&
+                    (behind == n || !isWordCharacter(view, behind)))
+                    setFormat(int(at), int(misspeltWord.size()), misspelt);
+            }
+        }
+    }
 }

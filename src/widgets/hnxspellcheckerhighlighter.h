@@ -16,4 +16,7 @@ public:
 
 protected:
     void highlightBlock(const QString &text) override;
+
+private:
+    QTextCharFormat misspelt;
 };

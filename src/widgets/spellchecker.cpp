@@ -41,6 +41,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
     hunspell.reset();
     known.clear();
     codec = nullptr;
+    utf8 = false;
     encoding = QStringLiteral("ISO8859-1");
 
     // Hunspell itself does not fail on missing files; it would then reject every word.
@@ -65,6 +66,7 @@ bool SpellChecker::load(const QString &dictionaryBase)
                                .arg(encoding, QDir::toNativeSeparators(affixPath)));
         return false;
     }
+    utf8 = codec->mibEnum() == 106;
     dictionaryReady = true;
 
     if (!userDictionaryPath.isEmpty())
@@ -96,10 +98,39 @@ void SpellChecker::readUserDictionary()
     }
 }
 
-std::string SpellChecker::toDictionary(const QString &word) const
+const std::string &SpellChecker::toDictionary(QStringView word)
 {
-    const QByteArray bytes = codec ? codec->fromUnicode(word) : word.toLatin1();
-    return std::string(bytes.constData(), size_t(bytes.size()));
+    // Encoded here for a UTF-8 dictionary, at most three bytes a character, through a buffer on
+    // the stack into the reused string; a surrogate (rare in a report) takes the codec's way
+    // below, which also decides what a lone one becomes.
+    constexpr qsizetype shortWord = 64;
+    if (utf8 && word.size() <= shortWord) {
+        char bytes[shortWord * 3];
+        char *out = bytes;
+        for (const QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                *out++ = char(u);
+            } else if (u < 0x800) {
+                *out++ = char(0xC0 | (u >> 6));
+                *out++ = char(0x80 | (u & 0x3F));
+            } else if (!c.isSurrogate()) {
+                *out++ = char(0xE0 | (u >> 12));
+                *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                *out++ = char(0x80 | (u & 0x3F));
+            } else {
+                out = nullptr;
+                break;
+            }
+        }
+        if (out) {
+            dictionaryWord.assign(bytes, size_t(out - bytes));
+            return dictionaryWord;
+        }
+    }
+    const QByteArray bytes = codec ? codec->fromUnicode(word.data(), int(word.size())) : word.toLatin1();
+    dictionaryWord.assign(bytes.constData(), size_t(bytes.size()));
+    return dictionaryWord;
 }
 
 QString SpellChecker::fromDictionary(const std::string &word) const
@@ -108,19 +139,10 @@ QString SpellChecker::fromDictionary(const std::string &word) const
     return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 
-bool SpellChecker::spell(const QString &word)
+bool SpellChecker::askDictionary(QStringView word, quint32 hash)
 {
-    // Without a usable dictionary nothing counts as misspelt.
-    if (!isReady())
-        return true;
-    const auto it = known.constFind(word);
-    if (it != known.constEnd())
-        return it.value();
-    if (known.size() > 200000)
-        known.clear();
     const bool correct = hunspell->spell(toDictionary(word));
-    // A deep copy: the caller's string may only borrow its characters.
-    known.insert(QString(word.constData(), word.size()), correct);
+    known.insert(word, hash, correct);
     return correct;
 }
 

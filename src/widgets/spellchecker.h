@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include "spellanswertable.h"
+
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
+#include <string>
 
 class Hunspell;
 class QTextCodec;
@@ -21,7 +24,17 @@ public:
 
     // False when the dictionary cannot be used (missing files, unsupported encoding).
     bool load(const QString &dictionaryBase);
-    bool spell(const QString &word);
+    Q_ALWAYS_INLINE bool spell(QStringView word)
+    {
+        // Without a usable dictionary nothing counts as misspelt.
+        if (!isReady())
+            return true;
+        const quint32 hash = SpellAnswerTable::hashOf(word);
+        const SpellAnswerTable::Answer answer = known.find(word, hash);
+        if (answer != SpellAnswerTable::Unknown)
+            return answer == SpellAnswerTable::Right;
+        return askDictionary(word, hash);
+    }
     QStringList suggest(const QString &word);
     // Accepted until the program ends; never written anywhere.
     void ignoreWord(const QString &word);
@@ -39,7 +52,9 @@ public:
     static QString userDictionaryFile(const QString &fileName);
 
 private:
-    std::string toDictionary(const QString &word) const;
+    bool askDictionary(QStringView word, quint32 hash);
+    // The word in the dictionary's encoding, in a buffer that the next call reuses.
+    const std::string &toDictionary(QStringView word);
     QString fromDictionary(const std::string &word) const;
     void readUserDictionary();
 
@@ -47,11 +62,13 @@ private:
     QString userDictionaryPath;
     QString encoding = QStringLiteral("ISO8859-1");
     QTextCodec *codec = nullptr;
+    bool utf8 = false;
+    std::string dictionaryWord;
     bool dictionaryReady = true;
     bool active = true;
     // Answers already given: the highlighter asks about every word of a text on every refresh.
     // Emptied whenever the dictionary learns a word.
-    QHash<QString, bool> known;
+    SpellAnswerTable known;
 };
 
 // The program's spell checker, or null when the language has no dictionary.

@@ -9,8 +9,9 @@
 #include "hnxspellcheckersupport.h"
 #include "hnxspellcheckertextedit.h"
 #include "hnxtestcase.h"
-#include "spelldialoganswerer.h"
+#include "spellanswertable.h"
 #include "spellchecker.h"
+#include "spelldialoganswerer.h"
 #include "stubshell.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <hunspell/hunspell.hxx>
 
 #include <functional>
 #include <sys/fsuid.h>
@@ -66,6 +69,38 @@ QList<Range> marks(QTextDocument *document)
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// Every n-th word of the German dictionary that is letters only, without its affix flags.
+QStringList dictionaryWords(int every)
+{
+    QFile file(germanBase() + QStringLiteral(".dic"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    file.readLine(); // the word count
+    for (int line = 0; !file.atEnd(); ++line) {
+        const QString word = QString::fromUtf8(file.readLine()).section(QLatin1Char('/'), 0, 0).trimmed();
+        if (line % every == 0 && word.size() > 1 &&
+            std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+            out << word;
+    }
+    return out;
+}
+
+// Hunspell on its own, asked directly, as the reference for the checker's answers.
+class PlainHunspell
+{
+public:
+    PlainHunspell()
+        : hunspell((germanBase() + QStringLiteral(".aff")).toLocal8Bit().constData(),
+                   (germanBase() + QStringLiteral(".dic")).toLocal8Bit().constData())
+    {
+    }
+    bool spell(const QString &word) { return hunspell.spell(word.toStdString()); }
+
+private:
+    Hunspell hunspell;
+};
 
 // Takes file access rights away from root too, for the time it lives.
 class NoPrivileges
@@ -128,6 +163,8 @@ private slots:
     void userDictionaryCannotOpen();
     void userDictionaryIsDevice();
     void ignoreWordStaysInMemory();
+    void answersAsTheDictionaryGivesThem();
+    void answerTableBounds();
     void upperCaseFileNamesBesideProgram();
 
     // highlighter
@@ -136,6 +173,8 @@ private slots:
     void highlightFollowsOnOffAndMainWindow();
     void highlightWithoutSpellChecker();
     void highlightPixels();
+    void highlightLongText();
+    void highlightInsideAcceptedJoinedToken();
 
     // context menu
     void contextMenu_data();
@@ -347,6 +386,75 @@ void TestSpell::ignoreWordStaysInMemory()
     QCOMPARE(QFileInfo(m_userDict).size(), 0);
 }
 
+void TestSpell::answersAsTheDictionaryGivesThem()
+{
+    // Thousands of words, each also with a letter dropped (mostly wrong then), and words beyond
+    // Latin-1: every answer is Hunspell's own for that word, when asked first, when it comes from
+    // the answers kept, and after the answers were dropped because the dictionary learnt a word.
+    QStringList words;
+    for (const QString &word : dictionaryWords(8)) {
+        words << word;
+        words << QString(word).remove(word.size() / 2, 1);
+    }
+    QVERIFY2(words.size() > 16000, qPrintable(QString::number(words.size())));
+    words << QString::fromUtf8("\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1") << QString::fromUtf8("\xE2\x82\xACuro")
+          << QString::fromUtf8("\xF0\x9D\x90\x80\xF0\x9D\x90\x80") << QStringLiteral("Ma\u00df")
+          << QStringLiteral("Stra\u00dfe") << QStringLiteral("\u00dcberstunden") << QStringLiteral("Fliesenlegr");
+    PlainHunspell reference;
+    QStringList expected;
+    for (const QString &word : words)
+        expected << (reference.spell(word) ? QStringLiteral("right ") : QStringLiteral("wrong ")) + word;
+    QVERIFY(expected.contains(QStringLiteral("right Stra\u00dfe")));
+    QVERIFY(expected.contains(QStringLiteral("wrong Fliesenlegr")));
+
+    const auto answers = [&] {
+        QStringList out;
+        for (const QString &word : words)
+            out << (m_checker->spell(word) ? QStringLiteral("right ") : QStringLiteral("wrong ")) + word;
+        return out;
+    };
+    QCOMPARE(answers(), expected);
+    QCOMPARE(answers(), expected);
+    m_checker->ignoreWord(QStringLiteral("Fliesenlegr"));
+    expected.last() = QStringLiteral("right Fliesenlegr");
+    QCOMPARE(answers(), expected);
+}
+
+void TestSpell::answerTableBounds()
+{
+    SpellAnswerTable table;
+    const auto find = [&](const QString &word) { return table.find(word, SpellAnswerTable::hashOf(word)); };
+    const auto insert = [&](const QString &word, bool correct) {
+        table.insert(word, SpellAnswerTable::hashOf(word), correct);
+    };
+    QCOMPARE(find(QStringLiteral("Haus")), SpellAnswerTable::Unknown);
+
+    // Words of any length keep their own answer; one that differs only at its end is not theirs.
+    const QString longWord(70000, QLatin1Char('q'));
+    insert(longWord, true);
+    insert(QStringLiteral("Haus"), true);
+    insert(QStringLiteral("Hau"), false);
+    insert(QString(), false);
+    QCOMPARE(find(longWord), SpellAnswerTable::Right);
+    QCOMPARE(find(QString(longWord).replace(69999, 1, QLatin1Char('r'))), SpellAnswerTable::Unknown);
+    QCOMPARE(find(QStringLiteral("Haus")), SpellAnswerTable::Right);
+    QCOMPARE(find(QStringLiteral("Hau")), SpellAnswerTable::Wrong);
+    QCOMPARE(find(QStringLiteral("Hausb")), SpellAnswerTable::Unknown);
+    QCOMPARE(find(QString()), SpellAnswerTable::Wrong);
+
+    // Full, it starts afresh with the word that did not fit.
+    table.clear();
+    for (int i = 0; i < SpellAnswerTable::maxWords; ++i)
+        insert(QStringLiteral("w%1").arg(i), i % 3 == 0);
+    QCOMPARE(table.size(), SpellAnswerTable::maxWords);
+    QCOMPARE(find(QStringLiteral("w0")), SpellAnswerTable::Right);
+    QCOMPARE(find(QStringLiteral("w199999")), SpellAnswerTable::Wrong);
+    insert(QStringLiteral("Haus"), true);
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(find(QStringLiteral("w0")), SpellAnswerTable::Unknown);
+    QCOMPARE(find(QStringLiteral("Haus")), SpellAnswerTable::Right);
+}
+
 void TestSpell::upperCaseFileNamesBesideProgram()
 {
     // The start-up looks for ".DIC" and ".AFF"; on Linux both spellings must exist.
@@ -381,6 +489,19 @@ void TestSpell::highlightRanges_data()
     QTest::newRow("empty") << "" << QList<Range>();
     QTest::newRow("blanks only") << "   \t " << QList<Range>();
     QTest::newRow("two paragraphs") << "Testt\nund Testt" << QList<Range>{{0, 5}, {10, 5}};
+    // A misspelt word is marked wherever it stands as a whole word, also inside a joined token.
+    QTest::newRow("inside a comma-joined token") << "Testt und Haus,Testt" << QList<Range>{{0, 5}, {10, 10}};
+    QTest::newRow("inside a caret-joined token") << "Baustelle Testt^Haus Testt" << QList<Range>{{10, 10}, {21, 5}};
+    QTest::newRow("behind a backslash") << "Testt C:\\Testt" << QList<Range>{{0, 5}, {9, 5}};
+    QTest::newRow("underscore joins words") << "Haus_Garten" << QList<Range>{{0, 11}};
+    QTest::newRow("superscript digit belongs to the word") << "Haus\u00b2 und Ma\u00df" << QList<Range>{{0, 5}};
+    QTest::newRow("quotation marks are not letters")
+        << "\u00abTestt\u00bb und \u201eM\u00e4ngl\u201c" << QList<Range>{{1, 5}, {13, 5}};
+    QTest::newRow("Greek letters") << "\u03a9\u03bc\u03ad\u03b3\u03b1\u03b1 und Haus" << QList<Range>{{0, 6}};
+    QTest::newRow("combining accent") << "Caf\u00e9 Cafe\u0301e" << QList<Range>{{5, 6}};
+    QTest::newRow("letters beyond 16 bits")
+        << QString::fromUtf8("\xF0\x9D\x90\x80\xF0\x9D\x90\x80 Haus") << QList<Range>{{0, 4}};
+    QTest::newRow("Swiss spelling") << "Stra\u00dfe Strasse Strase" << QList<Range>{{7, 7}, {15, 6}};
 }
 
 void TestSpell::highlightRanges()
@@ -467,6 +588,45 @@ void TestSpell::highlightPixels()
     }
     QVERIFY2(redInside > 10, qPrintable(QString::number(redInside)));
     QCOMPARE(redOutside, 0);
+}
+
+void TestSpell::highlightLongText()
+{
+    // A report of thousands of words in paragraphs of fifty, every seventh with a letter
+    // dropped: exactly the words Hunspell rejects carry the mark, at their own places.
+    PlainHunspell reference;
+    QString text;
+    QList<Range> expected;
+    const QStringList words = dictionaryWords(12);
+    QVERIFY2(words.size() > 6000, qPrintable(QString::number(words.size())));
+    for (int i = 0; i < words.size(); ++i) {
+        QString word = words.at(i);
+        if (i % 7 == 3)
+            word.remove(word.size() / 2, 1);
+        if (word.size() > 1 && !reference.spell(word))
+            expected << Range(text.size(), word.size());
+        text += word + QLatin1Char(i % 50 == 49 ? '\n' : ' ');
+    }
+    QVERIFY2(expected.size() > 500, qPrintable(QString::number(expected.size())));
+
+    HNXSpellCheckerTextEdit edit;
+    edit.setPlainText(text);
+    QCOMPARE(marks(edit.document()), expected);
+    edit.slot_rehighlight(); // the answers now come from what the checker kept
+    QCOMPARE(marks(edit.document()), expected);
+}
+
+void TestSpell::highlightInsideAcceptedJoinedToken()
+{
+    // The joined tokens are accepted as they stand, yet where the misspelt word also stands alone
+    // in a paragraph, it is marked inside them as a whole word, at their start and at their end;
+    // not where it is only part of a word.
+    m_checker->ignoreWord(QStringLiteral("Haus,Testt"));
+    m_checker->ignoreWord(QStringLiteral("Testt^Dach"));
+    m_checker->ignoreWord(QStringLiteral("Haus,Testtx"));
+    HNXSpellCheckerTextEdit edit;
+    edit.setPlainText(QStringLiteral("Testt und Haus,Testt\nTestt^Dach Haus,Testtx Testt\nHaus,Testt"));
+    QCOMPARE(marks(edit.document()), (QList<Range>{{0, 5}, {15, 5}, {21, 5}, {44, 5}}));
 }
 
 // ---- context menu -----------------------------------------------------------------------------
