@@ -35,6 +35,36 @@ sqlite3 *connectionHandle()
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+// Reads the diary's file through a memory map for as long as it lives, then goes back to the
+// connection's own setting. The date, time and status of a dictation stand behind the recording
+// in its row, so reading them follows the recording's chain of pages to its end: read from the
+// file, that is the whole recording a second time right after copying it out; through the map,
+// the walk finds the pages the copy has just mapped. Only for that moment, so that the rest of
+// the program keeps reading with plain calls, where a failing disk is an error and not a crash.
+class MappedReads
+{
+public:
+    MappedReads()
+    {
+        QSqlQuery query(HNXDocument::database());
+        if (!query.exec(QStringLiteral("PRAGMA mmap_size")) || !query.next())
+            return;
+        previous = query.value(0).toLongLong();
+        // SQLite's own ceiling; a diary larger than that is read past it with plain calls.
+        query.exec(QStringLiteral("PRAGMA mmap_size = 2147418112"));
+    }
+    ~MappedReads()
+    {
+        if (previous >= 0)
+            QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(previous));
+    }
+    MappedReads(const MappedReads &) = delete;
+    MappedReads &operator=(const MappedReads &) = delete;
+
+private:
+    qint64 previous = -1;
+};
+
 bool clearReference(int entryId, int audioId, QString *error)
 {
     QSqlQuery query(HNXDocument::database());
@@ -138,6 +168,17 @@ qint64 HNXDictationStore::writeToNewFile(int audioId, const QString &path, QStri
         return -1;
     }
     return size;
+}
+
+HNXDictationStore::Recording HNXDictationStore::copyOut(int audioId, const QString &path, qint64 *written,
+                                                        QString *copyError)
+{
+    const MappedReads mapped;
+    *written = writeToNewFile(audioId, path, copyError);
+    const Recording recording = details(audioId);
+    if (*written > 0 && (!recording.found || !recording.error.isEmpty()))
+        QFile::remove(path);
+    return recording;
 }
 
 bool HNXDictationStore::exists(int audioId)
