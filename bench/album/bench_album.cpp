@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -28,7 +29,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -104,13 +105,28 @@ qint64 uploadWithDialog(HNXDocument &document, const QList<int> &ids, const QStr
     dialog.findChild<QLineEdit *>(QStringLiteral("filename_"))->setText(page);
     auto *upload = dialog.findChild<QPushButton *>(QStringLiteral("upload_"));
     bool finished = false;
-    QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
+    // Waits the way the program's own event loop does, asleep until something is due, so that
+    // each hop of the upload through the main thread is taken as soon as it comes (QTest::qWaitFor
+    // sleeps 10 ms between its passes and would put that on the upload's bill). The button comes
+    // back when an attempt ends without success; a rare look at it is enough for that.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer failed;
+    QObject::connect(&failed, &QTimer::timeout, [&] {
+        if (upload->isEnabled())
+            loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     dialog.show();
     QElapsedTimer timer;
     timer.start();
     upload->click();
-    if (!QTest::qWaitFor([&] { return finished || upload->isEnabled(); }, 600000))
-        return -1;
+    failed.start(200);
+    if (!finished)
+        loop.exec();
     const qint64 ms = timer.elapsed();
     return finished && dialog.result() == QDialog::Accepted ? ms : -1;
 }

@@ -278,16 +278,19 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
     textEdit->setPlainText(initialText);
 
     const int audioId = model->data(audioIdIndex, Qt::EditRole).toInt();
-    const HNXDictationStore::Recording recording = HNXDictationStore::details(audioId);
+    const QString fileName = HNXDocument::uniqueTempFileName(QStringLiteral("mp3"));
+    if (fileName.isEmpty())
+        return false;
+    // The copy is made in the diary's private folder and never over a file already there; it
+    // goes from the diary to the disk in pieces, as a recording may be large.
+    qint64 written = 0;
+    QString copyError;
+    const HNXDictationStore::Recording recording = HNXDictationStore::copyOut(audioId, fileName, &written, &copyError);
     if (recording.found && !recording.error.isEmpty()) {
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), recording.error);
         return false;
     }
     if (!recording.found || !recording.error.isEmpty())
-        return false;
-
-    const QString fileName = HNXDocument::uniqueTempFileName(QStringLiteral("mp3"));
-    if (fileName.isEmpty())
         return false;
 
     lblTitle->setText(title);
@@ -297,13 +300,8 @@ bool HNXAudioPlayer::initPlayer(QAbstractItemModel *model, QModelIndex audioIdIn
                                  recording.time.toString(QStringLiteral("hh:mm")));
         lblRecordingDate->setText(recordingInfo);
     }
-
-    // The copy is made in the diary's private folder and never over a file already there; it
-    // goes from the diary to the disk in pieces, as a recording may be large.
-    QString error;
-    const qint64 written = HNXDictationStore::writeToNewFile(audioId, fileName, &error);
-    if (written < 0 && !error.isEmpty())
-        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), error);
+    if (written < 0 && !copyError.isEmpty())
+        HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), copyError);
     if (written <= 0)
         return false;
     tempFileName = fileName;

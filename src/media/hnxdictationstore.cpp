@@ -14,8 +14,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace
 {
@@ -34,6 +37,103 @@ sqlite3 *connectionHandle()
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
+
+// Reads the diary's file through a memory map for as long as it lives, then goes back to the
+// connection's own setting. The date, time and status of a dictation stand behind the recording
+// in its row, so reading them follows the recording's chain of pages to its end: read from the
+// file, that is the whole recording a second time right after copying it out; through the map,
+// the walk finds the pages the copy has just mapped. Only for that moment, so that the rest of
+// the program keeps reading with plain calls, where a failing disk is an error and not a crash.
+class MappedReads
+{
+public:
+    MappedReads()
+    {
+        QSqlQuery query(HNXDocument::database());
+        if (!query.exec(QStringLiteral("PRAGMA mmap_size")) || !query.next())
+            return;
+        previous = query.value(0).toLongLong();
+        // SQLite's own ceiling; a diary larger than that is read past it with plain calls.
+        query.exec(QStringLiteral("PRAGMA mmap_size = 2147418112"));
+    }
+    ~MappedReads()
+    {
+        if (previous >= 0)
+            QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(previous));
+    }
+    MappedReads(const MappedReads &) = delete;
+    MappedReads &operator=(const MappedReads &) = delete;
+
+private:
+    qint64 previous = -1;
+};
+
+// Writes the pieces of a recording into its file on a thread of its own, so that the disk write
+// of one piece runs while the next is read from the diary. One piece at a time is handed over.
+class PieceWriter
+{
+public:
+    explicit PieceWriter(QFile &file) : m_file(file), m_thread(&PieceWriter::run, this) {}
+    ~PieceWriter() { finish(); }
+    PieceWriter(const PieceWriter &) = delete;
+    PieceWriter &operator=(const PieceWriter &) = delete;
+
+    // Waits until the piece handed over before is written, then hands this one over: its bytes
+    // must stay as they are until the next call or finish(). False once a write has failed.
+    bool write(const char *data, qint64 length)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_written.wait(lock, [this] { return !m_data; });
+        if (!m_ok)
+            return false;
+        m_data = data;
+        m_length = length;
+        m_handedOver.notify_one();
+        return true;
+    }
+    // Waits until the last piece is written; false when a write failed.
+    bool finish()
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_written.wait(lock, [this] { return !m_data; });
+            m_finished = true;
+        }
+        m_handedOver.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_ok;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_handedOver.wait(lock, [this] { return m_data || m_finished; });
+            if (!m_data)
+                return;
+            const char *data = m_data;
+            const qint64 length = m_length;
+            lock.unlock();
+            const bool ok = m_file.write(data, length) == length;
+            lock.lock();
+            m_ok = m_ok && ok;
+            m_data = nullptr;
+            m_written.notify_one();
+        }
+    }
+
+    QFile &m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_handedOver;
+    std::condition_variable m_written;
+    const char *m_data = nullptr;
+    qint64 m_length = 0;
+    bool m_ok = true;
+    bool m_finished = false;
+    std::thread m_thread; // last: starts once the members above are there
+};
 
 bool clearReference(int entryId, int audioId, QString *error)
 {
@@ -117,27 +217,47 @@ qint64 HNXDictationStore::writeToNewFile(int audioId, const QString &path, QStri
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return -1;
-    QByteArray piece;
-    if (blob)
-        piece.resize(int(qMin<qint64>(size, CopyPieceBytes)));
-    for (qint64 done = 0; done < size;) {
-        const int length = int(blob ? qMin<qint64>(size - done, piece.size()) : size);
-        if (blob && sqlite3_blob_read(blob.get(), piece.data(), length, int(done)) != SQLITE_OK) {
-            *databaseError = QString::fromUtf8(sqlite3_errmsg(db));
-            file.remove();
-            return -1;
+    bool copied = true;
+    if (!blob) {
+        copied = file.write(whole.bytes) == size;
+    } else {
+        // Two pieces in turn: one is read while the writer writes the other.
+        QByteArray pieces[2];
+        for (QByteArray &piece : pieces)
+            piece.resize(int(qMin<qint64>(size, CopyPieceBytes)));
+        PieceWriter writer(file);
+        int turn = 0;
+        for (qint64 done = 0; copied && done < size; turn = 1 - turn) {
+            char *piece = pieces[turn].data();
+            const int length = int(qMin<qint64>(size - done, pieces[turn].size()));
+            if (sqlite3_blob_read(blob.get(), piece, length, int(done)) != SQLITE_OK) {
+                *databaseError = QString::fromUtf8(sqlite3_errmsg(db));
+                copied = false;
+            } else {
+                copied = writer.write(piece, length);
+            }
+            done += length;
         }
-        if (file.write(blob ? piece.constData() : whole.bytes.constData(), length) != length) {
-            file.remove();
-            return -1;
-        }
-        done += length;
+        copied = writer.finish() && copied;
     }
-    if (!file.flush()) {
-        file.remove();
+    if (!copied || !file.flush()) {
+        // Closed first: QFile::remove() leaves the file where closing it reports a failed write.
+        file.close();
+        QFile::remove(path);
         return -1;
     }
     return size;
+}
+
+HNXDictationStore::Recording HNXDictationStore::copyOut(int audioId, const QString &path, qint64 *written,
+                                                        QString *copyError)
+{
+    const MappedReads mapped;
+    *written = writeToNewFile(audioId, path, copyError);
+    const Recording recording = details(audioId);
+    if (*written > 0 && (!recording.found || !recording.error.isEmpty()))
+        QFile::remove(path);
+    return recording;
 }
 
 bool HNXDictationStore::exists(int audioId)

@@ -34,6 +34,11 @@ public:
     // the database's text when the database failed and stays empty when the file could not be
     // written.
     static qint64 writeToNewFile(int audioId, const QString &path, QString *databaseError);
+    // What the player needs to open: the recording written into a new file at path as
+    // writeToNewFile does (its result in written, a database failure's text in copyError), then
+    // the row's date, time and status as details() returns them. When these cannot be read, no
+    // file is left.
+    static Recording copyOut(int audioId, const QString &path, qint64 *written, QString *copyError);
     // Whether the row exists; false also when the query failed.
     static bool exists(int audioId);
     // recording_status of the row; found false when there is none, error set when the query failed.

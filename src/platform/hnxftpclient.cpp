@@ -36,7 +36,7 @@ struct HNXFtpResult {
 class HNXFtpWorker : public QObject
 {
 public:
-    explicit HNXFtpWorker(HNXFtpClient *client) : m_client(client) {}
+    explicit HNXFtpWorker(HNXFtpClient *client) : m_client(client), m_multi(curl_multi_init()) {}
     ~HNXFtpWorker() override
     {
         if (m_multi)
@@ -46,6 +46,13 @@ public:
     }
 
     void run(const HNXFtpJob &job);
+    // Ends the running command's wait for the server at once, so that it sees its cancel flag;
+    // may be called from any thread.
+    void wake()
+    {
+        if (m_multi)
+            curl_multi_wakeup(m_multi);
+    }
 
 private:
     struct Transfer {
@@ -55,11 +62,13 @@ private:
         QByteArray *data = nullptr;
         qint64 total = 0;
         curl_off_t lastReported = -1;
+        bool replied = false; // a reply line came in during the last call into libcurl
     };
 
     static size_t readData(char *buffer, size_t size, size_t count, void *userData);
     static size_t writeData(char *buffer, size_t size, size_t count, void *userData);
     static int progress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
+    static size_t replyLine(char *buffer, size_t size, size_t count, void *userData);
     int perform(const HNXFtpJob &job, HNXFtpResult &result, const char *customRequest);
 
     HNXFtpClient *m_client;
@@ -172,6 +181,12 @@ int HNXFtpWorker::progress(void *userData, curl_off_t, curl_off_t, curl_off_t, c
     return 0;
 }
 
+size_t HNXFtpWorker::replyLine(char *, size_t size, size_t count, void *userData)
+{
+    static_cast<Transfer *>(userData)->replied = true;
+    return size * count;
+}
+
 int HNXFtpWorker::perform(const HNXFtpJob &job, HNXFtpResult &result, const char *customRequest)
 {
     if (!m_curl)
@@ -201,6 +216,8 @@ int HNXFtpWorker::perform(const HNXFtpJob &job, HNXFtpResult &result, const char
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &HNXFtpWorker::progress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &HNXFtpWorker::replyLine);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
 
     switch (job.kind) {
     case HNXFtpJob::Probe:
@@ -232,23 +249,30 @@ int HNXFtpWorker::perform(const HNXFtpJob &job, HNXFtpResult &result, const char
         break;
     }
 
-    // Driven through a multi handle that is asked again every few milliseconds: with a blocking
-    // perform, a data connection still being set up when libcurl starts waiting costs a whole
-    // second, which adds up over the many small files of an album.
-    if (!m_multi)
-        m_multi = curl_multi_init();
+    // Driven through a multi handle. A reply from the server moves libcurl on to its next step,
+    // and libcurl takes some of these steps (connecting the passive data connection after the
+    // EPSV reply) only at the next call, with nothing due that would end a wait: after a reply it
+    // is called again at once, where a blocking perform would sit out a second and a wait of a
+    // few milliseconds that long for each of the many small files of an album. Otherwise it
+    // waits for its sockets or its own timers; the second at most is only a safety net, and
+    // abort() ends the wait at once.
     CURLcode code = CURLE_OK;
-    if (curl_multi_add_handle(m_multi, c) != CURLM_OK) {
+    if (!m_multi || curl_multi_add_handle(m_multi, c) != CURLM_OK) {
         code = CURLE_FAILED_INIT;
     } else {
         int running = 1;
         while (running) {
+            if (job.cancel && job.cancel->load()) {
+                code = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            transfer.replied = false;
             if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
                 code = CURLE_FAILED_INIT;
                 break;
             }
-            if (running)
-                curl_multi_poll(m_multi, nullptr, 0, 10, nullptr);
+            if (running && !transfer.replied)
+                curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
         int left = 0;
         while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
@@ -302,6 +326,7 @@ HNXFtpClient::~HNXFtpClient()
     if (m_cancel)
         m_cancel->store(true);
     if (m_thread) {
+        m_worker->wake();
         m_thread->quit();
         m_thread->wait();
         delete m_worker;
@@ -354,6 +379,8 @@ void HNXFtpClient::abort()
 {
     if (m_running) {
         m_cancel->store(true);
+        if (m_worker)
+            m_worker->wake();
         m_pending = m_pending.mid(0, 1);
     } else {
         m_pending.clear();

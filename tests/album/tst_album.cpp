@@ -578,6 +578,50 @@ private slots:
         QVERIFY(!ftp.hasSession());
     }
 
+    // The files of an album go up one after the other in one session: the server sees one login
+    // and stores every file whole under its name. Nor does the session stand still between the
+    // files: a wait that sat out a timer after each data connection was asked for would take up
+    // to a second a file.
+    void manyFilesInOneSession()
+    {
+        const int files = 40;
+        QDir local(m_dir.filePath(QStringLiteral("viele%1").arg(m_runs)));
+        QVERIFY(local.mkpath(QStringLiteral(".")));
+        QStringList names;
+        for (int i = 0; i < files; ++i) {
+            names << QStringLiteral("image-%1.jpg").arg(i);
+            QFile file(local.filePath(names.last()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sizes from a few bytes to beyond one network buffer, each file its own bytes.
+            file.write(QByteArray("Foto ") + QByteArray::number(i).repeated(1 + 1733 * (i % 7)));
+        }
+        HNXFtpHandler ftp;
+        ftp.setHost(QStringLiteral("ftp://127.0.0.1"));
+        ftp.setUserId(QStringLiteral("merk"));
+        ftp.setPassword(QStringLiteral("geheim"));
+        QSignalSpy done(&ftp, &HNXFtpHandler::ftpDone);
+        QSignalSpy errors(&ftp, &HNXFtpHandler::ftpError);
+        QElapsedTimer timer;
+        timer.start();
+        ftp.connectAndLogin();
+        for (const QString &name : qAsConst(names))
+            QVERIFY(ftp.putFile(local.filePath(name), name));
+        QVERIFY(done.wait(60000));
+        const qint64 ms = timer.elapsed();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toBool(), false);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(m_server->logins(), 1);
+        for (const QString &name : qAsConst(names)) {
+            QFile sent(local.filePath(name));
+            QFile stored(QDir(serverRoot()).filePath(name));
+            QVERIFY(sent.open(QIODevice::ReadOnly));
+            QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(stored.readAll(), sent.readAll());
+        }
+        QVERIFY2(ms < files * 250, qPrintable(QStringLiteral("%1 ms for %2 files").arg(ms).arg(files)));
+    }
+
     // A keyring that refuses the password is told of; the upload goes on.
     void keyringRefuses()
     {

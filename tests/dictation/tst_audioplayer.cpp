@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTimer>
 
 using dictationtest::Diary;
@@ -200,6 +201,60 @@ private slots:
             QVERIFY(o.waitLoaded());
             QVERIFY(o.player->player()->duration() > 0);
         }
+    }
+
+    // The date and time stand behind the recording in its row: the label shows those of the
+    // dictation the report points to, also behind megabytes of recording, and the diary's
+    // connection reads its file as it did before the opening.
+    void showsDateStoredBehindRecording_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<qint64>("mapLimit"); // the connection's mmap_size before the opening
+        QTest::addColumn<QString>("label");
+        QTest::newRow("small recording") << 20000 << "2023-12-31"
+                                         << "23:59:30" << qint64(0) << "aufgenommen am 31.12.23 um 23:59 Uhr";
+        QTest::newRow("five megabytes") << 5 * 1024 * 1024 + 3 << "2024-02-29"
+                                        << "06:05:00" << qint64(0) << "aufgenommen am 29.02.24 um 06:05 Uhr";
+        QTest::newRow("connection with its own map")
+            << 5 * 1024 * 1024 + 3 << "2024-02-29"
+            << "06:05:00" << qint64(1024 * 1024) << "aufgenommen am 29.02.24 um 06:05 Uhr";
+    }
+    void showsDateStoredBehindRecording()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(qint64, mapLimit);
+        QFETCH(QString, label);
+        const QByteArray speech = Recordings::bytes(Recordings::speech());
+        QByteArray recording;
+        while (recording.size() < size)
+            recording += speech;
+        recording.truncate(size);
+        Opened o;
+        QVERIFY(o.diary.addReport(ReportId, QStringLiteral("003"), QStringLiteral("7")));
+        // An older dictation with another date in the row before.
+        const int older =
+            o.diary.addDictation(ReportId, recording, 1, QStringLiteral("2020-01-02"), QStringLiteral("10:11:12"));
+        QVERIFY(older > 0);
+        o.audioId = o.diary.addDictation(ReportId, recording, 1, date, time);
+        QVERIFY(o.audioId > 0);
+        o.diary.reload();
+        auto mmapSize = [] {
+            QSqlQuery query(HNXDocument::database());
+            return query.exec(QStringLiteral("PRAGMA mmap_size")) && query.next() ? query.value(0).toLongLong() : -1;
+        };
+        QVERIFY(QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(mapLimit)));
+        QCOMPARE(mmapSize(), mapLimit);
+
+        QVERIFY(o.init());
+        QCOMPARE(o.child<QLabel>("lblRecordingDate")->text(), label);
+        QCOMPARE(Recordings::bytes(o.player->temporaryFile()), recording);
+        QCOMPARE(mmapSize(), mapLimit);
+        QVERIFY(o.waitLoaded());
+        QVERIFY(o.player->player()->duration() > 0);
     }
 
     void playsPausesAndJumps()

@@ -8,9 +8,46 @@
 #include "hnxtest.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using dictationtest::Diary;
 using dictationtest::Recordings;
+
+namespace
+{
+// While it lives, writing a file beyond limit bytes fails as on a full disk (limit 0: no change).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 limit)
+    {
+        if (limit <= 0 || getrlimit(RLIMIT_FSIZE, &m_before) != 0)
+            return;
+        // Else the kernel ends the process instead of failing the write.
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_before;
+        lowered.rlim_cur = rlim_t(limit);
+        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_active = false;
+};
+} // namespace
 
 class TestDictationStore : public QObject
 {
@@ -92,6 +129,45 @@ private slots:
         const QString problem = HNXDictationStore::readMp3File(path, &bytes);
         QVERIFY2(problem.contains(message), qPrintable(problem));
         QVERIFY(problem.contains(QStringLiteral("diktat.mp3")));
+    }
+
+    // A copy that the disk refuses part of the way is not left behind in part, and the database
+    // is not blamed; without a refusal the copy holds what is stored.
+    void copyRefusedByDiskLeavesNoFile_data()
+    {
+        QTest::addColumn<qint64>("limit"); // the largest file this process may write; 0: no limit
+        QTest::newRow("no limit") << qint64(0);
+        QTest::newRow("refused in the first piece") << qint64(100 * 1024);
+        QTest::newRow("refused in a later piece") << qint64(2 * 1024 * 1024 + 4096);
+        // Only the end of the last piece is refused.
+        QTest::newRow("refused in the last piece") << qint64(3 * 1024 * 1024 + 100);
+    }
+    void copyRefusedByDiskLeavesNoFile()
+    {
+        QFETCH(qint64, limit);
+        Diary diary;
+        QVERIFY(diary.addReport(1, QStringLiteral("001")));
+        QByteArray recording;
+        for (int i = 0; recording.size() < 3 * 1024 * 1024 + 517; ++i)
+            recording += QByteArray::number(i) + ' ';
+        const int id = diary.addDictation(1, recording, 1);
+        QVERIFY(id > 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kopie.mp3"));
+        QString error;
+        qint64 written = 0;
+        {
+            const FileSizeLimit refusal(limit);
+            written = HNXDictationStore::writeToNewFile(id, path, &error);
+        }
+        QCOMPARE(error, QString());
+        if (limit == 0) {
+            QCOMPARE(written, qint64(recording.size()));
+            QCOMPARE(Recordings::bytes(path), recording);
+        } else {
+            QCOMPARE(written, qint64(-1));
+            QVERIFY(!QFile::exists(path));
+        }
     }
 
     void addsByteIdenticalWithReference()
