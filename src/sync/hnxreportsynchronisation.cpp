@@ -23,6 +23,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -106,12 +107,12 @@ QVariant substituted(const QVariant &value, const ColumnInfo &column)
     return column.numeric ? QVariant(0) : QVariant(QString(QLatin1String("")));
 }
 
-// The column names for a statement (prefix empty), or its placeholders (prefix ":").
-QString joinedNames(const QList<ColumnInfo> &columns, const QString &prefix)
+// The column names for a statement.
+QString joinedNames(const QList<ColumnInfo> &columns)
 {
     QStringList names;
     for (const ColumnInfo &c : columns)
-        names << (prefix.isEmpty() ? hnxQuotedName(c.name) : prefix + c.name);
+        names << hnxQuotedName(c.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -364,8 +365,8 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         }
         QSqlQuery entries(db);
         QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
-        if (!entries.exec(QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
-                              .arg(joinedNames(entryColumns, QString())))) {
+        if (!entries.exec(
+                QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date").arg(joinedNames(entryColumns)))) {
             restoreCursor();
             HNXPrompt::critical(
                 hnxMessageParent(), tr("Datenbankfehler"),
@@ -489,7 +490,7 @@ QSqlQuery &HNXReportSynchronisation::statement(const QString &key, const QSqlDat
     return *found.value();
 }
 
-int HNXReportSynchronisation::nextId(const QString &table)
+int HNXReportSynchronisation::nextId(const QString &table, int count)
 {
     QSqlQuery &query = statement(QStringLiteral("id counter"), HNXDocument::database(),
                                  QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :t"));
@@ -497,16 +498,19 @@ int HNXReportSynchronisation::nextId(const QString &table)
     if (!query.exec())
         return -1;
     const bool exists = query.next();
-    const int id = exists ? query.value(0).toInt() + 1 : 1;
+    const qint64 id = exists ? qint64(query.value(0).toInt()) + 1 : 1;
     query.finish();
     QSqlQuery &write =
         exists ? statement(QStringLiteral("id update"), HNXDocument::database(),
                            QStringLiteral("UPDATE id_generator SET id_counter = :id WHERE id_table = :t"))
                : statement(QStringLiteral("id insert"), HNXDocument::database(),
                            QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:t, :id)"));
-    write.bindValue(QStringLiteral(":id"), id);
+    // A counter at the end of the range hands out nothing.
+    if (id <= 0 || id + count - 1 > std::numeric_limits<int>::max())
+        return -1;
+    write.bindValue(QStringLiteral(":id"), int(id + count - 1));
     write.bindValue(QStringLiteral(":t"), table);
-    return write.exec() ? id : -1;
+    return write.exec() ? int(id) : -1;
 }
 
 // The table lives in the diary connection's temporary store, never in the diary's file. Its
@@ -533,18 +537,23 @@ void HNXReportSynchronisation::dropDiaryReportIndex()
     QSqlQuery(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_import_reports"), HNXDocument::database());
 }
 
-bool HNXReportSynchronisation::updateDiaryReportIndex(int entryId)
+bool HNXReportSynchronisation::updateDiaryReportIndex(int entryId, bool replaced)
 {
     if (!m_diaryReportIndex)
         return true;
-    QSqlQuery &remove = statement(QStringLiteral("report index remove"), HNXDocument::database(),
-                                  QStringLiteral("DELETE FROM temp.hnx_import_reports WHERE id = ?"));
-    remove.bindValue(0, entryId);
+    // A new report's id was free, in the diary as in the lookup that follows it.
+    if (replaced) {
+        QSqlQuery &remove = statement(QStringLiteral("report index remove"), HNXDocument::database(),
+                                      QStringLiteral("DELETE FROM temp.hnx_import_reports WHERE id = ?"));
+        remove.bindValue(0, entryId);
+        if (!remove.exec())
+            return false;
+    }
     QSqlQuery &add = statement(QStringLiteral("report index add"), HNXDocument::database(),
                                QStringLiteral("INSERT INTO temp.hnx_import_reports SELECT id, user_id, "
                                               "substr(creation_date, 1, 10) FROM main.entry WHERE id = ?"));
     add.bindValue(0, entryId);
-    return remove.exec() && add.exec();
+    return add.exec();
 }
 
 int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *number, bool *locked,
@@ -601,13 +610,10 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     if (!m_statements.contains(readKey)) {
         statement(readKey, exchange,
                   QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId")
-                      .arg(joinedNames(columns, {}), m_rowSources.value(table, hnxQuotedName(table))));
-        QStringList placeholders;
-        for (int i = 0; i < columns.size() + 2; ++i)
-            placeholders << QStringLiteral("?");
+                      .arg(joinedNames(columns), m_rowSources.value(table, hnxQuotedName(table))));
         statement(writeKey, HNXDocument::database(),
-                  QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (%3)")
-                      .arg(hnxQuotedName(table), joinedNames(columns, {}), placeholders.join(QStringLiteral(", "))));
+                  QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (?, ?%3)")
+                      .arg(hnxQuotedName(table), joinedNames(columns), QStringLiteral(", ?").repeated(columns.size())));
     }
     QSqlQuery &read = *m_statements.value(readKey);
     // A read that does not even prepare is still tried, so that its error is reported as before.
@@ -636,6 +642,14 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     const int pictureColumn = columnIndex("photo_image_id");
     const int relationColumn = columnIndex("relation_id");
     QVector<QVariant> values(columns.size());
+    // The rows are taken in before any is written, so that the table's id counter moves once
+    // for all of them rather than once for each.
+    struct Row {
+        int oldId;
+        int type;
+        QVector<QVariant> values;
+    };
+    QVector<Row> rows;
     while (read.next()) {
         // The read names id first, then the columns in their order.
         const int type = typeColumn < 0 ? 0 : read.value(typeColumn + 1).toInt();
@@ -666,17 +680,23 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
             if (relationColumn >= 0)
                 values[relationColumn] = m_defectMap.value(values.at(relationColumn).toInt(), 0);
         }
-        const int id = nextId(table);
-        if (id <= 0)
-            return false;
+        rows.append(Row{read.value(0).toInt(), type, values});
+    }
+    if (rows.isEmpty())
+        return true;
+    const int firstId = nextId(table, rows.size());
+    if (firstId <= 0)
+        return false;
+    for (int k = 0; k < rows.size(); ++k) {
+        const int id = firstId + k;
         write.bindValue(0, id);
         write.bindValue(1, newEntryId);
         for (int i = 0; i < columns.size(); ++i)
-            write.bindValue(i + 2, values.at(i));
+            write.bindValue(i + 2, rows.at(k).values.at(i));
         if (!write.exec())
             return false;
-        if (idMap && (!isProgress || type == 4))
-            idMap->insert(read.value(0).toInt(), id);
+        if (idMap && (!isProgress || rows.at(k).type == 4))
+            idMap->insert(rows.at(k).oldId, id);
     }
     return true;
 }
@@ -828,13 +848,16 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     const QString entryInsertKey = QStringLiteral("entry insert");
     if (!m_statements.contains(entryInsertKey))
         statement(entryInsertKey, diary,
-                  QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (:id, :import_version, %2)")
-                      .arg(joinedNames(entryColumns, {}), joinedNames(entryColumns, QStringLiteral(":"))));
+                  QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (?, ?%2)")
+                      .arg(joinedNames(entryColumns), QStringLiteral(", ?").repeated(entryColumns.size())));
     QSqlQuery &entryInsert = *m_statements.value(entryInsertKey);
-    entryInsert.bindValue(QStringLiteral(":id"), entryId);
-    entryInsert.bindValue(QStringLiteral(":import_version"), creation.toString(kDateTimeFormat));
-    for (const ColumnInfo &c : entryColumns) {
-        QVariant value = substituted(report.record.value(c.name), c);
+    // Bound by position: id, import_version, then the columns as the report's record holds them
+    // after its id.
+    entryInsert.bindValue(0, entryId);
+    entryInsert.bindValue(1, creation.toString(kDateTimeFormat));
+    for (int i = 0; i < entryColumns.size(); ++i) {
+        const ColumnInfo &c = entryColumns.at(i);
+        QVariant value = substituted(report.record.value(i + 1), c);
         if (c.name == QLatin1String("locked") || c.name == QLatin1String("exported_by_app"))
             value = 0;
         else if (c.name == QLatin1String("number"))
@@ -844,9 +867,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         else if (c.name == QLatin1String("creation_date"))
             value =
                 report.creationDate.isValid() ? QVariant(report.creationDate.toString(kDateTimeFormat)) : QVariant();
-        entryInsert.bindValue(QLatin1Char(':') + c.name, value);
+        entryInsert.bindValue(i + 2, value);
     }
-    if (!entryInsert.exec() || !updateDiaryReportIndex(entryId))
+    if (!entryInsert.exec() || !updateDiaryReportIndex(entryId, replace))
         return fail(replace);
     if (!replace) {
         QSqlQuery &counter = statement(QStringLiteral("entry counter"), diary,

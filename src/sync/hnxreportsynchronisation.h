@@ -132,14 +132,16 @@ private:
 
     int importEntry(QSqlDatabase &exchange, const QString &path, const Report &report, const QDateTime &creation,
                     QString *newNumber);
-    int nextId(const QString &table);
+    // The first of count ids the table's counter hands out (the counter moves past all of them),
+    // or -1.
+    int nextId(const QString &table, int count = 1);
     int findMatchingEntry(const Report &report, QString *number, bool *locked, QString *importVersion);
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
     // the reports are searched as they stand), and its removal.
     bool indexDiaryReports();
     void dropDiaryReportIndex();
     // Brings the lookup up to the report with this id as the diary now holds it.
-    bool updateDiaryReportIndex(int entryId);
+    bool updateDiaryReportIndex(int entryId, bool replaced);
     bool copyRows(QSqlDatabase &exchange, const QString &path, const QString &table, int oldEntryId, int newEntryId,
                   QHash<int, int> *idMap, int *failed);
     // Gives the per-report tables of the open exchange file indexed copies to read from.

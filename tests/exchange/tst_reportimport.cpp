@@ -333,25 +333,33 @@ void TestReportImport::rowsStayWithTheirReports()
             "(53, 2, 2, 1, 41, 'B Foto 2', '', 4, '2024-05-06', 0);");
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
     QVERIFY(!file.isEmpty());
+    // The diary's counters hand out the new rows' ids, one after the other, and end at the last.
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('entry_concern', 100)")));
+    QVERIFY(doctest::exec(QStringLiteral("DELETE FROM id_generator WHERE id_table = 'entry_photo'")));
 
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(sync.results().size(), 3);
-    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT e.number, c.description, c.pos FROM entry_concern c "
-                                                        "JOIN entry e ON e.id = c.entry_id ORDER BY c.id")),
-             QStringLiteral("001 (Entwurf)|A eins|1\n002 (Entwurf)|B eins|1\n002 (Entwurf)|B zwei|2\n"
-                            "003 (Entwurf)|C eins|1"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT c.id, e.number, c.description, c.pos FROM "
+                                                        "entry_concern c JOIN entry e ON e.id = c.entry_id ORDER BY "
+                                                        "c.id")),
+             QStringLiteral("101|001 (Entwurf)|A eins|1\n102|002 (Entwurf)|B eins|1\n"
+                            "103|002 (Entwurf)|B zwei|2\n104|003 (Entwurf)|C eins|1"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE "
+                                                        "id_table IN ('entry_concern', 'entry_photo') ORDER BY 1")),
+             QStringLiteral("entry_concern|104\nentry_photo|3"));
     QCOMPARE(doctest::query(*m_document,
                             QStringLiteral("SELECT e.number, w.comment, t.person_type, t.time_from, w.entry_id = "
                                            "t.entry_id FROM entry_time_recording t JOIN entry_workforce w ON w.id = "
                                            "t.workforce_id JOIN entry e ON e.id = t.entry_id ORDER BY t.id")),
              QStringLiteral("001 (Entwurf)|Maurer A|Helfer|07:00|1\n003 (Entwurf)|Maurer C|Facharbeiter|06:00|1"));
     QCOMPARE(count(*m_document, QStringLiteral("entry_time_recording")), 2);
-    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT e.number, p.caption, hex(i.image), hex(i.thumbnail) "
-                                                        "FROM entry_photo p JOIN entry e ON e.id = p.entry_id JOIN "
-                                                        "image i ON i.id = p.photo_image_id ORDER BY p.id")),
-             QStringLiteral("001 (Entwurf)|A Foto|0A0A|0A\n002 (Entwurf)|B Foto|0B0B|0B\n"
-                            "002 (Entwurf)|B Foto 2|0A0A|0A"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT p.id, e.number, p.caption, hex(i.image), "
+                                                        "hex(i.thumbnail) FROM entry_photo p JOIN entry e ON e.id = "
+                                                        "p.entry_id JOIN image i ON i.id = p.photo_image_id ORDER BY "
+                                                        "p.id")),
+             QStringLiteral("1|001 (Entwurf)|A Foto|0A0A|0A\n2|002 (Entwurf)|B Foto|0B0B|0B\n"
+                            "3|002 (Entwurf)|B Foto 2|0A0A|0A"));
     sync.clearResults();
 }
 
