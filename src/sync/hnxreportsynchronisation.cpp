@@ -603,11 +603,11 @@ int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *n
 bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &path, const QString &table,
                                         int oldEntryId, int newEntryId, QHash<int, int> *idMap, int *failed)
 {
-    const QList<ColumnInfo> columns = diaryColumns(table);
     const QString readKey = QStringLiteral("read ") + table;
     const QString writeKey = QStringLiteral("write ") + table;
     // The statements are written out only the first time a file needs them.
     if (!m_statements.contains(readKey)) {
+        const QList<ColumnInfo> columns = diaryColumns(table);
         statement(readKey, exchange,
                   QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId")
                       .arg(joinedNames(columns), m_rowSources.value(table, hnxQuotedName(table))));
@@ -619,6 +619,7 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     // A read that does not even prepare is still tried, so that its error is reported as before.
     if (m_emptyTables.contains(table) && read.lastError().type() == QSqlError::NoError)
         return true;
+    const QList<ColumnInfo> columns = diaryColumns(table);
     read.bindValue(QStringLiteral(":entryId"), oldEntryId);
     if (!read.exec()) {
         reportTableError(table, path, read.lastError().text());
