@@ -774,10 +774,9 @@ void TestReportImport::renumberingAnswerHoldsForTheRun()
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     // asked once, for the first report only; the answer holds for the second
-    QCOMPARE(prompt.texts(),
-             QStringList{QStringLiteral("Der importierte Baubericht 003 ist neuer als der Baubericht mit "
-                                        "der höchsten Bauberichts-Nummer: 012.\nSoll er fortlaufend "
-                                        "nummeriert und in 013 umbenannt werden?")});
+    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Der importierte Baubericht 003 ist neuer als der Baubericht mit "
+                                                        "der höchsten Bauberichts-Nummer: 012.\nSoll er fortlaufend "
+                                                        "nummeriert und in 013 umbenannt werden?")});
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY inspection_date")), numbers);
     sync.clearResults();
 }
@@ -970,8 +969,7 @@ void TestReportImport::unreadableNumbersAndDates_data()
     const QString made = QStringLiteral("'2024-05-04T08:00:00'");
     const QString date = QStringLiteral("'2024-05-07'");
     const QString next = QStringLiteral("005 (Entwurf)|2024-05-07");
-    const QString renumbered =
-        QStringLiteral("Baubericht vom 07.05.24 ohne gültige Nummer: importiert als Bericht 005\n");
+    const QString renumbered = QStringLiteral("Baubericht vom 07.05.24 ohne gültige Nummer: importiert als Bericht 005\n");
     QTest::newRow("empty") << "''" << date << made << next << renumbered;
     QTest::newRow("control characters") << "'12' || char(1) || 'x'" << date << made << next << renumbered;
     QTest::newRow("blob with control bytes") << "x'303107'" << date << made << next << renumbered;
@@ -980,19 +978,15 @@ void TestReportImport::unreadableNumbersAndDates_data()
     QTest::newRow("six digits") << "'123456'" << date << made << next << renumbered;
     QTest::newRow("letters only") << "'Bericht'" << date << made << next << renumbered;
     QTest::newRow("five digits kept") << "'12345'" << date << made << "12345 (Entwurf)|2024-05-07" << QString();
-    QTest::newRow("letter and text kept")
-        << "'007b Nachtrag'" << date << made << "007b Nachtrag|2024-05-07" << QString();
-    QTest::newRow("date that is no date") << "'006'"
-                                          << "'gestern'" << made << "006 (Entwurf)|2024-05-04"
-                                          << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
-    QTest::newRow("impossible date") << "'006'"
-                                     << "'2024-02-30'" << made << "006 (Entwurf)|2024-05-04"
+    QTest::newRow("letter and text kept") << "'007b Nachtrag'" << date << made << "007b Nachtrag|2024-05-07"
+                                          << QString();
+    QTest::newRow("date that is no date")
+        << "'006'" << "'gestern'" << made << "006 (Entwurf)|2024-05-04"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
+    QTest::newRow("impossible date") << "'006'" << "'2024-02-30'" << made << "006 (Entwurf)|2024-05-04"
                                      << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 04.05.24\n";
     QTest::newRow("no date, no creation time: the file's day")
-        << "'006'"
-        << "'30.02.2024'"
-        << "NULL"
-        << "006 (Entwurf)|2024-05-06"
+        << "'006'" << "'30.02.2024'" << "NULL" << "006 (Entwurf)|2024-05-06"
         << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
 }
 
@@ -1012,12 +1006,12 @@ void TestReportImport::unreadableNumbersAndDates()
         "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
         "creation_date, import_version) VALUES (30, 1, '004', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', "
         "'', 0, 0, 0, 0, NULL, NULL, NULL)")));
-    const QString file =
-        makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
-                         reportRow(1, QStringLiteral("x"), QStringLiteral("2024-05-07"), QStringLiteral("anna"),
-                                   QStringLiteral("2024-05-04T08:00:00")) +
-                             QStringLiteral("UPDATE entry SET number = %1, inspection_date = %2, creation_date = %3;")
-                                 .arg(number, date, creation));
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, QStringLiteral("x"), QStringLiteral("2024-05-07"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-04T08:00:00")) +
+            QStringLiteral("UPDATE entry SET number = %1, inspection_date = %2, creation_date = %3;")
+                .arg(number, date, creation));
     QVERIFY(!file.isEmpty());
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
@@ -1076,8 +1070,7 @@ void TestReportImport::documentsOutsideTheFolder()
                                                         "entry_constructionmaterial")),
              QStringLiteral("L-1|%1\nBeton|%1").arg(stored));
     const QString line =
-        QStringLiteral("Bericht 003: Dokument %1 liegt nicht im Dokumentordner und wurde nicht übernommen\n")
-            .arg(document);
+        QStringLiteral("Bericht 003: Dokument %1 liegt nicht im Dokumentordner und wurde nicht übernommen\n").arg(document);
     QCOMPARE(sync.summary().count(line), stored.isEmpty() ? 2 : 0);
     sync.clearResults();
 }
