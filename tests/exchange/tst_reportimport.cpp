@@ -988,6 +988,15 @@ void TestReportImport::unreadableNumbersAndDates_data()
     QTest::newRow("no date, no creation time: the file's day")
         << "'006'" << "'30.02.2024'" << "NULL" << "006 (Entwurf)|2024-05-06"
         << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, impossible creation time: the file's day")
+        << "'006'" << "'30.02.2024'" << "'2024-02-30T08:00:00'" << "006 (Entwurf)|2024-05-06"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, creation time of another form: the file's day")
+        << "'006'" << "'30.02.2024'" << "'2024-05-04 08:00:00'" << "006 (Entwurf)|2024-05-06"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, last second of a leap day")
+        << "'006'" << "'30.02.2024'" << "'2024-02-29T23:59:59'" << "006 (Entwurf)|2024-02-29"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 29.02.24\n";
 }
 
 // A report number the number rules cannot read is not taken as it stands: the report gets the
