@@ -23,6 +23,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -36,8 +37,33 @@ QDateTime readDateTime(const QVariant &value)
     const QString text = value.toString();
     if (text.size() != 19 || text.at(10) != QLatin1Char('T'))
         return QDateTime();
-    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
+    // Every report's creation time is read, and the stored ones of the diary on each match: the
+    // usual all-digit form is taken apart directly, as Qt's format parser is slow (it reads the
+    // time zone each time); anything else goes through that parser, as it always did.
+    int fields[6];
+    bool digits = true;
+    for (int i = 0, at = 0; i < 6 && digits; ++i) {
+        const int width = i == 0 ? 4 : 2;
+        int field = 0;
+        for (int k = 0; k < width; ++k) {
+            const QChar c = text.at(at + k);
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            field = field * 10 + c.digitValue();
+        }
+        fields[i] = field;
+        const QChar separator = i < 2 ? QLatin1Char('-') : i == 2 ? QLatin1Char('T') : QLatin1Char(':');
+        digits = digits && (i == 5 || text.at(at + width) == separator);
+        at += width + 1;
+    }
+    QDate date;
+    QTime time;
+    if (digits) {
+        date = QDate(fields[0], fields[1], fields[2]);
+        time = QTime(fields[3], fields[4], fields[5]);
+    } else {
+        date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
+    }
     return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
@@ -81,12 +107,12 @@ QVariant substituted(const QVariant &value, const ColumnInfo &column)
     return column.numeric ? QVariant(0) : QVariant(QString(QLatin1String("")));
 }
 
-// The column names for a statement (prefix empty), or its placeholders (prefix ":").
-QString joinedNames(const QList<ColumnInfo> &columns, const QString &prefix)
+// The column names for a statement.
+QString joinedNames(const QList<ColumnInfo> &columns)
 {
     QStringList names;
     for (const ColumnInfo &c : columns)
-        names << (prefix.isEmpty() ? hnxQuotedName(c.name) : prefix + c.name);
+        names << hnxQuotedName(c.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -339,8 +365,8 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         }
         QSqlQuery entries(db);
         QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
-        if (!entries.exec(QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
-                              .arg(joinedNames(entryColumns, QString())))) {
+        if (!entries.exec(
+                QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date").arg(joinedNames(entryColumns)))) {
             restoreCursor();
             HNXPrompt::critical(
                 hnxMessageParent(), tr("Datenbankfehler"),
@@ -369,10 +395,12 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             reports << report;
         }
         entries.finish();
+        indexExchangeRows(db);
         // One transaction for the file, one savepoint per report: a report that fails goes back
         // to its savepoint, and the diary's file is synced once, not once per report.
         const int firstResult = m_results.size();
         m_highestKnown = false;
+        indexDiaryReports();
         TransactionGuard fileTransaction(m_document);
         for (const Report &report : reports) {
             ++*reportsProcessed;
@@ -402,6 +430,9 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         }
     }
     m_statements.clear();
+    dropDiaryReportIndex();
+    m_rowSources.clear();
+    m_emptyTables.clear();
     closeFile();
     refreshModels(touched);
     return entriesRead ? ExchangeImportResult::Ok : ExchangeImportResult::Rejected;
@@ -419,6 +450,33 @@ void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
             model->select();
 }
 
+void HNXReportSynchronisation::indexExchangeRows(QSqlDatabase &exchange)
+{
+    // The file has no index on the report of a row, so every report's read would go through the
+    // whole table: a file of many reports took time by the square of their number. A copy of
+    // each table in the connection's own temporary store, indexed by report, keeps the values and
+    // the column affinities (so every comparison comes out as before) and the order of the rows;
+    // a table that cannot be copied that way is read from the file as it stands.
+    m_rowSources.clear();
+    m_emptyTables.clear();
+    QSqlQuery query(exchange);
+    for (const QString &table : copiedTables()) {
+        // Most files leave several tables empty; those need neither a copy nor a read per report.
+        if (query.exec(QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(hnxQuotedName(table))) && !query.next()) {
+            m_emptyTables.insert(table);
+            continue;
+        }
+        const QString copy = QStringLiteral("temp.") + hnxQuotedName(QStringLiteral("hnx_rows_") + table);
+        if (query.exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM main.%2").arg(copy, hnxQuotedName(table))) &&
+            query.exec(QStringLiteral("CREATE INDEX temp.%1 ON %2 (entry_id)")
+                           .arg(hnxQuotedName(QStringLiteral("hnx_rows_by_entry_") + table),
+                                hnxQuotedName(QStringLiteral("hnx_rows_") + table))))
+            m_rowSources.insert(table, copy);
+        else
+            query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(copy));
+    }
+}
+
 QSqlQuery &HNXReportSynchronisation::statement(const QString &key, const QSqlDatabase &db, const QString &sql)
 {
     auto found = m_statements.find(key);
@@ -432,7 +490,7 @@ QSqlQuery &HNXReportSynchronisation::statement(const QString &key, const QSqlDat
     return *found.value();
 }
 
-int HNXReportSynchronisation::nextId(const QString &table)
+int HNXReportSynchronisation::nextId(const QString &table, int count)
 {
     QSqlQuery &query = statement(QStringLiteral("id counter"), HNXDocument::database(),
                                  QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :t"));
@@ -440,16 +498,62 @@ int HNXReportSynchronisation::nextId(const QString &table)
     if (!query.exec())
         return -1;
     const bool exists = query.next();
-    const int id = exists ? query.value(0).toInt() + 1 : 1;
+    const qint64 id = exists ? qint64(query.value(0).toInt()) + 1 : 1;
     query.finish();
     QSqlQuery &write =
         exists ? statement(QStringLiteral("id update"), HNXDocument::database(),
                            QStringLiteral("UPDATE id_generator SET id_counter = :id WHERE id_table = :t"))
                : statement(QStringLiteral("id insert"), HNXDocument::database(),
                            QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:t, :id)"));
-    write.bindValue(QStringLiteral(":id"), id);
+    // A counter at the end of the range hands out nothing.
+    if (id <= 0 || id + count - 1 > std::numeric_limits<int>::max())
+        return -1;
+    write.bindValue(QStringLiteral(":id"), int(id + count - 1));
     write.bindValue(QStringLiteral(":t"), table);
-    return write.exec() ? id : -1;
+    return write.exec() ? int(id) : -1;
+}
+
+// The table lives in the diary connection's temporary store, never in the diary's file. Its
+// columns are the very expressions the search compares, with their affinities, so a lookup finds
+// the same reports the search over the whole table found; as the inserts of a report run in the
+// same transaction as its rows, a report that goes back to its savepoint takes its entry along.
+bool HNXReportSynchronisation::indexDiaryReports()
+{
+    dropDiaryReportIndex();
+    QSqlQuery query(HNXDocument::database());
+    m_diaryReportIndex =
+        query.exec(QStringLiteral("CREATE TABLE temp.hnx_import_reports AS SELECT id, user_id AS author, "
+                                  "substr(creation_date, 1, 10) AS day FROM main.entry")) &&
+        query.exec(
+            QStringLiteral("CREATE INDEX temp.hnx_import_reports_by_author ON hnx_import_reports (author, day)"));
+    if (!m_diaryReportIndex)
+        dropDiaryReportIndex();
+    return m_diaryReportIndex;
+}
+
+void HNXReportSynchronisation::dropDiaryReportIndex()
+{
+    m_diaryReportIndex = false;
+    QSqlQuery(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_import_reports"), HNXDocument::database());
+}
+
+bool HNXReportSynchronisation::updateDiaryReportIndex(int entryId, bool replaced)
+{
+    if (!m_diaryReportIndex)
+        return true;
+    // A new report's id was free, in the diary as in the lookup that follows it.
+    if (replaced) {
+        QSqlQuery &remove = statement(QStringLiteral("report index remove"), HNXDocument::database(),
+                                      QStringLiteral("DELETE FROM temp.hnx_import_reports WHERE id = ?"));
+        remove.bindValue(0, entryId);
+        if (!remove.exec())
+            return false;
+    }
+    QSqlQuery &add = statement(QStringLiteral("report index add"), HNXDocument::database(),
+                               QStringLiteral("INSERT INTO temp.hnx_import_reports SELECT id, user_id, "
+                                              "substr(creation_date, 1, 10) FROM main.entry WHERE id = ?"));
+    add.bindValue(0, entryId);
+    return add.exec();
 }
 
 int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *number, bool *locked,
@@ -464,10 +568,16 @@ int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *n
         oldStyle ? statement(QStringLiteral("match by id"), HNXDocument::database(),
                              QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM "
                                             "entry WHERE id = :key ORDER BY id"))
-                 : statement(QStringLiteral("match by author"), HNXDocument::database(),
-                             QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM "
-                                            "entry WHERE user_id = :key AND substr(creation_date, 1, 10) = :day "
-                                            "ORDER BY id"));
+        : m_diaryReportIndex
+            ? statement(QStringLiteral("match by author, indexed"), HNXDocument::database(),
+                        QStringLiteral("SELECT entry.id, entry.user_id, entry.creation_date, entry.number, "
+                                       "entry.locked, entry.import_version FROM temp.hnx_import_reports AS found "
+                                       "JOIN main.entry ON entry.id = found.id WHERE found.author = :key AND "
+                                       "found.day = :day ORDER BY entry.id"))
+            : statement(QStringLiteral("match by author"), HNXDocument::database(),
+                        QStringLiteral("SELECT id, user_id, creation_date, number, locked, import_version FROM "
+                                       "entry WHERE user_id = :key AND substr(creation_date, 1, 10) = :day "
+                                       "ORDER BY id"));
     query.bindValue(QStringLiteral(":key"), oldStyle ? QVariant(report.id) : QVariant(report.userId));
     if (!oldStyle)
         query.bindValue(QStringLiteral(":day"), report.creationDate.date().toString(QStringLiteral("yyyy-MM-dd")));
@@ -493,19 +603,23 @@ int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *n
 bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &path, const QString &table,
                                         int oldEntryId, int newEntryId, QHash<int, int> *idMap, int *failed)
 {
-    const QList<ColumnInfo> columns = diaryColumns(table);
     const QString readKey = QStringLiteral("read ") + table;
     const QString writeKey = QStringLiteral("write ") + table;
     // The statements are written out only the first time a file needs them.
     if (!m_statements.contains(readKey)) {
+        const QList<ColumnInfo> columns = diaryColumns(table);
         statement(readKey, exchange,
                   QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId")
-                      .arg(joinedNames(columns, {}), hnxQuotedName(table)));
+                      .arg(joinedNames(columns), m_rowSources.value(table, hnxQuotedName(table))));
         statement(writeKey, HNXDocument::database(),
-                  QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (:id, :entry_id, %3)")
-                      .arg(hnxQuotedName(table), joinedNames(columns, {}), joinedNames(columns, QStringLiteral(":"))));
+                  QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (?, ?%3)")
+                      .arg(hnxQuotedName(table), joinedNames(columns), QStringLiteral(", ?").repeated(columns.size())));
     }
     QSqlQuery &read = *m_statements.value(readKey);
+    // A read that does not even prepare is still tried, so that its error is reported as before.
+    if (m_emptyTables.contains(table) && read.lastError().type() == QSqlError::NoError)
+        return true;
+    const QList<ColumnInfo> columns = diaryColumns(table);
     read.bindValue(QStringLiteral(":entryId"), oldEntryId);
     if (!read.exec()) {
         reportTableError(table, path, read.lastError().text());
@@ -516,49 +630,74 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     const bool isPhoto = table == QLatin1String("entry_photo");
     const bool isTask = table == QLatin1String("entry_task");
     const bool isTimes = table == QLatin1String("entry_time_recording");
+    // Where the columns that need a look stand among the values (-1: the table has none).
+    auto columnIndex = [&columns](const char *name) {
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].name == QLatin1String(name))
+                return i;
+        return -1;
+    };
+    const int typeColumn = columnIndex("type");
+    const int workforceColumn = columnIndex("workforce_id");
+    const int documentColumn = columnIndex("document");
+    const int pictureColumn = columnIndex("photo_image_id");
+    const int relationColumn = columnIndex("relation_id");
+    QVector<QVariant> values(columns.size());
+    // The rows are taken in before any is written, so that the table's id counter moves once
+    // for all of them rather than once for each.
+    struct Row {
+        int oldId;
+        int type;
+        QVector<QVariant> values;
+    };
+    QVector<Row> rows;
     while (read.next()) {
-        const QSqlRecord row = read.record();
-        const int type = row.value(QStringLiteral("type")).toInt();
+        // The read names id first, then the columns in their order.
+        const int type = typeColumn < 0 ? 0 : read.value(typeColumn + 1).toInt();
         if ((isProgress && (type < 1 || type > 4)) || (isPhoto && (type < 1 || type > 5)) ||
             (isTask && (type < 1 || type > 2))) {
             *failed = 1;
             return false;
         }
-        QHash<QString, QVariant> values;
-        for (const ColumnInfo &c : columns)
-            values.insert(c.name, substituted(row.value(c.name), c));
+        for (int i = 0; i < columns.size(); ++i)
+            values[i] = substituted(read.value(i + 1), columns[i]);
         if (isTimes) {
             // Working times belong to a workforce row of the same report, or are not copied.
-            const int workforce = m_workforceMap.value(values.value(QStringLiteral("workforce_id")).toInt(), 0);
+            const int workforce = workforceColumn < 0 ? 0 : m_workforceMap.value(values.at(workforceColumn).toInt(), 0);
             if (workforce == 0)
                 continue;
-            values[QStringLiteral("workforce_id")] = workforce;
+            values[workforceColumn] = workforce;
         }
         // A document cell names a file in the diary's attachment folder; a path that leaves it
         // (absolute, or through a parent folder) is not taken over.
-        const QString documentColumn = QStringLiteral("document");
-        const QString document = values.value(documentColumn).toString();
+        const QString document = documentColumn < 0 ? QString() : values.at(documentColumn).toString();
         if (!document.isEmpty() && !HNXFileLineEdit::isPlainAttachmentName(document)) {
             values[documentColumn] = QString(QLatin1String(""));
             m_refusedDocuments << document;
         }
         if (isPhoto) {
-            values[QStringLiteral("photo_image_id")] =
-                m_pictureMap.value(values.value(QStringLiteral("photo_image_id")).toInt(), 0);
-            values[QStringLiteral("relation_id")] =
-                m_defectMap.value(values.value(QStringLiteral("relation_id")).toInt(), 0);
+            if (pictureColumn >= 0)
+                values[pictureColumn] = m_pictureMap.value(values.at(pictureColumn).toInt(), 0);
+            if (relationColumn >= 0)
+                values[relationColumn] = m_defectMap.value(values.at(relationColumn).toInt(), 0);
         }
-        const int id = nextId(table);
-        if (id <= 0)
-            return false;
-        write.bindValue(QStringLiteral(":id"), id);
-        write.bindValue(QStringLiteral(":entry_id"), newEntryId);
-        for (const ColumnInfo &c : columns)
-            write.bindValue(QLatin1Char(':') + c.name, values.value(c.name));
+        rows.append(Row{read.value(0).toInt(), type, values});
+    }
+    if (rows.isEmpty())
+        return true;
+    const int firstId = nextId(table, rows.size());
+    if (firstId <= 0)
+        return false;
+    for (int k = 0; k < rows.size(); ++k) {
+        const int id = firstId + k;
+        write.bindValue(0, id);
+        write.bindValue(1, newEntryId);
+        for (int i = 0; i < columns.size(); ++i)
+            write.bindValue(i + 2, rows.at(k).values.at(i));
         if (!write.exec())
             return false;
-        if (idMap && (!isProgress || type == 4))
-            idMap->insert(read.value(0).toInt(), id);
+        if (idMap && (!isProgress || rows.at(k).type == 4))
+            idMap->insert(rows.at(k).oldId, id);
     }
     return true;
 }
@@ -707,14 +846,19 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     }
 
     const QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
-    QSqlQuery &entryInsert =
-        statement(QStringLiteral("entry insert"), diary,
-                  QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (:id, :import_version, %2)")
-                      .arg(joinedNames(entryColumns, {}), joinedNames(entryColumns, QStringLiteral(":"))));
-    entryInsert.bindValue(QStringLiteral(":id"), entryId);
-    entryInsert.bindValue(QStringLiteral(":import_version"), creation.toString(kDateTimeFormat));
-    for (const ColumnInfo &c : entryColumns) {
-        QVariant value = substituted(report.record.value(c.name), c);
+    const QString entryInsertKey = QStringLiteral("entry insert");
+    if (!m_statements.contains(entryInsertKey))
+        statement(entryInsertKey, diary,
+                  QStringLiteral("INSERT INTO entry (id, import_version, %1) VALUES (?, ?%2)")
+                      .arg(joinedNames(entryColumns), QStringLiteral(", ?").repeated(entryColumns.size())));
+    QSqlQuery &entryInsert = *m_statements.value(entryInsertKey);
+    // Bound by position: id, import_version, then the columns as the report's record holds them
+    // after its id.
+    entryInsert.bindValue(0, entryId);
+    entryInsert.bindValue(1, creation.toString(kDateTimeFormat));
+    for (int i = 0; i < entryColumns.size(); ++i) {
+        const ColumnInfo &c = entryColumns.at(i);
+        QVariant value = substituted(report.record.value(i + 1), c);
         if (c.name == QLatin1String("locked") || c.name == QLatin1String("exported_by_app"))
             value = 0;
         else if (c.name == QLatin1String("number"))
@@ -724,9 +868,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         else if (c.name == QLatin1String("creation_date"))
             value =
                 report.creationDate.isValid() ? QVariant(report.creationDate.toString(kDateTimeFormat)) : QVariant();
-        entryInsert.bindValue(QLatin1Char(':') + c.name, value);
+        entryInsert.bindValue(i + 2, value);
     }
-    if (!entryInsert.exec())
+    if (!entryInsert.exec() || !updateDiaryReportIndex(entryId, replace))
         return fail(replace);
     if (!replace) {
         QSqlQuery &counter = statement(QStringLiteral("entry counter"), diary,
@@ -741,8 +885,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         QStringLiteral("images"), exchange,
         QStringLiteral(
             "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
-            "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image JOIN entry_photo ON "
-            "image.id = entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId"));
+            "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM main.image JOIN %1 AS "
+            "entry_photo ON image.id = entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId")
+            .arg(m_rowSources.value(QStringLiteral("entry_photo"), QStringLiteral("main.entry_photo"))));
     images.bindValue(QStringLiteral(":entryId"), report.id);
     if (!images.exec()) {
         reportTableError(QStringLiteral("image"), path, images.lastError().text());
@@ -752,20 +897,16 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         QStringLiteral("image insert"), diary,
         QStringLiteral(
             "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
-            "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
-            ":thumbnail_width, :thumbnail_height)"));
+            "thumbnail_height) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     while (images.next()) {
-        const QStringList names{QStringLiteral("image"),           QStringLiteral("image_ct"),
-                                QStringLiteral("image_width"),     QStringLiteral("image_height"),
-                                QStringLiteral("thumbnail"),       QStringLiteral("thumbnail_ct"),
-                                QStringLiteral("thumbnail_width"), QStringLiteral("thumbnail_height")};
-        for (int i = 0; i < names.size(); ++i) {
+        // The eight picture columns in the order both statements name them.
+        for (int i = 0; i < 8; ++i) {
             QVariant value = images.value(i + 1);
             if (value.isNull())
                 value = (i == 0 || i == 4)   ? QVariant(QByteArray(""))
                         : (i == 1 || i == 5) ? QVariant(QString(QLatin1String("")))
                                              : value;
-            imageInsert.bindValue(QLatin1Char(':') + names[i], value);
+            imageInsert.bindValue(i, value);
         }
         if (!imageInsert.exec()) {
             reportTableError(QStringLiteral("image"), path, imageInsert.lastError().text());

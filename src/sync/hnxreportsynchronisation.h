@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -131,10 +132,20 @@ private:
 
     int importEntry(QSqlDatabase &exchange, const QString &path, const Report &report, const QDateTime &creation,
                     QString *newNumber);
-    int nextId(const QString &table);
+    // The first of count ids the table's counter hands out (the counter moves past all of them),
+    // or -1.
+    int nextId(const QString &table, int count = 1);
     int findMatchingEntry(const Report &report, QString *number, bool *locked, QString *importVersion);
+    // A lookup of the diary's reports by author and day for the run over one file (false: none,
+    // the reports are searched as they stand), and its removal.
+    bool indexDiaryReports();
+    void dropDiaryReportIndex();
+    // Brings the lookup up to the report with this id as the diary now holds it.
+    bool updateDiaryReportIndex(int entryId, bool replaced);
     bool copyRows(QSqlDatabase &exchange, const QString &path, const QString &table, int oldEntryId, int newEntryId,
                   QHash<int, int> *idMap, int *failed);
+    // Gives the per-report tables of the open exchange file indexed copies to read from.
+    void indexExchangeRows(QSqlDatabase &exchange);
     void addResult(const QString &path, const QString &number, const QString &newNumber, const QString &userId,
                    bool flag, int outcome);
     void reportTableError(const QString &table, const QString &path, const QString &error);
@@ -152,6 +163,11 @@ private:
     QString m_connectionName;
     QMessageBox *m_progressBox = nullptr;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    // Per-report table of the exchange file -> the indexed copy its rows are read from.
+    QHash<QString, QString> m_rowSources;
+    // Per-report tables of the exchange file without any row.
+    QSet<QString> m_emptyTables;
+    bool m_diaryReportIndex = false;
     HighestReport m_highest;
     bool m_highestKnown = false;
     // The renumbering answer that holds for every further report of the run, while set.

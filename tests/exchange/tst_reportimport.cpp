@@ -25,6 +25,9 @@ private slots:
     void refusesFile_data();
     void refusesFile();
     void replacesMatchingReport();
+    void rowsStayWithTheirReports();
+    void laterReportOfTheFileFindsEarlierOne_data();
+    void laterReportOfTheFileFindsEarlierOne();
     void failedReportLeavesDiaryAsItWas_data();
     void failedReportLeavesDiaryAsItWas();
     void widensBeforeReplacing();
@@ -303,6 +306,118 @@ void TestReportImport::replacesMatchingReport()
     sync.clearResults();
 }
 
+void TestReportImport::rowsStayWithTheirReports()
+{
+    ScriptedPrompt prompt;
+    // The tables hold the rows of the three reports mixed, in an order of their own; a working
+    // time that names another report's workforce row is not taken over.
+    const QString sql =
+        reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-01T08:00:00")) +
+        reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-02T08:00:00")) +
+        reportRow(3, QStringLiteral("003"), QStringLiteral("2024-05-03"), QStringLiteral("bert"),
+                  QStringLiteral("2024-05-03T08:00:00")) +
+        QStringLiteral(
+            "INSERT INTO entry_concern VALUES (1, 2, 'B eins', 0, 1), (2, 1, 'A eins', 0, 1), "
+            "(3, 2, 'B zwei', 0, 2), (4, 3, 'C eins', 0, 1);"
+            "INSERT INTO entry_workforce VALUES (11, 3, 4, 'Maurer C', 3, 'Facharbeiter', 24.0, 1), "
+            "(12, 1, 4, 'Maurer A', 2, 'Helfer', 16.0, 1);"
+            "INSERT INTO entry_time_recording VALUES (21, 1, 12, 2, 'Helfer', '07:00', '15:00', 30, 7.5, 1), "
+            "(22, 3, 11, 3, 'Facharbeiter', '06:00', '14:00', 30, 7.5, 1), "
+            "(23, 3, 12, 1, 'fremd', '09:00', '10:00', 0, 1.0, 2);"
+            "INSERT INTO image VALUES (41, x'0A0A', 'image/jpeg', 1, 1, x'0A', 'image/jpeg', 1, 1), "
+            "(42, x'0B0B', 'image/jpeg', 1, 1, x'0B', 'image/jpeg', 1, 1);"
+            "INSERT INTO entry_photo VALUES (51, 2, 1, 1, 42, 'B Foto', '', 4, '2024-05-06', 0), "
+            "(52, 1, 1, 1, 41, 'A Foto', '', 4, '2024-05-06', 0), "
+            "(53, 2, 2, 1, 41, 'B Foto 2', '', 4, '2024-05-06', 0);");
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    // The diary's counters hand out the new rows' ids, one after the other, and end at the last.
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('entry_concern', 100)")));
+    QVERIFY(doctest::exec(QStringLiteral("DELETE FROM id_generator WHERE id_table = 'entry_photo'")));
+
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(sync.results().size(), 3);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT c.id, e.number, c.description, c.pos FROM "
+                                                        "entry_concern c JOIN entry e ON e.id = c.entry_id ORDER BY "
+                                                        "c.id")),
+             QStringLiteral("101|001 (Entwurf)|A eins|1\n102|002 (Entwurf)|B eins|1\n"
+                            "103|002 (Entwurf)|B zwei|2\n104|003 (Entwurf)|C eins|1"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE "
+                                                        "id_table IN ('entry_concern', 'entry_photo') ORDER BY 1")),
+             QStringLiteral("entry_concern|104\nentry_photo|3"));
+    QCOMPARE(doctest::query(*m_document,
+                            QStringLiteral("SELECT e.number, w.comment, t.person_type, t.time_from, w.entry_id = "
+                                           "t.entry_id FROM entry_time_recording t JOIN entry_workforce w ON w.id = "
+                                           "t.workforce_id JOIN entry e ON e.id = t.entry_id ORDER BY t.id")),
+             QStringLiteral("001 (Entwurf)|Maurer A|Helfer|07:00|1\n003 (Entwurf)|Maurer C|Facharbeiter|06:00|1"));
+    QCOMPARE(count(*m_document, QStringLiteral("entry_time_recording")), 2);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT p.id, e.number, p.caption, hex(i.image), "
+                                                        "hex(i.thumbnail) FROM entry_photo p JOIN entry e ON e.id = "
+                                                        "p.entry_id JOIN image i ON i.id = p.photo_image_id ORDER BY "
+                                                        "p.id")),
+             QStringLiteral("1|001 (Entwurf)|A Foto|0A0A|0A\n2|002 (Entwurf)|B Foto|0B0B|0B\n"
+                            "3|002 (Entwurf)|B Foto 2|0A0A|0A"));
+    sync.clearResults();
+}
+
+void TestReportImport::laterReportOfTheFileFindsEarlierOne_data()
+{
+    QTest::addColumn<QString>("firstRows");
+    QTest::addColumn<QList<int>>("outcomes");
+    QTest::addColumn<QString>("numbers");
+    QTest::newRow("imported first is replaced")
+        << QString() << QList<int>{HNXReportSynchronisation::Imported, HNXReportSynchronisation::Imported}
+        << QStringLiteral("007|Abend\n008|Morgen\n011 (Entwurf)|zweite");
+    // The failed report went back to its savepoint: there is nothing the second could replace.
+    QTest::newRow("failed first is not found")
+        << QStringLiteral("INSERT INTO entry_photo VALUES (51, 1, 1, 9, 0, 'x', '', 4, '2024-05-06', 0);")
+        << QList<int>{HNXReportSynchronisation::DatabaseError, HNXReportSynchronisation::Imported}
+        << QStringLiteral("007|Abend\n008|Morgen\n012 (Entwurf)|zweite");
+}
+
+void TestReportImport::laterReportOfTheFileFindsEarlierOne()
+{
+    QFETCH(QString, firstRows);
+    QFETCH(QList<int>, outcomes);
+    QFETCH(QString, numbers);
+    ScriptedPrompt prompt;
+    // The diary holds reports of the same author and day at other times, and of another author
+    // at the same time: none of them is the report of the file.
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date) VALUES (30, 0, '007', '2024-04-01', '', '', '', '', '', '', '', '', 'Abend', '', 0, 0, 0, 0, "
+        "'anna', '2024-05-01T18:00:00'), (31, 0, '008', '2024-04-02', '', '', '', '', '', '', '', '', 'Morgen', '', 0, "
+        "0, 0, 0, 'bert', '2024-05-01T08:00:00')")));
+    m_document->modelEntryAll()->select();
+    // Twice the same report of the app in one file, the second one later in the list.
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, QStringLiteral("011"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-01T08:00:00")) +
+            reportRow(2, QStringLiteral("012"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                      QStringLiteral("2024-05-01T08:00:00")) +
+            QStringLiteral("INSERT INTO entry_concern VALUES (1, 1, 'erste', 0, 1), (2, 2, 'zweite', 0, 1);") +
+            firstRows);
+    QVERIFY(!file.isEmpty());
+
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QList<int> seen;
+    for (auto *r : sync.results())
+        seen << r->outcome();
+    QCOMPARE(seen, outcomes);
+    QCOMPARE(doctest::query(*m_document,
+                            QStringLiteral("SELECT e.number, coalesce(c.description, e.progress) FROM entry e LEFT "
+                                           "JOIN entry_concern c ON c.entry_id = e.id ORDER BY e.number")),
+             numbers);
+    sync.clearResults();
+}
+
 void TestReportImport::failedReportLeavesDiaryAsItWas_data()
 {
     QTest::addColumn<QString>("exchangeSql");
@@ -323,6 +438,14 @@ void TestReportImport::failedReportLeavesDiaryAsItWas_data()
         << report + rows + "INSERT INTO entry_photo VALUES (52, 1, 2, 9, 41, 'x', '', 4, '2024-05-06', 0);" << QString()
         << false;
     QTest::newRow("missing table") << report + rows + "DROP TABLE entry_concern;" << QString() << true;
+    // An empty table is not read for each report, but one that cannot be read still stops it.
+    QTest::newRow("empty table without its report column")
+        << report + rows + "ALTER TABLE entry_concern RENAME COLUMN entry_id TO report;" << QString() << true;
+    QTest::newRow("rows without their report column")
+        << report + rows +
+               "ALTER TABLE entry_concern RENAME COLUMN entry_id TO report; INSERT INTO entry_concern VALUES (1, 1, "
+               "'x', 0, 1);"
+        << QString() << true;
     QTest::newRow("dangling dictation") << reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-01"),
                                                      QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00"), 5)
                                         << QString() << false;
@@ -865,6 +988,15 @@ void TestReportImport::unreadableNumbersAndDates_data()
     QTest::newRow("no date, no creation time: the file's day")
         << "'006'" << "'30.02.2024'" << "NULL" << "006 (Entwurf)|2024-05-06"
         << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, impossible creation time: the file's day")
+        << "'006'" << "'30.02.2024'" << "'2024-02-30T08:00:00'" << "006 (Entwurf)|2024-05-06"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, creation time of another form: the file's day")
+        << "'006'" << "'30.02.2024'" << "'2024-05-04 08:00:00'" << "006 (Entwurf)|2024-05-06"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 06.05.24\n";
+    QTest::newRow("no date, last second of a leap day")
+        << "'006'" << "'30.02.2024'" << "'2024-02-29T23:59:59'" << "006 (Entwurf)|2024-02-29"
+        << "Bericht 006 ohne gültiges Datum: importiert mit dem Datum 29.02.24\n";
 }
 
 // A report number the number rules cannot read is not taken as it stands: the report gets the
