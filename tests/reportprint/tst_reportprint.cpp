@@ -88,6 +88,44 @@ private:
         return pages;
     }
 
+    // The pictures of a PDF in page order as pdfimages extracts them: page, the colour at the
+    // centre and the resolution at which the page shows the picture.
+    struct PdfPicture {
+        int page = 0;
+        QColor centre;
+        int ppi = 0;
+    };
+    static QList<PdfPicture> pdfPictures(const QString &pdf, const QString &folder)
+    {
+        QDir().mkpath(folder);
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        list.waitForFinished(60000);
+        QList<PdfPicture> pictures;
+        const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(2)) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() < 14 || f.at(2) != QLatin1String("image"))
+                continue;
+            PdfPicture picture;
+            picture.page = f.at(0).toInt();
+            picture.ppi = f.at(12).toInt();
+            pictures << picture;
+        }
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder + QStringLiteral("/img")});
+        extract.waitForFinished(60000);
+        const QStringList files = QDir(folder).entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name);
+        if (files.size() != pictures.size())
+            return {};
+        for (int i = 0; i < files.size(); ++i) {
+            const QImage image(folder + QLatin1Char('/') + files.at(i));
+            pictures[i].centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        }
+        return pictures;
+    }
+
 private slots:
     // A report without photos: title block, the sections in their order with the print texts
     // as headings and what the diary holds in German number formats, one page.
@@ -572,6 +610,86 @@ private slots:
         QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
         QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
         QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // Several reports printed in one run, each with photos in several categories: every photo
+    // page shows its own pictures (told apart by their colours) in the order of its captions,
+    // each at one picture pixel per pixel of the page, neither stretched nor squeezed.
+    void photosOfEveryPageAcrossReports()
+    {
+        struct Photo {
+            int entry;
+            int type;
+            Qt::GlobalColor colour;
+            QSize size;
+        };
+        const QSize landscape(480, 360), portrait(360, 480), small(200, 150);
+        // Report 1: two progress photos, a portrait measure, a small material photo; report 2: a
+        // progress photo and two defect photos; report 3 has none.
+        const QList<Photo> photos{{1, 1, Qt::red, landscape},       {1, 1, Qt::green, portrait},
+                                  {1, 4, Qt::blue, portrait},       {1, 5, Qt::yellow, small},
+                                  {2, 1, Qt::cyan, landscape},      {2, 2, Qt::magenta, portrait},
+                                  {2, 2, Qt::darkYellow, landscape}};
+        QString sql;
+        for (int i = 0; i < photos.size(); ++i) {
+            const Photo &p = photos.at(i);
+            const QString file = writeJpeg(m_dir.filePath(QStringLiteral("photo%1.jpg").arg(i + 1)), p.size.width(),
+                                           p.size.height(), p.colour);
+            sql += imageRowSql(i + 1, file, p.size.width(), p.size.height()) +
+                   QStringLiteral("INSERT INTO entry_photo VALUES (%1, %2, %1, %3, %1, 'Foto %1', '', NULL, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i + 1)
+                       .arg(p.entry)
+                       .arg(p.type);
+        }
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("reports"));
+        QVERIFY(printPdf({1, 2, 3}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+
+        // The pictures of each page that has any, page by page, and the photo lines of its captions.
+        QList<QList<Qt::GlobalColor>> pages;
+        QList<QStringList> titles;
+        const QList<PdfPicture> pictures = pdfPictures(pdf, m_dir.filePath(QStringLiteral("pictures")));
+        QCOMPARE(pictures.size(), photos.size());
+        for (int i = 0; i < pictures.size(); ++i) {
+            const PdfPicture &picture = pictures.at(i);
+            QVERIFY2(qAbs(picture.ppi - 150) <= 1, qPrintable(QStringLiteral("page %1: %2 ppi")
+                                                                  .arg(picture.page)
+                                                                  .arg(picture.ppi)));
+            Qt::GlobalColor nearest = Qt::black;
+            int distance = INT_MAX;
+            for (const Photo &p : photos) {
+                const QColor c(p.colour);
+                const int d = qAbs(c.red() - picture.centre.red()) + qAbs(c.green() - picture.centre.green()) +
+                              qAbs(c.blue() - picture.centre.blue());
+                if (d < distance) {
+                    distance = d;
+                    nearest = p.colour;
+                }
+            }
+            QVERIFY2(distance < 40, qPrintable(picture.centre.name()));
+            if (i == 0 || picture.page != pictures.at(i - 1).page) {
+                pages << QList<Qt::GlobalColor>();
+                titles << QStringList();
+                const QString text = printtest::pdfText(pdf, picture.page);
+                auto it = QRegularExpression(QStringLiteral("Bild (\\d+ von \\d+ von \\S+)")).globalMatch(text);
+                while (it.hasNext())
+                    titles.last() << it.next().captured(1);
+            }
+            pages.last() << nearest;
+        }
+        const QList<QList<Qt::GlobalColor>> expected{
+            {Qt::red, Qt::green}, {Qt::blue}, {Qt::yellow}, {Qt::cyan}, {Qt::magenta, Qt::darkYellow}};
+        QCOMPARE(pages, expected);
+        // The captions of a page side by side come line by line in the text, so their order is
+        // that of the photos in a row.
+        const QList<QStringList> expectedTitles{{"1 von 2 von Leistungsstand", "2 von 2 von Leistungsstand"},
+                                                {"1 von 1 von Wichtige"},
+                                                {"1 von 1 von Baustoffe"},
+                                                {"1 von 1 von Leistungsstand"},
+                                                {"1 von 2 von Mängel", "2 von 2 von Mängel"}};
+        QCOMPARE(titles, expectedTitles);
     }
 
     // A stored picture whose header claims 144 megapixels (as an exchange file may bring it) is

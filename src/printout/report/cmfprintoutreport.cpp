@@ -240,8 +240,22 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     get_photo_idents(currentEntryId, &photos[0], &photos[1], &photos[2], &photos[3], &photos[4]);
 
     pageNumber = 1;
-    if (drawPass)
+    reportPhotoPages.clear();
+    photoPagesDrawn = 0;
+    prefetched.reset();
+    if (drawPass) {
+        for (const PhotoMap &map : photos) {
+            QList<PhotoIdent> all;
+            for (const QList<PhotoIdent> &list : map)
+                all << list;
+            for (const auto &page : planPhotoPages(all))
+                reportPhotoPages << page.second;
+        }
+        // The first photo page's pictures are decoded while the report's text is laid out.
+        if (!reportPhotoPages.isEmpty())
+            prefetched = readPhotoPage(reportPhotoPages.first(), reportPhotoPages.first().last().category);
         drawHeader(painter);
+    }
     drawTitleBlock(painter, bodyTop);
     yPos = bodyTop + titleHeight + lineHeight;
     sectionPrinted = false;
@@ -374,6 +388,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
                                             CMfTexts::TextMaterialPhotos};
     for (int k = 0; k < 5; ++k)
         printPhotoPages(painter, photos[k], printText(photoTitles[k]));
+    prefetched.reset(); // no picture outlives its report
 
     if (drawPass)
         drawFooter(painter);

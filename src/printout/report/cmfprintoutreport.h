@@ -239,4 +239,8 @@ private:
     bool deferDecoding = false;
     QByteArray deferredPicture;
     std::shared_ptr<PhotoPageWork> prefetched; // the photo page to draw next, already read
+    // The photo pages of the report being drawn, all categories in print order, and how many of
+    // them are drawn: the page after the last one of a category is the next category's first.
+    QList<QList<PhotoIdent>> reportPhotoPages;
+    int photoPagesDrawn = 0;
 };

@@ -167,17 +167,17 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
         const int category = page.second.last().category;
         if (!prefetched)
             prefetched = readPhotoPage(page.second, category);
-        // The next page's pictures are decoded while this page is drawn.
+        // The next page's pictures, of this category or the next, are decoded while this page is drawn.
         std::shared_ptr<PhotoPageWork> next;
-        if (k + 1 < pages.size())
-            next = readPhotoPage(pages.at(k + 1).second, pages.at(k + 1).second.last().category);
+        const QList<PhotoIdent> following = reportPhotoPages.value(++photoPagesDrawn);
+        if (!following.isEmpty())
+            next = readPhotoPage(following, following.last().category);
         if (page.first < 10)
             layoutLandscapePage(painter, page.first, page.second, category, h);
         else
             layoutPortraitPage(painter, page.first, page.second, category, h);
         prefetched = std::move(next);
     }
-    prefetched.reset();
 }
 
 int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
