@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -95,6 +96,10 @@ private:
         QColor centre;
         int ppi = 0;
     };
+    static int colourDistance(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    }
     static QList<PdfPicture> pdfPictures(const QString &pdf, const QString &folder)
     {
         QDir().mkpath(folder);
@@ -660,9 +665,7 @@ private slots:
             Qt::GlobalColor nearest = Qt::black;
             int distance = INT_MAX;
             for (const Photo &p : photos) {
-                const QColor c(p.colour);
-                const int d = qAbs(c.red() - picture.centre.red()) + qAbs(c.green() - picture.centre.green()) +
-                              qAbs(c.blue() - picture.centre.blue());
+                const int d = colourDistance(QColor(p.colour), picture.centre);
                 if (d < distance) {
                     distance = d;
                     nearest = p.colour;
@@ -690,6 +693,57 @@ private slots:
                                                 {"1 von 1 von Leistungsstand"},
                                                 {"1 von 2 von Mängel", "2 von 2 von Mängel"}};
         QCOMPARE(titles, expectedTitles);
+    }
+
+    // Four portraits on a page, one of them a JPEG whose header reads but whose pixels cannot be
+    // decoded (its quantisation table is missing) and whose long caption made the page's caption
+    // rows tall. Without that caption the other three photos grow; they are printed at their
+    // grown size, one picture pixel per pixel of the page, and the fourth keeps its place as a
+    // frame.
+    void photoThatCannotBeDecodedLeavesRoomToTheOthers()
+    {
+        QByteArray broken;
+        {
+            const QString file = writeJpeg(m_dir.filePath(QStringLiteral("broken.jpg")), 360, 480, Qt::gray);
+            QFile in(file);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            broken = in.readAll();
+            int at;
+            while ((at = broken.indexOf(QByteArray("\xFF\xDB", 2))) > 0)
+                broken.remove(at, 2 + (uchar(broken.at(at + 2)) << 8 | uchar(broken.at(at + 3))));
+            QVERIFY(QImage::fromData(broken).isNull());
+            QVERIFY(hostilepictures::write(file, broken));
+            QCOMPARE(QImageReader(file).size(), QSize(360, 480));
+        }
+        const QList<Qt::GlobalColor> colours{Qt::red, Qt::green, Qt::blue};
+        QString sql;
+        for (int i = 0; i < 4; ++i) {
+            const QString file =
+                i < 3 ? writeJpeg(m_dir.filePath(QStringLiteral("p%1.jpg").arg(i + 1)), 360, 480, colours.at(i))
+                      : m_dir.filePath(QStringLiteral("broken.jpg"));
+            const QString comment = i < 3 ? QString() : lines(12, QStringLiteral("Zeile %1 der Beschreibung"));
+            sql += imageRowSql(i + 1, file, 360, 480) +
+                   QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Foto %1', '%2', NULL, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i + 1)
+                       .arg(comment);
+        }
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("broken"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QList<PdfPicture> pictures = pdfPictures(pdf, m_dir.filePath(QStringLiteral("brokenpictures")));
+        QCOMPARE(pictures.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(qAbs(pictures.at(i).ppi - 150) <= 1, qPrintable(QString::number(pictures.at(i).ppi)));
+            const QColor expected(colours.at(i));
+            QVERIFY2(colourDistance(pictures.at(i).centre, expected) < 40, qPrintable(pictures.at(i).centre.name()));
+        }
+        const QString page = printtest::pdfText(pdf, pictures.first().page).simplified();
+        QVERIFY(page.contains(QStringLiteral("Bild kann nicht gelesen werden")));
+        QVERIFY(page.contains(QStringLiteral("Fototitel: Foto 3")));
+        QVERIFY(!page.contains(QStringLiteral("Foto 4")));
+        QVERIFY(!page.contains(QStringLiteral("Beschreibung")));
     }
 
     // A stored picture whose header claims 144 megapixels (as an exchange file may bring it) is

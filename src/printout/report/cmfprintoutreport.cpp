@@ -243,17 +243,24 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     reportPhotoPages.clear();
     photoPagesDrawn = 0;
     prefetched.reset();
+    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
+                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
+                                            CMfTexts::TextMaterialPhotos};
     if (drawPass) {
-        for (const PhotoMap &map : photos) {
+        for (int k = 0; k < 5; ++k) {
             QList<PhotoIdent> all;
-            for (const QList<PhotoIdent> &list : map)
+            for (const QList<PhotoIdent> &list : qAsConst(photos[k]))
                 all << list;
-            for (const auto &page : planPhotoPages(all))
-                reportPhotoPages << page.second;
+            const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+            for (int i = 0; i < pages.size(); ++i)
+                reportPhotoPages << PlannedPhotoPage{pages.at(i).second, pages.at(i).first,
+                                                     i == 0 ? printText(photoTitles[k]) : QString()};
         }
         // The first photo page's pictures are decoded while the report's text is laid out.
-        if (!reportPhotoPages.isEmpty())
-            prefetched = readPhotoPage(reportPhotoPages.first(), reportPhotoPages.first().last().category);
+        if (!reportPhotoPages.isEmpty()) {
+            const PlannedPhotoPage &page = reportPhotoPages.first();
+            prefetched = readPhotoPage(painter, page.photos, page.photos.last().category, &page);
+        }
         drawHeader(painter);
     }
     drawTitleBlock(painter, bodyTop);
@@ -383,9 +390,6 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         printed(printThreeColumnSection(painter, head, equipment, times, notes));
     }
 
-    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
-                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
-                                            CMfTexts::TextMaterialPhotos};
     for (int k = 0; k < 5; ++k)
         printPhotoPages(painter, photos[k], printText(photoTitles[k]));
     prefetched.reset(); // no picture outlives its report
