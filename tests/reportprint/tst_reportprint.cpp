@@ -512,6 +512,32 @@ private slots:
         QCOMPARE(third.count(QStringLiteral("Seite 1/1")), 2);
     }
 
+    // Reports printed together in one run, in either order, give word for word the pages each
+    // gives printed alone: every section and title block reads its own report's rows.
+    void reportsTogetherAsAlone()
+    {
+        openDiary(QString());
+        QMap<int, QStringList> alone;
+        for (int id : {1, 2, 3}) {
+            const QString pdf = pdfPath(QStringLiteral("alone%1").arg(id));
+            QVERIFY(printPdf({id}, pdf));
+            alone[id] = printtest::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            QVERIFY(!alone[id].isEmpty());
+        }
+        QVERIFY(alone[1].join(QString()).contains(QStringLiteral("Gast ohne Firma")));
+        QVERIFY(alone[2].join(QString()).contains(QStringLiteral("Nur Leistungsstand.")));
+        QVERIFY(alone[3].join(QString()).contains(QStringLiteral("Regen")));
+        for (const QList<int> &order : {QList<int>{1, 2, 3}, QList<int>{3, 2, 1}}) {
+            const QString pdf = pdfPath(QStringLiteral("together"));
+            QVERIFY(printPdf(order, pdf));
+            QVERIFY(m_prompt->messages().isEmpty());
+            QStringList expected;
+            for (int id : order)
+                expected << alone[id];
+            QCOMPARE(printtest::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts), expected);
+        }
+    }
+
     // --- photo pages --------------------------------------------------------------------------
 
     void photoLayouts_data()

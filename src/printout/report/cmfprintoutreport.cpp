@@ -109,6 +109,7 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
 
     if (!beginOutput(mode, startDir, fileName, askUser, PdfDirEntry))
         return;
+    const RunStatements statements;
 
     QPainter painter;
     if (!beginPainting(painter))

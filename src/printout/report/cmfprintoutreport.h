@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPainter;
+class QSqlQuery;
 
 using CellColumn = QList<QList<TextCell>>;
 using PhotoMap = QMap<int, QList<PhotoIdent>>;
@@ -189,6 +190,18 @@ public:
     };
 
 private:
+    // While it lives, the section readers prepare each of their statements once.
+    class RunStatements
+    {
+    public:
+        RunStatements();
+        ~RunStatements();
+        RunStatements(const RunStatements &) = delete;
+        RunStatements &operator=(const RunStatements &) = delete;
+
+    private:
+        QHash<QString, QSqlQuery> *owned = nullptr;
+    };
     struct PhotoSlot;
     struct PhotoPageWork;
     // One page of the report ends and the next starts (in the measuring pass only counted).
