@@ -124,7 +124,6 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
     painter.restore();
     headingWidth = int(bodyWidth * 0.2);
 
-    measuredPhotosOf = 0;
     for (int i = 0; i < entryIds.size(); ++i) {
         currentEntryId = entryIds.at(i);
         drawPass = false;
@@ -239,17 +238,7 @@ void CMfPrintoutReport::nextListPage(QPainter *painter)
 bool CMfPrintoutReport::layoutReport(QPainter *painter)
 {
     PhotoMap photos[5];
-    // The drawing pass follows the measuring pass of the same report: it takes the photos that
-    // pass found (reading them means reading past every stored picture).
-    if (drawPass && measuredPhotosOf == currentEntryId) {
-        for (int k = 0; k < 5; ++k)
-            photos[k] = measuredPhotos[k];
-    } else {
-        get_photo_idents(currentEntryId, &photos[0], &photos[1], &photos[2], &photos[3], &photos[4]);
-        measuredPhotosOf = drawPass ? 0 : currentEntryId;
-        for (int k = 0; k < 5; ++k)
-            measuredPhotos[k] = drawPass ? PhotoMap() : photos[k];
-    }
+    get_photo_idents(currentEntryId, &photos[0], &photos[1], &photos[2], &photos[3], &photos[4]);
 
     pageNumber = 1;
     reportPhotoPages.clear();

@@ -270,9 +270,5 @@ private:
     // The photo pages of the report being drawn, all categories in print order, and how many of
     // them are drawn: the page after the last one of a category is the next category's first.
     QList<PlannedPhotoPage> reportPhotoPages;
-    // The photos the measuring pass found, of report measuredPhotosOf (0: none); photoIds and
-    // photoIndex stay as that pass set them.
-    PhotoMap measuredPhotos[5];
-    int measuredPhotosOf = 0;
     int photoPagesDrawn = 0;
 };
