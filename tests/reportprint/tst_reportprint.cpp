@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -947,6 +948,27 @@ private slots:
         QCOMPARE(files.size(), 7);
         QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 7);
         QVERIFY(allThere);
+    }
+
+    // While the preview of a run is open the user may go on working on the diary: the run holds
+    // no statement open by then, so that even a compaction of the diary goes through.
+    void previewHoldsNoStatementOpen()
+    {
+        openDiary(QString());
+        QString vacuumError = QStringLiteral("no preview came up");
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            QSqlQuery vacuum(HNXDocument::database());
+            vacuumError = vacuum.exec(QStringLiteral("VACUUM")) ? QString() : vacuum.lastError().text();
+            preview->reject();
+        });
+        watch.start(20);
+        CMfPrintoutReport report(nullptr, {1, 2, 3});
+        report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
+        QCOMPARE(vacuumError, QString());
     }
 
     // The sample diary the program installs: all its reports in one PDF, every report counting

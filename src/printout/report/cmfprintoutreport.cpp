@@ -109,7 +109,6 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
 
     if (!beginOutput(mode, startDir, fileName, askUser, PdfDirEntry))
         return;
-    const RunStatements statements;
 
     QPainter painter;
     if (!beginPainting(painter))
@@ -124,15 +123,19 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
     painter.restore();
     headingWidth = int(bodyWidth * 0.2);
 
-    for (int i = 0; i < entryIds.size(); ++i) {
-        currentEntryId = entryIds.at(i);
-        drawPass = false;
-        layoutReport(&painter);
-        pageCount = pageNumber;
-        drawPass = true;
-        layoutReport(&painter);
-        if (i + 1 < entryIds.size())
-            newPage(&painter);
+    {
+        // Ends before the output is finished: no statement stays open while a preview is shown.
+        const RunStatements statements;
+        for (int i = 0; i < entryIds.size(); ++i) {
+            currentEntryId = entryIds.at(i);
+            drawPass = false;
+            layoutReport(&painter);
+            pageCount = pageNumber;
+            drawPass = true;
+            layoutReport(&painter);
+            if (i + 1 < entryIds.size())
+                newPage(&painter);
+        }
     }
     painter.end();
     finishOutput();
