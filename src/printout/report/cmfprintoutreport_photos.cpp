@@ -336,7 +336,7 @@ struct CMfPrintoutReport::PhotoSlot {
     PhotoIdent ident;
     QByteArray bytes;
     QList<TextCell> fields;
-    QImage picture; // null when the stored bytes could not be decoded
+    QImage picture;    // the decoded picture while it is needed
     QSize pictureSize; // the picture's size, from its header until it is decoded; invalid for none
     QImage scaled;
     QSize scaledTo; // the size scaled was made for, planned before the picture was decoded
@@ -402,15 +402,21 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
     work->decoder = std::thread([places, n] {
         inParallel(n, [places](int i) {
             PhotoSlot &slot = places[i];
+            QImage picture;
             if (!slot.bytes.isEmpty())
-                slot.picture = HNXPictureReader::readData(slot.bytes).image;
-            slot.bytes.clear();
-            // Scaled as planned only when the picture is the one the plan was made for.
-            if (!slot.picture.isNull() && slot.scaledTo.isValid() && slot.picture.size() == slot.pictureSize)
-                slot.scaled = slot.picture.scaled(slot.scaledTo.width(), slot.scaledTo.height(), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation);
-            else
+                picture = HNXPictureReader::readData(slot.bytes).image;
+            // Scaled as planned only when the picture is the one the plan was made for. Then
+            // only the scaled picture waits for its page, and the stored bytes in case the page
+            // comes out different; the full picture is freed by the thread that made it.
+            if (!picture.isNull() && slot.scaledTo.isValid() && picture.size() == slot.pictureSize) {
+                slot.scaled = picture.scaled(slot.scaledTo.width(), slot.scaledTo.height(), Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+            } else {
                 slot.scaledTo = QSize();
+                slot.picture = picture;
+                slot.bytes.clear();
+            }
+            slot.pictureSize = picture.isNull() ? QSize() : picture.size();
         });
     });
     return work;
@@ -441,24 +447,26 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     if (work->decoder.joinable())
         work->decoder.join();
     QVector<PhotoSlot> &places = work->places;
-    for (PhotoSlot &slot : places)
-        slot.pictureSize = slot.picture.isNull() ? QSize() : slot.picture.size();
     placePhotos(painter, layout, places, category, sectionTitleHeight);
 
-    // A picture not scaled in the background, or for another size than the page has for it now.
+    // A picture not scaled in the background, or for another size than the page has for it now
+    // (decoded again from its bytes when only its scaled copy was kept).
     QVector<PhotoSlot *> unscaled;
     for (PhotoSlot &slot : places) {
-        if (!slot.picture.isNull() && (slot.scaled.isNull() || slot.scaledTo != slot.size))
+        if (slot.pictureSize.isValid() && (slot.scaled.isNull() || slot.scaledTo != slot.size))
             unscaled << &slot;
-        else
-            slot.picture = QImage();
     }
     inParallel(unscaled.size(), [&unscaled](int i) {
         PhotoSlot &slot = *unscaled[i];
+        if (slot.picture.isNull())
+            slot.picture = HNXPictureReader::readData(slot.bytes).image;
         slot.scaled =
             slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        slot.picture = QImage();
     });
+    for (PhotoSlot &slot : places) {
+        slot.picture = QImage();
+        slot.bytes.clear();
+    }
     for (PhotoSlot &slot : places) {
         clipToPage(painter);
         if (!slot.scaled.isNull()) {
