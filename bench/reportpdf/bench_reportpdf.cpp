@@ -10,6 +10,7 @@
 #include "cmfconfig.h"
 #include "cmfprintoutreport.h"
 #include "hnxdocument.h"
+#include "hnxmemory.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 
@@ -154,6 +155,8 @@ double printPdf(const QList<int> &ids, const QString &pdf)
 
 int main(int argc, char *argv[])
 {
+    // The allocator set up as the program sets it up at start; the bound runs under it too.
+    HNXMemory::keepFreedPictureMemory();
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;

@@ -195,12 +195,18 @@ HNXPictureReader::Result HNXPictureReader::readData(const QByteArray &bytes, con
 
 bool HNXPictureReader::headerWithinLimit(const QByteArray &bytes)
 {
+    return headerSize(bytes).isValid();
+}
+
+QSize HNXPictureReader::headerSize(const QByteArray &bytes)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return false;
+        return QSize();
     QImageReader reader(&buffer);
-    return withinLimit(reader.size()) && reader.canRead();
+    const QSize size = reader.size();
+    return withinLimit(size) && reader.canRead() ? size : QSize();
 }
 
 QString HNXPictureReader::refusal(const Result &result, const QString &fileName)

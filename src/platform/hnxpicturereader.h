@@ -40,6 +40,8 @@ public:
 
     // The header names a size within the limit; nothing is decoded.
     static bool headerWithinLimit(const QByteArray &bytes);
+    // That size, invalid where headerWithinLimit is false.
+    static QSize headerSize(const QByteArray &bytes);
 
     // Why a picture was not taken, naming the file; empty for Ok.
     static QString refusal(const Result &result, const QString &fileName);

@@ -14,9 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -86,6 +88,48 @@ private:
             pages[page] << QSize(f.at(3).toInt(), f.at(4).toInt());
         }
         return pages;
+    }
+
+    // The pictures of a PDF in page order as pdfimages extracts them: page, the colour at the
+    // centre and the resolution at which the page shows the picture.
+    struct PdfPicture {
+        int page = 0;
+        QColor centre;
+        int ppi = 0;
+    };
+    static int colourDistance(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    }
+    static QList<PdfPicture> pdfPictures(const QString &pdf, const QString &folder)
+    {
+        QDir().mkpath(folder);
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        list.waitForFinished(60000);
+        QList<PdfPicture> pictures;
+        const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(2)) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() < 14 || f.at(2) != QLatin1String("image"))
+                continue;
+            PdfPicture picture;
+            picture.page = f.at(0).toInt();
+            picture.ppi = f.at(12).toInt();
+            pictures << picture;
+        }
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder + QStringLiteral("/img")});
+        extract.waitForFinished(60000);
+        const QStringList files = QDir(folder).entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name);
+        if (files.size() != pictures.size())
+            return {};
+        for (int i = 0; i < files.size(); ++i) {
+            const QImage image(folder + QLatin1Char('/') + files.at(i));
+            pictures[i].centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        }
+        return pictures;
     }
 
 private slots:
@@ -469,6 +513,32 @@ private slots:
         QCOMPARE(third.count(QStringLiteral("Seite 1/1")), 2);
     }
 
+    // Reports printed together in one run, in either order, give word for word the pages each
+    // gives printed alone: every section and title block reads its own report's rows.
+    void reportsTogetherAsAlone()
+    {
+        openDiary(QString());
+        QMap<int, QStringList> alone;
+        for (int id : {1, 2, 3}) {
+            const QString pdf = pdfPath(QStringLiteral("alone%1").arg(id));
+            QVERIFY(printPdf({id}, pdf));
+            alone[id] = printtest::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            QVERIFY(!alone[id].isEmpty());
+        }
+        QVERIFY(alone[1].join(QString()).contains(QStringLiteral("Gast ohne Firma")));
+        QVERIFY(alone[2].join(QString()).contains(QStringLiteral("Nur Leistungsstand.")));
+        QVERIFY(alone[3].join(QString()).contains(QStringLiteral("Regen")));
+        for (const QList<int> &order : {QList<int>{1, 2, 3}, QList<int>{3, 2, 1}}) {
+            const QString pdf = pdfPath(QStringLiteral("together"));
+            QVERIFY(printPdf(order, pdf));
+            QVERIFY(m_prompt->messages().isEmpty());
+            QStringList expected;
+            for (int id : order)
+                expected << alone[id];
+            QCOMPARE(printtest::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts), expected);
+        }
+    }
+
     // --- photo pages --------------------------------------------------------------------------
 
     void photoLayouts_data()
@@ -572,6 +642,135 @@ private slots:
         QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
         QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
         QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
+    }
+
+    // Several reports printed in one run, each with photos in several categories: every photo
+    // page shows its own pictures (told apart by their colours) in the order of its captions,
+    // each at one picture pixel per pixel of the page, neither stretched nor squeezed.
+    void photosOfEveryPageAcrossReports()
+    {
+        struct Photo {
+            int entry;
+            int type;
+            Qt::GlobalColor colour;
+            QSize size;
+        };
+        const QSize landscape(480, 360), portrait(360, 480), small(200, 150);
+        // Report 1: two progress photos, a portrait measure, a small material photo; report 2: a
+        // progress photo and two defect photos; report 3 has none.
+        const QList<Photo> photos{{1, 1, Qt::red, landscape},       {1, 1, Qt::green, portrait},
+                                  {1, 4, Qt::blue, portrait},       {1, 5, Qt::yellow, small},
+                                  {2, 1, Qt::cyan, landscape},      {2, 2, Qt::magenta, portrait},
+                                  {2, 2, Qt::darkYellow, landscape}};
+        QString sql;
+        for (int i = 0; i < photos.size(); ++i) {
+            const Photo &p = photos.at(i);
+            const QString file = writeJpeg(m_dir.filePath(QStringLiteral("photo%1.jpg").arg(i + 1)), p.size.width(),
+                                           p.size.height(), p.colour);
+            sql += imageRowSql(i + 1, file, p.size.width(), p.size.height()) +
+                   QStringLiteral("INSERT INTO entry_photo VALUES (%1, %2, %1, %3, %1, 'Foto %1', '', NULL, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i + 1)
+                       .arg(p.entry)
+                       .arg(p.type);
+        }
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("reports"));
+        QVERIFY(printPdf({1, 2, 3}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+
+        // The pictures of each page that has any, page by page, and the photo lines of its captions.
+        QList<QList<Qt::GlobalColor>> pages;
+        QList<QStringList> titles;
+        const QList<PdfPicture> pictures = pdfPictures(pdf, m_dir.filePath(QStringLiteral("pictures")));
+        QCOMPARE(pictures.size(), photos.size());
+        for (int i = 0; i < pictures.size(); ++i) {
+            const PdfPicture &picture = pictures.at(i);
+            QVERIFY2(qAbs(picture.ppi - 150) <= 1, qPrintable(QStringLiteral("page %1: %2 ppi")
+                                                                  .arg(picture.page)
+                                                                  .arg(picture.ppi)));
+            Qt::GlobalColor nearest = Qt::black;
+            int distance = INT_MAX;
+            for (const Photo &p : photos) {
+                const int d = colourDistance(QColor(p.colour), picture.centre);
+                if (d < distance) {
+                    distance = d;
+                    nearest = p.colour;
+                }
+            }
+            QVERIFY2(distance < 40, qPrintable(picture.centre.name()));
+            if (i == 0 || picture.page != pictures.at(i - 1).page) {
+                pages << QList<Qt::GlobalColor>();
+                titles << QStringList();
+                const QString text = printtest::pdfText(pdf, picture.page);
+                auto it = QRegularExpression(QStringLiteral("Bild (\\d+ von \\d+ von \\S+)")).globalMatch(text);
+                while (it.hasNext())
+                    titles.last() << it.next().captured(1);
+            }
+            pages.last() << nearest;
+        }
+        const QList<QList<Qt::GlobalColor>> expected{
+            {Qt::red, Qt::green}, {Qt::blue}, {Qt::yellow}, {Qt::cyan}, {Qt::magenta, Qt::darkYellow}};
+        QCOMPARE(pages, expected);
+        // The captions of a page side by side come line by line in the text, so their order is
+        // that of the photos in a row.
+        const QList<QStringList> expectedTitles{{"1 von 2 von Leistungsstand", "2 von 2 von Leistungsstand"},
+                                                {"1 von 1 von Wichtige"},
+                                                {"1 von 1 von Baustoffe"},
+                                                {"1 von 1 von Leistungsstand"},
+                                                {"1 von 2 von Mängel", "2 von 2 von Mängel"}};
+        QCOMPARE(titles, expectedTitles);
+    }
+
+    // Four portraits on a page, one of them a JPEG whose header reads but whose pixels cannot be
+    // decoded (its quantisation table is missing) and whose long caption made the page's caption
+    // rows tall. Without that caption the other three photos grow; they are printed at their
+    // grown size, one picture pixel per pixel of the page, and the fourth keeps its place as a
+    // frame.
+    void photoThatCannotBeDecodedLeavesRoomToTheOthers()
+    {
+        QByteArray broken;
+        {
+            const QString file = writeJpeg(m_dir.filePath(QStringLiteral("broken.jpg")), 360, 480, Qt::gray);
+            QFile in(file);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            broken = in.readAll();
+            int at;
+            while ((at = broken.indexOf(QByteArray("\xFF\xDB", 2))) > 0)
+                broken.remove(at, 2 + (uchar(broken.at(at + 2)) << 8 | uchar(broken.at(at + 3))));
+            QVERIFY(QImage::fromData(broken).isNull());
+            QVERIFY(hostilepictures::write(file, broken));
+            QCOMPARE(QImageReader(file).size(), QSize(360, 480));
+        }
+        const QList<Qt::GlobalColor> colours{Qt::red, Qt::green, Qt::blue};
+        QString sql;
+        for (int i = 0; i < 4; ++i) {
+            const QString file =
+                i < 3 ? writeJpeg(m_dir.filePath(QStringLiteral("p%1.jpg").arg(i + 1)), 360, 480, colours.at(i))
+                      : m_dir.filePath(QStringLiteral("broken.jpg"));
+            const QString comment = i < 3 ? QString() : lines(12, QStringLiteral("Zeile %1 der Beschreibung"));
+            sql += imageRowSql(i + 1, file, 360, 480) +
+                   QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Foto %1', '%2', NULL, "
+                                  "'2015-03-02', NULL);")
+                       .arg(i + 1)
+                       .arg(comment);
+        }
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("broken"));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QList<PdfPicture> pictures = pdfPictures(pdf, m_dir.filePath(QStringLiteral("brokenpictures")));
+        QCOMPARE(pictures.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(qAbs(pictures.at(i).ppi - 150) <= 1, qPrintable(QString::number(pictures.at(i).ppi)));
+            const QColor expected(colours.at(i));
+            QVERIFY2(colourDistance(pictures.at(i).centre, expected) < 40, qPrintable(pictures.at(i).centre.name()));
+        }
+        const QString page = printtest::pdfText(pdf, pictures.first().page).simplified();
+        QVERIFY(page.contains(QStringLiteral("Bild kann nicht gelesen werden")));
+        QVERIFY(page.contains(QStringLiteral("Fototitel: Foto 3")));
+        QVERIFY(!page.contains(QStringLiteral("Foto 4")));
+        QVERIFY(!page.contains(QStringLiteral("Beschreibung")));
     }
 
     // A stored picture whose header claims 144 megapixels (as an exchange file may bring it) is
@@ -749,6 +948,27 @@ private slots:
         QCOMPARE(files.size(), 7);
         QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 7);
         QVERIFY(allThere);
+    }
+
+    // While the preview of a run is open the user may go on working on the diary: the run holds
+    // no statement open by then, so that even a compaction of the diary goes through.
+    void previewHoldsNoStatementOpen()
+    {
+        openDiary(QString());
+        QString vacuumError = QStringLiteral("no preview came up");
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<CMfPrintPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            QSqlQuery vacuum(HNXDocument::database());
+            vacuumError = vacuum.exec(QStringLiteral("VACUUM")) ? QString() : vacuum.lastError().text();
+            preview->reject();
+        });
+        watch.start(20);
+        CMfPrintoutReport report(nullptr, {1, 2, 3});
+        report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
+        QCOMPARE(vacuumError, QString());
     }
 
     // The sample diary the program installs: all its reports in one PDF, every report counting

@@ -123,15 +123,19 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
     painter.restore();
     headingWidth = int(bodyWidth * 0.2);
 
-    for (int i = 0; i < entryIds.size(); ++i) {
-        currentEntryId = entryIds.at(i);
-        drawPass = false;
-        layoutReport(&painter);
-        pageCount = pageNumber;
-        drawPass = true;
-        layoutReport(&painter);
-        if (i + 1 < entryIds.size())
-            newPage(&painter);
+    {
+        // Ends before the output is finished: no statement stays open while a preview is shown.
+        const RunStatements statements;
+        for (int i = 0; i < entryIds.size(); ++i) {
+            currentEntryId = entryIds.at(i);
+            drawPass = false;
+            layoutReport(&painter);
+            pageCount = pageNumber;
+            drawPass = true;
+            layoutReport(&painter);
+            if (i + 1 < entryIds.size())
+                newPage(&painter);
+        }
     }
     painter.end();
     finishOutput();
@@ -240,8 +244,29 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
     get_photo_idents(currentEntryId, &photos[0], &photos[1], &photos[2], &photos[3], &photos[4]);
 
     pageNumber = 1;
-    if (drawPass)
+    reportPhotoPages.clear();
+    photoPagesDrawn = 0;
+    prefetched.reset();
+    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
+                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
+                                            CMfTexts::TextMaterialPhotos};
+    if (drawPass) {
+        for (int k = 0; k < 5; ++k) {
+            QList<PhotoIdent> all;
+            for (const QList<PhotoIdent> &list : qAsConst(photos[k]))
+                all << list;
+            const QList<QPair<int, QList<PhotoIdent>>> pages = planPhotoPages(all);
+            for (int i = 0; i < pages.size(); ++i)
+                reportPhotoPages << PlannedPhotoPage{pages.at(i).second, pages.at(i).first,
+                                                     i == 0 ? printText(photoTitles[k]) : QString()};
+        }
+        // The first photo page's pictures are decoded while the report's text is laid out.
+        if (!reportPhotoPages.isEmpty()) {
+            const PlannedPhotoPage &page = reportPhotoPages.first();
+            prefetched = readPhotoPage(painter, page.photos, page.photos.last().category, &page);
+        }
         drawHeader(painter);
+    }
     drawTitleBlock(painter, bodyTop);
     yPos = bodyTop + titleHeight + lineHeight;
     sectionPrinted = false;
@@ -369,11 +394,9 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         printed(printThreeColumnSection(painter, head, equipment, times, notes));
     }
 
-    const CMfTexts::TextId photoTitles[] = {CMfTexts::TextProgressPhotos, CMfTexts::TextDefectPhotos,
-                                            CMfTexts::TextObstructionPhotos, CMfTexts::TextMeasurePhotos,
-                                            CMfTexts::TextMaterialPhotos};
     for (int k = 0; k < 5; ++k)
         printPhotoPages(painter, photos[k], printText(photoTitles[k]));
+    prefetched.reset(); // no picture outlives its report
 
     if (drawPass)
         drawFooter(painter);

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPainter;
+class QSqlQuery;
 
 using CellColumn = QList<QList<TextCell>>;
 using PhotoMap = QMap<int, QList<PhotoIdent>>;
@@ -189,6 +190,18 @@ public:
     };
 
 private:
+    // While it lives, the section readers prepare each of their statements once.
+    class RunStatements
+    {
+    public:
+        RunStatements();
+        ~RunStatements();
+        RunStatements(const RunStatements &) = delete;
+        RunStatements &operator=(const RunStatements &) = delete;
+
+    private:
+        QHash<QString, QSqlQuery> *owned = nullptr;
+    };
     struct PhotoSlot;
     struct PhotoPageWork;
     // One page of the report ends and the next starts (in the measuring pass only counted).
@@ -226,10 +239,25 @@ private:
     void printColumnRows(QPainter *painter, const QList<TextCell> &heading,
                          const QList<const QList<QList<TextCell>> *> &data, QList<ColumnWalk> columns,
                          bool proportional);
-    // Reads the photos of a page and starts decoding their pictures in the background.
-    std::shared_ptr<PhotoPageWork> readPhotoPage(const QList<PhotoIdent> &photos, int category);
+    // A photo page of the report in print order: its photos, their arrangement and, on the
+    // first page of a category, the category's title.
+    struct PlannedPhotoPage {
+        QList<PhotoIdent> photos;
+        int layout = 0;
+        QString title;
+    };
+    // Reads the photos of a page and starts decoding their pictures in the background. With a
+    // page to plan, the page is laid out from the pictures' headers first, so that the pictures
+    // are scaled in the background too; drawing lays the page out again from the decoded
+    // pictures and scales any picture whose planned size turned out different.
+    std::shared_ptr<PhotoPageWork> readPhotoPage(QPainter *painter, const QList<PhotoIdent> &photos, int category,
+                                                 const PlannedPhotoPage *plan = nullptr);
     void drawPhotoPage(QPainter *painter, int layout, const QList<PhotoIdent> &photos, int category,
                        int sectionTitleHeight);
+    // Where the photos and captions of a page go, from the sizes of its pictures (an invalid
+    // size for a picture that cannot be read); the painter's font is the caption font.
+    void placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category, int sectionTitleHeight);
+    int photoSectionTitleHeight(QPainter *painter, const QString &title);
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
@@ -239,4 +267,8 @@ private:
     bool deferDecoding = false;
     QByteArray deferredPicture;
     std::shared_ptr<PhotoPageWork> prefetched; // the photo page to draw next, already read
+    // The photo pages of the report being drawn, all categories in print order, and how many of
+    // them are drawn: the page after the last one of a category is the next category's first.
+    QList<PlannedPhotoPage> reportPhotoPages;
+    int photoPagesDrawn = 0;
 };

@@ -38,6 +38,14 @@ bool decodeInto(const QByteArray &bytes, QImage &picture)
     return !picture.isNull();
 }
 
+QFont sectionTitleFont(const QFont &bodyFont)
+{
+    QFont font = bodyFont;
+    font.setWeight(75);
+    font.setPointSize(bodyFont.pointSize() + 4);
+    return font;
+}
+
 QString trimmedValue(const QSqlQuery &query, const char *column)
 {
     return query.value(QLatin1String(column)).toString().trimmed();
@@ -166,31 +174,40 @@ void CMfPrintoutReport::printPhotoPages(QPainter *painter, QMap<int, QList<Photo
         const auto &page = pages.at(k);
         const int category = page.second.last().category;
         if (!prefetched)
-            prefetched = readPhotoPage(page.second, category);
-        // The next page's pictures are decoded while this page is drawn.
+            prefetched = readPhotoPage(painter, page.second, category);
+        // The next page's pictures, of this category or the next, are decoded and scaled while
+        // this page is drawn.
         std::shared_ptr<PhotoPageWork> next;
-        if (k + 1 < pages.size())
-            next = readPhotoPage(pages.at(k + 1).second, pages.at(k + 1).second.last().category);
+        const PlannedPhotoPage following = reportPhotoPages.value(++photoPagesDrawn);
+        if (!following.photos.isEmpty())
+            next = readPhotoPage(painter, following.photos, following.photos.last().category, &following);
         if (page.first < 10)
             layoutLandscapePage(painter, page.first, page.second, category, h);
         else
             layoutPortraitPage(painter, page.first, page.second, category, h);
         prefetched = std::move(next);
     }
-    prefetched.reset();
 }
 
 int CMfPrintoutReport::drawPhotoSectionTitle(QPainter *painter, const QString &title)
 {
-    QFont font = bodyFont;
-    font.setWeight(75);
-    font.setPointSize(bodyFont.pointSize() + 4);
-    painter->setFont(font);
+    painter->setFont(sectionTitleFont(bodyFont));
     QRect r = lineRect(painter, title);
     r.moveTo(leftMargin, yPos);
     if (drawPass)
         drawLineText(painter, r, title);
     return r.height() + 2 * lineHeight;
+}
+
+int CMfPrintoutReport::photoSectionTitleHeight(QPainter *painter, const QString &title)
+{
+    if (title.isEmpty())
+        return 0;
+    painter->save();
+    painter->setFont(sectionTitleFont(bodyFont));
+    const int height = lineRect(painter, title).height() + 2 * lineHeight;
+    painter->restore();
+    return height;
 }
 
 // --- photo readers --------------------------------------------------------------------------
@@ -319,8 +336,10 @@ struct CMfPrintoutReport::PhotoSlot {
     PhotoIdent ident;
     QByteArray bytes;
     QList<TextCell> fields;
-    QImage picture; // null when the stored bytes could not be decoded
+    QImage picture;    // the decoded picture while it is needed
+    QSize pictureSize; // the picture's size, from its header until it is decoded; invalid for none
     QImage scaled;
+    QSize scaledTo; // the size scaled was made for, planned before the picture was decoded
     QSize size; // scaled size on the page
     QRect photo;
     QRect caption;
@@ -343,8 +362,10 @@ struct CMfPrintoutReport::PhotoPageWork {
 
 CMfPrintoutReport::~CMfPrintoutReport() = default;
 
-std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPage(const QList<PhotoIdent> &photos,
-                                                                                   int category)
+std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPage(QPainter *painter,
+                                                                                   const QList<PhotoIdent> &photos,
+                                                                                   int category,
+                                                                                   const PlannedPhotoPage *plan)
 {
     auto work = std::make_shared<PhotoPageWork>();
     const int n = photos.size();
@@ -363,13 +384,39 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
     }
     deferDecoding = false;
     deferredPicture.clear();
+    if (plan) {
+        for (PhotoSlot &slot : work->places) {
+            slot.pictureSize = HNXPictureReader::headerSize(slot.bytes);
+            if (!slot.pictureSize.isValid())
+                slot.bytes.clear();
+        }
+        const int titleHeight = photoSectionTitleHeight(painter, plan->title);
+        painter->save();
+        painter->setFont(smallFont);
+        placePhotos(painter, plan->layout, work->places, category, titleHeight);
+        painter->restore();
+        for (PhotoSlot &slot : work->places)
+            slot.scaledTo = slot.pictureSize.isValid() ? slot.size : QSize();
+    }
     PhotoSlot *places = work->places.data(); // detached here, before any thread touches it
     work->decoder = std::thread([places, n] {
         inParallel(n, [places](int i) {
             PhotoSlot &slot = places[i];
+            QImage picture;
             if (!slot.bytes.isEmpty())
-                slot.picture = HNXPictureReader::readData(slot.bytes).image;
-            slot.bytes.clear();
+                picture = HNXPictureReader::readData(slot.bytes).image;
+            // Scaled as planned only when the picture is the one the plan was made for. Then
+            // only the scaled picture waits for its page, and the stored bytes in case the page
+            // comes out different; the full picture is freed by the thread that made it.
+            if (!picture.isNull() && slot.scaledTo.isValid() && picture.size() == slot.pictureSize) {
+                slot.scaled = picture.scaled(slot.scaledTo.width(), slot.scaledTo.height(), Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+            } else {
+                slot.scaledTo = QSize();
+                slot.picture = picture;
+                slot.bytes.clear();
+            }
+            slot.pictureSize = picture.isNull() ? QSize() : picture.size();
         });
     });
     return work;
@@ -392,22 +439,68 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
 {
     painter->save();
     painter->setFont(smallFont);
-    const int n = photos.size();
     QList<int> ids;
     for (const PhotoIdent &photo : photos)
         ids << photo.id;
     std::shared_ptr<PhotoPageWork> work =
-        prefetched && prefetched->ids == ids ? std::move(prefetched) : readPhotoPage(photos, category);
+        prefetched && prefetched->ids == ids ? std::move(prefetched) : readPhotoPage(painter, photos, category);
     if (work->decoder.joinable())
         work->decoder.join();
     QVector<PhotoSlot> &places = work->places;
+    placePhotos(painter, layout, places, category, sectionTitleHeight);
 
+    // A picture not scaled in the background, or for another size than the page has for it now
+    // (decoded again from its bytes when only its scaled copy was kept).
+    QVector<PhotoSlot *> unscaled;
+    for (PhotoSlot &slot : places) {
+        if (slot.pictureSize.isValid() && (slot.scaled.isNull() || slot.scaledTo != slot.size))
+            unscaled << &slot;
+    }
+    inParallel(unscaled.size(), [&unscaled](int i) {
+        PhotoSlot &slot = *unscaled[i];
+        if (slot.picture.isNull())
+            slot.picture = HNXPictureReader::readData(slot.bytes).image;
+        slot.scaled =
+            slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
+    for (PhotoSlot &slot : places) {
+        slot.picture = QImage();
+        slot.bytes.clear();
+    }
+    for (PhotoSlot &slot : places) {
+        clipToPage(painter);
+        if (!slot.scaled.isNull()) {
+            painter->drawImage(slot.photo, slot.scaled);
+        } else {
+            // The photo keeps its place: a frame says that its picture could not be read.
+            painter->save();
+            painter->setBrush(QColor(235, 235, 235));
+            painter->drawRect(slot.photo.adjusted(1, 1, -1, -1));
+            painter->drawText(slot.photo, Qt::AlignCenter | Qt::TextWordWrap, tr("Bild kann nicht gelesen werden"));
+            painter->restore();
+        }
+        slot.scaled = QImage(); // no picture outlives its page
+        if (slot.text.isEmpty())
+            continue;
+        if (slot.marked)
+            drawMarkedCaption(painter, slot.caption, slot.text);
+        else
+            drawCaption(painter, slot.caption, slot.text);
+    }
+    painter->restore();
+}
+
+void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<PhotoSlot> &places, int category,
+                                    int sectionTitleHeight)
+{
+    const int n = places.size();
     // Each caption text by its photo's place on the page.
     for (int i = 0; i < n; ++i) {
         PhotoSlot &slot = places[i];
-        if (slot.picture.isNull())
+        if (!slot.pictureSize.isValid())
             slot.fields.clear(); // a picture that cannot be read gets no caption
         const QList<TextCell> &fields = slot.fields;
+        slot.marked = false;
         const bool compact = layout == ThreePortrait || layout == FourPortrait ||
                              (layout == LandscapeTwoPortrait && i > 0) || (layout == TwoPortraitLandscape && i < 2);
         if (!compact) {
@@ -430,7 +523,7 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     // Scales a photo into a box; an undecodable one keeps the box of its stored size.
     const auto fit = [&](PhotoSlot &slot, int w, int h) {
         const QSize stored =
-            slot.picture.isNull() ? QSize(slot.ident.imageWidth, slot.ident.imageHeight) : slot.picture.size();
+            slot.pictureSize.isValid() ? slot.pictureSize : QSize(slot.ident.imageWidth, slot.ident.imageHeight);
         slot.size = stored.isEmpty() ? QSize(qMax(0, w), qMax(0, h))
                                      : stored.scaled(qMax(1, w), qMax(1, h), Qt::KeepAspectRatio);
         slot.photo.setSize(slot.size);
@@ -618,36 +711,6 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     default:
         break;
     }
-
-    PhotoSlot *scaling = places.data();
-    inParallel(n, [scaling](int i) {
-        PhotoSlot &slot = scaling[i];
-        if (!slot.picture.isNull())
-            slot.scaled = slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio,
-                                              Qt::SmoothTransformation);
-        slot.picture = QImage();
-    });
-    for (PhotoSlot &slot : places) {
-        clipToPage(painter);
-        if (!slot.scaled.isNull()) {
-            painter->drawImage(slot.photo, slot.scaled);
-        } else {
-            // The photo keeps its place: a frame says that its picture could not be read.
-            painter->save();
-            painter->setBrush(QColor(235, 235, 235));
-            painter->drawRect(slot.photo.adjusted(1, 1, -1, -1));
-            painter->drawText(slot.photo, Qt::AlignCenter | Qt::TextWordWrap, tr("Bild kann nicht gelesen werden"));
-            painter->restore();
-        }
-        slot.scaled = QImage(); // no picture outlives its page
-        if (slot.text.isEmpty())
-            continue;
-        if (slot.marked)
-            drawMarkedCaption(painter, slot.caption, slot.text);
-        else
-            drawCaption(painter, slot.caption, slot.text);
-    }
-    painter->restore();
 }
 
 // --- caption boxes --------------------------------------------------------------------------

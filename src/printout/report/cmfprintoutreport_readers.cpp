@@ -48,6 +48,26 @@ QMap<QString, QString> companyValues(const QSqlQuery &query)
     return values;
 }
 
+// The statements of the readers prepared in the current printout run, by their text; null
+// outside a run. A run reads the same few statements for every report twice (measuring,
+// drawing) and the title block's for every page; preparing them again each time cost as much as
+// running them.
+QHash<QString, QSqlQuery> *runStatements = nullptr;
+
+// The statement prepared on the document's database; the run's own when one is running.
+QSqlQuery preparedStatement(const QString &sql)
+{
+    if (runStatements) {
+        const auto it = runStatements->constFind(sql);
+        if (it != runStatements->constEnd())
+            return *it;
+    }
+    QSqlQuery query(HNXDocument::database());
+    if (query.prepare(sql) && runStatements)
+        runStatements->insert(sql, query);
+    return query;
+}
+
 // Cells of one item, one cell list per result column; company is null for an item without one.
 using ItemMaker = std::function<QList<QList<TextCell>>(const QSqlQuery &query, const QMap<QString, QString> *company)>;
 
@@ -81,9 +101,8 @@ void readCompanyItems(const QString &reader, const QString &table, const QString
                  column(QStringLiteral("company_id")), company, companyId, column(QStringLiteral("pos")));
 
     QMap<QPair<int, int>, QList<QList<TextCell>>> items;
-    QSqlQuery query(HNXDocument::database());
     for (int pass = 0; pass < 2; ++pass) {
-        query.prepare(pass == 0 ? withCompany : withoutCompany);
+        QSqlQuery query = preparedStatement(pass == 0 ? withCompany : withoutCompany);
         for (auto it = binds.begin(); it != binds.end(); ++it)
             query.bindValue(it.key(), it.value());
         if (query.exec()) {
@@ -113,16 +132,29 @@ bool readEntryRow(int entryId, const QString &columns, const QString &reader, QS
     QStringList names;
     for (const QString &name : columns.split(QLatin1Char(',')))
         names << hnxQuotedName(name.trimmed());
-    query = QSqlQuery(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3=:id")
-                      .arg(names.join(QStringLiteral(", ")), hnxQuotedName(QStringLiteral("entry")),
-                           hnxQuotedName(QStringLiteral("id"))));
+    query = preparedStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3=:id")
+                                  .arg(names.join(QStringLiteral(", ")), hnxQuotedName(QStringLiteral("entry")),
+                                       hnxQuotedName(QStringLiteral("id"))));
     query.bindValue(QStringLiteral(":id"), entryId);
     const bool found = query.exec() && query.next();
     showSqlError(query.lastError(), QLatin1String(ClassName), reader, __LINE__);
     return found;
 }
 } // namespace
+
+CMfPrintoutReport::RunStatements::RunStatements()
+{
+    // A run started from within a run (the viewer's PDF) keeps the outer run's statements.
+    if (!runStatements)
+        runStatements = owned = new QHash<QString, QSqlQuery>;
+}
+
+CMfPrintoutReport::RunStatements::~RunStatements()
+{
+    if (owned)
+        runStatements = nullptr;
+    delete owned; // finishes the statements: no read stays open after the run
+}
 
 // --- title block ----------------------------------------------------------------------------
 
