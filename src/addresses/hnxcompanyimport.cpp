@@ -4,6 +4,7 @@
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
@@ -94,14 +95,6 @@ QString fieldText(const QStringList &record, int column, int code, int *cutCount
 
 namespace
 {
-// The SQLite connection under the diary; null when the driver is another.
-sqlite3 *connectionOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-               ? *static_cast<sqlite3 *const *>(handle.constData())
-               : nullptr;
-}
 
 // The connection's last error as the driver reports one; none without a connection (the user is
 // still told that nothing was imported).
@@ -168,7 +161,7 @@ int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &ro
 
         // The rows are bound straight from the texts they view, through SQLite's own interface:
         // the driver's bound values would make a string and a variant of every field first.
-        sqlite3 *connection = connectionOf(db);
+        sqlite3 *connection = hnxSqliteHandle(db);
         sqlite3_stmt *prepared = nullptr;
         if (ok && (!connection ||
                    sqlite3_prepare_v2(connection,

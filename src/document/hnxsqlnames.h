@@ -2,11 +2,23 @@
 
 #include <QString>
 
+class QSqlDatabase;
+struct sqlite3;
+
 // A table or column name spliced into SQL: in double quotes with any quote inside doubled, so that
 // no name (a keyword, one with blanks or quotes) can change the statement around it.
 QString hnxQuotedName(const QString &name);
 // table.column, each name quoted.
 QString hnxQualifiedName(const QString &table, const QString &column);
+
+// The SQLite connection under a database; null when it is not open or its driver is another.
+sqlite3 *hnxSqliteHandle(const QSqlDatabase &db);
+
+// Makes a name in double quotes that names no column an error on this connection. SQLite reads
+// such a name as a text when it finds no column of that name, so a statement over a file that
+// lacks one of our columns would take the column's name as its value instead of failing. For
+// connections to files we did not write; false when the setting could not be made.
+bool hnxRefuseQuotedTexts(const QSqlDatabase &db);
 
 // The filter of a table model, built from comparisons of our own columns with whole numbers:
 // HNXSqlFilter().equals("entry_id", 5).equals("type", 1) gives "entry_id = '5' AND type = '1'".

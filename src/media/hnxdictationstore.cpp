@@ -3,6 +3,7 @@
 #include "hnxdocument.h"
 #include "hnxmp3sniffer.h"
 #include "hnxrecordingstatus.h"
+#include "hnxsqlnames.h"
 #include "transactionguard.h"
 
 #include <QCoreApplication>
@@ -32,10 +33,7 @@ constexpr int CopyPieceBytes = 1024 * 1024;
 // The SQLite connection under the diary's database; null when the driver is another.
 sqlite3 *connectionHandle()
 {
-    const QVariant handle = HNXDocument::database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return hnxSqliteHandle(HNXDocument::database());
 }
 
 // Reads the diary's file through a memory map for as long as it lives, then goes back to the

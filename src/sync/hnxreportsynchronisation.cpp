@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -113,6 +114,25 @@ QString joinedNames(const QList<ColumnInfo> &columns)
     QStringList names;
     for (const ColumnInfo &c : columns)
         names << hnxQuotedName(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The column list for reading our columns from a table of the file. A column the file's table
+// lacks (a file of an older app) is read as NULL under its name, which the NOT NULL columns then
+// take as empty; a table the file lacks keeps every name, so that its read fails and is reported.
+QString readNames(const QSqlDatabase &file, const QString &table, const QList<ColumnInfo> &columns)
+{
+    QSet<QString> present;
+    QSqlQuery query(file);
+    if (query.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(hnxQuotedName(table))))
+        while (query.next())
+            present.insert(query.value(1).toString().toLower());
+    if (present.isEmpty())
+        return joinedNames(columns);
+    QStringList names;
+    for (const ColumnInfo &c : columns)
+        names << (present.contains(c.name.toLower()) ? hnxQuotedName(c.name)
+                                                       : QStringLiteral("NULL AS ") + hnxQuotedName(c.name));
     return names.join(QStringLiteral(", "));
 }
 
@@ -280,6 +300,9 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error),
                           ExchangeImportResult::OpenFailed);
         }
+        // The file's tables are read by our column names: one it lacks must fail the read, not
+        // be taken as its own name in text.
+        hnxRefuseQuotedTexts(db);
         QSqlQuery query(db);
         auto metaValue = [&](const char *key, QString *value) {
             if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QLatin1String(key))))
@@ -366,7 +389,8 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         QSqlQuery entries(db);
         QList<ColumnInfo> entryColumns = diaryColumns(QStringLiteral("entry"));
         if (!entries.exec(
-                QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date").arg(joinedNames(entryColumns)))) {
+                QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
+                    .arg(readNames(db, QStringLiteral("entry"), entryColumns)))) {
             restoreCursor();
             HNXPrompt::critical(
                 hnxMessageParent(), tr("Datenbankfehler"),
@@ -610,7 +634,7 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
         const QList<ColumnInfo> columns = diaryColumns(table);
         statement(readKey, exchange,
                   QStringLiteral("SELECT id, %1 FROM %2 WHERE entry_id = :entryId")
-                      .arg(joinedNames(columns), m_rowSources.value(table, hnxQuotedName(table))));
+                      .arg(readNames(exchange, table, columns), m_rowSources.value(table, hnxQuotedName(table))));
         statement(writeKey, HNXDocument::database(),
                   QStringLiteral("INSERT INTO %1 (id, entry_id, %2) VALUES (?, ?%3)")
                       .arg(hnxQuotedName(table), joinedNames(columns), QStringLiteral(", ?").repeated(columns.size())));

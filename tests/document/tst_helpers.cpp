@@ -224,6 +224,37 @@ private slots:
                  QStringLiteral("keep\n") + name + QLatin1Char('\n'));
     }
 
+    // On a connection to a file we did not write, a quoted name the file's table lacks is an error,
+    // not a text of that name; a quoted name that is there reads as before.
+    void quotedNameOfMissingColumnFails()
+    {
+        QTemporaryDir dir;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(dir.filePath(QStringLiteral("foreign.mfx")));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (present TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES ('Wert')")));
+            const QString sql = QStringLiteral("SELECT %1, %2 FROM t")
+                                    .arg(hnxQuotedName(QStringLiteral("present")), hnxQuotedName(QStringLiteral("lost")));
+            // What SQLite does unless told otherwise.
+            QVERIFY(query.exec(sql) && query.next());
+            QCOMPARE(query.value(1).toString(), QStringLiteral("lost"));
+            query.finish();
+            QVERIFY(hnxRefuseQuotedTexts(db));
+            QVERIFY(!query.exec(sql));
+            QVERIFY2(query.lastError().text().contains(QStringLiteral("no such column")),
+                     qPrintable(query.lastError().text()));
+            QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM t").arg(hnxQuotedName(QStringLiteral("present")))));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("Wert"));
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    }
+
     // Model filters pick the rows they name, whether the numbers were stored as numbers or as text.
     void modelFilters_data()
     {

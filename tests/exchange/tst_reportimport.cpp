@@ -26,6 +26,7 @@ private slots:
     void refusesFile();
     void replacesMatchingReport();
     void rowsStayWithTheirReports();
+    void olderFileLacksColumns();
     void laterReportOfTheFileFindsEarlierOne_data();
     void laterReportOfTheFileFindsEarlierOne();
     void failedReportLeavesDiaryAsItWas_data();
@@ -360,6 +361,32 @@ void TestReportImport::rowsStayWithTheirReports()
                                                         "p.id")),
              QStringLiteral("1|001 (Entwurf)|A Foto|0A0A|0A\n2|002 (Entwurf)|B Foto|0B0B|0B\n"
                             "3|002 (Entwurf)|B Foto 2|0A0A|0A"));
+    sync.clearResults();
+}
+
+void TestReportImport::olderFileLacksColumns()
+{
+    ScriptedPrompt prompt;
+    // A file of an older app: its report and attendee tables lack columns the diary has. Those
+    // are taken as empty, never as their own names.
+    const QString sql =
+        QStringLiteral("ALTER TABLE entry DROP COLUMN special_incidents; ALTER TABLE entry DROP COLUMN notice;"
+                       "ALTER TABLE entry_attendee DROP COLUMN comment;") +
+        reportRow(1, QStringLiteral("004"), QStringLiteral("2024-05-04"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-04T08:00:00")) +
+        QStringLiteral("INSERT INTO entry_attendee (id, entry_id, company_id, pos) VALUES (7, 1, 0, 1);");
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(sync.results().size(), 1);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress, quote(special_incidents), "
+                                                        "quote(notice), user_id FROM entry")),
+             QStringLiteral("004 (Entwurf)|Fortschritt|NULL|NULL|anna"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT e.number, quote(a.comment), a.pos FROM entry_attendee "
+                                                        "a JOIN entry e ON e.id = a.entry_id")),
+             QStringLiteral("004 (Entwurf)|''|1"));
     sync.clearResults();
 }
 
