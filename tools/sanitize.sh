@@ -19,13 +19,4 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # The test programs are not part of the default target.
 cmake --build "$build" -j"$jobs" --target all hnx_tests
 cd "$build"
-status=0
-ctest --output-on-failure -j"$jobs" "$@" || status=$?
-# As in tools/test.sh: a skipped test function would hide its path from the sanitizers.
-skips=$(grep -E '^SKIP +:' Testing/Temporary/LastTest.log || true)
-if [ -n "$skips" ]; then
-    echo "Test functions that were skipped:"
-    echo "$skips"
-    status=1
-fi
-exit "$status"
+exec "$root/tools/ctest-noskip.sh" "$jobs" "$@"

@@ -148,34 +148,17 @@ bool clearReference(int entryId, int audioId, QString *error)
 }
 } // namespace
 
-HNXDictationStore::Recording HNXDictationStore::read(int audioId)
+namespace
 {
-    Recording recording;
-    QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT recording, recording_date, recording_time, recording_status FROM audio "
-                                 "WHERE id = :id;"));
-    query.bindValue(QStringLiteral(":id"), audioId);
-    if (!query.exec()) {
-        recording.error = query.lastError().text();
-        return recording;
-    }
-    if (query.next()) {
-        recording.found = true;
-        recording.bytes = query.value(0).toByteArray();
-        recording.date = query.value(1).toDate();
-        recording.time = query.value(2).toTime();
-        recording.status = query.value(3).toInt();
-    }
-    if (query.lastError().isValid())
-        recording.error = query.lastError().text();
-    return recording;
-}
-
-HNXDictationStore::Recording HNXDictationStore::details(int audioId)
+// The row of a dictation: its date, time and status, and with withRecording its bytes too.
+HNXDictationStore::Recording readRow(int audioId, bool withRecording)
 {
-    Recording recording;
+    HNXDictationStore::Recording recording;
     QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT recording_date, recording_time, recording_status FROM audio WHERE id = :id;"));
+    query.prepare(withRecording ? QStringLiteral("SELECT recording_date, recording_time, recording_status, recording "
+                                                 "FROM audio WHERE id = :id;")
+                                : QStringLiteral("SELECT recording_date, recording_time, recording_status FROM audio "
+                                                 "WHERE id = :id;"));
     query.bindValue(QStringLiteral(":id"), audioId);
     if (!query.exec()) {
         recording.error = query.lastError().text();
@@ -186,10 +169,23 @@ HNXDictationStore::Recording HNXDictationStore::details(int audioId)
         recording.date = query.value(0).toDate();
         recording.time = query.value(1).toTime();
         recording.status = query.value(2).toInt();
+        if (withRecording)
+            recording.bytes = query.value(3).toByteArray();
     }
     if (query.lastError().isValid())
         recording.error = query.lastError().text();
     return recording;
+}
+} // namespace
+
+HNXDictationStore::Recording HNXDictationStore::read(int audioId)
+{
+    return readRow(audioId, true);
+}
+
+HNXDictationStore::Recording HNXDictationStore::details(int audioId)
+{
+    return readRow(audioId, false);
 }
 
 qint64 HNXDictationStore::writeToNewFile(int audioId, const QString &path, QString *databaseError)
