@@ -247,11 +247,18 @@ void HNXCompanyImport::finishFileImport(QDialog *dialog, HNXDocument *document, 
     const auto tr = [](const char *text) { return QCoreApplication::translate("HNXCompanyImport", text); };
     HNXPrompt::information(parent, tr("Import von Adressen"),
                            tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(count));
-    if (*cut > 0)
-        HNXPrompt::information(
-            parent, tr("Import von Adressen"),
-            tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.").arg(*cut));
+    tellCut(parent, *cut);
     dialog->accept();
+}
+
+void HNXCompanyImport::tellCut(QWidget *parent, int cut)
+{
+    if (cut <= 0)
+        return;
+    const auto tr = [](const char *text) { return QCoreApplication::translate("HNXCompanyImport", text); };
+    HNXPrompt::information(
+        parent, tr("Import von Adressen"),
+        tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.").arg(cut));
 }
 
 void HNXCompanyImport::setupDialog(QDialog *dialog, const char *objectName, int width, int height)

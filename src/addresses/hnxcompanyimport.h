@@ -60,6 +60,8 @@ public:
     // failure rejects.
     static void finishFileImport(QDialog *dialog, HNXDocument *document, const RowSource &rows, const int *cut,
                                  const QString &className, int line);
+    // Tells how many texts of the imported rows were cut to their columns (nothing when none).
+    static void tellCut(QWidget *parent, int cut);
 
     // The frame the import dialogs share: object name (when none), title "Zuordnung zur
     // Firmenliste", icon and size; and their closing row of buttons [back] "&Importieren"

@@ -1,11 +1,11 @@
 #include "hnxcompanyimportmfodialog.h"
 
 #include "hnxcompanyimport.h"
+#include "hnxcompanyimportpickmodel.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,12 +13,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace
 {
 const QString ConnectionName = QStringLiteral("IMPORTDB");
+static_assert(HNXCompanyImportRows::Fields == CompanyImportField::Count, "a row holds one text per field code");
 } // namespace
 
 HNXCompanyImportMfoDialog::HNXCompanyImportMfoDialog(HNXDocument *document, QWidget *parent)
@@ -48,7 +49,7 @@ void HNXCompanyImportMfoDialog::setupUi()
         return b;
     };
     QPushButton *selectAll[2] = {}, *clear[2] = {};
-    const auto group = [&](int i, const char *name, const QString &title, QTableWidget *&table, const char *tableName,
+    const auto group = [&](int i, const char *name, const QString &title, QTableView *&table, const char *tableName,
                            const char *allName, const char *clearName) {
         auto *box = new QGroupBox(title, this);
         box->setObjectName(QLatin1String(name));
@@ -60,11 +61,19 @@ void HNXCompanyImportMfoDialog::setupUi()
         row->addWidget(selectAll[i]);
         row->addWidget(clear[i]);
         inner->addLayout(row);
-        table = new QTableWidget(box);
+        table = new QTableView(box);
         table->setObjectName(QLatin1String(tableName));
+        m_models[i] = new HNXCompanyImportPickModel(i == 0, this);
+        table->setModel(m_models[i]);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Columns sized to the texts of the first rows, every row one line high: measuring each
+        // text of a long list, or each row's height, takes longer than reading the list.
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setResizeContentsPrecision(100);
         table->horizontalHeader()->setStretchLastSection(true);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+        table->setWordWrap(false);
         inner->addWidget(table);
         layout->addWidget(box);
     };
@@ -115,34 +124,10 @@ int HNXCompanyImportMfoDialog::openImportDatabase(const QString &fileName)
         HNXPrompt::warning(nullptr, tr("Firmen-Import"), tr("Die Firmenliste der Import-Datenbank ist leer."));
         return -5;
     }
-    fillTable(twSelectPersons, m_persons, true);
-    fillTable(twSelectCompanies, m_companies, false);
+    m_models[0]->setRows(&m_persons);
+    m_models[1]->setRows(&m_companies);
     closeImportDatabase();
     return 0;
-}
-
-void HNXCompanyImportMfoDialog::fillTable(QTableWidget *table, const QList<QStringList> &rows, bool persons)
-{
-    table->setRowCount(rows.size());
-    table->setColumnCount(12);
-    for (int r = 0; r < rows.size(); ++r) {
-        auto *cell = new QWidget;
-        auto *box = new QCheckBox(cell);
-        box->setChecked(true);
-        auto *cellLayout = new QHBoxLayout(cell);
-        cellLayout->addWidget(box);
-        cellLayout->setAlignment(Qt::AlignCenter);
-        cellLayout->setContentsMargins(0, 0, 0, 0);
-        table->setCellWidget(r, 0, cell);
-        for (int i = 0; i < 11; ++i) {
-            auto *item = new QTableWidgetItem(rows.at(r).value(i));
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table->setItem(r, i + 1, item);
-        }
-    }
-    table->setHorizontalHeaderLabels({QString(), persons ? tr("Typ") : tr("Gewerk"), tr("Vorname"), tr("Nachname"),
-                                      tr("Firma"), tr("Straße"), tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"),
-                                      tr("Handy"), tr("E-Mail")});
 }
 
 QHash<QString, QString> HNXCompanyImportMfoDialog::readCompanyColumns()
@@ -176,7 +161,7 @@ int HNXCompanyImportMfoDialog::checkCompanyTable()
     return 0;
 }
 
-bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int category)
+bool HNXCompanyImportMfoDialog::readCompanyRows(HNXCompanyImportRows &list, int category)
 {
     if (category != 1 && category != 2)
         return false;
@@ -187,6 +172,7 @@ bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int ca
     sql += QStringLiteral(" FROM company WHERE category=:category ORDER BY ");
     sql += orderById ? QStringLiteral("id;") : QStringLiteral("pos;");
     QSqlQuery query(importDatabase);
+    query.setForwardOnly(true);
     query.prepare(sql);
     query.bindValue(QStringLiteral(":category"), category);
     if (!query.exec()) {
@@ -201,11 +187,19 @@ bool HNXCompanyImportMfoDialog::readCompanyRows(QList<QStringList> &list, int ca
     int positions[CompanyImportField::Count];
     for (int i = 0; i < CompanyImportField::Count; ++i)
         positions[i] = record.indexOf(CompanyImportField::columnName(i));
+    QString values[CompanyImportField::Count];
+    QStringView fields[CompanyImportField::Count];
     while (query.next()) {
-        QStringList row;
-        for (int position : positions)
-            row << query.value(position).toString();
-        list << row;
+        int cut = 0;
+        for (int i = 0; i < CompanyImportField::Count; ++i) {
+            // Kept cut to the width of the list's column: a name of megabytes would otherwise be
+            // held, shown and stored whole.
+            values[i] = query.value(positions[i]).toString();
+            fields[i] = CompanyImportField::cutToWidth(values[i], i, &cut);
+        }
+        if (cut > 0)
+            m_cut[category - 1].insert(list.size(), cut);
+        list.append(fields);
     }
     // A row that could not be read ends the loop as if there were no more.
     if (query.lastError().type() != QSqlError::NoError) {
@@ -222,51 +216,39 @@ void HNXCompanyImportMfoDialog::closeImportDatabase()
     QSqlDatabase::removeDatabase(ConnectionName);
 }
 
-void HNXCompanyImportMfoDialog::showEvent(QShowEvent *event)
+HNXCompanyImportPickModel *HNXCompanyImportMfoDialog::model(int table) const
 {
-    QDialog::showEvent(event);
-    twSelectPersons->resizeRowsToContents();
-    twSelectCompanies->resizeRowsToContents();
+    return m_models[table == 0 ? 0 : 1];
 }
 
 bool HNXCompanyImportMfoDialog::isPicked(int table, int row) const
 {
-    QWidget *cell = (table == 0 ? twSelectPersons : twSelectCompanies)->cellWidget(row, 0);
-    auto *box = cell ? cell->findChild<QCheckBox *>() : nullptr;
-    return box && box->isChecked();
+    return model(table)->isPicked(row);
 }
 
 void HNXCompanyImportMfoDialog::setPicked(int table, int row, bool on)
 {
-    QWidget *cell = (table == 0 ? twSelectPersons : twSelectCompanies)->cellWidget(row, 0);
-    if (auto *box = cell ? cell->findChild<QCheckBox *>() : nullptr)
-        box->setChecked(on);
-}
-
-void HNXCompanyImportMfoDialog::setAllPicked(QTableWidget *table, int count, bool on)
-{
-    for (int r = 0; r < count; ++r)
-        setPicked(table == twSelectPersons ? 0 : 1, r, on);
+    model(table)->setPicked(row, on);
 }
 
 void HNXCompanyImportMfoDialog::slot_pbSelectAllPersons_clicked()
 {
-    setAllPicked(twSelectPersons, m_persons.size(), true);
+    model(0)->setAllPicked(true);
 }
 
 void HNXCompanyImportMfoDialog::slot_pbClearPersonSelection_clicked()
 {
-    setAllPicked(twSelectPersons, m_persons.size(), false);
+    model(0)->setAllPicked(false);
 }
 
 void HNXCompanyImportMfoDialog::slot_pbSelectAllCompanies_clicked()
 {
-    setAllPicked(twSelectCompanies, m_companies.size(), true);
+    model(1)->setAllPicked(true);
 }
 
 void HNXCompanyImportMfoDialog::slot_pbClearCompanySelection_clicked()
 {
-    setAllPicked(twSelectCompanies, m_companies.size(), false);
+    model(1)->setAllPicked(false);
 }
 
 void HNXCompanyImportMfoDialog::slot_pbCancel_clicked()
@@ -276,11 +258,14 @@ void HNXCompanyImportMfoDialog::slot_pbCancel_clicked()
 
 void HNXCompanyImportMfoDialog::slot_pbImport_clicked()
 {
-    const QList<QStringList> *lists[2] = {&m_persons, &m_companies};
-    int picked = 0;
+    const HNXCompanyImportRows *lists[2] = {&m_persons, &m_companies};
+    int picked = 0, cut = 0;
     for (int t = 0; t < 2; ++t)
         for (int r = 0; r < lists[t]->size(); ++r)
-            picked += isPicked(t, r) ? 1 : 0;
+            if (isPicked(t, r)) {
+                ++picked;
+                cut += cutTexts(t, r);
+            }
     if (picked == 0) {
         HNXPrompt::information(this, tr("Firmen-Import"), tr("Sie haben keine Datensätze zum Import ausgewählt"));
         return;
@@ -293,11 +278,11 @@ void HNXCompanyImportMfoDialog::slot_pbImport_clicked()
                     continue;
                 row = HNXCompanyImport::Row();
                 row.list = t + 1;
-                // The columns were read in the order of the field codes. A NULL of the other
-                // diary leaves the empty text the new row starts with.
-                const QStringList &values = lists[t]->at(r++);
-                for (int i = 0; i < CompanyImportField::Count && i < values.size(); ++i)
-                    row.values[i] = values.at(i);
+                // The texts were read in the order of the field codes. A NULL of the other diary
+                // leaves the empty text the new row starts with.
+                for (int i = 0; i < CompanyImportField::Count; ++i)
+                    row.values[i] = lists[t]->field(r, i);
+                ++r;
                 return true;
             }
         return false;
@@ -311,5 +296,6 @@ void HNXCompanyImportMfoDialog::slot_pbImport_clicked()
     }
     g_documentModified = true;
     HNXPrompt::information(this, tr("Firmen-Import"), tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(added));
+    HNXCompanyImport::tellCut(this, cut);
     accept();
 }

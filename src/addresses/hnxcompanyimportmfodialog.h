@@ -6,8 +6,10 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include "hnxcompanyimportpickmodel.h"
+
 class HNXDocument;
-class QTableWidget;
+class QTableView;
 
 // Copies addresses from another diary: reads its persons and companies once (the file is opened
 // read-only and closed again at once), lets the user pick rows and appends them to the lists.
@@ -22,12 +24,16 @@ public:
     // -5 both lists empty. Every failure but -1 has been told to the user.
     int openImportDatabase(const QString &fileName);
 
-    const QList<QStringList> &persons() const { return m_persons; }
-    const QList<QStringList> &companies() const { return m_companies; }
+    // Copies of the rows read, in the order of the field codes.
+    QList<QStringList> persons() const { return m_persons.all(); }
+    QList<QStringList> companies() const { return m_companies.all(); }
     bool orderedById() const { return orderById; }
     // Whether the check box of a row is checked (table 0 persons, 1 companies).
     bool isPicked(int table, int row) const;
     void setPicked(int table, int row, bool on);
+    // Texts of a row longer than their column in the address lists; they are read, shown and
+    // stored cut to it.
+    int cutTexts(int table, int row) const { return m_cut[table == 0 ? 0 : 1].value(row); }
 
 public slots:
     void slot_pbSelectAllPersons_clicked();
@@ -37,23 +43,21 @@ public slots:
     void slot_pbImport_clicked();
     void slot_pbCancel_clicked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void setupUi();
     int checkCompanyTable();
     QHash<QString, QString> readCompanyColumns();
-    bool readCompanyRows(QList<QStringList> &list, int category);
+    bool readCompanyRows(HNXCompanyImportRows &list, int category);
     void closeImportDatabase();
-    void fillTable(QTableWidget *table, const QList<QStringList> &rows, bool persons);
-    void setAllPicked(QTableWidget *table, int count, bool on);
+    HNXCompanyImportPickModel *model(int table) const;
 
     QSqlDatabase importDatabase;
     HNXDocument *document;
-    QList<QStringList> m_persons;
-    QList<QStringList> m_companies;
+    HNXCompanyImportRows m_persons;
+    HNXCompanyImportRows m_companies;
     bool orderById = false;
-    QTableWidget *twSelectPersons = nullptr;
-    QTableWidget *twSelectCompanies = nullptr;
+    QHash<int, int> m_cut[2]; // row -> its cut texts, for rows that have any
+    QTableView *twSelectPersons = nullptr;
+    QTableView *twSelectCompanies = nullptr;
+    HNXCompanyImportPickModel *m_models[2] = {};
 };

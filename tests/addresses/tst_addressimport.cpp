@@ -15,10 +15,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
@@ -86,6 +88,12 @@ QString sha(const QString &path)
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
+
+// Table company of another diary, with every column the import reads.
+const QString OtherCompanyTable =
+    QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
+                   "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax TEXT, "
+                   "mobile TEXT, email TEXT, pos INTEGER);");
 
 // Position of a field choice: field code + 1.
 enum Pos { Skip = 0, Type = 1, First = 2, Last = 3, Company = 4, Street = 5, Plz = 6, City = 7 };
@@ -460,9 +468,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        const QString full = "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname "
-                             "TEXT, lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, "
-                             "telefax TEXT, mobile TEXT, email TEXT, pos INTEGER);";
+        const QString full = OtherCompanyTable;
         QTest::newRow("no name") << QString() << -1 << QString();
         QTest::newRow("cannot open") << "<missing>" << -2 << "Fehler beim Öffnen der Import-Datenbank:";
         QTest::newRow("no company table") << "CREATE TABLE hnx (id INTEGER);" << -3 << "Tabelle company fehlt";
@@ -535,18 +541,17 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("other.mf2");
         int exit = -1;
-        hnxtest::sqlite3(path,
-                         "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
-                         "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax "
-                         "TEXT, mobile TEXT, email TEXT, pos INTEGER);"
-                         "INSERT INTO company VALUES (1, 1, 'Bauherr', 'Eva', 'Ost', '', 'Weg 1', '1', 'A', '', '', "
-                         "'', 'eva@x', 2);"
-                         "INSERT INTO company VALUES (2, 1, 'Planer', NULL, 'West', '', '', '', '', '', '', '', '', 1);"
-                         "INSERT INTO company VALUES (3, -1, 'Kopie', '', 'Alt', '', '', '', '', '', '', '', '', 3);"
-                         "INSERT INTO company VALUES (4, 2, 'Maurer', '', '', 'Stein AG', '', '', '', '', '', '', "
-                         "'', 1);"
-                         "INSERT INTO company VALUES (5, 2, 'Maler', '', '', 'Farbe', '', '', '', '', '', '', '', 2);",
-                         &exit);
+        hnxtest::sqlite3(
+            path,
+            OtherCompanyTable +
+                "INSERT INTO company VALUES (1, 1, 'Bauherr', 'Eva', 'Ost', '', 'Weg 1', '1', 'A', '', '', "
+                "'', 'eva@x', 2);"
+                "INSERT INTO company VALUES (2, 1, 'Planer', NULL, 'West', '', '', '', '', '', '', '', '', 1);"
+                "INSERT INTO company VALUES (3, -1, 'Kopie', '', 'Alt', '', '', '', '', '', '', '', '', 3);"
+                "INSERT INTO company VALUES (4, 2, 'Maurer', '', '', 'Stein AG', '', '', '', '', '', '', "
+                "'', 1);"
+                "INSERT INTO company VALUES (5, 2, 'Maler', '', '', 'Farbe', '', '', '', '', '', '', '', 2);",
+            &exit);
         QCOMPARE(exit, 0);
         ScriptedPrompt prompt;
         HNXCompanyImportMfoDialog dialog(&doc, nullptr);
@@ -572,6 +577,110 @@ private slots:
                  QStringLiteral("Planer||West|\nBauherr|Eva|Ost|eva@x"));
         QCOMPARE(doctest::query(doc, "SELECT type, company FROM company WHERE category = 2"),
                  QStringLiteral("Maler|Farbe"));
+    }
+
+    // Long lists and overlong names of another diary: listed at about the cost of reading them,
+    // picked through the view's check boxes, and stored cut to the columns of the lists.
+    void largeOtherDiaries_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("name"); // SQL for the company name of row i
+        QTest::addColumn<QString>("firstShown");
+        QTest::addColumn<QString>("lastShown");
+        QTest::addColumn<int>("cut"); // texts cut in the first and the last row
+        QTest::newRow("200,000 companies") << 200000 << "'Firma ' || i"
+                                           << "Firma 1"
+                                           << "Firma 200000" << 0;
+        QTest::newRow("11 companies with names of 10 MB")
+            << 11 << "hex(zeroblob(5000000)) || i" << QString(128, '0') << QString(128, '0') << 2;
+    }
+    void largeOtherDiaries()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, name);
+        QFETCH(QString, firstShown);
+        QFETCH(QString, lastShown);
+        QFETCH(int, cut);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.mf2");
+        int exit = -1;
+        hnxtest::sqlite3(path,
+                         OtherCompanyTable +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             QString::number(rows) + ") INSERT INTO company SELECT i, 2, 'Maurer', 'Eva', 'Ost', " +
+                             name + ", 'Weg ' || i, '79100', 'Freiburg', '0761', '', '', 'a@b.de', i FROM n;",
+                         &exit);
+        QCOMPARE(exit, 0);
+
+        // What listing may cost: about as much as reading the rows, which it must do anyway.
+        const auto readRows = [&path] {
+            int n = 0;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
+                db.setDatabaseName(path);
+                db.open();
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                query.exec(QStringLiteral("SELECT type, firstname, lastname, company, street, plz, city, telephone, "
+                                          "telefax, mobile, email FROM company WHERE category = 2 ORDER BY pos"));
+                while (query.next()) {
+                    QStringList row;
+                    for (int c = 0; c < 11; ++c)
+                        row << query.value(c).toString();
+                    n += row.size() / 11;
+                }
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+            return n;
+        };
+        QCOMPARE(readRows(), rows); // once before measuring: the first run pays for the file's pages
+        QElapsedTimer clock;
+        clock.start();
+        readRows();
+        const qint64 bound = 3 * clock.restart() + 3000;
+
+        ScriptedPrompt prompt;
+        HNXCompanyImportMfoDialog dialog(&doc, nullptr);
+        QCOMPARE(dialog.openImportDatabase(path), 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *view = dialog.findChild<QTableView *>("twSelectCompanies");
+        view->scrollToBottom();
+        QCoreApplication::processEvents();
+        dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
+        dialog.findChild<QPushButton *>("pbSelectAllCompanies")->click();
+        dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(clock.elapsed() < bound,
+                 qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
+
+        const QAbstractItemModel *model = view->model();
+        QCOMPARE(model->rowCount(), rows);
+        QCOMPARE(model->columnCount(), 12);
+        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Firma"));
+        QCOMPARE(model->index(0, 4).data().toString(), firstShown);
+        QCOMPARE(model->index(rows - 1, 4).data().toString(), lastShown);
+        QCOMPARE(model->index(rows - 1, 5).data().toString(), "Weg " + QString::number(rows));
+        QCOMPARE(model->index(rows - 1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+        // The first and the last row picked with the space bar, as a user does.
+        for (int row : {0, rows - 1}) {
+            view->setCurrentIndex(model->index(row, 0));
+            QTest::keyClick(view, Qt::Key_Space);
+            QVERIFY(dialog.isPicked(1, row));
+        }
+        QVERIFY(!dialog.isPicked(1, 1));
+        QCOMPARE(model->index(rows - 1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        dialog.findChild<QPushButton *>("pbClearPersonSelection")->click();
+        dialog.findChild<QPushButton *>("pbImport")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY2(clock.elapsed() < 2 * bound,
+                 qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(2 * bound)));
+        QVERIFY(prompt.saw(QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt.")));
+        if (cut > 0)
+            QVERIFY(prompt.saw(QStringLiteral("Für %1 Adressfelder wurden Texte gekürzt").arg(cut)));
+        QCOMPARE(doctest::query(doc, "SELECT company, street FROM company WHERE category = 2 ORDER BY pos"),
+                 firstShown + "|Weg 1\n" + lastShown + "|Weg " + QString::number(rows));
     }
 
     void otherDiaryWithoutPosIsReadById()
