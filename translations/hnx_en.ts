@@ -1782,6 +1782,14 @@ Please check the separator.</translation>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Data preview: the file holds no record that can be imported.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>%1 is not a regular file and cannot be read as an address file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>The file %1 is %2 MB in size. Address files can be up to %3 MB.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

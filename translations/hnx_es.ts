@@ -1779,6 +1779,14 @@ Compruebe el separador.</translation>
         <source>Datenvorschau: die Datei enthält keinen Datensatz, der importiert werden kann.</source>
         <translation>Vista previa de datos: el archivo no contiene ningún registro que se pueda importar.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>%1 no es un archivo normal y no se puede leer como archivo de direcciones.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>El archivo %1 ocupa %2 MB. Los archivos de direcciones pueden ocupar hasta %3 MB.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

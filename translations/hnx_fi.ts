@@ -1784,6 +1784,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>Tiedoston tietueessa %1 on %2 kenttää. Yritysluetteloon kohdistus voi käyttää enintään %3 tietueen kenttää; niiden jälkeisiä kenttiä ei näytetä eikä tuoda.
 Tarkista erotinmerkki.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>%1 ei ole tavallinen tiedosto, eikä sitä voi lukea osoitetiedostona.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>Tiedoston %1 koko on %2 Mt. Osoitetiedosto saa olla enintään %3 Mt.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

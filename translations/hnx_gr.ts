@@ -1784,6 +1784,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>Η εγγραφή %1 του αρχείου έχει %2 πεδία. Η αντιστοίχιση με τη λίστα εταιρειών μπορεί να χρησιμοποιήσει έως %3 πεδία μιας εγγραφής· τα επόμενα πεδία δεν εμφανίζονται και δεν εισάγονται.
 Ελέγξτε το διαχωριστικό.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο και δεν μπορεί να διαβαστεί ως αρχείο διευθύνσεων.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>Το αρχείο %1 έχει μέγεθος %2 MB. Τα αρχεία διευθύνσεων μπορούν να έχουν μέγεθος έως %3 MB.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

@@ -1784,6 +1784,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>Înregistrarea %1 a fișierului are %2 câmpuri. Asocierea cu lista de firme poate folosi cel mult %3 câmpuri ale unei înregistrări; câmpurile următoare nu sunt afișate și nu sunt importate.
 Verificați separatorul.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>%1 nu este un fișier obișnuit și nu poate fi citit ca fișier de adrese.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>Fișierul %1 are %2 MB. Fișierele de adrese pot avea cel mult %3 MB.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

@@ -1783,6 +1783,14 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>Запись %1 файла содержит %2 полей. При сопоставлении со списком фирм можно использовать не более %3 полей записи; остальные поля не отображаются и не импортируются.
 Проверьте разделитель.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.</source>
+        <translation>%1 не является обычным файлом и не может быть прочитан как файл адресов.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.</source>
+        <translation>Файл %1 имеет размер %2 МБ. Размер файла адресов не может превышать %3 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportMfoDialog</name>

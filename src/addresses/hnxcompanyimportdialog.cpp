@@ -3,9 +3,12 @@
 #include "hnxcompanyimportpreviewmodel.h"
 #include "hnxcompanyimportselectdialog.h"
 #include "hnxprompt.h"
+#include "hnxsizes.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +21,10 @@
 #include <QTableView>
 #include <QTextCodec>
 #include <QVBoxLayout>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,8 +61,12 @@ HNXCompanyImportDialog::HNXCompanyImportDialog(HNXDocument *document, const QStr
     // own address export and most other programs write UTF-8); "Windows" or "Apple" read the file
     // again once the user picks one.
     m_codecName = QTextCodec::codecForLocale()->name();
-    text = readFile(fileName, m_codecName);
-    if (text.isEmpty())
+    const QString problem = fileProblem(fileName);
+    if (problem.isEmpty())
+        text = readFile(fileName, m_codecName);
+    if (!problem.isEmpty())
+        HNXPrompt::warning(parent, tr("Dateifehler"), problem);
+    else if (text.isEmpty())
         HNXPrompt::warning(parent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."));
     refreshPreview();
 }
@@ -182,13 +193,56 @@ void HNXCompanyImportDialog::setupUi()
     resize(size().expandedTo(sizeHint()));
 }
 
+namespace
+{
+// Opens a file for reading only when it is a regular file of at most maxBytes; what it is comes
+// from the opened descriptor, so a name swapped for a pipe or a device after a look is not read
+// either. Opening does not wait for a pipe's writer.
+bool openRegular(QFile &file, qint64 maxBytes, bool *regular = nullptr, qint64 *size = nullptr)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    const bool isRegular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular)
+        *regular = isRegular;
+    if (size)
+        *size = isRegular ? qint64(info.st_size) : 0;
+    if (!isRegular || info.st_size > maxBytes || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString HNXCompanyImportDialog::fileProblem(const QString &fileName)
+{
+    QFile file(fileName);
+    bool regular = false;
+    qint64 size = 0;
+    if (openRegular(file, MaxFileBytes, &regular, &size) || !QFileInfo::exists(fileName))
+        return QString(); // a file that cannot be opened is told as such when it is read
+    if (!regular)
+        return tr("%1 ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen werden.")
+            .arg(QDir::toNativeSeparators(fileName));
+    if (size > MaxFileBytes)
+        return tr("Die Datei %1 ist %2 MB groß. Adressdateien können bis zu %3 MB groß sein.")
+            .arg(QDir::toNativeSeparators(fileName))
+            .arg((size + HnxBytesPerMB - 1) / HnxBytesPerMB)
+            .arg(MaxFileBytes / HnxBytesPerMB);
+    return QString();
+}
+
 QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArray &codecName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegular(file, MaxFileBytes))
         return QString();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // No more than the limit even when the file grows while it is read.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileBytes)
         return QString();
     QTextCodec *codec = QTextCodec::codecForName(codecName);
     if (!codec)

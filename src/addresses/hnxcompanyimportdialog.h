@@ -27,8 +27,14 @@ public:
     HNXCompanyImportDialog(HNXDocument *document, const QString &fileName, QWidget *parent);
 
     // The file decoded by the named codec (a byte-order mark wins), with CR LF, lone CR and LF all
-    // ending lines, ending with a line feed; empty when it cannot be read.
+    // ending lines, ending with a line feed; empty when it cannot be read or is refused (see
+    // fileProblem).
     static QString readFile(const QString &fileName, const QByteArray &codecName);
+    // Why a file is not read, told to the user; empty when it may be. Only a regular file is read
+    // (a device or a pipe would never end), and one no larger than MaxFileBytes: the file is held
+    // as text and as records for the preview, several times its size.
+    static QString fileProblem(const QString &fileName);
+    static constexpr qint64 MaxFileBytes = 32 * 1000 * 1000;
     static QString normaliseLineEnds(const QString &text);
     // Records and fields; quotes enclose separators, line breaks and doubled quotes.
     // unclosedQuote tells when the text ended inside quotes (that record is dropped).

@@ -60,6 +60,12 @@ bool HNXImportSelectDialog::importFromAddressFile(HNXDocument *document, QWidget
                                    tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"));
     if (path.isEmpty())
         return false;
+    // A file that cannot be read for what it is ends the import here, before any dialog shows it.
+    const QString problem = HNXCompanyImportDialog::fileProblem(path);
+    if (!problem.isEmpty()) {
+        HNXPrompt::warning(parent, HNXCompanyImportDialog::tr("Dateifehler"), problem);
+        return false;
+    }
     HNXCompanyImportDialog dialog(document, path, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

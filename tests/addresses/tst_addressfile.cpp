@@ -1,6 +1,7 @@
 #include "addresstestutil.h"
 #include "hnxcompanyimportdialog.h"
 #include "hnxcompanyimportselectdialog.h"
+#include "hnximportselectdialog.h"
 #include "hnxtest.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCodec>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using addresstest::pickOrigin;
 using addresstest::pythonCsv;
@@ -82,7 +90,8 @@ private slots:
         QTest::newRow("quote as separator") << "a\"b,\"c\n\"\"\n"
                                             << "\"" << Records{{"a", "b,", "c"}, {"", "", ""}};
         QTest::newRow("line feed as separator") << "a,b\n\"c\nd\"\n"
-                                                << "\n" << Records{{"a,b"}, {"c\nd"}};
+                                                << "\n"
+                                                << Records{{"a,b"}, {"c\nd"}};
     }
     void splitting()
     {
@@ -344,6 +353,75 @@ private slots:
         dialog.findChild<QPushButton *>("pbNext")->click();
         QCOMPARE(assignRows, columns);
         QCOMPARE(prompt.texts(), messages);
+    }
+
+    // What is not a regular file, or is larger than the preview can hold, is refused by name
+    // before anything is read: through the import command and through the reading step itself.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notAFile = QStringLiteral("ist keine gewöhnliche Datei und kann nicht als Adressdatei gelesen "
+                                                "werden.");
+        QTest::newRow("link to /dev/zero") << "zero" << notAFile;
+        QTest::newRow("pipe") << "fifo" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
+        QTest::newRow("larger than the preview holds")
+            << "large"
+            << QStringLiteral("ist %1 MB groß. Adressdateien können bis zu %2 MB groß sein.")
+                   .arg((HNXCompanyImportDialog::MaxFileBytes + 1 + 999999) / 1000000)
+                   .arg(HNXCompanyImportDialog::MaxFileBytes / 1000000);
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("adressen.csv");
+        if (kind == "zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(HNXCompanyImportDialog::MaxFileBytes + 1)); // sparse: made at once
+        }
+        // A reader that waits for the pipe's writer would wait for ever: after the time limit a
+        // writer comes and goes, so that the test fails instead of hanging.
+        std::atomic<bool> done{false};
+        std::thread rescue([&done, &path, kind] {
+            for (int i = 0; i < 200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!done && kind == "fifo") {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        prompt.answer(QMessageBox::Ok);
+        QVERIFY(!HNXImportSelectDialog::importFromAddressFile(nullptr, nullptr));
+        QVERIFY2(prompt.saw(QDir::toNativeSeparators(path) + QLatin1Char(' ') + message),
+                 qPrintable(prompt.texts().join('|')));
+        prompt.clear();
+
+        prompt.answer(QMessageBox::Ok);
+        {
+            HNXCompanyImportDialog dialog(nullptr, path, nullptr);
+            QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join('|')));
+            QCOMPARE(dialog.findChild<QTableView *>("tableWidgetPreview")->model()->rowCount(), 0);
+            QVERIFY(!dialog.findChild<QPushButton *>("pbNext")->isEnabled());
+        }
+        QCOMPARE(HNXCompanyImportDialog::readFile(path, QByteArrayLiteral("UTF-8")), QString());
+        done = true;
+        rescue.join();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 };
 
