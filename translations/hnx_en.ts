@@ -8563,6 +8563,10 @@ These exchange files were not or only partly imported:
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>The script %1 ran for longer than %2 seconds and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8552,6 +8552,10 @@ Los siguientes archivos de intercambio no se importaron o solo parcialmente:
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>El script %1 se ejecutó durante más de %2 segundos y se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8562,6 +8562,10 @@ Seuraavia vaihtotiedostoja ei tuotu tai ne tuotiin vain osittain:
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 oli käynnissä yli %2 sekuntia, ja se keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

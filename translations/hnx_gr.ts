@@ -8565,6 +8565,10 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 εκτελούνταν για περισσότερα από %2 δευτερόλεπτα και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8566,6 +8566,10 @@ Următoarele fișiere de schimb nu au fost importate sau au fost importate doar 
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a rulat mai mult de %2 secunde și a fost oprit.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

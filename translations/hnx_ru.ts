@@ -8564,6 +8564,10 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Скрипт %1 выполнялся дольше %2 секунд и был прерван.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

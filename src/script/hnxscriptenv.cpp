@@ -15,8 +15,10 @@
 #include "printqtbackend.h"
 #include "scriptprintobjects.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPicture>
@@ -25,8 +27,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScriptEngine>
+#include <QScriptEngineAgent>
+#include <QSet>
+#include <QStack>
 #include <QStandardPaths>
 #include <QTextCodec>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,6 +42,129 @@ QMap<QString, QString> g_printTextReplacements;
 HNXScriptEnv::PrintTextMapProvider g_printTextMapProvider;
 QString g_fontScriptDir;
 QString g_scriptsDir;
+int g_scriptTimeLimit = 0;
+
+// The script code of a file may run this long; far more than any layout or exchange script needs
+// for its own work, which is little beside the pictures and files it asks the program for.
+constexpr int DefaultScriptTimeLimit = 30000;
+// How often a running script lets the program look at the clock and repaint its windows.
+constexpr int WatchTick = 50;
+
+// Tells how long script code ran in its own right: the time inside the program's functions that
+// a script calls (pictures, files, the dialogs it opens) is taken off.
+class ScriptTimeAgent : public QScriptEngineAgent
+{
+public:
+    explicit ScriptTimeAgent(QScriptEngine *engine) : QScriptEngineAgent(engine) { m_clock.start(); }
+
+    qint64 scriptTime()
+    {
+        settle();
+        return m_clock.elapsed() - m_native;
+    }
+    // The line of the script statement run last.
+    int line() const { return m_line; }
+
+    void positionChange(qint64, int lineNumber, int) override { m_line = lineNumber; }
+    void functionEntry(qint64 scriptId) override
+    {
+        settle();
+        m_frames.push(scriptId == -1);
+    }
+    void functionExit(qint64, const QScriptValue &) override
+    {
+        settle();
+        if (!m_frames.isEmpty())
+            m_frames.pop();
+    }
+
+private:
+    void settle()
+    {
+        const qint64 now = m_clock.elapsed();
+        if (!m_frames.isEmpty() && m_frames.top())
+            m_native += now - m_since;
+        m_since = now;
+    }
+
+    QElapsedTimer m_clock;
+    QStack<bool> m_frames; // per active function: native or not
+    qint64 m_native = 0;
+    qint64 m_since = 0;
+    int m_line = 0;
+};
+
+// Stops the evaluation of a script file whose own code runs longer than its limit. While the
+// script runs, the program handles its events every tick (so the time can be taken and windows
+// repaint), but the user's input to the windows that were open when it started is held back:
+// they must not start anything while the script runs. Windows the script opens take input.
+class ScriptWatch : public QObject
+{
+public:
+    ScriptWatch(QScriptEngine *engine, int limit) : m_engine(engine), m_limit(limit), m_agent(engine)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        m_windowsBefore = QSet<QWidget *>(windows.cbegin(), windows.cend());
+        m_engine->setAgent(&m_agent);
+        connect(&m_timer, &QTimer::timeout, this, &ScriptWatch::tick);
+        m_timer.start(WatchTick);
+        m_engine->setProcessEventsInterval(WatchTick);
+        qApp->installEventFilter(this);
+    }
+    ~ScriptWatch() override
+    {
+        qApp->removeEventFilter(this);
+        m_engine->setProcessEventsInterval(-1);
+        m_engine->setAgent(nullptr);
+    }
+    bool aborted() const { return m_aborted; }
+    int line() const { return m_line; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::Drop:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !m_windowsBefore.contains(widget->window()))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    void tick()
+    {
+        if (m_aborted || m_agent.scriptTime() <= m_limit)
+            return;
+        m_aborted = true;
+        m_line = qMax(0, m_agent.line());
+        m_engine->abortEvaluation();
+    }
+
+    QScriptEngine *m_engine;
+    const int m_limit;
+    ScriptTimeAgent m_agent;
+    QSet<QWidget *> m_windowsBefore;
+    QTimer m_timer;
+    bool m_aborted = false;
+    int m_line = 0;
+};
 
 // A text as a double-quoted JavaScript string literal.
 QString jsString(const QString &text)
@@ -106,7 +235,22 @@ void HNXScriptEnv::setPrintTextMapProvider(PrintTextMapProvider provider)
     g_printTextMapProvider = std::move(provider);
 }
 
+void HNXScriptEnv::setScriptTimeLimit(int milliseconds)
+{
+    g_scriptTimeLimit = qMax(0, milliseconds);
+}
+
+int HNXScriptEnv::scriptTimeLimit()
+{
+    return g_scriptTimeLimit > 0 ? g_scriptTimeLimit : DefaultScriptTimeLimit;
+}
+
 void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir)
+{
+    evaluateFile(engine, name, dir, false);
+}
+
+void HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded)
 {
     const QString path =
         dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + name) : dir + QLatin1Char('/') + name;
@@ -117,7 +261,19 @@ void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir
     }
     const QString program = QString::fromUtf8(file.readAll());
     file.close();
+    std::unique_ptr<ScriptWatch> watch(bounded ? new ScriptWatch(engine, scriptTimeLimit()) : nullptr);
     engine->evaluate(program, QString(), 1);
+    if (watch && watch->aborted()) {
+        const int line = watch->line();
+        watch.reset();
+        engine->clearExceptions();
+        emit scriptErrorOccured(path, line,
+                                tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
+                                    .arg(path)
+                                    .arg((scriptTimeLimit() + 999) / 1000));
+        return;
+    }
+    watch.reset();
     if (engine->hasUncaughtException()) {
         const int line = engine->uncaughtExceptionLineNumber();
         const QString message = engine->uncaughtException().toString() + QStringLiteral("\n\n") +
@@ -272,7 +428,7 @@ bool HNXScriptEnv::runImportExport(int deviceKind, int mode, HNXDocument *docume
     else if (deviceKind == 1 && mode == 3)
         files << QStringLiteral("export-pocketpc-companylist.js");
     for (const QString &file : qAsConst(files))
-        evaluateFile(&engine, file, QString());
+        evaluateFile(&engine, file, QString(), true);
     return true;
 }
 
@@ -296,8 +452,8 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
     }
     QScriptEngine engine;
     setUpFileRun(engine, document, albumRoots(document));
-    evaluateFile(&engine, QStringLiteral("common.js"), QString());
-    evaluateFile(&engine, layoutFile, layoutDir);
+    evaluateFile(&engine, QStringLiteral("common.js"), QString(), true);
+    evaluateFile(&engine, layoutFile, layoutDir, true);
     return true;
 }
 
@@ -312,8 +468,8 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
         return layoutPath;
     QScriptEngine engine;
     setUpFileRun(engine, document, albumRoots(document));
-    evaluateFile(&engine, QStringLiteral("common.js"), QString());
-    evaluateFile(&engine, layoutFileName, dir);
+    evaluateFile(&engine, QStringLiteral("common.js"), QString(), true);
+    evaluateFile(&engine, layoutFileName, dir, true);
     return QString();
 }
 

@@ -49,6 +49,11 @@ public:
     // "fontcreate.js" is rewritten by every print run, so it lives in the user's cache, not beside the program.
     static QString fontScriptDir();
     static void setFontScriptDir(const QString &dir);
+    // How long the script code of one file of an import, export or photo-album run may run,
+    // in milliseconds, before its evaluation is stopped and reported; time spent in the program's
+    // own work the script asked for (pictures, files, dialogs) does not count. 0: the default.
+    static void setScriptTimeLimit(int milliseconds);
+    static int scriptTimeLimit();
 
     // The printed texts the user replaced (default text -> replacement); the printout settings'
     // map unless another source is set.
@@ -60,5 +65,7 @@ signals:
 
 private:
     static QScriptValue scriptTr(QScriptContext *context, QScriptEngine *engine);
+    // Evaluates one file under the time limit when `bounded`.
+    void evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded);
     void setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots);
 };

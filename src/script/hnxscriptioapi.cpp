@@ -8,10 +8,19 @@
 
 namespace
 {
-// The real location of a path that may not exist yet: its folder resolved through links.
+// The real location of a path that may not exist yet: the file a link names (also a link whose
+// target does not exist yet, which a write would create), its folder resolved through links.
+// Empty for a chain of links that does not end.
 QString resolved(const QString &path)
 {
-    const QFileInfo info(QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)));
+    QString current = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    for (int hops = 0; QFileInfo(current).isSymLink(); ++hops) {
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (hops >= 40 || target.isEmpty())
+            return QString();
+        current = QDir::cleanPath(target);
+    }
+    const QFileInfo info(current);
     const QString folder = info.absoluteDir().canonicalPath();
     if (folder.isEmpty())
         return info.absoluteFilePath();
@@ -124,8 +133,9 @@ void HNXScriptIoAPI::allowReadFolder(const QString &folder)
 
 void HNXScriptIoAPI::allowFile(const QString &file)
 {
-    if (!file.isEmpty())
-        m_files << resolved(file);
+    const QString target = file.isEmpty() ? QString() : resolved(file);
+    if (!target.isEmpty())
+        m_files << target;
 }
 
 bool HNXScriptIoAPI::isAllowed(const QString &path, bool write) const
@@ -133,6 +143,8 @@ bool HNXScriptIoAPI::isAllowed(const QString &path, bool write) const
     if (path.isEmpty())
         return false;
     const QString target = resolved(path);
+    if (target.isEmpty())
+        return false;
     return m_files.contains(target) || inside(target, m_folders) || (!write && inside(target, m_readFolders));
 }
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -639,19 +640,28 @@ private slots:
     }
 
     // The album command builds an album from the chosen layout and opens it; a script error is
-    // shown with its file and line.
+    // shown with its file and line, and so is a layout stopped for running without end.
     void viewAlbumCommand_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("script");
-        QTest::newRow("table") << 0 << QString();
-        QTest::newRow("own layout failing") << 3 << "var a = 1;\nundefinedFunction();";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("table") << 0 << QString() << QString();
+        QTest::newRow("own layout failing") << 3 << "var a = 1;\nundefinedFunction();"
+                                            << "undefinedFunction";
+        QTest::newRow("own layout without end") << 3 << "var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }"
+                                                << "kaputt.js lief länger als 1 Sekunden und wurde abgebrochen.";
     }
 
     void viewAlbumCommand()
     {
         QFETCH(int, layout);
         QFETCH(QString, script);
+        QFETCH(QString, told);
+        HNXScriptEnv::setScriptTimeLimit(1000);
+        const auto defaultLimit = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        QElapsedTimer clock;
+        clock.start();
         QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
         QVERIFY(action && action->isEnabled());
         ScriptedPrompt prompt;
@@ -676,6 +686,7 @@ private slots:
         });
         action->trigger();
         QVERIFY(shown);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         if (script.isNull()) {
             QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
             QCOMPARE(desktop.requests.size(), 1);
@@ -688,7 +699,8 @@ private slots:
             QCOMPARE(prompt.messages().size(), 1);
             QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
             QVERIFY2(prompt.messages().first().text.startsWith(QStringLiteral("Fehler in Datei ")) &&
-                         prompt.messages().first().text.contains(QStringLiteral("kaputt.js Zeile 2!")),
+                         prompt.messages().first().text.contains(QStringLiteral("kaputt.js Zeile 2!")) &&
+                         prompt.messages().first().text.contains(told),
                      qPrintable(prompt.messages().first().text));
         }
     }

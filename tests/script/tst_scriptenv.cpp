@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPicture>
 #include <QProcess>
+#include <QPushButton>
 #include <QScriptEngine>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -46,6 +48,15 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
+}
+
+// A layout that runs `attempt` after `prelude` and tells through its one error whether it was
+// refused (null or false) or not, so that a layout that stopped early cannot pass for a refused one.
+QByteArray outcomeLayout(const QByteArray &prelude, const QString &attempt)
+{
+    return prelude + "var result = " + attempt.toUtf8() +
+           ";\n"
+           "throw new Error(result === null || result === false ? 'abgelehnt' : 'geschrieben');\n";
 }
 
 QString readText(const QString &path)
@@ -106,6 +117,7 @@ private slots:
         HNXScriptEnv::setScriptsDir(QString());
         HNXScriptEnv::setFontScriptDir(dir.filePath(QStringLiteral("cache")));
         HNXScriptEnv::setPrintTextMapProvider(nullptr);
+        HNXScriptEnv::setScriptTimeLimit(0);
     }
 
     void errorsCarryFileAndLine_data();
@@ -125,6 +137,10 @@ private slots:
     void ioWriteFailureIsAScriptError();
     void uploadWithMissingFiles();
     void guiObjectsForImportExport();
+    void runawayScriptIsStopped_data();
+    void runawayScriptIsStopped();
+    void linksLeavingTheAlbumAreRefused_data();
+    void linksLeavingTheAlbumAreRefused();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -474,15 +490,18 @@ void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot_data()
     QTest::addColumn<QString>("albumDir");
     QTest::addColumn<QString>("attempt");
     QTest::addColumn<QString>("written");
-    QTest::newRow("album folder") << "fotos_images" << "open(document.getPhotoAlbumDir() + '/seite.html')"
+    QTest::newRow("album folder") << "fotos_images"
+                                  << "open(document.getPhotoAlbumDir() + '/seite.html')"
                                   << "fotos_images/seite.html";
-    QTest::newRow("album folder by name") << "fotos_images" << "open('fotos_images/index.html')"
+    QTest::newRow("album folder by name") << "fotos_images"
+                                          << "open('fotos_images/index.html')"
                                           << "fotos_images/index.html";
     QTest::newRow("copy into album folder") << "fotos_images"
                                             << "io.api.copyFile(scripts + '/common.js', "
                                                "document.getPhotoAlbumDir() + '/bild_1.jpg')"
                                             << "fotos_images/bild_1.jpg";
-    QTest::newRow("working folder as album folder") << "." << "open('notiz.txt')"
+    QTest::newRow("working folder as album folder") << "."
+                                                    << "open('notiz.txt')"
                                                     << "notiz.txt";
 }
 
@@ -496,14 +515,10 @@ void TstScriptEnv::relativeAlbumFolderIsNoWriteRoot()
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("fotos_images")));
     HNXScriptEnv::setScriptsDir(folder);
     writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n");
-    // The outcome comes back as the script's one error, so that a layout that stopped early
-    // cannot pass for a refused one.
     writeFile(folder + QStringLiteral("/layout.js"),
-              "function open(path) { return io.api.openFileStream(path, io.flags.WriteOnly | io.flags.Truncate); }\n"
-              "var result = " +
-                  attempt.toUtf8() +
-                  ";\n"
-                  "throw new Error(result === null || result === false ? 'abgelehnt' : 'geschrieben');\n");
+              outcomeLayout("function open(path) { return io.api.openFileStream(path, io.flags.WriteOnly | "
+                            "io.flags.Truncate); }\n",
+                            attempt));
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     document.setPhotoAlbumOutput(albumDir, QStringLiteral("index"), QStringLiteral("html"));
@@ -609,6 +624,178 @@ void TstScriptEnv::guiObjectsForImportExport()
     QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Datei speichern"));
     QCOMPARE(readText(chosen), QStringLiteral("Bericht 3 0"));
     QVERIFY(!QFile::exists(chosen + QStringLiteral(".anders")));
+}
+
+// A script whose own code does not end is stopped after the time limit and told by name; the
+// run goes on with the next file. Time the program spends on the script's behalf does not count,
+// and while a script runs the windows open before it take no input.
+void TstScriptEnv::runawayScriptIsStopped_data()
+{
+    QTest::addColumn<QByteArray>("common");
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("stopped"); // the file told as stopped; empty: none
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("result"); // what the layout wrote
+    const QByteArray write = "io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', "
+                             "io.flags.WriteOnly | io.flags.Truncate).write(typeof(done) + ' ' + n);\n";
+    QTest::newRow("endless loop in the layout")
+        << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (true) { ++n; }\n")
+        << "layout.js" << 4 << "number 1";
+    QTest::newRow("endless loop in common.js, the layout still runs")
+        << QByteArray("var n = 1;\nfor (;;)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js" << 4
+        << "undefined ";
+    QTest::newRow("endless recursion through calls")
+        << QByteArray("var n = 2;\nfunction f(x) { return x; }\n")
+        << QByteArray("var done = 1;\n" + write + "while (f(true)) { n = f(n); }\n") << "layout.js" << 3 << "number 2";
+    // Script code for less than the limit, then the program's work for the script (reading a
+    // file of megabytes again and again) for three times the limit.
+    QTest::newRow("program's work past the limit")
+        << QByteArray("var n = 0;\nvar t = Date.now();\nwhile (Date.now() - t < 400) ++n;\n")
+        << QByteArray("var done = 1;\nvar t2 = Date.now();\n"
+                      "while (Date.now() - t2 < 3000)\n"
+                      "    n = io.api.openFileStream(scripts + '/gross.txt', io.flags.ReadOnly).readAll().length;\n" +
+                      write)
+        << QString() << 0 << "number";
+}
+
+void TstScriptEnv::runawayScriptIsStopped()
+{
+    QFETCH(QByteArray, common);
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, stopped);
+    QFETCH(int, line);
+    QFETCH(QString, result);
+    const QString folder = scripts(QStringLiteral("runaway"));
+    const QString album = scripts(QStringLiteral("runawayalbum"));
+    QFile::remove(album + QStringLiteral("/result.txt"));
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n" + common);
+    writeFile(folder + QStringLiteral("/layout.js"), layout);
+    writeFile(folder + QStringLiteral("/gross.txt"), QByteArray(4000000, 'x'));
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    HNXScriptEnv::setScriptTimeLimit(1000);
+
+    // A window open before the run, clicked while the script runs.
+    QPushButton button(QStringLiteral("Noch einmal"));
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    bool clicked = false;
+    QTimer::singleShot(300, &button, [&] {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        clicked = true;
+    });
+
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    // Script code gives way to events; the program's work for it does not.
+    if (!stopped.isEmpty()) {
+        QVERIFY(clicked);
+        QCOMPARE(clicks, 0);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+
+    if (stopped.isEmpty()) {
+        QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    } else {
+        QCOMPARE(log.errors.size(), 1);
+        const QString path = folder + QLatin1Char('/') + stopped;
+        QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(path));
+        QCOMPARE(log.errors.first().message,
+                 QStringLiteral("Das Script %1 lief länger als 1 Sekunden und wurde abgebrochen.")
+                     .arg(log.errors.first().file));
+        QCOMPARE(log.errors.first().line, line);
+    }
+    QVERIFY2(readText(album + QStringLiteral("/result.txt")).startsWith(result),
+             qPrintable(readText(album + QStringLiteral("/result.txt"))));
+}
+
+// Writes through links in the album folder: a link whose target, existing or not yet, lies
+// outside the run's folders is refused like that folder; one that stays inside is followed.
+void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
+{
+    QTest::addColumn<QStringList>("links"); // name in the album folder, then its target
+    QTest::addColumn<QString>("attempt");   // on album + '/' + the first link
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("landed"); // the file the write would make, below the test's folder
+    const QString open = QStringLiteral("open(a + '/ziel.html')");
+    const QString copy = QStringLiteral("io.api.copyFile(scripts + '/common.js', a + '/ziel.html')");
+    QTest::newRow("dangling link out") << QStringList{"ziel.html", "@outside/neu.html"} << open << "abgelehnt"
+                                       << "outside/neu.html";
+    QTest::newRow("dangling link out, copied onto")
+        << QStringList{"ziel.html", "@outside/neu.html"} << copy << "abgelehnt"
+        << "outside/neu.html";
+    QTest::newRow("link to a file outside") << QStringList{"ziel.html", "@outside/da.html"} << open << "abgelehnt"
+                                            << "";
+    QTest::newRow("chain of links out") << QStringList{"ziel.html",   "@album/zwei", "zwei",
+                                                       "@album/drei", "drei",        "@outside/kette.html"}
+                                        << open << "abgelehnt"
+                                        << "outside/kette.html";
+    QTest::newRow("relative link out") << QStringList{"ziel.html", "../outside/rel.html"} << open << "abgelehnt"
+                                       << "outside/rel.html";
+    QTest::newRow("links in a circle") << QStringList{"ziel.html", "@album/kreis", "kreis", "@album/ziel.html"} << open
+                                       << "abgelehnt"
+                                       << "";
+    QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "geschrieben"
+                                          << "album3/echt.html";
+    QTest::newRow("dangling link inside, copied onto")
+        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "geschrieben"
+        << "album3/kopie.html";
+}
+
+void TstScriptEnv::linksLeavingTheAlbumAreRefused()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, attempt);
+    QFETCH(QString, outcome);
+    QFETCH(QString, landed);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("scripts"));
+    const QString album = root.filePath(QStringLiteral("album3"));
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    for (const QString &path : {folder, album, outside})
+        QVERIFY(QDir().mkpath(path));
+    writeFile(outside + QStringLiteral("/da.html"), "vorher");
+    for (int i = 0; i + 1 < links.size(); i += 2) {
+        QString target = links.at(i + 1);
+        target.replace(QStringLiteral("@outside"), outside).replace(QStringLiteral("@album"), album);
+        QVERIFY(QFile::link(target, album + QLatin1Char('/') + links.at(i)));
+    }
+    HNXScriptEnv::setScriptsDir(folder);
+    writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n");
+    writeFile(folder + QStringLiteral("/layout.js"),
+              outcomeLayout("function open(path) {\n"
+                            "    var s = io.api.openFileStream(path, io.flags.WriteOnly | io.flags.Truncate);\n"
+                            "    if (s !== null) { s.write('neu'); s.flush(); }\n"
+                            "    return s;\n"
+                            "}\n"
+                            "var a = document.getPhotoAlbumDir();\n",
+                            attempt));
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.contains(outcome), qPrintable(log.summary()));
+    QCOMPARE(readText(outside + QStringLiteral("/da.html")), QStringLiteral("vorher"));
+    QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("da.html")});
+    if (outcome == QLatin1String("geschrieben"))
+        QVERIFY(!readText(root.filePath(landed)).isEmpty());
+    else if (!landed.isEmpty())
+        QVERIFY(!QFileInfo::exists(root.filePath(landed)));
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
