@@ -240,8 +240,15 @@ QString HNXCompanyImportDialog::readFile(const QString &fileName, const QByteArr
     QFile file(fileName);
     if (!openRegular(file, MaxFileBytes))
         return QString();
-    // No more than the limit even when the file grows while it is read.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    // As much as the file holds; one that grows while it is read is read on to no more than the
+    // limit.
+    QByteArray bytes = file.read(qMin(file.size(), MaxFileBytes) + 1);
+    while (bytes.size() <= MaxFileBytes && !file.atEnd()) {
+        const QByteArray more = file.read(qMin(qint64(1) << 20, MaxFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileBytes)
         return QString();
     QTextCodec *codec = QTextCodec::codecForName(codecName);
