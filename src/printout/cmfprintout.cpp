@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 
 #include <cstdio>
 
@@ -761,10 +762,23 @@ QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &
     const QStringList words = text.split(QLatin1Char(' '));
     for (const QString &word : words) {
         if (lineRect(painter, word).width() > width) {
+            // A word wider than the line (a path, a link) is the only one broken: it starts a
+            // line of its own and fills lines as far as it goes; what is left of it takes the
+            // next words as any other.
             if (!current.isEmpty())
                 lines << current;
-            lines << word;
             current.clear();
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+            int start = 0;
+            int lastFit = -1;
+            for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+                if (lastFit > start && lineRect(painter, word.mid(start, at - start)).width() > width) {
+                    lines << word.mid(start, lastFit - start);
+                    start = lastFit;
+                }
+                lastFit = at;
+            }
+            current = word.mid(start);
             continue;
         }
         const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;

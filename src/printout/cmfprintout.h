@@ -99,6 +99,7 @@ public:
     QRect textRect(QPainter *painter, const QRect &rect, const QString &text, int flags);
     void drawCellText(QPainter *painter, const QRect &rect, const QString &text, int flags);
     void drawLineText(QPainter *painter, const QRect &rect, const QString &text);
+    // The lines of text broken at blanks to width; a word wider than width alone is broken.
     QStringList wrapWords(QPainter *painter, int width, const QString &text);
     QString joinLines(const QList<TextCell> &lines);
     QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
