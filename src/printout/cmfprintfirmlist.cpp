@@ -154,7 +154,7 @@ QStringList CMfPrintFirmList::cellLines(QPainter *painter, int width, const QStr
 {
     if (text.isEmpty() || lineRect(painter, text).width() <= width)
         return {text};
-    return wrapWords(painter, qMax(1, width), text);
+    return wrapWords(painter, qMax(1, width), text, true);
 }
 
 CMfPrintFirmList::BlockLines CMfPrintFirmList::blockLines(QPainter *painter, const QVector<QString> &e)

@@ -755,19 +755,23 @@ void CMfPrintout::drawLineText(QPainter *painter, const QRect &rect, const QStri
     drawCellText(painter, rect, text, LineFlags);
 }
 
-QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text)
+QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords)
 {
     QStringList lines;
     QString current;
     const QStringList words = text.split(QLatin1Char(' '));
     for (const QString &word : words) {
         if (lineRect(painter, word).width() > width) {
-            // A word wider than the line (a path, a link) is the only one broken: it starts a
-            // line of its own and fills lines as far as it goes; what is left of it takes the
-            // next words as any other.
             if (!current.isEmpty())
                 lines << current;
             current.clear();
+            if (!breakWideWords) {
+                lines << word;
+                continue;
+            }
+            // A word wider than the line (a path, a link) is the only one broken: it starts a
+            // line of its own and fills lines as far as it goes; what is left of it takes the
+            // next words as any other.
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
             int start = 0;
             int lastFit = -1;

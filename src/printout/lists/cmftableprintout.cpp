@@ -498,7 +498,7 @@ void CMfTablePrintout::breakWideWords(QPainter *painter, int columns)
                     continue;
                 // Its lines as paragraphs of their own: every walk over the row, measuring or
                 // drawing, then lays them out alike.
-                paragraph = wrapWords(painter, width, paragraph).join(QLatin1Char('\n'));
+                paragraph = wrapWords(painter, width, paragraph, true).join(QLatin1Char('\n'));
                 changed = true;
             }
             if (changed)
