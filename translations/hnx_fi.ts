@@ -776,6 +776,10 @@ ei voitu tallentaa.</translation>
         <source>Personen</source>
         <translation>Henkilöä</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Baubesetzung!</source>
+        <translation>Valinta ei sisällä työmaan miehitystä!</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

@@ -776,6 +776,10 @@ nicht gespeichert werden konnte.</source>
         <source>Personen</source>
         <translation>Άτομα</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Baubesetzung!</source>
+        <translation>Η επιλογή δεν περιέχει προσωπικό εργοταξίου!</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

@@ -776,6 +776,10 @@ nu a putut fi salvată.</translation>
         <source>Personen</source>
         <translation>Persoane</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Baubesetzung!</source>
+        <translation>Selecția nu conține personal pe șantier!</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

@@ -776,6 +776,10 @@ nicht gespeichert werden konnte.</source>
         <source>Personen</source>
         <translation>Человек</translation>
     </message>
+    <message>
+        <source>Die Auswahl enthält keine Baubesetzung!</source>
+        <translation>Выбранные отчёты не содержат персонала на объекте!</translation>
+    </message>
 </context>
 <context>
     <name>CMfProjectLogoDialog</name>

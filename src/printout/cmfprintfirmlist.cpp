@@ -91,11 +91,11 @@ void CMfPrintFirmList::measureBlockHeight(QPainter *painter)
 {
     painter->save();
     painter->setFont(boldFont);
-    const int bold = lineRect(painter, MeasureText).height();
+    boldLineHeight = lineRect(painter, MeasureText).height();
     painter->setFont(normalFont);
-    const int normal = lineRect(painter, MeasureText).height();
+    normalLineHeight = lineRect(painter, MeasureText).height();
     painter->restore();
-    blockHeight = bold + 5 * normal;
+    blockHeight = boldLineHeight + 5 * normalLineHeight;
 }
 
 void CMfPrintFirmList::measureColumnWidths(QPainter *painter)
@@ -131,16 +131,70 @@ void CMfPrintFirmList::measureColumnWidths(QPainter *painter)
         typeWidth = a1 + rest;
         companyWidth = a2 + rest;
         contactWidth = a3 + rest;
-    } else {
-        typeWidth = a1;
-        companyWidth = a2;
-        contactWidth = w - a1 - a2;
+        return;
     }
+    // The texts do not fit side by side: a column whose texts fit its default width keeps what
+    // they take, the others share the rest in proportion to their defaults (each at least its
+    // default), and their longer texts wrap. No column loses its room to one long name.
+    int *widths[3] = {&typeWidth, &companyWidth, &contactWidth};
+    const int needs[3] = {a1, a2, a3};
+    int rest = w;
+    qint64 wideDefaults = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (needs[i] <= *widths[i])
+            rest -= needs[i];
+        else
+            wideDefaults += *widths[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        *widths[i] = needs[i] <= *widths[i] ? needs[i] : int(qint64(rest) * *widths[i] / qMax<qint64>(1, wideDefaults));
 }
 
-int CMfPrintFirmList::blocksPerPage() const
+QStringList CMfPrintFirmList::cellLines(QPainter *painter, int width, const QString &text)
 {
-    return blockHeight > 0 ? qMax(1, bodyHeight / blockHeight) : 1;
+    if (text.isEmpty() || lineRect(painter, text).width() <= width)
+        return {text};
+    return wrapWords(painter, qMax(1, width), text, true);
+}
+
+CMfPrintFirmList::BlockLines CMfPrintFirmList::blockLines(QPainter *painter, const QVector<QString> &e)
+{
+    BlockLines block;
+    painter->save();
+    painter->setFont(boldFont);
+    block.title[0] = cellLines(painter, typeWidth, e[Type]);
+    block.title[1] = cellLines(painter, companyWidth, e[Company]);
+    block.title[2] = cellLines(painter, contactWidth, joined(e[FirstName], e[LastName]));
+    painter->setFont(normalFont);
+    const QString lines2[4] = {e[Street], joined(e[Plz], e[City]), QString(), QString()};
+    const QString lines3[4] = {
+        tr("Telefon:") + QLatin1Char(' ') + e[Telephone], tr("Telefax:") + QLatin1Char(' ') + e[Telefax],
+        tr("Handy:") + QLatin1Char(' ') + e[Mobile], tr("E-mail:") + QLatin1Char(' ') + e[Email]};
+    for (int line = 0; line < 4; ++line) {
+        block.company[line] = cellLines(painter, companyWidth, lines2[line]);
+        block.contact[line] = cellLines(painter, contactWidth, lines3[line]);
+    }
+    painter->restore();
+    return block;
+}
+
+int CMfPrintFirmList::BlockLines::titleLines() const
+{
+    return qMax(title[0].size(), qMax(title[1].size(), title[2].size()));
+}
+
+int CMfPrintFirmList::BlockLines::addressLines(int line) const
+{
+    return qMax(company[line].size(), contact[line].size());
+}
+
+int CMfPrintFirmList::BlockLines::height(int boldHeight, int normalHeight) const
+{
+    // Four address lines and one empty line below the title.
+    int normal = 1;
+    for (int line = 0; line < 4; ++line)
+        normal += addressLines(line);
+    return titleLines() * boldHeight + normal * normalHeight;
 }
 
 void CMfPrintFirmList::print(int mode, QString fileName, const QString &startDir)
@@ -155,15 +209,27 @@ void CMfPrintFirmList::print(int mode, QString fileName, const QString &startDir
     measureBlockHeight(&painter);
     measureColumnWidths(&painter);
 
-    const int perPage = blocksPerPage();
-    pageCount = rows.size() / perPage + (rows.size() % perPage ? 1 : 0);
+    // A page takes the blocks that fit, at least one (a body lower than a block still prints,
+    // cut); a block is taller than blockHeight only where a text wraps.
+    QVector<int> pageStarts;
+    int used = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int height = blockLines(&painter, rows.at(i)).height(boldLineHeight, normalLineHeight);
+        if (pageStarts.isEmpty() || used + height > bodyHeight) {
+            pageStarts << i;
+            used = 0;
+        }
+        used += height;
+    }
+    pageStarts << rows.size();
+    pageCount = pageStarts.size() - 1;
     pageNumber = 0;
-    for (int first = 0; first < rows.size(); first += perPage) {
+    for (int page = 0; page < pageCount; ++page) {
         ++pageNumber;
         drawHeader(&painter);
-        drawPage(rows.mid(first, perPage), &painter);
+        drawPage(rows.mid(pageStarts.at(page), pageStarts.at(page + 1) - pageStarts.at(page)), &painter);
         drawFooter(&painter);
-        if (first + perPage < rows.size())
+        if (page + 1 < pageCount)
             newPage(&painter);
     }
     painter.end();
@@ -199,30 +265,35 @@ void CMfPrintFirmList::drawPage(const QList<QVector<QString>> &entries, QPainter
     const int right = pageSize().width() - rightMargin;
     int y = bodyTop;
     painter->save();
+    // The lines of a cell one below the other from y, each a single line of height h.
+    const auto drawLines = [this, painter](int x, int y, int width, int h, const QStringList &lines) {
+        for (const QString &line : lines) {
+            if (!line.isEmpty())
+                drawLineText(painter, QRect(x, y, width, h), line);
+            y += h;
+        }
+    };
     for (const QVector<QString> &e : entries) {
+        const BlockLines block = blockLines(painter, e);
+        const int titleHeight = block.titleLines() * hB;
         painter->setFont(boldFont);
         clipToPage(painter);
-        painter->fillRect(QRect(x1, y, bodyWidth, hB), firmListShadeColor);
-        drawLineText(painter, QRect(x1, y, typeWidth, hB), e[Type]);
-        drawLineText(painter, QRect(x2, y, companyWidth, hB), e[Company]);
-        drawLineText(painter, QRect(x3, y, contactWidth, hB), joined(e[FirstName], e[LastName]));
-        y += hB;
+        painter->fillRect(QRect(x1, y, bodyWidth, titleHeight), firmListShadeColor);
+        drawLines(x1, y, typeWidth, hB, block.title[0]);
+        drawLines(x2, y, companyWidth, hB, block.title[1]);
+        drawLines(x3, y, contactWidth, hB, block.title[2]);
+        y += titleHeight;
         clipToPage(painter);
         painter->drawLine(x1, y + d, right, y + d);
         // The address lines start below the rule, not through it; the block keeps its height.
-        const int blockEnd = y + 5 * hN;
+        const int blockEnd = y + block.height(0, hN);
         y += d + painter->pen().width();
 
         painter->setFont(normalFont);
-        const QString lines2[4] = {e[Street], joined(e[Plz], e[City]), QString(), QString()};
-        const QString lines3[4] = {
-            tr("Telefon:") + QLatin1Char(' ') + e[Telephone], tr("Telefax:") + QLatin1Char(' ') + e[Telefax],
-            tr("Handy:") + QLatin1Char(' ') + e[Mobile], tr("E-mail:") + QLatin1Char(' ') + e[Email]};
         for (int line = 0; line < 4; ++line) {
-            if (!lines2[line].isEmpty())
-                drawLineText(painter, QRect(x2, y, companyWidth, hN), lines2[line]);
-            drawLineText(painter, QRect(x3, y, contactWidth, hN), lines3[line]);
-            y += hN;
+            drawLines(x2, y, companyWidth, hN, block.company[line]);
+            drawLines(x3, y, contactWidth, hN, block.contact[line]);
+            y += block.addressLines(line) * hN;
         }
         y = blockEnd;
     }

@@ -25,8 +25,6 @@ public:
     void measureLineHeights(QPainter *painter, const QList<QVector<QString>> &entries, int *boldHeight,
                             int *normalHeight);
     void drawPage(const QList<QVector<QString>> &entries, QPainter *painter);
-    // Blocks per page; at least one, so that a body lower than a block still prints (cut).
-    int blocksPerPage() const;
 
     // The sort field of an address list as it may appear in ORDER BY: a column of table
     // company the address tables sort by, else "pos".
@@ -41,7 +39,22 @@ public:
     int companyWidth = 0;
     int contactWidth = 0;
     int blockHeight = 0;
+    int boldLineHeight = 0;
+    int normalLineHeight = 0;
 
 private:
+    // The lines of one block as they print: a text wider than its column wraps, every other
+    // text is one line. Pagination and drawing both lay a block out through this.
+    struct BlockLines {
+        QStringList title[3];
+        QStringList company[4];
+        QStringList contact[4];
+        int titleLines() const;
+        int addressLines(int line) const;
+        // Height of the block with the title lines in boldHeight and the rest in normalHeight.
+        int height(int boldHeight, int normalHeight) const;
+    };
+    QStringList cellLines(QPainter *painter, int width, const QString &text);
+    BlockLines blockLines(QPainter *painter, const QVector<QString> &e);
     bool readCategory(int category, const QString &field, const QString &order);
 };

@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 
 #include <cstdio>
 
@@ -754,7 +755,7 @@ void CMfPrintout::drawLineText(QPainter *painter, const QRect &rect, const QStri
     drawCellText(painter, rect, text, LineFlags);
 }
 
-QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text)
+QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords)
 {
     QStringList lines;
     QString current;
@@ -763,8 +764,25 @@ QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &
         if (lineRect(painter, word).width() > width) {
             if (!current.isEmpty())
                 lines << current;
-            lines << word;
             current.clear();
+            if (!breakWideWords) {
+                lines << word;
+                continue;
+            }
+            // A word wider than the line (a path, a link) is the only one broken: it starts a
+            // line of its own and fills lines as far as it goes; what is left of it takes the
+            // next words as any other.
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+            int start = 0;
+            int lastFit = -1;
+            for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+                if (lastFit > start && lineRect(painter, word.mid(start, at - start)).width() > width) {
+                    lines << word.mid(start, lastFit - start);
+                    start = lastFit;
+                }
+                lastFit = at;
+            }
+            current = word.mid(start);
             continue;
         }
         const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;

@@ -99,7 +99,9 @@ public:
     QRect textRect(QPainter *painter, const QRect &rect, const QString &text, int flags);
     void drawCellText(QPainter *painter, const QRect &rect, const QString &text, int flags);
     void drawLineText(QPainter *painter, const QRect &rect, const QString &text);
-    QStringList wrapWords(QPainter *painter, int width, const QString &text);
+    // The lines of text broken at blanks to width. A word wider than width stands alone on its
+    // line, or with breakWideWords is itself broken over lines (and only that word).
+    QStringList wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords = false);
     QString joinLines(const QList<TextCell> &lines);
     QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
     QString formatCaptionLines(const QList<TextCell> &fields);

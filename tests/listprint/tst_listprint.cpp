@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using Kind = CMfMangelListeDialog::ListKind;
@@ -104,6 +105,11 @@ private:
         for (int b : set)
             array.setBit(b);
         return array;
+    }
+    // The defects with every photo readable.
+    QString readableDefectSql()
+    {
+        return defectSql() + QStringLiteral("UPDATE entry_photo SET photo_image_id = 11 WHERE id = 2;\n");
     }
     // Defects of every kind: blank description, deleted company, none, free text, and photos.
     QString defectSql()
@@ -530,14 +536,14 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
     }
 
-    // An unbreakable word wider than the column: the font shrinks with one warning, or the run
-    // stops with the error when even 6 points do not fit.
+    // An unbreakable word wider than the column: the font shrinks with one warning; when even 6
+    // points do not fit, the word is broken over lines at that size and the list still prints.
     void fontFitting_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
         QTest::newRow("shrinks") << 70 << "Die Schriftgröße wurde herabgesetzt.";
-        QTest::newRow("gives up") << 400 << "Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.";
+        QTest::newRow("breaks the word") << 400 << "Die Schriftgröße wurde herabgesetzt.";
     }
     void fontFitting()
     {
@@ -548,7 +554,120 @@ private slots:
         runDialog(Kind::ListDirectives, pdf, nullptr);
         QCOMPARE(m_prompt->messages().size(), 1);
         QVERIFY2(m_prompt->saw(message), qPrintable(m_prompt->texts().join("|")));
-        QCOMPARE(QFile::exists(pdf), length == 70);
+        QVERIFY(QFile::exists(pdf));
+        // Every W of the word, on one line or over several.
+        int printed = 0;
+        auto runs = QRegularExpression(QStringLiteral("W{10,}")).globalMatch(printtest::pdfText(pdf));
+        while (runs.hasNext())
+            printed += runs.next().capturedLength();
+        QCOMPARE(printed, length);
+    }
+
+    // A word longer than a line (a file name, a link) in a defect or a plan prints whole, broken
+    // over lines in its column; the other words of its text stay whole and nothing leaves the
+    // column.
+    void wordLongerThanLine_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("defect") << int(Kind::ListDefects)
+                                << "UPDATE entry_progress SET description = '%1' WHERE id = 2;";
+        QTest::newRow("plan") << int(Kind::ListDeliveries)
+                              << "UPDATE entry_scheduleddelivery SET comment = '%1' WHERE id = 1;";
+    }
+    void wordLongerThanLine()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sql);
+        // No blank, slash or hyphen: nowhere to wrap it.
+        const QString link = QStringLiteral("Ausfuehrungsplan_Grundriss_Erdgeschoss_").repeated(4).left(150);
+        openDiary(sql.arg(QStringLiteral("Riss ausführlich beschrieben unter ") + link + QStringLiteral(" bitte")));
+        const QString pdf = pdfPath(QStringLiteral("long-word"));
+        runDialog(kind, pdf, [](CMfMangelListeDialog &d) { d.allReportsRadio->setChecked(true); });
+        QVERIFY2(QFile::exists(pdf), qPrintable(m_prompt->texts().join("|")));
+        QVERIFY(!m_prompt->saw(QStringLiteral("Bitte wählen Sie eine Schriftgröße")));
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        // The lines of the word start at its column's left edge, one below the other.
+        double left = -1;
+        QStringList wordsText;
+        for (const printtest::PdfWord &word : words) {
+            wordsText << word.text;
+            if (left < 0 && link.startsWith(word.text.left(20)))
+                left = word.box.left();
+            QVERIFY2(word.box.right() < 590, qPrintable(word.text));
+        }
+        QVERIFY2(left >= 0, qPrintable(wordsText.join(' ')));
+        QList<printtest::PdfWord> pieces;
+        for (const printtest::PdfWord &word : words)
+            if (qAbs(word.box.left() - left) < 1)
+                pieces << word;
+        std::sort(pieces.begin(), pieces.end(), [](const printtest::PdfWord &a, const printtest::PdfWord &b) {
+            return a.page != b.page ? a.page < b.page : a.box.top() < b.box.top();
+        });
+        QString column;
+        for (const printtest::PdfWord &piece : pieces)
+            column += piece.text;
+        QVERIFY2(column.contains(link), qPrintable(column));
+        for (const char *whole : {"Riss", "ausführlich", "beschrieben", "unter", "bitte"})
+            QVERIFY2(wordsText.contains(QString::fromUtf8(whole)), whole);
+        const QStringList overlapping = printtest::overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // The annex shows a defect's photos in the order the user gave them, numbered in it, as the
+    // thumbnails under the row do.
+    void annexPhotosInUsersOrder()
+    {
+        openDiary(readableDefectSql() + photoSql(5, 1, 12, QStringLiteral("1"), QStringLiteral("2")) +
+                  QStringLiteral("UPDATE entry_progress SET image_cnt = 3 WHERE id = 2;\n"
+                                 "UPDATE entry_photo SET pos = 10 - id;\n"));
+        const QString pdf = pdfPath(QStringLiteral("photo-order"));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.withoutCompanyBox->setChecked(false);
+            d.imagesAsAnnexBox->setChecked(true);
+            d.unrelatedImagesBox->setChecked(false);
+        });
+        QVERIFY(QFile::exists(pdf));
+        // Each caption: its number, then the defect, then the photo's title.
+        const QRegularExpression caption(QStringLiteral("Bild (\\d) von 3 zu Mangel:.*?Foto (\\d)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        QStringList order;
+        for (int page = 1; page <= printtest::pdfPageCount(pdf); ++page) {
+            auto it = caption.globalMatch(printtest::pdfText(pdf, page));
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                order << m.captured(1) + QLatin1Char('=') + m.captured(2);
+            }
+        }
+        QCOMPARE(order, QStringList({"1=5", "2=2", "3=1"}));
+    }
+
+    // The annex captions write the photo's date in the language's short form.
+    void annexDatesInLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Datum: 02.03.15";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Datum: 3/2/15";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "Datum: 2/3/15";
+    }
+    void annexDatesInLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        openDiary(readableDefectSql());
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const QString pdf = pdfPath(QStringLiteral("annex-dates"));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.imagesAsAnnexBox->setChecked(true);
+        });
+        QLocale::setDefault(before);
+        const QString t = text(pdf);
+        QVERIFY2(t.contains(date), qPrintable(t));
+        QVERIFY(!t.contains(QStringLiteral("02.03.2015")));
     }
 
     // The equipment list: groups, totals, the company summary and odd times.
@@ -613,6 +732,69 @@ private slots:
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
         const QStringList overlapping = printtest::overlappingWords(words);
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // "Geräteeinsatz nach Firmen" with a firm name wider than its column: the name wraps inside
+    // it (a word wider than the column is broken), clear of the dates and times beside it.
+    void equipmentSummaryLongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words") << QStringLiteral("Arbeitsgemeinschaft Neubau Rathaus Musterstadt Nord Hochbau "
+                                                 "Tiefbau Elektrotechnik Haustechnik GmbH & Co. KG Los7");
+        QTest::newRow("one word") << QStringLiteral("Generalunternehmer").repeated(7).left(113);
+    }
+    void equipmentSummaryLongName()
+    {
+        QFETCH(QString, name);
+        openDiary(QStringLiteral("UPDATE company SET company='%1' WHERE id=1;").arg(name));
+        const QString pdf = pdfPath(QStringLiteral("summary-long"));
+        runDialog(Kind::ListEquipment, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.companyListBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        const int page = printtest::pdfPageCount(pdf);
+        QVERIFY(printtest::pdfText(pdf, page).contains(QStringLiteral("Geräteeinsatz nach Firmen")));
+        QStringList faults;
+        const QString names = printtest::totalsNames(pdf, page, &faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY2(names.contains(QString(name).remove(QLatin1Char(' ')) + QStringLiteral("Turmdrehkran")),
+                 qPrintable(names));
+    }
+
+    // With the company summary after it, the list's last page carries its footer once, as it
+    // does without: the footer's pixels are the same in both.
+    void equipmentFooterOnce()
+    {
+        openDiary(QString());
+        QString pdfs[2];
+        for (int summary = 0; summary < 2; ++summary) {
+            pdfs[summary] = pdfPath(QStringLiteral("footer%1").arg(summary));
+            runDialog(Kind::ListEquipment, pdfs[summary], [summary](CMfMangelListeDialog &d) {
+                d.allReportsRadio->setChecked(true);
+                d.companyListBox->setChecked(summary == 1);
+            });
+            QVERIFY(QFile::exists(pdfs[summary]));
+        }
+        QCOMPARE(printtest::pdfPageCount(pdfs[0]), 1);
+        QCOMPARE(printtest::pdfPageCount(pdfs[1]), 2);
+        QRectF footer;
+        for (const printtest::PdfWord &word : printtest::pdfWords(pdfs[0]))
+            if (word.text == QLatin1String("Musterstadt") && word.box.top() > 600)
+                footer |= word.box;
+        QVERIFY(!footer.isEmpty());
+        const int dpi = 150;
+        const QRect area(int(footer.left() * dpi / 72) - 4, int(footer.top() * dpi / 72) - 4,
+                         int(footer.width() * dpi / 72) + 8, int(footer.height() * dpi / 72) + 8);
+        const QImage alone = printtest::pdfPageImage(pdfs[0], 1, dpi).copy(area);
+        const QImage followed = printtest::pdfPageImage(pdfs[1], 1, dpi).copy(area);
+        // The area holds the footer text.
+        int ink = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                ink += qGray(alone.pixel(x, y)) < 128;
+        QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+        QVERIFY(alone == followed);
     }
 
     // A list with nothing in the chosen reports says so instead of printing a blank page: no file

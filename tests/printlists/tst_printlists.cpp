@@ -531,6 +531,57 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Max Muster")));
     }
 
+    // A name or address far wider than its column takes none of the others' room: it wraps in
+    // its own column (a word wider than the column broken where it must), the contact column
+    // stays in place for every firm, and nothing runs off the paper.
+    void firmListOverlongTexts_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        const QString words = QStringLiteral("Arbeitsgemeinschaft Neubau Rathaus Musterstadt Nord Hochbau "
+                                             "Tiefbau Elektrotechnik Haustechnik GmbH & Co. KG Los7");
+        const QString word = QStringLiteral("Generalunternehmer").repeated(7).left(113);
+        QTest::newRow("name of words") << "company" << words;
+        QTest::newRow("name of one word") << "company" << word;
+        QTest::newRow("e-mail") << "email" << (word.left(102) + QStringLiteral("@example.de"));
+    }
+    void firmListOverlongTexts()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QCOMPARE(value.size(), 113);
+        openDiary(QStringLiteral("UPDATE company SET %1='%2' WHERE id=2;").arg(column, value));
+        const QString pdf = pdfPath(QStringLiteral("overlong"));
+        QVERIFY(printFirmList(pdf));
+        QCOMPARE(printtest::pdfPageCount(pdf), 1);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        QList<double> contactX;
+        double companyX = -1;
+        for (const printtest::PdfWord &word : words) {
+            if (word.text == QLatin1String("Telefon:"))
+                contactX << word.box.left();
+            if (word.text == QLatin1String("Hauptstr."))
+                companyX = word.box.left();
+            QVERIFY2(word.box.right() < 590, qPrintable(word.text));
+        }
+        // Every firm keeps its contact lines, all in one column.
+        QCOMPARE(contactX.size(), 3);
+        for (double x : contactX)
+            QVERIFY(qAbs(x - contactX.first()) < 0.5);
+        QVERIFY(companyX > 0 && companyX < contactX.first());
+        const QStringList overlapping = printtest::overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+        const auto solid = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        const QString companies = printtest::columnText(words, 1, companyX - 1, contactX.first());
+        const QString contacts = printtest::columnText(words, 1, contactX.first() - 1, 600);
+        QVERIFY2(contacts.contains(QStringLiteral("Max Muster")), qPrintable(contacts));
+        QCOMPARE(contacts.count(QStringLiteral("E-mail:")), 3);
+        if (column == QLatin1String("company"))
+            QVERIFY2(solid(companies).contains(solid(value)), qPrintable(companies));
+        else
+            QVERIFY2(solid(contacts).contains(QStringLiteral("E-mail:") + value), qPrintable(contacts));
+    }
+
     // The pages hold as many blocks as fit and the page line counts them (2 P + 1 entries give
     // P, P and 1); each block's first line lies on the grey band.
     void firmListPages()
@@ -686,14 +737,12 @@ private slots:
         QCOMPARE(m_prompt->fileRequests().size(), 0);
         QCOMPARE(m_prompt->messages().size(), 1);
 
+        // A company filter that excludes every row leaves nothing to print: said, no file.
         m_prompt->clear();
-        const QString filtered = pdfPath(QStringLiteral("filtered"));
-        QVERIFY(printHours(filtered, bits({false, false, true}), false, {}, {}, {3}, 1));
-        const QString text = flat(printtest::pdfText(filtered));
-        QVERIFY(!text.contains(QStringLiteral("Baustellenbesetzung am")));
-        QVERIFY(text.contains(QStringLiteral("Gesamtstunden nach Firmen:")));
-        QVERIFY(!text.contains(QStringLiteral("Mannstunden")));
-        QVERIFY(m_prompt->messages().isEmpty());
+        QVERIFY(!runHours(bits({false, false, true}), false, {}, {}, {3}, 1));
+        QVERIFY(m_prompt->saw(QStringLiteral("Die Auswahl enthält keine Baubesetzung!")));
+        QCOMPARE(m_prompt->fileRequests().size(), 0);
+        m_prompt->clear();
 
         // Only the chosen firm, without the totals page.
         const QString one = pdfPath(QStringLiteral("one"));
@@ -702,6 +751,71 @@ private slots:
         QCOMPARE(oneText.count(QStringLiteral("Baustellenbesetzung am")), 1);
         QVERIFY(!oneText.contains(QStringLiteral("Strom AG")));
         QVERIFY(!oneText.contains(QStringLiteral("Gesamtstunden")));
+    }
+
+    // Reports in scope but no staffing row in them: the list says so and asks for no file,
+    // unless empty categories are to be shown, which prints the reports' headings.
+    void hoursWithoutStaffing_data()
+    {
+        QTest::addColumn<QBitArray>("selection");
+        QTest::addColumn<bool>("dateFilter");
+        QTest::addColumn<QList<int>>("companies");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("showEmpty");
+        QTest::newRow("report without staffing") << bits({true, true, false}) << false << QList<int>() << 2 << false;
+        QTest::newRow("range without staffing") << bits({false, true, false}) << true << QList<int>() << 1 << false;
+        QTest::newRow("firm without staffing") << bits({false, true, true}) << false << QList<int>{3} << 1 << false;
+        QTest::newRow("empty categories shown") << bits({true, true, false}) << false << QList<int>() << 2 << true;
+    }
+    void hoursWithoutStaffing()
+    {
+        QFETCH(QBitArray, selection);
+        QFETCH(bool, dateFilter);
+        QFETCH(QList<int>, companies);
+        QFETCH(int, current);
+        QFETCH(bool, showEmpty);
+        openDiary(QStringLiteral("UPDATE hnx SET display_empty_categories=%1;").arg(showEmpty ? 1 : 0));
+        const QString pdf = pdfPath(QStringLiteral("no-staffing"));
+        if (showEmpty) {
+            QVERIFY(
+                printHours(pdf, selection, dateFilter, QDate(2015, 3, 3), QDate(2015, 3, 4), companies, 1, current));
+            QVERIFY(
+                flat(printtest::pdfText(pdf)).contains(QStringLiteral("Baustellenbesetzung am Dienstag, 03.03.15:")));
+            QVERIFY(m_prompt->messages().isEmpty());
+            return;
+        }
+        QVERIFY(!runHours(selection, dateFilter, QDate(2015, 3, 3), QDate(2015, 3, 4), companies, 1, current));
+        QCOMPARE(m_prompt->messages().size(), 1);
+        QCOMPARE(m_prompt->messages().first().title, QStringLiteral("Baubesetzung drucken"));
+        QCOMPARE(m_prompt->messages().first().text, QStringLiteral("Die Auswahl enthält keine Baubesetzung!"));
+        QVERIFY(m_prompt->fileRequests().isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A firm name wider than the name column of the totals wraps inside it (a word wider than
+    // the column is broken): the dates and hours beside it stay clear of it.
+    void hoursTotalsLongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words") << QStringLiteral("Arbeitsgemeinschaft Neubau Rathaus Musterstadt Nord Hochbau "
+                                                 "Tiefbau Elektrotechnik Haustechnik GmbH & Co. KG Los7");
+        QTest::newRow("one word") << QStringLiteral("Generalunternehmer").repeated(7).left(113);
+    }
+    void hoursTotalsLongName()
+    {
+        QFETCH(QString, name);
+        openDiary(QString::fromUtf8(StaffingSql) +
+                  QStringLiteral("UPDATE company SET company='%1' WHERE id=4;").arg(name));
+        const QString pdf = pdfPath(QStringLiteral("totals-long"));
+        QVERIFY(printHours(pdf, bits({false, true, false})));
+        const int page = printtest::pdfPageCount(pdf);
+        QVERIFY(printtest::pdfText(pdf, page).contains(QStringLiteral("Gesamtstunden nach Firmen:")));
+        QStringList faults;
+        const QString names = printtest::totalsNames(pdf, page, &faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The whole name left of the periods.
+        QCOMPARE(names.count(QString(name).remove(QLatin1Char(' '))), 1);
+        QVERIFY2(names.contains(QStringLiteral("StromAG")), qPrintable(names));
     }
 
     // A firm without name and rows without firm are two totals, not one.

@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace
 {
 QString run(const QString &program, const QStringList &arguments)
@@ -106,5 +108,41 @@ QStringList overlappingWords(const QList<PdfWord> &words)
                 found << QStringLiteral("%1 | %2 (page %3)").arg(a.text, b.text).arg(a.page);
         }
     return found;
+}
+QString columnText(const QList<PdfWord> &words, int page, double left, double right)
+{
+    QList<PdfWord> column;
+    for (const PdfWord &word : words)
+        if (word.page == page && word.box.left() >= left && word.box.right() <= right)
+            column << word;
+    std::sort(column.begin(), column.end(), [](const PdfWord &a, const PdfWord &b) {
+        const double height = qMin(a.box.height(), b.box.height());
+        if (qAbs(a.box.center().y() - b.box.center().y()) >= height / 2)
+            return a.box.center().y() < b.box.center().y();
+        return a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const PdfWord &word : column)
+        texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+QString totalsNames(const QString &pdf, int page, QStringList *faults)
+{
+    QList<PdfWord> words;
+    double periodX = -1;
+    for (const PdfWord &word : pdfWords(pdf)) {
+        if (word.page != page)
+            continue;
+        words << word;
+        if ((word.text == QLatin1String("am") || word.text == QLatin1String("vom")) &&
+            (periodX < 0 || word.box.left() < periodX))
+            periodX = word.box.left();
+        if (word.box.right() > 590) // A4 is 595 points wide
+            *faults << QStringLiteral("off the paper: %1").arg(word.text);
+    }
+    *faults << overlappingWords(words);
+    if (periodX < 0)
+        return QString();
+    return columnText(words, page, 0, periodX).remove(QLatin1Char(' '));
 }
 } // namespace printtest

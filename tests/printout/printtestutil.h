@@ -31,6 +31,13 @@ QList<PdfWord> pdfWords(const QString &pdf);
 // Words that run into another word of the same text line, as "first | second (page n)"; text
 // of one column that spills into the next shows up here.
 QStringList overlappingWords(const QList<PdfWord> &words);
+// The words of a page that lie between left and right (points), line by line from the top and
+// left to right within a line, joined by blanks: the text of one column of a table.
+QString columnText(const QList<PdfWord> &words, int page, double left, double right);
+// A page of company totals: names, then a period column of "am ..." or "vom ... bis ...". The
+// text of the names column with its blanks removed (empty when the page has no period column);
+// faults names words that run into another or off the paper.
+QString totalsNames(const QString &pdf, int page, QStringList *faults);
 
 // Closes the next modal dialog of that class after letting the test look at it; waits for it to
 // appear (the run may process events before it opens the dialog). A test that expects no dialog

@@ -741,6 +741,13 @@ private slots:
                  (QStringList{"eins", "Donaudampfschifffahrt", "zwei"}));
         QCOMPARE(printout.wrapWords(&painter, width, "ab cd ef gh"), (QStringList{"ab cd", "ef gh"}));
         QCOMPARE(printout.wrapWords(&painter, width, ""), QStringList());
+        // Breaking wide words: only the wide word is broken, every line fits, nothing is lost.
+        const QStringList broken = printout.wrapWords(&painter, width, "eins Donaudampfschifffahrt zwei", true);
+        QVERIFY2(broken.size() > 3, qPrintable(broken.join('|')));
+        QCOMPARE(broken.first(), QStringLiteral("eins"));
+        QCOMPARE(broken.join(QString()), QStringLiteral("einsDonaudampfschifffahrtzwei"));
+        for (const QString &line : broken)
+            QVERIFY2(printout.lineRect(&painter, line).width() <= width, qPrintable(line));
     }
 
     // A printout measures the same texts many times; every answer must be the one Qt's layout

@@ -150,7 +150,8 @@ void CMfMangelPrintout::addRelatedImagesInfo2Album(int relationId, int rowIndex)
     QList<PhotoInfo> photos;
     bool ok = query.prepare(QStringLiteral(
         "SELECT entry_photo.id, entry_photo.type, image.image_width, image.image_height FROM entry_photo JOIN image "
-        "ON image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:relationId"));
+        "ON image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:relationId "
+        "ORDER BY entry_photo.pos ASC"));
     if (ok) {
         query.bindValue(QStringLiteral(":relationId"), relationId);
         ok = query.exec();

@@ -124,6 +124,7 @@ bool CMfPrintoutEquipment::print(int mode, const QBitArray &filter, const QBitAr
     }
     int width1 = 0, width2 = 0, width3 = 0;
     computeColumnWidths(&painter, column1, column2, column3, width1, width2, width3);
+    summaryFollows = companyListOutput != 0;
 
     for (bool pass : {false, true}) {
         title = CMfTexts::text(CMfTexts::TextEquipmentSummary);
@@ -391,13 +392,14 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
     // measured and when it is drawn: a long times line stays in its column and both passes
     // break the pages at the same rows.
     const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int firstFlags = wrap | Qt::TextExpandTabs;
     const int rows = qMax(column1.size(), qMax(column2.size(), column3.size()));
     auto cellAt = [](const CellColumn &column, int i) { return i < column.size() ? column.at(i) : QList<TextCell>(); };
     for (int i = 0; i < rows; ++i) {
         const QList<TextCell> c1 = cellAt(column1, i), c2 = cellAt(column2, i), c3 = cellAt(column3, i);
         int height = 0;
         if (!c1.isEmpty())
-            height = qMax(height, measureCellLines(painter, bodyFont, width1, c1, wrap).height());
+            height = qMax(height, measureCellLines(painter, bodyFont, width1, c1, firstFlags).height());
         if (!c2.isEmpty())
             height = qMax(height, measureCellLines(painter, bodyFont, width2, c2, wrap).height());
         if (!c3.isEmpty())
@@ -419,12 +421,13 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
             continue;
         }
         const int y = yPos;
-        const int y1 = drawCells(painter, bodyFont, QPoint(x1, y), width1, c1, -1, wrap | Qt::TextExpandTabs, false);
+        const int y1 = drawCells(painter, bodyFont, QPoint(x1, y), width1, c1, -1, firstFlags, false);
         const int y2 = drawCells(painter, bodyFont, QPoint(x2, y), width2, c2, -1, wrap, false);
         const int y3 = drawCells(painter, bodyFont, QPoint(x3, y), width3, c3, -1, wrap, false);
         yPos = qMax(y1, qMax(y2, y3)) + lineHeight;
     }
-    if (drawPass)
+    // The summary breaks the page with its footer; drawn twice it would print bold.
+    if (drawPass && !summaryFollows)
         drawFooter(painter);
     return true;
 }
@@ -478,7 +481,8 @@ void CMfPrintoutEquipment::printSummaryTable(QPainter *painter, const CellColumn
     const int x1 = leftMargin;
     const int x2 = x1 + gap + width1;
     const int x3 = x2 + gap + width2;
-    const int leftFlags = Qt::AlignLeft | Qt::AlignTop;
+    // The names are measured word-wrapped for the column width, so they are drawn so as well.
+    const int leftFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int rightFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
     for (int i = 0; i < column1.size(); ++i) {
         const QList<TextCell> &c1 = column1.at(i), &c2 = column2.at(i), &c3 = column3.at(i);

@@ -45,6 +45,8 @@ public:
     static QString formatClockTime(QString time);
 
     int currentReportId = 0;
+    // The company summary follows the list in this run.
+    bool summaryFollows = false;
 
 private:
     // The scope and date conditions shared by all queries, and their values.

@@ -303,6 +303,7 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
                                  "kleiner als 6-Punktschrift.");
     QVector<int> minimums(columns);
     bool lowered = false;
+    bool breakWords = false;
     for (;;) {
         int sum = 0;
         for (int c = 0; c < columns; ++c)
@@ -311,10 +312,12 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
             break;
         const int size = bodyFont.pointSize() - 1;
         if (size < 6) {
-            formatFailed = true;
-            HNXPrompt::critical(nullptr, tr("Fehler"), errorText);
-            painter.end();
-            return;
+            // Even the smallest font leaves a word wider than its column (a path, a link): rather
+            // than print nothing, such a column keeps its share and only that word is broken.
+            for (int c = 0; c < columns; ++c)
+                minimums[c] = qMin(minimums[c], int(available * shares[c]));
+            breakWords = true;
+            break;
         }
         bodyFont.setPointSize(size);
         painter.setFont(bodyFont);
@@ -332,6 +335,8 @@ void CMfTablePrintout::printTable(int mode, int columns, const QVector<double> &
     }
     for (int c = 0; c < columns; ++c)
         columnWidths[c] = widths[c];
+    if (breakWords)
+        breakWideWords(&painter, columns);
     if (lineHeight == 0) {
         const QRect r = lineRect(&painter, MeasureText);
         lineHeight = r.height();
@@ -478,6 +483,28 @@ int CMfTablePrintout::rowHeight(QPainter *painter, int row, int columns)
             qMax(height, textRect(painter, QRect(0, 0, columnWidths[c], 1000000), cells.at(c), CellFlags).height());
     }
     return height;
+}
+
+void CMfTablePrintout::breakWideWords(QPainter *painter, int columns)
+{
+    for (TableRow &row : rows) {
+        for (int c = 0; c < columns && c < row.size(); ++c) {
+            QStringList paragraphs = row.at(c).split(QLatin1Char('\n'));
+            bool changed = false;
+            for (QString &paragraph : paragraphs) {
+                const int width = columnWidths[c];
+                if (paragraph.isEmpty() ||
+                    textRect(painter, QRect(0, 0, width, 0), paragraph, CellFlags).width() <= width)
+                    continue;
+                // Its lines as paragraphs of their own: every walk over the row, measuring or
+                // drawing, then lays them out alike.
+                paragraph = wrapWords(painter, width, paragraph, true).join(QLatin1Char('\n'));
+                changed = true;
+            }
+            if (changed)
+                row[c] = paragraphs.join(QLatin1Char('\n'));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,6 +69,9 @@ public:
     // minimums do not fit.
     static bool shareWidths(int total, const QVector<int> &minimums, const QVector<double> &shares,
                             QVector<int> &widths);
+    // The paragraphs of the displayed cells with a word wider than the column, broken into the
+    // lines they print as; the words that fit stay whole.
+    void breakWideWords(QPainter *painter, int columns);
     int rowHeight(QPainter *painter, int row, int columns);
     bool layoutRows(QPainter *painter, int columns, int *row, int *para, bool measureOnly,
                     QVector<QImage> *pendingThumbnails);

@@ -303,7 +303,7 @@ bool CMfTablePrintout::readPhoto(int photoId, QImage *image, QList<TextCell> *ce
     *cells << TextCell(query.value(QStringLiteral("defect")).toString().trimmed());
     const QString caption = query.value(2).toString().trimmed();
     *cells << TextCell(caption.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextPhotoTitle) + caption);
-    *cells << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(formatDate(query.value(3).toString().left(10))));
+    *cells << TextCell(CMfTexts::text(CMfTexts::TextDate).arg(shortDate(query.value(3).toString())));
     const QString company = formatCompanyFields(companyFields(query), true);
     *cells << TextCell(company.isEmpty() ? QString() : CMfTexts::text(CMfTexts::TextCompany) + company);
     return loaded;

@@ -13,19 +13,23 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace
 {
 const char *const ClassName = "CMfPrintoutTimeRecording";
 
 enum Column { CompanyCol, PersonsCol, TypeCol, TimeCol, BreaksCol, HoursCol };
-// Flags of the six columns when measured (the company column is drawn word-wrapped).
-const int MeasureFlags[6] = {Qt::AlignLeft | Qt::AlignTop,
+// Flags of the six columns, measured and drawn alike (the company column word-wrapped).
+const int MeasureFlags[6] = {CMfPrintout::CellFlags,
                              Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                              Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip};
-const int NameFlags = Qt::AlignLeft | Qt::AlignTop;
+// Company names get the width they take word-wrapped, at most half the body: they are measured
+// and drawn wrapped.
+const int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 const int NumberFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
 
 QString text(CMfTexts::TextId id)
@@ -81,6 +85,15 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
                                tr("Der ausgewählte Datumsbereich enthält keine Berichte!"), QMessageBox::Ok);
         return false;
     }
+    readAllStaffing(entries, selection, companyIds);
+    // Without staffing rows the list would be blank pages: it is told instead, and no file is asked for.
+    if (!displayEmptyCategories && std::all_of(entries.cbegin(), entries.cend(), [&](const Entry &entry) {
+            return allBlank(staffing(entry.first, selection, companyIds).tables);
+        })) {
+        HNXPrompt::information(nullptr, tr("Baubesetzung drucken"), tr("Die Auswahl enthält keine Baubesetzung!"),
+                               QMessageBox::Ok);
+        return false;
+    }
     if (!beginOutput(toPdf ? OutputPdf : OutputPrinter, startDir, fileName, true, PdfDirDeficiencyList))
         return false;
     QPainter painter;
@@ -97,7 +110,6 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
     painter.restore();
     headingWidth = 0;
 
-    readAllStaffing(entries, selection, companyIds);
     Widths widths;
     measureColumns(&painter, selection, companyIds, entries, &widths);
     widths.company =
@@ -438,10 +450,9 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
             const int top = yPos;
             int end[6];
             for (int k = 0; k < 6; ++k)
-                end[k] = cells[k].isEmpty()
-                             ? top
-                             : drawCells(painter, bodyFont, QPoint(x[k], top), w[k], cells[k], -1,
-                                         k == CompanyCol ? CellFlags : MeasureFlags[k], k == TimeCol || k == BreaksCol);
+                end[k] = cells[k].isEmpty() ? top
+                                            : drawCells(painter, bodyFont, QPoint(x[k], top), w[k], cells[k], -1,
+                                                        MeasureFlags[k], k == TimeCol || k == BreaksCol);
             if (drawPass) {
                 const double limit = top + 1.5 * lh;
                 if ((hasText(cells[PersonsCol]) && end[PersonsCol] > limit) ||
