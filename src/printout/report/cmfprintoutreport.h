@@ -228,11 +228,16 @@ private:
     // The lines of cell g of every column (none for a column without it).
     QVector<QStringList> subRowLines(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int g);
     struct LineTally;
-    // Walks a row of columns line by line as it is printed, breaking pages where lines do not fit
-    // and after breakAfterLines line units of a column (0: no such break); draws in the draw pass.
-    // With tallies (one per column) the walk also counts the line units it placed on each page.
+    struct WalkProbe;
+    // Walks a cell list line by line as drawCells prints it, breaking pages where lines do not fit
+    // and after breakAfterLines line units; draws in the draw pass. With a probe the walk only
+    // measures: it draws nothing and counts the line units it places on each page, so that the
+    // checks of a block's start and of its last page see the lines exactly as they are drawn.
+    int walkCells(QPainter *painter, const QFont &font, const QPoint &pos, int width, const QList<TextCell> &cells,
+                  int breakAfterLines, int flags, bool sectionFontMetrics, WalkProbe *probe);
+    // The same for a row of columns side by side (breakAfterLines 0: no such break).
     int drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int breakAfterLines,
-                           bool emptyLinesCount, QVector<LineTally> *tallies = nullptr);
+                           bool emptyLinesCount, WalkProbe *probe = nullptr);
     // The line count after which a row must break so that no column leaves a single line on the
     // last page, from a measuring walk of the row; -1 for no such break.
     int multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, bool emptyLinesCount);
