@@ -159,6 +159,14 @@ public:
     bool getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields);
     void drawCaption(QPainter *painter, const QRect &rect, const QString &text);
     void drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text);
+    // A caption's lines in a box of that width: its fields' lines wrapped at blanks, a word wider
+    // than the box broken, an empty field an empty line.
+    QStringList captionLines(QPainter *painter, int width, const QString &text);
+    // Where a caption line stands when its top left is at the origin.
+    QRect captionLineBox(QPainter *painter, const QString &line);
+    // The size of a caption as the two caption boxes lay it out (marked: a defect caption, whose
+    // marker is not printed).
+    QSize captionSize(QPainter *painter, int width, const QString &text, bool marked);
 
     // --- state -----------------------------------------------------------------------------
     QList<int> entryIds;
@@ -267,6 +275,7 @@ private:
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
     bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
+    QSet<QString> warnedSections; // sections whose smaller font the run has reported
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;

@@ -433,11 +433,14 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
         if (r == 0) {
             sectionPrinted = true;
             if (reduced) {
-                if (drawPass)
+                // A run over many reports names a section once, not for every report again.
+                if (drawPass && !warnedSections.contains(title)) {
+                    warnedSections.insert(title);
                     HNXPrompt::warning(nullptr, tr("Warnung"),
                                        tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
                                           "herabgesetzt.")
                                            .arg(title));
+                }
                 result = 2;
             } else {
                 result = 1;
