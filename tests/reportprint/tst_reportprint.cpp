@@ -829,13 +829,15 @@ private slots:
     }
 
     // A word wider than its column (a path, a link) is printed whole in every kind of section,
-    // broken where it meets the column's edge, never past the paper's edge.
+    // broken where it meets the column's edge, never past the paper's edge; the other words of
+    // its text stay whole.
     void longWordInEverySection_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("neighbour"); // text of the same item that must stay printed
         QTest::addColumn<QString>("warned");    // the section whose font had to be made smaller
-        const QString word = QString(QLatin1Char('q')).repeated(150);
+        // The long word, then words that fit: only the long word is broken.
+        const QString word = QString(QLatin1Char('q')).repeated(150) + QStringLiteral(" ausführlich").repeated(20);
         QTest::newRow("text section") << QStringLiteral("UPDATE entry SET progress='Erst %1 dann' WHERE id=2;").arg(word)
                                       << "dann" << "";
         QTest::newRow("two columns")
@@ -870,6 +872,7 @@ private slots:
         QCOMPARE(m_prompt->texts(), expectedBoxes);
         const QString text = printtest::pdfText(pdf);
         QCOMPARE(text.count(QLatin1Char('q')), 150);
+        QCOMPARE(text.count(QStringLiteral("ausführlich")), 20);
         QVERIFY2(text.contains(QStringLiteral("Erst")), qPrintable(text));
         QVERIFY2(text.contains(neighbour), qPrintable(text));
         QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));

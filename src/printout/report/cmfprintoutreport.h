@@ -217,8 +217,10 @@ private:
     // The lines of a cell's text: its paragraphs, and a paragraph taller than a page body
     // split into the lines it wraps to, so that every line fits on some page.
     QStringList cellLines(QPainter *painter, int width, const QString &text, int flags);
-    // flags, with wrapping anywhere added for a text that has a word wider than width.
-    int fitFlags(QPainter *painter, int width, const QString &text, int flags);
+    // A paragraph wrapped into the lines it takes in that width, a word wider than that broken.
+    QStringList layoutLines(QPainter *painter, int width, const QString &paragraph);
+    // The text with each paragraph that has a word wider than width wrapped into its lines.
+    QString wrappedText(QPainter *painter, int width, const QString &text, int flags);
     QRect measureLine(QPainter *painter, int width, const QString &line, int flags);
     int fontLineHeight(QPainter *painter, const QFont &font);
     int contentLeft() const { return leftMargin + headingWidth + gap; }
@@ -274,7 +276,9 @@ private:
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
-    bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
+    // A fitted section whose words are too wide even at the smallest font: its columns take any
+    // width, a word wider than its column is broken.
+    bool anyColumnWidth = false;
     QSet<QString> warnedSections; // sections whose smaller font the run has reported
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.

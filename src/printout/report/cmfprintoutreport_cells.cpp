@@ -54,49 +54,65 @@ int CMfPrintoutReport::fontLineHeight(QPainter *painter, const QFont &font)
     return h;
 }
 
-int CMfPrintoutReport::fitFlags(QPainter *painter, int width, const QString &text, int flags)
+QStringList CMfPrintoutReport::layoutLines(QPainter *painter, int width, const QString &paragraph)
+{
+    // At blanks, and only a word wider than the column between its characters.
+    QStringList lines;
+    QTextLayout layout(paragraph, painter->font(), painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString piece = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        lines << (piece.isEmpty() ? QStringLiteral(" ") : piece);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString CMfPrintoutReport::wrappedText(QPainter *painter, int width, const QString &text, int flags)
 {
     if (!(flags & Qt::TextWordWrap) || text.isEmpty())
-        return flags;
-    if (wrapAnywhere)
-        return flags | Qt::TextWrapAnywhere;
-    // A word wider than its column would be cut at the column's edge: such a line wraps anywhere.
-    if (textRect(painter, QRect(0, 0, width, 0), text, flags).width() > width)
-        return flags | Qt::TextWrapAnywhere;
-    return flags;
+        return text;
+    // A word wider than its column would be cut at the column's edge: its paragraph is wrapped
+    // into lines beforehand, the word broken where the column ends.
+    if (textRect(painter, QRect(0, 0, width, 0), text, flags).width() <= width)
+        return text;
+    QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (QString &paragraph : paragraphs) {
+        if (!paragraph.isEmpty() && textRect(painter, QRect(0, 0, width, 0), paragraph, flags).width() > width)
+            paragraph = layoutLines(painter, width, paragraph).join(QLatin1Char('\n'));
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 QRect CMfPrintoutReport::measureLine(QPainter *painter, int width, const QString &line, int flags)
 {
-    return textRect(painter, QRect(0, 0, width, 0), line, fitFlags(painter, width, line, flags));
+    return textRect(painter, QRect(0, 0, width, 0), wrappedText(painter, width, line, flags), flags);
 }
 
 QStringList CMfPrintoutReport::cellLines(QPainter *painter, int width, const QString &text, int flags)
 {
     const QStringList parts = text.split(QLatin1Char('\n'));
-    const int capacity = bodyBottom - (bodyTop + titleHeight + lineHeight) + 1;
-    if (!(flags & Qt::TextWordWrap) || capacity <= 0)
+    if (!(flags & Qt::TextWordWrap))
         return parts;
+    const int capacity = bodyBottom - (bodyTop + titleHeight + lineHeight) + 1;
     QStringList lines;
     for (const QString &part : parts) {
-        if (part.isEmpty() || measureLine(painter, width, part, flags).height() <= capacity) {
+        if (part.isEmpty()) {
             lines << part;
             continue;
         }
-        // A paragraph taller than a page: split it into the lines it wraps to, so that it can
-        // break across pages instead of running over the page's foot.
-        QTextLayout layout(part, painter->font(), painter->device());
-        QTextOption option;
-        // As a cell is drawn: at blanks, and a word wider than the column anywhere.
-        option.setWrapMode(wrapAnywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            const QString piece = part.mid(line.textStart(), line.textLength()).trimmed();
-            lines << (piece.isEmpty() ? QStringLiteral(" ") : piece);
-        }
-        layout.endLayout();
+        // A paragraph taller than a page is split into the lines it wraps to, so that it can
+        // break across pages instead of running over the page's foot; so is one with a word
+        // wider than the column, so that only that word is broken.
+        const QRect r = textRect(painter, QRect(0, 0, width, 0), part, flags);
+        if (r.width() <= width && (capacity <= 0 || r.height() <= capacity))
+            lines << part;
+        else
+            lines << layoutLines(painter, width, part);
     }
     return lines;
 }
@@ -248,7 +264,7 @@ int CMfPrintoutReport::walkCells(QPainter *painter, const QFont &font, const QPo
                 r.moveTop(y);
                 r.translate(pos.x(), 0);
                 if (drawPass && !probe)
-                    drawCellText(painter, r, line, fitFlags(painter, width, line, flags));
+                    drawCellText(painter, r, line, flags);
                 y += r.height();
                 lineUnits = units(r.height(), h);
             }
@@ -471,7 +487,7 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                         }
                         r.moveTo(column.x, y);
                         if (drawPass && !probe)
-                            drawCellText(painter, r, line, fitFlags(painter, column.width, line, CellFlags));
+                            drawCellText(painter, r, line, CellFlags);
                         y += r.height();
                         lineUnits = units(r.height(), h);
                         placedOnPage = true;
