@@ -950,6 +950,28 @@ private slots:
         QCOMPARE(printtest::overlappingWords(words), QStringList());
     }
 
+    // A caption far longer than any box (an imported title of 20000 characters without a blank)
+    // is printed as far as its box goes, ending in "usw...", in a few seconds.
+    void endlessWordInPhotoCaption()
+    {
+        const QString file = writeJpeg(m_dir.filePath(QStringLiteral("endless.jpg")), 400, 300, Qt::darkGreen);
+        openDiary(imageRowSql(1, file, 400, 300) +
+                  QStringLiteral("INSERT INTO entry_photo VALUES (1, 2, 1, 1, 1, '%1', 'Kommentar', 1, '2015-03-02', "
+                                 "NULL);")
+                      .arg(QString(QLatin1Char('q')).repeated(20000)));
+        const QString pdf = pdfPath(QStringLiteral("endless"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(printPdf({2}, pdf));
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QString page = printtest::pdfText(pdf, printtest::pdfPageCount(pdf)).simplified();
+        QVERIFY2(page.contains(QStringLiteral("Fototitel:")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("usw...")), qPrintable(page));
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
+            QVERIFY2(w.box.right() < 595.0 - 10, qPrintable(w.text));
+    }
+
     // Printing many reports whose sections need a smaller font: the warning names each section
     // once in the run, not again for every report.
     void fontWarningOncePerSection()

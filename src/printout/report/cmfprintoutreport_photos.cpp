@@ -724,15 +724,18 @@ QStringList breakWideWord(CMfPrintoutReport *report, QPainter *painter, int widt
     QStringList pieces;
     QString rest = word;
     while (!rest.isEmpty()) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, rest);
+        // No line of a caption box holds more characters than this: the search for a piece
+        // looks no further, however long the word.
+        const QString window = rest.left(1024);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
         int fits = finder.toNextBoundary();
         for (int next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
-            if (report->lineRect(painter, rest.left(next)).width() > width)
+            if (report->lineRect(painter, window.left(next)).width() > width)
                 break;
             fits = next;
         }
         if (fits <= 0)
-            fits = rest.size();
+            fits = window.size();
         pieces << rest.left(fits);
         rest = rest.mid(fits);
     }
