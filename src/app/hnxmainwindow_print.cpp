@@ -10,8 +10,11 @@
 #include "hnxprompt.h"
 
 #include <QFileInfo>
-#include <QMap>
+#include <QList>
+#include <QPair>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace
 {
@@ -167,7 +170,9 @@ int HNXMainWindow::selectEntries(QList<int> &ids, int initialKind, QString infoT
     const QString to = widened(dialog.numberTo());
 
     ids.clear();
-    QMap<QString, int> chosen; // by number text, so that the reports come out in number order
+    // The chosen reports by number text, so that they come out in number order; reports that
+    // share a number (an exchange import may keep one) are all printed, in the list's order.
+    QList<QPair<QString, int>> chosen;
     const int kind = dialog.selectionKind();
     QString firstNumber, lastNumber, firstUser, lastUser, fromUser, toUser;
     for (int row = 0; row < rows; ++row) {
@@ -177,23 +182,23 @@ int HNXMainWindow::selectEntries(QList<int> &ids, int initialKind, QString infoT
         const QString user = fieldText(model, row, "user_id");
         switch (kind) {
         case 1:
-            chosen.insert(number, id);
+            chosen.append({number, id});
             break;
         case 2:
             if (model->record(row).value(QStringLiteral("locked")).toInt() == 1)
-                chosen.insert(number, id);
+                chosen.append({number, id});
             break;
         case 3:
             if (model->record(row).value(QStringLiteral("locked")).toInt() == 0)
-                chosen.insert(number, id);
+                chosen.append({number, id});
             break;
         case 4:
             if (row == currentEntryRow())
-                chosen.insert(number, id);
+                chosen.append({number, id});
             break;
         case 5:
             if (text >= from && text <= to)
-                chosen.insert(number, id);
+                chosen.append({number, id});
             break;
         default:
             break;
@@ -244,6 +249,9 @@ int HNXMainWindow::selectEntries(QList<int> &ids, int initialKind, QString infoT
     }
     if (chosen.isEmpty())
         return -1;
-    ids = chosen.values();
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const QPair<QString, int> &a, const QPair<QString, int> &b) { return a.first < b.first; });
+    for (const auto &report : qAsConst(chosen))
+        ids << report.second;
     return 1;
 }

@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace reportfixture;
 
@@ -177,6 +180,81 @@ private slots:
         for (int page = 1; page <= 3; ++page)
             QVERIFY(printtest::pdfText(pdf, page).contains(expected.at(page - 1)));
         QVERIFY(!printtest::pdfText(pdf).contains(QStringLiteral("Nr.: 003")));
+    }
+
+    // Reports that share a number (an exchange import keeps a number when the user declines to
+    // renumber) are all printed by every choice of several reports, in number order.
+    void reportsSharingANumber_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all reports") << 1 << "" << ""
+                                     << QStringList{"003", "005-JS", "005-MK", "007", "007-X"};
+        QTest::newRow("finished") << 2 << "" << "" << QStringList{"003", "005-JS", "005-MK"};
+        QTest::newRow("drafts") << 3 << "" << "" << QStringList{"007", "007-X"};
+        QTest::newRow("number range") << 5 << "5" << "7" << QStringList{"005-JS", "005-MK", "007", "007-X"};
+    }
+    void reportsSharingANumber()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, expected);
+        QString sql = QStringLiteral("DELETE FROM entry_attendee; DELETE FROM entry_workforce; "
+                                     "DELETE FROM entry_time_recording; DELETE FROM entry;");
+        struct Report {
+            int id;
+            int locked;
+            const char *number;
+            const char *user;
+        };
+        for (const Report &r : {Report{20, 1, "003", ""}, Report{21, 1, "005", "MK"}, Report{22, 1, "005", "JS"},
+                                Report{23, 0, "007", ""}, Report{24, 0, "007", "X"}})
+            sql += QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                                  "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                                  "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
+                                  "special_incidents, construction_material_sample, notice, print_notice, "
+                                  "print_telephone_notice, user_id) VALUES (%1, %2, '%3', '2015-03-05', '', '', '', "
+                                  "'', '', '', '', '', 'Bericht %1', '', '', '', '', 0, '', 0, 0, '%4');")
+                       .arg(r.id)
+                       .arg(r.locked)
+                       .arg(QLatin1String(r.number), QLatin1String(r.user));
+        openDiary(sql);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString pdf = m_dir.filePath(QStringLiteral("gleiche Nummern %1.pdf").arg(kind));
+        prompt.answerFile(pdf);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXEntrySelectorWidget *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setSelectionKind(kind);
+            if (kind == 5) {
+                dialog->setNumberFrom(from);
+                dialog->setNumberTo(to);
+            }
+            dialog->on_pushButtonPDF_clicked();
+        });
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintEntries"))->trigger();
+        QVERIFY(QFile::exists(pdf));
+        // Every report on its own page, the page's title block naming it.
+        QStringList printed;
+        const int pages = printtest::pdfPageCount(pdf);
+        for (int page = 1; page <= pages; ++page) {
+            const auto match =
+                QRegularExpression(QStringLiteral("Baubericht-Nr\\.: (\\S+)")).match(printtest::pdfText(pdf, page));
+            QVERIFY(match.hasMatch());
+            printed << match.captured(1);
+        }
+        QStringList numbersInPrintOrder;
+        for (const QString &number : qAsConst(printed))
+            numbersInPrintOrder << number.left(3);
+        QStringList sortedNumbers = numbersInPrintOrder;
+        std::sort(sortedNumbers.begin(), sortedNumbers.end());
+        QCOMPARE(numbersInPrintOrder, sortedNumbers);
+        std::sort(printed.begin(), printed.end());
+        QCOMPARE(printed, expected);
     }
 
     // The commands on the shown report, in a diary without reports: those that would show or send

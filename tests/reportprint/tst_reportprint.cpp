@@ -61,6 +61,12 @@ private:
             sql += sqlPattern.arg(i) + QLatin1Char('\n');
         return sql;
     }
+    // The warning that a section was printed in a smaller font.
+    static QString fontReducedText(const QString &section)
+    {
+        return QStringLiteral("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt.")
+            .arg(section);
+    }
     static QStringList expectedPageLines(const QList<int> &counts)
     {
         QStringList list;
@@ -820,6 +826,174 @@ private slots:
         QCOMPARE(printed, 300);
         QVERIFY(text.contains(QStringLiteral("Verzug normal")));
         QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+    }
+
+    // A word wider than its column (a path, a link) is printed whole in every kind of section,
+    // broken where it meets the column's edge, never past the paper's edge; the other words of
+    // its text stay whole.
+    void longWordInEverySection_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("neighbour"); // text of the same item that must stay printed
+        QTest::addColumn<QString>("warned");    // the section whose font had to be made smaller
+        // The long word, then words that fit: only the long word is broken.
+        const QString word = QString(QLatin1Char('q')).repeated(150) + QStringLiteral(" ausführlich").repeated(20);
+        QTest::newRow("text section") << QStringLiteral("UPDATE entry SET progress='Erst %1 dann' WHERE id=2;").arg(word)
+                                      << "dann" << "";
+        QTest::newRow("two columns")
+            << QStringLiteral("INSERT INTO entry_progress VALUES (97, 2, 3, 'Erst %1 dann', 1, NULL, '', '', 1, 0);")
+                   .arg(word)
+            << "Bau GmbH" << "";
+        QTest::newRow("two columns, natural width")
+            << QStringLiteral("INSERT INTO entry_concern VALUES (9, 2, 'Erst %1 dann', 1, 1);").arg(word) << "dann"
+            << "";
+        QTest::newRow("three columns")
+            << QStringLiteral("INSERT INTO entry_equipment VALUES (9, 2, 'Kran', '', 1, '07:30', '16:00', 0, 0, '', "
+                              "'Erst %1 dann', 1);")
+                   .arg(word)
+            << "Zugang: 07:30 Uhr" << "";
+        QTest::newRow("fitted columns")
+            << QStringLiteral("INSERT INTO entry_progress VALUES (97, 2, 4, 'Erst %1 dann', 1, '2015-04-01', '', '', "
+                              "1, 0);")
+                   .arg(word)
+            << "Beseitigung bis:" << "Mängel:";
+    }
+    void longWordInEverySection()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, neighbour);
+        QFETCH(QString, warned);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("longword"));
+        QVERIFY(printPdf({2}, pdf));
+        QStringList expectedBoxes;
+        if (!warned.isEmpty())
+            expectedBoxes << fontReducedText(warned);
+        QCOMPARE(m_prompt->texts(), expectedBoxes);
+        const QString text = printtest::pdfText(pdf);
+        QCOMPARE(text.count(QLatin1Char('q')), 150);
+        QCOMPARE(text.count(QStringLiteral("ausführlich")), 20);
+        QVERIFY2(text.contains(QStringLiteral("Erst")), qPrintable(text));
+        QVERIFY2(text.contains(neighbour), qPrintable(text));
+        QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
+        // Every piece of the word stands on the paper, beside no other text.
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        const double paperWidth = 595.0;
+        for (const printtest::PdfWord &w : words)
+            QVERIFY2(w.box.right() < paperWidth - 10, qPrintable(w.text));
+        QCOMPARE(printtest::overlappingWords(words), QStringList());
+    }
+
+    // A photo's caption with a long word in its title or comment, with and without company: the
+    // box is measured as it is drawn, the word is broken at the box's edge and every line of the
+    // caption is printed (title, date, company, comment), none past the box.
+    void longWordInPhotoCaption_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QStringList>("expected");
+        const QString word = QString(QLatin1Char('q')).repeated(150);
+        const QSize landscape(400, 300), portrait(300, 400);
+        const QStringList progress{"Bild 1 von 1 von Leistungsstand", "Fototitel:", "Datum: Montag, 02.03.15"};
+        QTest::newRow("title beside a landscape")
+            << 1 << landscape << word << "Kommentar am Ende" << "1" << progress + QStringList{"Firma:", "Bau GmbH",
+                                                                                              "Kommentar am Ende"};
+        QTest::newRow("comment beside a landscape")
+            << 1 << landscape << "Riss" << word << "1" << progress + QStringList{"Fototitel: Riss", "Firma:", "Bau GmbH"};
+        QTest::newRow("title and comment under a portrait")
+            << 1 << portrait << word << word << "1" << progress + QStringList{"Firma:", "Bau GmbH"};
+        QTest::newRow("without company")
+            << 1 << landscape << word << "Kommentar am Ende" << "NULL"
+            << progress + QStringList{"Kommentar am Ende"};
+        QTest::newRow("defect photo")
+            << 2 << landscape << word << "" << "1"
+            << QStringList{"Bild 1 von 1 von Mängel", "Riss in der Wand", "Fototitel:", "Datum: Montag, 02.03.15",
+                           "Firma:", "Bau GmbH"};
+    }
+    void longWordInPhotoCaption()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(QString, comment);
+        QFETCH(QString, company);
+        QFETCH(QStringList, expected);
+        const QString file = writeJpeg(m_dir.filePath(QStringLiteral("caption.jpg")), size.width(), size.height(),
+                                       Qt::darkGreen);
+        // A defect photo is linked to a defect of its report and shows that defect's company.
+        openDiary(imageRowSql(1, file, size.width(), size.height()) +
+                  QStringLiteral("INSERT INTO entry_progress VALUES (97, 2, 4, 'Riss in der Wand', %4, NULL, '', '', "
+                                 "1, 1);"
+                                 "INSERT INTO entry_photo VALUES (1, 2, 1, %1, 1, '%2', '%3', %4, '2015-03-02', 97);")
+                      .arg(type)
+                      .arg(title, comment, company));
+        const QString pdf = pdfPath(QStringLiteral("caption"));
+        QVERIFY(printPdf({2}, pdf));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const int pages = printtest::pdfPageCount(pdf);
+        const QString page = printtest::pdfText(pdf, pages);
+        const QString simple = page.simplified();
+        for (const QString &fragment : expected)
+            QVERIFY2(simple.contains(fragment), qPrintable(fragment + QStringLiteral("\n---\n") + page));
+        QVERIFY2(!simple.contains(QStringLiteral("usw...")), qPrintable(page));
+        QCOMPARE(page.count(QLatin1Char('q')), title.count(QLatin1Char('q')) + comment.count(QLatin1Char('q')));
+        // The caption's lines stand beside or below the picture, on the paper.
+        QList<printtest::PdfWord> words;
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
+            if (w.page == pages)
+                words << w;
+        for (const printtest::PdfWord &w : qAsConst(words))
+            QVERIFY2(w.box.right() < 595.0 - 10, qPrintable(w.text));
+        QCOMPARE(printtest::overlappingWords(words), QStringList());
+    }
+
+    // A caption far longer than any box (an imported title of 20000 characters without a blank)
+    // is printed as far as its box goes, ending in "usw...", in a few seconds.
+    void endlessWordInPhotoCaption()
+    {
+        const QString file = writeJpeg(m_dir.filePath(QStringLiteral("endless.jpg")), 400, 300, Qt::darkGreen);
+        openDiary(imageRowSql(1, file, 400, 300) +
+                  QStringLiteral("INSERT INTO entry_photo VALUES (1, 2, 1, 1, 1, '%1', 'Kommentar', 1, '2015-03-02', "
+                                 "NULL);")
+                      .arg(QString(QLatin1Char('q')).repeated(20000)));
+        const QString pdf = pdfPath(QStringLiteral("endless"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(printPdf({2}, pdf));
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QString page = printtest::pdfText(pdf, printtest::pdfPageCount(pdf)).simplified();
+        QVERIFY2(page.contains(QStringLiteral("Fototitel:")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("usw...")), qPrintable(page));
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
+            QVERIFY2(w.box.right() < 595.0 - 10, qPrintable(w.text));
+    }
+
+    // Printing many reports whose sections need a smaller font: the warning names each section
+    // once in the run, not again for every report.
+    void fontWarningOncePerSection()
+    {
+        const QString word = QString(QLatin1Char('q')).repeated(300);
+        QString sql;
+        for (int entry = 1; entry <= 3; ++entry)
+            sql += QStringLiteral("INSERT INTO entry_progress VALUES (%1, %2, 4, '%3', 1, '2015-04-01', '', '', 5, 0);"
+                                  "INSERT INTO entry_progress VALUES (%4, %2, 2, '%3', 1, '2015-04-01', '', '', 5, 0);")
+                       .arg(90 + entry)
+                       .arg(entry)
+                       .arg(word)
+                       .arg(80 + entry);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("warnings"));
+        QVERIFY(printPdf({1, 2, 3}, pdf));
+        QCOMPARE(m_prompt->texts(), (QStringList{fontReducedText(QStringLiteral("Mängel:")),
+                                                 fontReducedText(QStringLiteral("Behinderungen:"))}));
+        for (const HNXMessageRequest &message : m_prompt->messages())
+            QCOMPARE(message.kind, HNXMessageRequest::Warning);
+        // Every report still prints both sections whole.
+        QCOMPARE(printtest::pdfText(pdf).count(QLatin1Char('q')), 6 * 300);
     }
 
     // Data the program never writes, or that went missing: printed as far as it makes sense,

@@ -86,6 +86,7 @@ QString CMfPrintoutReport::viewerPdfPath()
 void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, const QString &startDir)
 {
     runSucceeded = false;
+    warnedSections.clear();
     if (entryIds.isEmpty())
         return;
 

@@ -159,6 +159,14 @@ public:
     bool getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields);
     void drawCaption(QPainter *painter, const QRect &rect, const QString &text);
     void drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text);
+    // A caption's lines in a box of that width: its fields' lines wrapped at blanks, a word wider
+    // than the box broken, an empty field an empty line.
+    QStringList captionLines(QPainter *painter, int width, const QString &text);
+    // Where a caption line stands when its top left is at the origin.
+    QRect captionLineBox(QPainter *painter, const QString &line);
+    // The size of a caption as the two caption boxes lay it out (marked: a defect caption, whose
+    // marker is not printed).
+    QSize captionSize(QPainter *painter, int width, const QString &text, bool marked);
 
     // --- state -----------------------------------------------------------------------------
     QList<int> entryIds;
@@ -209,8 +217,10 @@ private:
     // The lines of a cell's text: its paragraphs, and a paragraph taller than a page body
     // split into the lines it wraps to, so that every line fits on some page.
     QStringList cellLines(QPainter *painter, int width, const QString &text, int flags);
-    // flags, with wrapping anywhere added for a text that has a word wider than width.
-    int fitFlags(QPainter *painter, int width, const QString &text, int flags);
+    // A paragraph wrapped into the lines it takes in that width, a word wider than that broken.
+    QStringList layoutLines(QPainter *painter, int width, const QString &paragraph);
+    // The text with each paragraph that has a word wider than width wrapped into its lines.
+    QString wrappedText(QPainter *painter, int width, const QString &text, int flags);
     QRect measureLine(QPainter *painter, int width, const QString &line, int flags);
     int fontLineHeight(QPainter *painter, const QFont &font);
     int contentLeft() const { return leftMargin + headingWidth + gap; }
@@ -228,11 +238,16 @@ private:
     // The lines of cell g of every column (none for a column without it).
     QVector<QStringList> subRowLines(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int g);
     struct LineTally;
-    // Walks a row of columns line by line as it is printed, breaking pages where lines do not fit
-    // and after breakAfterLines line units of a column (0: no such break); draws in the draw pass.
-    // With tallies (one per column) the walk also counts the line units it placed on each page.
+    struct WalkProbe;
+    // Walks a cell list line by line as drawCells prints it, breaking pages where lines do not fit
+    // and after breakAfterLines line units; draws in the draw pass. With a probe the walk only
+    // measures: it draws nothing and counts the line units it places on each page, so that the
+    // checks of a block's start and of its last page see the lines exactly as they are drawn.
+    int walkCells(QPainter *painter, const QFont &font, const QPoint &pos, int width, const QList<TextCell> &cells,
+                  int breakAfterLines, int flags, bool sectionFontMetrics, WalkProbe *probe);
+    // The same for a row of columns side by side (breakAfterLines 0: no such break).
     int drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, int breakAfterLines,
-                           bool emptyLinesCount, QVector<LineTally> *tallies = nullptr);
+                           bool emptyLinesCount, WalkProbe *probe = nullptr);
     // The line count after which a row must break so that no column leaves a single line on the
     // last page, from a measuring walk of the row; -1 for no such break.
     int multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns, bool emptyLinesCount);
@@ -261,7 +276,10 @@ private:
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
-    bool wrapAnywhere = false;  // fitted section whose words are too wide even at the smallest font
+    // A fitted section whose words are too wide even at the smallest font: its columns take any
+    // width, a word wider than its column is broken.
+    bool anyColumnWidth = false;
+    QSet<QString> warnedSections; // sections whose smaller font the run has reported
     bool runSucceeded = false;
     // While a photo page is read, the photo readers leave the decoding to the page.
     bool deferDecoding = false;

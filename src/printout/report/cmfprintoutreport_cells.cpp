@@ -54,49 +54,65 @@ int CMfPrintoutReport::fontLineHeight(QPainter *painter, const QFont &font)
     return h;
 }
 
-int CMfPrintoutReport::fitFlags(QPainter *painter, int width, const QString &text, int flags)
+QStringList CMfPrintoutReport::layoutLines(QPainter *painter, int width, const QString &paragraph)
+{
+    // At blanks, and only a word wider than the column between its characters.
+    QStringList lines;
+    QTextLayout layout(paragraph, painter->font(), painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString piece = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        lines << (piece.isEmpty() ? QStringLiteral(" ") : piece);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString CMfPrintoutReport::wrappedText(QPainter *painter, int width, const QString &text, int flags)
 {
     if (!(flags & Qt::TextWordWrap) || text.isEmpty())
-        return flags;
-    if (wrapAnywhere)
-        return flags | Qt::TextWrapAnywhere;
-    // A word wider than its column would be cut at the column's edge: such a line wraps anywhere.
-    if (textRect(painter, QRect(0, 0, width, 0), text, flags).width() > width)
-        return flags | Qt::TextWrapAnywhere;
-    return flags;
+        return text;
+    // A word wider than its column would be cut at the column's edge: its paragraph is wrapped
+    // into lines beforehand, the word broken where the column ends.
+    if (textRect(painter, QRect(0, 0, width, 0), text, flags).width() <= width)
+        return text;
+    QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (QString &paragraph : paragraphs) {
+        if (!paragraph.isEmpty() && textRect(painter, QRect(0, 0, width, 0), paragraph, flags).width() > width)
+            paragraph = layoutLines(painter, width, paragraph).join(QLatin1Char('\n'));
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 QRect CMfPrintoutReport::measureLine(QPainter *painter, int width, const QString &line, int flags)
 {
-    return textRect(painter, QRect(0, 0, width, 0), line, fitFlags(painter, width, line, flags));
+    return textRect(painter, QRect(0, 0, width, 0), wrappedText(painter, width, line, flags), flags);
 }
 
 QStringList CMfPrintoutReport::cellLines(QPainter *painter, int width, const QString &text, int flags)
 {
     const QStringList parts = text.split(QLatin1Char('\n'));
-    const int capacity = bodyBottom - (bodyTop + titleHeight + lineHeight) + 1;
-    if (!(flags & Qt::TextWordWrap) || capacity <= 0)
+    if (!(flags & Qt::TextWordWrap))
         return parts;
+    const int capacity = bodyBottom - (bodyTop + titleHeight + lineHeight) + 1;
     QStringList lines;
     for (const QString &part : parts) {
-        if (part.isEmpty() || measureLine(painter, width, part, flags).height() <= capacity) {
+        if (part.isEmpty()) {
             lines << part;
             continue;
         }
-        // A paragraph taller than a page: split it into the lines it wraps to, so that it can
-        // break across pages instead of running over the page's foot.
-        QTextLayout layout(part, painter->font(), painter->device());
-        QTextOption option;
-        // As a cell is drawn: at blanks, and a word wider than the column anywhere.
-        option.setWrapMode(wrapAnywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            const QString piece = part.mid(line.textStart(), line.textLength()).trimmed();
-            lines << (piece.isEmpty() ? QStringLiteral(" ") : piece);
-        }
-        layout.endLayout();
+        // A paragraph taller than a page is split into the lines it wraps to, so that it can
+        // break across pages instead of running over the page's foot; so is one with a word
+        // wider than the column, so that only that word is broken.
+        const QRect r = textRect(painter, QRect(0, 0, width, 0), part, flags);
+        if (r.width() <= width && (capacity <= 0 || r.height() <= capacity))
+            lines << part;
+        else
+            lines << layoutLines(painter, width, part);
     }
     return lines;
 }
@@ -166,8 +182,42 @@ QRect CMfPrintoutReport::measureCellsInRect(QPainter *painter, const QFont &font
 
 // --- one column -----------------------------------------------------------------------------
 
-int CMfPrintoutReport::drawCells(QPainter *painter, const QFont &font, const QPoint &pos, int width,
-                                 const QList<TextCell> &cells, int breakAfterLines, int flags, bool sectionFontMetrics)
+// The line units a walk placed in one column, newest first, with what the widow rules need of
+// the page the walk ended on.
+struct CMfPrintoutReport::LineTally {
+    QList<int> entries;
+    int total = 0;
+    int pageUnits = 0;
+    int pageEntries = 0;
+    int totalAtBreak = INT_MAX;
+
+    void add(int units)
+    {
+        entries.prepend(units);
+        total += units;
+        pageUnits += units;
+        ++pageEntries;
+    }
+    void pageBreak()
+    {
+        pageUnits = 0;
+        pageEntries = 0;
+        totalAtBreak = total;
+    }
+};
+
+// What a measuring walk records, and whether it only checks the start of a block: then it ends
+// at the first line that would need a page break (overflowed) or once two line units are placed.
+struct CMfPrintoutReport::WalkProbe {
+    explicit WalkProbe(int columns = 1, bool start = false) : tallies(columns), startCheck(start) {}
+    QVector<LineTally> tallies; // one per column
+    bool startCheck = false;
+    bool overflowed = false;
+};
+
+int CMfPrintoutReport::walkCells(QPainter *painter, const QFont &font, const QPoint &pos, int width,
+                                 const QList<TextCell> &cells, int breakAfterLines, int flags, bool sectionFontMetrics,
+                                 WalkProbe *probe)
 {
     if (cells.isEmpty())
         return pos.y();
@@ -176,20 +226,23 @@ int CMfPrintoutReport::drawCells(QPainter *painter, const QFont &font, const QPo
     int y = pos.y();
     int count = 0;
     const auto pageBreak = [&] {
+        if (probe)
+            probe->tallies[0].pageBreak();
         const QFont keep = painter->font();
         nextPage(painter);
         painter->setFont(keep);
         y = yPos;
     };
+    bool stop = false;
     for (const TextCell &cell : cells) {
         painter->save();
         if (cell.ownFont)
             painter->setFont(cell.font);
         const int h = sectionFontMetrics ? h0 : lineRect(painter, QStringLiteral("Xy")).height();
         for (const QString &line : cellLines(painter, width, cell.text, flags)) {
+            int lineUnits = 1;
             if (line.isEmpty()) {
                 y += h;
-                ++count;
             } else {
                 QRect r;
                 if (sectionFontMetrics) {
@@ -200,62 +253,53 @@ int CMfPrintoutReport::drawCells(QPainter *painter, const QFont &font, const QPo
                 } else {
                     r = measureLine(painter, width, line, flags);
                 }
-                if (y + r.height() - 1 > bodyBottom)
+                if (y + r.height() - 1 > bodyBottom) {
+                    if (probe && probe->startCheck) {
+                        probe->overflowed = true;
+                        stop = true;
+                        break;
+                    }
                     pageBreak();
+                }
                 r.moveTop(y);
                 r.translate(pos.x(), 0);
-                if (drawPass)
-                    drawCellText(painter, r, line, fitFlags(painter, width, line, flags));
+                if (drawPass && !probe)
+                    drawCellText(painter, r, line, flags);
                 y += r.height();
-                count += units(r.height(), h);
+                lineUnits = units(r.height(), h);
+            }
+            count += lineUnits;
+            if (probe) {
+                probe->tallies[0].add(lineUnits);
+                if (probe->startCheck && count > 1) {
+                    stop = true;
+                    break;
+                }
             }
             if (breakAfterLines > 0 && count == breakAfterLines)
                 pageBreak();
         }
         painter->restore();
+        if (stop)
+            break;
     }
     return y;
+}
+
+int CMfPrintoutReport::drawCells(QPainter *painter, const QFont &font, const QPoint &pos, int width,
+                                 const QList<TextCell> &cells, int breakAfterLines, int flags, bool sectionFontMetrics)
+{
+    return walkCells(painter, font, pos, width, cells, breakAfterLines, flags, sectionFontMetrics, nullptr);
 }
 
 bool CMfPrintoutReport::startOverflows(QPainter *painter, const QFont &font, const QPoint &pos, int width,
                                        const QList<TextCell> &cells)
 {
+    WalkProbe probe(1, true);
     painter->save();
-    painter->setFont(font);
-    int y = pos.y();
-    int count = 0;
-    bool result = false;
-    bool done = false;
-    for (const TextCell &cell : cells) {
-        painter->save();
-        if (cell.ownFont)
-            painter->setFont(cell.font);
-        const int h = lineRect(painter, QStringLiteral("Xy")).height();
-        for (const QString &line : cellLines(painter, width, cell.text, CellFlags)) {
-            if (line.isEmpty()) {
-                y += h;
-                ++count;
-            } else {
-                const QRect r = measureLine(painter, width, line, CellFlags);
-                if (y + r.height() - 1 > bodyBottom) {
-                    result = true;
-                    done = true;
-                    break;
-                }
-                y += r.height();
-                count += units(r.height(), h);
-            }
-            if (count > 1) {
-                done = true;
-                break;
-            }
-        }
-        painter->restore();
-        if (done)
-            break;
-    }
+    walkCells(painter, font, pos, width, cells, -1, CellFlags, false, &probe);
     painter->restore();
-    return result;
+    return probe.overflowed;
 }
 
 namespace
@@ -284,45 +328,16 @@ int widowResult(QList<int> entries, int total, int pageUnits, int pageEntries)
 int CMfPrintoutReport::widowBreakLine(QPainter *painter, const QFont &font, const QPoint &pos, int width,
                                       const QList<TextCell> &cells)
 {
-    QList<int> entries; // newest first
-    int total = 0, pageUnits = 0, pageEntries = 0;
+    WalkProbe probe;
     {
+        // The cells are walked as they will be drawn, page breaks included, and everything put back.
         SavedLayoutState saved(this);
         painter->save();
-        painter->setFont(font);
-        int y = pos.y();
-        for (const TextCell &cell : cells) {
-            painter->save();
-            if (cell.ownFont)
-                painter->setFont(cell.font);
-            const int h = lineRect(painter, QStringLiteral("Xy")).height();
-            for (const QString &line : cellLines(painter, width, cell.text, CellFlags)) {
-                int n = 1;
-                if (line.isEmpty()) {
-                    y += h;
-                } else {
-                    const QRect r = measureLine(painter, width, line, CellFlags);
-                    if (y + r.height() - 1 > bodyBottom) {
-                        const QFont keep = painter->font();
-                        nextPage(painter);
-                        painter->setFont(keep);
-                        pageUnits = 0;
-                        pageEntries = 0;
-                        y = yPos;
-                    }
-                    n = units(r.height(), h);
-                    y += r.height();
-                }
-                entries.prepend(n);
-                total += n;
-                pageUnits += n;
-                ++pageEntries;
-            }
-            painter->restore();
-        }
+        walkCells(painter, font, pos, width, cells, -1, CellFlags, false, &probe);
         painter->restore();
     }
-    return widowResult(entries, total, pageUnits, pageEntries);
+    const LineTally &t = probe.tallies.first();
+    return widowResult(t.entries, t.total, t.pageUnits, t.pageEntries);
 }
 
 // --- two and three columns ------------------------------------------------------------------
@@ -354,45 +369,10 @@ bool CMfPrintoutReport::multiColumnFirstLineOverflows(QPainter *painter, const Q
 bool CMfPrintoutReport::multiColumnStartOverflows(QPainter *painter, const QFont &font,
                                                   const QList<ColumnWalk> &columns)
 {
-    painter->save();
-    const int rows = subRowCount(columns);
-    QVector<int> counts(columns.size(), 0);
-    int top = yPos;
-    bool overflow = false;
-    bool answer = false;
-    bool answered = false;
-    for (int g = 0; g < rows && !answered; ++g) {
-        int bottom = top;
-        for (int c = 0; c < columns.size(); ++c) {
-            const ColumnWalk &column = columns.at(c);
-            if (g >= column.cells.size())
-                continue;
-            const TextCell &cell = column.cells.at(g);
-            painter->setFont(cell.ownFont ? cell.font : font);
-            const int h = lineRect(painter, QStringLiteral("Xy")).height();
-            int y = top;
-            for (const QString &line : cellLines(painter, column.width, cell.text, CellFlags)) {
-                if (line.isEmpty())
-                    continue; // measured as text: no height, no unit
-                const QRect r = measureLine(painter, column.width, line, CellFlags);
-                if (y + r.height() - 1 > bodyBottom) {
-                    overflow = true;
-                    break;
-                }
-                y += r.height();
-                counts[c] += units(r.height(), h);
-            }
-            bottom = qMax(bottom, y);
-        }
-        top = bottom;
-        const int largest = *std::max_element(counts.begin(), counts.end());
-        if (overflow || largest > 1) {
-            answer = overflow && largest <= 1;
-            answered = true;
-        }
-    }
-    painter->restore();
-    return answer;
+    // An empty line is measured as text here: no height, no unit.
+    WalkProbe probe(columns.size(), true);
+    drawMultiColumnRow(painter, font, columns, 0, false, &probe);
+    return probe.overflowed;
 }
 
 namespace
@@ -421,42 +401,19 @@ QVector<QStringList> CMfPrintoutReport::subRowLines(QPainter *painter, const QFo
     return lines;
 }
 
-// The line units a walk placed in one column, newest first, with what the widow rule needs of
-// the page the walk ended on.
-struct CMfPrintoutReport::LineTally {
-    QList<int> entries;
-    int total = 0;
-    int pageUnits = 0;
-    int pageEntries = 0;
-    int totalAtBreak = INT_MAX;
-
-    void add(int units)
-    {
-        entries.prepend(units);
-        total += units;
-        pageUnits += units;
-        ++pageEntries;
-    }
-    void pageBreak()
-    {
-        pageUnits = 0;
-        pageEntries = 0;
-        totalAtBreak = total;
-    }
-};
 
 int CMfPrintoutReport::multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns,
                                         bool emptyLinesCount)
 {
-    QVector<LineTally> tallies(columns.size());
+    WalkProbe probe(columns.size());
     {
         // The row is walked as it will be drawn, page breaks included, and everything put back.
         SavedLayoutState saved(this);
-        drawMultiColumnRow(painter, font, columns, 0, emptyLinesCount, &tallies);
+        drawMultiColumnRow(painter, font, columns, 0, emptyLinesCount, &probe);
     }
 
     int best = -1;
-    for (const LineTally &s : tallies) {
+    for (const LineTally &s : qAsConst(probe.tallies)) {
         QList<int> entries = s.entries.mid(s.pageEntries);
         int pageUnits = s.pageUnits;
         int moved = 0;
@@ -481,7 +438,7 @@ int CMfPrintoutReport::multiColumnWidow(QPainter *painter, const QFont &font, co
 }
 
 int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns,
-                                          int breakAfterLines, bool emptyLinesCount, QVector<LineTally> *tallies)
+                                          int breakAfterLines, bool emptyLinesCount, WalkProbe *probe)
 {
     const int rows = subRowCount(columns);
     if (rows == 0)
@@ -529,27 +486,37 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                             break;
                         }
                         r.moveTo(column.x, y);
-                        if (drawPass)
-                            drawCellText(painter, r, line, fitFlags(painter, column.width, line, CellFlags));
+                        if (drawPass && !probe)
+                            drawCellText(painter, r, line, CellFlags);
                         y += r.height();
                         lineUnits = units(r.height(), h);
                         placedOnPage = true;
                     }
                     counts[c] += lineUnits;
-                    if (tallies)
-                        (*tallies)[c].add(lineUnits);
+                    if (probe)
+                        probe->tallies[c].add(lineUnits);
                     ++next[c];
                 }
                 bottom = qMax(bottom, y);
+            }
+            if (probe && probe->startCheck) {
+                // The start of the row is decided at the end of a sub-row that overflows or that
+                // placed two line units in some column.
+                const int largest = *std::max_element(counts.begin(), counts.end());
+                if (mustBreak || largest > 1) {
+                    probe->overflowed = mustBreak && largest <= 1;
+                    painter->restore();
+                    return top;
+                }
             }
             if (!mustBreak) {
                 top = bottom;
                 break;
             }
-            if (tallies)
-                for (LineTally &tally : *tallies)
+            if (probe)
+                for (LineTally &tally : probe->tallies)
                     tally.pageBreak();
-            if (drawPass) {
+            if (drawPass && !probe) {
                 clipToPage(painter);
                 for (int c = 1; c < columns.size(); ++c)
                     painter->drawLine(columns.at(c).x - halfGap, tableTop, columns.at(c).x - halfGap, bodyBottom);

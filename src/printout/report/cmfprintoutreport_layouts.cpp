@@ -318,8 +318,9 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
 
 int CMfPrintoutReport::columnMinimum(QPainter *painter, const QList<QList<TextCell>> &column)
 {
-    // The widest word of the column; when words are broken anywhere, any width will do.
-    if (wrapAnywhere)
+    // The widest word of the column; when words wider than their column are broken, any width
+    // will do.
+    if (anyColumnWidth)
         return 0;
     painter->save();
     int widest = 0;
@@ -368,8 +369,9 @@ int CMfPrintoutReport::printProportionalSection(QPainter *painter, const QList<T
     const int min2 = columnMinimum(painter, col2);
     const int min3 = columnMinimum(painter, col3);
     if (size < min1 + min2 + min3) {
-        // Wrapping anywhere, the ratio widths serve whatever the words: nothing is left out.
-        if (!wrapAnywhere)
+        // Breaking the words wider than their column, the ratio widths serve whatever the words:
+        // nothing is left out.
+        if (!anyColumnWidth)
             return -2;
     } else if (w1 < min1 && w2 < min2) {
         w1 = min1, w2 = min2, w3 = size - min1 - min2;
@@ -424,20 +426,24 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
                 continue;
             }
             // Even at the smallest font the words are too wide: rather than leave the section
-            // out, its words are broken anywhere at that size.
+            // out, it is printed at that size in the columns' own widths, each word wider than
+            // its column broken where the column ends.
             size = 6;
             bodyFont.setPointSize(size);
-            wrapAnywhere = true;
+            anyColumnWidth = true;
             continue;
         }
         if (r == 0) {
             sectionPrinted = true;
             if (reduced) {
-                if (drawPass)
+                // A run over many reports names a section once, not for every report again.
+                if (drawPass && !warnedSections.contains(title)) {
+                    warnedSections.insert(title);
                     HNXPrompt::warning(nullptr, tr("Warnung"),
                                        tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde "
                                           "herabgesetzt.")
                                            .arg(title));
+                }
                 result = 2;
             } else {
                 result = 1;
@@ -445,7 +451,7 @@ int CMfPrintoutReport::printFittedSection(QPainter *painter, const QString &titl
         }
         break;
     }
-    wrapAnywhere = false;
+    anyColumnWidth = false;
     bodyFont.setPointSize(entrySize);
     return result;
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextBoundaryFinder>
 
 #include <functional>
 #include <thread>
@@ -528,15 +529,14 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
                                      : stored.scaled(qMax(1, w), qMax(1, h), Qt::KeepAspectRatio);
         slot.photo.setSize(slot.size);
     };
-    const auto measure = [&](const QString &text, int w) {
-        return textRect(painter, QRect(0, 0, qMax(1, w), 0), text, CellFlags).size();
-    };
+    // A caption measured as drawCaption and drawMarkedCaption lay it out.
+    const auto measure = [&](const PhotoSlot &slot, int w) { return captionSize(painter, qMax(1, w), slot.text, slot.marked); };
     const auto cutToPhoto = [](PhotoSlot &slot) {
         if (slot.caption.height() > slot.photo.height())
             slot.caption.setHeight(slot.photo.height());
     };
     const auto sideCaption = [&](PhotoSlot &slot, int width) {
-        slot.caption = QRect(QPoint(0, 0), measure(slot.text, width));
+        slot.caption = QRect(QPoint(0, 0), measure(slot, width));
         cutToPhoto(slot);
     };
     // Captions under photos in half-width columns: at most five lines, all of one size.
@@ -544,7 +544,7 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         QRect shared;
         QVector<int> measured;
         for (PhotoSlot *slot : list) {
-            QRect r(QPoint(0, 0), measure(slot->text, width));
+            QRect r(QPoint(0, 0), measure(*slot, width));
             measured << r.height();
             if (r.height() > cut)
                 r.setHeight(cut);
@@ -637,7 +637,7 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         }
         QRect shared;
         for (PhotoSlot *slot : list) {
-            QRect r(QPoint(0, 0), measure(slot->text, slot->size.width()));
+            QRect r(QPoint(0, 0), measure(*slot, slot->size.width()));
             const int cut = A - 2 * HLH - boxHeight - LH;
             if (r.height() > cut)
                 r.setHeight(cut);
@@ -717,30 +717,102 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
 
 namespace
 {
-QStringList captionLines(CMfPrintoutReport *report, QPainter *painter, int width, const QString &text)
+// A word wider than width in pieces that each fit (at least one character each), broken
+// between characters as the user sees them.
+QStringList breakWideWord(CMfPrintoutReport *report, QPainter *painter, int width, const QString &word)
 {
-    QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n'))) {
-        const QStringList wrapped = report->wrapWords(painter, width, part);
-        if (wrapped.isEmpty())
-            lines << QString(); // an empty field keeps its line
-        else
-            lines << wrapped;
+    QStringList pieces;
+    QString rest = word;
+    while (!rest.isEmpty()) {
+        // No line of a caption box holds more characters than this: the search for a piece
+        // looks no further, however long the word.
+        const QString window = rest.left(1024);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+        int fits = finder.toNextBoundary();
+        for (int next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+            if (report->lineRect(painter, window.left(next)).width() > width)
+                break;
+            fits = next;
+        }
+        if (fits <= 0)
+            fits = window.size();
+        pieces << rest.left(fits);
+        rest = rest.mid(fits);
     }
-    return lines;
-}
-// Where a caption line stands when its top is at top.
-QRect captionLineRect(CMfPrintoutReport *report, QPainter *painter, const QRect &rect, const QString &line, int top)
-{
-    return report->textRect(painter, QRect(rect.left(), top, rect.width(), 0), line, CMfPrintout::CellFlags);
+    return pieces;
 }
 } // namespace
 
+QStringList CMfPrintoutReport::captionLines(QPainter *painter, int width, const QString &text)
+{
+    QStringList lines;
+    for (const QString &part : text.split(QLatin1Char('\n'))) {
+        const QStringList wrapped = wrapWords(painter, width, part);
+        if (wrapped.isEmpty())
+            lines << QString(); // an empty field keeps its line
+        for (const QString &line : wrapped) {
+            // wrapWords gives a word wider than the box a line of its own: it is broken, so that
+            // the caption keeps its width and the lines after it.
+            if (lineRect(painter, line).width() > width)
+                lines << breakWideWord(this, painter, width, line);
+            else
+                lines << line;
+        }
+    }
+    return lines;
+}
+
+namespace
+{
+// A caption line is wrapped already: it is measured and drawn as one line, so that a line as
+// wide as its box is not wrapped again when it is drawn.
+const int CaptionLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
+} // namespace
+
+QRect CMfPrintoutReport::captionLineBox(QPainter *painter, const QString &line)
+{
+    // An empty line keeps the height of a line of text.
+    if (line.isEmpty())
+        return QRect(0, 0, 1, lineRect(painter, QStringLiteral("Xy")).height());
+    return textRect(painter, QRect(), line, CaptionLineFlags);
+}
+
+namespace
+{
+// The marker of a defect caption's tail is not printed.
+QString withoutMarker(const QString &line)
+{
+    return line.startsWith(QLatin1Char('$')) ? line.mid(1) : line;
+}
+} // namespace
+
+QSize CMfPrintoutReport::captionSize(QPainter *painter, int width, const QString &text, bool marked)
+{
+    if (text.isEmpty())
+        return QSize(0, 0);
+    // The lines as the caption boxes draw them: each at its measured height less one below the
+    // line before.
+    int widest = 0;
+    int height = 1;
+    for (const QString &line : captionLines(painter, width, text)) {
+        const QRect box = captionLineBox(painter, marked ? withoutMarker(line) : line);
+        widest = qMax(widest, box.width());
+        height += box.height() - 1;
+    }
+    return QSize(widest, height);
+}
+
 void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const QString &text)
 {
-    const QStringList lines = captionLines(this, painter, rect.width(), text);
+    const QStringList lines = captionLines(painter, rect.width(), text);
     const QString etc = tr("usw...");
-    const auto at = [&](const QString &line, int top) { return captionLineRect(this, painter, rect, line, top); };
+    const auto at = [&](const QString &line, int top) {
+        return captionLineBox(painter, line).translated(rect.left(), top);
+    };
+    const auto draw = [&](const QRect &r, const QString &line) {
+        if (!line.isEmpty())
+            drawCellText(painter, r, line, CaptionLineFlags);
+    };
     int top = rect.top();
     for (int i = 0; i < lines.size(); ++i) {
         const QRect r0 = at(lines.at(i), top);
@@ -749,7 +821,7 @@ void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const 
         const QRect r1 = has1 ? at(lines.at(i + 1), top + r0.height() - 1) : QRect();
         const QRect r2 = has2 ? at(lines.at(i + 2), r1.top() + r1.height() - 1) : QRect();
         if ((has2 && !rect.contains(r2)) || (has1 && !rect.contains(r1))) {
-            drawCellText(painter, r0, lines.at(i), CellFlags);
+            draw(r0, lines.at(i));
             const QString next = lines.at(i + 1);
             const auto placed = [&](const QString &candidate) {
                 QRect r = lineRect(painter, candidate);
@@ -757,7 +829,8 @@ void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const 
                 return r;
             };
             if (i + 2 == lines.size() && r1.height() <= lineRect(painter, etc).height()) {
-                drawLineText(painter, placed(next), next);
+                if (!next.isEmpty())
+                    drawLineText(painter, placed(next), next);
                 return;
             }
             const QString suffix = QLatin1Char(' ') + etc;
@@ -771,26 +844,27 @@ void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const 
             drawLineText(painter, placed(etc), etc);
             return;
         }
-        drawCellText(painter, r0, lines.at(i), CellFlags);
+        draw(r0, lines.at(i));
         top += r0.height() - 1;
     }
 }
 
 void CMfPrintoutReport::drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text)
 {
-    const QStringList lines = captionLines(this, painter, rect.width(), text);
     QStringList head, tail;
-    for (const QString &line : lines) {
+    for (const QString &line : captionLines(painter, rect.width(), text)) {
         if (!tail.isEmpty() || line.startsWith(QLatin1Char('$')))
-            tail << (line.startsWith(QLatin1Char('$')) ? line.mid(1) : line);
+            tail << withoutMarker(line);
         else
             head << line;
     }
     const QString suffix = QLatin1Char(' ') + tr("usw...");
-    const auto at = [&](const QString &line, int top) { return captionLineRect(this, painter, rect, line, top); };
+    const auto at = [&](const QString &line, int top) {
+        return captionLineBox(painter, line).translated(rect.left(), top);
+    };
     QRect measured;
     int top = rect.top();
-    for (const QString &line : tail) {
+    for (const QString &line : qAsConst(tail)) {
         const QRect r = at(line, top);
         measured |= r;
         top += r.height() - 1;
@@ -815,7 +889,8 @@ void CMfPrintoutReport::drawMarkedCaption(QPainter *painter, const QRect &rect, 
     top = rect.top();
     for (const QString &line : head + tail) {
         const QRect r = at(line, top);
-        drawCellText(painter, r, line, CellFlags);
+        if (!line.isEmpty())
+            drawCellText(painter, r, line, CaptionLineFlags);
         top += r.height() - 1;
     }
 }
