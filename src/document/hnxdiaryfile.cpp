@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,19 @@ QString freshConnectionName(const char *what)
 {
     static int serial = 0;
     return QStringLiteral("%1_%2").arg(QLatin1String(what)).arg(++serial);
+}
+
+// A journal or log beside a database that starts with neither its magic number nor a zero byte
+// (the mark of one that holds nothing to play); empty when it is fine or missing.
+QString damagedSideFile(const QString &path, const QList<QByteArray> &magics)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(magics.first().size());
+    if (head.isEmpty() || head.at(0) == '\0' || magics.contains(head))
+        return QString();
+    return QStringLiteral("%1 is damaged").arg(QFileInfo(path).fileName());
 }
 } // namespace
 
@@ -157,8 +171,17 @@ HNXDiaryFile::Recovery HNXDiaryFile::recover(const QString &path, QString *error
     const QString wal = path + QStringLiteral("-wal");
     if (!QFileInfo::exists(journal) && !QFileInfo::exists(wal))
         return Clean;
+    // SQLite throws away a journal or log whose header it does not know and leaves the file as
+    // the cut-off write left it: such a one is damaged, and the file is better left alone.
+    QString error = damagedSideFile(journal, {QByteArray::fromHex("d9d505f920a163d7")});
+    if (error.isEmpty())
+        error = damagedSideFile(wal, {QByteArray::fromHex("377f0682"), QByteArray::fromHex("377f0683")});
+    if (!error.isEmpty()) {
+        if (errorText)
+            *errorText = error;
+        return RecoveryFailed;
+    }
     const QString name = freshConnectionName("DIARYRECOVERY");
-    QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);

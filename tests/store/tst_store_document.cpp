@@ -962,16 +962,25 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
-    // Where the journal cannot be played back (a folder nobody may write to), the diary is not
-    // opened: the user is told why, and the diary, its journal and its folder stay as they were.
+    void interruptedWriteThatCannotBeRecovered_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("folder nobody may write to") << true;
+        QTest::newRow("damaged journal") << false;
+    }
+
+    // Where the journal cannot be played back (a folder nobody may write to, a journal whose
+    // header is damaged), the diary is not opened: the user is told why, and the diary, its
+    // journal and its folder stay as they were.
     void interruptedWriteThatCannotBeRecovered()
     {
+        QFETCH(bool, readOnly);
         ScriptedPrompt prompt;
         RecordingShell shell;
         ShellGuard guard(&shell);
         const QString folder = freshFolder(QStringLiteral("interrupted-readonly"));
         // Root is not stopped by file modes: for root the folder is a small file system mounted read-only.
-        const bool root = ::geteuid() == 0;
+        const bool root = readOnly && ::geteuid() == 0;
         std::unique_ptr<TmpfsMount> tmpfs;
         if (root) {
             tmpfs = std::make_unique<TmpfsMount>(folder, QStringLiteral("8m"));
@@ -981,10 +990,14 @@ private slots:
         QVERIFY(!diary.isEmpty());
         const QString journal = diary + QStringLiteral("-journal");
         auto writable = qScopeGuard([&] {
-            if (!root)
+            if (readOnly && !root)
                 QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
-        if (root) {
+        if (!readOnly) {
+            QFile damaged(journal);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.write(QByteArray("Schaden!").repeated(4)) == 32);
+        } else if (root) {
             QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
         } else {
             for (const QString &file : {diary, journal})
