@@ -147,8 +147,12 @@ private slots:
     {
         QTest::addColumn<int>("remoteOffset");
         QTest::addColumn<QStringList>("backups"); // contents of backup 0, 1, … after the pass
-        QTest::newRow("nothing to copy") << 0 << QStringList{"former local", "old backup"};
-        QTest::newRow("Dropbox copy comes in") << 1 << QStringList{"local version", "former local", "old backup"};
+        QTest::addColumn<bool>("atStart");        // the pass of the next program start instead of one diary's
+        QTest::newRow("nothing to copy") << 0 << QStringList{"former local", "old backup"} << false;
+        QTest::newRow("Dropbox copy comes in")
+            << 1 << QStringList{"local version", "former local", "old backup"} << false;
+        QTest::newRow("next start, Dropbox copy comes in")
+            << 1 << QStringList{"local version", "former local", "old backup"} << true;
     }
 
     // A pass or save killed part way left half copies beside both files and the former local
@@ -158,6 +162,7 @@ private slots:
     {
         QFETCH(int, remoteOffset);
         QFETCH(QStringList, backups);
+        QFETCH(bool, atStart);
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
         registerPair("local version", when(0, false), "dropbox version", when(remoteOffset, true));
         QVERIFY(writeFile(local() + QStringLiteral(".bak"), smallDiary("old backup")));
@@ -169,7 +174,14 @@ private slots:
         QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.mf2.mfsave-Xy34Zw")), "half conflict backup"));
         QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs")), "half conflict backup"));
         Prompt prompt;
-        QVERIFY(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)) >= 0);
+        if (atStart) {
+            closeWindow();
+            openWindow();
+            QVERIFY(w->isInSyncFileList(local()));
+            QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(remote())));
+        } else {
+            QVERIFY(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)) >= 0);
+        }
 
         const QStringList leftovers = {QStringLiteral("*mfsave*")};
         QCOMPARE(QDir(box->local).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
@@ -177,7 +189,11 @@ private slots:
         for (int k = 0; k < backups.size(); ++k)
             QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), smallDiary(backups.at(k)));
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), backups.size())));
-        QVERIFY(prompt.messages().isEmpty());
+        if (!atStart)
+            QVERIFY(prompt.messages().isEmpty());
+        // the start's pass shows its busy notice, and nothing else
+        for (const HNXMessageRequest &message : prompt.messages())
+            QVERIFY2(message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
     }
 
     void damagedCopyRefusedAtStart_data()
