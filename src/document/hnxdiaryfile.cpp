@@ -130,13 +130,16 @@ bool HNXDiaryFile::isWholeDiary(const QString &path, QString *reason)
             why = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+            if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
                 why = query.lastError().text();
             else if (query.value(0).toString() != QLatin1String("ok"))
                 why = query.value(0).toString();
-            else if (!query.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE lower(name) = 'meta'")) ||
-                     !query.next() || query.value(0).toString() != QLatin1String("table"))
-                why = QStringLiteral("no meta table");
+            // The meta table, and the tables without which no diary opens.
+            else if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                                "lower(name) IN ('meta', 'hnx', 'entry_photo', "
+                                                "'entry_scheduleddelivery')")) ||
+                     !query.next() || query.value(0).toInt() != 4)
+                why = QStringLiteral("not the tables of a diary");
             else if (!query.exec(QStringLiteral("SELECT key, value FROM meta LIMIT 1")))
                 why = query.lastError().text();
             if (why.isEmpty() && query.lastError().isValid())

@@ -24,8 +24,9 @@ public:
     static bool isCompleteDatabase(const QString &path);
 
     // A whole diary of this program: a complete SQLite database that passes SQLite's quick check
-    // and has the diary's meta table. A file from elsewhere must be one before it takes a diary's
-    // place. reason (when not null) says in a few words what is wrong.
+    // and has the diary's meta table and the tables every diary needs to open. A file from
+    // elsewhere must be one before it takes a diary's place. reason (when not null) says in a few
+    // words what is wrong.
     static bool isWholeDiary(const QString &path, QString *reason = nullptr);
 
     // The files SQLite keeps beside a database: rollback journal, write-ahead log, its index.

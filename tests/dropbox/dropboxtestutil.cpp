@@ -154,8 +154,10 @@ QByteArray smallDiary(const QString &label)
     static QMap<QString, QByteArray> made;
     if (!made.contains(label)) {
         const QString file = scratchFile(QStringLiteral("diary-%1.mf2").arg(made.size()));
-        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); INSERT INTO meta "
-                                              "VALUES ('label', '%1');")
+        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx "
+                                              "(id INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
+                                              "entry_scheduleddelivery (id INTEGER); INSERT INTO meta VALUES ('label', "
+                                              "'%1');")
                                    .arg(QString(label).replace(QLatin1Char('\''), QStringLiteral("''"))));
         made.insert(label, readAll(file));
     }
@@ -176,11 +178,21 @@ QByteArray notAWholeDiary(const QString &kind)
                                               "VALUES ('label', 'x');"));
         return readAll(file);
     }
+    if (kind == QLatin1String("no project table")) {
+        const QString file = scratchFile(QStringLiteral("no-project.mf2"));
+        QFile::remove(file);
+        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE "
+                                              "entry_photo (id INTEGER); CREATE TABLE entry_scheduleddelivery (id "
+                                              "INTEGER); CREATE VIEW hnx AS SELECT 1 AS id;"));
+        return readAll(file);
+    }
     // A diary of some size (about 3 MB in 4 KB pages), so that half of it or a few of its pages
     // are a real part of it.
     const QString file = scratchFile(QStringLiteral("large.mf2"));
     QFile::remove(file);
-    hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); WITH RECURSIVE n(i) "
+    hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx (id "
+                                          "INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
+                                          "entry_scheduleddelivery (id INTEGER); WITH RECURSIVE n(i) "
                                           "AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
                                           "meta SELECT 'pad' || i, hex(randomblob(500)) FROM n;"));
     QByteArray bytes = readAll(file);

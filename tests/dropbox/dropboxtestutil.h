@@ -74,7 +74,8 @@ bool makeExchangeFile(const QString &path, const QString &diaryName, const QStri
 QByteArray smallDiary(const QString &label);
 // The bytes of a file that stands in the Dropbox folder for a diary and is none: "random bytes",
 // "first half" (of a larger diary), "scrambled pages" (a diary of full length with some of its
-// pages overwritten), "no meta table" (a database of some other program).
+// pages overwritten), "no meta table" (a database of some other program), "no project table" (its
+// place taken by a view).
 QByteArray notAWholeDiary(const QString &kind);
 // A saved diary at path through the window's own commands.
 bool saveNewDiary(HNXMainWindow *window, const QString &path);

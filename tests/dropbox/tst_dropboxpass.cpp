@@ -200,7 +200,8 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<int>("backups");
-        for (const char *damage : {"random bytes", "first half", "scrambled pages", "no meta table"})
+        for (const char *damage :
+             {"random bytes", "first half", "scrambled pages", "no meta table", "no project table"})
             for (int backups : {0, 5})
                 QTest::addRow("%s, %d backups", damage, backups) << QString::fromLatin1(damage) << backups;
     }
