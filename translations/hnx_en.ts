@@ -2800,6 +2800,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 The changes are not lost but not saved yet.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung &quot;-journal&quot; oder &quot;-wal&quot;) konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>The file
+%1
+cannot be opened: an earlier write to it was not completed, and what it left beside the file (ending &quot;-journal&quot; or &quot;-wal&quot;) could not be applied.
+
+Error: %2
+
+The file has not been changed. Open it again once its folder is writable and no other program is working on the file.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6451,6 +6467,20 @@ To synchronise it, it must now be saved in the current file format.
 You will then no longer be able to edit it with earlier versions of the program.
 
 Continue?</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>The Dropbox file
+%1
+is damaged or not a complete Merkfolio file.
+It was neither taken over nor changed; the file
+%2
+stays as it was.</translation>
     </message>
 </context>
 <context>

@@ -2796,6 +2796,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 Los cambios no se han perdido, pero aún no se han guardado.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung &quot;-journal&quot; oder &quot;-wal&quot;) konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>El archivo
+%1
+no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación &quot;-journal&quot; o &quot;-wal&quot;) no se pudieron aplicar.
+
+Error: %2
+
+El archivo no se ha modificado. Vuelva a abrirlo cuando su carpeta admita escritura y ningún otro programa esté editando el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6445,6 +6461,20 @@ Para poder sincronizarlo, ahora debe guardarse en el formato de archivo actual.
 Después ya no podrá editarlo con versiones anteriores del programa.
 
 ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>El archivo de Dropbox
+%1
+está dañado o no es un archivo Merkfolio completo.
+No se ha adoptado ni modificado; el archivo
+%2
+queda como estaba.</translation>
     </message>
 </context>
 <context>

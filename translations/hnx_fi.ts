@@ -2802,6 +2802,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: aiempi kirjoitus siihen jäi kesken, eikä sen tiedoston viereen jättämiä tietoja (pääte "-journal" tai "-wal") voitu ottaa käyttöön.
+
+Virhe: %2
+
+Tiedostoa ei ole muutettu. Avaa se uudelleen, kun sen kansioon voi kirjoittaa eikä mikään muu ohjelma muokkaa tiedostoa.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6451,6 +6467,20 @@ Synkronointia varten se on nyt tallennettava nykyisessä tiedostomuodossa.
 Sen jälkeen et voi enää muokata asiakirjaa ohjelman aiemmilla versioilla.
 
 Jatketaanko?</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>Dropbox-tiedosto
+%1
+on vioittunut tai se ei ole täydellinen Merkfolio-tiedosto.
+Sitä ei otettu käyttöön eikä muutettu; tiedosto
+%2
+säilyy ennallaan.</translation>
     </message>
 </context>
 <context>

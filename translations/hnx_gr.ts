@@ -2802,6 +2802,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 Οι αλλαγές δεν χάθηκαν, αλλά δεν έχουν αποθηκευτεί ακόμη.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: μια προηγούμενη εγγραφή σε αυτό δεν ολοκληρώθηκε και όσα άφησε δίπλα στο αρχείο (κατάληξη "-journal" ή "-wal") δεν ήταν δυνατό να εφαρμοστούν.
+
+Σφάλμα: %2
+
+Το αρχείο δεν έχει αλλάξει. Ανοίξτε το ξανά όταν ο φάκελός του επιτρέπει την εγγραφή και κανένα άλλο πρόγραμμα δεν επεξεργάζεται το αρχείο.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6453,6 +6469,20 @@ Vorgang fortsetzen?</source>
 Τότε δεν θα μπορείτε πλέον να το επεξεργαστείτε με προηγούμενες εκδόσεις του προγράμματος.
 
 Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>Το αρχείο Dropbox
+%1
+είναι κατεστραμμένο ή δεν είναι πλήρες αρχείο Merkfolio.
+Δεν υιοθετήθηκε ούτε τροποποιήθηκε· το αρχείο
+%2
+παραμένει όπως ήταν.</translation>
     </message>
 </context>
 <context>

@@ -2802,6 +2802,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 Modificările nu sunt pierdute, dar nu sunt încă salvate.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: o scriere anterioară în el nu a fost încheiată, iar ceea ce a lăsat lângă fișier (terminația "-journal" sau "-wal") nu a putut fi aplicat.
+
+Eroare: %2
+
+Fișierul nu a fost modificat. Deschideți-l din nou după ce dosarul său permite scrierea și niciun alt program nu mai lucrează cu fișierul.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6453,6 +6469,20 @@ Pentru a putea fi sincronizat, trebuie salvat acum în formatul de fișier actua
 Apoi nu veți mai putea edita documentul cu versiuni anterioare ale programului.
 
 Continuați?</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>Fișierul Dropbox
+%1
+este deteriorat sau nu este un fișier Merkfolio complet.
+Nu a fost preluat și nici modificat; fișierul
+%2
+rămâne așa cum era.</translation>
     </message>
 </context>
 <context>

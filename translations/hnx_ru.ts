@@ -2800,6 +2800,22 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
 
 Изменения не потеряны, но ещё не сохранены.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+
+Fehler: %2
+
+Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+        <translation>Файл
+%1
+не удаётся открыть: предыдущая запись в него не была завершена, и то, что она оставила рядом с файлом (окончание "-journal" или "-wal"), применить не удалось.
+
+Ошибка: %2
+
+Файл не был изменён. Откройте его снова, когда его папка будет доступна для записи и никакая другая программа не будет редактировать этот файл.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -6452,6 +6468,20 @@ Vorgang fortsetzen?</source>
 После этого его нельзя будет редактировать в более ранних версиях программы.
 
 Продолжить?</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Datei
+%1
+ist beschädigt oder keine vollständige Merkfolio-Datei.
+Sie wurde nicht übernommen und nicht verändert; die Datei
+%2
+bleibt, wie sie war.</source>
+        <translation>Файл Dropbox
+%1
+повреждён или не является полным файлом Merkfolio.
+Он не был принят и не был изменён; файл
+%2
+остаётся без изменений.</translation>
     </message>
 </context>
 <context>

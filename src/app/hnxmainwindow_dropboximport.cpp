@@ -1,6 +1,7 @@
 // First import of a diary started on another device: from a diary file or an exchange file the
 // app left in the app folder, a local diary is made and registered for Dropbox synchronisation.
 
+#include "hnxdiaryfile.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxhelpers.h"
@@ -12,6 +13,7 @@
 #include "hnxworkingcopy.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,10 +169,26 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
         HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
         return;
     }
-    // The target is replaced in one step by the complete copy, never deleted first.
+    // The target is replaced in one step by the complete copy, never deleted first; the copy is
+    // looked at before, and only a whole diary takes the target's place.
     int number = 0;
     QString errorText;
-    if (!HNXSyncFileCopy::copy(diaryFile, target, &number, &errorText)) {
+    const QString incoming = HNXSyncFileCopy::stage(diaryFile, target, &number, &errorText);
+    QString damage;
+    const bool whole = !incoming.isEmpty() && HNXDiaryFile::isWholeDiary(incoming, &damage);
+    if (!incoming.isEmpty() && !whole) {
+        qWarning() << "refused the Dropbox copy" << diaryFile << ":" << damage;
+        QFile::remove(incoming);
+        busy.reset();
+        restoreCursor();
+        HNXPrompt::critical(this, tr("Dateifehler"),
+                            failed + tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
+                                        "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
+                                        "Datei\n%2\nbleibt, wie sie war.")
+                                         .arg(native(diaryFile), native(target)));
+        return;
+    }
+    if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText)) {
         busy.reset();
         restoreCursor();
         HNXPrompt::critical(this, tr("Dateifehler"),

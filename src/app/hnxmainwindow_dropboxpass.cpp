@@ -2,6 +2,7 @@
 // which both moved (the local file wins, the Dropbox copy is kept as a backup), diaries whose file
 // is gone, and the two copies every Dropbox feature uses.
 
+#include "hnxdiaryfile.h"
 #include "hnxdiarywriter.h"
 #include "hnxhelpers.h"
 #include "hnxmainwindow.h"
@@ -13,9 +14,11 @@
 #include "hnxworkingcopy.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -33,6 +36,31 @@ QString native(const QString &path)
 QString fileErrorText(int number, const QString &text)
 {
     return QCoreApplication::translate("HNXMainWindow", "Fehler ") + QString::number(number) + QLatin1Char('\n') + text;
+}
+
+// Why a copy from the Dropbox folder was not taken; names the damaged file, which is left as it is.
+QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localPath)
+{
+    return QCoreApplication::translate("HNXMainWindow",
+                                       "Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
+                                       "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
+                                       "Datei\n%2\nbleibt, wie sie war.")
+        .arg(native(dropboxPath), native(localPath));
+}
+
+// A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
+void removeInterruptedConflictBackups(const QString &localPath)
+{
+    const QFileInfo local(localPath);
+    QString base = local.fileName();
+    base.remove(QStringLiteral(".mf2"));
+    base += QStringLiteral(".dropbox_backup");
+    static const QRegularExpression rest(QStringLiteral("^(\\.[0-9]{2,})?\\.mf2\\.mfsave-[A-Za-z0-9]{6}$"));
+    QDir folder = local.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(base) && rest.match(name.mid(base.size())).hasMatch())
+            folder.remove(name);
+    }
 }
 
 // A busy notice for a large file, standing while the copy runs.
@@ -110,6 +138,7 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
     // A pass or save that was cut off left temporary copies beside either file, and perhaps the
     // former local diary waiting to become a backup.
     HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
+    removeInterruptedConflictBackups(localPath);
     HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
     switch (resolveSyncConflict(localPath, appFolder)) {
     case 0:
@@ -289,11 +318,33 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
         }
     }
 
+    // The Dropbox copy is copied beside the local diary first and looked at there, so that what
+    // is checked is what takes the diary's place. Anything but a whole diary (a copy the Dropbox
+    // client has not finished, a damaged file) is refused before a backup moves or the diary
+    // changes; the Dropbox copy stays as it is.
+    int number = 0;
+    QString text;
+    const QString incoming = HNXSyncFileCopy::stage(dropboxPath, localPath, &number, &text);
+    if (incoming.isEmpty()) {
+        report(head + fileErrorText(number, text));
+        return 4;
+    }
+    QString damage;
+    if (!HNXDiaryFile::isWholeDiary(incoming, &damage)) {
+        qWarning() << "refused the Dropbox copy" << dropboxPath << ":" << damage;
+        QFile::remove(incoming);
+        report(head + damagedDropboxCopyText(dropboxPath, localPath));
+        return 4;
+    }
+
     const int n = HNXSettingKeys::numberOfBackups.toInt();
     if (n >= 1 && QFileInfo::exists(localPath)) {
+        // A write to the local diary that was cut off is made good before the diary is kept.
+        HNXDiaryFile::recover(localPath);
         const QString oldest = HNXDiaryWriter::backupPath(localPath, n - 1);
         QFile dropped(oldest);
         if (dropped.exists() && !dropped.remove() && dropped.exists()) {
+            QFile::remove(incoming);
             report(tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(oldest)) +
                    fileErrorText(int(dropped.error()), dropped.errorString()));
             return 2;
@@ -304,9 +355,8 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
                 HNXSafeFile::renameOver(from, HNXDiaryWriter::backupPath(localPath, k));
         }
         const QString newest = HNXDiaryWriter::backupPath(localPath, 0);
-        int number = 0;
-        QString text;
         if (!HNXSyncFileCopy::copy(localPath, newest, &number, &text)) {
+            QFile::remove(incoming);
             report(tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(newest)) +
                    fileErrorText(number, text));
             return 3;
@@ -315,9 +365,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
 
     // The local diary is replaced in one step by the complete copy; it is never deleted first,
     // so a failed copy leaves it as it was.
-    int number = 0;
-    QString text;
-    if (!HNXSyncFileCopy::copy(dropboxPath, localPath, &number, &text)) {
+    if (!HNXSyncFileCopy::place(incoming, localPath, &number, &text)) {
         report(head + fileErrorText(number, text));
         return 4;
     }

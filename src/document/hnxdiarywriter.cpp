@@ -1,5 +1,6 @@
 #include "hnxdiarywriter.h"
 
+#include "hnxdiaryfile.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -89,6 +90,8 @@ void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int number
         HNXSafeFile::releaseHeldFiles();
     }
     HNXSafeFile::removeLeftovers(diary);
+    // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
+    HNXSafeFile::removeLeftovers(backupPath(diary, 0));
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
@@ -114,6 +117,9 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
                  beforeMessage);
         return false;
     }
+    // A write to the old diary that was cut off after it was opened is made good first, so that
+    // the backup kept of it is whole. Its journal or log must not stay beside the new diary.
+    HNXDiaryFile::recover(diary);
     // The old diary keeps a second name while the new one replaces it; it joins the backups
     // only once the new diary is in place.
     QString previous;
@@ -125,6 +131,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
             previous.clear();
         }
     }
+    HNXDiaryFile::removeSideFiles(diary);
     if (!HNXSafeFile::renameOver(fresh, diary, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
@@ -165,6 +172,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         qCDebug(lcDocument) << "writing the diary failed:" << error;
         return copyFailed();
     }
+    // What SQLite left beside a file that is being replaced belongs to that file, not to this one.
+    HNXDiaryFile::removeSideFiles(file);
     if (!HNXSafeFile::renameOver(fresh, file, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);
@@ -175,8 +184,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(file));
 
     if (movedCopy != workingCopy) {
-        // A journal left beside the place of the moved copy would be played back into it.
-        QFile::remove(movedCopy + QStringLiteral("-journal"));
+        // A journal or log left beside the place of the moved copy would be played into it.
+        HNXDiaryFile::removeSideFiles(movedCopy);
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
         if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
             if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {

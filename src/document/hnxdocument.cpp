@@ -2,6 +2,7 @@
 
 #include "hnxallentrytablemodel.h"
 #include "hnxdatabaseerror.h"
+#include "hnxdiaryfile.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
@@ -254,8 +255,8 @@ bool HNXDocument::close()
                            tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
         return false;
     }
-    // SQLite's journal beside the working copy goes with it.
-    QFile::remove(workingCopy + QStringLiteral("-journal"));
+    // SQLite's journal and log beside the working copy go with it.
+    HNXDiaryFile::removeSideFiles(workingCopy);
     if (!m_lockFilePath.isEmpty())
         QFile::remove(m_lockFilePath);
     m_lockFilePath.clear();

@@ -33,11 +33,11 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A working copy goes with its journal: a journal left beside a fresh copy would be played
-// back into it.
+// A working copy goes with its journal and log: either left beside a fresh copy would be played
+// into it.
 bool removeWorkingCopy(const QString &workingCopy)
 {
-    QFile::remove(workingCopy + QStringLiteral("-journal"));
+    HNXDiaryFile::removeSideFiles(workingCopy);
     return !QFileInfo::exists(workingCopy) || QFile::remove(workingCopy);
 }
 
@@ -185,6 +185,24 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
     }
 
+    // A write to the diary that was cut off left a journal or a log beside it: SQLite makes the
+    // diary whole from it before anything reads or copies the diary. When it cannot, the diary
+    // is not opened: a copy of the file alone would be torn or stale.
+    {
+        QString error;
+        if (HNXDiaryFile::recover(HNXDiaryWriter::resolvedPath(path), &error) == HNXDiaryFile::RecoveryFailed) {
+            qCDebug(lcDocument) << "recovering the diary failed:" << error;
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Die Datei\n%1\nkann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht "
+                             "abgeschlossen, und seine Reste neben der Datei (Endung \"-journal\" oder \"-wal\") "
+                             "konnten nicht angewendet werden.\n\nFehler: %2\n\nDie Datei wurde nicht verändert. "
+                             "Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm "
+                             "die Datei bearbeitet.")
+                              .arg(native(path), error),
+                          true);
+        }
+    }
+
     // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
     HNXDiaryWriter::recoverInterruptedSave(path, HNXSettingKeys::numberOfBackups.toInt());
 
@@ -199,6 +217,24 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         bool isNumber = false;
         sampleProject = read == HNXDiaryFile::Found && value.toInt(&isNumber) == 42 && isNumber;
     }
+
+    // What this open makes it also removes when it refuses the diary: a working copy left
+    // behind would be taken for unsaved work of an earlier session.
+    bool madeWorkingCopy = false;
+    bool wroteLockFile = false;
+    auto refuseAndTidy = [&](QMessageBox::Icon icon, const QString &title, const QString &text) {
+        closeConnection();
+        if (madeWorkingCopy) {
+            removeWorkingCopy(workingCopy);
+            if (wroteLockFile)
+                QFile::remove(m_lockFilePath);
+        }
+        if (title.isEmpty()) {
+            restoreCursor();
+            return false;
+        }
+        return refuse(icon, nullptr, title, text, false);
+    };
 
     if (!QFileInfo::exists(workingCopy)) {
         // A file that is no complete database is refused before anything is built from it.
@@ -221,7 +257,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
         // Made complete under a temporary name and then renamed, so that a run killed while
         // copying leaves no half copy that a later open would take over.
-        QFile::remove(workingCopy + QStringLiteral("-journal"));
+        HNXDiaryFile::removeSideFiles(workingCopy);
         HNXSafeFile::removeLeftovers(workingCopy);
         bool copied = HNXSafeFile::replaceWithCopy(path, workingCopy, &error);
         if (!copied && sampleProject) {
@@ -236,6 +272,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
         }
+        madeWorkingCopy = true;
     }
 
     if (!QFileInfo(workingCopy).isWritable())
@@ -255,10 +292,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         QString error;
         bool writeFailed = false;
         if (!connectWorkingCopy(workingCopy, LockByWrite, &error, &writeFailed))
-            return refuse(QMessageBox::Warning, nullptr,
-                          writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error, false);
+            return refuseAndTidy(QMessageBox::Warning,
+                                 writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error);
     }
-    HNXLockFile::write(m_lockFilePath);
+    wroteLockFile = HNXLockFile::write(m_lockFilePath);
 
     const auto schemas = readTableSchemas();
     const QList<QPair<QString, QString>> required = {
@@ -266,10 +303,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         {QStringLiteral("entry_photo"), tr("Tabelle entry_photo fehlt")},
         {QStringLiteral("entry_scheduleddelivery"), tr("Tabelle entry_scheduleddelivery fehlt")}};
     for (const auto &table : required) {
-        if (!schemas.contains(table.first)) {
-            closeConnection();
-            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), table.second, false);
-        }
+        if (!schemas.contains(table.first))
+            return refuseAndTidy(QMessageBox::Warning, tr("Datenbankfehler"), table.second);
     }
 
     convertedFromOlderVersion = false;
@@ -278,12 +313,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     case HNXSchemaMigration::Migrated:
         break;
     case HNXSchemaMigration::SqlFailed:
-        closeConnection();
-        return refuse(QMessageBox::Warning, nullptr, QStringLiteral("SQL Error"), migration.errorText(), false);
+        return refuseAndTidy(QMessageBox::Warning, QStringLiteral("SQL Error"), migration.errorText());
     case HNXSchemaMigration::TableMissing:
-        closeConnection();
-        restoreCursor();
-        return false;
+        return refuseAndTidy(QMessageBox::Warning, QString(), QString());
     }
     convertedFromOlderVersion = migration.converted();
 

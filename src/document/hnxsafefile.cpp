@@ -143,9 +143,10 @@ void HNXSafeFile::removeLeftovers(const QString &target)
     QDir dir = info.absoluteDir();
     const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
     const QString kept = QFileInfo(keptPreviousPath(target)).fileName();
-    const QStringList names = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    // Compared as they are: a file name may hold characters that a wildcard pattern would read.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
-        if (name != kept)
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
             dir.remove(name);
     }
 }

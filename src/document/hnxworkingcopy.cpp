@@ -88,10 +88,11 @@ QString HNXWorkingCopy::setAside(const QString &workingCopyPath)
         target = base + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(workingCopyPath, target))
         return QString();
-    // SQLite plays a journal back only beside the file it belongs to.
-    const QString journal = workingCopyPath + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal))
-        QFile::rename(journal, target + QStringLiteral("-journal"));
+    // SQLite plays a journal back, and reads a log, only beside the file it belongs to.
+    for (const QString &suffix : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        if (QFileInfo::exists(workingCopyPath + suffix))
+            QFile::rename(workingCopyPath + suffix, target + suffix);
+    }
     return target;
 }
 

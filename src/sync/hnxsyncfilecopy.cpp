@@ -1,5 +1,6 @@
 #include "hnxsyncfilecopy.h"
 
+#include "hnxdiaryfile.h"
 #include "hnxsafefile.h"
 
 #include <QFile>
@@ -24,28 +25,49 @@ bool fail(int code, int *errorNumber, QString *errorText)
 
 bool HNXSyncFileCopy::copy(const QString &source, const QString &target, int *errorNumber, QString *errorText)
 {
+    const QString staged = stage(source, target, errorNumber, errorText);
+    return !staged.isEmpty() && place(staged, target, errorNumber, errorText);
+}
+
+QString HNXSyncFileCopy::stage(const QString &source, const QString &target, int *errorNumber, QString *errorText)
+{
     struct stat info;
-    if (::stat(QFile::encodeName(source).constData(), &info) != 0)
-        return fail(errno, errorNumber, errorText);
-    if (!S_ISREG(info.st_mode))
-        return fail(EISDIR, errorNumber, errorText);
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0) {
+        fail(errno, errorNumber, errorText);
+        return QString();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        fail(EISDIR, errorNumber, errorText);
+        return QString();
+    }
     // A target that is a folder would swallow the copy under its own name: refuse it.
-    if (QFileInfo(target).isDir())
-        return fail(EISDIR, errorNumber, errorText);
+    if (QFileInfo(target).isDir()) {
+        fail(EISDIR, errorNumber, errorText);
+        return QString();
+    }
     const QString temporary = HNXSafeFile::copyToTemporary(source, target);
-    if (temporary.isEmpty())
-        return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO, errorNumber, errorText);
+    if (temporary.isEmpty()) {
+        fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO, errorNumber, errorText);
+        return QString();
+    }
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     if (::utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0) != 0) {
         const int code = errno;
         QFile::remove(temporary);
-        return fail(code, errorNumber, errorText);
+        fail(code, errorNumber, errorText);
+        return QString();
     }
+    return temporary;
+}
+
+bool HNXSyncFileCopy::place(const QString &staged, const QString &target, int *errorNumber, QString *errorText)
+{
+    HNXDiaryFile::removeSideFiles(target);
     // The replaced file's blocks are freed in the background: freeing a large diary costs as
     // much as copying it.
-    if (!HNXSafeFile::renameOverLater(temporary, target)) {
+    if (!HNXSafeFile::renameOverLater(staged, target)) {
         const int code = HNXSafeFile::lastErrorNumber();
-        QFile::remove(temporary);
+        QFile::remove(staged);
         HNXSafeFile::releaseHeldFiles();
         return fail(code ? code : EIO, errorNumber, errorText);
     }

@@ -14,6 +14,15 @@ public:
     // false on failure, with the system's error number and text.
     static bool copy(const QString &source, const QString &target, int *errorNumber = nullptr,
                      QString *errorText = nullptr);
+    // The copy in two halves, for a caller that looks at what came before it takes the target's
+    // place. stage: a complete copy of source beside target under a temporary name, with the
+    // source's time; returns that name, empty on failure (nothing is left then).
+    static QString stage(const QString &source, const QString &target, int *errorNumber = nullptr,
+                         QString *errorText = nullptr);
+    // place: the staged copy replaces target in one step; what SQLite kept beside the old target
+    // goes, as it belongs to that file. On failure the staged copy is removed and target stays.
+    static bool place(const QString &staged, const QString &target, int *errorNumber = nullptr,
+                      QString *errorText = nullptr);
     // The time the synchronisation compares: the last modification, whole seconds.
     static QDateTime syncTime(const QString &path);
 };

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 namespace dropboxtest
 {
@@ -135,6 +138,73 @@ bool makeExchangeFile(const QString &path, const QString &diaryName, const QStri
     int code = -1;
     hnxtest::sqlite3(path, sql, &code);
     return code == 0;
+}
+
+namespace
+{
+QString scratchFile(const QString &name)
+{
+    static QTemporaryDir scratch;
+    return scratch.filePath(name);
+}
+} // namespace
+
+QByteArray smallDiary(const QString &label)
+{
+    static QMap<QString, QByteArray> made;
+    if (!made.contains(label)) {
+        const QString file = scratchFile(QStringLiteral("diary-%1.mf2").arg(made.size()));
+        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx "
+                                              "(id INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
+                                              "entry_scheduleddelivery (id INTEGER); INSERT INTO meta VALUES ('label', "
+                                              "'%1');")
+                                   .arg(QString(label).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        made.insert(label, readAll(file));
+    }
+    return made.value(label);
+}
+
+QByteArray notAWholeDiary(const QString &kind)
+{
+    if (kind == QLatin1String("random bytes")) {
+        QByteArray bytes(5 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(42).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        return bytes;
+    }
+    if (kind == QLatin1String("no meta table")) {
+        const QString file = scratchFile(QStringLiteral("other-program.db"));
+        QFile::remove(file);
+        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings "
+                                              "VALUES ('label', 'x');"));
+        return readAll(file);
+    }
+    if (kind == QLatin1String("no project table")) {
+        const QString file = scratchFile(QStringLiteral("no-project.mf2"));
+        QFile::remove(file);
+        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE "
+                                              "entry_photo (id INTEGER); CREATE TABLE entry_scheduleddelivery (id "
+                                              "INTEGER); CREATE VIEW hnx AS SELECT 1 AS id;"));
+        return readAll(file);
+    }
+    // A diary of some size (about 3 MB in 4 KB pages), so that half of it or a few of its pages
+    // are a real part of it.
+    const QString file = scratchFile(QStringLiteral("large.mf2"));
+    QFile::remove(file);
+    hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx (id "
+                                          "INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
+                                          "entry_scheduleddelivery (id INTEGER); WITH RECURSIVE n(i) "
+                                          "AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
+                                          "meta SELECT 'pad' || i, hex(randomblob(500)) FROM n;"));
+    QByteArray bytes = readAll(file);
+    if (kind == QLatin1String("first half"))
+        return bytes.left(bytes.size() / 2);
+    // Sixteen pages from the middle on hold random bytes.
+    const int page = 4096;
+    const int from = (bytes.size() / 2 / page) * page;
+    QRandomGenerator noise(7);
+    for (int i = from; i < from + 16 * page && i < bytes.size(); ++i)
+        bytes[i] = char(noise.bounded(256));
+    return bytes;
 }
 
 bool saveNewDiary(HNXMainWindow *window, const QString &path)

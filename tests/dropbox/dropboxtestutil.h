@@ -69,6 +69,14 @@ bool writeFile(const QString &path, const QByteArray &content);
 // An exchange file of the mobile app with one report (its progress text "vom Handy") for the
 // diary of that file name.
 bool makeExchangeFile(const QString &path, const QString &diaryName, const QString &number);
+// The bytes of a small whole diary (a database with the diary's meta table) that carries label;
+// the same label gives the same bytes.
+QByteArray smallDiary(const QString &label);
+// The bytes of a file that stands in the Dropbox folder for a diary and is none: "random bytes",
+// "first half" (of a larger diary), "scrambled pages" (a diary of full length with some of its
+// pages overwritten), "no meta table" (a database of some other program), "no project table" (its
+// place taken by a view).
+QByteArray notAWholeDiary(const QString &kind);
 // A saved diary at path through the window's own commands.
 bool saveNewDiary(HNXMainWindow *window, const QString &path);
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 
@@ -52,12 +53,12 @@ private:
     QString local(const QString &name = QStringLiteral("Bau.mf2")) const { return box->localFile(name); }
     QString remote(const QString &name = QStringLiteral("Bau.mf2")) const { return box->appFile(name); }
 
-    // A registered pair of plain files with the given contents and times.
-    void registerPair(const QByteArray &localContent, const QString &localTime, const QByteArray &remoteContent,
+    // A registered pair of small diaries with the given labels and times.
+    void registerPair(const QString &localLabel, const QString &localTime, const QString &remoteLabel,
                       const QString &remoteTime)
     {
-        QVERIFY(writeFile(local(), localContent));
-        QVERIFY(writeFile(remote(), remoteContent));
+        QVERIFY(writeFile(local(), smallDiary(localLabel)));
+        QVERIFY(writeFile(remote(), smallDiary(remoteLabel)));
         QVERIFY(touch(local(), localTime));
         QVERIFY(touch(remote(), remoteTime));
         w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -117,13 +118,13 @@ private slots:
         const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
         if (winner.isEmpty()) {
             QVERIFY(prompt.messages().isEmpty());
-            QCOMPARE(readAll(local()), QByteArray("local version"));
-            QCOMPARE(readAll(remote()), QByteArray("dropbox version"));
+            QCOMPARE(readAll(local()), smallDiary("local version"));
+            QCOMPARE(readAll(remote()), smallDiary("dropbox version"));
             QCOMPARE(modified(local()), localBefore);
             QCOMPARE(modified(remote()), remoteBefore);
             return;
         }
-        const QByteArray content = winner == QLatin1String("local") ? "local version" : "dropbox version";
+        const QByteArray content = smallDiary(winner == QLatin1String("local") ? "local version" : "dropbox version");
         QCOMPARE(readAll(local()), content);
         QCOMPARE(readAll(remote()), content);
         QCOMPARE(modified(local()), winner == QLatin1String("local") ? localBefore : remoteBefore);
@@ -131,14 +132,14 @@ private slots:
         QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(local())));
         QCOMPARE(QFileInfo::exists(backup), !reason.isEmpty());
         if (!reason.isEmpty()) {
-            QCOMPARE(readAll(backup), QByteArray("dropbox version"));
+            QCOMPARE(readAll(backup), smallDiary("dropbox version"));
             QCOMPARE(prompt.count(reason), 1);
             // the box names the backup that was made
             QCOMPARE(prompt.count(QStringLiteral("Ein Backup der Dropbox-Datei finden Sie unter\n") +
                                   QDir::toNativeSeparators(backup)),
                      1);
         } else if (winner == QLatin1String("remote")) {
-            QCOMPARE(readAll(local() + QStringLiteral(".bak")), QByteArray("local version"));
+            QCOMPARE(readAll(local() + QStringLiteral(".bak")), smallDiary("local version"));
         }
     }
 
@@ -146,9 +147,12 @@ private slots:
     {
         QTest::addColumn<int>("remoteOffset");
         QTest::addColumn<QStringList>("backups"); // contents of backup 0, 1, … after the pass
-        QTest::newRow("nothing to copy") << 0 << QStringList{"former local", "old backup"};
-        QTest::newRow("Dropbox copy comes in") << 1
-                                               << QStringList{"local version", "former local", "old backup"};
+        QTest::addColumn<bool>("atStart");        // the pass of the next program start instead of one diary's
+        QTest::newRow("nothing to copy") << 0 << QStringList{"former local", "old backup"} << false;
+        QTest::newRow("Dropbox copy comes in")
+            << 1 << QStringList{"local version", "former local", "old backup"} << false;
+        QTest::newRow("next start, Dropbox copy comes in")
+            << 1 << QStringList{"local version", "former local", "old backup"} << true;
     }
 
     // A pass or save killed part way left half copies beside both files and the former local
@@ -158,22 +162,158 @@ private slots:
     {
         QFETCH(int, remoteOffset);
         QFETCH(QStringList, backups);
+        QFETCH(bool, atStart);
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
         registerPair("local version", when(0, false), "dropbox version", when(remoteOffset, true));
-        QVERIFY(writeFile(local() + QStringLiteral(".bak"), "old backup"));
-        QVERIFY(writeFile(local() + QStringLiteral(".mfsave-backup"), "former local"));
+        QVERIFY(writeFile(local() + QStringLiteral(".bak"), smallDiary("old backup")));
+        QVERIFY(writeFile(local() + QStringLiteral(".mfsave-backup"), smallDiary("former local")));
         QVERIFY(writeFile(local() + QStringLiteral(".mfsave-Qw3rTy"), "half local"));
         QVERIFY(writeFile(remote() + QStringLiteral(".mfsave-Zx9vBn"), "half remote"));
+        // the backup copy of a copy from Dropbox, and conflict backups, cut off while written
+        QVERIFY(writeFile(local() + QStringLiteral(".bak.mfsave-Ab12Cd"), "half backup"));
+        QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.mf2.mfsave-Xy34Zw")), "half conflict backup"));
+        QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs")), "half conflict backup"));
         Prompt prompt;
-        QVERIFY(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)) >= 0);
+        if (atStart) {
+            closeWindow();
+            openWindow();
+            QVERIFY(w->isInSyncFileList(local()));
+            QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(remote())));
+        } else {
+            QVERIFY(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)) >= 0);
+        }
 
         const QStringList leftovers = {QStringLiteral("*mfsave*")};
         QCOMPARE(QDir(box->local).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(box->appFolder).entryList(leftovers, QDir::Files | QDir::Hidden), QStringList());
         for (int k = 0; k < backups.size(); ++k)
-            QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), backups.at(k).toUtf8());
+            QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), smallDiary(backups.at(k)));
         QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), backups.size())));
-        QVERIFY(prompt.messages().isEmpty());
+        if (!atStart)
+            QVERIFY(prompt.messages().isEmpty());
+        // the start's pass shows its busy notice, and nothing else
+        for (const HNXMessageRequest &message : prompt.messages())
+            QVERIFY2(message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
+    }
+
+    void damagedCopyRefusedAtStart_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("backups");
+        for (const char *damage :
+             {"random bytes", "first half", "scrambled pages", "no meta table", "no project table"})
+            for (int backups : {0, 5})
+                QTest::addRow("%s, %d backups", damage, backups) << QString::fromLatin1(damage) << backups;
+    }
+
+    // A newer copy in the Dropbox folder that is no whole diary never takes the local diary's
+    // place at start, also where no backups are kept: the local diary and everything beside it
+    // stay byte for byte, the user is told which file is damaged, and that file stays as it is,
+    // the diary registered with its last synchronisation.
+    void damagedCopyRefusedAtStart()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, backups);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), backups);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        QVERIFY(writeFile(local() + QStringLiteral(".bak"), smallDiary("backup")));
+        QVERIFY(writeFile(remote(), notAWholeDiary(damage)));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        const QDateTime last = QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        w->addToSyncFileList(local(), last);
+        closeWindow();
+        const QByteArray mine = md5(local()), theirs = md5(remote());
+        const QStringList localFiles = ls(box->local), dropboxFiles = ls(box->appFolder);
+
+        ScriptedPrompt prompt;
+        QElapsedTimer timer;
+        timer.start();
+        openWindow(); // its start runs the pass
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(prompt.saw(QStringLiteral("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
+                                           "Merkfolio-Datei.")
+                                .arg(QDir::toNativeSeparators(remote()))),
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QCOMPARE(md5(local()), mine);
+        QCOMPARE(md5(remote()), theirs);
+        QCOMPARE(ls(box->local), localFiles);
+        QCOMPARE(ls(box->appFolder), dropboxFiles);
+        QVERIFY(w->isInSyncFileList(local()));
+        QCOMPARE(w->lastSyncTime(local()), last);
+    }
+
+    void damagedCopyRefusedOnEveryRoute_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("opening the diary") << "open";
+        QTest::newRow("keeping the Dropbox version of a conflict") << "conflict";
+        QTest::newRow("switching synchronisation off") << "switch off";
+        QTest::newRow("first import from the Dropbox folder") << "first import";
+    }
+
+    // Every other way a Dropbox copy comes in refuses a damaged one in the same way: the local
+    // diary stays, the damaged file is named and left where it is.
+    void damagedCopyRefusedOnEveryRoute()
+    {
+        QFETCH(QString, route);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        const QString damaged = route == QLatin1String("first import") ? remote(QStringLiteral("Mobil.mf2")) : remote();
+        const QString work = box->root.filePath(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(work));
+        QVERIFY(saveNewDiary(w.get(), local()));
+        if (route != QLatin1String("first import")) {
+            QVERIFY(QFile::copy(local(), remote()));
+            w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        }
+        if (route == QLatin1String("open"))
+            QVERIFY(w->newDocument());
+        QFile::remove(damaged);
+        QVERIFY(writeFile(damaged, notAWholeDiary(QStringLiteral("first half"))));
+        QVERIFY(touch(damaged, QStringLiteral("2035-01-01 00:00:00")));
+        const QByteArray theirs = md5(damaged);
+        const QByteArray mine = md5(local());
+
+        ScriptedPrompt prompt;
+        QElapsedTimer timer;
+        timer.start();
+        if (route == QLatin1String("open")) {
+            QCOMPARE(w->openDocument(local(), true, false), 0);
+        } else if (route == QLatin1String("conflict")) {
+            prompt.answer(1); // "Dropbox-Version behalten"
+            prompt.tolerate(QStringLiteral("Fehler Dropbox Synchronisation"));
+            g_documentModified = true;
+            QCOMPARE(w->saveDocument(false, true), 0);
+        } else if (route == QLatin1String("switch off")) {
+            prompt.answer(QMessageBox::Ok); // switch off?
+            w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->trigger();
+        } else {
+            prompt.answer(0); // "Weiter"
+            prompt.answerFile(damaged);
+            prompt.answer(QMessageBox::Ok); // copied into a local folder
+            prompt.answer(QMessageBox::Ok); // choose that folder next
+            prompt.answerFile(work);
+            w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        }
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(
+            prompt.saw(QStringLiteral("Die Dropbox-Datei\n%1\nist beschädigt").arg(QDir::toNativeSeparators(damaged))),
+            qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QCOMPARE(md5(damaged), theirs);
+        if (route == QLatin1String("first import")) {
+            QCOMPARE(ls(work), QStringList());
+            QVERIFY(!w->isInSyncFileList(work + QStringLiteral("/Mobil.mf2")));
+            return;
+        }
+        // the conflict saved the local diary first; what stays is that saved diary
+        if (route != QLatin1String("conflict"))
+            QCOMPARE(md5(local()), mine);
+        QCOMPARE(hnxtest::sqlite3(local(), QStringLiteral("PRAGMA quick_check;")).trimmed(), QStringLiteral("ok"));
+        QVERIFY(w->isInSyncFileList(local()));
+        QVERIFY(w->currentDocumentObject()->isValid());
+        QCOMPARE(w->currentDocumentObject()->filepath(), local());
+        QCOMPARE(QDir(box->local).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Times that differ only in milliseconds are the same.
@@ -218,19 +358,19 @@ private slots:
         QFETCH(int, backups);
         QFETCH(QStringList, expected);
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), backups);
-        QVERIFY(writeFile(local(), "version 0"));
+        QVERIFY(writeFile(local(), smallDiary("version 0")));
         w->addToSyncFileList(local(), QDateTime::currentDateTime());
         Prompt prompt;
         for (int i = 1; i <= 7; ++i) {
-            QVERIFY(writeFile(remote(), "version " + QByteArray::number(i)));
+            QVERIFY(writeFile(remote(), smallDiary("version " + QString::number(i))));
             QCOMPARE(w->copyFromDropbox(remote(), local(), false), 0);
-            QCOMPARE(readAll(local()), "version " + QByteArray::number(i));
+            QCOMPARE(readAll(local()), smallDiary("version " + QString::number(i)));
         }
         QCOMPARE(ls(box->local), expected);
         if (backups >= 1)
-            QCOMPARE(readAll(local() + QStringLiteral(".bak")), QByteArray("version 6"));
+            QCOMPARE(readAll(local() + QStringLiteral(".bak")), smallDiary("version 6"));
         if (backups == 5)
-            QCOMPARE(readAll(local() + QStringLiteral(".04.bak")), QByteArray("version 2"));
+            QCOMPARE(readAll(local() + QStringLiteral(".04.bak")), smallDiary("version 2"));
         QVERIFY(prompt.messages().isEmpty());
     }
 
@@ -329,7 +469,7 @@ private slots:
         prompt.answer(QStringLiteral("Behalten.mf2\nist die Dropbox"), 1);  // keep it
         w->syncAllFiles();
         QCOMPARE(w->syncFilePaths(), QStringList{local()});
-        QCOMPARE(readAll(remote()), QByteArray("local"));
+        QCOMPARE(readAll(remote()), smallDiary("local"));
         QVERIFY(!QFileInfo::exists(remote(QStringLiteral("OhneLokal.mf2"))));
         QVERIFY(QFileInfo::exists(remote(QStringLiteral("Behalten.mf2"))));
         QCOMPARE(prompt.count(QStringLiteral("kein Datum der letzten Synchronisation")), 1);
@@ -488,7 +628,7 @@ private slots:
         w->show();
         QVERIFY(w->close());
         QCOMPARE(prompt.count(QStringLiteral("Dropbox-Synchronisation jetzt starten?")), 1);
-        QCOMPARE(readAll(remote()), button == 0 ? QByteArray("local") : QByteArray("dropbox"));
+        QCOMPARE(readAll(remote()), smallDiary(button == 0 ? "local" : "dropbox"));
     }
 };
 

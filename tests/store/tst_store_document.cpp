@@ -77,6 +77,49 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
+// Runs a script (SQL and dot commands, one a line) through the sqlite3 program on file; the
+// program's standard output, or a null string when it failed or ran out of time.
+QString sqlite3Script(const QString &file, const QString &script)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+    if (!shell.waitForStarted(10000))
+        return QString();
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(60000)) {
+        shell.kill();
+        shell.waitForFinished(5000);
+        return QString();
+    }
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0) {
+        qWarning("sqlite3: %s", shell.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(shell.readAllStandardOutput()) + QLatin1Char(' ');
+}
+
+// Four reports, each with a long progress text that fills many pages.
+#define REPORT_COLUMNS                                                                                                 \
+    "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "     \
+    "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "                \
+    "construction_material_sample, print_notice, print_telephone_notice) "
+const char *const FourReports =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4) " REPORT_COLUMNS
+    "SELECT i, 0, '00' || i, '2024-01-0' || i, '', '', '', '', '', '', '', '', hex(randomblob(60000)), '', 0, 1, 1 "
+    "FROM n;";
+const char *const FifthReport = REPORT_COLUMNS
+    "VALUES (5, 0, '005', '2024-01-05', '', '', '', '', '', '', '', '', 'nur im Protokoll', '', 0, 1, 1);";
+
+QStringList sideFilesOf(const QString &diary)
+{
+    QStringList present;
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(diary + QLatin1String(suffix)))
+            present << QLatin1String(suffix);
+    return present;
+}
+
 void setMeta(const QString &key, const QString &value)
 {
     QSqlQuery query(HNXDocument::database());
@@ -120,6 +163,26 @@ private:
                        extraSql);
         if (!error.isEmpty())
             qWarning() << error;
+        return diary;
+    }
+
+    // A diary in folder as a writer killed in the middle of a transaction leaves it: pages of the
+    // transaction already in the file, their former content in the hot journal beside it. The
+    // sqlite3 program copies both while its transaction is open. Empty on failure.
+    QString makeTornDiary(const QString &folder)
+    {
+        const QString source = makeDiary(freshFolder(QStringLiteral("torn-source")), QLatin1String(FourReports));
+        const QByteArray committed = readFile(source);
+        const QString diary = folder + QStringLiteral("/Projekt.mf2");
+        // A small page cache makes the transaction write its pages into the file before it ends.
+        const QString out = sqlite3Script(
+            source, QStringLiteral("PRAGMA cache_size = 10;\nBEGIN;\nUPDATE entry SET progress = 'zerrissen' || "
+                                   "progress;\n.shell cp '%1' '%2'\n.shell cp '%1-journal' '%2-journal'\nROLLBACK;\n")
+                        .arg(source, diary));
+        if (out.isNull() || !QFileInfo::exists(diary + QStringLiteral("-journal")) || readFile(diary) == committed) {
+            qWarning("no torn diary came out");
+            return QString();
+        }
         return diary;
     }
 
@@ -194,6 +257,9 @@ private slots:
         QTest::newRow("no project table") << "nohnx"
                                           << "Datenbankfehler"
                                           << "Tabelle hnx fehlt" << true;
+        QTest::newRow("project table is a view") << "view"
+                                                 << "Datenbankfehler"
+                                                 << "Tabelle hnx fehlt" << true;
         QTest::newRow("no photo table") << "nophoto"
                                         << "Datenbankfehler"
                                         << "Tabelle entry_photo fehlt" << true;
@@ -236,6 +302,8 @@ private slots:
             QVERIFY(QFile::resize(diary, QFileInfo(diary).size() / 2));
         } else if (kind == QLatin1String("nohnx"))
             diary = makeDiary(folder, QStringLiteral("DROP TABLE hnx;"));
+        else if (kind == QLatin1String("view"))
+            diary = makeDiary(folder, QStringLiteral("DROP TABLE hnx; CREATE VIEW hnx AS SELECT 1 AS id;"));
         else if (kind == QLatin1String("nophoto"))
             diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_photo;"));
         else if (kind.startsWith(QLatin1Char('v')))
@@ -249,6 +317,7 @@ private slots:
             diary = makeDiary(folder, QString::fromUtf8(f.readAll()));
         }
         const QByteArray before = readFile(diary);
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
         bool reportFailure = !report;
         QVERIFY(!m_document->open(diary, &reportFailure));
@@ -264,6 +333,8 @@ private slots:
             QVERIFY2(prompt.messages().at(0).text.contains(text), qPrintable(prompt.messages().at(0).text));
         }
         QCOMPARE(readFile(diary), before);
+        // Nothing the open made stays behind: no working copy, no journal, no lock file.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
         if (kind == QLatin1String("missing"))
             QCOMPARE(shell.removedFromRecent, QStringList{diary});
     }
@@ -793,15 +864,13 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("stands"); // "stand" of backup 0, 1, … after the open
         const QStringList always{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"};
-        QTest::newRow("half copy only") << 5 << false << always + QStringList{"Projekt.mf2.bak"}
-                                        << QStringList{"alt"};
+        QTest::newRow("half copy only") << 5 << false << always + QStringList{"Projekt.mf2.bak"} << QStringList{"alt"};
         QTest::newRow("former diary becomes backup 0")
             << 5 << true << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"}
             << QStringList{"vorher", "alt"};
         QTest::newRow("one backup kept") << 1 << true << always + QStringList{"Projekt.mf2.bak"}
                                          << QStringList{"vorher"};
-        QTest::newRow("no backups kept") << 0 << true << always + QStringList{"Projekt.mf2.bak"}
-                                         << QStringList{"alt"};
+        QTest::newRow("no backups kept") << 0 << true << always + QStringList{"Projekt.mf2.bak"} << QStringList{"alt"};
     }
 
     // A save or shared-folder copy killed part way leaves a half copy and perhaps the former
@@ -821,6 +890,8 @@ private slots:
         QVERIFY(QFile::copy(diary, backup));
         QCOMPARE(query(backup, "UPDATE meta SET value = 'alt' WHERE key = 'stand'; SELECT 1;"), QStringLiteral("1"));
         QVERIFY(writeFile(diary + QStringLiteral(".mfsave-x7Q2zA"), "halb"));
+        // the backup copy that a copy from the Dropbox folder makes, cut off
+        QVERIFY(writeFile(backup + QStringLiteral(".mfsave-Kb3dF9"), "halbe Sicherung"));
         if (keptPrevious) {
             const QString previous = diary + QStringLiteral(".mfsave-backup");
             QVERIFY(QFile::copy(diary, previous));
@@ -835,6 +906,123 @@ private slots:
         for (int k = 0; k < stands.size(); ++k)
             QCOMPARE(metaValue(HNXDiaryWriter::backupPath(diary, k), QStringLiteral("stand")), stands.at(k));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void interruptedWriteOfDiary_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("reports"); // what SQLite itself reads from the files
+        QTest::newRow("hot journal of a killed writer") << "journal" << 4;
+        QTest::newRow("write-ahead log not yet in the file") << "wal" << 5;
+    }
+
+    // A diary whose last write left a journal or a log beside it opens with what SQLite reads
+    // from the two together, and a save leaves nothing of them beside the new diary.
+    void interruptedWriteOfDiary()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, reports);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("interrupted-write"));
+        QString diary;
+        if (left == QLatin1String("journal")) {
+            diary = makeTornDiary(folder);
+        } else {
+            diary = makeDiary(folder, QLatin1String(FourReports));
+            QVERIFY(
+                !sqlite3Script(diary, QStringLiteral(".dbconfig no_ckpt_on_close on\nPRAGMA journal_mode = WAL;\n") +
+                                          QLatin1String(FifthReport) + QLatin1Char('\n'))
+                     .isNull());
+            QVERIFY(QFileInfo(diary + QStringLiteral("-wal")).size() > 0);
+            // the diary file alone lacks the fifth report
+            const QString alone = freshFolder(QStringLiteral("interrupted-write-alone")) + QStringLiteral("/a.mf2");
+            QVERIFY(QFile::copy(diary, alone));
+            QCOMPARE(query(alone, QStringLiteral("SELECT count(*) FROM entry;")), QStringLiteral("4"));
+        }
+        QVERIFY(!diary.isEmpty());
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(prompt.messages().size(), 0);
+        {
+            QSqlQuery rows(HNXDocument::database());
+            QVERIFY(rows.exec(QStringLiteral("SELECT count(*), sum(progress LIKE 'zerrissen%') FROM entry")));
+            QVERIFY(rows.next());
+            QCOMPARE(rows.value(0).toInt(), reports);
+            QCOMPARE(rows.value(1).toInt(), 0);
+        }
+        QCOMPARE(sideFilesOf(diary), QStringList());
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(sideFilesOf(diary), QStringList());
+        QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
+        QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry WHERE progress NOT LIKE 'zerrissen%';")),
+                 QString::number(reports));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void interruptedWriteThatCannotBeRecovered_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("folder nobody may write to") << true;
+        QTest::newRow("damaged journal") << false;
+    }
+
+    // Where the journal cannot be played back (a folder nobody may write to, a journal whose
+    // header is damaged), the diary is not opened: the user is told why, and the diary, its
+    // journal and its folder stay as they were.
+    void interruptedWriteThatCannotBeRecovered()
+    {
+        QFETCH(bool, readOnly);
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("interrupted-readonly"));
+        // Root is not stopped by file modes: for root the folder is a small file system mounted read-only.
+        const bool root = readOnly && ::geteuid() == 0;
+        std::unique_ptr<TmpfsMount> tmpfs;
+        if (root) {
+            tmpfs = std::make_unique<TmpfsMount>(folder, QStringLiteral("8m"));
+            QVERIFY2(tmpfs->skipReason().isEmpty(), qPrintable(tmpfs->skipReason()));
+        }
+        const QString diary = makeTornDiary(folder);
+        QVERIFY(!diary.isEmpty());
+        const QString journal = diary + QStringLiteral("-journal");
+        auto writable = qScopeGuard([&] {
+            if (readOnly && !root)
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (!readOnly) {
+            QFile damaged(journal);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.write(QByteArray("Schaden!").repeated(4)) == 32);
+        } else if (root) {
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
+        } else {
+            for (const QString &file : {diary, journal})
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QByteArray diaryBefore = readFile(diary), journalBefore = readFile(journal);
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        bool report = true;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!m_document->open(diary, &report));
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!report);
+        QVERIFY(!m_document->isValid());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.messages().at(0).text.contains(QStringLiteral("konnten nicht angewendet werden")),
+                 qPrintable(prompt.messages().at(0).text));
+        QVERIFY(prompt.messages().at(0).text.contains(QDir::toNativeSeparators(diary)));
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(readFile(journal), journalBefore);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     // A former diary whose diary is gone is the only copy of its work: no clean-up removes it,
