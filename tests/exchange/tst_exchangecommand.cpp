@@ -35,6 +35,7 @@ protected:
     void tearDown() override;
 
 private slots:
+    void commandImportsChosenFile_data();
     void commandImportsChosenFile();
     void importedOpenReportCarriesTheDraftMarker_data();
     void importedOpenReportCarriesTheDraftMarker();
@@ -136,10 +137,21 @@ QStringList TestExchangeCommand::storedManualList() const
     return paths;
 }
 
+void TestExchangeCommand::commandImportsChosenFile_data()
+{
+    QTest::addColumn<bool>("walMode");
+    QTest::newRow("rollback journal") << false;
+    // The app may leave its file in WAL mode, which a read-only open cannot read without its index.
+    QTest::newRow("WAL mode") << true;
+}
+
 void TestExchangeCommand::commandImportsChosenFile()
 {
+    QFETCH(bool, walMode);
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     QVERIFY(!file.isEmpty());
+    if (walMode)
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("PRAGMA journal_mode = WAL;")).trimmed(), QStringLiteral("wal"));
     ScriptedPrompt prompt;
     prompt.answerFile(file);
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
