@@ -2,6 +2,7 @@
 
 #include "hnxsqlnames.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,11 @@ QString HNXExchangeFile::diaryNameOf(const QString &path, QString *error)
 bool HNXExchangeFile::open(const QString &path, QString *error)
 {
     close();
+    // A pipe or device under the name would keep the open waiting for data that never ends.
+    if (!QFileInfo(path).isFile()) {
+        *error = QCoreApplication::translate("HNXReportSynchronisation", "Datei fehlt");
+        return false;
+    }
     QString source = path;
     bool readOnly = true;
     if (needsPrivateCopy(path)) {
