@@ -64,6 +64,7 @@ private slots:
     void workBudgetEndsTheFile_data();
     void workBudgetEndsTheFile();
     void idsBeyond32BitsKeepTheirRows();
+    void companyIdsBeyond32Bits();
     void reportsUnderOneKey_data();
     void reportsUnderOneKey();
     void creationTimeAheadOfClock_data();
@@ -902,7 +903,7 @@ namespace
 {
 const QString kProjectRow = QStringLiteral(
     "INSERT INTO hnx VALUES (1, 'Neubau Schule', '2024-01-01T00:00:00', 'links', '', 'rechts', 'f1', 'f2', 'f3');");
-QString companyRow(int id, int category, const QString &name)
+QString companyRow(qint64 id, qint64 category, const QString &name)
 {
     return QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Bauleiter', ' Eva ', '%3', 'Firma', '', '', '', '', "
                           "'', '', '', 1);")
@@ -1317,6 +1318,27 @@ void TestReportImport::idsBeyond32BitsKeepTheirRows()
     QCOMPARE(count(*m_document, QStringLiteral("entry_task")), 0);
     QCOMPARE(count(*m_document, QStringLiteral("entry")), 2);
     sync.clearResults();
+}
+
+// A company id or category beyond 32 bits passes for no other one: such a row is not taken, and
+// its id does not move the counter of company ids.
+void TestReportImport::companyIdsBeyond32Bits()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('company', 5)")));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(Q_INT64_C(4294967303), 1, QStringLiteral("Gross")) +
+                                              companyRow(7, 1, QStringLiteral("Sieben")) +
+                                              companyRow(8, Q_INT64_C(4294967297), QStringLiteral("Typ")));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, category, lastname FROM company ORDER BY id")),
+             QStringLiteral("7|1|Sieben"));
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("8"));
 }
 
 void TestReportImport::reportsUnderOneKey_data()
