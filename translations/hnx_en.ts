@@ -8394,6 +8394,44 @@ These exchange files were not or only partly imported:
         <translation>Report %1-%2
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>Reading the exchange file 
+%1
+took too long and was stopped.
+The file was not imported.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>The creation date %2 of the exchange file 
+%1
+lies in the future.
+The file cannot be imported. Please check the date and time of the mobile device and of this computer.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Report %1: %2 The photo was taken over without its picture.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>These reports were not imported because the exchange file holds another report with the same identification, which was imported:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8383,6 +8383,44 @@ Los siguientes archivos de intercambio no se importaron o solo parcialmente:
         <translation>Informe %1-%2
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>La lectura del archivo de intercambio 
+%1
+tardó demasiado y se interrumpió.
+El archivo no se importó.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>La fecha de creación %2 del archivo de intercambio 
+%1
+está en el futuro.
+El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo móvil y de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Informe %1: %2 La foto se importó sin su imagen.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>Los siguientes informes no se importaron porque el archivo de intercambio contiene otro informe con la misma identificación, que sí se importó:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8393,6 +8393,44 @@ Seuraavia vaihtotiedostoja ei tuotu tai ne tuotiin vain osittain:
 
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>Vaihtotiedoston 
+%1
+lukeminen kesti liian kauan ja keskeytettiin.
+Tiedostoa ei tuotu.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>Vaihtotiedoston 
+%1
+luontipäivä %2 on tulevaisuudessa.
+Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päivämäärä ja kellonaika.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Kuva %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Raportti %1: %2 Valokuva tuotiin ilman kuvaa.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>Seuraavia raportteja ei tuotu, koska vaihtotiedostossa on toinen samalla tunnisteella varustettu raportti, joka tuotiin:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8396,6 +8396,44 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
 
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>Η ανάγνωση του αρχείου ανταλλαγής 
+%1
+διήρκεσε πολύ και διακόπηκε.
+Το αρχείο δεν εισήχθη.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>Η ημερομηνία δημιουργίας %2 του αρχείου ανταλλαγής 
+%1
+βρίσκεται στο μέλλον.
+Το αρχείο δεν μπορεί να εισαχθεί. Ελέγξτε την ημερομηνία και την ώρα της φορητής συσκευής και αυτού του υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Εικόνα %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Αναφορά %1: %2 Η φωτογραφία εισήχθη χωρίς την εικόνα της.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>Οι εξής αναφορές δεν εισήχθησαν, επειδή το αρχείο ανταλλαγής περιέχει άλλη αναφορά με το ίδιο αναγνωριστικό, η οποία εισήχθη:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8397,6 +8397,44 @@ Următoarele fișiere de schimb nu au fost importate sau au fost importate doar 
 
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>Citirea fișierului de schimb 
+%1
+a durat prea mult și a fost întreruptă.
+Fișierul nu a fost importat.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>Data de creare %2 a fișierului de schimb 
+%1
+este în viitor.
+Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil și a acestui calculator.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imaginea %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Raportul %1: %2 Fotografia a fost preluată fără imagine.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>Următoarele rapoarte nu au fost importate, deoarece fișierul de schimb conține un alt raport cu aceeași identificare, care a fost importat:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

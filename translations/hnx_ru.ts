@@ -8395,6 +8395,44 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
 
 </translation>
     </message>
+    <message>
+        <source>Das Lesen der Austauschdatei 
+%1
+dauert zu lange und wurde abgebrochen.
+Die Datei wurde nicht importiert.</source>
+        <translation>Чтение файла обмена 
+%1
+заняло слишком много времени и было прервано.
+Файл не импортирован.</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum %2 der Austauschdatei 
+%1
+liegt in der Zukunft.
+Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.</source>
+        <translation>Дата создания %2 файла обмена 
+%1
+лежит в будущем.
+Файл не может быть импортирован. Проверьте дату и время мобильного устройства и этого компьютера.</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Изображение %1</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2 Das Foto wurde ohne Bild übernommen.
+</source>
+        <translation>Отчёт %1: %2 Фотография импортирована без изображения.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen anderen Bericht mit derselben Kennung enthält, der importiert wurde:
+
+</source>
+        <translation>Следующие отчёты не импортированы, так как файл обмена содержит другой отчёт с тем же идентификатором, который был импортирован:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -3,6 +3,7 @@
 
 #include "hnxdiaryfile.h"
 #include "hnxdocument.h"
+#include "hnxexchangefile.h"
 #include "hnxfiledialogs.h"
 #include "hnxhelpers.h"
 #include "hnxmainwindow.h"
@@ -18,9 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -32,31 +30,6 @@ constexpr qint64 BusyNoticeMegabytes = 200;
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// The diary file name an exchange file belongs to (meta key "database"); empty when the file is
-// no readable exchange file. *openError holds the driver's text when the file did not open.
-QString diaryNameOfExchangeFile(const QString &path, QString *openError)
-{
-    const QString connection = QStringLiteral("REPORT_EXCHANGE_DB");
-    QString name;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            *openError = db.lastError().text();
-        } else {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'database'")) && query.next())
-                name = query.value(0).toString();
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return name;
 }
 } // namespace
 
@@ -219,7 +192,7 @@ void HNXMainWindow::firstImportFromExchangeFile(const QString &exchangeFile, con
 {
     const QString title = tr("Dropbox Synchronisation");
     QString openError;
-    const QString diaryName = diaryNameOfExchangeFile(exchangeFile, &openError);
+    const QString diaryName = HNXExchangeFile::diaryNameOf(exchangeFile, &openError);
     if (!openError.isEmpty()) {
         HNXPrompt::warning(this, tr("Datenbankfehler"),
                            tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(exchangeFile, openError));

@@ -5,6 +5,7 @@
 #include "hnxmainwindow.h"
 
 #include "hnxdocument.h"
+#include "hnxexchangefile.h"
 #include "hnxfiledialogs.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
@@ -13,10 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 namespace
 {
@@ -29,25 +26,11 @@ QString native(const QString &path)
 // gets the driver's text when the file does not open as a database.
 QString diaryNameOf(const QString &path, QString *openError)
 {
-    const QString connection = QStringLiteral("REPORT_EXCHANGE_DB_") + QUuid::createUuid().toString(QUuid::Id128);
-    QString name;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!QFileInfo(path).isFile())
-            *openError = HNXMainWindow::tr("Datei fehlt");
-        else if (!db.open())
-            *openError = db.lastError().text();
-        else {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'database'")) && query.next())
-                name = query.value(0).toString();
-        }
+    if (!QFileInfo(path).isFile()) {
+        *openError = HNXMainWindow::tr("Datei fehlt");
+        return QString();
     }
-    QSqlDatabase::removeDatabase(connection);
-    return name;
+    return HNXExchangeFile::diaryNameOf(path, openError);
 }
 } // namespace
 

@@ -1,11 +1,12 @@
 #include "printqtbackend.h"
 
 #include "fixeditems.h"
+#include "hnxpicturereader.h"
 #include "printmanager.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPicture>
 
@@ -175,12 +176,23 @@ bool PrintQTBackend::drawText(PrintManager &manager, const output::fixed::FixedT
     return true;
 }
 
+namespace
+{
+// Pictures of a layout come from the diary and so, through the mobile app's files, from outside:
+// they are read by the program's picture reader, whose bound on the size a header may claim
+// holds before anything is decoded.
+QByteArray pictureBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
 bool PrintQTBackend::imageSize(PrintManager &, const output::common::ImageItem &image, helper::Scale &width,
                                helper::Scale &height)
 {
-    QImageReader reader(image.path);
-    const QSize size = reader.size();
-    if (!size.isValid() || !reader.canRead())
+    const QSize size = HNXPictureReader::headerSize(pictureBytes(image.path));
+    if (!size.isValid())
         return false;
     width = helper::Scale(UNIT_PIXEL, size.width());
     height = helper::Scale(UNIT_PIXEL, size.height());
@@ -189,8 +201,11 @@ bool PrintQTBackend::imageSize(PrintManager &, const output::common::ImageItem &
 
 bool PrintQTBackend::drawImage(PrintManager &manager, const output::fixed::FixedImageItem &item)
 {
-    QImage image(item.path);
-    if (image.isNull() || !m_painter)
+    if (!m_painter)
+        return false;
+    const QByteArray bytes = pictureBytes(item.path);
+    const QSize size = HNXPictureReader::headerSize(bytes);
+    if (size.isEmpty())
         return false;
     helper::Position box = item.position;
     int w = 0;
@@ -201,9 +216,9 @@ bool PrintQTBackend::drawImage(PrintManager &manager, const output::fixed::Fixed
         manager.toNative(box);
     } else {
         manager.toNative(box);
-        const double factor = std::min(double(box.width()) / image.width(), double(box.height()) / image.height());
-        w = int(image.width() * factor);
-        h = int(image.height() * factor);
+        const double factor = std::min(double(box.width()) / size.width(), double(box.height()) / size.height());
+        w = int(size.width() * factor);
+        h = int(size.height() * factor);
     }
     QRect target;
     if (item.align == ALIGN_LEFT) {
@@ -231,6 +246,14 @@ bool PrintQTBackend::drawImage(PrintManager &manager, const output::fixed::Fixed
     if (target.isEmpty())
         return true;
     target.translate(manager.toNative(manager.xOffset), manager.toNative(manager.yOffset));
+    // On a page the picture is decoded no larger than the device shows it; a recorded picture
+    // (the preview) may be shown enlarged and keeps every pixel.
+    HNXPictureReader::Options options;
+    if (!dynamic_cast<QPicture *>(m_device))
+        options.fitInto = m_painter->combinedTransform().mapRect(target).size().expandedTo(QSize(1, 1));
+    const QImage image = HNXPictureReader::readData(bytes, options).image;
+    if (image.isNull())
+        return false;
     m_painter->drawImage(target, image);
     return true;
 }

@@ -3,8 +3,10 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxexchangefile.h"
 #include "hnxfilelineedit.h"
 #include "hnxhelpers.h"
+#include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisationresult.h"
 #include "hnxshell.h"
@@ -66,6 +68,28 @@ QDateTime readDateTime(const QVariant &value)
         time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
     }
     return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+// A time the file or the diary names that lies at most a day ahead of this computer's clock
+// (time zones and clocks that are a little off included).
+bool notAheadOfClock(const QDateTime &time)
+{
+    return time <= QDateTime::currentDateTime().addDays(1);
+}
+
+// Why a picture and its thumbnail from an exchange file are not taken; empty when they are. The
+// pixels are decoded small: the check is that they decode, not what they show.
+QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name)
+{
+    HNXPictureReader::Options options;
+    options.fitInto = QSize(64, 64);
+    const HNXPictureReader::Result read = HNXPictureReader::readData(picture, options);
+    if (read.status != HNXPictureReader::Ok)
+        return HNXPictureReader::refusal(read, name);
+    // The program stores a thumbnail with every picture; a file's may be left empty.
+    if (thumbnail.isEmpty())
+        return QString();
+    return HNXPictureReader::refusal(HNXPictureReader::readData(thumbnail, options), name);
 }
 
 // Columns of a diary table besides id and entry_id, with whether they refuse NULL and are numeric.
@@ -139,24 +163,12 @@ QString readNames(const QSqlDatabase &file, const QString &table, const QList<Co
 // The per-report tables in the order they are copied.
 const QStringList &copiedTables()
 {
-    static const QStringList tables{QStringLiteral("entry_attendee"),
-                                    QStringLiteral("entry_workforce"),
-                                    QStringLiteral("entry_time_recording"),
-                                    QStringLiteral("entry_progress"),
-                                    QStringLiteral("entry_photo"),
-                                    QStringLiteral("entry_task"),
-                                    QStringLiteral("entry_constructionmeasure"),
-                                    QStringLiteral("entry_constructionmaterial"),
-                                    QStringLiteral("entry_scheduleddelivery"),
-                                    QStringLiteral("entry_telephone_notice"),
-                                    QStringLiteral("entry_concern"),
-                                    QStringLiteral("entry_equipment")};
-    return tables;
+    return HNXExchangeFile::reportTables();
 }
 } // namespace
 
 struct HNXReportSynchronisation::Report {
-    int id = 0;
+    qint64 id = 0;
     QSqlRecord record;
     QString number;
     QString userId;
@@ -261,6 +273,9 @@ void HNXReportSynchronisation::addResult(const QString &path, const QString &num
 
 void HNXReportSynchronisation::reportTableError(const QString &table, const QString &path, const QString &error)
 {
+    // A read stopped by the file's budget is told once, for the whole file.
+    if (m_file && m_file->budgetExceeded())
+        return;
     restoreCursor();
     HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"),
                         tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
@@ -287,35 +302,39 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, tr("Datei fehlt")),
                       ExchangeImportResult::OpenFailed);
 
+    HNXExchangeFile file(m_connectionName);
+    QString openError;
+    if (!file.open(path, &openError))
+        return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, openError),
+                      ExchangeImportResult::OpenFailed);
+    auto overBudget = [&]() {
+        file.close();
+        return refuse(tr("Synchronisationsfehler"),
+                      tr("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.\nDie Datei wurde "
+                         "nicht importiert.")
+                          .arg(shown),
+                      ExchangeImportResult::Rejected);
+    };
+
     QString database, fileVersion, creationText;
-    bool readable = false;
+    // Tables that are views (which may compute rows without end) or virtual tables make no
+    // exchange file.
+    bool readable = file.tablesThatAreNone().isEmpty();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            const QString error = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connectionName);
-            return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error),
-                          ExchangeImportResult::OpenFailed);
-        }
-        // The file's tables are read by our column names: one it lacks must fail the read, not
-        // be taken as its own name in text.
-        hnxRefuseQuotedTexts(db);
-        QSqlQuery query(db);
+        QSqlQuery query(file.database());
         auto metaValue = [&](const char *key, QString *value) {
             if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QLatin1String(key))))
                 return false;
             *value = query.next() ? query.value(0).toString() : QString();
             return true;
         };
-        readable = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) && metaValue("database", &database) &&
-                   metaValue("fileversion", &fileVersion) && metaValue("creationDateTime", &creationText);
+        readable = readable && metaValue("database", &database) && metaValue("fileversion", &fileVersion) &&
+                   metaValue("creationDateTime", &creationText);
     }
-    auto closeFile = [&]() { QSqlDatabase::removeDatabase(m_connectionName); };
+    if (file.budgetExceeded())
+        return overBudget();
     if (!readable) {
-        closeFile();
+        file.close();
         return refuse(
             tr("Synchronisationsfehler"),
             tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown),
@@ -350,25 +369,39 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         refusal = tr("Das Erstelldatum der Austauschdatei fehlt.\nDie Datei %1 kann nicht importiert werden, da sie "
                      "keine gültige Austauschdatei ist.\n")
                       .arg(shown);
+    // The creation time becomes the stamp every later file is measured against: one from the
+    // future would turn away all files that follow.
+    if (refusal.isEmpty() && !notAheadOfClock(creation))
+        refusal = tr("Das Erstelldatum %2 der Austauschdatei \n%1\nliegt in der Zukunft.\nDie Datei kann nicht "
+                     "importiert werden. Bitte prüfen Sie Datum und Uhrzeit des mobilen Geräts und dieses Computers.")
+                      .arg(shown, creationText);
     if (!refusal.isEmpty()) {
-        closeFile();
+        file.close();
         return refuse(tr("Synchronisationsfehler"), refusal, ExchangeImportResult::Rejected);
     }
 
     bool entriesRead = true;
+    bool kept = true;
+    bool changed = false;
     QList<int> touched;
+    const int firstResult = m_results.size();
+    m_file = &file;
     {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName);
+        QSqlDatabase db = file.database();
+        // One transaction for the file, one savepoint per report: a report that fails goes back
+        // to its savepoint, a file that runs out of its budget leaves the diary as it was, and
+        // the diary's file is synced once, not once per report.
+        TransactionGuard fileTransaction(m_document);
         if (hasMasterData(db)) {
             const QDateTime last = m_document->masterDataImportVersion();
-            if (last.isValid() && creation < last) {
+            // A stamp from the future came from a file the program no longer takes; it does not count.
+            if (last.isValid() && notAheadOfClock(last) && creation < last) {
                 refuse(tr("Stammdaten Synchronisation"),
                        tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
                           "Stammdaten in das Merkfolio importiert wurden.")
                            .arg(shown),
                        ExchangeImportResult::Ok);
             } else {
-                bool changed = false;
                 const MasterDataImportResult result = importMasterData(db, path, &changed);
                 if (result == ProjectRowMissing)
                     refuse(tr("Synchronisationsfehler"),
@@ -376,13 +409,16 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
                               "importiert werden.")
                                .arg(shown),
                            ExchangeImportResult::MasterDataFailed);
-                if (result != Ok) {
+                if (result != Ok || file.budgetExceeded()) {
+                    m_file = nullptr;
+                    fileTransaction.rollback();
                     db = QSqlDatabase();
-                    closeFile();
+                    refreshMasterData();
+                    if (file.budgetExceeded())
+                        return overBudget();
+                    file.close();
                     return ExchangeImportResult::MasterDataFailed;
                 }
-                if (changed && masterDataChanged)
-                    *masterDataChanged = true;
                 m_document->setMasterDataImportVersion(creation);
             }
         }
@@ -391,22 +427,25 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         if (!entries.exec(
                 QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
                     .arg(readNames(db, QStringLiteral("entry"), entryColumns)))) {
-            restoreCursor();
-            HNXPrompt::critical(
-                hnxMessageParent(), tr("Datenbankfehler"),
-                tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(shown, entries.lastError().text()));
-            setWaitCursor();
+            if (!file.budgetExceeded()) {
+                restoreCursor();
+                HNXPrompt::critical(
+                    hnxMessageParent(), tr("Datenbankfehler"),
+                    tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(shown, entries.lastError().text()));
+                setWaitCursor();
+            }
             entriesRead = false;
         }
         QList<Report> reports;
         while (entriesRead && entries.next()) {
             Report report;
             report.record = entries.record();
-            report.id = report.record.value(0).toInt();
+            // Ids are read whole: cut to 32 bits, two reports of the file would share their rows.
+            report.id = report.record.value(0).toLongLong();
             report.number = report.record.value(QStringLiteral("number")).toString();
             report.userId = report.record.value(QStringLiteral("user_id")).toString();
             report.creationDate = readDateTime(report.record.value(QStringLiteral("creation_date")));
-            report.locked = report.record.value(QStringLiteral("locked")).toInt() != 0;
+            report.locked = report.record.value(QStringLiteral("locked")).toLongLong() != 0;
             // A date the diary cannot read would sort and print as nonsense: the day the report
             // was made on the device stands in, else the day of the file.
             const QString dateField = QStringLiteral("inspection_date");
@@ -419,14 +458,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             reports << report;
         }
         entries.finish();
-        indexExchangeRows(db);
-        // One transaction for the file, one savepoint per report: a report that fails goes back
-        // to its savepoint, and the diary's file is synced once, not once per report.
-        const int firstResult = m_results.size();
+        if (!file.budgetExceeded())
+            indexExchangeRows(db);
         m_highestKnown = false;
+        m_storedKeys.clear();
+        m_createdByFile.clear();
         indexDiaryReports();
-        TransactionGuard fileTransaction(m_document);
         for (const Report &report : reports) {
+            if (file.budgetExceeded())
+                break;
             ++*reportsProcessed;
             m_progressBox->setText(
                 tr("Baubericht %1 von %2 wird importiert ...").arg(reportsBefore + *reportsProcessed).arg(reportTotal));
@@ -439,27 +479,50 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             if (id > 0)
                 touched << id;
         }
-        if (!fileTransaction.commit()) {
-            // Nothing of the file was kept: no report counts as imported.
-            touched.clear();
-            for (int i = firstResult; i < m_results.size(); ++i) {
-                HNXReportSynchronisationResult *r = m_results[i];
-                if (r->outcome() != Imported)
-                    continue;
-                m_results[i] = new HNXReportSynchronisationResult(r->exchangeFile(), r->number(), QString(),
-                                                                  r->userId(), false, DatabaseError);
-                delete r;
-            }
-            entriesRead = false;
+        m_statements.clear();
+        dropDiaryReportIndex();
+        m_rowSources.clear();
+        m_emptyTables.clear();
+        m_storedKeys.clear();
+        m_createdByFile.clear();
+        m_file = nullptr;
+        if (file.budgetExceeded()) {
+            fileTransaction.rollback();
+            kept = false;
+        } else {
+            kept = fileTransaction.commit();
         }
     }
-    m_statements.clear();
-    dropDiaryReportIndex();
-    m_rowSources.clear();
-    m_emptyTables.clear();
-    closeFile();
+    if (!kept) {
+        // Nothing of the file was kept: no report counts as imported.
+        touched.clear();
+        for (int i = firstResult; i < m_results.size(); ++i) {
+            HNXReportSynchronisationResult *r = m_results[i];
+            if (r->outcome() != Imported)
+                continue;
+            m_results[i] = new HNXReportSynchronisationResult(r->exchangeFile(), r->number(), QString(), r->userId(),
+                                                              false, DatabaseError);
+            delete r;
+        }
+        refreshMasterData();
+        changed = false;
+        entriesRead = false;
+    }
+    if (changed && masterDataChanged)
+        *masterDataChanged = true;
     refreshModels(touched);
+    if (file.budgetExceeded())
+        return overBudget();
+    file.close();
     return entriesRead ? ExchangeImportResult::Ok : ExchangeImportResult::Rejected;
+}
+
+void HNXReportSynchronisation::refreshMasterData()
+{
+    for (HNXSqlTableModel *model :
+         {m_document->modelMeta(), m_document->modelHnx(), m_document->modelCompany1(), m_document->modelCompany2()})
+        if (model)
+            model->select();
 }
 
 void HNXReportSynchronisation::refreshModels(const QList<int> &entryIds)
@@ -580,6 +643,16 @@ bool HNXReportSynchronisation::updateDiaryReportIndex(int entryId, bool replaced
     return add.exec();
 }
 
+QString HNXReportSynchronisation::reportKey(const Report &report)
+{
+    if (report.userId.isEmpty() && !report.creationDate.isValid())
+        return QStringLiteral("id\n") + QString::number(report.id);
+    if (report.userId.isEmpty() || !report.creationDate.isValid())
+        return QString();
+    return QStringLiteral("author\n") + report.userId + QLatin1Char('\n') +
+           report.creationDate.toString(kDateTimeFormat);
+}
+
 int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *number, bool *locked,
                                                 QString *importVersion)
 {
@@ -625,7 +698,7 @@ int HNXReportSynchronisation::findMatchingEntry(const Report &report, QString *n
 // Copies the rows of one per-report table; idMap receives old to new ids where later tables refer
 // to them. failed is set when a row breaks the file's rules (a type out of range).
 bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &path, const QString &table,
-                                        int oldEntryId, int newEntryId, QHash<int, int> *idMap, int *failed)
+                                        qint64 oldEntryId, int newEntryId, QHash<qint64, int> *idMap, int *failed)
 {
     const QString readKey = QStringLiteral("read ") + table;
     const QString writeKey = QStringLiteral("write ") + table;
@@ -670,14 +743,14 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
     // The rows are taken in before any is written, so that the table's id counter moves once
     // for all of them rather than once for each.
     struct Row {
-        int oldId;
-        int type;
+        qint64 oldId;
+        qint64 type;
         QVector<QVariant> values;
     };
     QVector<Row> rows;
     while (read.next()) {
         // The read names id first, then the columns in their order.
-        const int type = typeColumn < 0 ? 0 : read.value(typeColumn + 1).toInt();
+        const qint64 type = typeColumn < 0 ? 0 : read.value(typeColumn + 1).toLongLong();
         if ((isProgress && (type < 1 || type > 4)) || (isPhoto && (type < 1 || type > 5)) ||
             (isTask && (type < 1 || type > 2))) {
             *failed = 1;
@@ -687,7 +760,8 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
             values[i] = substituted(read.value(i + 1), columns[i]);
         if (isTimes) {
             // Working times belong to a workforce row of the same report, or are not copied.
-            const int workforce = workforceColumn < 0 ? 0 : m_workforceMap.value(values.at(workforceColumn).toInt(), 0);
+            const int workforce =
+                workforceColumn < 0 ? 0 : m_workforceMap.value(values.at(workforceColumn).toLongLong(), 0);
             if (workforce == 0)
                 continue;
             values[workforceColumn] = workforce;
@@ -701,11 +775,11 @@ bool HNXReportSynchronisation::copyRows(QSqlDatabase &exchange, const QString &p
         }
         if (isPhoto) {
             if (pictureColumn >= 0)
-                values[pictureColumn] = m_pictureMap.value(values.at(pictureColumn).toInt(), 0);
+                values[pictureColumn] = m_pictureMap.value(values.at(pictureColumn).toLongLong(), 0);
             if (relationColumn >= 0)
-                values[relationColumn] = m_defectMap.value(values.at(relationColumn).toInt(), 0);
+                values[relationColumn] = m_defectMap.value(values.at(relationColumn).toLongLong(), 0);
         }
-        rows.append(Row{read.value(0).toInt(), type, values});
+        rows.append(Row{read.value(0).toLongLong(), type, values});
     }
     if (rows.isEmpty())
         return true;
@@ -730,11 +804,18 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
                                           const QDateTime &creation, QString *newNumber)
 {
     QSqlDatabase diary = HNXDocument::database();
+    // A second report of the file under the key of one imported from it already would overwrite
+    // that one: it is named as not imported instead.
+    const QString key = reportKey(report);
+    if (!key.isEmpty() && m_storedKeys.contains(key)) {
+        addResult(path, report.number, QString(), report.userId, false, DuplicateInFile);
+        return -1;
+    }
     // A report the app knows by id only, whose id the diary handed out and no longer holds, was deleted.
     if (report.userId.isEmpty()) {
         QSqlQuery counter(diary);
         if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'")) &&
-            counter.next() && counter.value(1).toInt() >= report.id) {
+            counter.next() && counter.value(1).toLongLong() >= report.id) {
             QSqlQuery exists(diary);
             exists.prepare(QStringLiteral("SELECT COUNT(*) FROM entry WHERE id = :id"));
             exists.bindValue(QStringLiteral(":id"), report.id);
@@ -748,17 +829,23 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     m_picturesToDelete.clear();
     m_dictationsToDelete.clear();
     m_refusedDocuments.clear();
+    m_refusedPictures.clear();
     m_pictureMap.clear();
     m_defectMap.clear();
     m_workforceMap.clear();
 
     QString matchNumber, importVersion;
     bool matchLocked = false;
-    const int matchId = findMatchingEntry(report, &matchNumber, &matchLocked, &importVersion);
+    int matchId = findMatchingEntry(report, &matchNumber, &matchLocked, &importVersion);
+    // A report known by its id only that has the id this file gave a new report is another
+    // report: the new one was given a free id of the diary.
+    if (report.userId.isEmpty() && !report.creationDate.isValid() && m_createdByFile.contains(matchId))
+        matchId = -1;
     const bool replace = matchId > 0;
     if (replace) {
         const QDateTime last = QDateTime::fromString(importVersion, kDateTimeFormat);
-        if (last.isValid() && creation < last) {
+        // A stamp from the future came from a file the program no longer takes; it does not count.
+        if (last.isValid() && notAheadOfClock(last) && creation < last) {
             addResult(path, matchNumber, QString(), report.userId, false, NewerVersionImported);
             return -1;
         }
@@ -839,12 +926,13 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     }
 
     // Dictation first: a report that names a missing one is not imported.
-    int audioId = report.record.value(QStringLiteral("progress_audio_id")).toInt();
-    if (audioId > 0) {
+    const qint64 fileAudioId = report.record.value(QStringLiteral("progress_audio_id")).toLongLong();
+    int audioId = 0;
+    if (fileAudioId > 0) {
         QSqlQuery audio(exchange);
         audio.prepare(QStringLiteral(
             "SELECT id, recording, recording_date, recording_time, recording_status FROM audio WHERE id = :audioId;"));
-        audio.bindValue(QStringLiteral(":audioId"), audioId);
+        audio.bindValue(QStringLiteral(":audioId"), fileAudioId);
         if (!audio.exec()) {
             reportTableError(QStringLiteral("audio"), path, audio.lastError().text());
             return fail(false);
@@ -923,6 +1011,16 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
             "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
             "thumbnail_height) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     while (images.next()) {
+        // A picture from the file passes the checks of one the user adds: a size within the
+        // decoder's bound and data that decode to its end. Else the photo comes without it.
+        const qint64 pictureId = images.value(0).toLongLong();
+        const QString refusal =
+            pictureRefusal(images.value(1).toByteArray(), images.value(5).toByteArray(), tr("Bild %1").arg(pictureId));
+        if (!refusal.isEmpty()) {
+            m_refusedPictures << refusal;
+            m_pictureMap.remove(pictureId);
+            continue;
+        }
         // The eight picture columns in the order both statements name them.
         for (int i = 0; i < 8; ++i) {
             QVariant value = images.value(i + 1);
@@ -936,14 +1034,14 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
             reportTableError(QStringLiteral("image"), path, imageInsert.lastError().text());
             return fail(false);
         }
-        m_pictureMap.insert(images.value(0).toInt(), imageInsert.lastInsertId().toInt());
+        m_pictureMap.insert(pictureId, imageInsert.lastInsertId().toInt());
     }
 
     int failed = 0;
     for (const QString &table : copiedTables()) {
-        QHash<int, int> *map = table == QLatin1String("entry_workforce")  ? &m_workforceMap
-                               : table == QLatin1String("entry_progress") ? &m_defectMap
-                                                                          : nullptr;
+        QHash<qint64, int> *map = table == QLatin1String("entry_workforce")  ? &m_workforceMap
+                                  : table == QLatin1String("entry_progress") ? &m_defectMap
+                                                                             : nullptr;
         if (!copyRows(exchange, path, table, report.id, entryId, map, &failed))
             return fail(false);
     }
@@ -985,7 +1083,14 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     for (const QString &document : qAsConst(m_refusedDocuments))
         m_corrections << tr("Bericht %1: Dokument %2 liegt nicht im Dokumentordner und wurde nicht übernommen\n")
                              .arg(shortenedNumber(number), document);
+    for (const QString &refusal : qAsConst(m_refusedPictures))
+        m_corrections
+            << tr("Bericht %1: %2 Das Foto wurde ohne Bild übernommen.\n").arg(shortenedNumber(number), refusal);
     addResult(path, numberReplaced ? number : report.number, number, report.userId, false, Imported);
+    if (!key.isEmpty())
+        m_storedKeys.insert(key);
+    if (!replace)
+        m_createdByFile.insert(entryId);
     return entryId;
 }
 

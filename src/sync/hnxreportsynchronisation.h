@@ -12,6 +12,7 @@
 #include <memory>
 
 class HNXDocument;
+class HNXExchangeFile;
 class HNXReportSynchronisationResult;
 class QMessageBox;
 class QSqlQuery;
@@ -31,6 +32,9 @@ public:
         DatabaseError = -2,
         NewerVersionImported = -4,
         AlreadyDeleted = -5,
+        // Not imported: an earlier report of the same file with the same key (author and
+        // creation time, or the id of a report without them) was imported in its place.
+        DuplicateInFile = -6,
     };
 
     // Outcome of importing one exchange file.
@@ -136,14 +140,22 @@ private:
     // or -1.
     int nextId(const QString &table, int count = 1);
     int findMatchingEntry(const Report &report, QString *number, bool *locked, QString *importVersion);
+    // The key by which a diary report is found for the report: author and creation time, or the
+    // id of a report without them; empty when the report can match none.
+    static QString reportKey(const Report &report);
+    // Copies the pictures of a report's photos that pass the picture checks; false after a
+    // database failure.
+    bool copyPictures(QSqlDatabase &exchange, const QString &path, const Report &report);
+    // The diary's master data and meta rows as stored, after a file's changes were undone.
+    void refreshMasterData();
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
     // the reports are searched as they stand), and its removal.
     bool indexDiaryReports();
     void dropDiaryReportIndex();
     // Brings the lookup up to the report with this id as the diary now holds it.
     bool updateDiaryReportIndex(int entryId, bool replaced);
-    bool copyRows(QSqlDatabase &exchange, const QString &path, const QString &table, int oldEntryId, int newEntryId,
-                  QHash<int, int> *idMap, int *failed);
+    bool copyRows(QSqlDatabase &exchange, const QString &path, const QString &table, qint64 oldEntryId, int newEntryId,
+                  QHash<qint64, int> *idMap, int *failed);
     // Gives the per-report tables of the open exchange file indexed copies to read from.
     void indexExchangeRows(QSqlDatabase &exchange);
     void addResult(const QString &path, const QString &number, const QString &newNumber, const QString &userId,
@@ -157,9 +169,18 @@ private:
     QList<int> m_dictationsToDelete;
     // Document cells of the current report that pointed out of the attachment folder.
     QStringList m_refusedDocuments;
-    QHash<int, int> m_pictureMap;
-    QHash<int, int> m_defectMap;
-    QHash<int, int> m_workforceMap;
+    // Why pictures of the current report's photos were not taken.
+    QStringList m_refusedPictures;
+    // Ids of the exchange file (read whole, never cut to 32 bits) to the ids of their copies.
+    QHash<qint64, int> m_pictureMap;
+    QHash<qint64, int> m_defectMap;
+    QHash<qint64, int> m_workforceMap;
+    // The file being imported, while its reports are read.
+    HNXExchangeFile *m_file = nullptr;
+    // Keys of the reports of the current file that were imported, and the diary reports the file
+    // created: a later report of the same file must not overwrite either.
+    QSet<QString> m_storedKeys;
+    QSet<int> m_createdByFile;
     QString m_connectionName;
     QMessageBox *m_progressBox = nullptr;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

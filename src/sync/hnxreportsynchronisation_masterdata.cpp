@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 namespace
 {
 int countRows(QSqlDatabase db, const QString &sql)
@@ -129,9 +131,13 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
         int maxId = 0;
         while (read.next()) {
             const QSqlRecord row = read.record();
-            const int id = row.value(0).toInt();
-            const int category = row.value(2).toInt();
-            maxId = qMax(maxId, id);
+            // Read whole: an id or category cut to 32 bits would pass for another one.
+            const qint64 id = row.value(0).toLongLong();
+            const qint64 category = row.value(2).toLongLong();
+            // An id the program's company references cannot hold is not taken, nor counted.
+            if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+                continue;
+            maxId = qMax(maxId, int(id));
             if (category != 1 && category != -1 && category != 2 && category != -2)
                 continue;
             for (int i = 0; i < row.count(); ++i) {

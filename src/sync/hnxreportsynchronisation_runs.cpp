@@ -3,6 +3,7 @@
 
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
+#include "hnxexchangefile.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
@@ -16,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <limits>
 
 namespace
 {
@@ -35,20 +38,16 @@ int HNXReportSynchronisation::countReports(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return 0;
-    const QString connection = m_connectionName + QStringLiteral("_COUNT");
-    int count = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-            if (query.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM entry")) && query.next())
-                count = query.value(0).toInt();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
+    HNXExchangeFile file(m_connectionName + QStringLiteral("_COUNT"));
+    QString error;
+    // A file whose tables are none is refused by its import; it is not read here.
+    if (!file.open(path, &error) || !file.tablesThatAreNone().isEmpty())
+        return 0;
+    QSqlQuery query(file.database());
+    const int count = query.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM entry")) && query.next()
+                          ? int(qBound<qint64>(0, query.value(0).toLongLong(), std::numeric_limits<int>::max()))
+                          : 0;
+    query.finish();
     return count;
 }
 
@@ -219,6 +218,8 @@ QString HNXReportSynchronisation::summary(const QStringList &importedFiles, cons
                                           "Version des Berichts importiert wurde:\n\n")},
         {AlreadyDeleted,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
+        {DuplicateInFile, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen "
+                                     "anderen Bericht mit derselben Kennung enthält, der importiert wurde:\n\n")},
     };
     for (const Group &group : groups) {
         QString lines;

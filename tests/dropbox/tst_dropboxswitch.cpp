@@ -8,12 +8,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace dropboxtest;
 
@@ -421,6 +425,11 @@ private slots:
                                                      << "keine gültige Austauschdatei";
         QTest::newRow("exchange file under another name") << "Anders.2024-01-01T10-00-00.mfx"
                                                           << "nicht den Regeln zur Dropbox Synchronisation";
+        // Neither may keep the command waiting.
+        QTest::newRow("exchange file whose meta is an endless view") << "Sicht.2024-01-01T10-00-00.mfx"
+                                                                     << "keine gültige Austauschdatei";
+        QTest::newRow("a pipe under an exchange file's name") << "Rohr.2024-01-01T10-00-00.mfx"
+                                                              << "Fehler beim Öffnen der Datei";
     }
 
     void firstImportRefusals()
@@ -429,7 +438,12 @@ private slots:
         QFETCH(QString, message);
         QDir().mkpath(box->appFolder + QStringLiteral("/sub"));
         const QString file = remote(chosen);
-        if (chosen.endsWith(QLatin1String(".mfx"))) {
+        if (chosen.startsWith(QLatin1String("Sicht"))) {
+            hnxtest::sqlite3(file, QStringLiteral("CREATE VIEW meta (key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 "
+                                                  "UNION ALL SELECT i + 1 FROM n) SELECT 'k' || i, 'v' FROM n;"));
+        } else if (chosen.startsWith(QLatin1String("Rohr"))) {
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        } else if (chosen.endsWith(QLatin1String(".mfx"))) {
             const QString value = chosen.startsWith(QLatin1String("Leer"))   ? QString()
                                   : chosen.startsWith(QLatin1String("Pfad")) ? QStringLiteral("../../Pfad.mf2")
                                                                              : QStringLiteral("Bau.mf2");
@@ -441,7 +455,10 @@ private slots:
         }
         Prompt prompt;
         prompt.answerFile(file);
+        QElapsedTimer clock;
+        clock.start();
         w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
         if (!message.isEmpty())
             QCOMPARE(prompt.count(message), 1);
         QVERIFY(w->syncFilePaths().isEmpty());

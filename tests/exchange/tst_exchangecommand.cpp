@@ -15,8 +15,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
-#include <QLabel>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +35,7 @@ protected:
     void tearDown() override;
 
 private slots:
+    void commandImportsChosenFile_data();
     void commandImportsChosenFile();
     void importedOpenReportCarriesTheDraftMarker_data();
     void importedOpenReportCarriesTheDraftMarker();
@@ -56,6 +58,8 @@ private slots:
     void dropboxDiaryMovesToManualListOnlyWhenAgreed();
     void exportsByMail_data();
     void exportsByMail();
+    void synchronisedDiaryOpensPastHostileFiles_data();
+    void synchronisedDiaryOpensPastHostileFiles();
 
 private:
     QString makeExchangeFile(const QString &name, int id, const QString &number,
@@ -133,10 +137,21 @@ QStringList TestExchangeCommand::storedManualList() const
     return paths;
 }
 
+void TestExchangeCommand::commandImportsChosenFile_data()
+{
+    QTest::addColumn<bool>("walMode");
+    QTest::newRow("rollback journal") << false;
+    // The app may leave its file in WAL mode, which a read-only open cannot read without its index.
+    QTest::newRow("WAL mode") << true;
+}
+
 void TestExchangeCommand::commandImportsChosenFile()
 {
+    QFETCH(bool, walMode);
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     QVERIFY(!file.isEmpty());
+    if (walMode)
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("PRAGMA journal_mode = WAL;")).trimmed(), QStringLiteral("wal"));
     ScriptedPrompt prompt;
     prompt.answerFile(file);
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
@@ -656,6 +671,74 @@ void TestExchangeCommand::exportsByMail()
         QFile sent(file), original(diary());
         QVERIFY(sent.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
         QCOMPARE(sent.readAll(), original.readAll());
+    }
+}
+
+void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("creation");
+    QTest::addColumn<QString>("message");
+    const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
+    const QString invalid = QStringLiteral("kann nicht importiert werden, da sie keine gültige Austauschdatei ist.");
+    QTest::newRow("reports an endless view")
+        << "DROP TABLE entry; CREATE VIEW entry AS " + endless + "SELECT i AS id FROM n;"
+        << "2024-05-06T17:45:09" << invalid;
+    QTest::newRow("meta an endless view")
+        << "DROP TABLE meta; CREATE VIEW meta (key, value) AS " + endless + "SELECT 'k' || i, 'v' FROM n;"
+        << "2024-05-06T17:45:09" << invalid;
+    QTest::newRow("created at the end of all days") << QString() << "9999-12-31T23:59:59"
+                                                    << "liegt in der Zukunft";
+}
+
+// A file the app folder holds for a synchronised diary is imported when the diary opens, without
+// anyone choosing it: a hostile one is turned away at once, naming the file, and the diary opens
+// unchanged. It stays for the user to look at; the next open turns it away again as quickly.
+void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, creation);
+    QFETCH(QString, message);
+    dropboxtest::DropboxSetup box;
+    const QString local = box.localFile(QStringLiteral("Bau.mf2"));
+    QVERIFY(dropboxtest::saveNewDiary(m_window.get(), local));
+    QVERIFY(QFile::copy(local, box.appFile(QStringLiteral("Bau.mf2"))));
+    m_window->addToSyncFileList(local, HNXMainWindow::syncFileTime(QFileInfo(local)));
+    QVERIFY(m_window->newDocument());
+    const QString exchange = box.appFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"));
+    QFile schema(hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/exchangeDB_create.sql"));
+    QVERIFY(schema.open(QIODevice::ReadOnly));
+    int code = -1;
+    hnxtest::sqlite3(exchange,
+                     QString::fromUtf8(schema.readAll()) +
+                         QStringLiteral("INSERT INTO meta VALUES ('database', 'Bau.mf2'), ('fileversion', '0.1'), "
+                                        "('creationDateTime', '%1');"
+                                        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                                        "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                                        "env_temperature, env_humidity, progress, deficiencies, "
+                                        "construction_material_sample, print_notice, print_telephone_notice, user_id, "
+                                        "creation_date) VALUES (1, 0, '001', '2024-05-01', '', '', '', '', '', '', '', "
+                                        "'', 'vom Handy', '', 0, 0, 0, 'anna', '2024-05-01T08:00:00');")
+                             .arg(creation) +
+                         sql,
+                     &code);
+    QCOMPARE(code, 0);
+    const QString reports = QStringLiteral("SELECT group_concat(id || ' ' || progress, ',') FROM entry;");
+    const QString before = hnxtest::sqlite3(local, reports);
+
+    for (int open = 0; open < 2; ++open) {
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Ergebnis der Synchronisation"));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(m_window->openDocument(local, true, false), 0);
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(prompt.saw(message) && prompt.saw(QDir::toNativeSeparators(exchange)),
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QCOMPARE(hnxtest::sqlite3(local, reports), before);
+        QCOMPARE(doctest::query(*m_window->currentDocumentObject(), reports.chopped(1)), before.trimmed());
+        QVERIFY(QFile::exists(exchange));
+        QVERIFY(m_window->newDocument());
     }
 }
 

@@ -1,12 +1,17 @@
 #include "documenttestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxexchangefile.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxreportsynchronisationresult.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -54,6 +59,21 @@ private slots:
     void unreadableNumbersAndDates();
     void documentsOutsideTheFolder_data();
     void documentsOutsideTheFolder();
+    void hostileTablesAreRefused_data();
+    void hostileTablesAreRefused();
+    void workBudgetEndsTheFile_data();
+    void workBudgetEndsTheFile();
+    void idsBeyond32BitsKeepTheirRows();
+    void companyIdsBeyond32Bits();
+    void reportsUnderOneKey_data();
+    void reportsUnderOneKey();
+    void creationTimeAheadOfClock_data();
+    void creationTimeAheadOfClock();
+    void stampsFromTheFutureDoNotCount();
+    void readsFilesInWalMode_data();
+    void readsFilesInWalMode();
+    void picturesPassTheReaderChecks_data();
+    void picturesPassTheReaderChecks();
 
 private:
     // An exchange file with meta rows and the given extra statements; empty database/version
@@ -71,8 +91,8 @@ private:
 
 namespace
 {
-QString reportRow(int id, const QString &number, const QString &date, const QString &userId, const QString &creation,
-                  int audio = 0, int locked = 0)
+QString reportRow(qint64 id, const QString &number, const QString &date, const QString &userId, const QString &creation,
+                  qint64 audio = 0, int locked = 0)
 {
     return QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
                           "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
@@ -85,6 +105,13 @@ QString reportRow(int id, const QString &number, const QString &date, const QStr
              creation.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + creation + QLatin1Char('\''))
         .arg(audio)
         .arg(locked);
+}
+
+// A small real JPEG as an SQL blob literal's digits; pictures of exchange files are checked like
+// the user's own, so the fixtures carry real ones. The size tells them apart.
+QString jpegHex(int side)
+{
+    return QString::fromLatin1(hostilepictures::noisyJpeg(side, side, false).toHex().toUpper());
 }
 
 int count(const HNXDocument &document, const QString &table)
@@ -148,11 +175,12 @@ void TestReportImport::importsReportWithItsRows()
             "INSERT INTO entry_workforce VALUES (11, 7, 4, 'Maurer', 3, 'Facharbeiter', 24.0, 1);"
             "INSERT INTO entry_time_recording VALUES (21, 7, 11, 3, 'Facharbeiter', '07:00', '15:00', 30, 7.5, 1);"
             "INSERT INTO entry_progress VALUES (31, 7, 4, 'Riss', 4, '6.5.24', 'Keller', '', 1, 1);"
-            "INSERT INTO image VALUES (41, x'FFD8FF', 'image/jpeg', 10, 10, x'FFD8', 'image/jpeg', 2, 2);"
+            "INSERT INTO image VALUES (41, x'%1', 'image/jpeg', 10, 10, x'%2', 'image/jpeg', 2, 2);"
             "INSERT INTO entry_photo VALUES (51, 7, 1, 2, 41, 'Riss', '', 4, '2024-05-06', 31);"
             "INSERT INTO entry_photo VALUES (52, 7, 2, 1, 41, 'Wand', '', 4, '2024-05-06', 99);"
             "INSERT INTO entry_photo VALUES (53, 7, 3, 1, 77, 'fehlt', '', 4, '2024-05-06', 0);"
-            "INSERT INTO entry_equipment VALUES (61, 7, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);");
+            "INSERT INTO entry_equipment VALUES (61, 7, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);")
+            .arg(jpegHex(10), jpegHex(2));
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
     QVERIFY(!file.isEmpty());
 
@@ -327,11 +355,12 @@ void TestReportImport::rowsStayWithTheirReports()
             "INSERT INTO entry_time_recording VALUES (21, 1, 12, 2, 'Helfer', '07:00', '15:00', 30, 7.5, 1), "
             "(22, 3, 11, 3, 'Facharbeiter', '06:00', '14:00', 30, 7.5, 1), "
             "(23, 3, 12, 1, 'fremd', '09:00', '10:00', 0, 1.0, 2);"
-            "INSERT INTO image VALUES (41, x'0A0A', 'image/jpeg', 1, 1, x'0A', 'image/jpeg', 1, 1), "
-            "(42, x'0B0B', 'image/jpeg', 1, 1, x'0B', 'image/jpeg', 1, 1);"
+            "INSERT INTO image VALUES (41, x'%1', 'image/jpeg', 1, 1, x'%2', 'image/jpeg', 1, 1), "
+            "(42, x'%3', 'image/jpeg', 1, 1, x'%4', 'image/jpeg', 1, 1);"
             "INSERT INTO entry_photo VALUES (51, 2, 1, 1, 42, 'B Foto', '', 4, '2024-05-06', 0), "
             "(52, 1, 1, 1, 41, 'A Foto', '', 4, '2024-05-06', 0), "
-            "(53, 2, 2, 1, 41, 'B Foto 2', '', 4, '2024-05-06', 0);");
+            "(53, 2, 2, 1, 41, 'B Foto 2', '', 4, '2024-05-06', 0);")
+            .arg(jpegHex(8), jpegHex(2), jpegHex(9), jpegHex(3));
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
     QVERIFY(!file.isEmpty());
     // The diary's counters hand out the new rows' ids, one after the other, and end at the last.
@@ -359,8 +388,9 @@ void TestReportImport::rowsStayWithTheirReports()
                                                         "hex(i.thumbnail) FROM entry_photo p JOIN entry e ON e.id = "
                                                         "p.entry_id JOIN image i ON i.id = p.photo_image_id ORDER BY "
                                                         "p.id")),
-             QStringLiteral("1|001 (Entwurf)|A Foto|0A0A|0A\n2|002 (Entwurf)|B Foto|0B0B|0B\n"
-                            "3|002 (Entwurf)|B Foto 2|0A0A|0A"));
+             QStringLiteral("1|001 (Entwurf)|A Foto|%1|%2\n2|002 (Entwurf)|B Foto|%3|%4\n"
+                            "3|002 (Entwurf)|B Foto 2|%1|%2")
+                 .arg(jpegHex(8), jpegHex(2), jpegHex(9), jpegHex(3)));
     sync.clearResults();
 }
 
@@ -395,9 +425,11 @@ void TestReportImport::laterReportOfTheFileFindsEarlierOne_data()
     QTest::addColumn<QString>("firstRows");
     QTest::addColumn<QList<int>>("outcomes");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("imported first is replaced")
-        << QString() << QList<int>{HNXReportSynchronisation::Imported, HNXReportSynchronisation::Imported}
-        << QStringLiteral("007|Abend\n008|Morgen\n011 (Entwurf)|zweite");
+    // Found, and as the same file imported it already, named as not imported instead of
+    // overwriting it.
+    QTest::newRow("imported first is found")
+        << QString() << QList<int>{HNXReportSynchronisation::Imported, HNXReportSynchronisation::DuplicateInFile}
+        << QStringLiteral("007|Abend\n008|Morgen\n011 (Entwurf)|erste");
     // The failed report went back to its savepoint: there is nothing the second could replace.
     QTest::newRow("failed first is not found")
         << QStringLiteral("INSERT INTO entry_photo VALUES (51, 1, 1, 9, 0, 'x', '', 4, '2024-05-06', 0);")
@@ -451,10 +483,11 @@ void TestReportImport::failedReportLeavesDiaryAsItWas_data()
     QTest::addColumn<QString>("diarySql");
     QTest::addColumn<bool>("message");
     const QString rows =
-        QStringLiteral("INSERT INTO image VALUES (41, x'FFD8FF', 'image/jpeg', 10, 10, x'FFD8', 'image/jpeg', 2, 2);"
+        QStringLiteral("INSERT INTO image VALUES (41, x'%1', 'image/jpeg', 10, 10, x'%2', 'image/jpeg', 2, 2);"
                        "INSERT INTO entry_photo VALUES (51, 1, 1, 1, 41, 'Wand', '', 4, '2024-05-06', 0);"
                        "INSERT INTO audio VALUES (3, x'494433', '2024-05-06', '08:01', 2);"
-                       "INSERT INTO entry_equipment VALUES (61, 1, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);");
+                       "INSERT INTO entry_equipment VALUES (61, 1, 'Kran', 'Nord', 4, NULL, NULL, 8, 0, '', '', 1);")
+            .arg(jpegHex(10), jpegHex(2));
     const QString report = reportRow(1, QStringLiteral("003"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
                                      QStringLiteral("2024-05-01T08:00:00"), 3);
     QTest::newRow("write fails at the last table")
@@ -870,7 +903,7 @@ namespace
 {
 const QString kProjectRow = QStringLiteral(
     "INSERT INTO hnx VALUES (1, 'Neubau Schule', '2024-01-01T00:00:00', 'links', '', 'rechts', 'f1', 'f2', 'f3');");
-QString companyRow(int id, int category, const QString &name)
+QString companyRow(qint64 id, qint64 category, const QString &name)
 {
     return QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Bauleiter', ' Eva ', '%3', 'Firma', '', '', '', '', "
                           "'', '', '', 1);")
@@ -1108,6 +1141,489 @@ void TestReportImport::documentsOutsideTheFolder()
     const QString line =
         QStringLiteral("Bericht 003: Dokument %1 liegt nicht im Dokumentordner und wurde nicht übernommen\n").arg(document);
     QCOMPARE(sync.summary().count(line), stored.isEmpty() ? 2 : 0);
+    sync.clearResults();
+}
+
+namespace
+{
+// Rows without end, for tables that are views.
+const QString kEndless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
+
+// Sets the work budget of exchange files for one test and puts the usual one back.
+struct WorkBudget {
+    explicit WorkBudget(int milliseconds) { HNXExchangeFile::setWorkBudget(milliseconds); }
+    ~WorkBudget() { HNXExchangeFile::setWorkBudget(HNXExchangeFile::DefaultWorkBudget); }
+};
+
+QList<int> outcomesOf(const HNXReportSynchronisation &sync)
+{
+    QList<int> outcomes;
+    for (const HNXReportSynchronisationResult *r : sync.results())
+        outcomes << r->outcome();
+    return outcomes;
+}
+} // namespace
+
+void TestReportImport::hostileTablesAreRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    const QString report = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-06"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-06T08:00:00"));
+    QTest::newRow("meta an endless view")
+        << report + "DROP TABLE meta; CREATE VIEW meta (key, value) AS " + kEndless + "SELECT 'k' || i, 'v' FROM n;";
+    // Every column the import reads but the id is missing, and read as empty: the view would be
+    // sorted by a date without end.
+    QTest::newRow("entry an endless view")
+        << "DROP TABLE entry; CREATE VIEW entry AS " + kEndless + "SELECT i AS id FROM n;";
+    QTest::newRow("rows of a report an endless view")
+        << report + "DROP TABLE entry_concern; CREATE VIEW entry_concern AS " + kEndless +
+               "SELECT i AS id, 1 AS entry_id, 'x' AS description, 0 AS company_id, i AS pos FROM n;";
+    QTest::newRow("companies an endless view")
+        << report + "DROP TABLE company; CREATE VIEW company AS " + kEndless +
+               "SELECT i AS id, 1 AS category, '' AS type, '' AS firstname, '' AS lastname, '' AS company, '' AS "
+               "street, '' AS plz, '' AS city, '' AS telephone, '' AS telefax, '' AS mobile, '' AS email, i AS pos "
+               "FROM n;";
+    QTest::newRow("pictures a view in another letter case")
+        << report + "DROP TABLE image; CREATE VIEW IMAGE AS SELECT 1 AS id;";
+    QTest::newRow("rows of a report a virtual table")
+        << report + "DROP TABLE entry_concern; CREATE VIRTUAL TABLE entry_concern USING fts4(id, entry_id, "
+                    "description, company_id, pos);";
+}
+
+// A file whose tables are not tables is refused at once by the run over the chosen file (its
+// count of reports included), and the diary stays as it was.
+void TestReportImport::hostileTablesAreRefused()
+{
+    QFETCH(QString, sql);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    const QString before = dump();
+    HNXReportSynchronisation sync(m_document.get());
+    bool masterDataChanged = false;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), 0);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Datei \n%1\nkann nicht importiert werden, da sie keine "
+                                                        "gültige Austauschdatei ist.")
+                                             .arg(QDir::toNativeSeparators(file))});
+    QCOMPARE(dump(), before);
+    QVERIFY(!masterDataChanged);
+    QVERIFY(QFile::exists(file));
+}
+
+void TestReportImport::workBudgetEndsTheFile_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("budget");
+    const QString report = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-01T08:00:00"));
+    // Reading the companies takes longer than the budget, after the project row was taken over.
+    QTest::newRow("master data") << kProjectRow + report +
+                                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                        "300000) INSERT INTO company SELECT i, 1, '', '', 'Name ' || i, '', '', '', "
+                                        "'', '', '', '', '', i FROM n;"
+                                 << 40;
+    // The first report is imported; the pictures of the second one's photos are looked up in a
+    // table without a key, each through all its rows, which takes far longer than the budget.
+    QTest::newRow("second report")
+        << report +
+               reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                         QStringLiteral("2024-05-02T08:00:00")) +
+               "DROP TABLE image; CREATE TABLE image (id INTEGER, image BLOB, image_ct TEXT, image_width INT, "
+               "image_height INT, thumbnail BLOB, thumbnail_ct TEXT, thumbnail_width INT, thumbnail_height INT);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO image "
+               "SELECT i, x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1 FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO "
+               "entry_photo SELECT i, 2, i, 1, 0, 'Wand', '', 4, '2024-05-06', 0 FROM n;"
+        << 150;
+}
+
+// Work on the file beyond its budget ends the file's import with a message naming it; what the
+// file changed so far is undone, so the diary is as it was.
+void TestReportImport::workBudgetEndsTheFile()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, budget);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    const QString before = dump();
+    const QDateTime masterDataVersion = m_document->masterDataImportVersion();
+    WorkBudget shortened(budget);
+    HNXReportSynchronisation sync(m_document.get());
+    bool masterDataChanged = false;
+    int processed = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeDb(file, 2, 0, &processed, &masterDataChanged),
+             HNXReportSynchronisation::ExchangeImportResult::Rejected);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(prompt.saw(QStringLiteral("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.")
+                            .arg(QDir::toNativeSeparators(file))),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QVERIFY(!outcomesOf(sync).contains(HNXReportSynchronisation::Imported));
+    QCOMPARE(dump(), before);
+    QCOMPARE(m_document->masterDataImportVersion(), masterDataVersion);
+    QVERIFY(!masterDataChanged);
+    QCOMPARE(m_document->modelEntryAll()->rowCount(), 0);
+    sync.clearResults();
+}
+
+// Ids of the file are read whole: a report, workforce row, picture and dictation beyond 32 bits
+// keep their own rows, and a type beyond 32 bits is no type the diary knows.
+void TestReportImport::idsBeyond32BitsKeepTheirRows()
+{
+    ScriptedPrompt prompt;
+    const qint64 big = Q_INT64_C(4294967303); // 2^32 + 7
+    const QString sql =
+        reportRow(big, QStringLiteral("010"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-01T08:00:00"), big) +
+        reportRow(7, QStringLiteral("011"), QStringLiteral("2024-05-02"), QStringLiteral("bert"),
+                  QStringLiteral("2024-05-02T08:00:00"), 7) +
+        reportRow(8, QStringLiteral("012"), QStringLiteral("2024-05-03"), QStringLiteral("carl"),
+                  QStringLiteral("2024-05-03T08:00:00")) +
+        QStringLiteral("INSERT INTO audio VALUES (%1, x'B1', '2024-05-06', '08:01', 2), (7, x'07', '2024-05-06', "
+                       "'08:01', 2);"
+                       "INSERT INTO entry_attendee VALUES (1, %1, 4, 'gross', 1), (2, 7, 4, 'sieben', 1);"
+                       "INSERT INTO entry_workforce VALUES (%1, %1, 4, 'Maurer gross', 3, 'F', 24.0, 1), "
+                       "(7, 7, 4, 'Maurer sieben', 2, 'F', 16.0, 1);"
+                       "INSERT INTO entry_time_recording VALUES (21, %1, %1, 3, 'F', '07:00', '15:00', 30, 7.5, 1), "
+                       "(22, 7, 7, 2, 'F', '06:00', '14:00', 30, 7.5, 1);"
+                       "INSERT INTO image VALUES (%1, x'%2', 'image/jpeg', 8, 8, x'%3', 'image/jpeg', 2, 2), "
+                       "(7, x'%4', 'image/jpeg', 9, 9, x'%5', 'image/jpeg', 3, 3);"
+                       "INSERT INTO entry_photo VALUES (51, %1, 1, 1, %1, 'Foto gross', '', 4, '2024-05-06', 0), "
+                       "(52, 7, 1, 1, 7, 'Foto sieben', '', 4, '2024-05-06', 0);"
+                       "INSERT INTO entry_task VALUES (61, 8, 4294967297, 'kein Typ', 4, 1);")
+            .arg(big)
+            .arg(jpegHex(8), jpegHex(2), jpegHex(9), jpegHex(3));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(outcomesOf(sync), (QList<int>{HNXReportSynchronisation::Imported, HNXReportSynchronisation::Imported,
+                                           HNXReportSynchronisation::DatabaseError}));
+    QCOMPARE(doctest::query(*m_document,
+                            QStringLiteral("SELECT e.user_id, a.comment, w.comment, t.time_from, hex(d.recording), "
+                                           "i.image_width, p.caption FROM entry e JOIN entry_attendee a ON "
+                                           "a.entry_id = e.id JOIN entry_workforce w ON w.entry_id = e.id JOIN "
+                                           "entry_time_recording t ON t.workforce_id = w.id JOIN audio d ON d.id = "
+                                           "e.progress_audio_id JOIN entry_photo p ON p.entry_id = e.id JOIN image i "
+                                           "ON i.id = p.photo_image_id ORDER BY e.user_id")),
+             QStringLiteral("anna|gross|Maurer gross|07:00|B1|8|Foto gross\n"
+                            "bert|sieben|Maurer sieben|06:00|07|9|Foto sieben"));
+    QCOMPARE(count(*m_document, QStringLiteral("entry_attendee")), 2);
+    QCOMPARE(count(*m_document, QStringLiteral("entry_time_recording")), 2);
+    QCOMPARE(count(*m_document, QStringLiteral("entry_task")), 0);
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 2);
+    sync.clearResults();
+}
+
+// A company id or category beyond 32 bits passes for no other one: such a row is not taken, and
+// its id does not move the counter of company ids.
+void TestReportImport::companyIdsBeyond32Bits()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(doctest::exec(QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('company', 5)")));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(Q_INT64_C(4294967303), 1, QStringLiteral("Gross")) +
+                                              companyRow(7, 1, QStringLiteral("Sieben")) +
+                                              companyRow(8, Q_INT64_C(4294967297), QStringLiteral("Typ")));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, category, lastname FROM company ORDER BY id")),
+             QStringLiteral("7|1|Sieben"));
+    QCOMPARE(
+        doctest::query(*m_document, QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")),
+        QStringLiteral("8"));
+}
+
+void TestReportImport::reportsUnderOneKey_data()
+{
+    QTest::addColumn<QString>("diarySql");
+    QTest::addColumn<QString>("fileSql");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("summary");
+    const QString time = QStringLiteral("2024-05-01T08:00:00");
+    const QString imported = QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\n");
+    const QString twice = QStringLiteral("Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen "
+                                         "anderen Bericht mit derselben Kennung enthält, der importiert wurde:\n\n");
+    // 299 more copies of the first report, numbered 002 to 300.
+    const QString many =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                       "entry SELECT i, 0, NULL, NULL, printf('%03d', i), '2024-05-02', '07:00', '16:00', '08:00', "
+                       "'sonnig', '', '', '20', '50', 'Kopie', '', NULL, NULL, NULL, 0, NULL, 0, 0, 0, 'anna', '%1', "
+                       "NULL FROM n;")
+            .arg(time);
+    QString manyLines;
+    for (int i = 2; i <= 300; ++i)
+        manyLines += QStringLiteral("Bericht %1-anna\n").arg(i, 3, 10, QLatin1Char('0'));
+    QTest::newRow("same author and creation time, new to the diary")
+        << QString()
+        << reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"), time) + many
+        << QStringLiteral("001 (Entwurf)|Fortschritt")
+        << imported + QStringLiteral("Bericht 001-anna als Bericht 001-anna \n\n") + twice + manyLines + "\n";
+    // The file's first report replaces the diary's, the second must not replace the first.
+    QTest::newRow("same author and creation time, in the diary")
+        << QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                          "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                          "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                          "print_telephone_notice, progress_audio_id, user_id, creation_date) VALUES (30, 0, '005', "
+                          "'2024-05-01', '', '', '', '', '', '', '', '', 'alt', '', 0, 0, 0, 0, 'anna', '%1')")
+               .arg(time)
+        << reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"), time) +
+               reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"), QStringLiteral("anna"), time)
+        << QStringLiteral("005 (Entwurf)|Fortschritt")
+        << imported + QStringLiteral("Bericht 001-anna als Bericht 005-anna \n\n") + twice +
+               QStringLiteral("Bericht 002-anna\n\n");
+    // Reports without author found by their id; the file holds id 30 twice.
+    const QString twoIds = QStringLiteral("CREATE TABLE plain AS SELECT * FROM entry; DROP TABLE entry; ALTER TABLE "
+                                          "plain RENAME TO entry;");
+    QTest::newRow("same id of a report without author")
+        << QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                          "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                          "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                          "print_telephone_notice, progress_audio_id) VALUES (30, 0, '005', '2024-05-01', '', '', '', "
+                          "'', '', '', '', '', 'alt', '', 0, 0, 0, 0)")
+        << twoIds + reportRow(30, QStringLiteral("001"), QStringLiteral("2024-05-01"), QString(), QString()) +
+               reportRow(30, QStringLiteral("002"), QStringLiteral("2024-05-02"), QString(), QString())
+        << QStringLiteral("005 (Entwurf)|Fortschritt")
+        << imported + QStringLiteral("Bericht 001 als Bericht 005 \n\n") + twice + QStringLiteral("Bericht 002\n\n");
+    // A report without author whose id is the one the file's first report was given is another
+    // report: both are kept.
+    QTest::newRow("id the file just gave another report")
+        << QStringLiteral("INSERT OR REPLACE INTO id_generator VALUES ('entry', 45)")
+        << reportRow(100, QStringLiteral("001"), QStringLiteral("2024-05-01"), QString(), QString()) +
+               reportRow(46, QStringLiteral("002"), QStringLiteral("2024-05-02"), QString(), QString())
+        << QStringLiteral("001 (Entwurf)|Fortschritt\n002 (Entwurf)|Fortschritt")
+        << imported + QStringLiteral("Bericht 001 als Bericht 001 \nBericht 002 als Bericht 002 \n\n");
+}
+
+// Each report of a file is either stored or named as not stored; a later report under the key of
+// one already imported from the same file never overwrites it.
+void TestReportImport::reportsUnderOneKey()
+{
+    QFETCH(QString, diarySql);
+    QFETCH(QString, fileSql);
+    QFETCH(QString, stored);
+    QFETCH(QString, summary);
+    ScriptedPrompt prompt;
+    if (!diarySql.isEmpty())
+        QVERIFY(doctest::exec(diarySql));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), fileSql);
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress FROM entry ORDER BY number")), stored);
+    QCOMPARE(sync.summary(), summary);
+    sync.clearResults();
+}
+
+void TestReportImport::creationTimeAheadOfClock_data()
+{
+    QTest::addColumn<QString>("creation");
+    QTest::addColumn<bool>("refused");
+    const QString format = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+    const QDateTime now = QDateTime::currentDateTime();
+    QTest::newRow("end of all days") << "9999-12-31T23:59:59" << true;
+    QTest::newRow("two days ahead") << now.addDays(2).toString(format) << true;
+    QTest::newRow("half a day ahead") << now.addSecs(12 * 3600).toString(format) << false;
+    QTest::newRow("an hour ago") << now.addSecs(-3600).toString(format) << false;
+}
+
+// The creation time becomes the stamp of the master data and of every report of the file; one
+// more than a day ahead of the clock is refused, naming the file, and stamps nothing.
+void TestReportImport::creationTimeAheadOfClock()
+{
+    QFETCH(QString, creation);
+    QFETCH(bool, refused);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) +
+                                              reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                        QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")),
+                                          QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), creation);
+    QVERIFY(!file.isEmpty());
+    const QString before = dump();
+    const QDateTime masterDataVersion = m_document->masterDataImportVersion();
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), refused ? HNXReportSynchronisation::ExchangeImportResult::Rejected
+                                                  : HNXReportSynchronisation::ExchangeImportResult::Ok);
+    if (refused) {
+        QCOMPARE(prompt.texts(),
+                 QStringList{QStringLiteral("Das Erstelldatum %1 der Austauschdatei \n%2\nliegt in der Zukunft.\nDie "
+                                            "Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit "
+                                            "des mobilen Geräts und dieses Computers.")
+                                 .arg(creation, QDir::toNativeSeparators(file))});
+        QCOMPARE(dump(), before);
+        QCOMPARE(m_document->masterDataImportVersion(), masterDataVersion);
+    } else {
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QCOMPARE(m_document->masterDataImportVersion().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")), creation);
+        QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT import_version FROM entry")), creation);
+    }
+    sync.clearResults();
+}
+
+// A diary that took such a stamp before is not held by it: a genuine later file brings its master
+// data and replaces its report.
+void TestReportImport::stampsFromTheFutureDoNotCount()
+{
+    ScriptedPrompt prompt;
+    QVERIFY(m_document->setMasterDataImportVersion(
+        QDateTime::fromString(QStringLiteral("9999-12-31T23:59:59"), Qt::ISODate)));
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, progress_audio_id, user_id, "
+        "creation_date, import_version) VALUES (30, 0, '005', '2024-05-01', '', '', '', '', '', '', '', '', 'alt', "
+        "'', 0, 0, 0, 0, 'anna', '2024-05-01T08:00:00', '9999-12-31T23:59:59')")));
+    m_document->modelEntryAll()->select();
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                          kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) +
+                                              reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                        QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    bool masterDataChanged = false;
+    QCOMPARE(sync.importExchangeDb(file, 1, 0, nullptr, &masterDataChanged),
+             HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QVERIFY(masterDataChanged);
+    QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT name FROM hnx WHERE id = 1")),
+             QStringLiteral("Neubau Schule"));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT id, progress, import_version FROM entry")),
+             QStringLiteral("30|Fortschritt|2024-05-06T17:45:09"));
+    QCOMPARE(m_document->masterDataImportVersion(),
+             QDateTime::fromString(QStringLiteral("2024-05-06T17:45:09"), Qt::ISODate));
+    sync.clearResults();
+}
+
+void TestReportImport::readsFilesInWalMode_data()
+{
+    QTest::addColumn<bool>("reportInLog");
+    QTest::newRow("log written back") << false;
+    QTest::newRow("report still in the log beside the file") << true;
+}
+
+// A file the app left in WAL mode is read, log included, without touching it or what lies beside it.
+void TestReportImport::readsFilesInWalMode()
+{
+    QFETCH(bool, reportInLog);
+    ScriptedPrompt prompt;
+    const QString report = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-01T08:00:00"));
+    const QString written =
+        makeExchangeFile(QStringLiteral("written.mfx"),
+                         QStringLiteral("PRAGMA journal_mode = WAL;") + (reportInLog ? QString() : report));
+    QVERIFY(!written.isEmpty());
+    const QString file = m_dir->path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
+    if (reportInLog) {
+        // The app's connection is still open: the report stands only in the log, which lies
+        // beside the file, as a copy of both takes them.
+        const QString connection = QStringLiteral("app");
+        {
+            QSqlDatabase app = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            app.setDatabaseName(written);
+            QVERIFY(app.open());
+            QSqlQuery query(app);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(query.exec(report.chopped(1)));
+            QVERIFY(QFile::copy(written, file));
+            QVERIFY(QFile::copy(written + QStringLiteral("-wal"), file + QStringLiteral("-wal")));
+            app.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("PRAGMA journal_mode;")).trimmed(), QStringLiteral("wal"));
+    } else {
+        QVERIFY(QFile::rename(written, file));
+        QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+    }
+    auto state = [&]() {
+        QStringList files;
+        for (const QString &name : QDir(m_dir->path()).entryList(QDir::Files, QDir::Name)) {
+            QFile f(m_dir->filePath(name));
+            files << name + QLatin1Char(' ') +
+                         (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex().left(64)) : QString()) +
+                         QLatin1Char(' ') + QString::number(QFileInfo(f).size());
+        }
+        return files;
+    };
+    const QStringList before = state();
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number, progress FROM entry")),
+             QStringLiteral("001 (Entwurf)|Fortschritt"));
+    QCOMPARE(state().filter(QStringLiteral(".mfx")), before.filter(QStringLiteral(".mfx")));
+    sync.clearResults();
+}
+
+void TestReportImport::picturesPassTheReaderChecks_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QByteArray>("thumbnail");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray thumbnail = hostilepictures::noisyJpeg(2, 2, false);
+    const QByteArray jpeg = hostilepictures::noisyJpeg(40, 30, false);
+    QTest::newRow("a photo") << jpeg << thumbnail << QString();
+    QTest::newRow("a photo without thumbnail") << jpeg << QByteArray() << QString();
+    QTest::newRow("a PNG of 30000 x 30000 pixels") << hostilepictures::pngClaiming(30000, 30000) << thumbnail
+                                                   << "Das Bild \"Bild 41\" ist mit 30000 × 30000 Pixeln zu groß";
+    QTest::newRow("a thumbnail of 30000 x 30000 pixels")
+        << jpeg << hostilepictures::jpegClaiming(30000, 30000) << "Das Bild \"Bild 41\" ist mit 30000 × 30000 Pixeln";
+    QTest::newRow("a photo cut short") << hostilepictures::cutShort(hostilepictures::noisyJpeg(64, 64, false), 0.5)
+                                       << thumbnail << "Das Bild \"Bild 41\" ist unvollständig";
+    QTest::newRow("no picture") << QByteArray("\x0A\x0A") << thumbnail
+                                << "Die Datei \"Bild 41\" kann nicht als Bild gelesen werden.";
+}
+
+// Pictures of a file pass the checks of the pictures a user adds. One that fails is not stored:
+// its photo comes without it and the summary says why.
+void TestReportImport::picturesPassTheReaderChecks()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QByteArray, thumbnail);
+    QFETCH(QString, refusal);
+    ScriptedPrompt prompt;
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        reportRow(1, QStringLiteral("005"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-01T08:00:00")) +
+            QStringLiteral("INSERT INTO image VALUES (41, x'%1', 'image/jpeg', 40, 30, x'%2', 'image/jpeg', 2, 2);"
+                           "INSERT INTO entry_photo VALUES (51, 1, 1, 1, 41, 'Wand', '', 4, '2024-05-06', 0);")
+                .arg(QString::fromLatin1(picture.toHex()), QString::fromLatin1(thumbnail.toHex())));
+    QVERIFY(!file.isEmpty());
+    HNXReportSynchronisation sync(m_document.get());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
+    const QString summary = sync.summary();
+    if (refusal.isEmpty()) {
+        QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT p.caption, hex(i.image) = '%1' FROM entry_photo p "
+                                                            "JOIN image i ON i.id = p.photo_image_id")
+                                                 .arg(QString::fromLatin1(picture.toHex().toUpper()))),
+                 QStringLiteral("Wand|1"));
+        QVERIFY2(!summary.contains(QStringLiteral("Bild")), qPrintable(summary));
+    } else {
+        QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT caption, photo_image_id FROM entry_photo")),
+                 QStringLiteral("Wand|0"));
+        QCOMPARE(count(*m_document, QStringLiteral("image")), 0);
+        QVERIFY2(summary.contains(QStringLiteral("Bericht 005: ") + refusal), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Das Foto wurde ohne Bild übernommen.\n")), qPrintable(summary));
+    }
     sync.clearResults();
 }
 

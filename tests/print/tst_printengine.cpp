@@ -2,12 +2,14 @@
 #include "flowitems.h"
 #include "flowtableitem.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 #include "layout.h"
 #include "layoutoutput.h"
 #include "pageoutput.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -130,6 +132,8 @@ private slots:
     void highlightOnPicture();
     void everyPassEnds_data();
     void everyPassEnds();
+    void picturesGoThroughTheReader_data();
+    void picturesGoThroughTheReader();
 };
 
 void TstPrintEngine::conversion_data()
@@ -525,6 +529,56 @@ void TstPrintEngine::everyPassEnds()
         QCOMPARE(image->position.top, 1000);
         QCOMPARE(image->position.bottom, 3000);
     }
+}
+
+void TstPrintEngine::picturesGoThroughTheReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("images");
+    QTest::newRow("a photo") << hostilepictures::noisyJpeg(400, 300, false) << 1;
+    QTest::newRow("a PNG claiming 30000 x 30000 pixels") << hostilepictures::pngClaiming(30000, 30000) << 0;
+    QTest::newRow("a JPEG claiming 30000 x 30000 pixels") << hostilepictures::jpegClaiming(30000, 30000) << 0;
+}
+
+// The pictures of a layout are measured and decoded by the program's picture reader: one whose
+// header claims more pixels than the reader takes is left out at once, and the text around it
+// is printed.
+void TstPrintEngine::picturesGoThroughTheReader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, images);
+    const QString path = dir.filePath(QStringLiteral("picture.img"));
+    QVERIFY(hostilepictures::write(path, bytes));
+    const QString pdf = dir.filePath(QStringLiteral("picture.pdf"));
+    QElapsedTimer clock;
+    clock.start();
+    renderPdf(pdf, [&](PrintManager &m) {
+        standardFonts(m);
+        m.createPage(QStringLiteral("p"));
+        m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("b"))
+            ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 20, 20, 190, 270));
+        auto *out = m.createOutputLayout(QStringLiteral("L"));
+        out->addItem(text(QStringLiteral("davor")));
+        auto *image = new output::flow::FlowImageItem;
+        image->path = path;
+        image->output::common::ImageItem::width = Scale(UNIT_PERCENT, 40);
+        out->addItem(image);
+        out->addItem(new output::flow::FlowNewSpaceItem);
+        out->addItem(text(QStringLiteral("danach")));
+    });
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QStringList words;
+    for (const Word &w : pdfWords(pdf))
+        words << w.text;
+    QVERIFY2(words.contains(QStringLiteral("davor")) && words.contains(QStringLiteral("danach")),
+             qPrintable(words.join(QLatin1Char(' '))));
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(list.waitForFinished(30000));
+    // Two lines of headings, then one line per picture.
+    const QStringList lines =
+        QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size() - 2, images);
 }
 
 HNX_TEST_MAIN(TstPrintEngine)

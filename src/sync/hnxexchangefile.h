@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// An exchange file (.mfx) of the mobile app opened for reading on a connection of its own. The
+// file comes from outside, so what it can make SQLite do is bounded: the work of its connection
+// has a time budget (a statement running past it is interrupted, and so is every later one),
+// and a file in WAL mode, or with a journal beside it, is read from a private copy that SQLite
+// may bring up to date, as a read-only open of such a file fails or misses the log.
+class HNXExchangeFile
+{
+public:
+    explicit HNXExchangeFile(const QString &connectionName);
+    ~HNXExchangeFile();
+    HNXExchangeFile(const HNXExchangeFile &) = delete;
+    HNXExchangeFile &operator=(const HNXExchangeFile &) = delete;
+
+    // False with the reason in error (the driver's text where it gave one).
+    bool open(const QString &path, QString *error);
+    // Removes the connection and any private copy.
+    void close();
+    QSqlDatabase database() const;
+    bool isOpen() const { return m_open; }
+
+    // The tables the import reads that the file holds as something else (a view, a virtual
+    // table); empty when every one it holds is a plain table. A view may compute rows without end.
+    QStringList tablesThatAreNone() const;
+
+    // The connection's work has run past the budget; its statements fail from then on.
+    bool budgetExceeded() const;
+
+    // Milliseconds SQLite may work on one file's connection in all (tests shorten it).
+    static int workBudget();
+    static void setWorkBudget(int milliseconds);
+    static constexpr int DefaultWorkBudget = 60000;
+
+    // The file name of the diary an exchange file belongs to (meta key "database"); empty when the
+    // file is none. error receives the reason when the file did not open.
+    static QString diaryNameOf(const QString &path, QString *error);
+
+    // The per-report tables of an exchange file, in the order the import copies them.
+    static const QStringList &reportTables();
+
+private:
+    struct Budget;
+    QString m_connectionName;
+    std::unique_ptr<QTemporaryDir> m_copyFolder;
+    std::unique_ptr<Budget> m_budget;
+    bool m_open = false;
+};
