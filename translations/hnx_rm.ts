@@ -3354,7 +3354,7 @@ Puteți adăuga o dictare nouă.</translation>
     </message>
     <message>
         <source>Messzeitpunkt:</source>
-        <translation>Momentul măsurării:</translation>
+        <translation>Ora măsurării:</translation>
     </message>
     <message>
         <source>Uhrzeit der Messung</source>
