@@ -3382,7 +3382,7 @@ Puteți adăuga o dictare nouă.</translation>
     </message>
     <message>
         <source>Messzeitpunkt:</source>
-        <translation>Momentul măsurării:</translation>
+        <translation>Ora măsurării:</translation>
     </message>
     <message>
         <source>Uhrzeit der Messung</source>

@@ -119,6 +119,8 @@ bool HNXDocument::create()
     if (stateValid)
         return false;
     convertedFromOlderVersion = false;
+    // A new diary is never the sample, even when the sample was the diary open before it.
+    sampleProject = false;
     filesToRemoveOnSave.clear();
     m_lockFilePath.clear();
     m_damaged = false;

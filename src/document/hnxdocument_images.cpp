@@ -50,9 +50,13 @@ int configuredImageSize()
     return HNXSettingKeys::fotoImageSize.toInt();
 }
 
+// Reduced into the configured square; a picture that fits already keeps its size, since
+// enlarging it adds bytes and no detail.
 QImage scaledToSetting(const QImage &image)
 {
     const int size = configuredImageSize();
+    if (image.width() <= size && image.height() <= size)
+        return image;
     return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -183,7 +187,7 @@ int HNXDocument::createImageFromFile(const QString &path, HNXPictureReader::Resu
     // A picture cut short is not stored: its missing part would be grey for good.
     if (read.status != HNXPictureReader::Ok)
         return -1;
-    // A scaled read already fits the square; scaling again only enlarges small pictures.
+    // A scaled read already fits the square and is taken as it is.
     image = scaledToSetting(upright(image, exifOrientation(path)));
     EncodedPicture picture;
     if (!encodePicture(image, picture))

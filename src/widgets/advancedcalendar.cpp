@@ -1,8 +1,19 @@
 #include "advancedcalendar.h"
 
+#include <QLocale>
 #include <QPainter>
 
-AdvancedCalendar::AdvancedCalendar(QWidget *parent) : QCalendarWidget(parent) {}
+AdvancedCalendar::AdvancedCalendar(QWidget *parent) : QCalendarWidget(parent)
+{
+    // Short day names of more than three characters ("lun." in Romanian) widen every column of
+    // the month, and with it the calendar's dock beyond what a 1280 pixel screen leaves it; in a
+    // month grid a single letter says as much.
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        if (locale().dayName(day, QLocale::ShortFormat).size() > 3) {
+            setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+            break;
+        }
+}
 
 void AdvancedCalendar::setAvailableDates(QList<QDate> dateList)
 {

@@ -6,8 +6,10 @@
 #include "hnxsettingkeys.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringListModel>
@@ -190,6 +192,20 @@ QStringListModel *HNXCompleter::listModel() const
 
 bool HNXCompleter::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tab and Shift+Tab close the list without choosing from it and then reach the field as if
+    // no list had been open: the typed text stays, and the key moves on to the next cell or field.
+    if (event->type() == QEvent::KeyPress && watched == popup() && popup()->isVisible()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            const QPointer<QWidget> field = widget();
+            popup()->hide();
+            if (field)
+                QCoreApplication::sendEvent(field, &again);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched != this &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
         if (auto *view = qobject_cast<QAbstractItemView *>(watched)) {

@@ -104,7 +104,7 @@ QString HNXItemDelegate::collapseSpaces(const QString &text)
     for (const QChar c : text)
         if (c != QLatin1Char(' ') || !result.endsWith(QLatin1Char(' ')))
             result.append(c);
-    return result.isEmpty() ? QStringLiteral(" ") : result;
+    return result;
 }
 
 void HNXItemDelegate::fillCompanyComboBox(HNXDocument *document, CMfCompanyComboBox *box, int kind)
@@ -381,7 +381,9 @@ void HNXItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         writeDefectDescription(editor, model, index);
     } else if (isTextKind(kind)) {
         const QString text = collapseSpaces(static_cast<QTextEdit *>(editor)->toPlainText());
-        model->setData(index, text, Qt::EditRole);
+        // A cell only passed through keeps its empty value as it is (no text where there was none).
+        if (!text.isEmpty() || !index.data(Qt::EditRole).toString().isEmpty())
+            model->setData(index, text, Qt::EditRole);
         HNXCellEditorFactory::learn(editor, text);
     } else if (kind == 13) {
         model->setData(index, static_cast<HNXDateEdit *>(editor)->date(), Qt::EditRole);

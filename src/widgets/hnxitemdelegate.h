@@ -31,7 +31,7 @@ public:
     static void fillCompanyComboBox(HNXDocument *document, CMfCompanyComboBox *box, int kind);
     // The described defects of a report, for the defect picker of its photos.
     static void fillDefectPicker(HNXDocument *document, HNXTextEditComboBox *picker, int entryId);
-    // Runs of blanks become one blank; an empty text becomes a single blank.
+    // Runs of blanks become one blank; an empty text stays empty.
     static QString collapseSpaces(const QString &text);
 
     bool editable = true;

@@ -220,7 +220,8 @@ void HNXItemDelegate::writeDefectDescription(QWidget *editor, QAbstractItemModel
     } else {
         pendingDefectText.clear();
     }
-    model->setData(index, text, Qt::EditRole);
+    if (!text.isEmpty() || !old.isEmpty())
+        model->setData(index, text, Qt::EditRole);
     HNXCellEditorFactory::learn(editor, text);
 }
 

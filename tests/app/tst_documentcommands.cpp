@@ -8,6 +8,7 @@
 #include "hnxwindowtestcase.h"
 #include "keypresseater.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -547,6 +548,42 @@ private slots:
         g_documentModified = false;
         QVERIFY(w->closeDocument(true));
         QCOMPARE(contentOf(copy), before);
+    }
+
+    // A diary made new after the sample is the user's own: both save commands write it, and
+    // it opens again as an ordinary diary with what was typed into it.
+    void newDiaryAfterTheSampleIsSaved_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Speichern") << "actionFileSave";
+        QTest::newRow("Speichern unter") << "actionFileSaveAs";
+    }
+    void newDiaryAfterTheSampleIsSaved()
+    {
+        QFETCH(QString, command);
+        ScriptedPrompt prompt;
+        w->openSampleProject();
+        QVERIFY(doc()->isSampleProject());
+        w->findChild<QAction *>("actionFileNew")->trigger();
+        QVERIFY(doc()->isNew());
+        QVERIFY(!doc()->isSampleProject());
+
+        doc()->modelHnx()->setValue(0, "name", "Wohnanlage Lindenhof", Qt::EditRole);
+        QVERIFY(doc()->modelHnx()->submitAllLogged());
+        g_documentModified = true;
+        const QString path = tmp.filePath(command + ".mf2");
+        prompt.answerFile(path);
+        w->findChild<QAction *>(command)->trigger();
+        QVERIFY2(prompt.texts().isEmpty(), qPrintable(prompt.texts().join('|')));
+        QVERIFY(!g_documentModified);
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(),
+                 QStringLiteral("Wohnanlage Lindenhof"));
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT COUNT(*) FROM meta WHERE key = 'isdp';").trimmed(), "0");
+
+        QVERIFY(w->closeDocument(true));
+        QCOMPARE(w->openDocument(path, false, true), 0);
+        QVERIFY(!doc()->isSampleProject());
+        QCOMPARE(doc()->modelHnx()->value(0, "name", Qt::EditRole).toString(), QStringLiteral("Wohnanlage Lindenhof"));
     }
 
     // The sample beside the program: a filled diary of several reports with photos. It opens

@@ -3,6 +3,7 @@
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
 #include "hnxsettingkeys.h"
+#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "hnxtipswidget.h"
 #include "hnxwindowtestcase.h"
@@ -147,6 +148,40 @@ QString unmarkedText(QString html)
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     return html;
 }
+
+// The names a page gives as tabs' names: "the X tab", "the X, Y and Z tabs", "la pestaña X",
+// "die Karte X", and the pictures' descriptions of the same form.
+QStringList tabNames(const QString &language, const QString &html)
+{
+    const QString span = QStringLiteral("<span class=\"ui\">[^<]*</span>");
+    const QString list = QStringLiteral("(%1(?:(?:,? and |, | y | und )%1)*)").arg(span);
+    QString mention;
+    QString picture;
+    if (language == QLatin1String("en")) {
+        mention = list + QStringLiteral(" tabs?\\b");
+        picture = QStringLiteral("alt=\"([^\"]*) tab\"");
+    } else if (language == QLatin1String("es")) {
+        // one tab after the singular, a list after the plural
+        mention = QStringLiteral("\\b[Pp]estaña (%1)|\\b[Pp]estañas %2").arg(span, list);
+        picture = QStringLiteral("alt=\"Pestaña ([^\"]*)\"");
+    } else {
+        mention = QStringLiteral("\\bKarte (%1)|\\bKarten %2").arg(span, list);
+        picture = QStringLiteral("alt=\"Karte ([^\"]*)\"");
+    }
+    QStringList names;
+    static const QRegularExpression inner(QStringLiteral("<span class=\"ui\">([^<]*)</span>"));
+    auto mentions = QRegularExpression(mention).globalMatch(html);
+    while (mentions.hasNext()) {
+        const QRegularExpressionMatch found = mentions.next();
+        auto spans = inner.globalMatch(found.captured(1) + found.captured(2));
+        while (spans.hasNext())
+            names << shownForm(spans.next().captured(1));
+    }
+    auto pictures = QRegularExpression(picture).globalMatch(html);
+    while (pictures.hasNext())
+        names << shownForm(pictures.next().captured(1));
+    return names;
+}
 } // namespace
 
 class TestHelp : public HNXWindowTestCase
@@ -213,12 +248,10 @@ private slots:
         QTest::addColumn<QString>("title");
         const QStringList de{"Bautenstand", "Anwesende", "Störungen",           "Vermerke",
                              "Bauablauf",   "Baustoffe", "Pläne und Dokumente", "Geräte und Maschinen"};
-        const QStringList en{"Progress of works",   "Present",
-                             "Disruptions",         "Records",
-                             "Construction",        "Building materials",
-                             "Plans and documents", "Equipment and machines"};
-        const QStringList es{"Estado de obra",     "Presentes",  "Incidencias",         "Anotaciones",
-                             "Desarrollo de obra", "Materiales", "Planos y documentos", "Equipos y máquinas"};
+        const QStringList en{"Progress",     "Present",   "Disruptions",         "Records",
+                             "Construction", "Materials", "Plans and documents", "Equipment"};
+        const QStringList es{"Estado de obra", "Presentes",  "Incidencias",    "Anotaciones",
+                             "Desarrollo",     "Materiales", "Planos y docs.", "Maquinaria"};
         for (int b = 1; b <= 8; ++b) {
             QTest::addRow("de %d", b) << QLocale(QLocale::German, QLocale::Germany) << b << de[b - 1];
             QTest::addRow("en %d", b) << QLocale(QLocale::French, QLocale::France) << b << en[b - 1];
@@ -303,6 +336,47 @@ private slots:
         QVERIFY2(!unmarked.hasMatch(), qPrintable("unmarked name: " + unmarked.captured(0)));
     }
 
+    // A page calls a tab by the title the tab shows in the page's language, for the report's
+    // tabs and the window's own alike.
+    void pagesNameTabsByTheirTitles_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("setting"); // the language setting's code
+        QTest::addColumn<QString>("materials");
+        QTest::newRow("de") << "de" << 42 << "Baustoffe";
+        QTest::newRow("en") << "en" << 31 << "Materials";
+        QTest::newRow("es") << "es" << 111 << "Materiales";
+    }
+    void pagesNameTabsByTheirTitles()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, setting);
+        QFETCH(QString, materials);
+        // as the start-up does it: the language's locale, then its translations
+        QLocale::setDefault(HNXStartup::localeForLanguage(setting));
+        const auto translators = HNXStartup::installTranslators(setting);
+        openWindow();
+        QSet<QString> titles;
+        for (const QTabWidget *tabs : w->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                titles.insert(shownForm(tabs->tabText(i)));
+        closeWindow();
+        QVERIFY2(titles.contains(materials), qPrintable(titles.values().join(" | ")));
+
+        const QMap<QString, QString> pages = builtHelpPages(language);
+        QVERIFY(pages.contains("index.htm"));
+        int named = 0;
+        QStringList wrong;
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+            for (const QString &name : tabNames(language, it.value())) {
+                ++named;
+                if (!titles.contains(name))
+                    wrong << it.key() + ": " + name;
+            }
+        QVERIFY2(named >= 15, qPrintable(QString::number(named)));
+        QVERIFY2(wrong.isEmpty(), qPrintable("tabs the program does not show: " + wrong.join(" | ")));
+    }
+
     // The help answers what a user looks for, in each language, on the page the start page leads to.
     void pagesCoverTheSubjects_data()
     {
@@ -317,9 +391,9 @@ private slots:
         };
         const Subject subjects[] = {
             {"Tagesdaten.htm",
-             {"Bautenstand", "Progress of works", "Estado de obra"},
+             {"Bautenstand", "Progress", "Estado de obra"},
              {{"Bautenstand", "Wetter", "Leistungsstand", "Abnahmen", "Besondere Vorkommnisse"},
-              {"Progress of works", "Weather", "Progress", "Acceptances", "Special occurrences"},
+              {"Progress", "Weather", "Acceptances", "Special occurrences"},
               {"Estado de obra", "Tiempo", "Avance", "Recepciones", "Incidencias especiales"}}},
             {"Anwesende.htm",
              {"Anwesende", "Present", "Presentes"},
@@ -332,11 +406,11 @@ private slots:
               {"Disruptions", "Defects", "Delays", "Obstructions", "Photos"},
               {"Incidencias", "Defectos", "Retrasos", "Obstrucciones", "Fotos"}}},
             {"Ausfhrung.htm",
-             {"Bauablauf", "Construction", "Desarrollo de obra"},
+             {"Bauablauf", "Construction", "Desarrollo"},
              {{"Bauablauf", "Wichtige Baumaßnahmen", "Weisungen", "Eingriffe in Tragwerke"},
               {"Construction", "Important construction measures", "Directives",
                "Interventions in load-bearing structures"},
-              {"Desarrollo de obra", "Medidas constructivas importantes", "Instrucciones",
+              {"Desarrollo", "Medidas constructivas importantes", "Instrucciones",
                "Intervenciones en estructuras portantes"}}},
             {"Aktionen.htm",
              {"Vermerke", "Records", "Anotaciones"},
@@ -344,20 +418,20 @@ private slots:
               {"Records", "Additional orders", "Telephone notes", "Notices of concern", "Other notes"},
               {"Anotaciones", "Encargos adicionales", "Notas telefónicas", "Avisos de reparos", "Otras notas"}}},
             {"Baustoffe.htm",
-             {"Baustoffe", "Building materials", "Materiales"},
+             {"Baustoffe", "Materials", "Materiales"},
              {{"Baustoffe", "Probekörper hergestellt"},
-              {"Building materials", "Test specimens made"},
+              {"Materials", "Test specimens made"},
               {"Materiales", "Probetas fabricadas"}}},
             {"Planlieferung.htm",
-             {"Pläne und Dokumente", "Plans and documents", "Planos y documentos"},
+             {"Pläne und Dokumente", "Plans and documents", "Planos y docs."},
              {{"Pläne und Dokumente", "Übergabe von Plänen und Dokumenten"},
               {"Plans and documents", "Handover of plans and documents"},
-              {"Planos y documentos", "Entrega de planos y documentos"}}},
+              {"Planos y docs", "Entrega de planos y documentos"}}},
             {"Maschinen.htm",
-             {"Geräte und Maschinen", "Equipment and machines", "Equipos y máquinas"},
+             {"Geräte und Maschinen", "Equipment", "Maquinaria"},
              {{"Geräte und Maschinen", "Geräteeinsatz"},
-              {"Equipment and machines", "Equipment use"},
-              {"Equipos y máquinas", "Uso de equipos"}}},
+              {"Equipment", "Equipment use"},
+              {"Maquinaria", "Uso de equipos"}}},
             {"Drucken.htm",
              {"Ausdrucke", "Printouts", "Impresiones"},
              {{"Seitenansicht Baubericht", "Mängelliste", "Druckeinstellungen", "Schriftarten ändern",

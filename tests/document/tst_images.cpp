@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -106,49 +107,58 @@ private slots:
         QVERIFY(id > 0);
         const QImage stored = storedImage(m_doc, id);
         QVERIFY(!stored.isNull());
-        // Scaled into 1000 x 1000, the long side touches the square.
-        QCOMPARE(qMax(stored.width(), stored.height()), 1000);
-        QCOMPARE(stored.width() > stored.height(), expected.width() > expected.height());
+        // Smaller than the photo size: stored at its own size, only turned.
+        QCOMPARE(stored.size(), expected.size());
         QCOMPARE(redCorners(stored), redCorners(expected));
         QVERIFY(redCorners(stored) != 0);
     }
 
-    void pictureFromFileIsScaledWithThumbnail()
+    // A picture from a file is reduced into the photo size ("foto/imagesize"); one that fits
+    // keeps its size. Checked on the stored bytes with an independent reader.
+    void pictureFromFileIsReducedWithThumbnail_data()
     {
-        const int id = m_doc.createImageFromFile(hnxtest::fixture("images/landscape-400x300.jpg"));
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("setting"); // 0: the default of 1000
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("800x600 keeps its size") << QSize(800, 600) << 0 << QSize(800, 600) << QSize(240, 180);
+        QTest::newRow("exactly the photo size") << QSize(1000, 500) << 0 << QSize(1000, 500) << QSize(240, 120);
+        QTest::newRow("2400x1800 reduced") << QSize(2400, 1800) << 0 << QSize(1000, 750) << QSize(240, 180);
+        QTest::newRow("portrait reduced") << QSize(900, 1800) << 0 << QSize(500, 1000) << QSize(120, 240);
+        QTest::newRow("setting 300") << QSize(400, 300) << 300 << QSize(300, 225) << QSize(240, 180);
+        QTest::newRow("setting 500, smaller picture") << QSize(400, 300) << 500 << QSize(400, 300)
+                                                      << QSize(240, 180);
+    }
+    void pictureFromFileIsReducedWithThumbnail()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, setting);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, thumbnail);
+        if (setting)
+            QSettings().setValue("foto/imagesize", setting);
+        QTemporaryDir dir;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(40, 90, 160));
+        const QString file = dir.path() + "/Foto.jpg";
+        QVERIFY(picture.save(file, "JPEG", 85));
+        const int id = m_doc.createImageFromFile(file);
+        QSettings().remove("foto/imagesize");
         QVERIFY(id > 0);
         QVariantMap meta;
         QVERIFY(m_doc.getImageMetadata(id, meta));
-        QCOMPARE(meta.value("image_width").toInt(), 1000);
-        QCOMPARE(meta.value("image_height").toInt(), 750);
-        QCOMPARE(meta.value("thumbnail_width").toInt(), 240);
-        QCOMPARE(meta.value("thumbnail_height").toInt(), 180);
-        QCOMPARE(meta.value("image_ct").toString(), QString("image/jpeg"));
-        QCOMPARE(meta.value("thumbnail_ct").toString(), QString("image/jpeg"));
-        QCOMPARE(doctest::query(m_doc, "SELECT image_ct, image_width, image_height, thumbnail_ct, thumbnail_width, "
-                                       "thumbnail_height, hex(substr(image, 1, 2)), hex(substr(thumbnail, 1, 2)) "
-                                       "FROM image"),
-                 QString("image/jpeg|1000|750|image/jpeg|240|180|FFD8|FFD8"));
-        // The stored bytes are a JPEG of that size for an independent reader too.
-        QTemporaryDir dir;
+        QCOMPARE(QSize(meta.value("image_width").toInt(), meta.value("image_height").toInt()), stored);
+        QCOMPARE(QSize(meta.value("thumbnail_width").toInt(), meta.value("thumbnail_height").toInt()), thumbnail);
+        QCOMPARE(doctest::query(m_doc, "SELECT image_ct, thumbnail_ct, hex(substr(image, 1, 2)), "
+                                       "hex(substr(thumbnail, 1, 2)) FROM image"),
+                 QString("image/jpeg|image/jpeg|FFD8|FFD8"));
         QFile out(dir.path() + "/stored.jpg");
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(m_doc.imageData(id));
         out.close();
-        QCOMPARE(identify(out.fileName()), QString("JPEG 1000 750"));
-        QCOMPARE(m_doc.thumbnailPixmap(id).size(), QSize(240, 180));
-        QCOMPARE(m_doc.imagePixmap(id).size(), QSize(1000, 750));
-    }
-
-    void imageSizeSetting()
-    {
-        QSettings().setValue("foto/imagesize", 500);
-        const int id = m_doc.createImageFromFile(hnxtest::fixture("images/landscape-400x300.jpg"));
-        QSettings().remove("foto/imagesize");
-        QVariantMap meta;
-        QVERIFY(m_doc.getImageMetadata(id, meta));
-        QCOMPARE(meta.value("image_width").toInt(), 500);
-        QCOMPARE(meta.value("image_height").toInt(), 375);
+        QCOMPARE(identify(out.fileName()), QString("JPEG %1 %2").arg(stored.width()).arg(stored.height()));
+        QCOMPARE(m_doc.thumbnailPixmap(id).size(), thumbnail);
+        QCOMPARE(m_doc.imagePixmap(id).size(), stored);
     }
 
     void badFiles_data()
@@ -196,8 +206,13 @@ private slots:
         other.fill(Qt::blue);
         QCOMPARE(m_doc.replaceImage(id, other, false), 0);
         QCOMPARE(m_doc.imagePixmap(id).size(), QSize(200, 200));
+        // Scaling reduces a larger picture into the photo size and leaves a smaller one alone.
         QCOMPARE(m_doc.replaceImage(id, other, true), 0);
-        QCOMPARE(m_doc.imagePixmap(id).size(), QSize(1000, 1000));
+        QCOMPARE(m_doc.imagePixmap(id).size(), QSize(200, 200));
+        QPixmap large(2000, 1500);
+        large.fill(Qt::blue);
+        QCOMPARE(m_doc.replaceImage(id, large, true), 0);
+        QCOMPARE(m_doc.imagePixmap(id).size(), QSize(1000, 750));
         QCOMPARE(doctest::query(m_doc, "SELECT image_ct, thumbnail_width FROM image"), QString("image/jpeg|240"));
         // No such picture: nothing was stored, so no success.
         QCOMPARE(m_doc.replaceImage(id + 100, other, false), -1);

@@ -30,6 +30,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QFont>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -37,6 +38,9 @@ namespace
 {
 const char *const ChildVariable = "HNX_TRANSLATION_CHILD";
 const char *const LanguageVariable = "HNX_TRANSLATION_LANGUAGE";
+// Set: the child measures its window only, in the font a Linux desktop without settings of its
+// own gives (Sans Serif, 9 points; the offscreen platform's default is 12 points).
+const char *const DesktopFontVariable = "HNX_TRANSLATION_DESKTOP_FONT";
 
 QString translationsDir()
 {
@@ -258,6 +262,23 @@ void reportAndQuit(HNXMainWindow *window)
         s << key << '\t' << value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace('\n', QLatin1String("\\n"))
           << '\n';
     };
+    if (qEnvironmentVariableIsSet(DesktopFontVariable)) {
+        // The window on a 1280 x 800 screen: its layout asks for no more than the screen.
+        window->resize(1280, 800);
+        QCoreApplication::processEvents();
+        const QSize least = window->minimumSizeHint();
+        put("windowFits", window->width() <= 1280 && window->height() <= 800 && least.width() <= 1280 &&
+                                  least.height() <= 800
+                              ? QStringLiteral("yes")
+                              : QStringLiteral("no: %1x%2, at least %3x%4")
+                                    .arg(window->width())
+                                    .arg(window->height())
+                                    .arg(least.width())
+                                    .arg(least.height()));
+        out.close();
+        window->close();
+        return;
+    }
     put("title", window->windowTitle());
     put("firstMenu", window->menuBar()->actions().value(0) ? window->menuBar()->actions().at(0)->text() : QString());
     QStringList docks;
@@ -350,10 +371,12 @@ struct Findings {
     bool finished = false;
 };
 
-Findings startProgram(int language)
+Findings startProgram(int language, bool desktopFont = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(LanguageVariable), QString::number(language));
+    if (desktopFont)
+        env.insert(QString::fromLatin1(DesktopFontVariable), QStringLiteral("1"));
     const hnxtest::ChildRun run = hnxtest::runChild(ChildVariable, env, 420000);
     Findings f;
     f.finished = run.finished;
@@ -630,6 +653,28 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left in German:\n") + left.join(QLatin1Char('\n'))));
     }
 
+    // On a 1280 x 800 screen the main window fits whole in every language the program offers:
+    // none asks for more width or height than the screen has.
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 42;
+        QTest::newRow("English") << 31;
+        QTest::newRow("English USA") << 51;
+        QTest::newRow("Spanish") << 111;
+        QTest::newRow("Russian") << 96;
+        QTest::newRow("Greek") << 43;
+        QTest::newRow("Romanian") << 95;
+        QTest::newRow("Finnish") << 36;
+    }
+    void windowFitsTheScreen()
+    {
+        QFETCH(int, language);
+        const Findings f = startProgram(language, true);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        QCOMPARE(f.values.value("windowFits"), QStringLiteral("yes"));
+    }
+
     // In English and Spanish no two entries of a menu, and no two controls of a window, share the
     // letter of their mnemonic unless their German texts share it too.
     void mnemonicsStayApart()
@@ -689,6 +734,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(ChildVariable)) {
         chooseLanguage();
+        if (qEnvironmentVariableIsSet(DesktopFontVariable))
+            qAddPreRoutine([] { QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9)); });
         return hnxtest::runProgram(argv[0], reportAndQuit);
     }
     hnxtest::prepareEnvironment();

@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(column(p->photoModel(), "caption"), QString("gut.jpg"));
         const QString kept = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toString();
         QCOMPARE(doctest::query(m_doc, "SELECT group_concat(id) FROM image"), kept);
-        QCOMPARE(stored(kept.toInt(), "image"), QString("JPEG 300x225"));
+        QCOMPARE(stored(kept.toInt(), "image"), QString("JPEG 40x30")); // smaller than the photo size
     }
 
     // A picture that came in from outside unchecked (the mobile app's exchange file) and claims

@@ -1,6 +1,7 @@
 #include "cmfcompanycombobox.h"
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
+#include "hnxcompletertextedit.h"
 #include "documenttestutil.h"
 #include "hnxcompanydialog.h"
 #include "hnxcompanyformat.h"
@@ -123,6 +124,35 @@ void choose(QComboBox *box, int item)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
+
+// A key as the window system delivers it: to the open pop-up (a completion list) when there is
+// one, else to the widget with the focus.
+void keyAsUser(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *window = QApplication::focusWidget() ? QApplication::focusWidget()->window() : QApplication::activeWindow();
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    QTest::keyClick(target, key, modifiers);
+    // A desktop gives the window its activation back when a pop-up closes; the offscreen
+    // platform does not.
+    QApplication::processEvents();
+    if (window && !QApplication::activeWindow() && !QApplication::activePopupWidget()) {
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+    }
+}
+
+// Text typed as a user does, a line break by Return.
+void typeAsUser(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            keyAsUser(Qt::Key_Return);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+}
 } // namespace
 
 class TestDelegate : public HNXTestCase
@@ -221,7 +251,7 @@ private slots:
         QTest::newRow("read-only count") << "entry_workforce" << "person_count" << "9" << "4" << 0;
         QTest::newRow("spaces collapse") << "entry_concern" << "description" << "Riss   im  Putz" << "'Riss im Putz'"
                                          << 0;
-        QTest::newRow("empty text is one blank") << "entry_concern" << "description" << "" << "' '" << 0;
+        QTest::newRow("emptied text is empty") << "entry_concern" << "description" << "" << "''" << 0;
     }
     void typedInputIsStored()
     {
@@ -828,6 +858,116 @@ private slots:
         QVERIFY(prompt.messages().isEmpty());
     }
 
+    // A multi-line text cell stores exactly what was typed, runs of blanks made one: no blank of
+    // its own in an empty cell, after the text or after a line break, and a cell only passed
+    // through keeps its empty value.
+    void textCellStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("before"); // SQL value of the cell
+        QTest::addColumn<QString>("typed");  // "\n" is Return
+        QTest::addColumn<QString>("stored"); // the cell's bytes
+        const auto hex = [](const char *text) { return QString::fromLatin1(QByteArray(text).toHex().toUpper()); };
+        QTest::newRow("typed into an empty cell") << "''" << "Riss in Wand Achse B" << hex("Riss in Wand Achse B");
+        QTest::newRow("passed through an empty cell") << "''" << "" << "";
+        QTest::newRow("Return, then more") << "''" << "Riss\nAchse B" << hex("Riss\nAchse B");
+        QTest::newRow("ending in Return") << "''" << "Riss\n" << hex("Riss\n");
+        QTest::newRow("blanks typed collapse") << "''" << "Treppe  Haus   C" << hex("Treppe Haus C");
+        QTest::newRow("appended to a text") << "'Keller'" << " Ost" << hex("Keller Ost");
+    }
+    void textCellStoresWhatWasTyped()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QVERIFY(doctest::exec("UPDATE entry_progress SET roomname = " + before + " WHERE id = 20"));
+        HNXSqlTableModel *model = m_doc.modelEntryObstruction(1);
+        model->select();
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("roomname"));
+        auto *editor = qobject_cast<QTextEdit *>(openAsUser(view, cell));
+        QVERIFY(editor);
+        QCOMPARE(editor->toPlainText(), model->data(cell, Qt::EditRole).toString());
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        typeAsUser(typed);
+        keyAsUser(Qt::Key_Tab);
+        QVERIFY(view.indexWidget(cell) != editor);
+        QVERIFY(view.currentIndex() != cell);
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, "SELECT hex(roomname) FROM entry_progress WHERE id = 20"),
+                 stored);
+    }
+
+    // Tab with the completion list open closes it and moves on to the next cell, as Tab does
+    // without the list: the cell keeps what was typed, and what is typed next goes there.
+    void tabWithTheListOpenMovesOn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("known"); // learnt from an earlier row; the list offers it
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("room name") << "entry_progress" << "roomname" << "Pasillo PBR-101" << "Pasi";
+        QTest::newRow("equipment") << "entry_equipment" << "equipment" << "Kettenbagger 20 t" << "Kette";
+    }
+    void tabWithTheListOpenMovesOn()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, known);
+        QFETCH(QString, typed);
+        // a second row below the fixture's
+        QVERIFY(doctest::exec(
+            table == "entry_progress"
+                ? "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+                  "roombook_number, pos, image_cnt) VALUES (21, 1, 2, 'Spalt', 3, NULL, '', '', 2, 0)"
+                : "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, "
+                  "exit_time, operating_time, downtime, downtime_reasons, comment, pos) "
+                  "VALUES (61, 1, '', '', 3, NULL, NULL, NULL, NULL, '', '', 2)"));
+        HNXSqlTableModel *model = sectionModel(m_doc, table);
+        model->select();
+        QCOMPARE(model->rowCount(), 2);
+        HNXTableView &view = makeView(model);
+        const int column = model->fieldIndex(field);
+        const QModelIndex first = view.model()->index(0, column);
+        const QModelIndex second = view.model()->index(1, column);
+
+        QWidget *editor = openAsUser(view, first);
+        QVERIFY(editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), known);
+        if (QApplication::activePopupWidget())
+            keyAsUser(Qt::Key_Escape);
+        keyAsUser(Qt::Key_Tab);
+        keyAsUser(Qt::Key_Escape); // leaves the next cell's editor
+
+        editor = openAsUser(view, second);
+        QVERIFY(editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QAbstractItemView *list = nullptr;
+        if (auto *text = qobject_cast<HNXCompleterTextEdit *>(editor))
+            list = text->completer()->popup();
+        else if (auto *line = qobject_cast<HNXCompleterLineEdit *>(editor))
+            list = line->completer()->popup();
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), list);
+        keyAsUser(Qt::Key_Tab);
+        QVERIFY(!list->isVisible());
+        QVERIFY(view.indexWidget(second) != editor); // the cell was left
+        QCOMPARE(view.currentIndex().row(), 1);
+        QVERIFY(view.currentIndex().column() != column);
+        const QModelIndex next = view.currentIndex();
+        typeAsUser("Achse 4");
+        keyAsUser(Qt::Key_Tab);
+        QCOMPARE(model->data(second, Qt::EditRole).toString(), typed);
+        QCOMPARE(model->data(next, Qt::EditRole).toString().right(7), QString("Achse 4"));
+        QVERIFY(model->submitAllLogged());
+        QCOMPARE(tablefixture::stored(m_doc, QString("SELECT %1 FROM %2 ORDER BY pos").arg(field, table)),
+                 known + "\n" + typed);
+    }
+
     // The spell check of a text cell keeps the cell's editor open while its dialog has the focus
     // (the dialog belongs to the editor); the correction replaces the misspelt word and is stored
     // when the user moves on.
@@ -886,7 +1026,7 @@ private slots:
         QTest::newRow("runs") << "a   b  c" << "a b c";
         QTest::newRow("edges") << "  a  " << " a ";
         QTest::newRow("tabs and line breaks stay") << "a\t\tb\n\nc" << "a\t\tb\n\nc";
-        QTest::newRow("empty") << "" << " ";
+        QTest::newRow("empty stays empty") << "" << "";
     }
     void collapseSpaces()
     {
