@@ -10,6 +10,7 @@
 #include "hnxtest.h"
 #include "printtestutil.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QPrinter>
@@ -279,6 +280,48 @@ private slots:
         // The chosen template's folder is remembered for the next choice.
         QCOMPARE(prompt.fileRequests().first().filter, QString("Berichtsvorlage Dateien (*.xml)"));
         QCOMPARE(HNXSettingKeys::userReportDir.toString(), dir.path());
+    }
+
+    // A query without end, or with more rows or data than a report can hold, stops with a
+    // message within the time bound of the queries; afterwards the diary's connection works
+    // without that bound.
+    void queriesAreBounded_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("reason");
+        const QString counting = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n%1) ");
+        const QString rows = QStringLiteral("liefern mehr als 100.000 Zeilen (bei Abfrage \"q\")");
+        QTest::newRow("ten million rows")
+            << counting.arg(" WHERE x < 10000000") + "SELECT x AS name FROM n" << rows;
+        QTest::newRow("rows without end") << counting.arg("") + "SELECT x AS name FROM n" << rows;
+        QTest::newRow("no row and no end")
+            << counting.arg("") + "SELECT count(*) AS name FROM n"
+            << "Die Abfrage \"q\" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage "
+               "dürfen zusammen höchstens 10 Sekunden dauern.";
+        QTest::newRow("one value of 200 MB") << "SELECT zeroblob(200000000) AS name" << "too big";
+        QTest::newRow("200 MB in values of 2 MB")
+            << counting.arg(" WHERE x < 100") + "SELECT randomblob(2000000) AS name FROM n"
+            << "liefern mehr als 64 MB Daten (bei Abfrage \"q\")";
+    }
+
+    void queriesAreBounded()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        ScriptedPrompt prompt;
+        prompt.answerFile(writeTemplate(dir, "Endlos.xml", listTemplate(query)));
+        QElapsedTimer timer;
+        timer.start();
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+        // No bound stays behind on the diary's connection.
+        QCOMPARE(sql("SELECT length(zeroblob(100000000))"), QString("100000000"));
+        QCOMPARE(sql("PRAGMA query_only"), QString("0"));
     }
 
     // Template queries cannot change the diary, whatever they try; afterwards the program writes
