@@ -202,6 +202,13 @@ private slots:
         QTest::newRow("BMP cut short") << "halb.bmp" << cutShort(noisyBmp(200, 100), 0.7) << cut.arg("halb.bmp");
         QTest::newRow("garbage after a JPEG start")
             << "muell.jpg" << QByteArray("\xFF\xD8\xFF\xE0 nur Text, kein Bild") << unreadable.arg("muell.jpg");
+        // Cut short, with an end mark put back: in the middle of a scan, or between the scans of
+        // a progressive JPEG (which would leave a whole but coarse picture).
+        const QByteArray end("\xFF\xD9", 2);
+        QTest::newRow("JPEG cut short, end mark put back")
+            << "ende.jpg" << cutShort(noisyJpeg(400, 300, false), 0.6) + end << cut.arg("ende.jpg");
+        QTest::newRow("progressive JPEG cut short, end mark put back")
+            << "grob.jpg" << cutShort(noisyJpeg(400, 300, true), 0.5) + end << cut.arg("grob.jpg");
         // The header's size is within bounds, but the data hold the blocks of 16 x 16 pixels only.
         QTest::newRow("JPEG claiming more than its data hold")
             << "streifen.jpg" << jpegClaiming(1600, 1200) << cut.arg("streifen.jpg");
