@@ -8437,6 +8437,10 @@ These exchange files were not or only partly imported:
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>The report template %1 is larger than %2 MB and so no report template.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

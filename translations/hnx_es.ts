@@ -8426,6 +8426,10 @@ Los siguientes archivos de intercambio no se importaron o solo parcialmente:
         <source>Zeile %1: %2</source>
         <translation>Línea %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>La plantilla de informe %1 tiene más de %2 MB y, por tanto, no es una plantilla de informe.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

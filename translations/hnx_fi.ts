@@ -8436,6 +8436,10 @@ Seuraavia vaihtotiedostoja ei tuotu tai ne tuotiin vain osittain:
         <source>Zeile %1: %2</source>
         <translation>Rivi %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Raporttimalli %1 on suurempi kuin %2 Mt, joten se ei ole raporttimalli.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -8439,6 +8439,10 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>Zeile %1: %2</source>
         <translation>Γραμμή %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Το πρότυπο αναφοράς %1 είναι μεγαλύτερο από %2 MB και επομένως δεν είναι πρότυπο αναφοράς.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

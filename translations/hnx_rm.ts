@@ -8440,6 +8440,10 @@ Următoarele fișiere de schimb nu au fost importate sau au fost importate doar 
         <source>Zeile %1: %2</source>
         <translation>Rândul %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Șablonul de raport %1 este mai mare de %2 MB și deci nu este un șablon de raport.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -8438,6 +8438,10 @@ Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
         <source>Zeile %1: %2</source>
         <translation>Строка %1: %2</translation>
     </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Шаблон отчёта %1 больше %2 МБ и поэтому не является шаблоном отчёта.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -282,6 +282,45 @@ private slots:
         QCOMPARE(HNXSettingKeys::userReportDir.toString(), dir.path());
     }
 
+    // A template file that is a device, or far larger than any template, is refused before it
+    // is read.
+    void unreadableTemplateFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to /dev/zero") << "zero" << "kann nicht geöffnet werden";
+        QTest::newRow("a folder") << "folder" << "kann nicht geöffnet werden";
+        QTest::newRow("2 GB") << "huge" << "ist größer als 16 MB und damit keine Berichtsvorlage";
+    }
+
+    void unreadableTemplateFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Vorlage.xml");
+        if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            // A valid template's start, then 2 GB of nothing (a sparse file: no disk is used).
+            writeTemplate(dir, "Vorlage.xml", listTemplate("SELECT name FROM hnx"));
+            QFile file(path);
+            QVERIFY(file.resize(2LL << 30));
+        }
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+    }
+
     // A query without end, or with more rows or data than a report can hold, stops with a
     // message within the time bound of the queries; afterwards the diary's connection works
     // without that bound.
