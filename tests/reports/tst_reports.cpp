@@ -86,6 +86,22 @@ private:
         return asked ? file : QString();
     }
 
+    // The own template of that path, chosen for printing, is refused within the time with
+    // "Fehler bei Berichtsvorlage" and the reason; nothing is printed.
+    void refusedWithin(const QString &path, const QString &reason, int milliseconds)
+    {
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY2(timer.elapsed() < milliseconds, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -309,16 +325,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.resize(2LL << 30));
         }
-        ScriptedPrompt prompt;
-        prompt.answerFile(path);
-        QElapsedTimer timer;
-        timer.start();
-        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(pdf.isEmpty());
-        QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
-        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+        refusedWithin(path, reason, 5000);
     }
 
     // A query without end, or with more rows or data than a report can hold, stops with a
@@ -348,16 +355,7 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        ScriptedPrompt prompt;
-        prompt.answerFile(writeTemplate(dir, "Endlos.xml", listTemplate(query)));
-        QElapsedTimer timer;
-        timer.start();
-        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(pdf.isEmpty());
-        QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
-        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+        refusedWithin(writeTemplate(dir, "Endlos.xml", listTemplate(query)), reason, 20000);
         // No bound stays behind on the diary's connection.
         QCOMPARE(sql("SELECT length(zeroblob(100000000))"), QString("100000000"));
         QCOMPARE(sql("PRAGMA query_only"), QString("0"));
