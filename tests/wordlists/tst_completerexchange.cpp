@@ -57,6 +57,7 @@ private slots:
     void claimedSizesAreBounded();
     void storedSizesHeal_data();
     void storedSizesHeal();
+    void healDropsElementsBeyondTheBound();
     void longListsAreBoundedOnEveryPath_data();
     void longListsAreBoundedOnEveryPath();
 
@@ -662,6 +663,26 @@ void TestCompleterExchange::storedSizesHeal()
     healCompleterListSizes();
     QCOMPARE(storedSize(list, group), expectedSize);
     QCOMPARE(readList(list, group), expected);
+}
+
+// Elements beyond the bound that an earlier import left in the settings are dropped by the
+// start-up's healing, so that they stop slowing every start; the list keeps what it showed.
+void TestCompleterExchange::healDropsElementsBeyondTheBound()
+{
+    const QString list = QStringLiteral("Baustoffe/Baustoff");
+    {
+        QSettings settings;
+        settings.beginGroup(German + QLatin1Char('/') + list);
+        for (int number : {1, 2, MaxCompleterEntries + 1, 5 * MaxCompleterEntries})
+            settings.setValue(QStringLiteral("values/%1/centry").arg(number), QStringLiteral("Wort %1").arg(number));
+        settings.setValue(QStringLiteral("values/size"), 5 * MaxCompleterEntries);
+    }
+    healCompleterListSizes();
+    QCOMPARE(readList(list), (QStringList{"Wort 1", "Wort 2"}));
+    QCOMPARE(storedSize(list), QStringLiteral("2"));
+    QSettings settings;
+    settings.beginGroup(German + QLatin1Char('/') + list + QStringLiteral("/values"));
+    QCOMPARE(settings.childGroups(), (QStringList{"1", "2"}));
 }
 
 void TestCompleterExchange::longListsAreBoundedOnEveryPath_data()
