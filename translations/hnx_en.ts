@@ -7516,6 +7516,14 @@ Do you want to replace the file?</translation>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>The file "%1" cannot be read as a picture.</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>The file &quot;%1&quot; is not a photo: pictures in the formats JPEG, PNG, BMP, GIF and TIFF can be added.</translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>The picture &quot;%1&quot; is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7898,6 +7906,18 @@ Choose '- empty -' to leave this field out.</translation>
 %2</source>
         <translation>The query "%1" of the report template failed:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>The query &quot;%1&quot; of the report template was stopped: the queries of a report template may take at most %2 seconds together.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 rows (at query &quot;%2&quot;); a report cannot hold that many.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 MB of data (at query &quot;%2&quot;); a report cannot hold that much.</translation>
     </message>
 </context>
 <context>
@@ -8496,6 +8516,10 @@ The file cannot be imported. Please check the date and time of the mobile device
     <message>
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>The report template %1 is larger than %2 MB and so no report template.</translation>
     </message>
 </context>
 <context>

@@ -7509,6 +7509,14 @@ en la carpeta de destino.
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>El archivo "%1" no se puede leer como imagen.</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>El archivo &quot;%1&quot; no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>La imagen &quot;%1&quot; está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7891,6 +7899,18 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
 %2</source>
         <translation>Error en la consulta "%1" de la plantilla de informe:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>La consulta &quot;%1&quot; de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta &quot;%2&quot;); un informe no puede contener tantas.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta &quot;%2&quot;); un informe no puede contener tantos.</translation>
     </message>
 </context>
 <context>
@@ -8485,6 +8505,10 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
     <message>
         <source>Zeile %1: %2</source>
         <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>La plantilla de informe %1 tiene más de %2 MB y, por tanto, no es una plantilla de informe.</translation>
     </message>
 </context>
 <context>

@@ -7515,6 +7515,14 @@ Haluatko korvata tiedoston?</translation>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>Tiedostoa "%1" ei voi lukea kuvana.</translation>
     </message>
+    <message>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Tiedosto "%1" ei ole valokuva: lisätä voidaan JPEG-, PNG-, BMP-, GIF- ja TIFF-muotoisia kuvia.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Kuva "%1" on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7897,6 +7905,18 @@ Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
 %2</source>
         <translation>Raporttimallin kysely "%1" epäonnistui:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Raporttimallin kysely "%1" keskeytettiin: raporttimallin kyselyt saavat kestää yhteensä enintään %2 sekuntia.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 riviä (kyselyssä "%2"); raporttiin ei mahdu niin monta.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 Mt dataa (kyselyssä "%2"); raporttiin ei mahdu niin paljon.</translation>
     </message>
 </context>
 <context>
@@ -8495,6 +8515,10 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
     <message>
         <source>Zeile %1: %2</source>
         <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Raporttimalli %1 on suurempi kuin %2 Mt, joten se ei ole raporttimalli.</translation>
     </message>
 </context>
 <context>

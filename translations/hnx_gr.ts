@@ -7518,6 +7518,14 @@ Möchten Sie die Datei ersetzen?</source>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>Το αρχείο «%1» δεν μπορεί να διαβαστεί ως εικόνα.</translation>
     </message>
+    <message>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Το αρχείο «%1» δεν είναι φωτογραφία: μπορούν να προστεθούν εικόνες σε μορφή JPEG, PNG, BMP, GIF και TIFF.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Η εικόνα «%1» είναι αποθηκευμένη σε περισσότερα από %2 περάσματα· εικόνες αποθηκευμένες με τόσο περίπλοκο τρόπο δεν προστίθενται.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7900,6 +7908,18 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
 %2</source>
         <translation>Το ερώτημα "%1" του προτύπου αναφοράς απέτυχε:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Το ερώτημα "%1" του προτύπου αναφοράς διακόπηκε: τα ερωτήματα ενός προτύπου αναφοράς μπορούν να διαρκέσουν συνολικά το πολύ %2 δευτερόλεπτα.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερες από %1 γραμμές (στο ερώτημα "%2")· μια αναφορά δεν μπορεί να χωρέσει τόσες.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Τα ερωτήματα του προτύπου αναφοράς επιστρέφουν περισσότερα από %1 MB δεδομένων (στο ερώτημα "%2")· μια αναφορά δεν μπορεί να χωρέσει τόσα.</translation>
     </message>
 </context>
 <context>
@@ -8498,6 +8518,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     <message>
         <source>Zeile %1: %2</source>
         <translation>Γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Το πρότυπο αναφοράς %1 είναι μεγαλύτερο από %2 MB και επομένως δεν είναι πρότυπο αναφοράς.</translation>
     </message>
 </context>
 <context>

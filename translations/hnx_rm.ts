@@ -7518,6 +7518,14 @@ Doriți să înlocuiți fișierul?</translation>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>Fișierul „%1” nu poate fi citit ca imagine.</translation>
     </message>
+    <message>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Fișierul „%1” nu este o fotografie: pot fi preluate imagini în formatele JPEG, PNG, BMP, GIF și TIFF.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Imaginea „%1” este salvată în mai mult de %2 treceri; imaginile salvate într-un mod atât de complicat nu sunt preluate.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7901,6 +7909,18 @@ Selectați „- gol -” pentru a nu afișa acest câmp.</translation>
 %2</source>
         <translation>Interogarea „%1” a șablonului de raport a eșuat:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Interogarea „%1” a șablonului de raport a fost întreruptă: interogările unui șablon de raport pot dura împreună cel mult %2 secunde.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Interogările șablonului de raport returnează mai mult de %1 rânduri (la interogarea „%2”); un raport nu poate cuprinde atâtea.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Interogările șablonului de raport returnează mai mult de %1 MB de date (la interogarea „%2”); un raport nu poate cuprinde atât de mult.</translation>
     </message>
 </context>
 <context>
@@ -8499,6 +8519,10 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
     <message>
         <source>Zeile %1: %2</source>
         <translation>Rândul %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Șablonul de raport %1 este mai mare de %2 MB și deci nu este un șablon de raport.</translation>
     </message>
 </context>
 <context>

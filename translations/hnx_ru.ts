@@ -7516,6 +7516,14 @@ Möchten Sie die Datei ersetzen?</source>
         <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
         <translation>Файл «%1» не удаётся прочитать как изображение.</translation>
     </message>
+    <message>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Файл «%1» не является фотографией: можно добавлять изображения в форматах JPEG, PNG, BMP, GIF и TIFF.</translation>
+    </message>
+    <message>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Изображение «%1» сохранено более чем в %2 проходах; изображения, сохранённые столь сложным образом, не добавляются.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -7899,6 +7907,18 @@ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
 %2</source>
         <translation>Запрос «%1» шаблона отчёта не выполнен:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Запрос «%1» шаблона отчёта прерван: запросы шаблона отчёта вместе могут выполняться не более %2 секунд.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Запросы шаблона отчёта возвращают более %1 строк (в запросе «%2»); отчёт не может вместить столько.</translation>
+    </message>
+    <message>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Запросы шаблона отчёта возвращают более %1 МБ данных (в запросе «%2»); отчёт не может вместить столько.</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8517,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     <message>
         <source>Zeile %1: %2</source>
         <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.</source>
+        <translation>Шаблон отчёта %1 больше %2 МБ и поэтому не является шаблоном отчёта.</translation>
     </message>
 </context>
 <context>

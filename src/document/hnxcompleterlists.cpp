@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 bool g_completerTextsChanged = false;
 
@@ -137,6 +138,22 @@ QString completerLanguageGroup()
     return HNXSettingKeys::completerGroup(completerLanguageCode());
 }
 
+qint64 completerElementNumber(const QString &key)
+{
+    const QVector<QStringRef> parts = key.splitRef(QLatin1Char('/'));
+    for (int i = parts.size() - 3; i >= 0; --i) {
+        if (parts.at(i) != QLatin1String(HNXSettingKeys::listValuesArray))
+            continue;
+        const QStringRef number = parts.at(i + 1);
+        if (number.isEmpty() || !std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
+            return 0;
+        bool ok = false;
+        const qint64 value = number.toLongLong(&ok);
+        return ok ? value : std::numeric_limits<qint64>::max();
+    }
+    return 0;
+}
+
 int boundedCompleterSize(qint64 storedSize, const QList<int> &presentNumbers)
 {
     const qint64 limit = qMin<qint64>(storedSize, MaxCompleterEntries);
@@ -208,7 +225,8 @@ void healCompleterListSizes()
         if (!group.startsWith(QLatin1String("completer_")))
             continue;
         settings.beginGroup(group);
-        for (const QString &key : settings.allKeys()) {
+        const QStringList keys = settings.allKeys();
+        for (const QString &key : keys) {
             if (!key.endsWith(sizeSuffix))
                 continue;
             settings.beginGroup(key.left(key.size() - sizeSuffix.size()));
@@ -218,14 +236,21 @@ void healCompleterListSizes()
                 settings.setValue(valuesSizeKey(), size);
             settings.endGroup();
         }
+        // Elements no list reads: taken in by earlier versions, they only slow every start.
+        for (const QString &key : keys) {
+            if (completerKeyBeyondBound(key))
+                settings.remove(key);
+        }
         settings.endGroup();
     }
 }
 
 void writeCompleterEntries(QSettings &settings, const QStringList &entries)
 {
-    settings.beginWriteArray(QLatin1String(HNXSettingKeys::listValuesArray), entries.size());
-    for (int i = 0; i < entries.size(); ++i) {
+    // A merge of two full lists stops where no reader would look.
+    const int count = qMin(entries.size(), MaxCompleterEntries);
+    settings.beginWriteArray(QLatin1String(HNXSettingKeys::listValuesArray), count);
+    for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         settings.setValue(QLatin1String(HNXSettingKeys::listEntryKey), entries.at(i));
     }

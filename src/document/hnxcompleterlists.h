@@ -28,14 +28,25 @@ constexpr int MaxCompleterEntries = 10000;
 // and never more than MaxCompleterEntries.
 QStringList readCompleterEntries(QSettings &settings, bool keepBlank = false);
 
+// The element number of a key inside a list's array ("<list>/values/<n>/centry" gives n); 0 for
+// any other key. A number too long for any count gives the largest value.
+qint64 completerElementNumber(const QString &key);
+// Whether a key is an element of a list's array beyond MaxCompleterEntries: such a key is
+// never taken into the settings, whatever file brings it.
+inline bool completerKeyBeyondBound(const QString &key)
+{
+    return completerElementNumber(key) > MaxCompleterEntries;
+}
+
 // The size a list's array can stand for: its highest element number present that lies within
 // storedSize and MaxCompleterEntries; 0 when there is none.
 int boundedCompleterSize(qint64 storedSize, const QList<int> &presentNumbers);
 
-// Brings every list size of every language down to what boundedCompleterSize allows, so that a
-// size a damaged file left behind stops costing time anywhere.
+// Brings every list size of every language down to what boundedCompleterSize allows and drops
+// elements beyond MaxCompleterEntries, so that what a damaged file left behind stops costing time
+// anywhere.
 void healCompleterListSizes();
-// Writes the entries of the list whose group settings is in.
+// Writes the entries of the list whose group settings is in, the first MaxCompleterEntries of them.
 void writeCompleterEntries(QSettings &settings, const QStringList &entries);
 
 // Writes one list of the current language ("simple" when field is empty): regIdx and the

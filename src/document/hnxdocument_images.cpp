@@ -240,7 +240,9 @@ int HNXDocument::replaceImage(int id, const QPixmap &pixmap, bool scale)
 
 int HNXDocument::saveImageToFile(int id, const QString &path)
 {
-    const QImage image = QImage::fromData(imageData(id));
+    // A stored picture may have come from the mobile app unchecked: decoded within the bounds of
+    // any outside picture.
+    const QImage image = HNXPictureReader::readData(imageData(id)).image;
     if (image.isNull())
         return 1;
     // The suffix chooses the encoder; written beside the target and renamed over it, so that a

@@ -409,6 +409,10 @@ void readWordLists(LineReader &reader, Plan &plan, HNXSettingsFile::LoadResult &
             ++result.rejectedKeys;
             continue;
         }
+        // An element beyond what a list can hold is no list's: taken whole, it would only slow
+        // every start.
+        if (completerKeyBeyondBound(key))
+            continue;
         if (isSize)
             plan.growingSizes.append({key, value});
         else

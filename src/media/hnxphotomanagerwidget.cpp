@@ -466,7 +466,7 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
     if (!m_document || !m_model)
         return 0;
     QStringList unreadable;
-    QStringList refused; // read, but too large or cut short: each told with its reason
+    QStringList refused; // a picture, but refused (too large, cut short...): each told with its reason
     int added = 0;
     {
         OverrideCursorGuard cursor(Qt::WaitCursor);
@@ -477,7 +477,7 @@ int HNXPhotoManagerWidget::addPhotoFiles(const QStringList &paths, const QString
             const int imageId = m_document->createImageFromFile(path, &outcome);
             // A file that is no picture gets no photo row: an empty row would only puzzle.
             if (imageId < 0) {
-                if (outcome.status == HNXPictureReader::TooLarge || outcome.status == HNXPictureReader::Incomplete)
+                if (outcome.status != HNXPictureReader::Ok && outcome.status != HNXPictureReader::Unreadable)
                     refused << HNXPictureReader::refusal(outcome, caption);
                 else
                     unreadable << caption;

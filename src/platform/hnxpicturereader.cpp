@@ -3,7 +3,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QVector>
 #include <QtEndian>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
 
 namespace
 {
@@ -60,57 +65,469 @@ bool standalone(int marker)
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
-// True when the JPEG's segments and scans run up to its end-of-image marker. A file cut short
-// (an interrupted copy, a card pulled too early) has none; the decoder would fill the missing
-// rows with grey and report success.
-bool jpegComplete(QIODevice &device)
-{
-    ByteStream in(device);
-    if (in.next() != 0xFF || in.next() != 0xD8)
-        return false;
-    int pending = -1; // a marker met at the end of a scan's data
-    for (;;) {
-        int marker = pending;
-        pending = -1;
-        if (marker < 0) {
-            // Stray bytes between segments are skipped, as the decoder does.
-            int c = in.next();
-            while (c >= 0 && c != 0xFF)
-                c = in.next();
-            if (c < 0)
-                return false;
-            marker = markerCode(in);
+// One Huffman table of a JPEG (class DC or AC), for walking the coded data.
+struct HuffmanTable {
+    bool defined = false;
+    int maxCode[18] = {}; // the largest code of each length, -1 when there is none
+    int valueAt[17] = {}; // index into values of the first code of each length
+    int minCode[17] = {};
+    quint8 values[256] = {};
+    // Codes of up to 8 bits by their next 8 bits: length (0 = longer code) and value.
+    quint8 fastLength[256] = {};
+    quint8 fastValue[256] = {};
+
+    bool define(const quint8 counts[16], const QByteArray &symbols)
+    {
+        int total = 0;
+        for (int l = 0; l < 16; ++l)
+            total += counts[l];
+        if (total > 256 || total != symbols.size())
+            return false;
+        for (int i = 0; i < total; ++i)
+            values[i] = quint8(symbols.at(i));
+        int code = 0;
+        int index = 0;
+        std::fill(std::begin(fastLength), std::end(fastLength), quint8(0));
+        for (int length = 1; length <= 16; ++length) {
+            valueAt[length] = index;
+            minCode[length] = code;
+            for (int i = 0; i < counts[length - 1]; ++i, ++code, ++index) {
+                if (length <= 8) {
+                    const int first = code << (8 - length);
+                    for (int fill = 0; fill < 1 << (8 - length); ++fill) {
+                        fastLength[first + fill] = quint8(length);
+                        fastValue[first + fill] = values[index];
+                    }
+                }
+            }
+            maxCode[length] = counts[length - 1] ? code - 1 : -1;
+            if (code > 1 << length)
+                return false; // more codes than the length allows
+            code <<= 1;
         }
-        if (marker < 0)
-            return false;
-        if (marker == 0xD9)
-            return true;
-        if (standalone(marker))
-            continue;
-        const int high = in.next();
-        const int low = in.next();
-        if (low < 0)
-            return false;
-        const int length = high << 8 | low;
-        if (length < 2 || !in.skip(length - 2))
-            return false;
-        if (marker != 0xDA)
-            continue;
-        // Scan data: 0xFF is followed by a stuffed 0x00, a restart marker or the next marker.
-        while (pending < 0) {
-            int c = in.next();
-            if (c < 0)
+        maxCode[17] = INT_MAX;
+        defined = true;
+        return true;
+    }
+};
+
+// The entropy-coded bits of a scan, stuffed bytes undone; they end at the first marker.
+class ScanBits
+{
+public:
+    explicit ScanBits(ByteStream &in) : m_in(in) {}
+
+    // The next count bits (count <= 16), or -1 where the data end first.
+    int take(int count)
+    {
+        if (!ensure(count))
+            return -1;
+        m_count -= count;
+        return int((m_bits >> m_count) & ((1u << count) - 1));
+    }
+
+    // The next Huffman-coded value: -1 where the data end first, -2 for a code the table lacks.
+    int decode(const HuffmanTable &table)
+    {
+        if (ensure(8)) {
+            const int look = int((m_bits >> (m_count - 8)) & 0xFF);
+            if (const int length = table.fastLength[look]) {
+                m_count -= length;
+                return table.fastValue[look];
+            }
+        }
+        int code = 0;
+        for (int length = 1; length <= 16; ++length) {
+            const int bit = take(1);
+            if (bit < 0)
+                return -1;
+            code = code << 1 | bit;
+            if (code <= table.maxCode[length])
+                return table.values[table.valueAt[length] + code - table.minCode[length]];
+        }
+        return -2;
+    }
+
+    // Drops what is left of the data up to the marker that ends it; that marker's code, or -1
+    // at the end of the file.
+    int finish()
+    {
+        do
+            m_count = 0;
+        while (fill());
+        const int marker = m_marker;
+        m_marker = NoMarker;
+        return marker;
+    }
+
+private:
+    static constexpr int NoMarker = -2;
+
+    bool ensure(int count)
+    {
+        while (m_count < count) {
+            if (!fill())
                 return false;
-            if (c != 0xFF)
+        }
+        return true;
+    }
+
+    bool fill()
+    {
+        if (m_marker != NoMarker)
+            return false;
+        int c = m_in.next();
+        if (c == 0xFF) {
+            c = markerCode(m_in);
+            if (c != 0x00) {
+                m_marker = c; // -1 at the end of the file
+                return false;
+            }
+            c = 0xFF;
+        } else if (c < 0) {
+            m_marker = -1;
+            return false;
+        }
+        m_bits = m_bits << 8 | quint64(c);
+        m_count += 8;
+        return true;
+    }
+
+    ByteStream &m_in;
+    quint64 m_bits = 0;
+    int m_count = 0;
+    int m_marker = NoMarker;
+};
+
+bool restartMarker(int marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// What the walk over a JPEG's segments found.
+enum class JpegWalk { Whole, EndsEarly, TooManyScans };
+
+// Walks a JPEG's segments and scans up to its end-of-image marker, in time proportional to the
+// file. Each scan of Huffman-coded data (all that cameras write) is decoded as far as telling
+// where each block ends, so a file that holds fewer blocks than its header claims is told apart:
+// the decoder would fill the missing rows with grey and report success. A scan count beyond
+// the bound ends the walk at once; each scan makes the decoder pass over the whole picture again.
+class JpegWalker
+{
+public:
+    explicit JpegWalker(QIODevice &device) : m_in(device) {}
+
+    JpegWalk walk()
+    {
+        if (m_in.next() != 0xFF || m_in.next() != 0xD8)
+            return JpegWalk::EndsEarly;
+        int pending = -1; // the marker that ended a scan's data
+        int scans = 0;
+        for (;;) {
+            int marker = pending;
+            pending = -1;
+            if (marker < 0) {
+                // Stray bytes between segments are skipped, as the decoder does.
+                int c = m_in.next();
+                while (c >= 0 && c != 0xFF)
+                    c = m_in.next();
+                if (c < 0)
+                    return JpegWalk::EndsEarly;
+                marker = markerCode(m_in);
+            }
+            if (marker < 0)
+                return JpegWalk::EndsEarly;
+            if (marker == 0xD9)
+                return everyCoefficientSent() ? JpegWalk::Whole : JpegWalk::EndsEarly;
+            if (standalone(marker))
                 continue;
-            c = markerCode(in);
-            if (c < 0)
-                return false;
-            if (c != 0x00 && !standalone(c))
-                pending = c;
+            const int high = m_in.next();
+            const int low = m_in.next();
+            if (low < 0)
+                return JpegWalk::EndsEarly;
+            const int length = high << 8 | low;
+            if (length < 2)
+                return JpegWalk::EndsEarly;
+            QByteArray segment;
+            if (marker == 0xC4 || marker == 0xDD || marker == 0xDA || isFrame(marker)) {
+                segment = readBytes(length - 2);
+                if (segment.size() != length - 2)
+                    return JpegWalk::EndsEarly;
+            } else if (!m_in.skip(length - 2)) {
+                return JpegWalk::EndsEarly;
+            }
+            if (isFrame(marker)) {
+                readFrame(marker, segment);
+            } else if (marker == 0xC4) {
+                readTables(segment);
+            } else if (marker == 0xDD) {
+                m_restartInterval = segment.size() >= 2 ? quint8(segment.at(0)) << 8 | quint8(segment.at(1)) : 0;
+            } else if (marker == 0xDA) {
+                if (++scans > HNXPictureReader::MaxJpegScans)
+                    return JpegWalk::TooManyScans;
+                ScanBits bits(m_in);
+                if (!scanWhole(segment, bits))
+                    return JpegWalk::EndsEarly;
+                // Restart markers after the last block are passed over.
+                do
+                    pending = bits.finish();
+                while (restartMarker(pending));
+                if (pending < 0)
+                    return JpegWalk::EndsEarly;
+            }
         }
     }
-}
+
+private:
+    struct Component {
+        int id = 0;
+        int h = 1;
+        int v = 1;
+        quint64 sent = 0; // the coefficients whose last bit a scan has carried, one bit each
+    };
+    struct ScanComponent {
+        int blocksAcross = 1; // of the component's MCU part (interleaved) or of one block
+        int blocksDown = 1;
+        const HuffmanTable *dc = nullptr;
+        const HuffmanTable *ac = nullptr;
+    };
+
+    static bool isFrame(int marker)
+    {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    }
+
+    // A file cut between the scans of a progressive JPEG ends in a whole-looking but coarse
+    // picture: the scans that bring the rest of each coefficient are missing.
+    bool everyCoefficientSent() const
+    {
+        return !m_checkable || std::all_of(m_components.cbegin(), m_components.cend(),
+                           [](const Component &c) { return c.sent == ~quint64(0); });
+    }
+
+    QByteArray readBytes(int count)
+    {
+        QByteArray bytes;
+        bytes.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const int c = m_in.next();
+            if (c < 0)
+                break;
+            bytes.append(char(c));
+        }
+        return bytes;
+    }
+
+    void readFrame(int marker, const QByteArray &segment)
+    {
+        // Baseline, extended and progressive Huffman frames are walked; the rare lossless,
+        // hierarchical and arithmetic-coded kinds are left to the decoder.
+        m_checkable = false;
+        m_components.clear();
+        if ((marker != 0xC0 && marker != 0xC1 && marker != 0xC2) || segment.size() < 6)
+            return;
+        const auto *d = reinterpret_cast<const uchar *>(segment.constData());
+        m_progressive = marker == 0xC2;
+        m_height = d[1] << 8 | d[2];
+        m_width = d[3] << 8 | d[4];
+        const int count = d[5];
+        if (count < 1 || count > 4 || segment.size() < 6 + 3 * count || m_width == 0 || m_height == 0)
+            return;
+        m_maxH = m_maxV = 1;
+        for (int i = 0; i < count; ++i) {
+            Component c;
+            c.id = d[6 + 3 * i];
+            c.h = d[7 + 3 * i] >> 4;
+            c.v = d[7 + 3 * i] & 0x0F;
+            if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4)
+                return;
+            m_maxH = qMax(m_maxH, c.h);
+            m_maxV = qMax(m_maxV, c.v);
+            m_components << c;
+        }
+        m_checkable = true;
+    }
+
+    void readTables(const QByteArray &segment)
+    {
+        const auto *d = reinterpret_cast<const uchar *>(segment.constData());
+        int at = 0;
+        while (at + 17 <= segment.size()) {
+            const int kind = d[at] >> 4;
+            const int slot = d[at] & 0x0F;
+            quint8 counts[16];
+            int total = 0;
+            for (int i = 0; i < 16; ++i) {
+                counts[i] = d[at + 1 + i];
+                total += counts[i];
+            }
+            at += 17;
+            if (kind > 1 || slot > 3 || at + total > segment.size())
+                return;
+            HuffmanTable &table = m_tables[kind][slot];
+            if (!table.define(counts, segment.mid(at, total)))
+                table.defined = false;
+            at += total;
+        }
+    }
+
+    static int blocksFor(qint64 pixels, int sampling, int maxSampling)
+    {
+        return int(((pixels * sampling + maxSampling - 1) / maxSampling + 7) / 8);
+    }
+
+    // Whether the scan's data hold every block its header and the frame call for.
+    bool scanWhole(const QByteArray &segment, ScanBits &bits)
+    {
+        const auto *d = reinterpret_cast<const uchar *>(segment.constData());
+        if (!m_checkable || segment.isEmpty())
+            return true;
+        const int count = d[0];
+        if (count < 1 || count > 4 || segment.size() < 1 + 2 * count + 3)
+            return true;
+        const int ss = d[1 + 2 * count];
+        const int se = d[2 + 2 * count];
+        const int ah = d[3 + 2 * count] >> 4;
+        const int al = d[3 + 2 * count] & 0x0F;
+        if (!m_progressive || (al == 0 && ss <= se && se < 64)) {
+            const quint64 band = m_progressive ? (~quint64(0) >> (63 - se)) & (~quint64(0) << ss) : ~quint64(0);
+            for (int i = 0; i < count; ++i) {
+                for (Component &c : m_components) {
+                    if (c.id == d[1 + 2 * i])
+                        c.sent |= band;
+                }
+            }
+        }
+        // Refining AC scans need the coefficients of the scans before them: not walked.
+        if (m_progressive && ss > 0 && ah > 0)
+            return true;
+        QVector<ScanComponent> parts;
+        for (int i = 0; i < count; ++i) {
+            const int id = d[1 + 2 * i];
+            const auto c = std::find_if(m_components.cbegin(), m_components.cend(),
+                                        [id](const Component &x) { return x.id == id; });
+            if (c == m_components.cend())
+                return true; // the decoder refuses it on its own
+            ScanComponent part;
+            if (count > 1) {
+                part.blocksAcross = c->h;
+                part.blocksDown = c->v;
+            }
+            part.dc = &m_tables[0][d[2 + 2 * i] >> 4 & 3];
+            part.ac = &m_tables[1][d[2 + 2 * i] & 3];
+            const bool needsDc = !m_progressive || (ss == 0 && ah == 0);
+            const bool needsAc = !m_progressive || ss > 0;
+            if ((needsDc && !part.dc->defined) || (needsAc && !part.ac->defined))
+                return true;
+            parts << part;
+            if (count == 1) {
+                m_unitsAcross = blocksFor(m_width, c->h, m_maxH);
+                m_unitsDown = blocksFor(m_height, c->v, m_maxV);
+            }
+        }
+        if (count > 1) {
+            m_unitsAcross = int((m_width + 8 * m_maxH - 1) / (8 * m_maxH));
+            m_unitsDown = int((m_height + 8 * m_maxV - 1) / (8 * m_maxV));
+        }
+        const qint64 units = qint64(m_unitsAcross) * m_unitsDown;
+        const qint64 interval = m_restartInterval > 0 ? m_restartInterval : units;
+        qint64 done = 0;
+        while (done < units) {
+            const qint64 here = qMin(interval, units - done);
+            if (!intervalWhole(parts, here, ss, se, ah, bits))
+                return false;
+            done += here;
+            if (done < units && !restartMarker(bits.finish()))
+                return false;
+        }
+        return true;
+    }
+
+    bool intervalWhole(const QVector<ScanComponent> &parts, qint64 units, int ss, int se, int ah, ScanBits &bits)
+    {
+        if (m_progressive && ss > 0) {
+            // A first AC scan: one component, runs of empty blocks counted by EOBRUN.
+            qint64 eobRun = 0;
+            for (qint64 unit = 0; unit < units;) {
+                if (eobRun > 0) {
+                    const qint64 step = qMin(eobRun, units - unit);
+                    eobRun -= step;
+                    unit += step;
+                    continue;
+                }
+                if (!acWhole(*parts.first().ac, ss, se, &eobRun, bits))
+                    return false;
+                ++unit;
+            }
+            return true;
+        }
+        for (qint64 unit = 0; unit < units; ++unit) {
+            for (const ScanComponent &part : parts) {
+                for (int block = 0; block < part.blocksAcross * part.blocksDown; ++block) {
+                    if (!blockWhole(part, ah, bits))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // One block of a sequential scan, or its DC part in a progressive one.
+    bool blockWhole(const ScanComponent &part, int ah, ScanBits &bits)
+    {
+        if (m_progressive && ah > 0)
+            return bits.take(1) >= 0;
+        const int size = bits.decode(*part.dc);
+        if (size < 0 || size > 16 || (size > 0 && bits.take(size) < 0))
+            return false;
+        if (m_progressive)
+            return true;
+        return acWhole(*part.ac, 1, 63, nullptr, bits);
+    }
+
+    // The AC coefficients first..last of one block; false where the data end first. In a first
+    // progressive AC scan an end-of-band code may stand for a run of blocks: *eobRun is set to
+    // the further blocks it covers.
+    static bool acWhole(const HuffmanTable &table, int first, int last, qint64 *eobRun, ScanBits &bits)
+    {
+        for (int k = first; k <= last; ++k) {
+            const int rs = bits.decode(table);
+            if (rs < 0)
+                return false;
+            const int run = rs >> 4;
+            const int size = rs & 0x0F;
+            if (size) {
+                k += run;
+                if (bits.take(size) < 0)
+                    return false;
+            } else if (run == 15) {
+                k += 15;
+            } else {
+                if (eobRun && run > 0) {
+                    const int extra = bits.take(run);
+                    if (extra < 0)
+                        return false;
+                    *eobRun = (qint64(1) << run) + extra - 1;
+                }
+                break;
+            }
+        }
+        return true;
+    }
+
+    ByteStream m_in;
+    HuffmanTable m_tables[2][4];
+    QVector<Component> m_components;
+    bool m_checkable = false;
+    bool m_progressive = false;
+    qint64 m_width = 0;
+    qint64 m_height = 0;
+    int m_maxH = 1;
+    int m_maxV = 1;
+    int m_unitsAcross = 0;
+    int m_unitsDown = 0;
+    int m_restartInterval = 0;
+};
 
 // True when a Windows bitmap holds as many bytes as its headers say its pixels take. The
 // decoder reads a bitmap cut short without complaint and leaves the missing rows black.
@@ -143,12 +560,27 @@ bool withinLimit(const QSize &size)
     return size.isValid() && qint64(size.width()) * size.height() <= HNXPictureReader::MaxPixels;
 }
 
+// The formats a photo may come in, by the content's own signature: a picture of another kind
+// (a drawing that fetches files it names, say) is refused whatever its file name says.
+bool photoFormat(const QByteArray &format)
+{
+    static const QByteArray formats[] = {"jpeg", "png", "bmp", "gif", "tiff"};
+    return std::find(std::begin(formats), std::end(formats), format) != std::end(formats);
+}
+
 HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
 {
     HNXPictureReader::Result result;
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(options.autoTransform);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return result;
+    if (!photoFormat(format)) {
+        result.status = HNXPictureReader::NotAPhoto;
+        return result;
+    }
     result.size = reader.size();
     if (!result.size.isValid() || !reader.canRead())
         return result;
@@ -156,8 +588,17 @@ HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNX
         result.status = HNXPictureReader::TooLarge;
         return result;
     }
-    const QByteArray format = reader.format();
-    const bool complete = format == "jpeg" ? jpegComplete(checked) : format == "bmp" ? bmpComplete(checked) : true;
+    bool complete = true;
+    if (format == "jpeg") {
+        const JpegWalk walk = JpegWalker(checked).walk();
+        if (walk == JpegWalk::TooManyScans) {
+            result.status = HNXPictureReader::TooManyScans;
+            return result;
+        }
+        complete = walk == JpegWalk::Whole;
+    } else if (format == "bmp") {
+        complete = bmpComplete(checked);
+    }
     const QSize &fit = options.fitInto;
     if (fit.isValid() && (result.size.width() > fit.width() || result.size.height() > fit.height())) {
         reader.setScaledSize(result.size.scaled(fit, Qt::KeepAspectRatio));
@@ -205,6 +646,8 @@ QSize HNXPictureReader::headerSize(const QByteArray &bytes)
     if (!buffer.open(QIODevice::ReadOnly))
         return QSize();
     QImageReader reader(&buffer);
+    if (!photoFormat(reader.format()))
+        return QSize();
     const QSize size = reader.size();
     return withinLimit(size) && reader.canRead() ? size : QSize();
 }
@@ -223,6 +666,15 @@ QString HNXPictureReader::refusal(const Result &result, const QString &fileName)
             .arg(MaxPixels / 1000000);
     case Incomplete:
         return tr("Das Bild \"%1\" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.").arg(fileName);
+    case NotAPhoto:
+        return tr("Die Datei \"%1\" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und "
+                  "TIFF.")
+            .arg(fileName);
+    case TooManyScans:
+        return tr("Das Bild \"%1\" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder "
+                  "werden nicht übernommen.")
+            .arg(fileName)
+            .arg(MaxJpegScans);
     case Unreadable:
         break;
     }

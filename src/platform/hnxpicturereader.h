@@ -6,9 +6,11 @@
 #include <QString>
 
 // Decodes a picture that came from outside the program (a file the user picked, a picture the
-// mobile app brought in an exchange file) within bounds: the size in the header is checked before
-// a single pixel is decoded, and a JPEG whose data end early is told apart from a whole one
-// (the decoder would hand out its grey remainder without a word).
+// mobile app brought in an exchange file) within bounds: only the photo formats are read (JPEG,
+// PNG, BMP, GIF, TIFF, known by their content), the size in the header and a JPEG's number of
+// scans are checked before a single pixel is decoded, and a JPEG whose data end early or hold
+// fewer blocks than its header claims is told apart from a whole one (the decoder would hand out
+// its grey remainder without a word).
 class HNXPictureReader
 {
     Q_DECLARE_TR_FUNCTIONS(HNXPictureReader)
@@ -18,7 +20,18 @@ public:
     // than 400 MB and keeps the program busy for many seconds.
     static constexpr qint64 MaxPixels = 100000000;
 
-    enum Status { Ok, Unreadable, TooLarge, Incomplete };
+    // Cameras write one scan, progressive JPEGs about ten; every scan makes the decoder pass over
+    // the whole picture once more.
+    static constexpr int MaxJpegScans = 100;
+
+    enum Status {
+        Ok,
+        Unreadable,
+        TooLarge,
+        Incomplete,
+        NotAPhoto,   // a picture format other than the photo formats
+        TooManyScans // a JPEG of more scans than MaxJpegScans
+    };
 
     struct Result {
         QImage image; // null unless the pixels were decoded (Ok, and Incomplete for what was there)
@@ -38,7 +51,7 @@ public:
     static Result readData(const QByteArray &bytes, const Options &options);
     static Result readData(const QByteArray &bytes) { return readData(bytes, Options()); }
 
-    // The header names a size within the limit; nothing is decoded.
+    // The header names a size within the limit, of a photo format; nothing is decoded.
     static bool headerWithinLimit(const QByteArray &bytes);
     // That size, invalid where headerWithinLimit is false.
     static QSize headerSize(const QByteArray &bytes);

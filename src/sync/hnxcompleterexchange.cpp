@@ -120,10 +120,13 @@ void mergeList(QSettings &local, const QSettings::SettingsMap &keys, const QStri
 
 void mergeLanguage(QSettings &local, const QSettings::SettingsMap &keys)
 {
-    // A language without lists here takes the file's lists whole.
+    // A language without lists here takes the file's lists whole, each list within the bound of
+    // its entries (sizes are brought down to what is there afterwards).
     if (local.childGroups().isEmpty()) {
-        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-            local.setValue(it.key(), it.value());
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+            if (!completerKeyBeyondBound(it.key()))
+                local.setValue(it.key(), it.value());
+        }
         return;
     }
     QSet<QString> mergedLists;

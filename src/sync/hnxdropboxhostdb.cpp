@@ -72,9 +72,13 @@ HNXDropboxHostDb::Result HNXDropboxHostDb::readFolderFrom(const QString &hostDbP
     QFile file(hostDbPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return Unusable;
-    file.readLine(); // line 1 belongs to the client
+    // Line 1 belongs to the client (a short key); a file whose first line does not end within the
+    // bound of a line here is no host.db of the client, and is not read on to its end.
+    const QByteArray first = file.readLine(MaxLine);
+    if (!first.endsWith('\n'))
+        return Unusable;
     // A line far longer than any path is no host.db of the client; read no more than a path needs.
-    const QByteArray line = file.readLine(4 * MaxDecoded);
+    const QByteArray line = file.readLine(MaxLine);
     file.close();
     const QString path = QString::fromUtf8(decode(line));
     if (folder)

@@ -34,4 +34,6 @@ public:
     // and no further than a zero byte.
     static QByteArray decode(const QByteArray &text);
     static constexpr int MaxDecoded = 4096;
+    // The most bytes read of either line: the Base64 text of MaxDecoded bytes with room to spare.
+    static constexpr int MaxLine = 4 * MaxDecoded;
 };

@@ -1,5 +1,7 @@
 #include "hnxxmlsettings.h"
 
+#include "hnxcompleterlists.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -138,8 +140,10 @@ bool readXmlSettings(QIODevice &device, QSettings::SettingsMap &map)
             break;
         case QXmlStreamReader::EndElement:
             if (--depth > 0) {
-                if (!text.trimmed().isEmpty())
-                    map.insert(path.join(QLatin1Char('/')), text);
+                // A list's elements beyond what a list holds are not even kept in memory.
+                const QString key = path.join(QLatin1Char('/'));
+                if (!text.trimmed().isEmpty() && !completerKeyBeyondBound(key))
+                    map.insert(key, text);
                 path.removeLast();
             }
             text.clear();

@@ -3,8 +3,10 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
+#include "hostilepictures.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -234,6 +236,33 @@ private slots:
         QVariantMap untouched{{"x", 1}};
         QVERIFY(!m_doc.getImageMetadata(id + 1, untouched));
         QCOMPARE(untouched, (QVariantMap{{"x", 1}}));
+    }
+
+    // A stored picture that came in unchecked (the mobile app's exchange file) is exported only
+    // when it is a whole photo: one that claims 144 megapixels or is a drawing gives "no such
+    // picture" at once, and no file.
+    void hostileStoredPictureIsNotExported_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("claiming 12000 x 12000") << hostilepictures::jpegClaiming(12000, 12000);
+        QTest::newRow("a drawing") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                                                 "height=\"30\"><rect width=\"40\" height=\"30\"/></svg>");
+    }
+    void hostileStoredPictureIsNotExported()
+    {
+        QFETCH(QByteArray, bytes);
+        QSqlQuery insert(HNXDocument::database());
+        insert.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                       "thumbnail_width, thumbnail_height) VALUES (50, :image, 'image/jpeg', 40, 30, :image, "
+                       "'image/jpeg', 40, 30)");
+        insert.bindValue(":image", bytes);
+        QVERIFY(insert.exec());
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(m_doc.saveImageToFile(50, dir.filePath("bild.png")), 1);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFile::exists(dir.filePath("bild.png")));
     }
 
     void tempFiles()

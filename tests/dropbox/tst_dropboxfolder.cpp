@@ -7,6 +7,7 @@
 #include "hnxwindowtestcase.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -72,6 +73,8 @@ private slots:
         QTest::newRow("naming a deleted folder") << "deleted" << int(HNXDropboxHostDb::Unusable) << true;
         QTest::newRow("spaces and umlauts") << "umlauts" << int(HNXDropboxHostDb::Found) << true;
         QTest::newRow("no line end after the path") << "noeol" << int(HNXDropboxHostDb::Found) << true;
+        QTest::newRow("first line of 3 GB without a line end") << "hugefirst" << int(HNXDropboxHostDb::Unusable)
+                                                              << false;
     }
 
     // host.db as the client writes it, its second line made by `base64 -w0`.
@@ -100,10 +103,26 @@ private slots:
             named = dir.filePath(QStringLiteral("Mein Dropbox Ördner mit Äußerem"));
             QVERIFY(QDir().mkpath(named));
             QVERIFY(writeHostDb(hostDb, named.toUtf8(), fixture == QLatin1String("umlauts")));
+        } else if (fixture == QLatin1String("hugefirst")) {
+            // A real folder's line after a first line of 3 GB (a sparse file: no disk is used).
+            const QString real = dir.filePath(QStringLiteral("Dropbox"));
+            QVERIFY(QDir().mkpath(real));
+            QVERIFY(writeHostDb(hostDb, real.toUtf8()));
+            QFile file(hostDb);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.readLine();
+            const QByteArray secondLine = "\n" + file.readAll();
+            const qint64 firstLine = 3LL << 30;
+            QVERIFY(file.resize(0) && file.resize(firstLine));
+            QVERIFY(file.seek(firstLine));
+            QVERIFY(file.write(secondLine) == secondLine.size());
         }
         HNXDropboxHostDb::setCandidates({hostDb});
         QString folder;
+        QElapsedTimer timer;
+        timer.start();
         QCOMPARE(int(HNXDropboxHostDb::readFolder(&folder)), result);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         if (folderNamed)
             QCOMPARE(folder, named);
     }

@@ -202,6 +202,33 @@ private slots:
         QTest::newRow("BMP cut short") << "halb.bmp" << cutShort(noisyBmp(200, 100), 0.7) << cut.arg("halb.bmp");
         QTest::newRow("garbage after a JPEG start")
             << "muell.jpg" << QByteArray("\xFF\xD8\xFF\xE0 nur Text, kein Bild") << unreadable.arg("muell.jpg");
+        // Cut short, with an end mark put back: in the middle of a scan, or between the scans of
+        // a progressive JPEG (which would leave a whole but coarse picture).
+        const QByteArray end("\xFF\xD9", 2);
+        QTest::newRow("JPEG cut short, end mark put back")
+            << "ende.jpg" << cutShort(noisyJpeg(400, 300, false), 0.6) + end << cut.arg("ende.jpg");
+        QTest::newRow("progressive JPEG cut short, end mark put back")
+            << "grob.jpg" << cutShort(noisyJpeg(400, 300, true), 0.5) + end << cut.arg("grob.jpg");
+        // The header's size is within bounds, but the data hold the blocks of 16 x 16 pixels only.
+        QTest::newRow("JPEG claiming more than its data hold")
+            << "streifen.jpg" << jpegClaiming(1600, 1200) << cut.arg("streifen.jpg");
+        QTest::newRow("progressive JPEG repeating a scan 5000 times")
+            << "schleife.jpg" << jpegRepeatingLastScan(2048, 2048, 5000)
+            << QStringLiteral("Das Bild \"schleife.jpg\" ist in mehr als 100 Durchgängen gespeichert; so aufwendig "
+                              "gespeicherte Bilder werden nicht übernommen.");
+        const QString notAPhoto = QStringLiteral("Die Datei \"%1\" ist kein Foto: übernommen werden Bilder im Format "
+                                                 "JPEG, PNG, BMP, GIF und TIFF.");
+        // A drawing would fetch the picture file it names into the diary.
+        QTest::newRow("SVG named .jpg")
+            << "zeichnung.jpg"
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "width=\"400\" height=\"300\"><image xlink:href=\"gut.jpg\" width=\"400\" "
+                          "height=\"300\"/></svg>")
+            << notAPhoto.arg("zeichnung.jpg");
+        QTest::newRow("XPM named .png") << "text.png"
+                                        << QByteArray("/* XPM */\nstatic char *x[] = {\"2 1 1 1\", \". c #ff0000\", "
+                                                      "\"..\"};\n")
+                                        << notAPhoto.arg("text.png");
     }
     void hostilePicturesAreRefused()
     {
@@ -229,6 +256,52 @@ private slots:
         const QString kept = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toString();
         QCOMPARE(doctest::query(m_doc, "SELECT group_concat(id) FROM image"), kept);
         QCOMPARE(stored(kept.toInt(), "image"), QString("JPEG 40x30")); // smaller than the photo size
+    }
+
+    // Photos of every kind the file dialog offers are taken by their content, whatever their name
+    // says, and JPEGs of every coding a camera or a program writes (made here by ImageMagick and
+    // libjpeg's own tools from noise, so that every block carries data) are whole.
+    void photoKindsAreTakenByContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("make"); // a shell command writing %1 from the noise picture %2
+        const QString cjpeg = QStringLiteral("cjpeg %1 '%3' > '%2'");
+        QTest::newRow("PNG named .jpg") << "png.jpg" << "convert '%2' png:'%1'";
+        QTest::newRow("GIF") << "bild.gif" << "convert '%2' '%1'";
+        QTest::newRow("TIFF") << "bild.tif" << "convert '%2' '%1'";
+        QTest::newRow("BMP named .png") << "bmp.png" << "convert '%2' bmp:'%1'";
+        QTest::newRow("JPEG named .bmp") << "jpeg.bmp" << cjpeg.arg("-quality 90");
+        QTest::newRow("progressive JPEG") << "prog.jpg" << cjpeg.arg("-progressive");
+        QTest::newRow("progressive grey JPEG") << "grau.jpg" << cjpeg.arg("-progressive -grayscale");
+        QTest::newRow("optimised Huffman tables") << "opt.jpg" << cjpeg.arg("-optimize -sample 1x1");
+        QTest::newRow("restart after every row") << "rst.jpg" << cjpeg.arg("-restart 1");
+        QTest::newRow("restart after every block, progressive") << "rstb.jpg" << cjpeg.arg("-restart 1B -progressive");
+        QTest::newRow("4:2:2 sampling") << "422.jpg" << cjpeg.arg("-sample 2x1");
+        QTest::newRow("arithmetic coding") << "arith.jpg" << cjpeg.arg("-arithmetic");
+    }
+    void photoKindsAreTakenByContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, make);
+        // Noise of an odd size, so that the last blocks of a row and column are partly filled.
+        const QString noise = m_tmp.filePath("rauschen.ppm");
+        QVERIFY(shell(QString("{ printf 'P6\\n403 301\\n255\\n'; head -c %1 /dev/urandom; } > '%2'")
+                          .arg(403 * 301 * 3)
+                          .arg(noise)));
+        const QString path = m_tmp.filePath(name);
+        QVERIFY(shell(make.arg(path, noise)));
+
+        auto p = panel(1);
+        ScriptedPrompt prompt;
+        prompt.answerFile(QStringList{path});
+        QElapsedTimer timer;
+        timer.start();
+        p->on_toolButtonAddImages_clicked();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QCOMPARE(prompt.texts(), QStringList());
+        QCOMPARE(column(p->photoModel(), "caption"), name);
+        const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
+        QCOMPARE(stored(imageId, "image"), QString("JPEG 300x224"));
     }
 
     // A picture that came in from outside unchecked (the mobile app's exchange file) and claims

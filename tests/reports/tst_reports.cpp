@@ -10,6 +10,7 @@
 #include "hnxtest.h"
 #include "printtestutil.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QPrinter>
@@ -83,6 +84,22 @@ private:
         command();
         CMfPrintout::setPrintDialogHandler({});
         return asked ? file : QString();
+    }
+
+    // The own template of that path, chosen for printing, is refused within the time with
+    // "Fehler bei Berichtsvorlage" and the reason; nothing is printed.
+    void refusedWithin(const QString &path, const QString &reason, int milliseconds)
+    {
+        ScriptedPrompt prompt;
+        prompt.answerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
+        QVERIFY2(timer.elapsed() < milliseconds, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
     }
 
 private slots:
@@ -279,6 +296,69 @@ private slots:
         // The chosen template's folder is remembered for the next choice.
         QCOMPARE(prompt.fileRequests().first().filter, QString("Berichtsvorlage Dateien (*.xml)"));
         QCOMPARE(HNXSettingKeys::userReportDir.toString(), dir.path());
+    }
+
+    // A template file that is a device, or far larger than any template, is refused before it
+    // is read.
+    void unreadableTemplateFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to /dev/zero") << "zero" << "kann nicht geöffnet werden";
+        QTest::newRow("a folder") << "folder" << "kann nicht geöffnet werden";
+        QTest::newRow("2 GB") << "huge" << "ist größer als 16 MB und damit keine Berichtsvorlage";
+    }
+
+    void unreadableTemplateFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Vorlage.xml");
+        if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            // A valid template's start, then 2 GB of nothing (a sparse file: no disk is used).
+            writeTemplate(dir, "Vorlage.xml", listTemplate("SELECT name FROM hnx"));
+            QFile file(path);
+            QVERIFY(file.resize(2LL << 30));
+        }
+        refusedWithin(path, reason, 5000);
+    }
+
+    // A query without end, or with more rows or data than a report can hold, stops with a
+    // message within the time bound of the queries; afterwards the diary's connection works
+    // without that bound.
+    void queriesAreBounded_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("reason");
+        const QString counting = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n%1) ");
+        const QString rows = QStringLiteral("liefern mehr als 100.000 Zeilen (bei Abfrage \"q\")");
+        QTest::newRow("ten million rows")
+            << counting.arg(" WHERE x < 10000000") + "SELECT x AS name FROM n" << rows;
+        QTest::newRow("rows without end") << counting.arg("") + "SELECT x AS name FROM n" << rows;
+        QTest::newRow("no row and no end")
+            << counting.arg("") + "SELECT count(*) AS name FROM n"
+            << "Die Abfrage \"q\" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage "
+               "dürfen zusammen höchstens 10 Sekunden dauern.";
+        QTest::newRow("one value of 200 MB") << "SELECT zeroblob(200000000) AS name" << "too big";
+        QTest::newRow("200 MB in values of 2 MB")
+            << counting.arg(" WHERE x < 100") + "SELECT randomblob(2000000) AS name FROM n"
+            << "liefern mehr als 64 MB Daten (bei Abfrage \"q\")";
+    }
+
+    void queriesAreBounded()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        refusedWithin(writeTemplate(dir, "Endlos.xml", listTemplate(query)), reason, 20000);
+        // No bound stays behind on the diary's connection.
+        QCOMPARE(sql("SELECT length(zeroblob(100000000))"), QString("100000000"));
+        QCOMPARE(sql("PRAGMA query_only"), QString("0"));
     }
 
     // Template queries cannot change the diary, whatever they try; afterwards the program writes

@@ -93,6 +93,18 @@ QByteArray hostilepictures::noisyBmp(int width, int height)
     return encoded(noise(width, height), "BMP");
 }
 
+QByteArray hostilepictures::jpegRepeatingLastScan(int width, int height, int repeats)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QByteArray jpeg = encoded(image, "JPEG", true);
+    const int lastScan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const int end = jpeg.lastIndexOf(QByteArray("\xFF\xD9", 2));
+    if (lastScan < 0 || end < lastScan)
+        return QByteArray();
+    return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(repeats) + jpeg.mid(end);
+}
+
 QByteArray hostilepictures::cutShort(const QByteArray &bytes, double fraction)
 {
     return bytes.left(int(bytes.size() * fraction));

@@ -17,6 +17,9 @@ QByteArray noisyJpeg(int width, int height, bool progressive);
 QByteArray noisyPng(int width, int height);
 // A Windows bitmap of noise.
 QByteArray noisyBmp(int width, int height);
+// A progressive JPEG of one colour whose last scan follows again and again (a few bytes each
+// time): every repeat makes the decoder pass over the whole picture once more.
+QByteArray jpegRepeatingLastScan(int width, int height, int repeats);
 // The first part of the bytes, as an interrupted copy leaves them.
 QByteArray cutShort(const QByteArray &bytes, double fraction);
 bool write(const QString &path, const QByteArray &bytes);

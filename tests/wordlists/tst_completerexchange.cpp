@@ -1,6 +1,7 @@
 #include "hnxcompleterexchange.h"
 #include "hnxcompleterlists.h"
 #include "hnxsettingkeys.h"
+#include "hnxsettingsfile.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
 #include "hnxxmlsettings.h"
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 // Elements of a list in a file, by their number.
 using Elements = QMap<int, QString>;
@@ -54,6 +57,9 @@ private slots:
     void claimedSizesAreBounded();
     void storedSizesHeal_data();
     void storedSizesHeal();
+    void healDropsElementsBeyondTheBound();
+    void longListsAreBoundedOnEveryPath_data();
+    void longListsAreBoundedOnEveryPath();
 
 private:
     QString m_folder;
@@ -657,6 +663,83 @@ void TestCompleterExchange::storedSizesHeal()
     healCompleterListSizes();
     QCOMPARE(storedSize(list, group), expectedSize);
     QCOMPARE(readList(list, group), expected);
+}
+
+// Elements beyond the bound that an earlier import left in the settings are dropped by the
+// start-up's healing, so that they stop slowing every start; the list keeps what it showed.
+void TestCompleterExchange::healDropsElementsBeyondTheBound()
+{
+    const QString list = QStringLiteral("Baustoffe/Baustoff");
+    {
+        QSettings settings;
+        settings.beginGroup(German + QLatin1Char('/') + list);
+        for (int number : {1, 2, MaxCompleterEntries + 1, 5 * MaxCompleterEntries})
+            settings.setValue(QStringLiteral("values/%1/centry").arg(number), QStringLiteral("Wort %1").arg(number));
+        settings.setValue(QStringLiteral("values/size"), 5 * MaxCompleterEntries);
+    }
+    healCompleterListSizes();
+    QCOMPARE(readList(list), (QStringList{"Wort 1", "Wort 2"}));
+    QCOMPARE(storedSize(list), QStringLiteral("2"));
+    QSettings settings;
+    settings.beginGroup(German + QLatin1Char('/') + list + QStringLiteral("/values"));
+    QCOMPARE(settings.childGroups(), (QStringList{"1", "2"}));
+}
+
+void TestCompleterExchange::longListsAreBoundedOnEveryPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("local");
+    QTest::newRow("app file, language without lists") << "app" << QStringList();
+    QTest::newRow("app file, merged into a list") << "app" << QStringList{"Zement"};
+    QTest::newRow("settings file") << "settings" << QStringList();
+}
+
+// A list far longer than a list can hold, from the app's file or from a settings file: the
+// settings take MaxCompleterEntries entries of it and nothing beyond, within seconds.
+void TestCompleterExchange::longListsAreBoundedOnEveryPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, local);
+    const QString list = QStringLiteral("Baustoffe/Baustoff");
+    QStringList entries;
+    for (int i = 1; i <= MaxCompleterEntries + 30000; ++i)
+        entries << QStringLiteral("Wort %1").arg(i);
+
+    ScriptedPrompt prompt;
+    QElapsedTimer timer;
+    if (path == QLatin1String("app")) {
+        if (!local.isEmpty())
+            setLocalList(list, local);
+        QSettings::SettingsMap map;
+        addFileList(map, list, entries);
+        writeFile(m_folder, map);
+        timer.start();
+        QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
+    } else {
+        // The settings file as the program writes it from settings that hold the whole list.
+        {
+            QSettings settings;
+            settings.beginGroup(German + QLatin1Char('/') + list);
+            for (int i = 0; i < entries.size(); ++i)
+                settings.setValue(QStringLiteral("values/%1/centry").arg(i + 1), entries.at(i));
+            settings.setValue(QStringLiteral("values/size"), entries.size());
+        }
+        const QString file = m_dir.filePath(QStringLiteral("lists.sxf"));
+        QVERIFY(HNXSettingsFile::save(file));
+        QSettings().remove(German);
+        timer.start();
+        QCOMPARE(int(HNXSettingsFile::load(file, true).status), int(HNXSettingsFile::LoadResult::Ok));
+    }
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+
+    const QStringList expected = (local + entries).mid(0, MaxCompleterEntries);
+    QCOMPARE(readList(list), expected);
+    QCOMPARE(storedSize(list), QString::number(MaxCompleterEntries));
+    QSettings settings;
+    settings.beginGroup(German);
+    const QStringList keys = settings.allKeys();
+    QVERIFY2(std::none_of(keys.begin(), keys.end(), completerKeyBeyondBound), "an element beyond the bound was kept");
+    QVERIFY(prompt.messages().isEmpty());
 }
 
 HNX_TEST_MAIN(TestCompleterExchange)

@@ -1,13 +1,19 @@
 #include "hnxreportdata.h"
 
 #include "hnxreporttemplate.h"
+#include "hnxsqlnames.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
+
+#include <climits>
 
 namespace
 {
@@ -38,6 +44,62 @@ private:
     QSqlDatabase db;
     bool wasOn = false;
 };
+
+// Bounds the work of the queries while the guard lives: SQLite stops a statement once the time
+// is up (its progress handler), and no single value may grow beyond the byte bound. The
+// connection's own settings come back afterwards.
+class QueryBudgetGuard
+{
+public:
+    QueryBudgetGuard(QSqlDatabase database, int seconds, qint64 maxBytes) : handle(hnxSqliteHandle(database))
+    {
+        timer.start();
+        deadline = qint64(seconds) * 1000;
+        if (!handle)
+            return;
+        sqlite3_progress_handler(handle, 1000, &QueryBudgetGuard::progress, this);
+        previousLength = sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(qMin<qint64>(maxBytes, INT_MAX)));
+    }
+    ~QueryBudgetGuard()
+    {
+        if (!handle)
+            return;
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, previousLength);
+    }
+    QueryBudgetGuard(const QueryBudgetGuard &) = delete;
+    QueryBudgetGuard &operator=(const QueryBudgetGuard &) = delete;
+
+    bool expired() const { return timedOut || timer.elapsed() > deadline; }
+
+private:
+    static int progress(void *self)
+    {
+        auto *guard = static_cast<QueryBudgetGuard *>(self);
+        if (guard->timer.elapsed() > guard->deadline)
+            guard->timedOut = true;
+        return guard->timedOut ? 1 : 0;
+    }
+
+    sqlite3 *handle;
+    QElapsedTimer timer;
+    qint64 deadline = 0;
+    int previousLength = 0;
+    bool timedOut = false;
+};
+
+// Bytes a value takes in the kept rows, roughly.
+qint64 valueBytes(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return 2 * qint64(value.toString().size());
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    default:
+        return 16;
+    }
+}
 
 QString withoutLeadingComments(QString sql)
 {
@@ -97,6 +159,17 @@ bool HNXReportData::run(const HNXReportTemplate &report, QSqlDatabase database, 
             tr("Die Merkfolio-Datei kann nicht nur zum Lesen benutzt werden:\n%1").arg(database.lastError().text()));
 
     static const QRegularExpression placeholder(QStringLiteral("(?<![:A-Za-z0-9_]):([A-Za-z_][A-Za-z0-9_]*)"));
+    QueryBudgetGuard budget(database, MaxSeconds, MaxBytes);
+    auto failed = [&](const HNXReportQuery &q, const QSqlError &error) {
+        if (budget.expired())
+            return fail(tr("Die Abfrage \"%1\" der Berichtsvorlage wurde abgebrochen: die Abfragen einer "
+                           "Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.")
+                            .arg(q.name)
+                            .arg(MaxSeconds));
+        return fail(tr("Die Abfrage \"%1\" der Berichtsvorlage ist fehlgeschlagen:\n%2").arg(q.name, error.text()));
+    };
+    int rowCount = 0;
+    qint64 byteCount = 0;
     for (const HNXReportQuery &q : report.queries) {
         if (!isReadingStatement(q.sql))
             return fail(tr("Die Abfrage \"%1\" der Berichtsvorlage darf nur lesen (SELECT).").arg(q.name));
@@ -114,21 +187,30 @@ bool HNXReportData::run(const HNXReportTemplate &report, QSqlDatabase database, 
             query.bindValue(QLatin1Char(':') + name, parameters.value(name));
         }
         if (!query.exec())
-            return fail(tr("Die Abfrage \"%1\" der Berichtsvorlage ist fehlgeschlagen:\n%2")
-                            .arg(q.name, query.lastError().text()));
+            return failed(q, query.lastError());
         HNXReportTable table;
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i)
             table.columns << record.fieldName(i);
         while (query.next()) {
+            if (++rowCount > MaxRows)
+                return fail(tr("Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage \"%2\"); "
+                               "so viele kann ein Bericht nicht fassen.")
+                                .arg(QLocale().toString(MaxRows), q.name));
             QVector<QVariant> row(record.count());
-            for (int i = 0; i < record.count(); ++i)
+            for (int i = 0; i < record.count(); ++i) {
                 row[i] = query.value(i);
+                byteCount += valueBytes(row.at(i));
+            }
+            if (byteCount > MaxBytes)
+                return fail(tr("Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage \"%2\"); "
+                               "so viel kann ein Bericht nicht fassen.")
+                                .arg(MaxBytes / (1024 * 1024))
+                                .arg(q.name));
             table.rows << row;
         }
         if (query.lastError().isValid())
-            return fail(tr("Die Abfrage \"%1\" der Berichtsvorlage ist fehlgeschlagen:\n%2")
-                            .arg(q.name, query.lastError().text()));
+            return failed(q, query.lastError());
         tables.insert(q.name, table);
     }
     return true;

@@ -47,6 +47,13 @@ public:
     // Whether a statement only reads: its first word is SELECT or WITH (after comments).
     static bool isReadingStatement(const QString &sql);
 
+    // What a template's queries may cost together: the rows kept, the bytes of their values and
+    // the time the queries run. A query without end or with millions of rows stops with a
+    // message instead of holding the program.
+    static constexpr int MaxRows = 100000;
+    static constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+    static constexpr int MaxSeconds = 10;
+
 private:
     QString lookup(const QString &name, const Row &row) const;
 };

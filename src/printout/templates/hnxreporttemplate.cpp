@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -334,15 +335,24 @@ private:
 
 bool HNXReportTemplate::load(const QString &fileName, const QString &language, QString *errorText)
 {
+    // A device or a pipe (a link to /dev/zero) would be read without end.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         if (errorText)
             *errorText =
                 tr("Die Berichtsvorlage %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
+    const QByteArray xml = file.read(MaxFileBytes + 1);
+    if (xml.size() > MaxFileBytes) {
+        if (errorText)
+            *errorText = tr("Die Berichtsvorlage %1 ist größer als %2 MB und damit keine Berichtsvorlage.")
+                             .arg(QDir::toNativeSeparators(fileName))
+                             .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
     QString error;
-    if (parse(file.readAll(), language, &error))
+    if (parse(xml, language, &error))
         return true;
     if (errorText)
         *errorText = tr("Die Berichtsvorlage %1 ist fehlerhaft:\n%2").arg(QDir::toNativeSeparators(fileName), error);

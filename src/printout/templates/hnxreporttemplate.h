@@ -66,7 +66,11 @@ class HNXReportTemplate
     Q_DECLARE_TR_FUNCTIONS(HNXReportTemplate)
 
 public:
+    // Far above any template written by hand or by the designer.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
     // Reads the file; on failure returns false and sets errorText to a message for the user.
+    // Only a regular file of at most MaxFileBytes is read.
     bool load(const QString &fileName, const QString &language, QString *errorText);
     bool parse(const QByteArray &xml, const QString &language, QString *errorText);
 
