@@ -18,6 +18,7 @@
 #include "spelldialoganswerer.h"
 #include "tablefixture.h"
 
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QApplication>
@@ -945,16 +946,17 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        QAbstractItemView *list = nullptr;
+        // The list goes with the editor once the cell is left.
+        QPointer<QAbstractItemView> list;
         if (auto *text = qobject_cast<HNXCompleterTextEdit *>(editor))
             list = text->completer()->popup();
         else if (auto *line = qobject_cast<HNXCompleterLineEdit *>(editor))
             list = line->completer()->popup();
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible());
-        QCOMPARE(QApplication::activePopupWidget(), list);
+        QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(list.data()));
         keyAsUser(Qt::Key_Tab);
-        QVERIFY(!list->isVisible());
+        QVERIFY(!list || !list->isVisible());
         QVERIFY(view.indexWidget(second) != editor); // the cell was left
         QCOMPARE(view.currentIndex().row(), 1);
         QVERIFY(view.currentIndex().column() != column);
