@@ -426,6 +426,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         m_highestKnown = false;
         indexDiaryReports();
         TransactionGuard fileTransaction(m_document);
+        if (!fileTransaction.isActive()) {
+            // The diary takes no change now (it is locked, for instance): none of the file's
+            // reports is imported, and the summary says so.
+            for (const Report &report : reports)
+                if (!report.locked)
+                    addResult(path, report.number, QString(), report.userId, false, DatabaseError);
+            reports.clear();
+            entriesRead = false;
+        }
         for (const Report &report : reports) {
             ++*reportsProcessed;
             m_progressBox->setText(
@@ -775,6 +784,10 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag, DatabaseError);
         return -1;
     };
+    // Without its savepoint the report could not be undone alone (and after SQLite undid the
+    // file's transaction by itself, it would be kept outside of it): it is not imported.
+    if (!guard.isActive())
+        return fail(replace);
 
     // Widen before the replaced report is cleared, so that the widening never carries its removal.
     HighestReport top = highestReport();
