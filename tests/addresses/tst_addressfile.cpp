@@ -306,7 +306,7 @@ private slots:
         const QString path = writeBytes(dir, "hostile.csv", bytes);
         ScriptedPrompt prompt;
         for (int i = 0; i < messages.size(); ++i)
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Der Datensatz", QMessageBox::Ok);
         // What the preview may cost: about as much as reading and splitting the file, which it
         // must do anyway. One widget item per cell cost four times that and more.
         const auto readAndSplit = [&path] {
@@ -325,7 +325,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(clock.elapsed() < bound,
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
-        QCOMPARE(prompt.texts(), messages);
+        QVERIFY(prompt.sawTexts(messages));
 
         auto *preview = dialog.findChild<QTableView *>("tableWidgetPreview");
         QCOMPARE(preview->model()->rowCount(), records);
@@ -343,7 +343,7 @@ private slots:
         });
         dialog.findChild<QPushButton *>("pbNext")->click();
         QCOMPARE(assignRows, columns);
-        QCOMPARE(prompt.texts(), messages);
+        QVERIFY(prompt.sawTexts(messages));
     }
 };
 

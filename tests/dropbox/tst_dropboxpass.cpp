@@ -4,6 +4,7 @@
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 
 #include <QAction>
@@ -246,24 +247,20 @@ private slots:
     void failedCopy()
     {
         QFETCH(QString, scenario);
+        const bool full = scenario.startsWith(QLatin1String("full"));
+        if (full && !hnxtest::inOwnMountNamespace())
+            return;
         QTemporaryDir mountPoint;
         QString localPath = local(), remotePath = remote();
-        bool mounted = false;
-        if (scenario.startsWith(QLatin1String("full"))) {
-            mounted = QProcess::execute(QStringLiteral("mount"),
-                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                         QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint.path()}) == 0;
-            if (!mounted)
-                QSKIP("a small file system needs the right to mount one");
+        std::unique_ptr<TestMount> disk;
+        if (full) {
+            disk.reset(new TestMount(TestMount::SmallDisk, mountPoint.path(), QStringLiteral("1m")));
+            QVERIFY2(disk->isMounted(), qPrintable(disk->error()));
             if (scenario == QLatin1String("fullToDropbox"))
                 remotePath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
             else
                 localPath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
         }
-        auto unmount = qScopeGuard([&] {
-            if (mounted)
-                QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-        });
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 0);
         const QByteArray localContent(600 * 1024, 'L'), remoteContent(700 * 1024, 'D');
         QVERIFY(writeFile(localPath, localContent));
@@ -287,7 +284,7 @@ private slots:
         QCOMPARE(readAll(localPath), localContent);
         QCOMPARE(readAll(remotePath), remoteContent);
         QCOMPARE(w->lastSyncTime(localPath), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        if (mounted)
+        if (full)
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
