@@ -213,7 +213,8 @@ private slots:
         prompt.clear();
         QVERIFY(!exportWith("3,59,type", kept, prompt));
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY(prompt.saw("Die Datei"));
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden:").arg(kept)),
+                 qPrintable(prompt.text(0)));
         QCOMPARE(readAll(kept), before);
     }
 

@@ -422,7 +422,8 @@ private slots:
         QCOMPARE(w->openDocument(bad, false, false), 2);
         QCOMPARE(prompt.messages().size(), 1); // the store's own message, no second one
         QVERIFY(!HNXSettingKeys::recentFileList.toStringList().contains(bad));
-        QVERIFY(prompt.saw("Die Datei"));
+        QVERIFY(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.")
+                                              .arg(QDir::toNativeSeparators(bad))));
     }
 
     void readOnlyDiary_data()

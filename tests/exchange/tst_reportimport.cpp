@@ -928,7 +928,10 @@ void TestReportImport::refusesCorruptAndMissingFiles()
     QVERIFY(sync.importExchangeDb(corrupt) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QVERIFY(sync.importExchangeDb(missing) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(prompt.messages().size(), 2);
-    QVERIFY(prompt.saw("Die Datei"));
+    QVERIFY(prompt.saw(QStringLiteral("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige "
+                                      "Austauschdatei ist.")
+                           .arg(corrupt)));
+    QVERIFY(prompt.saw(QStringLiteral("Fehler beim Öffnen der Datei\n%1:\nDatei fehlt").arg(missing)));
     QVERIFY(prompt.saw("Fehler beim Öffnen der Datei"));
     QVERIFY(!QFile::exists(missing));
     QCOMPARE(QFileInfo(corrupt).size(), 4096);

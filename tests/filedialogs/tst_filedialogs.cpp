@@ -47,10 +47,8 @@ private slots:
         getOpenFileNameRemembered(nullptr, QStringLiteral("c"), QString(), QString(), nullptr, {}, 1);
         getSaveFileNameRemembered(nullptr, QStringLiteral("d"), QString(), QString(), nullptr, {}, 0);
         QCOMPARE(prompt.fileRequests().size(), 4);
-        QVERIFY(prompt.sawFile("a"));
-        QVERIFY(prompt.sawFile("b"));
-        QVERIFY(prompt.sawFile("c"));
-        QVERIFY(prompt.sawFile("d"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(prompt.caption(i), QString(QChar('a' + i)));
         QCOMPARE(prompt.fileRequests().at(0).directory, QDir::homePath());
         QCOMPARE(prompt.fileRequests().at(1).directory, documents);
         QCOMPARE(prompt.fileRequests().at(2).directory, current);
@@ -137,7 +135,9 @@ private slots:
         getSaveFileNameRemembered(nullptr, QString(), QStringLiteral("/srv/daten/a.pdf"), QString(), nullptr, {}, 4);
         getExistingDirectoryRememberedNamed(nullptr, QString(), QStringLiteral("Juli"), QFileDialog::ShowDirsOnly, 4);
         QCOMPARE(prompt.fileRequests().size(), 3);
-        QVERIFY(prompt.sawFile(""));
+        // The two dialogs without a caption of their own.
+        QCOMPARE(prompt.caption(1), QString());
+        QCOMPARE(prompt.caption(2), QString());
         const HNXFileRequest &save = prompt.fileRequests().at(0);
         QCOMPARE(save.directory, reports + QStringLiteral("/Bericht 12.pdf"));
         QCOMPARE(save.caption, QStringLiteral("Speichern"));

@@ -458,8 +458,7 @@ private slots:
             QCOMPARE(prompt.fileRequests().at(1).directory, blocked);
             QCOMPARE(printout.pdfFile, m_tmp->filePath("second.pdf"));
             QCOMPARE(prompt.texts().size(), 1); // the refusal of the first choice, as above
-            QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Die Datei\n%1\nexistiert bereits").arg(blocked)));
-            QVERIFY(prompt.saw("Die Datei"));
+            QVERIFY(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nexistiert bereits").arg(blocked)));
         }
         // The form without the repeat: nothing printed.
         prompt.clear();
