@@ -40,6 +40,13 @@ private slots:
         QVERIFY(chosen.isEmpty());
         HNXPrompt::getSaveFileName(nullptr, "Speichern unter");
     }
+    // Wrong: an answer in the former form, whose 0 names no box.
+    void answerNamesNoBox()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(0, true);
+        HNXPrompt::question(nullptr, "Frage", "Bericht löschen?");
+    }
     // Wrong: an answer no box came for.
     void answerLeftOver()
     {

@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("file answer taken by another dialog")
             << "fileAnswerTakenByAnotherDialog" << false
             << "the file answer for the dialog 'Speichern unter' came to another dialog: 'Öffnen'";
+        QTest::newRow("answer without the name of its box")
+            << "answerNamesNoBox" << false << "a scripted answer 1 names no box (it came to 'Frage': Bericht löschen?)";
         QTest::newRow("answer left over")
             << "answerLeftOver" << false
             << "scripted answer 16384 was left for a box 'Bericht löschen?' that never came";

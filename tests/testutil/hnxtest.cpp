@@ -37,6 +37,11 @@ ScriptedPrompt::ScriptedPrompt()
             m_messageSeen << true;
             return defaultAnswer(r);
         }
+        // answer(0, true) of the former interface still compiles, its 0 read as an empty name.
+        if (!m_answers.isEmpty() && m_answers.first().box.isEmpty())
+            m_misplaced << QStringLiteral("a scripted answer %1 names no box (it came to '%2': %3)")
+                               .arg(m_answers.first().button)
+                               .arg(r.title, r.text);
         if (!m_answers.isEmpty() && (r.title.contains(m_answers.first().box) || r.text.contains(m_answers.first().box))) {
             m_messageSeen << true;
             const Answer a = m_answers.takeFirst();
