@@ -7,7 +7,8 @@ set -uo pipefail
 jobs=$1
 shift
 status=0
-ctest --output-on-failure -j"$jobs" "$@" || status=$?
+# A pattern that matches no test must not pass as a green run.
+ctest --output-on-failure --no-tests=error -j"$jobs" "$@" || status=$?
 # ctest keeps every test's whole output here, also of those that passed.
 skips=$(grep -E '^SKIP +:' Testing/Temporary/LastTest.log || true)
 if [ -n "$skips" ]; then

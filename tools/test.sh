@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test; a skipped test function fails the run as well (see
-# tools/ctest-noskip.sh).
+# tools/ctest-noskip.sh). Run as root, it also runs the cases whose set-up differs for an
+# ordinary user as such a user (tools/test-unprivileged.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh" "$root/build"
 # The test programs and benchmarks are not part of the program's own build.
 cmake --build "$root/build" -j"$(nproc)" --target hnx_tests
 cd "$root/build"
-exec "$root/tools/ctest-noskip.sh" "$(nproc)" "$@"
+status=0
+"$root/tools/ctest-noskip.sh" "$(nproc)" "$@" || status=$?
+# Only for the whole suite; a run of chosen tests stays that.
+if [ "$(id -u)" -eq 0 ] && [ $# -eq 0 ]; then
+    "$root/tools/test-unprivileged.sh" || status=1
+fi
+exit "$status"

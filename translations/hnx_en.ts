@@ -2689,6 +2689,10 @@ This can reduce the file size considerably.
         <translation>The sample project cannot be saved.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>The Merkfolio cannot be saved while a change is still in progress.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

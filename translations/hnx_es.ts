@@ -2685,6 +2685,10 @@ Este proceso puede reducir considerablemente el tamaño del archivo.
         <translation>No se puede guardar el proyecto de ejemplo.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>El Merkfolio no se puede guardar mientras un cambio aún no haya concluido.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

@@ -2691,6 +2691,10 @@ Tämä voi pienentää tiedoston kokoa huomattavasti.
         <translation>Esimerkkiprojektia ei voi tallentaa.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>Merkfoliota ei voi tallentaa, kun muutos on vielä kesken.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

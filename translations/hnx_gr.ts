@@ -2691,6 +2691,10 @@ Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führ
         <translation>Το υπόδειγμα έργου δεν μπορεί να αποθηκευτεί.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>Το Merkfolio δεν μπορεί να αποθηκευτεί όσο μια αλλαγή δεν έχει ακόμη ολοκληρωθεί.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

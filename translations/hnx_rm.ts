@@ -2691,6 +2691,10 @@ Această operațiune poate reduce considerabil dimensiunea fișierului.
         <translation>Proiectul exemplu nu poate fi salvat.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>Merkfolio nu poate fi salvat cât timp o modificare nu este încă încheiată.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

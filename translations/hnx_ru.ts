@@ -2689,6 +2689,10 @@ Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führ
         <translation>Образец проекта невозможно сохранить.</translation>
     </message>
     <message>
+        <source>Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht abgeschlossen ist.</source>
+        <translation>Merkfolio нельзя сохранить, пока изменение ещё не завершено.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
 Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.

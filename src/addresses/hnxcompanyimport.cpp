@@ -127,6 +127,10 @@ int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &ro
     // list models one by one costs time that grows with the square of the list.
     if (ok) {
         TransactionGuard transaction(document);
+        if (!transaction.isActive()) {
+            ok = false;
+            error = QSqlError(document->transactionError(), QString(), QSqlError::TransactionError);
+        }
         QSqlDatabase db = HNXDocument::database();
         QSqlQuery query(db);
         const auto run = [&query, &error](bool prepared) {
@@ -137,7 +141,7 @@ int HNXCompanyImport::appendAndSubmit(HNXDocument *document, const RowSource &ro
         };
         int counter = 0;
         bool counterRow = false;
-        ok = run(query.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")));
+        ok = ok && run(query.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'")));
         if (ok && query.next()) {
             counter = query.value(0).toInt();
             counterRow = true;

@@ -7,6 +7,7 @@
 #include "hnxprompt.h"
 #include "hnxresources.h"
 #include "hnxshell.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
@@ -23,6 +24,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sqlite3.h>
 
 HNXDocument *currentDocument = nullptr;
 
@@ -145,7 +148,7 @@ bool HNXDocument::create()
     {
         TransactionGuard guard(this);
         QFile schema(schemaPath());
-        if (!schema.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (!guard.isActive() || !schema.open(QIODevice::ReadOnly | QIODevice::Text)) {
             ok = failed();
         } else {
             QTextStream in(&schema);
@@ -265,14 +268,31 @@ bool HNXDocument::close()
     return true;
 }
 
-void HNXDocument::beginTransaction()
+bool HNXDocument::beginTransaction()
 {
     QSqlQuery query(database());
-    if (m_transactionDepth == 0)
-        query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-    else
-        query.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionDepth));
+    if (m_transactionDepth > 0 && !transactionOpenInSqlite()) {
+        // SQLite rolled the outer transaction back by itself: a savepoint now would start a new
+        // transaction of its own, and the outer levels would no longer undo what it keeps.
+        m_transactionError = QStringLiteral("the transaction was rolled back after an error");
+        qWarning() << "no savepoint is opened:" << m_transactionError;
+        return false;
+    }
+    const QString statement = m_transactionDepth == 0 ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")
+                                                      : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionDepth);
+    if (!query.exec(statement)) {
+        m_transactionError = query.lastError().text();
+        qWarning() << statement << "failed:" << m_transactionError;
+        return false;
+    }
     ++m_transactionDepth;
+    return true;
+}
+
+bool HNXDocument::transactionOpenInSqlite()
+{
+    sqlite3 *handle = hnxSqliteHandle(database());
+    return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
 bool HNXDocument::endTransaction()
@@ -315,6 +335,10 @@ void HNXDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
         return;
     const QString table = model->tableName();
     TransactionGuard guard(this);
+    if (!guard.isActive()) {
+        qWarning() << "id generator: no transaction for" << table;
+        return;
+    }
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
     query.bindValue(QStringLiteral(":tablename"), table);

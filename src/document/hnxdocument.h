@@ -80,12 +80,19 @@ public:
     static void setSchemaResource(const QString &path);
 
     // Nested transactions: the outermost pair is an exclusive transaction, inner pairs are
-    // savepoints. endTransaction keeps the work of its level (false when the final commit
-    // failed, which undoes the whole transaction); rollbackTransaction undoes it.
-    void beginTransaction();
+    // savepoints. beginTransaction is false when no transaction or savepoint was opened (the file
+    // is locked, or SQLite already undid the outer transaction on its own, after a full disk for
+    // instance); then nothing is to be ended. endTransaction keeps the work of its level (false
+    // when the final commit failed, which undoes the whole transaction); rollbackTransaction
+    // undoes it.
+    bool beginTransaction();
     bool endTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return m_transactionDepth; }
+    // Why the last beginTransaction failed (SQLite's words).
+    QString transactionError() const { return m_transactionError; }
+    // Whether SQLite has a transaction open on the diary's connection.
+    static bool transactionOpenInSqlite();
 
     bool isValid() const { return stateValid; }
     bool isNew() const { return stateNew; }
@@ -398,6 +405,7 @@ private:
     int m_deletedImageCount = 0;
     int m_deletedAudioCount = 0;
     int m_transactionDepth = 0;
+    QString m_transactionError;
     QString m_fileVersion;
     bool structureExtended = false;
     bool sampleProject = false;

@@ -389,6 +389,8 @@ void HNXDocument::freezeLockedEntriesOfOldFiles()
     if (m_fileVersion != QLatin1String("0.1") && m_fileVersion != QLatin1String("0.0"))
         return;
     TransactionGuard guard(this);
+    if (!guard.isActive())
+        return;
     m_modelEntryAll->fetchAll();
     for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
         if (!m_modelEntryAll->value(row, QStringLiteral("locked"), Qt::EditRole).toBool())

@@ -455,6 +455,8 @@ int HNXDocument::copyEntry(int row)
     restore.add(m_modelEntryAll);
     restore.add(m_modelHnx);
     TransactionGuard guard(this);
+    if (!guard.isActive())
+        return -1;
 
     const int newRow = appendEntry();
     if (newRow < 0)
@@ -530,6 +532,8 @@ bool HNXDocument::removeEntry(int row)
     for (HNXSqlTableModel *model : sections)
         restore.add(model);
     TransactionGuard guard(this);
+    if (!guard.isActive())
+        return false;
 
     static const EntryModelKind plainSections[] = {Attendee,
                                                    Workforce,
@@ -599,6 +603,8 @@ bool HNXDocument::lockEntry(int row, bool locked)
     for (HNXSqlTableModel *model : companySectionModels(id))
         restore.add(model);
     TransactionGuard guard(this);
+    if (!guard.isActive())
+        return false;
 
     m_modelEntryAll->setValue(row, QStringLiteral("locked"), locked ? 1 : 0, Qt::EditRole);
     updateDraftMarker(row);

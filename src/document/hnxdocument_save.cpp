@@ -65,6 +65,14 @@ int HNXDocument::save(const QString &path)
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
         return 1;
     }
+    // A change still under way (a transaction someone left open, a script's for instance) would be
+    // saved half: the save waits until it is ended or undone.
+    if (m_transactionDepth > 0 || transactionOpenInSqlite()) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speichern"),
+                           tr("Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht "
+                              "abgeschlossen ist."));
+        return 1;
+    }
     if (wouldOverwriteDamagedFiles(path)) {
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern"),
                            tr("Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre "
@@ -104,9 +112,6 @@ int HNXDocument::save(const QString &path)
     emit documentClosed(this);
     stateValid = false;
     releaseModels();
-    if (database().isOpen())
-        database().commit();
-    m_transactionDepth = 0;
     closeConnection();
 
     if (!path.isEmpty()) {

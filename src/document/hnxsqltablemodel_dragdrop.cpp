@@ -232,6 +232,8 @@ bool HNXSqlTableModel::movePos(int source, int target)
     // The row is removed and inserted again with the pos of the target, every row in between
     // taking its neighbour's pos; one transaction, so that a failure loses no row.
     TransactionGuard guard(m_document);
+    if (!guard.isActive())
+        return false;
     const QSqlRecord moving = record(source);
     int pos = value(source, kPos, Qt::EditRole).toInt();
     if (!removeRows(source, 1) || !submitAllLogged())
@@ -331,8 +333,10 @@ bool HNXSqlTableModel::dropPhotoBlock(const QMimeData *mime, const QModelIndex &
         // A block that lost rows to the submit is no longer the block that was dragged.
         if (f < 0 || t < 0 || l - f + 1 != count)
             return false;
-        rewritten = true;
         TransactionGuard guard(m_document);
+        if (!guard.isActive())
+            return false;
+        rewritten = true;
         bool ok = true;
         if (t < f) {
             const int d = value(t, kPos, Qt::EditRole).toInt();

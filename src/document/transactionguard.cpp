@@ -2,10 +2,9 @@
 
 #include "hnxdocument.h"
 
-TransactionGuard::TransactionGuard(HNXDocument *document) : m_document(document), m_active(document != nullptr)
+TransactionGuard::TransactionGuard(HNXDocument *document)
+    : m_document(document), m_active(document && document->beginTransaction())
 {
-    if (m_document)
-        m_document->beginTransaction();
 }
 
 TransactionGuard::~TransactionGuard()

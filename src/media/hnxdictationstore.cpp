@@ -303,6 +303,11 @@ QString HNXDictationStore::readMp3File(const QString &path, QByteArray *bytes)
 int HNXDictationStore::add(HNXDocument *document, int entryId, const QByteArray &bytes, QString *error)
 {
     TransactionGuard transaction(document);
+    if (!transaction.isActive()) {
+        if (error)
+            *error = document->transactionError();
+        return -1;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery insert(HNXDocument::database());
     insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
@@ -339,6 +344,11 @@ int HNXDictationStore::add(HNXDocument *document, int entryId, const QByteArray 
 bool HNXDictationStore::remove(HNXDocument *document, int entryId, int audioId, QString *error)
 {
     TransactionGuard transaction(document);
+    if (!transaction.isActive()) {
+        if (error)
+            *error = document->transactionError();
+        return false;
+    }
     if (!document->deleteAudio(audioId)) {
         if (error)
             *error = QCoreApplication::translate("HNXAudioPlayer", "Das Diktat konnte nicht gelöscht werden.");

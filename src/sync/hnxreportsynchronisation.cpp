@@ -392,7 +392,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         // to its savepoint, a file that runs out of its budget leaves the diary as it was, and
         // the diary's file is synced once, not once per report.
         TransactionGuard fileTransaction(m_document);
-        if (hasMasterData(db)) {
+        if (fileTransaction.isActive() && hasMasterData(db)) {
             const QDateTime last = m_document->masterDataImportVersion();
             // A stamp from the future came from a file the program no longer takes; it does not count.
             if (last.isValid() && notAheadOfClock(last) && creation < last) {
@@ -464,6 +464,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         m_storedKeys.clear();
         m_createdByFile.clear();
         indexDiaryReports();
+        if (!fileTransaction.isActive()) {
+            // The diary takes no change now (it is locked, for instance): none of the file's
+            // reports is imported, and the summary says so.
+            for (const Report &report : reports)
+                if (!report.locked)
+                    addResult(path, report.number, QString(), report.userId, false, DatabaseError);
+            reports.clear();
+            entriesRead = false;
+        }
         for (const Report &report : reports) {
             if (file.budgetExceeded())
                 break;
@@ -862,6 +871,10 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag, DatabaseError);
         return -1;
     };
+    // Without its savepoint the report could not be undone alone (and after SQLite undid the
+    // file's transaction by itself, it would be kept outside of it): it is not imported.
+    if (!guard.isActive())
+        return fail(replace);
 
     // Widen before the replaced report is cleared, so that the widening never carries its removal.
     HighestReport top = highestReport();

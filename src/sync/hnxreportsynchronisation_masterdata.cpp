@@ -78,10 +78,12 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
 
     TransactionGuard guard(m_document);
     QSqlQuery read(db);
-    if (!read.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, footer_left, "
+    if (!guard.isActive() ||
+        !read.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, footer_left, "
                                   "footer_center, footer_right, createdate FROM hnx"))) {
-        critical(tr("Datenbankfehler"), tr("Die Tabelle 'hnx' der Datei\n%1\n konnte nicht importiert werden.\n%2")
-                                            .arg(shown, read.lastError().text()));
+        critical(tr("Datenbankfehler"),
+                 tr("Die Tabelle 'hnx' der Datei\n%1\n konnte nicht importiert werden.\n%2")
+                     .arg(shown, guard.isActive() ? read.lastError().text() : m_document->transactionError()));
         return Failed;
     }
     QSqlQuery write(diary);

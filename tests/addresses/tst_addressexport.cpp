@@ -64,7 +64,7 @@ private:
     {
         HNXSettingKeys::exportOptionsCompanyList.setValue(setting);
         HNXExportoptionsDialog dialog(&doc, nullptr);
-        prompt.answerFile(path);
+        prompt.answerFile("Firmenliste exportieren", path);
         dialog.findChild<QPushButton *>("ok")->click();
         return dialog.result() == QDialog::Accepted;
     }
@@ -96,7 +96,7 @@ private slots:
                  (QStringList{"Vorname", "Straße", "Postleitzahl", "Stadt", "Fax", "Handy", "Email"}));
         QCOMPARE(dialog.findChild<QPushButton *>("ok")->text(), QStringLiteral("Export"));
         ScriptedPrompt prompt; // the file choice is cancelled: the setting is stored all the same
-        prompt.cancelFile();
+        prompt.cancelFile("Firmenliste exportieren");
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(HNXSettingKeys::exportOptionsCompanyList.toString(),
                  QStringLiteral("3,59,type,company,lastname,telephone"));
@@ -150,7 +150,7 @@ private slots:
         const QString path = dir.filePath("quoted.txt");
         ScriptedPrompt prompt;
         QVERIFY(exportWith("2,59,type,lastname,company", path, prompt));
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")}));
         QProcess p;
         p.start("python3", {"-c",
                             "import csv,json,sys\nwith open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
@@ -169,9 +169,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("liste.mfm");
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
+        prompt.answerFile("Firmenliste nach Pocket PC exportieren", path);
         QVERIFY(exportPocketPCCompanyList(nullptr, &doc));
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Export wurde erfolgreich abgeschlossen!")}));
         const QString expected = sqlite3Rows("", "SELECT type || char(10) || company || char(10) || "
                                                  "replace(lastname, char(10), ' ') || char(10) || category || char(10) "
                                                  "FROM company WHERE category > 0 ORDER BY category, pos;");
@@ -213,6 +213,8 @@ private slots:
         prompt.clear();
         QVERIFY(!exportWith("3,59,type", kept, prompt));
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden:").arg(kept)),
+                 qPrintable(prompt.text(0)));
         QCOMPARE(readAll(kept), before);
     }
 
@@ -234,12 +236,12 @@ private slots:
         QCOMPARE(labels(avail).last(), QStringLiteral("Typ"));
         dialog.findChild<QComboBox *>("comboBoxSeperator")->setCurrentIndex(1);
         ScriptedPrompt prompt;
-        prompt.cancelFile();
+        prompt.cancelFile("Firmenliste exportieren");
         dialog.findChild<QPushButton *>("ok")->click();
         QCOMPARE(HNXSettingKeys::exportOptionsCompanyList.toString(),
                  QStringLiteral("3,9,company,firstname,lastname,telephone"));
         QCOMPARE(prompt.fileRequests().size(), 1);
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Firmenliste exportieren"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Firmenliste exportieren"));
         HNXExportoptionsDialog again(&doc, nullptr);
         QCOMPARE(again.findChild<QComboBox *>("comboBoxSeperator")->currentText(), QStringLiteral("tab"));
     }

@@ -315,7 +315,7 @@ private slots:
         const QString path = writeBytes(dir, "hostile.csv", bytes);
         ScriptedPrompt prompt;
         for (int i = 0; i < messages.size(); ++i)
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Der Datensatz", QMessageBox::Ok);
         // What the preview may cost: about as much as reading and splitting the file, which it
         // must do anyway. One widget item per cell cost four times that and more.
         const auto readAndSplit = [&path] {
@@ -334,7 +334,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(clock.elapsed() < bound,
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
-        QCOMPARE(prompt.texts(), messages);
+        QVERIFY(prompt.sawTexts(messages));
 
         auto *preview = dialog.findChild<QTableView *>("tableWidgetPreview");
         QCOMPARE(preview->model()->rowCount(), records);
@@ -352,7 +352,7 @@ private slots:
         });
         dialog.findChild<QPushButton *>("pbNext")->click();
         QCOMPARE(assignRows, columns);
-        QCOMPARE(prompt.texts(), messages);
+        QVERIFY(prompt.sawTexts(messages));
     }
 
     // What is not a regular file, or is larger than the preview can hold, is refused by name
@@ -404,14 +404,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
-        prompt.answer(QMessageBox::Ok);
+        prompt.answerFile("Zu importierende Adressdatei auswählen", path);
+        prompt.answer(message, QMessageBox::Ok);
         QVERIFY(!HNXImportSelectDialog::importFromAddressFile(nullptr, nullptr));
         QVERIFY2(prompt.saw(QDir::toNativeSeparators(path) + QLatin1Char(' ') + message),
                  qPrintable(prompt.texts().join('|')));
         prompt.clear();
 
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer(message, QMessageBox::Ok);
         {
             HNXCompanyImportDialog dialog(nullptr, path, nullptr);
             QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join('|')));

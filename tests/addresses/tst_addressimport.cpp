@@ -241,10 +241,10 @@ private slots:
         }
 
         const Records imported = oracle.mid(firstRow - 1);
-        QCOMPARE(prompt.texts(),
+        QVERIFY(prompt.sawTexts(
                  (QStringList{QStringLiteral("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported.size()),
                               QStringLiteral("Für 2 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste "
-                                             "zu lang waren.")}));
+                                             "zu lang waren.")})));
         QSqlQuery stored(HNXDocument::database());
         QVERIFY(stored.exec("SELECT id, pos, type, firstname, lastname, company, street, plz, city, telephone, "
                             "telefax, mobile, email FROM company WHERE category = 1 AND id > 3 ORDER BY pos"));
@@ -317,7 +317,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeBytes(dir, "personen.csv", bytes);
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("1 Adressen wurden der Firmenliste hinzugefügt.", QMessageBox::Ok);
         HNXCompanyImportDialog reading(&doc, path, nullptr);
         reading.show();
         if (origin >= 0)
@@ -332,7 +332,7 @@ private slots:
         });
         reading.findChild<QPushButton *>("pbNext")->click();
         QCOMPARE(reading.result(), int(QDialog::Accepted));
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("1 Adressen wurden der Firmenliste hinzugefügt.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("1 Adressen wurden der Firmenliste hinzugefügt.")}));
         QCOMPARE(doctest::query(doc, "SELECT firstname || '|' || lastname FROM company WHERE type = 'Bauherr' AND "
                                      "category = 1 ORDER BY id DESC LIMIT 1"),
                  first + QLatin1Char('|') + last);
@@ -456,6 +456,7 @@ private slots:
             // Nothing checks for duplicates: the same file twice gives every address twice.
             QCOMPARE(count("category = 2"), QString::number(10000 * round));
             QCOMPARE(prompt.texts().last(), QStringLiteral("10000 Adressen wurden der Firmenliste hinzugefügt."));
+            QVERIFY(prompt.saw("Import von Adressen"));
         }
         QCOMPARE(doctest::query(doc, "SELECT COUNT(DISTINCT company), MAX(pos) - MIN(pos) FROM company "
                                      "WHERE category = 2 AND street = 'Straße 9999; Hof'"),

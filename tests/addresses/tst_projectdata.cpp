@@ -225,7 +225,7 @@ private slots:
         g_mainWindow = &window;
         HNXDocument *document = window.currentDocumentObject();
         ScriptedPrompt prompt;
-        prompt.answerFile(other);
+        prompt.answerFile("Merkfolio-Datei auswählen", other);
         whenModal<HNXCompanyImportMfoDialog>(
             [](HNXCompanyImportMfoDialog *d) { child<QPushButton>(d, "pbImport")->click(); });
         window.findChild<QAction *>("actionEntryImportTextCompany")->trigger();
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(prompt.saw(QStringLiteral("1 Adressen wurden der Firmenliste hinzugefügt.")));
 
         const QString exported = dir.filePath("firmen.txt");
-        prompt.answerFile(exported);
+        prompt.answerFile("Firmenliste exportieren", exported);
         HNXSettingKeys::exportOptionsCompanyList.setValue("2,124,company,type");
         whenModal<HNXExportoptionsDialog>([](HNXExportoptionsDialog *d) { child<QPushButton>(d, "ok")->click(); });
         window.findChild<QAction *>("actionEntryExportTextCompany")->trigger();
@@ -328,6 +328,10 @@ private slots:
         QVERIFY(stillOpen);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
+        // The refused table and the database's own words.
+        QVERIFY2(prompt.saw(QStringLiteral("Die Änderungen der Tabelle \"%1\" konnten nicht geschrieben werden.").arg(table)),
+                 qPrintable(prompt.texts().join(u'|')));
+        QVERIFY(prompt.saw(QStringLiteral("Meldung der Datenbank: gesperrt")));
         QVERIFY(!widget->isVisible());
         QCOMPARE(hnx("name"), QStringLiteral("Neuer Name"));
         QCOMPARE(doctest::query(doc, "SELECT COUNT(*) FROM company WHERE category = 1").toInt(), persons + 1);
@@ -514,9 +518,9 @@ private slots:
                                   .arg(entry)));
         doc.modelCompany2()->select();
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::No);
-        prompt.answer(QMessageBox::Yes);
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Der gewählte Eintrag wird noch in 1 Bautagesbericht(en)", QMessageBox::No);
+        prompt.answer("Der gewählte Eintrag wird noch in 1 Bautagesbericht(en)", QMessageBox::Yes);
+        prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
         runEditor(1, [](HNXProjectDataWidget *d) {
             auto *view = child<HNXCompanyTableView>(d, "tableViewCompanies2");
             view->selectRow(0);
@@ -528,9 +532,9 @@ private slots:
             child<QPushButton>(d, "pushButtonOk")->click();
         });
         QCOMPARE(prompt.messages().size(), 3);
-        QVERIFY(prompt.messages().at(0).text.contains(QStringLiteral("1 Bautagesbericht")));
+        QVERIFY(prompt.text(0).contains(QStringLiteral("1 Bautagesbericht")));
         QCOMPARE(prompt.messages().at(0).defaultButton, QMessageBox::No);
-        QVERIFY(!prompt.messages().at(2).text.contains(QStringLiteral("Bautagesbericht")));
+        QVERIFY(!prompt.text(2).contains(QStringLiteral("Bautagesbericht")));
         QCOMPARE(doctest::query(doc, "SELECT COUNT(*) FROM company WHERE category = 2"), QStringLiteral("0"));
     }
 
@@ -549,7 +553,7 @@ private slots:
                               "'', '', '', '', '', '', '', 1)"));
         doc.modelCompany2()->select();
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
+        prompt.answerFile("Zu importierende Adressdatei auswählen", path);
         int listRows = -1;
         QString filter;
         runEditor(1, [&](HNXProjectDataWidget *d) {

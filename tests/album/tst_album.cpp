@@ -117,6 +117,7 @@ class TestAlbum : public HNXWindowTestCase
         int n = 0;
         for (const HNXMessageRequest &m : prompt.messages())
             n += m.text.contains(fragment);
+        prompt.saw(fragment);
         return n;
     }
 
@@ -190,8 +191,8 @@ private slots:
         child<QSpinBox>(&dialog, "spinBoxPhotosPerPage")->setValue(photosPerPage);
         QCOMPARE(document()->photoAlbumPhotosPerPageSetting(), photosPerPage);
         if (createsFolders)
-            prompt.answer(QMessageBox::Yes);
-        prompt.answer(0); // "Browser starten"
+            prompt.answer("Warnung", QMessageBox::Yes);
+        prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 0); // "Browser starten"
 
         QVERIFY2(upload(dialog, target, QStringLiteral("geheim"), host), qPrintable(prompt.texts().join("\n---\n")));
         QCOMPARE(count(prompt, QStringLiteral("existiert nicht auf dem Server")), createsFolders ? 1 : 0);
@@ -252,8 +253,12 @@ private slots:
 
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        for (int answer : answers)
-            prompt.answer(answer);
+        // The boxes come in this order, as far as the answers go.
+        const QStringList boxes{QStringLiteral("Die Datei fotos.html existiert bereits"),
+                                QStringLiteral("Der Ordner\nfotos_images\nexistiert bereits"),
+                                QStringLiteral("Das Hochladen des Fotoalbums wurde erfolgreich beendet")};
+        for (int i = 0; i < answers.size(); ++i)
+            prompt.answer(boxes.at(i), answers.at(i));
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
         QCOMPARE(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")), uploaded);
         QCOMPARE(count(prompt, QStringLiteral("Die Datei fotos.html existiert bereits auf dem Server!")), 1);
@@ -267,7 +272,7 @@ private slots:
         } else {
             QCOMPARE(page, QStringLiteral("alt"));
             QCOMPARE(photos, 1);
-            QCOMPARE(prompt.messages().last().text, QStringLiteral("Hochladen abgebrochen."));
+            QCOMPARE(prompt.text(-1), QStringLiteral("Hochladen abgebrochen."));
             QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
         }
     }
@@ -341,12 +346,12 @@ private slots:
 
         ScriptedPrompt prompt;
         for (int answer : answers)
-            prompt.answer(answer);
+            prompt.answer("Warnung", answer);
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
         QVERIFY(!upload(dialog, target, password));
         QVERIFY2(prompt.saw(told), qPrintable(prompt.texts().join("\n---\n")));
-        QCOMPARE(prompt.messages().last().text, last);
-        QCOMPARE(prompt.messages().last().title, QStringLiteral("Fotoalbum hochladen"));
+        QCOMPARE(prompt.text(-1), last);
+        QCOMPARE(prompt.title(-1), QStringLiteral("Fotoalbum hochladen"));
         QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
         QVERIFY(dialog.isVisible());
         QCOMPARE(serverEntries(), before);
@@ -368,7 +373,7 @@ private slots:
         QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
         QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(prompt.saw(QStringLiteral("Verbinden mit dem FTP server")), qPrintable(prompt.texts().join('\n')));
-        QCOMPARE(prompt.messages().last().text, QStringLiteral("Hochladen fehlgeschlagen."));
+        QCOMPARE(prompt.text(-1), QStringLiteral("Hochladen fehlgeschlagen."));
     }
 
     void layoutWithoutPage_data()
@@ -447,8 +452,8 @@ private slots:
         child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
         dialog.findChild<QLineEdit *>(field)->setText(value);
         child<QPushButton>(&dialog, "upload_")->click();
-        QCOMPARE(prompt.texts(), QStringList{told});
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehlende Eingabe"));
+        QVERIFY(prompt.sawTexts(QStringList{told}));
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehlende Eingabe"));
         QVERIFY(child<QPushButton>(&dialog, "upload_")->isEnabled());
         QVERIFY(!HNXSettingKeys::photoAlbumHost.exists());
         QCOMPARE(m_server->logins(), 0);
@@ -504,9 +509,9 @@ private slots:
                 field->setText(typed);
             QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), field->text(), QStringLiteral("ftp.example.de")));
         }
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Layout-Script\n%1\nkonnte nicht geöffnet werden.\n"
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Layout-Script\n%1\nkonnte nicht geöffnet werden.\n"
                                                             "Fotoalbum konnte nicht erstellt werden.")
-                                                 .arg(m_dir.filePath(QStringLiteral("fehlt.js")))});
+                                                 .arg(m_dir.filePath(QStringLiteral("fehlt.js")))}));
         QCOMPARE(m_store->entries.value(key), stored);
         QSettings settings;
         settings.sync();
@@ -551,11 +556,11 @@ private slots:
             child<QLineEdit>(&dialog, "filename_")->setText(QStringLiteral("fotos.html"));
             child<QPushButton>(&dialog, "upload_")->click();
             QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 10000));
-            prompt.answer(answer);
+            prompt.answer("Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?", answer);
         }
         child<QPushButton>(&dialog, "closeDialog_")->click();
-        QCOMPARE(prompt.texts(),
-                 running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"} : QStringList());
+        QVERIFY(prompt.sawTexts(
+                 running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"} : QStringList()));
         if (result < 0) {
             QVERIFY(finished.isEmpty());
             QVERIFY(!child<QPushButton>(&dialog, "upload_")->isEnabled());
@@ -629,11 +634,11 @@ private slots:
         m_store->refuseWrites = true;
         HNXSettingKeys::photoAlbumRemember.setValue(true);
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok);
-        prompt.answer(1); // "Beenden" in the success dialog
+        prompt.answer("Das Passwort konnte nicht im Schlüsselbund gespeichert", QMessageBox::Ok);
+        prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden" in the success dialog
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
         QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."));
         QVERIFY(m_store->entries.isEmpty());
         QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
@@ -671,7 +676,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(script.toUtf8());
-            prompt.answerFile(path);
+            prompt.answerFile("Layout-Datei auswählen", path);
         }
         document()->setPhotoAlbumEntryIds({2});
         bool shown = false;
@@ -697,11 +702,10 @@ private slots:
             QVERIFY(!html.contains(QStringLiteral("Dritter Bericht")));
         } else {
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
-            QVERIFY2(prompt.messages().first().text.startsWith(QStringLiteral("Fehler in Datei ")) &&
-                         prompt.messages().first().text.contains(QStringLiteral("kaputt.js Zeile 2!")) &&
-                         prompt.messages().first().text.contains(told),
-                     qPrintable(prompt.messages().first().text));
+            QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+            QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler in Datei ")) &&
+                         prompt.text(0).contains(QStringLiteral("kaputt.js Zeile 2!")) && prompt.text(0).contains(told),
+                     qPrintable(prompt.text(0)));
         }
     }
 
@@ -720,8 +724,8 @@ private slots:
                 modal->close();
         });
         action->trigger();
-        QCOMPARE(prompt.texts(), QStringList{"Der Bautagesbericht enthält keine Fotos!"});
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fotoalbum hochladen"));
+        QVERIFY(prompt.sawTexts(QStringList{"Der Bautagesbericht enthält keine Fotos!"}));
+        QCOMPARE(prompt.title(0), QStringLiteral("Fotoalbum hochladen"));
     }
 };
 

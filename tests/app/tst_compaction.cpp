@@ -69,7 +69,7 @@ private:
             return QString();
         doc()->modelHnx()->select();
         const QString path = tmp.filePath(name);
-        prompt.answerFile(path);
+        prompt.answerFile("Datei speichern", path);
         return w->saveDocument(true, true) == 0 ? path : QString();
     }
 
@@ -104,9 +104,10 @@ private slots:
                                         .arg(used.at(1)));
 
         ScriptedPrompt prompt;
-        prompt.answer(0); // "Datenbank bereinigen"
+        prompt.answer(" Verringern der Datenbankgröße durch Bereinigung der", 0); // "Datenbank bereinigen"
         w->findChild<QAction *>(QStringLiteral("actionCompactDB"))->trigger();
         QCOMPARE(prompt.messages().first().customButtons, (QStringList{"Datenbank bereinigen", "Abbrechen"}));
+        QVERIFY(prompt.saw("Die Datenbank wurde erfolgreich bereinigt."));
         const HNXMessageRequest notice = prompt.messages().at(1);
         QCOMPARE(notice.kind, HNXMessageRequest::Notice);
         const HNXMessageRequest result = prompt.messages().last();
@@ -135,11 +136,11 @@ private slots:
         const int later = addPicture(1000);
         g_documentModified = false;
         prompt.clear();
-        prompt.answer(0);
+        prompt.answer("Die Datenbank wurde erfolgreich bereinigt.", 0);
         w->compactDatabase(true);
         QCOMPARE(pictures(diary),
                  QStringLiteral("%1:200000,%2:300000,%3:1000").arg(used.at(0)).arg(used.at(1)).arg(later));
-        QCOMPARE(prompt.messages().last().text, QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n"));
+        QCOMPARE(prompt.text(-1), QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n"));
     }
 
     void commandAnswers_data()
@@ -169,9 +170,11 @@ private slots:
         }
         ScriptedPrompt prompt;
         for (int answer : answers)
-            prompt.answer(answer);
+            prompt.answer("Datenbank bereinigen", answer);
         w->findChild<QAction *>(QStringLiteral("actionCompactDB"))->trigger();
         QCOMPARE(prompt.messages().size(), boxes);
+        // The last box tells the result exactly when the diary was compacted.
+        QCOMPARE(prompt.saw("Die Datenbank wurde erfolgreich bereinigt."), compacted);
         const QString left = pictures(diary);
         QCOMPARE(left.count(QLatin1Char(',')) + 1, compacted ? 2 : 4);
         if (modified)
@@ -190,9 +193,13 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QVERIFY(doc()->deleteImage(addPicture(100)));
         ScriptedPrompt prompt;
-        prompt.answer(0); // the offer: "Datenbank bereinigen"
+        prompt.answer("Es wurden mehrere Bilder gelöscht.", 0); // the offer: "Datenbank bereinigen"
         QCOMPARE(w->saveDocument(false, true), 0);
-        QVERIFY(prompt.messages().first().text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
+        QVERIFY(prompt.text(0).startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
+        // The result names the sizes before and after.
+        QVERIFY2(prompt.text(-1).startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße "
+                                                           "wurde von ")),
+                 qPrintable(prompt.text(-1)));
         QVERIFY(QFileInfo(diary).size() < before / 2);
         QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
         QCOMPARE(pictures(diary), QStringLiteral("%1:200000,%2:300000").arg(used.at(0)).arg(used.at(1)));
@@ -203,14 +210,14 @@ private slots:
         ScriptedPrompt prompt;
         QVERIFY(exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('isdp', '42')")));
         const QString path = tmp.filePath(QStringLiteral("Muster.mf2"));
-        prompt.answerFile(path);
+        prompt.answerFile("Datei speichern", path);
         QCOMPARE(w->saveDocument(true, true), 0);
         QVERIFY(w->closeDocument(false));
         QCOMPARE(w->openDocument(path, true, true), 0);
         prompt.clear();
         w->findChild<QAction *>(QStringLiteral("actionCompactDB"))->trigger();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).text,
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
     }
 

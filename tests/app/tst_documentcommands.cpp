@@ -5,6 +5,7 @@
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 #include "keypresseater.h"
 
@@ -31,23 +32,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Makes a file unwritable for this process, also when it runs as root (there the immutable flag
-// does it). Returns false when neither works here.
-bool makeReadOnly(const QString &path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!QFileInfo(path).isWritable())
-        return true;
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
-    return !QFileInfo(path).isWritable();
-}
-
-void makeWritable(const QString &path)
-{
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Answers the file-size notice once it is up (the open lets events through before it shows it).
@@ -84,7 +68,7 @@ private:
             scripted = own.get();
         }
         const QString path = tmp.filePath(name);
-        scripted->answerFile(path);
+        scripted->answerFile("Datei speichern", path);
         if (w->saveDocument(true, true) != 0)
             return QString();
         return path;
@@ -130,7 +114,7 @@ private slots:
         QFETCH(bool, fileDialog);
         ScriptedPrompt prompt;
         if (answer >= 0)
-            prompt.answer(answer);
+            prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", answer);
         g_documentModified = modified;
         doc()->masterDataChanged.companiesEdited = true;
 
@@ -138,8 +122,8 @@ private slots:
         QCOMPARE(prompt.messages().size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
             const HNXMessageRequest &q = prompt.messages().first();
-            QCOMPARE(q.title, QStringLiteral("Dokument geändert"));
-            QCOMPARE(q.text, SaveQuestion);
+            QCOMPARE(prompt.title(0), QStringLiteral("Dokument geändert"));
+            QCOMPARE(prompt.text(0), SaveQuestion);
             QCOMPARE(q.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             QCOMPARE(q.defaultButton, QMessageBox::NoButton);
             QCOMPARE(q.parent, w.get());
@@ -147,7 +131,7 @@ private slots:
         QCOMPARE(g_documentModified, stillModified);
         QCOMPARE(prompt.fileRequests().size(), fileDialog ? 1 : 0);
         if (fileDialog) {
-            QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Datei speichern"));
+            QCOMPARE(prompt.caption(0), QStringLiteral("Datei speichern"));
             QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Merkfolio (*.mf2)"));
         }
         // discarding also forgets that the master data changed
@@ -169,14 +153,14 @@ private slots:
         const QString before = doc()->filepathWorkingCopy();
 
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", answer);
         g_documentModified = true;
         QCOMPARE(w->newDocument(), closed);
         QVERIFY(doc()->isValid());
         QCOMPARE(doc()->filepathWorkingCopy() != before, closed); // a new diary replaced the old one
         QCOMPARE(QFile::exists(before), !closed);
 
-        prompt.answer(answer);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", answer);
         g_documentModified = true;
         QCOMPARE(w->closeDocument(true), closed);
         QCOMPARE(doc()->isValid(), !closed);
@@ -196,6 +180,7 @@ private slots:
         QCOMPARE(w->saveDocument(false, true), 1);
         QCOMPARE(w->saveDocument(true, true), 1);
         QCOMPARE(prompt.fileRequests().size(), 2);
+        QVERIFY(prompt.sawFile("Datei speichern"));
         QVERIFY(prompt.messages().isEmpty()); // explicit saves do not ask whether to save
     }
 
@@ -214,14 +199,14 @@ private slots:
         const QString before = doc()->filepathWorkingCopy();
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        prompt.answer(answer);
+        prompt.answer("Sie haben eine Datei mit einem alten Dateiformat", answer);
         QCOMPARE(w->openDocument(file, false, false), 2);
         QCOMPARE(prompt.messages().size(), 1);
         const HNXMessageRequest &box = prompt.messages().first();
         QCOMPARE(box.kind, HNXMessageRequest::Information);
-        QCOMPARE(box.title, QStringLiteral("Dateiformat"));
-        QVERIFY(box.text.startsWith("Sie haben eine Datei mit einem alten Dateiformat ausgewählt."));
-        QVERIFY(box.text.contains(QLatin1String(HNXMainWindow::MakerWebAddress)));
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateiformat"));
+        QVERIFY(prompt.text(0).startsWith("Sie haben eine Datei mit einem alten Dateiformat ausgewählt."));
+        QVERIFY(prompt.text(0).contains(QLatin1String(HNXMainWindow::MakerWebAddress)));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(desktop.requests.size(), answer == QMessageBox::Yes ? 1 : 0);
         if (!desktop.requests.isEmpty())
@@ -235,7 +220,7 @@ private slots:
     void openPassesTheCancelledQuestionOn()
     {
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Cancel);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Cancel);
         g_documentModified = true;
         QCOMPARE(w->openDocument("/p/a.mf2", false, false), 1);
         QVERIFY(prompt.fileRequests().isEmpty());
@@ -246,13 +231,13 @@ private slots:
     {
         const QString before = doc()->filepathWorkingCopy();
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Discard);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Discard);
         g_documentModified = true;
         w->on_actionFileOpen_triggered();
         QCOMPARE(prompt.fileRequests().size(), 1);
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Dokument öffnen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Dokument öffnen"));
         QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Merkfolio (*.mf2 *.mfo)"));
-        QCOMPARE(prompt.texts(), QStringList{SaveQuestion}); // one question only
+        QVERIFY(prompt.sawTexts(QStringList{SaveQuestion})); // one question only
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->isNew());
         QVERIFY(doc()->filepathWorkingCopy() != before);
@@ -272,7 +257,7 @@ private slots:
         QFETCH(bool, closes);
         w->show();
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", answer);
         g_documentModified = true;
         QCOMPARE(w->close(), closes);
         QCOMPARE(w->isVisible(), !closes);
@@ -316,7 +301,7 @@ private slots:
         QTemporaryDir folder;
         g_documentModified = true;
         ScriptedPrompt prompt;
-        prompt.answerFile(folder.filePath(typed));
+        prompt.answerFile("Datei speichern", folder.filePath(typed));
         w->findChild<QAction *>(QStringLiteral("actionFileSaveAs"))->trigger();
         QCOMPARE(prompt.fileRequests().size(), 1);
         QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Merkfolio (*.mf2)"));
@@ -343,21 +328,22 @@ private slots:
         g_documentModified = false;
         ScriptedPrompt prompt;
         const QString saved = tmp.filePath("Bau/2024/tagebuch.mf2");
-        prompt.answerFile(saved);
+        prompt.answerFile("Datei speichern", saved);
         QCOMPARE(w->saveDocument(true, true), 0);
-        prompt.answerFile(QStringList{});
+        prompt.answerFile("Dokument öffnen", QStringList{});
         w->on_actionFileOpen_triggered();
         QVERIFY(w->newDocument());
         QCOMPARE(w->openDocument(saved, false, true), 0);
         const QString copy = tmp.filePath("Archiv/kopie.mf2");
-        prompt.answerFile(copy);
+        prompt.answerFile("Datei speichern", copy);
         QCOMPARE(w->saveDocument(true, true), 0);
-        prompt.answerFile(saved);
+        prompt.answerFile("Dokument öffnen", saved);
         w->on_actionFileOpen_triggered();
         QCOMPARE(doc()->filepath(), saved);
         w->on_actionFileOpen_triggered(); // cancelled
 
         const QList<HNXFileRequest> &asked = prompt.fileRequests();
+        QVERIFY(prompt.sawFile("Dokument öffnen"));
         QCOMPARE(asked.size(), 5);
         QCOMPARE(asked.at(0).kind, HNXFileRequest::SaveFile);
         QCOMPARE(asked.at(0).directory, documents); // an untitled diary: the documents folder
@@ -379,7 +365,7 @@ private slots:
         QVERIFY(doc()->modelHnx()->submitAllLogged());
         g_documentModified = true;
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Save);
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Save);
         QVERIFY(w->closeDocument(true));
         QVERIFY(prompt.fileRequests().isEmpty()); // a diary with a file keeps it
         QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(),
@@ -395,7 +381,7 @@ private slots:
         QCOMPARE(HNXSettingKeys::recentFileList.toStringList(), QStringList({second, first}));
 
         ScriptedPrompt prompt;
-        prompt.answerFile(first);
+        prompt.answerFile("Dokument öffnen", first);
         w->on_actionFileOpen_triggered();
         QCOMPARE(doc()->filepath(), first);
         QCOMPARE(w->windowTitle(), QStringLiteral("Erster.mf2 - Merkfolio"));
@@ -419,7 +405,7 @@ private slots:
         ScriptedPrompt prompt;
         w->findChild<QMenu *>("menuFileRecent")->actions().first()->trigger();
         // the store tells, once; no general open error follows; an untitled diary takes over
-        QCOMPARE(prompt.texts(), QStringList{"Die Datei\n" + QDir::toNativeSeparators(path) + "\nexistiert nicht."});
+        QVERIFY(prompt.sawTexts(QStringList{"Die Datei\n" + QDir::toNativeSeparators(path) + "\nexistiert nicht."}));
         QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
         QVERIFY(w->findChild<QMenu *>("menuFileRecent")->actions().isEmpty());
         QVERIFY(doc()->isValid());
@@ -437,6 +423,8 @@ private slots:
         QCOMPARE(w->openDocument(bad, false, false), 2);
         QCOMPARE(prompt.messages().size(), 1); // the store's own message, no second one
         QVERIFY(!HNXSettingKeys::recentFileList.toStringList().contains(bad));
+        QVERIFY(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.")
+                                              .arg(QDir::toNativeSeparators(bad))));
     }
 
     void readOnlyDiary_data()
@@ -458,32 +446,34 @@ private slots:
         QFETCH(int, choice);
         QFETCH(int, result);
         QFETCH(int, fileDialogs);
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString path = saveNewDiary("Schreibschutz.mf2");
         QVERIFY(!path.isEmpty());
-        const bool readOnly = makeReadOnly(path);
-        if (!readOnly) {
-            makeWritable(path);
-            QSKIP("no way to make a file read-only here");
-        }
         const QByteArray before = contentOf(path);
         ScriptedPrompt prompt;
-        prompt.answer(choice);
-        g_documentModified = true;
-        const int r = w->saveDocument(false, explicitSave);
-        makeWritable(path);
+        int r = 0;
+        {
+            const TestMount readOnly(TestMount::ReadOnly, path);
+            QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+            prompt.answer("Das Dokument", choice);
+            g_documentModified = true;
+            r = w->saveDocument(false, explicitSave);
+        }
         QCOMPARE(r, result);
         QCOMPARE(prompt.messages().size(), 1);
         const HNXMessageRequest &box = prompt.messages().first();
         QCOMPARE(box.kind, HNXMessageRequest::Custom);
         if (explicitSave) {
-            QCOMPARE(box.title, QStringLiteral("Dokument speichern"));
+            QCOMPARE(prompt.title(0), QStringLiteral("Dokument speichern"));
             QCOMPARE(box.customButtons, QStringList({"Speichern unter", "Abbrechen"}));
         } else {
-            QCOMPARE(box.title, QStringLiteral("Dokument geändert"));
+            QCOMPARE(prompt.title(0), QStringLiteral("Dokument geändert"));
             QCOMPARE(box.customButtons, QStringList({"Speichern unter", "Verwerfen", "Abbrechen"}));
         }
-        QVERIFY(box.text.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(prompt.text(0).contains(QDir::toNativeSeparators(path)));
         QCOMPARE(prompt.fileRequests().size(), fileDialogs);
+        QCOMPARE(prompt.sawFile("Datei speichern"), fileDialogs > 0);
         QCOMPARE(contentOf(path), before);
     }
 
@@ -541,8 +531,8 @@ private slots:
         QVERIFY(prompt.fileRequests().isEmpty()); // refused before the file dialog
         g_documentModified = true;
         w->on_actionFileSave_triggered();
-        QCOMPARE(prompt.texts(), QStringList({"Das Musterprojekt kann nicht gespeichert werden.",
-                                              "Das Musterprojekt kann nicht gespeichert werden."}));
+        QVERIFY(prompt.sawTexts(QStringList({"Das Musterprojekt kann nicht gespeichert werden.",
+                                              "Das Musterprojekt kann nicht gespeichert werden."})));
         for (const HNXMessageRequest &m : prompt.messages())
             QCOMPARE(m.title, QStringLiteral("Speichern"));
         g_documentModified = false;
@@ -572,7 +562,7 @@ private slots:
         QVERIFY(doc()->modelHnx()->submitAllLogged());
         g_documentModified = true;
         const QString path = tmp.filePath(command + ".mf2");
-        prompt.answerFile(path);
+        prompt.answerFile("Datei speichern", path);
         w->findChild<QAction *>(command)->trigger();
         QVERIFY2(prompt.texts().isEmpty(), qPrintable(prompt.texts().join('|')));
         QVERIFY(!g_documentModified);
@@ -633,7 +623,7 @@ private slots:
         QVERIFY(doc()->filepathWorkingCopy() != before);
         // The untitled diary was not offered for saving; the missing exchange file is reported.
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbankfehler"));
         prompt.clear();
 
         const QString path = saveNewDiary("Start.mf2", &prompt);
@@ -644,8 +634,8 @@ private slots:
         // a file that cannot be opened leaves an untitled diary
         prompt.clear();
         w->openFileNamedAtStart(tmp.filePath("fehlt.mf2"), false);
-        QCOMPARE(prompt.texts(),
-                 QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))});
+        QVERIFY(prompt.sawTexts(
+                 QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))}));
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->isNew());
     }

@@ -609,9 +609,10 @@ private slots:
         auto w = makeWindow();
         w->findChild<QAction *>("actionHelpInfoDialog")->trigger();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages()[0].title, QString("Merkfolio"));
-        QVERIFY(prompt.messages()[0].text.contains("Merkfolio"));
-        QVERIFY(prompt.messages()[0].text.contains(QRegularExpression("\\nVersion \\d{4}-\\d{2}-\\d{2}$")));
+        QVERIFY(prompt.saw("Merkfolio – das Bautagebuch für Ihre Baustelle"));
+        QCOMPARE(prompt.title(0), QString("Merkfolio"));
+        QVERIFY(prompt.text(0).contains("Merkfolio"));
+        QVERIFY(prompt.text(0).contains(QRegularExpression("\\nVersion \\d{4}-\\d{2}-\\d{2}$")));
     }
 
     void updateProbeNeedsTheCheckersFiles()
@@ -627,11 +628,12 @@ private slots:
         createBesideProgram("config.txt");
         probe->trigger();
         QCOMPARE(prompt.messages().size(), 3);
+        QVERIFY(prompt.saw("Die Prüfung auf Updates kann nicht durchgeführt werden,"));
         for (const char *file : {"freshcheck.exe", "config.txt", "versions.txt"})
             QVERIFY(prompt.texts().contains(QString("Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die "
                                                     "Datei '%1' im Ordner\n%2\nnicht vorhanden ist.")
                                                 .arg(file, folder)));
-        QCOMPARE(prompt.messages()[0].title, QString("Update Test"));
+        QCOMPARE(prompt.title(0), QString("Update Test"));
         QCOMPARE(prompt.messages()[0].kind, HNXMessageRequest::Critical);
         QVERIFY(desktop.requests.isEmpty());
     }
@@ -692,7 +694,7 @@ private slots:
             QVERIFY(desktop.requests[0].arguments.isEmpty());
         } else {
             QVERIFY(desktop.requests.isEmpty());
-            QCOMPARE(prompt.texts(), QStringList{message});
+            QVERIFY(prompt.sawTexts(QStringList{message}));
         }
     }
 
@@ -705,15 +707,15 @@ private slots:
         auto w = makeWindow();
         QAction *probe = w->findChild<QAction *>("actionUpdateTest");
         probe->trigger(); // no page configured: the server cannot be asked
-        QCOMPARE(prompt.texts(),
-                 QStringList{"Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."});
+        QVERIFY(prompt.sawTexts(
+                 QStringList{"Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."}));
         prompt.clear();
         HNXSettingKeys::updatePageUrl.setValue("http://127.0.0.1:1/update.php"); // nobody listens
         probe->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), 10000);
-        QCOMPARE(prompt.texts(), QStringList{"Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte "
+        QVERIFY(prompt.sawTexts(QStringList{"Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte "
                                              "stellen Sie die Verbindung her und versuchen Sie es anschließend "
-                                             "erneut."});
+                                             "erneut."}));
         QVERIFY(desktop.requests.isEmpty());
     }
 };

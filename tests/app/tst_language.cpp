@@ -78,7 +78,7 @@ private slots:
         g_mainWindow = w.get();
         const QString file = dir.filePath(QStringLiteral("Baustelle.mf2"));
         ScriptedPrompt prompt;
-        prompt.answerFile(file);
+        prompt.answerFile("Datei speichern", file);
         QCOMPARE(w->saveDocument(true, true), 0);
         QCOMPARE(w->currentDocumentObject()->filepath(), file);
 
@@ -92,10 +92,10 @@ private slots:
         QVERIFY(prompt.messages().isEmpty());
 
         dialog->button(31)->setChecked(true);
-        prompt.answer(1); // later
+        prompt.answer("Soll das Programm jetzt neu gestartet werden?", 1); // later
         okButton(dialog)->click();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Sprache wurde geändert"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Sprache wurde geändert"));
         QCOMPARE(prompt.messages().at(0).informativeText,
                  QStringLiteral("(Die neue Spracheinstellung erfordert einen Programm-Neustart)"));
         QCOMPARE(HNXSettingKeys::language.toInt(), 31);
@@ -106,8 +106,8 @@ private slots:
         dialog->button(111)->setChecked(true);
         g_documentModified = true;
         prompt.clear();
-        prompt.answer(0);                   // restart now
-        prompt.answer(QMessageBox::Cancel); // the save question
+        prompt.answer("Soll das Programm jetzt neu gestartet werden?", 0);                   // restart now
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Cancel); // the save question
         QCOMPARE(clickOkInEventLoop(dialog), -5);
         QVERIFY(prompt.saw(QStringLiteral("Möchten Sie die Änderungen speichern?")));
         QVERIFY(w->currentDocumentObject()->isValid());
@@ -115,7 +115,7 @@ private slots:
 
         g_documentModified = false;
         dialog->button(51)->setChecked(true);
-        prompt.answer(0);
+        prompt.answer("Soll das Programm jetzt neu gestartet werden?", 0);
         QCOMPARE(clickOkInEventLoop(dialog), HNXLanguageWidget::RestartExitCode);
         QVERIFY(!w->currentDocumentObject()->isValid());
         QCOMPARE(HNXSettingKeys::reopenFilename.toString(), file);

@@ -306,7 +306,7 @@ private slots:
         QVERIFY(list->isHidden());
         QVERIFY(calendar->isHidden());
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Bautagesberichte wieder einschalten"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Bautagesberichte wieder einschalten"));
         QCOMPARE(prompt.messages().first().parent, w.get());
         QCOMPARE(HNXSettingKeys::showDockWidgetEntryList.toBool(), false);
         QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
@@ -328,8 +328,8 @@ private slots:
         auto *calendar = w->findChild<QDockWidget *>("dockEntryDate");
         calendar->toggleViewAction()->trigger();
         QVERIFY(calendar->isHidden());
-        QCOMPARE(prompt.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
-                                             "die Symbolleiste oder die Menüleiste wieder einschalten."});
+        QVERIFY(prompt.sawTexts(QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
+                                             "die Symbolleiste oder die Menüleiste wieder einschalten."}));
         QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
     }
 

@@ -5,6 +5,7 @@
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -88,8 +89,8 @@ bool loadThroughDialog(ScriptedPrompt &prompt, const QString &file, bool restore
 {
     HNXExchangeSettingsDialog dialog(nullptr);
     (restore ? dialog.restoreButton() : dialog.loadButton())->setChecked(true);
-    prompt.answer(QMessageBox::Ok);
-    prompt.answerFile(file);
+    prompt.answer("Vorhandene Einstellungen werden überschrieben und gehen", QMessageBox::Ok);
+    prompt.answerFile("Einstellungen laden", file);
     dialog.accept_clicked();
     return dialog.result() == QDialog::Accepted;
 }
@@ -159,7 +160,7 @@ private slots:
         ScriptedPrompt prompt;
         HNXExchangeSettingsDialog dialog(nullptr);
         dialog.saveButton()->setChecked(true);
-        prompt.answerFile(QDir(folder.path()).filePath(typed));
+        prompt.answerFile("Einstellungen speichern", QDir(folder.path()).filePath(typed));
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(prompt.fileRequests().size(), 1);
@@ -334,7 +335,7 @@ private slots:
         // A declined question changes nothing and keeps the dialog open.
         HNXExchangeSettingsDialog dialog(nullptr);
         dialog.loadButton()->setChecked(true);
-        prompt.answer(QMessageBox::Cancel);
+        prompt.answer("Vorhandene Einstellungen werden überschrieben und gehen", QMessageBox::Cancel);
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(prompt.fileRequests().size(), 2);
@@ -346,7 +347,7 @@ private slots:
         ScriptedPrompt prompt;
         HNXExchangeSettingsDialog dialog(nullptr);
         dialog.restoreButton()->setChecked(true);
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Vorhandene Einstellungen werden überschrieben und gehen", QMessageBox::Ok);
         dialog.accept_clicked();
         QVERIFY(prompt.saw(QStringLiteral("Es existieren keine gespeicherten Einstellungen.")));
         QVERIFY(prompt.fileRequests().isEmpty());
@@ -356,14 +357,13 @@ private slots:
     // numbers and contents.
     void backupOnFullDisk()
     {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
-        struct Unmount {
-            QString folder;
-            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {folder}); }
-        } unmount{folder};
+        const TestMount disk(TestMount::SmallDisk, folder, QStringLiteral("64k"));
+        QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
         storeEverything();
         for (int i = 0; i < 3; ++i)
             QVERIFY(HNXSettingsBackup::write());
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(!QFile::exists(HNXSettingsBackup::generationPath(folder, 13)));
         // The interactive save says so too.
         HNXExchangeSettingsDialog dialog(nullptr);
-        prompt.answerFile(QDir(folder).filePath(QStringLiteral("export.sxf")));
+        prompt.answerFile("Einstellungen speichern", QDir(folder).filePath(QStringLiteral("export.sxf")));
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(prompt.saw(QStringLiteral("konnten nicht in")));

@@ -214,9 +214,9 @@ private slots:
             QVERIFY2(reported.startsWith(problem), qPrintable(reported));
         // A dictionary that cannot be read has told why, naming the encoding and the file.
         if (files == "dic aff") {
-            QCOMPARE(prompt.texts(), QStringList{QString::fromUtf8("Die Zeichenkodierung NO-SUCH-ENCODING des "
+            QVERIFY(prompt.sawTexts(QStringList{QString::fromUtf8("Die Zeichenkodierung NO-SUCH-ENCODING des "
                                                                    "Wörterbuchs %1 wird nicht unterstützt.")
-                                                     .arg(dictionary.base + ".aff")});
+                                                     .arg(dictionary.base + ".aff")}));
         } else {
             QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('|')));
         }
@@ -458,8 +458,8 @@ private slots:
         QVERIFY(!HNXStartup::sqliteAvailable({"QPSQL", "QMYSQL"}));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
-        QVERIFY(prompt.messages().first().text.startsWith("Ihre QT-Installation unterstützt SQLITE nicht."));
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QVERIFY(prompt.text(0).startsWith("Ihre QT-Installation unterstützt SQLITE nicht."));
     }
 
     void registryKeyReadsTheProgramSettings()

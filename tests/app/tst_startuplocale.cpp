@@ -131,10 +131,9 @@ private slots:
         QString locpath;
         if (!generate.isEmpty()) {
             locpath = makeLocale(locales.path(), lang, generate);
-            if (locpath.isEmpty())
-                QSKIP(qPrintable(QStringLiteral("the locale %1 cannot be made here (localedef and the "
-                                                "locales package are needed)")
-                                     .arg(lang)));
+            QVERIFY2(!locpath.isEmpty(), qPrintable(QStringLiteral("the locale %1 cannot be made here (localedef "
+                                                                   "and the locales package are needed)")
+                                                        .arg(lang)));
         }
         const Findings f = startProgram(lang, locpath);
         QVERIFY2(f.finished, qPrintable(f.output));

@@ -174,8 +174,8 @@ private slots:
         toggle->trigger();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Critical);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Fehler"));
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Das Modul Rechtschreibprüfung ist nicht geladen!"));
         QCOMPARE(toggle->text(), QStringLiteral("Rechtschreibprüfung ein"));
         QVERIFY(!HNXSettingKeys::spellCheckerActive.exists());
     }
@@ -240,13 +240,13 @@ private slots:
         action(w.get(), "actionStartSpellCheckerDialog")->trigger();
         QCOMPARE(prompt.messages().size(), 1);
         const HNXMessageRequest &box = prompt.messages().at(0);
-        QCOMPARE(box.title, QStringLiteral("Rechtschreibprüfung"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Rechtschreibprüfung"));
         if (qobject_cast<QTextEdit *>(target)) {
             QCOMPARE(box.parent, target); // the focused edit ran its check, no other one
-            QCOMPARE(box.text, QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden."));
+            QCOMPARE(prompt.text(0), QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden."));
         } else {
             QCOMPARE(box.kind, HNXMessageRequest::Information);
-            QCOMPARE(box.text, QStringLiteral("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
+            QCOMPARE(prompt.text(0), QStringLiteral("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
         }
         // The edit was connected for this one check only.
         emit w->signal_startSpellCheckerDialog();
@@ -382,7 +382,7 @@ private slots:
 
         ScriptedPrompt prompt;
         if (!accept)
-            prompt.answer(QMessageBox::Ok); // discard the changes on cancel
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok); // discard the changes on cancel
         QStringList shownWind;
         bool ran = false;
         QTimer::singleShot(0, [&] {
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(storedEntries(progressList, QStringLiteral("simple")).contains("Mauern im EG"));
 
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok); // reset all lists
+        prompt.answer("Alle Completer werden auf den Auslieferungszustand", QMessageBox::Ok); // reset all lists
         bool ran = false;
         QTimer::singleShot(0, [&] {
             auto *editor = qobject_cast<CompleterEditor *>(QApplication::activeModalWidget());

@@ -65,8 +65,8 @@ private slots:
         HNXFileLineEdit field(nullptr, false);
         ScriptedPrompt prompt;
         field.completer_clicked();
-        QCOMPARE(prompt.texts(), QStringList{"Bitte speichern Sie zunächst das Projekt, anschließend können Sie "
-                                             "Dokumente hizufügen."});
+        QVERIFY(prompt.sawTexts(QStringList{"Bitte speichern Sie zunächst das Projekt, anschließend können Sie "
+                                             "Dokumente hizufügen."}));
         QVERIFY(prompt.fileRequests().isEmpty());
         QVERIFY(field.text().isEmpty());
     }
@@ -76,9 +76,9 @@ private slots:
         QVERIFY(save());
         HNXFileLineEdit field(nullptr, false);
         ScriptedPrompt prompt;
-        prompt.answerFile(makeFile("Plan EG.pdf", "plan"));
+        prompt.answerFile("Dokument auswählen", makeFile("Plan EG.pdf", "plan"));
         field.completer_clicked();
-        QCOMPARE(prompt.fileRequests().first().caption, QString("Dokument auswählen"));
+        QCOMPARE(prompt.caption(0), QString("Dokument auswählen"));
         QCOMPARE(field.text(), QString("Plan EG_00001.pdf"));
         QVERIFY(g_documentModified);
         QFile copy(folder() + "/Plan EG_00001.pdf");
@@ -88,7 +88,7 @@ private slots:
 
         // A file without suffix keeps the dot; the counter goes on.
         HNXFileLineEdit second(nullptr, false);
-        prompt.answerFile(makeFile("Bericht"));
+        prompt.answerFile("Dokument auswählen", makeFile("Bericht"));
         second.completer_clicked();
         QCOMPARE(second.text(), QString("Bericht_00002."));
         QCOMPARE(counterBytes(), QByteArray::fromHex("000000020032"));
@@ -102,7 +102,7 @@ private slots:
             counter.write("Unsinn");
         }
         HNXFileLineEdit third(nullptr, false);
-        prompt.answerFile(makeFile("Plan EG.pdf", "neu"));
+        prompt.answerFile("Dokument auswählen", makeFile("Plan EG.pdf", "neu"));
         third.completer_clicked();
         QVERIFY(third.text().isEmpty());
         QVERIFY(prompt.saw("Die gewählte Datei konnte nicht kopiert werden."));
@@ -117,7 +117,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         HNXFileLineEdit field(nullptr, false);
-        prompt.answerFile(makeFile("Foto.jpg"));
+        prompt.answerFile("Dokument auswählen", makeFile("Foto.jpg"));
         field.completer_clicked();
         field.opener_clicked();
         QCOMPARE(desktop.requests.size(), 1);

@@ -1006,25 +1006,25 @@ void TestCompletion::editorCancelAsksOnlyAfterChanges()
     valuesView(editor)->setCurrentIndex(valuesView(editor)->model()->index(0, 0));
     button(editor, "tb_deleteItem")->click();
 
-    prompt.answer(QMessageBox::Abort);
+    prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
     pushButton(editor, "pushButtonCancel")->click();
     QCOMPARE(prompt.messages().size(), 1);
-    QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Änderungen verwerfen"));
-    QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
+    QCOMPARE(prompt.title(0), QStringLiteral("Änderungen verwerfen"));
+    QCOMPARE(prompt.text(0), QStringLiteral("Sollen die Änderungen verworfen werden?"));
     QCOMPARE(prompt.messages().at(0).parent, &editor);
     QVERIFY(editor.isVisible());
 
-    prompt.answer(QMessageBox::Abort);
+    prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
     QTest::keyClick(&editor, Qt::Key_Escape); // Escape asks as well
     QCOMPARE(prompt.messages().size(), 2);
     QVERIFY(editor.isVisible());
 
-    prompt.answer(QMessageBox::Abort);
+    prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
     editor.close();
     QCOMPARE(prompt.messages().size(), 3);
     QVERIFY(editor.isVisible());
 
-    prompt.answer(QMessageBox::Ok);
+    prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
     pushButton(editor, "pushButtonCancel")->click();
     QVERIFY(!editor.isVisible());
     QCOMPARE(editor.result(), int(QDialog::Rejected));
@@ -1071,16 +1071,16 @@ void TestCompletion::editorResetIsImmediate()
     showList(editor, " - Mängel - Raumname");
     QVERIFY(button(editor, "tb_addItem")->isEnabled());
 
-    prompt.answer(QMessageBox::Cancel);
+    prompt.answer("Alle Completer werden auf den Auslieferungszustand", QMessageBox::Cancel);
     button(editor, "tb_resetDefaults")->click();
-    QCOMPARE(prompt.messages().last().title, QStringLiteral("Alle Completer zurücksetzen"));
-    QCOMPARE(prompt.messages().last().text,
+    QCOMPARE(prompt.title(-1), QStringLiteral("Alle Completer zurücksetzen"));
+    QCOMPARE(prompt.text(-1),
              QStringLiteral("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\nAlle eingegebenen "
                             "Textvorschläge werden dabei gelöscht!"));
     QVERIFY(prompt.messages().last().parent == nullptr);
     QCOMPARE(titles(editor).size(), 2);
 
-    prompt.answer(QMessageBox::Ok);
+    prompt.answer("Alle Completer werden auf den Auslieferungszustand", QMessageBox::Ok);
     button(editor, "tb_resetDefaults")->click();
     QCOMPARE(titles(editor).size(), 11);
     QVERIFY(!button(editor, "tb_addItem")->isEnabled());
@@ -1130,7 +1130,7 @@ void TestCompletion::editorDragReorderIsStored()
             order << values->model()->index(r, 0).data().toString();
         QCOMPARE(order, (QStringList{"t", "m", "kg"}));
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Abort);
+        prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
         pushButton(editor, "pushButtonCancel")->click();
         QVERIFY(prompt.saw(QStringLiteral("Sollen die Änderungen verworfen werden?")));
         QVERIFY(editor.isVisible());

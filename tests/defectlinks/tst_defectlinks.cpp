@@ -295,9 +295,9 @@ private slots:
         };
         ScriptedPrompt prompt;
         write(fleck, "Riss");
-        QCOMPARE(prompt.texts(),
+        QVERIFY(prompt.sawTexts(
                  QStringList{"Es existiert bereits ein Mangel mit dieser Beschreibung.\nBitte ändern Sie die "
-                             "Beschreibung."});
+                             "Beschreibung."}));
         QCOMPARE(HNXItemDelegate::pendingDefectText, QString("Fleck"));
         QCOMPARE(defects->value(defects->rowById(13), "description", Qt::EditRole).toString(), QString("Riss"));
 

@@ -124,6 +124,7 @@ private slots:
         QVERIFY(o.open(QByteArray("Das ist kein Ton, nur Text in der Tabelle audio.\n").repeated(50)));
         o.player->slot_pbPlay_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), 10000);
+        QVERIFY(prompt.saw("Das Diktat kann nicht abgespielt werden."));
         QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Das Diktat kann nicht abgespielt werden.")));
         QVERIFY(!o.player->findChild<QTimer *>()->isActive());
         QTest::qWait(300);
@@ -411,7 +412,7 @@ private slots:
         QVERIFY(o.open(Recordings::bytes(Recordings::speech())));
         ScriptedPrompt prompt;
         if (questions > 0)
-            prompt.answer(deleteAnswer);
+            prompt.answer("Soll das Diktat zum Leistungsstand (Baubericht", deleteAnswer);
         if (play) {
             o.player->slot_pbPlay_clicked();
             o.player->slot_pbPlay_clicked();
@@ -423,7 +424,7 @@ private slots:
         QCOMPARE(o.player->result(), int(QDialog::Accepted));
         QCOMPARE(prompt.messages().size(), questions);
         if (questions)
-            QCOMPARE(prompt.messages().first().text,
+            QCOMPARE(prompt.text(0),
                      QStringLiteral("Soll das Diktat zum Leistungsstand (Baubericht 003-7)\naufgenommen am 06.05.24 "
                                     "um 07:45 Uhr\ngelöscht werden?"));
         QCOMPARE(o.stored(QStringLiteral("recording_status")), status);
@@ -449,14 +450,14 @@ private slots:
         Opened o;
         QVERIFY(o.open(Recordings::bytes(Recordings::speech()), QStringLiteral("kein Datum")));
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll das Diktat zum Leistungsstand (Baubericht", QMessageBox::Yes);
         if (changeText)
             QTest::keyClicks(o.text(), QStringLiteral("!"));
         o.player->show();
         o.player->slot_pbDeleteAudio_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         // Without a valid recording date the question holds the title line only.
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Soll das Diktat zum Leistungsstand (Baubericht 003-7)\ntatsächlich gelöscht werden?"));
         QCOMPARE(o.player->result(), changeText ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(o.diary.query(QStringLiteral("SELECT count(*) FROM audio")), QStringLiteral("0"));
@@ -473,7 +474,7 @@ private slots:
         QVERIFY(doctest::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON audio BEGIN SELECT "
                                              "RAISE(ABORT, 'schreibgeschützt'); END")));
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll das Diktat zum Leistungsstand (Baubericht", QMessageBox::Yes);
         o.player->show();
         o.player->slot_pbDeleteAudio_clicked();
         QVERIFY(prompt.saw(QStringLiteral("Das Diktat konnte nicht gelöscht werden.")));
@@ -489,14 +490,14 @@ private slots:
         ScriptedPrompt prompt;
         o.player->show();
         QTest::keyClicks(o.text(), QStringLiteral("x"));
-        prompt.answer(QMessageBox::No);
+        prompt.answer("Der Text wurde geändet.", QMessageBox::No);
         o.player->slot_pbCancel_clicked();
         QVERIFY(o.player->isVisible());
-        QCOMPARE(prompt.messages().last().text, QStringLiteral("Der Text wurde geändet.\n\nÄnderungen verwerfen?"));
-        prompt.answer(QMessageBox::No);
+        QCOMPARE(prompt.text(-1), QStringLiteral("Der Text wurde geändet.\n\nÄnderungen verwerfen?"));
+        prompt.answer("Der Text wurde geändet.", QMessageBox::No);
         QVERIFY(!o.player->close());
         QVERIFY(o.player->isVisible());
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Der Text wurde geändet.", QMessageBox::Yes);
         o.player->slot_pbCancel_clicked();
         QVERIFY(!o.player->isVisible());
         QCOMPARE(o.player->result(), int(QDialog::Rejected));

@@ -82,16 +82,16 @@ private slots:
         QVERIFY(deletedImages > 0);
 
         ScriptedPrompt prompt;
-        prompt.answerFile(Recordings::speech());
+        prompt.answerFile("Diktat auswählen", Recordings::speech());
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         d.dialog->slotAddAudioRecord();
 
         QCOMPARE(prompt.fileRequests().size(), 1);
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Diktat auswählen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Diktat auswählen"));
         QCOMPARE(prompt.fileRequests().first().filter, QStringLiteral("Diktate (*.mp3)"));
         QCOMPARE(prompt.fileRequests().first().directory,
                  QStandardPaths::standardLocations(QStandardPaths::MusicLocation).value(0));
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Das Dikat wurde dem Merkfolio hinzugefügt.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Das Dikat wurde dem Merkfolio hinzugefügt.")}));
         QVERIFY(d.dialog->audioAdded);
         QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
 
@@ -133,17 +133,17 @@ private slots:
         if (size > 0)
             QVERIFY(QFile(path).resize(size));
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
+        prompt.answerFile("Diktat auswählen", path);
         d.dialog->slotAddAudioRecord();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Diktat hinzufügen"));
-        QVERIFY2(prompt.messages().first().text.contains(message), qPrintable(prompt.messages().first().text));
+        QCOMPARE(prompt.title(0), QStringLiteral("Diktat hinzufügen"));
+        QVERIFY2(prompt.text(0).contains(message), qPrintable(prompt.text(0)));
         QVERIFY(!d.dialog->audioAdded);
         QVERIFY(d.dialog->isVisible());
         QCOMPARE(d.diary.query(QStringLiteral("SELECT count(*) FROM audio")), QStringLiteral("0"));
         QCOMPARE(d.reference(), QStringLiteral("NULL"));
         // The next dialog starts where this file was, though it was refused.
-        prompt.answerFile(QStringList());
+        prompt.answerFile("Diktat auswählen", QStringList());
         d.dialog->slotAddAudioRecord();
         QCOMPARE(prompt.fileRequests().last().directory, dir.path() + QStringLiteral("/Aufnahmen"));
     }
@@ -154,13 +154,13 @@ private slots:
         QVERIFY(doctest::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON audio BEGIN SELECT "
                                              "RAISE(ABORT, 'Datenträger voll'); END")));
         ScriptedPrompt prompt;
-        prompt.answerFile(Recordings::speech());
+        prompt.answerFile("Diktat auswählen", Recordings::speech());
         d.dialog->slotAddAudioRecord();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
         QVERIFY(
-            prompt.messages().first().text.startsWith(QStringLiteral("Das Diktat konnte nicht gespeichert werden.")));
-        QVERIFY(prompt.messages().first().text.contains(QStringLiteral("Datenträger voll")));
+            prompt.text(0).startsWith(QStringLiteral("Das Diktat konnte nicht gespeichert werden.")));
+        QVERIFY(prompt.text(0).contains(QStringLiteral("Datenträger voll")));
         QVERIFY(!d.dialog->audioAdded);
         QVERIFY(d.dialog->isVisible());
         QCOMPARE(d.reference(), QStringLiteral("NULL"));
@@ -174,8 +174,8 @@ private slots:
         const QString program = writeFile(dir.path() + QStringLiteral("/Mein Rekorder; echo x/aufnahme $1.sh"),
                                           "#!/bin/sh\ntouch \"$(dirname \"$0\")/gestartet\"\n", QFile::ExeOwner);
         ScriptedPrompt prompt;
-        prompt.answer(0); // "Programm wählen"
-        prompt.answerFile(program);
+        prompt.answer("Es ist kein Aufnahmeprogramm hinterlegt.", 0); // "Programm wählen"
+        prompt.answerFile("Aufnahmeprogramm auswählen", program);
         d.dialog->slotStartAudioRecordApp();
         QCOMPARE(prompt.messages().first().customButtons,
                  (QStringList{QStringLiteral("Programm wählen"), QStringLiteral("Abbrechen")}));
@@ -198,9 +198,10 @@ private slots:
         Dialog d;
         RecordingDesktop desktop;
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Es ist kein Aufnahmeprogramm hinterlegt.", answer);
         d.dialog->slotStartAudioRecordApp();
         QCOMPARE(prompt.fileRequests().size(), answer == 0 ? 1 : 0);
+        QCOMPARE(prompt.sawFile("Aufnahmeprogramm auswählen"), answer == 0);
         QVERIFY(desktop.requests.isEmpty());
         QVERIFY(!HNXSettingKeys::audioRecordApp.exists());
     }
@@ -216,8 +217,8 @@ private slots:
         QCOMPARE(desktop.requests.first().kind, HNXDesktopRequest::StartDetached);
         QCOMPARE(desktop.requests.first().path, QStringLiteral("/opt/Rekorder/rec"));
         QVERIFY(desktop.requests.first().arguments.isEmpty());
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral(
-                                     "Das Aufnahmeprogramm\n/opt/Rekorder/rec\nkonnte nicht gestartet werden.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral(
+                                     "Das Aufnahmeprogramm\n/opt/Rekorder/rec\nkonnte nicht gestartet werden.")}));
     }
 
     void refusesNonExecutableProgram()
@@ -226,9 +227,9 @@ private slots:
         QTemporaryDir dir;
         const QString notes = writeFile(dir.path() + QStringLiteral("/notizen.txt"), "x");
         ScriptedPrompt prompt;
-        prompt.answerFile(notes);
+        prompt.answerFile("Aufnahmeprogramm auswählen", notes);
         d.dialog->slotSetAudioRecordApp();
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Aufnahmeprogramm auswählen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Aufnahmeprogramm auswählen"));
         QVERIFY(prompt.saw(QStringLiteral("ist kein ausführbares Programm")));
         QVERIFY(!HNXSettingKeys::audioRecordApp.exists());
     }

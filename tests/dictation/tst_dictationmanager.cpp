@@ -131,8 +131,8 @@ private slots:
         ScriptedPrompt prompt;
         m.dialog->on_pbExportDictations_clicked();
         m.dialog->on_pbDeleteDictations_clicked();
-        QCOMPARE(prompt.texts(), QStringList({QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"),
-                                              QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")}));
+        QVERIFY(prompt.sawTexts(QStringList({QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"),
+                                              QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")})));
         QVERIFY(prompt.fileRequests().isEmpty());
         QVERIFY(m.dialog->isVisible());
     }
@@ -154,9 +154,9 @@ private slots:
         QTemporaryDir out;
         m.chooseRange(QStringLiteral("3"), QStringLiteral("5"));
         prompt.clear();
-        prompt.answerFile(out.path());
+        prompt.answerFile("Export-Ordner wählen", out.path());
         m.dialog->on_pbExportDictations_clicked();
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Export-Ordner wählen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Export-Ordner wählen"));
         QCOMPARE(prompt.fileRequests().first().directory, diaryDir.path());
         // 004 is not transcribed yet; 005a sorts after the bound 005.
         QCOMPARE(filesIn(out.path()), (QStringList{"Neubau_Bericht_003_Leistungsstand_Diktat.mp3",
@@ -164,7 +164,7 @@ private slots:
                                                    "Neubau_Bericht_005-_Leistungsstand_Diktat.mp3"}));
         QCOMPARE(dictationtest::Recordings::bytes(out.path() + "/Neubau_Bericht_004a-7_Leistungsstand_Diktat.mp3"),
                  QByteArray("mp3 von 004a"));
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 3 Diktate exportiert.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Es wurden 3 Diktate exportiert.")}));
         QCOMPARE(HNXSettingKeys::audioExportPath.toString(), out.path());
         QVERIFY(m.dialog->isVisible());
 
@@ -173,11 +173,11 @@ private slots:
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         QTemporaryDir second;
         prompt.clear();
-        prompt.answerFile(second.path());
+        prompt.answerFile("Export-Ordner wählen", second.path());
         m.dialog->on_pbExportDictations_clicked();
         QCOMPARE(prompt.fileRequests().first().directory, out.path());
         QCOMPARE(filesIn(second.path()).size(), 7);
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 7 Diktate exportiert.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Es wurden 7 Diktate exportiert.")}));
     }
 
     void userIdCannotLeaveTheFolder()
@@ -187,12 +187,12 @@ private slots:
         QTemporaryDir out;
         QVERIFY(QDir(out.path()).mkdir(QStringLiteral("sub")));
         ScriptedPrompt prompt;
-        prompt.answerFile(out.path() + QStringLiteral("/sub"));
+        prompt.answerFile("Export-Ordner wählen", out.path() + QStringLiteral("/sub"));
         m.dialog->on_pbExportDictations_clicked();
         QCOMPARE(filesIn(out.path() + QStringLiteral("/sub")),
                  QStringList{QStringLiteral("Bericht_001-.._.._x_Leistungsstand_Diktat.mp3")});
         QCOMPARE(filesIn(out.path()), QStringList());
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 1 Diktate exportiert.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Es wurden 1 Diktate exportiert.")}));
     }
 
     void sameNumberTwiceLosesNothing()
@@ -201,7 +201,7 @@ private slots:
         m.open({{1, "007", 2, ""}, {2, "007", 2, ""}, {3, "008", 2, ""}});
         QTemporaryDir out;
         ScriptedPrompt prompt;
-        prompt.answerFile(out.path());
+        prompt.answerFile("Export-Ordner wählen", out.path());
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         m.dialog->on_pbExportDictations_clicked();
         QCOMPARE(filesIn(out.path()),
@@ -210,9 +210,10 @@ private slots:
         QCOMPARE(dictationtest::Recordings::bytes(out.path() + "/Bericht_007_Leistungsstand_Diktat_2.mp3"),
                  QByteArray("mp3 von 007"));
 
-        prompt.answer(1); // keep the manager open after the deletion
+        prompt.answer("Es wurden 3 Diktate gelöscht.", 1); // keep the manager open after the deletion
         m.dialog->on_pbDeleteDictations_clicked();
         QVERIFY(prompt.texts().last().startsWith(QStringLiteral("Es wurden 3 Diktate gelöscht.")));
+        QVERIFY(prompt.saw("Es wurden 3 Diktate exportiert."));
         QCOMPARE(m.diary.query(QStringLiteral("SELECT count(*) FROM audio")), QStringLiteral("0"));
     }
 
@@ -242,9 +243,9 @@ private slots:
         }
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
-        prompt.answerFile(out.path());
+        prompt.answerFile("Export-Ordner wählen", out.path());
         for (int a : answers)
-            prompt.answer(a % 10, a >= 10);
+            prompt.answer("Es existiert bereits eine Datei", a % 10, a >= 10);
         m.dialog->on_pbExportDictations_clicked();
         const QList<HNXMessageRequest> &asked = prompt.messages();
         QCOMPARE(asked.size(), questions + 1);
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(asked.first().text,
                  QStringLiteral("Es existiert bereits eine Datei\nBericht_001_Leistungsstand_Diktat.mp3\nim "
                                 "Zielordner.\nSoll die Datei ersetzt werden?"));
-        QCOMPARE(asked.last().text, QStringLiteral("Es wurden %1 Diktate exportiert.").arg(count));
+        QCOMPARE(prompt.text(-1), QStringLiteral("Es wurden %1 Diktate exportiert.").arg(count));
         int nowNew = 0;
         for (const QString &f : filesIn(out.path()))
             nowNew += dictationtest::Recordings::bytes(out.path() + QLatin1Char('/') + f).startsWith("mp3 von");
@@ -267,11 +268,11 @@ private slots:
         m.open(numbered({"001"}), 1);
         ScriptedPrompt prompt;
         // Root may write anywhere by the permission bits, but not into sysfs.
-        prompt.answerFile(QStringLiteral("/sys"));
+        prompt.answerFile("Export-Ordner wählen", QStringLiteral("/sys"));
         m.dialog->on_pbExportDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY(prompt.messages().first().text.contains(QStringLiteral("kann nicht geschrieben werden")));
+        QVERIFY(prompt.text(0).contains(QStringLiteral("kann nicht geschrieben werden")));
         QVERIFY(m.dialog->isVisible());
     }
 
@@ -284,11 +285,13 @@ private slots:
         QVERIFY(QDir(out.path()).mkdir(QStringLiteral("Bericht_001_Leistungsstand_Diktat.mp3")));
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
-        prompt.answerFile(out.path());
-        prompt.answer(0); // replace
+        prompt.answerFile("Export-Ordner wählen", out.path());
+        prompt.answer("Es existiert bereits eine Datei", 0); // replace
         m.dialog->on_pbExportDictations_clicked();
         QCOMPARE(prompt.texts().value(1), QStringLiteral("Fehler beim Export der Datei\n%1")
                                               .arg(out.path() + "/Bericht_001_Leistungsstand_Diktat.mp3"));
+        QVERIFY(prompt.saw("Fehler beim Export der Datei"));
+        QVERIFY(prompt.saw("Es wurden 1 Diktate exportiert."));
         QCOMPARE(prompt.texts().last(), QStringLiteral("Es wurden 1 Diktate exportiert."));
         QVERIFY(QFile::exists(out.path() + "/Bericht_002_Leistungsstand_Diktat.mp3"));
     }
@@ -314,12 +317,12 @@ private slots:
         m.diary.reload();
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Es wurden 2 Diktate gelöscht.", answer);
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().customButtons,
                  (QStringList{QStringLiteral("Datenbank bereinigen"), QStringLiteral("Abbrechen")}));
-        QVERIFY(prompt.messages().first().text.startsWith(
+        QVERIFY(prompt.text(0).startsWith(
             QStringLiteral("Es wurden 2 Diktate gelöscht.\n\nDas Löschen von Daten führt zur Fragmentierung")));
         QCOMPARE(m.remainingDictations(), QStringLiteral("002,003"));
         QCOMPARE(m.diary.query(QStringLiteral("SELECT group_concat(progress_audio_id, ',') FROM entry ORDER BY id")),
@@ -333,7 +336,7 @@ private slots:
         // Still open: a second deletion finds nothing left and closes with the count.
         prompt.clear();
         m.dialog->on_pbDeleteDictations_clicked();
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 0 Diktate gelöscht.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Es wurden 0 Diktate gelöscht.")}));
         QVERIFY(!m.dialog->isVisible());
         g_mainWindow = nullptr;
     }
@@ -359,7 +362,7 @@ private slots:
         m.dialog->show();
         prompt.clear();
         m.dialog->on_pbDeleteDictations_clicked();
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Es wurden 1 Diktate gelöscht.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Es wurden 1 Diktate gelöscht.")}));
         QVERIFY(shell.calls.isEmpty());
         QVERIFY(!m.dialog->isVisible());
         g_mainWindow = nullptr;
@@ -376,8 +379,8 @@ private slots:
         ScriptedPrompt prompt;
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Diktate löschen"));
-        QCOMPARE(prompt.messages().first().text, QStringLiteral("Das Diktat konnte nicht gelöscht werden."));
+        QCOMPARE(prompt.title(0), QStringLiteral("Diktate löschen"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Das Diktat konnte nicht gelöscht werden."));
         QVERIFY(m.dialog->isVisible());
         // The first is gone with its reference; the refused one and the rest stay whole.
         QCOMPARE(m.remainingDictations(), QStringLiteral("002,003"));
@@ -402,8 +405,8 @@ private slots:
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("entry")),
-                 qPrintable(prompt.messages().first().text));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("entry")),
+                 qPrintable(prompt.text(0)));
         QVERIFY(m.dialog->isVisible());
         QVERIFY(shell.calls.isEmpty());
         QCOMPARE(m.remainingDictations(), QString());
@@ -418,6 +421,7 @@ private slots:
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(m.remainingDictations(), QStringLiteral("001"));
         QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Es wurden 1 Diktate gelöscht.")));
+        QVERIFY(prompt.saw("Es wurden 1 Diktate gelöscht."));
     }
 };
 

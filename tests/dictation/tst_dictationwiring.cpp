@@ -77,9 +77,9 @@ private slots:
         QVERIFY(dictationButton()->isEnabled());
         QCOMPARE(iconImage(dictationButton()->icon()), resourceImage("icon-dictation-none.png"));
         ScriptedPrompt prompt;
-        prompt.answerFile(Recordings::speech());
-        prompt.answer(QMessageBox::Ok); // "Das Dikat wurde ... hinzugefügt."
-        prompt.answer(QMessageBox::No); // keep the dictation after OK
+        prompt.answerFile("Diktat auswählen", Recordings::speech());
+        prompt.answer("Das Dikat wurde dem Merkfolio hinzugefügt.", QMessageBox::Ok); // "Das Dikat wurde ... hinzugefügt."
+        prompt.answer("Soll das Diktat zum Leistungsstand (Baubericht", QMessageBox::No); // keep the dictation after OK
         QString recorderTitle, playerTitle;
         onNextModal([&](QWidget *recorder) {
             recorderTitle = recorder->windowTitle();
@@ -123,8 +123,8 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
         });
         QTest::mouseClick(dictationButton(), Qt::LeftButton);
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Das Diktat dieses Bauberichts ist nicht mehr vorhanden.\n"
-                                                            "Sie können ein neues Diktat hinzufügen.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Das Diktat dieses Bauberichts ist nicht mehr vorhanden.\n"
+                                                            "Sie können ein neues Diktat hinzufügen.")}));
         QCOMPARE(shown, QStringLiteral("Diktat erstellen"));
     }
 
@@ -136,8 +136,8 @@ private slots:
         document->modelEntryAll()->select();
         ScriptedPrompt prompt;
         QTest::mouseClick(dictationButton(), Qt::LeftButton);
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Initialisierung des Audioplayers fehlgeschlagen.")});
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Audioplayer"));
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Initialisierung des Audioplayers fehlgeschlagen.")}));
+        QCOMPARE(prompt.title(0), QStringLiteral("Audioplayer"));
     }
 
     void managerCommand()

@@ -348,8 +348,8 @@ private slots:
         QVERIFY(!m_doc.close());
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Warning);
-        QCOMPARE(prompt.messages().at(0).title, QString("Dateifehler"));
-        QCOMPARE(prompt.messages().at(0).text,
+        QCOMPARE(prompt.title(0), QString("Dateifehler"));
+        QCOMPARE(prompt.text(0),
                  QString("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
         QVERIFY(!m_doc.isValid());
         QVERIFY(QDir(workingCopy).removeRecursively());
@@ -384,8 +384,8 @@ private slots:
         QVERIFY(!m_doc.create());
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Critical);
-        QCOMPARE(prompt.messages().at(0).title, QString("interner Fehler"));
-        QCOMPARE(prompt.messages().at(0).text, QString("Datenbank-Initialisierung fehlgeschlagen."));
+        QCOMPARE(prompt.title(0), QString("interner Fehler"));
+        QCOMPARE(prompt.text(0), QString("Datenbank-Initialisierung fehlgeschlagen."));
         QCOMPARE(opened.count(), 0);
         QVERIFY(!m_doc.isValid());
         QVERIFY(!m_doc.modelMeta());
@@ -453,6 +453,52 @@ private slots:
         QCOMPARE(doctest::query(m_doc, "SELECT value FROM meta WHERE key = 'a'"), QString("1"));
         QVERIFY(!m_doc.endTransaction()); // unbalanced end does nothing
         QCOMPARE(m_doc.transactionDepth(), 0);
+    }
+
+    // When SQLite has undone the outer transaction by itself (as after a full disk), no savepoint
+    // opens outside of it: the guard is not active and nothing it would do stays in the file.
+    void lostTransactionOpensNoSavepoint()
+    {
+        QVERIFY(m_doc.create());
+        TransactionGuard outer(&m_doc);
+        QVERIFY(outer.isActive());
+        QVERIFY(doctest::exec("INSERT INTO meta (key, value) VALUES ('before', '1')"));
+        QSqlQuery(QStringLiteral("ROLLBACK"), HNXDocument::database());
+        QVERIFY(!HNXDocument::transactionOpenInSqlite());
+        {
+            TransactionGuard inner(&m_doc);
+            QVERIFY(!inner.isActive());
+            QVERIFY(!inner.commit());
+            QVERIFY(!m_doc.transactionError().isEmpty());
+        }
+        QCOMPARE(m_doc.transactionDepth(), 1);
+        QVERIFY(!HNXDocument::transactionOpenInSqlite());
+        QVERIFY(!outer.commit());
+        QCOMPARE(m_doc.transactionDepth(), 0);
+        QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM meta WHERE key = 'before'"), QString("0"));
+    }
+
+    // A save while a transaction is open would keep half an operation: it is refused, and the
+    // file stays as it was until the transaction has ended.
+    void saveWaitsForAnOpenTransaction()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Bau.mf2");
+        QVERIFY(m_doc.create());
+        QCOMPARE(m_doc.save(path), 0);
+        TransactionGuard guard(&m_doc);
+        QVERIFY(doctest::exec("INSERT INTO meta (key, value) VALUES ('half', '1')"));
+        {
+            ScriptedPrompt prompt;
+            QCOMPARE(m_doc.save(QString()), 1);
+            QVERIFY(prompt.sawTexts({"Das Merkfolio kann nicht gespeichert werden, solange eine Änderung noch nicht "
+                                     "abgeschlossen ist."}));
+        }
+        QVERIFY(m_doc.isValid());
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT count(*) FROM meta WHERE key = 'half'").trimmed(), QString("0"));
+        QVERIFY(guard.commit());
+        QCOMPARE(m_doc.save(QString()), 0);
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT count(*) FROM meta WHERE key = 'half'").trimmed(), QString("1"));
     }
 
     void failedStepsRollBackToWhereTheyStarted()

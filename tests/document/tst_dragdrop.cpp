@@ -381,8 +381,8 @@ private slots:
         } else {
             QCOMPARE(reselect.count(), 0);
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().first().title, QString("Drag&Drop-Fehler"));
-            QCOMPARE(prompt.messages().first().text,
+            QCOMPARE(prompt.title(0), QString("Drag&Drop-Fehler"));
+            QCOMPARE(prompt.text(0),
                      QString::fromUtf8("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
         }
         // A copy drop of photos does nothing.

@@ -80,8 +80,8 @@ private slots:
         const HNXMessageRequest &box = prompt.messages().at(0);
         QCOMPARE(box.kind, HNXMessageRequest::Critical);
         QCOMPARE(box.parent, static_cast<QWidget *>(nullptr));
-        QCOMPARE(box.title, QString());
-        QCOMPARE(box.text, expected);
+        QCOMPARE(prompt.title(0), QString());
+        QCOMPARE(prompt.text(0), expected);
     }
 
     void noErrorShowsNothing()

@@ -4,6 +4,7 @@
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 
 #include <QAction>
@@ -281,19 +282,19 @@ private slots:
         if (route == QLatin1String("open")) {
             QCOMPARE(w->openDocument(local(), true, false), 0);
         } else if (route == QLatin1String("conflict")) {
-            prompt.answer(1); // "Dropbox-Version behalten"
+            prompt.answer(QStringLiteral("Dadurch ist ein Konflikt entstanden"), 1); // "Dropbox-Version behalten"
             prompt.tolerate(QStringLiteral("Fehler Dropbox Synchronisation"));
             g_documentModified = true;
             QCOMPARE(w->saveDocument(false, true), 0);
         } else if (route == QLatin1String("switch off")) {
-            prompt.answer(QMessageBox::Ok); // switch off?
+            prompt.answer(QStringLiteral("jetzt ausschalten?"), QMessageBox::Ok);
             w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->trigger();
         } else {
-            prompt.answer(0); // "Weiter"
-            prompt.answerFile(damaged);
-            prompt.answer(QMessageBox::Ok); // copied into a local folder
-            prompt.answer(QMessageBox::Ok); // choose that folder next
-            prompt.answerFile(work);
+            prompt.answer(QStringLiteral("Sie können ein neues Merkfolio von einem anderen Gerät"), 0); // "Weiter"
+            prompt.answerFile(QStringLiteral("Datei auswählen"), damaged);
+            prompt.answer(QStringLiteral("in einen lokalen Ordner kopiert"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+            prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), work);
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         }
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
@@ -386,24 +387,20 @@ private slots:
     void failedCopy()
     {
         QFETCH(QString, scenario);
+        const bool full = scenario.startsWith(QLatin1String("full"));
+        if (full && !hnxtest::inOwnMountNamespace())
+            return;
         QTemporaryDir mountPoint;
         QString localPath = local(), remotePath = remote();
-        bool mounted = false;
-        if (scenario.startsWith(QLatin1String("full"))) {
-            mounted = QProcess::execute(QStringLiteral("mount"),
-                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                         QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint.path()}) == 0;
-            if (!mounted)
-                QSKIP("a small file system needs the right to mount one");
+        std::unique_ptr<TestMount> disk;
+        if (full) {
+            disk.reset(new TestMount(TestMount::SmallDisk, mountPoint.path(), QStringLiteral("1m")));
+            QVERIFY2(disk->isMounted(), qPrintable(disk->error()));
             if (scenario == QLatin1String("fullToDropbox"))
                 remotePath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
             else
                 localPath = mountPoint.filePath(QStringLiteral("Bau.mf2"));
         }
-        auto unmount = qScopeGuard([&] {
-            if (mounted)
-                QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-        });
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 0);
         const QByteArray localContent(600 * 1024, 'L'), remoteContent(700 * 1024, 'D');
         QVERIFY(writeFile(localPath, localContent));
@@ -427,7 +424,7 @@ private slots:
         QCOMPARE(readAll(localPath), localContent);
         QCOMPARE(readAll(remotePath), remoteContent);
         QCOMPARE(w->lastSyncTime(localPath), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        if (mounted)
+        if (full)
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 

@@ -105,12 +105,12 @@ private slots:
             return false;
         });
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok); // the introduction
+        prompt.answer("Mit dem Einschalten der Synchronisation über Dropbox", QMessageBox::Ok); // the introduction
         if (isNew) {
-            prompt.answer(QMessageBox::Save); // "neues Dokument"
-            prompt.answerFile(local());
+            prompt.answer("Das Dokument wurde noch nicht gespeichert.", QMessageBox::Save); // "neues Dokument"
+            prompt.answerFile("Datei speichern", local());
         }
-        prompt.answer(QMessageBox::Ok); // the upload notice
+        prompt.answer("Das Dokument wird jetzt im Hintergrund von der", QMessageBox::Ok); // the upload notice
         w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
         QStringList expected{QStringLiteral("Mit dem Einschalten der Synchronisation über Dropbox")};
         if (isNew)

@@ -81,8 +81,8 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0); // not from inside date()
         QCoreApplication::processEvents();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QString("Format-Fehler"));
-        QCOMPARE(prompt.messages().at(0).text,
+        QCOMPARE(prompt.title(0), QString("Format-Fehler"));
+        QCOMPARE(prompt.text(0),
                  QString("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
         QCOMPARE(prompt.messages().at(0).parent, &edit);
     }
@@ -96,8 +96,8 @@ private slots:
         edit.setText("abc"); // unreadable non-empty text still warns
         QCOMPARE(edit.dateOrNull(), QDate::currentDate());
         QCoreApplication::processEvents();
-        QCOMPARE(prompt.texts(), QStringList{"Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format "
-                                             "TT.MM.JJJJ!"});
+        QVERIFY(prompt.sawTexts(QStringList{"Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format "
+                                             "TT.MM.JJJJ!"}));
     }
 
     void setDateShowsLongFormAndMarksModified()
@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(edit.calendar()->selectedDate(), QDate::currentDate());
         QCOMPARE(edit.text(), today()); // the empty field was read
         QCoreApplication::processEvents();
-        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.sawTexts(
+            {"Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"}));
 
         emit edit.calendar()->clicked(QDate(2020, 5, 17));
         QCOMPARE(edit.text(), QString("17.05.2020"));

@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, message);
         ScriptedPrompt prompt;
         for (int answer : answers)
-            prompt.answer(answer);
+            prompt.answer("Die Nummer", answer);
         Fixture f;
         addReports(reports, counter);
         addPredecessorNumbers(predecessor);
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QString, message);
         ScriptedPrompt prompt;
         for (int answer : answers)
-            prompt.answer(answer);
+            prompt.answer("Möchten Sie den Bericht wirklich löschen?", answer);
         Fixture f;
         addReports(reports, reports.size());
         QVERIFY(doctest::exec(QStringLiteral("INSERT INTO entry_concern (id, entry_id, description, pos) VALUES "
@@ -436,7 +436,7 @@ private slots:
         QFETCH(QString, message);
         ScriptedPrompt prompt;
         for (int answer : answers)
-            prompt.answer(answer);
+            prompt.answer("Die Nummer", answer);
         Fixture f;
         addReports(reports, 2);
         // The first report is finished, so only the second can be renumbered.
@@ -493,7 +493,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, expected);
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Möchten Sie die Änderungen tatsächlich verwerfen?", answer);
         Fixture f;
         addReports({"001 (Entwurf)"}, 1);
         f.open();
@@ -536,7 +536,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, sentence);
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Wenn Sie den Bericht abschließen, können Sie keine", answer);
         Fixture f;
         addReports({"001 (Entwurf)"}, 1);
         if (status > 0) {
@@ -556,8 +556,8 @@ private slots:
 
         QCOMPARE(prompt.messages().size(), 1);
         const HNXMessageRequest &question = prompt.messages().first();
-        QCOMPARE(question.title, QStringLiteral("Bericht abschließen"));
-        QCOMPARE(question.text, QStringLiteral("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr "
+        QCOMPARE(prompt.title(0), QStringLiteral("Bericht abschließen"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr "
                                                "daran vornehmen.") +
                                     sentence + QStringLiteral(" Fortsetzen?"));
         const bool finished = answer == QMessageBox::Yes;
@@ -578,7 +578,7 @@ private slots:
     void failedFinishKeepsTheReport()
     {
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Wenn Sie den Bericht abschließen, können Sie keine", QMessageBox::Yes);
         Fixture f;
         addReports({"001 (Entwurf)"}, 1);
         QVERIFY(doctest::exec(QStringLiteral("INSERT INTO audio (id, recording, recording_date, recording_time, "
@@ -605,21 +605,21 @@ private slots:
         f.open();
         QVERIFY(doctest::exec(QStringLiteral("DROP TABLE audio")));
         prompt.clear();
-        prompt.answer(QMessageBox::Ok);
-        prompt.answer(QMessageBox::No);
+        prompt.answer("no such table: audio Unable to execute statement", QMessageBox::Ok);
+        prompt.answer("Wenn Sie den Bericht abschließen, können Sie keine", QMessageBox::No);
         f.editor->on_pushButtonFinish_clicked();
         QCOMPARE(prompt.messages().size(), 2);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("SQL Error"));
+        QCOMPARE(prompt.title(0), QStringLiteral("SQL Error"));
         // the diary's own error, not the statement's unmatched parameter
-        QVERIFY2(prompt.messages().at(0).text.contains(QStringLiteral("no such table: audio")),
-                 qPrintable(prompt.messages().at(0).text));
-        QVERIFY(prompt.messages().last().text.contains(
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("no such table: audio")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(prompt.text(-1).contains(
             QStringLiteral("\nDer Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen")));
         QCOMPARE(f.query(QStringLiteral("SELECT locked, progress_audio_id FROM entry")), QStringLiteral("0|5"));
         // Closing the diary leaves the report without asking the broken diary once more.
         prompt.clear();
         f.document->close();
-        QCOMPARE(prompt.texts(), QStringList());
+        QVERIFY(prompt.sawTexts(QStringList()));
     }
 };
 

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(shownNumber(), QStringLiteral("005"));
         trigger("actionEntryCopy");
         QCOMPARE(shownNumber(), QStringLiteral("006"));
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Möchten Sie den Bericht wirklich löschen?", QMessageBox::Yes);
         trigger("actionEntryDelete");
         QVERIFY(prompt.saw(QStringLiteral("Möchten Sie den Bericht wirklich löschen?")));
         QCOMPARE(document->modelEntryAll()->rowCount(), 3);
@@ -343,15 +343,15 @@ private slots:
         } else if (step == QLatin1String("save")) {
             QCOMPARE(window->saveDocument(false, true), 1);
         } else {
-            prompt.answer(QMessageBox::Ok);   // the database error
-            prompt.answer(QMessageBox::Save); // the save question
+            prompt.answer("Das Feld \"person_type\" der Tabelle \"entry_workforce\" darf", QMessageBox::Ok);   // the database error
+            prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Save); // the save question
             QVERIFY(!window->closeDocument(true));
             QVERIFY(prompt.saw(QStringLiteral("Das Dokument wurde geändert.")));
         }
         QVERIFY2(prompt.saw(QStringLiteral("Das Feld \"person_type\" der Tabelle \"entry_workforce\" darf nicht "
                                            "leer sein.")),
                  qPrintable(prompt.texts().join(QLatin1Char('\n'))));
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbankfehler"));
         QVERIFY(!prompt.saw(QStringLiteral("Wenn Sie den Bericht abschließen")));
         QVERIFY(document->isValid());
         QCOMPARE(editor->currentEntryId(), id);
@@ -413,7 +413,7 @@ private slots:
         trigger("actionEntryNew");
         const int finished = editor->currentEntryId();
         QVERIFY(enabled("actionEntryDelete") && enabled("actionEntryAlterNumber"));
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Wenn Sie den Bericht abschließen, können Sie keine", QMessageBox::Yes);
         QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pushButtonFinish")), Qt::LeftButton);
         flush();
         QVERIFY(prompt.saw(QStringLiteral("Wenn Sie den Bericht abschließen")));
@@ -742,7 +742,7 @@ private slots:
         QTest::keyClicks(edit, typed);
 
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok); // the closing summary
+        prompt.answer("Die Rechtschreibprüfung ist beendet.", QMessageBox::Ok); // the closing summary
         {
             const QByteArray pressed = button.toLatin1();
             DialogAnswerer answerer({{pressed.constData(), QStringLiteral("entnommen"), {}}});
@@ -751,11 +751,11 @@ private slots:
             QCOMPARE(answerer.stops.size(), 1);
             QCOMPARE(answerer.stops.at(0).word, QStringLiteral("<b>entnomen</b>"));
         }
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")}));
         QCOMPARE(edit->toPlainText(), corrected);
 
         const QString path = folder.filePath(QStringLiteral("Pruefung.mf2"));
-        prompt.answerFile(path);
+        prompt.answerFile("Datei speichern", path);
         trigger("actionFileSaveAs");
         QCOMPARE(prompt.fileRequests().size(), 1);
         QCOMPARE(prompt.texts().size(), 1); // saving asked nothing

@@ -251,8 +251,8 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(tree->topLevelItemCount(), 0);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Hinweis"));
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Sie haben keinen Suchbegriff eingegeben!"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Hinweis"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Sie haben keinen Suchbegriff eingegeben!"));
         QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Warning);
         text->setText(QStringLiteral(" "));
         QTest::mouseClick(button, Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "hnxshell.h"
 #include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 #include "mailtestutil.h"
 #include "printtestutil.h"
@@ -153,10 +154,10 @@ void TestExchangeCommand::commandImportsChosenFile()
     if (walMode)
         QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("PRAGMA journal_mode = WAL;")).trimmed(), QStringLiteral("wal"));
     ScriptedPrompt prompt;
-    prompt.answerFile(file);
+    prompt.answerFile("Austausch-Datei wählen", file);
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     QCOMPARE(prompt.fileRequests().size(), 1);
-    QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Austausch-Datei wählen"));
+    QCOMPARE(prompt.caption(0), QStringLiteral("Austausch-Datei wählen"));
     // The open diary takes the file without a question; the result box saves at once by default.
     QCOMPARE(prompt.messages().size(), 1);
     QVERIFY2(prompt.saw(QStringLiteral(
@@ -170,7 +171,7 @@ void TestExchangeCommand::commandImportsChosenFile()
     QCOMPARE(m_window->manualSynchList(), QStringList{diary()});
     // Cancelling the dialog does nothing.
     prompt.clear();
-    prompt.cancelFile();
+    prompt.cancelFile("Austausch-Datei wählen");
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport"))->trigger();
     QVERIFY(prompt.messages().isEmpty());
     QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
@@ -202,12 +203,12 @@ void TestExchangeCommand::importedOpenReportCarriesTheDraftMarker()
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, number);
     QVERIFY(!file.isEmpty());
     ScriptedPrompt prompt;
-    prompt.answerFile(file);
-    prompt.answer(0); // "Jetzt speichern"
+    prompt.answerFile("Austausch-Datei wählen", file);
+    prompt.answer("Folgende Bauberichte wurden erfolgreich importiert:", 0); // "Jetzt speichern"
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     entrytest::flush();
     QCOMPARE(prompt.messages().size(), 1);
-    QVERIFY(prompt.messages().first().text.startsWith(
+    QVERIFY(prompt.text(0).startsWith(
         QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:")));
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), stored);
     QCOMPARE(m_document->modelEntryAll()->value(0, "number", Qt::EditRole).toString(), stored);
@@ -225,9 +226,9 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY id")),
              QStringLiteral("001 (Entwurf)\n002 (Entwurf)"));
     // the result names this diary's two reports, not the other diary's
-    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht "
+    QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht "
                                                         "001-anna als Bericht 001-anna \nBericht 002-anna als Bericht "
-                                                        "002-anna \n\n")});
+                                                        "002-anna \n\n")}));
     QVERIFY(g_documentModified);
 }
 
@@ -258,7 +259,7 @@ void TestExchangeCommand::refusesFileWithoutPlainDiaryName()
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     m_window->importReportExchangeFile(file);
     QCOMPARE(prompt.messages().size(), 1);
-    QCOMPARE(prompt.messages().first().title, title);
+    QCOMPARE(prompt.title(0), title);
     QCOMPARE(m_document->filepath(), diary());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
     QVERIFY(m_window->manualSynchList().isEmpty());
@@ -272,13 +273,15 @@ void TestExchangeCommand::opensRegisteredDiaryOfExactName()
     QVERIFY(m_window->addToManualSynchList(diary()));
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     ScriptedPrompt prompt;
-    prompt.answer(0); // "Datei öffnen"
+    prompt.answer("Die gewählte Austauschdatei gehört zur Merkfolio-Datei", 0); // "Datei öffnen"
     m_window->importReportExchangeFile(file);
     QVERIFY2(prompt.messages().size() >= 2, qPrintable(prompt.texts().join(QLatin1Char('|'))));
-    QCOMPARE(prompt.messages().first().text,
+    QCOMPARE(prompt.text(0),
              QStringLiteral("Die gewählte Austauschdatei gehört zur Merkfolio-Datei %1.\nSoll die Merkfolio-Datei "
                             "jetzt geöffnet werden, um die Austauschdatei zu importieren?")
                  .arg(diary()));
+    QVERIFY2(prompt.saw(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001")),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(m_document->filepath(), diary());
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(),
              QStringLiteral("001 (Entwurf)"));
@@ -289,16 +292,18 @@ void TestExchangeCommand::asksUntilChosenDiaryHasTheName()
     continueInOtherDiary();
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     ScriptedPrompt prompt;
-    prompt.answer(0);               // "Vorhandenes Merkfolio auswählen"
-    prompt.answer(QMessageBox::Ok); // choose again
-    prompt.answerFile(m_dir->path() + QStringLiteral("/bau.mf2"));
-    prompt.answerFile(diary());
+    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 0);               // "Vorhandenes Merkfolio auswählen"
+    prompt.answer("Sie müssen eine Datei mit dem Namen Bau.mf2 auswählen.", QMessageBox::Ok); // choose again
+    prompt.answerFile("Merkfolio-Datei wählen", m_dir->path() + QStringLiteral("/bau.mf2"));
+    prompt.answerFile("Merkfolio-Datei wählen", diary());
     m_window->importReportExchangeFile(file);
     QCOMPARE(prompt.messages().first().customButtons,
              (QStringList{QStringLiteral("Vorhandenes Merkfolio auswählen"),
                           QStringLiteral("Neues Merkfolio von App importieren")}));
     QVERIFY(prompt.saw(QStringLiteral("Sie müssen eine Datei mit dem Namen Bau.mf2 auswählen.\nDatei erneut "
                                       "auswählen?\n")));
+    QVERIFY2(prompt.saw(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001")),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(prompt.fileRequests().size(), 2);
     QCOMPARE(m_document->filepath(), diary());
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(),
@@ -330,13 +335,13 @@ void TestExchangeCommand::buildsNewDiaryFromAppData()
     const QString newFolder = m_dir->path() + QStringLiteral("/neu");
     QVERIFY(QDir().mkpath(newFolder));
     ScriptedPrompt prompt;
-    prompt.answer(1);               // "Neues Merkfolio von App importieren"
-    prompt.answer(QMessageBox::Ok); // the notice before the folder dialog
+    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 1);               // "Neues Merkfolio von App importieren"
+    prompt.answer("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das", QMessageBox::Ok); // the notice before the folder dialog
     for (int a : answers)
-        prompt.answer(a);
-    prompt.answerFile(m_dir->path());
+        prompt.answer("Die Datei Bau.mf2 existiert bereits in dem gewählten Ordner.", a);
+    prompt.answerFile("Manuelle Synchronisation", m_dir->path());
     if (otherFolder)
-        prompt.answerFile(newFolder);
+        prompt.answerFile("Manuelle Synchronisation", newFolder);
     m_window->importReportExchangeFile(file);
     QVERIFY(prompt.saw(QStringLiteral("Die Datei Bau.mf2 existiert bereits in dem gewählten Ordner.\n")));
     QCOMPARE(prompt.saw(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als "
@@ -430,14 +435,16 @@ void TestExchangeCommand::reminderAfterSave()
     m_document->masterDataChanged.companiesEdited = companies;
     const QString card = m_dir->path() + QStringLiteral("/karte/Bau.mdd");
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/karte")));
-    prompt.answer(button, switchOff);
+    prompt.answer("Synchronisation", button, switchOff);
     if (button == 1) // the card's folder is asked for only when the data go there
-        prompt.answerFile(card);
+        prompt.answerFile("Export-Ordner wählen", card);
     QCOMPARE(m_window->saveDocument(false, true), 0);
     QVERIFY(!prompt.messages().isEmpty());
+    if (button == 1)
+        QVERIFY(prompt.saw("Der Stammdaten-Export wurde erfolgreich durchgeführt."));
     const HNXMessageRequest &box = prompt.messages().first();
-    QCOMPARE(box.title, QStringLiteral("Synchronisation"));
-    QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+    QCOMPARE(prompt.title(0), QStringLiteral("Synchronisation"));
+    QVERIFY2(prompt.text(0).startsWith(text), qPrintable(prompt.text(0)));
     QCOMPARE(box.checkBoxText, QStringLiteral("manuelle Synchronisation für dieses Dokument ausschalten"));
     QCOMPARE(m_window->isInManualSynchList(diary()), !switchOff);
     QCOMPARE(m_document->masterDataChanged.any(), !cleared);
@@ -495,7 +502,7 @@ void TestExchangeCommand::exportsForDevice()
     ScriptedPrompt prompt;
     RecordingDesktop desktop;
     if (chosen) // for USB the file stays beside the diary, no folder is asked for
-        prompt.answerFile(target);
+        prompt.answerFile("Export-Ordner wählen", target);
     // The master-data commands are hidden in the menu; their slots still serve.
     QAction *command = m_window->findChild<QAction *>(action);
     QVERIFY(command);
@@ -507,7 +514,7 @@ void TestExchangeCommand::exportsForDevice()
     QVERIFY2(prompt.saw(message), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(prompt.fileRequests().size(), chosen ? 1 : 0);
     if (chosen) {
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Export-Ordner wählen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Export-Ordner wählen"));
         QCOMPARE(HNXSettingKeys::sdCardExportDir.toString(), m_dir->path() + QStringLiteral("/karte"));
     } else {
         QCOMPARE(desktop.requests.size(), 1);
@@ -526,32 +533,40 @@ void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("file");
+    // What the last box says, and of why the write failed.
+    QTest::addColumn<QString>("complaint");
     QTest::newRow("diary") << "actionExportDatabaseBySdCard"
-                           << "Bau.mf2";
+                           << "Bau.mf2"
+                           << "Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.";
     QTest::newRow("master data") << "actionExportMasterDataBySdCard"
-                                 << "Bau.mdd";
+                                 << "Bau.mdd"
+                                 << "Der Stammdaten-Export konnte nicht durchgeführt werden!";
 }
 
 void TestExchangeCommand::exportOntoReadOnlyFolderLeavesNothing()
 {
     QFETCH(QString, action);
     QFETCH(QString, file);
+    QFETCH(QString, complaint);
+    if (!hnxtest::inOwnMountNamespace())
+        return;
     const QString folder = m_dir->path() + QStringLiteral("/karte");
     QVERIFY(QDir().mkpath(folder));
     QFile old(folder + QLatin1Char('/') + file);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("alt");
     old.close();
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
-        QSKIP("no way to make a folder read-only here");
+    const TestMount readOnly(TestMount::ReadOnly, folder);
+    QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
     m_document->masterDataChanged.companiesEdited = true;
     ScriptedPrompt prompt;
-    prompt.answerFile(old.fileName());
+    prompt.answerFile("Export-Ordner wählen", old.fileName());
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_triggered").arg(action))));
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
     QVERIFY(!prompt.messages().isEmpty());
     QCOMPARE(prompt.messages().last().kind, HNXMessageRequest::Critical);
+    QVERIFY2(prompt.text(-1).startsWith(complaint), qPrintable(prompt.texts().join(u'|')));
+    QVERIFY2(prompt.saw(QStringLiteral("Read-only file system")), qPrintable(prompt.texts().join(u'|')));
     QCOMPARE(left, QStringList{file});
     QFile kept(old.fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -564,17 +579,17 @@ void TestExchangeCommand::newDiaryIsSavedBeforeExport()
     ScriptedPrompt prompt;
     QVERIFY(m_window->newDocument());
     // Declined: nothing happens.
-    prompt.answer(QMessageBox::Cancel);
+    prompt.answer("Das Merkfolio wurde noch nicht gespeichert.", QMessageBox::Cancel);
     m_window->findChild<QAction *>(QStringLiteral("actionExportDatabaseByUSB"))->trigger();
     QCOMPARE(prompt.messages().size(), 1);
-    QCOMPARE(prompt.messages().first().title, QStringLiteral("Neues Merkfolio"));
+    QCOMPARE(prompt.title(0), QStringLiteral("Neues Merkfolio"));
     QVERIFY(m_document->isNew());
 
     prompt.clear();
     RecordingDesktop desktop;
     const QString saved = m_dir->path() + QStringLiteral("/Neu.mf2");
-    prompt.answer(QMessageBox::Save);
-    prompt.answerFile(saved);
+    prompt.answer("Das Merkfolio wurde noch nicht gespeichert.", QMessageBox::Save);
+    prompt.answerFile("Merkfolio speichern", saved);
     m_window->findChild<QAction *>(QStringLiteral("actionExportDatabaseByUSB"))->trigger();
     QCOMPARE(m_document->filepath(), saved);
     QVERIFY(QFile::exists(saved));
@@ -602,11 +617,11 @@ void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed()
     }
     QVERIFY(m_window->isInSyncFileList(diary()));
     ScriptedPrompt prompt;
-    prompt.answer(answer);
+    prompt.answer("Für die Datei", answer);
     const bool agreed = answer == QMessageBox::Yes;
     QCOMPARE(m_window->addToManualSynchList(diary()), agreed);
-    QCOMPARE(prompt.messages().first().title, QStringLiteral("manuelle Synchronisation"));
-    QVERIFY(prompt.messages().first().text.startsWith(
+    QCOMPARE(prompt.title(0), QStringLiteral("manuelle Synchronisation"));
+    QVERIFY(prompt.text(0).startsWith(
         QStringLiteral("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.").arg(diary())));
     QCOMPARE(m_window->isInSyncFileList(diary()), !agreed);
     QCOMPARE(m_window->isInManualSynchList(diary()), agreed);

@@ -6,6 +6,7 @@
 #include "hnxreportsynchronisationresult.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
+#include "ownnamespace.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +14,10 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 // Reports of exchange files built by the sqlite3 program from the exchange schema, imported into
@@ -41,6 +44,7 @@ private slots:
     void chosenFileEndsWithSaveChoice_data();
     void chosenFileEndsWithSaveChoice();
     void fileThatCannotGoIsReported();
+    void diskFullMidImportKeepsWhatTheSummarySays();
     void folderRunStopsAtFileThatDoesNotOpen();
     void asksToRenumber_data();
     void asksToRenumber();
@@ -620,7 +624,7 @@ void TestReportImport::chosenFileEndsWithSaveChoice()
     QFETCH(int, button);
     QFETCH(bool, remove);
     ScriptedPrompt prompt;
-    prompt.answer(button, remove);
+    prompt.answer("Folgende Bauberichte wurden erfolgreich importiert:", button, remove);
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
                                           reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
@@ -633,8 +637,8 @@ void TestReportImport::chosenFileEndsWithSaveChoice()
 
     QCOMPARE(prompt.messages().size(), 1);
     const HNXMessageRequest &box = prompt.messages().first();
-    QCOMPARE(box.title, QStringLiteral("Ergebnis der Synchronisation"));
-    QCOMPARE(box.text, QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als "
+    QCOMPARE(prompt.title(0), QStringLiteral("Ergebnis der Synchronisation"));
+    QCOMPARE(prompt.text(0), QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als "
                                       "Bericht 001-anna \n\n\nNach dem Import von Berichten sollte das Merkfolio "
                                       "gespeichert werden.\n"));
     QCOMPARE(box.customButtons, (QStringList{QStringLiteral("Jetzt speichern"), QStringLiteral("Später speichern")}));
@@ -657,17 +661,22 @@ void TestReportImport::chosenFileEndsWithSaveChoice()
 
 void TestReportImport::fileThatCannotGoIsReported()
 {
-    ScriptedPrompt prompt;
-    prompt.answer(0, true);
+    if (!hnxtest::inOwnMountNamespace())
+        return;
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
                                           reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
                                                     QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
-        QSKIP("no way to make a file undeletable here");
-    bool masterDataChanged = false;
-    HNXReportSynchronisation sync(m_document.get());
-    const int result = sync.importExchangeFile(file, &masterDataChanged);
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+    ScriptedPrompt prompt;
+    int result = 0;
+    {
+        // Mounted onto itself, the file cannot be deleted.
+        const TestMount undeletable(TestMount::ReadOnly, file);
+        QVERIFY2(undeletable.isMounted(), qPrintable(undeletable.error()));
+        prompt.answer("Folgende Bauberichte wurden erfolgreich importiert:", 0, true);
+        bool masterDataChanged = false;
+        HNXReportSynchronisation sync(m_document.get());
+        result = sync.importExchangeFile(file, &masterDataChanged);
+    }
     QCOMPARE(result, 1);
     QVERIFY(QFile::exists(file));
     QVERIFY2(prompt.saw(QStringLiteral("Die Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie "
@@ -678,6 +687,64 @@ void TestReportImport::fileThatCannotGoIsReported()
                  .trimmed(),
              QStringLiteral("001 (Entwurf)"));
     g_documentModified = false;
+}
+
+// The disk under the diary runs full in the middle of a file's reports (SQLite may then undo the
+// file's whole transaction by itself): the summary names as imported exactly the reports the
+// diary holds, and every other one as not imported for a database error.
+void TestReportImport::diskFullMidImportKeepsWhatTheSummarySays()
+{
+    if (!hnxtest::inOwnMountNamespace())
+        return;
+    const QString folder = m_dir->path() + QStringLiteral("/klein");
+    QVERIFY(QDir().mkpath(folder));
+    const TestMount disk(TestMount::SmallDisk, folder, QStringLiteral("4m"));
+    QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
+    // The diary and its working copy move onto the small disk, which then keeps room for about
+    // three of the eight reports.
+    QCOMPARE(m_document->save(folder + QStringLiteral("/Bau.mf2")), 0);
+    QVERIFY(m_document->filepathWorkingCopy().startsWith(folder));
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const qint64 fill = QStorageInfo(folder).bytesAvailable() - 400 * 1024;
+        QVERIFY(fill > 0);
+        QCOMPARE(filler.write(QByteArray(int(fill), 'x')), fill);
+    }
+    QString sql;
+    for (int i = 1; i <= 8; ++i)
+        sql += reportRow(i, QStringLiteral("00%1").arg(i), QStringLiteral("2024-05-0%1").arg(i),
+                         QStringLiteral("anna"), QStringLiteral("2024-05-0%1T08:00:00").arg(i));
+    sql += QStringLiteral("UPDATE entry SET progress = hex(randomblob(60000));");
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-09T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+
+    ScriptedPrompt prompt;
+    HNXReportSynchronisation sync(m_document.get());
+    sync.importExchangeDb(file);
+    QStringList imported, failed;
+    for (const HNXReportSynchronisationResult *r : sync.results()) {
+        if (r->outcome() == HNXReportSynchronisation::Imported)
+            imported << r->number();
+        else if (r->outcome() == HNXReportSynchronisation::DatabaseError)
+            failed << r->number();
+    }
+    const QString summary = sync.summary();
+    sync.clearResults();
+    // The disk did run full, and every report has its place in the summary.
+    QVERIFY2(!failed.isEmpty(), qPrintable(summary));
+    QCOMPARE(imported.size() + failed.size(), 8);
+    QVERIFY2(summary.contains(QStringLiteral("aufgrund von Datenbankfehlern nicht importiert")), qPrintable(summary));
+    for (const QString &number : failed)
+        QVERIFY2(summary.contains(QStringLiteral("Bericht %1-anna\n").arg(number)), qPrintable(summary));
+    // What the working copy holds, read by the sqlite3 program.
+    QStringList stored = hnxtest::sqlite3(m_document->filepathWorkingCopy(),
+                                          QStringLiteral("SELECT substr(number, 1, 3) FROM entry ORDER BY number"))
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::sort(imported.begin(), imported.end());
+    QCOMPARE(stored, imported);
+    g_documentModified = false;
+    QVERIFY(m_document->close());
 }
 
 void TestReportImport::folderRunStopsAtFileThatDoesNotOpen()
@@ -698,11 +765,11 @@ void TestReportImport::folderRunStopsAtFileThatDoesNotOpen()
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeFiles(m_dir->path(), names, &masterDataChanged), 1);
     QStringList titles;
-    for (const HNXMessageRequest &m : prompt.messages())
-        titles << m.title;
+    for (int i = 0; i < prompt.messages().size(); ++i)
+        titles << prompt.title(i);
     QCOMPARE(titles, (QStringList{QStringLiteral("Datenbankfehler"), QStringLiteral("Synchronisationsfehler"),
                                   QStringLiteral("Ergebnis der Synchronisation")}));
-    QCOMPARE(prompt.messages().last().text,
+    QCOMPARE(prompt.text(-1),
              QStringLiteral("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n"
                             "Folgende Austauschdateien wurden importiert:\n\nBau.2024-05-05T17-45-09.mfx\n\n\n"
                             "Folgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n"
@@ -775,7 +842,7 @@ void TestReportImport::asksToRenumber()
     QFETCH(QString, number);
     ScriptedPrompt prompt;
     if (answer >= 0)
-        prompt.answer(answer);
+        prompt.answer("Der importierte", answer);
     QVERIFY(doctest::exec(
         QStringLiteral(
             "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
@@ -819,7 +886,7 @@ void TestReportImport::renumberingAnswerHoldsForTheRun()
     QFETCH(int, answer);
     QFETCH(QString, numbers);
     ScriptedPrompt prompt;
-    prompt.answer(answer, true);
+    prompt.answer("Der importierte Baubericht", answer, true);
     QVERIFY(doctest::exec(QStringLiteral(
         "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
         "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
@@ -834,9 +901,9 @@ void TestReportImport::renumberingAnswerHoldsForTheRun()
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     // asked once, for the first report only; the answer holds for the second
-    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Der importierte Baubericht 003 ist neuer als der Baubericht mit "
+    QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Der importierte Baubericht 003 ist neuer als der Baubericht mit "
                                                         "der höchsten Bauberichts-Nummer: 012.\nSoll er fortlaufend "
-                                                        "nummeriert und in 013 umbenannt werden?")});
+                                                        "nummeriert und in 013 umbenannt werden?")}));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT number FROM entry ORDER BY inspection_date")), numbers);
     sync.clearResults();
 }
@@ -894,6 +961,11 @@ void TestReportImport::refusesCorruptAndMissingFiles()
     QVERIFY(sync.importExchangeDb(corrupt) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QVERIFY(sync.importExchangeDb(missing) != HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(prompt.messages().size(), 2);
+    QVERIFY(prompt.saw(QStringLiteral("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige "
+                                      "Austauschdatei ist.")
+                           .arg(corrupt)));
+    QVERIFY(prompt.saw(QStringLiteral("Fehler beim Öffnen der Datei\n%1:\nDatei fehlt").arg(missing)));
+    QVERIFY(prompt.saw("Fehler beim Öffnen der Datei"));
     QVERIFY(!QFile::exists(missing));
     QCOMPARE(QFileInfo(corrupt).size(), 4096);
     QCOMPARE(dump(), before);

@@ -47,6 +47,8 @@ private slots:
         getOpenFileNameRemembered(nullptr, QStringLiteral("c"), QString(), QString(), nullptr, {}, 1);
         getSaveFileNameRemembered(nullptr, QStringLiteral("d"), QString(), QString(), nullptr, {}, 0);
         QCOMPARE(prompt.fileRequests().size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(prompt.caption(i), QString(QChar('a' + i)));
         QCOMPARE(prompt.fileRequests().at(0).directory, QDir::homePath());
         QCOMPARE(prompt.fileRequests().at(1).directory, documents);
         QCOMPARE(prompt.fileRequests().at(2).directory, current);
@@ -83,7 +85,8 @@ private slots:
 
         ScriptedPrompt prompt;
         auto ask = [&](const QStringList &answer) -> QStringList {
-            prompt.answerFile(answer);
+            // The dialogs here have no caption to name them by.
+            prompt.answerFile(QString(), answer);
             switch (HNXFileRequest::Kind(kind)) {
             case HNXFileRequest::OpenFile:
                 return {getOpenFileNameRemembered(nullptr, QString(), QString(), QString(), nullptr, {}, purpose)};
@@ -125,13 +128,16 @@ private slots:
         rememberDirectory(reports, 4, true);
         ScriptedPrompt prompt;
         QString selected = QStringLiteral("PDF (*.pdf)");
-        prompt.answerFile(reports + QStringLiteral("/Bericht 12.pdf"));
+        prompt.answerFile("Speichern", reports + QStringLiteral("/Bericht 12.pdf"));
         getSaveFileNameRemembered(nullptr, QStringLiteral("Speichern"), QStringLiteral("Bericht 12.pdf"),
                                   QStringLiteral("PDF (*.pdf);;Alle (*)"), &selected, QFileDialog::DontConfirmOverwrite,
                                   4);
         getSaveFileNameRemembered(nullptr, QString(), QStringLiteral("/srv/daten/a.pdf"), QString(), nullptr, {}, 4);
         getExistingDirectoryRememberedNamed(nullptr, QString(), QStringLiteral("Juli"), QFileDialog::ShowDirsOnly, 4);
         QCOMPARE(prompt.fileRequests().size(), 3);
+        // The two dialogs without a caption of their own.
+        QCOMPARE(prompt.caption(1), QString());
+        QCOMPARE(prompt.caption(2), QString());
         const HNXFileRequest &save = prompt.fileRequests().at(0);
         QCOMPARE(save.directory, reports + QStringLiteral("/Bericht 12.pdf"));
         QCOMPARE(save.caption, QStringLiteral("Speichern"));
@@ -214,9 +220,9 @@ private slots:
     void fileExistsDialogScripted()
     {
         ScriptedPrompt prompt;
-        prompt.answer(1, true);
-        prompt.answer(0, false);
-        prompt.answer(-1, true);
+        prompt.answer("a.jpg existiert.", 1, true);
+        prompt.answer("Es existiert bereits eine Datei mit diesem Namen.", 0, false);
+        prompt.answer("Es existiert bereits eine Datei mit diesem Namen.", -1, true);
         HNXFileExistsDialog first(nullptr, QStringLiteral("Foto exportieren"), QStringLiteral("a.jpg existiert."));
         QCOMPARE(first.exec(), int(QDialog::Rejected));
         QVERIFY(first.applyToAll());
@@ -227,8 +233,8 @@ private slots:
         QCOMPARE(third.exec(), int(QDialog::Rejected));
         QVERIFY(!third.applyToAll());
         QCOMPARE(prompt.messages().size(), 3);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Foto exportieren"));
-        QCOMPARE(prompt.messages().first().text, QStringLiteral("a.jpg existiert."));
+        QCOMPARE(prompt.title(0), QStringLiteral("Foto exportieren"));
+        QCOMPARE(prompt.text(0), QStringLiteral("a.jpg existiert."));
         QCOMPARE(prompt.messages().first().customButtons,
                  (QStringList{QStringLiteral("Datei ersetzen"), QStringLiteral("Datei behalten")}));
         QCOMPARE(prompt.messages().first().checkBoxText, QStringLiteral("Für alle"));

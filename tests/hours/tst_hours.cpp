@@ -324,9 +324,9 @@ private slots:
         });
         QCOMPARE(seen, (QStringList{"1 08:00 09:00 15 0.75", "1 08:00 09:00 15 0.75", "1 08:00 09:00 30 0.5",
                                     "1 - - - 2.5"}));
-        QCOMPARE(prompt.texts(), (QStringList{"Sie haben eine ungültigen Wert eingegeben.",
+        QVERIFY(prompt.sawTexts((QStringList{"Sie haben eine ungültigen Wert eingegeben.",
                                               QString::fromUtf8("Die Pausen sind länger als die Arbeitszeit. Die "
-                                                                "Eingabe wurde nicht übernommen.")}));
+                                                                "Eingabe wurde nicht übernommen.")})));
     }
 
     void breaksLongerThanTheWorkAreRefused()
@@ -475,17 +475,17 @@ private slots:
         QString whileOpen;
         execWith(dialog, [&] {
             m_times->setValue(0, "person_type", "Polier");
-            prompt.answer(QMessageBox::Abort);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
             button(dialog, "pushButtonCancel")->click();
             stillOpen = dialog.isVisible();
             whileOpen = m_times->value(0, "person_type").toString();
-            prompt.answer(QMessageBox::Abort);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
             QTest::keyClick(&dialog, Qt::Key_Escape); // Escape asks as well
             stillOpen = stillOpen && dialog.isVisible();
-            prompt.answer(QMessageBox::Abort);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
             dialog.close();
             stillOpen = stillOpen && dialog.isVisible();
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
             button(dialog, "pushButtonCancel")->click();
         });
         QVERIFY(stillOpen);
@@ -600,7 +600,7 @@ private slots:
             mime.reset(m_times->mimeData({m_times->cellIndex(2, 4)}));
             QVERIFY(m_times->dropMimeData(mime.get(), Qt::MoveAction, -1, -1, m_times->cellIndex(0, 4)));
             seen << m_times->value(0, "person_type").toString();
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
             button(dialog, "pushButtonCancel")->click();
         });
         QCOMPARE(seen, (QStringList{"1", "35,00", "2 07:00 16:00 60 16", "Vorarbeiter"}));
@@ -621,7 +621,7 @@ private slots:
             dialog.tableView()->slotButtonAddClicked();
             seen << QString::number(m_times->rowCount());
             dialog.tableView()->selectRow(0);
-            prompt.answer(QMessageBox::Yes);
+            prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
             dialog.tableView()->slotButtonDeleteClicked();
             seen << total(dialog);
             button(dialog, "pushButtonOk")->click();
@@ -827,14 +827,14 @@ private slots:
             HNXTableView *big = dialog.bigView();
             big->addButton()->click();
             big->selectRow(0);
-            prompt.answer(QMessageBox::Yes);
+            prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
             big->deleteButton()->click();
             header = source.model()->headerData(0, Qt::Vertical).toString();
         });
         QCOMPARE(added.count(), 1);
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Eintrag entfernen"));
+        QCOMPARE(prompt.title(0), QString("Eintrag entfernen"));
         QCOMPARE(header, QString("!"));
         // The workforce row's time recording went at once, the row itself waits for a submit.
         QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM entry_time_recording WHERE workforce_id = 50"),

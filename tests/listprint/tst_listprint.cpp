@@ -74,7 +74,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         if (set)
             set(dialog);
-        m_prompt->answerFile(pdf);
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
         QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
     }
     static QString text(const QString &pdf) { return printtest::pdfText(pdf).simplified(); }
@@ -453,7 +453,7 @@ private slots:
         openDiary(QString());
         QSqlQuery drop(HNXDocument::database());
         QVERIFY2(drop.exec(QStringLiteral("DROP TABLE %1").arg(table)), qPrintable(drop.lastError().text()));
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Unable to execute statement", QMessageBox::Ok);
         CMfMangelListeDialog dialog(nullptr, 1, kind, m_document.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -832,11 +832,11 @@ private slots:
         dialog.projectName = QStringLiteral("Rathaus");
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Die Auswahl enthält keine", QMessageBox::Ok);
         QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
         QCOMPARE(m_prompt->messages().size(), 1);
-        QCOMPARE(m_prompt->messages().first().title, caption);
-        QCOMPARE(m_prompt->messages().first().text, message);
+        QCOMPARE(m_prompt->title(0), caption);
+        QCOMPARE(m_prompt->text(0), message);
         QVERIFY(m_prompt->fileRequests().isEmpty());
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -849,7 +849,7 @@ private slots:
         const QString pdf = pdfPath(QStringLiteral("none"));
         CMfMangelListeDialog dialog(nullptr, 2, Kind::ListEquipment, m_document.get());
         dialog.show();
-        m_prompt->answerFile(pdf);
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
         QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
         QVERIFY(m_prompt->saw(QStringLiteral("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!")));
         QVERIFY(dialog.isVisible());
@@ -884,7 +884,7 @@ private slots:
             dialog.dateFilterBox->setChecked(true);
             dialog.fromDate->setDate(QDate(2015, 3, 4));
             dialog.toDate->setDate(QDate(2015, 3, 1));
-            m_prompt->answerFile(pdfPath(QStringLiteral("settings")));
+            m_prompt->answerFile("Speichern als PDF-Dokument", pdfPath(QStringLiteral("settings")));
             QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
         }
         CMfSettings settings(nullptr);

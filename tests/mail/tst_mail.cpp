@@ -272,7 +272,7 @@ private slots:
         FakeMailLauncher fake;
         ScriptedPrompt prompt;
         if (answer >= 0)
-            prompt.answer(answer);
+            prompt.answer("Folgende Empfänger sind keine gültigen E-Mail Adressen", answer);
         const QString attachment = attachmentFile("diary", QStringLiteral("Projekt.mf2"));
         HNXSynchronisationMailDialog dialog(m_document.get(), attachment, HNXSynchronisationMailDialog::Document,
                                             nullptr);
@@ -287,8 +287,8 @@ private slots:
             QVERIFY(prompt.messages().isEmpty());
         } else {
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().first().title, QStringLiteral("E-Mail Empfänger fehlerhaft"));
-            QCOMPARE(prompt.messages().first().text,
+            QCOMPARE(prompt.title(0), QStringLiteral("E-Mail Empfänger fehlerhaft"));
+            QCOMPARE(prompt.text(0),
                      QStringLiteral("Folgende Empfänger sind keine gültigen E-Mail Adressen\n\n") + reported);
         }
         QCOMPARE(fake.runs().size(), sent ? 1 : 0);
@@ -344,9 +344,9 @@ private slots:
         g_documentModified = false;
         click(&dialog, "pushButtonSend");
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
-        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("gesperrt")),
-                 qPrintable(prompt.messages().first().text));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbankfehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("gesperrt")),
+                 qPrintable(prompt.text(0)));
         QVERIFY(!g_documentModified);
         QCOMPARE(fake.positional(), QStringList{QStringLiteral("a@b.de")});
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -477,10 +477,10 @@ private slots:
         auto *text = dialog.findChild<QTextEdit *>(QStringLiteral("textEditContent"));
         QCOMPARE(text->toPlainText(), QStringLiteral("Eigener Text zu P.mdd"));
         subject->setText(QStringLiteral("Geändert"));
-        prompt.answer(answer);
+        prompt.answer("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich", answer);
         click(&dialog, "pbResetTextButton");
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("E-Mail zurücksetzen"));
+        QCOMPARE(prompt.title(0), QStringLiteral("E-Mail zurücksetzen"));
         if (answer == QMessageBox::Yes) {
             QVERIFY2(subject->text().startsWith(QStringLiteral("Velquist Synchronisation: P.mdd Stammdaten vom ")),
                      qPrintable(subject->text()));
@@ -573,8 +573,8 @@ private slots:
         ScriptedPrompt prompt;
         auto dialog = reportDialog(listRow);
         click(dialog.get(), "pushButtonSend");
-        QCOMPARE(prompt.texts(), QStringList{warning});
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Hinweis"));
+        QVERIFY(prompt.sawTexts(QStringList{warning}));
+        QCOMPARE(prompt.title(0), QStringLiteral("Hinweis"));
         QVERIFY(dialog->isVisible());
         QVERIFY(fake.runs().isEmpty());
     }
@@ -587,10 +587,10 @@ private slots:
         ScriptedPrompt prompt;
         auto dialog = reportDialog(-1);
         auto *lists = dialog->findChild<HNXAdressTableView *>(QStringLiteral("tableViewAddresslist"));
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt", QMessageBox::Yes);
         QTest::mouseClick(lists->addButton(), Qt::LeftButton);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"));
         const int list = dialog->currentAddressListId();
         QVERIFY(list > 3);
@@ -654,9 +654,9 @@ private slots:
         ScriptedPrompt prompt;
         auto dialog = reportDialog(0);
         auto *view = dialog->findChild<HNXAdressTableView *>(QStringLiteral("tableViewAddresslist"));
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
         QTest::mouseClick(view->deleteButton(), Qt::LeftButton);
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Soll der gewählte Eintrag tatsächlich entfernt werden?")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Soll der gewählte Eintrag tatsächlich entfernt werden?")}));
         QCOMPARE(dialog->currentAddressListId(), -1);
         dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMailSubject"))->setText(QStringLiteral("Neu"));
         dialog->findChild<QTextEdit *>(QStringLiteral("textEditMailContent"))->clear();
@@ -685,7 +685,7 @@ private slots:
         g_documentModified = false;
         click(dialog.get(), "pushButtonClose");
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datenbankfehler"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbankfehler"));
         QVERIFY(g_documentModified);
         QVERIFY(m_document->modelHnx()->hasPendingChanges());
     }

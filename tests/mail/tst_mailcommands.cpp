@@ -115,7 +115,7 @@ private slots:
         // No dialog comes: the watch must not outlive seen.
         const std::unique_ptr<QTimer> watch(sendToFirstListInNextDialog(&seen));
         w->findChild<QAction *>(QStringLiteral("actionEntrySendAsEmail"))->trigger();
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")}));
         QVERIFY(!seen);
         QVERIFY(fake.runs().isEmpty());
     }

@@ -121,7 +121,7 @@ private slots:
 
         ScriptedPrompt prompt;
         QCOMPARE(w->exportImages(ids, progressOnly, folder, 2), 2);
-        QCOMPARE(prompt.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QVERIFY(prompt.sawTexts(QStringList{"2 Bilder wurden exportiert."}));
         QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
         QCOMPARE(files,
                  QStringList({"Bericht_005_Leistungsstand_0041.jpg", "Bericht_006-x_.._.._y_Leistungsstand_0043.jpg"}));
@@ -129,20 +129,20 @@ private slots:
 
         // Again: the question for the first clash, "Datei ersetzen" for all answers the second.
         prompt.clear();
-        prompt.answer(0, true);
+        prompt.answer("Es existiert bereits eine Datei", 0, true);
         QBitArray all(5, true);
         QCOMPARE(w->exportImages(ids, all, folder, 2), 3);
         int asked = 0;
         for (const HNXMessageRequest &m : prompt.messages())
             asked += m.text.startsWith("Es existiert bereits eine Datei") ? 1 : 0;
         QCOMPARE(asked, 1);
-        QCOMPARE(prompt.messages().last().text, QString("3 Bilder wurden exportiert."));
+        QCOMPARE(prompt.text(-1), QString("3 Bilder wurden exportiert."));
 
         prompt.clear();
         QBitArray materials(5);
         materials.setBit(4);
         QCOMPARE(w->exportImages(ids, materials, folder, 1), 0);
-        QCOMPARE(prompt.texts(), QStringList{"Die Auswahl enthielt keine Bilder."});
+        QVERIFY(prompt.sawTexts(QStringList{"Die Auswahl enthielt keine Bilder."}));
     }
 
     void formatDialogReturnsTheChosenFormat()
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(bitmap.result(), int(QDialog::Accepted));
         // Closed without a choice (Escape): the stored format stays.
         ScriptedPrompt prompt;
-        prompt.answer(-1);
+        prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", -1);
         HNXImageFileFormatDialog escaped(nullptr);
         escaped.findChild<QRadioButton *>("radioButtonFormatJPG")->setChecked(true);
         QCOMPARE(escaped.exec(), int(QDialog::Rejected));
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(dialog.findChild<QLineEdit *>("leToEntry")->text(), QString("8"));
         dialog.findChild<QLineEdit *>("leFromEntry")->setText("6");
         dialog.findChild<QLineEdit *>("leToEntry")->setText("7");
-        prompt.answerFile(folder);
+        prompt.answerFile("Export-Ordner wählen", folder);
         dialog.on_pbOk_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QList<int> expected{drafts.at(0), drafts.at(1), finished.at(0)};
@@ -203,7 +203,7 @@ private slots:
         dialog.findChild<QLineEdit *>("leToEntry")->setText("5");
         prompt.clear();
         dialog.on_pbOk_clicked();
-        QCOMPARE(prompt.texts(), QStringList{"Sie haben keinen Bericht ausgewählt."});
+        QVERIFY(prompt.sawTexts(QStringList{"Sie haben keinen Bericht ausgewählt."}));
 
         dialog.on_pbCancel_clicked();
         QCOMPARE(dialog.categories().size(), 0);

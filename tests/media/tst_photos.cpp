@@ -164,9 +164,9 @@ private slots:
         HNXSettingKeys::fotoImageSize.setValue(1200);
         auto p = panel(1);
         ScriptedPrompt prompt;
-        prompt.answerFile(photo);
+        prompt.answerFile("Fotos auswählen", photo);
         p->on_toolButtonAddImages_clicked();
-        QCOMPARE(prompt.texts(), QStringList());
+        QVERIFY(prompt.sawTexts(QStringList()));
         QCOMPARE(column(p->photoModel(), "caption"), QString("kamera.jpg"));
         const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
         QCOMPARE(stored(imageId, "image"), QString("JPEG 1200x800"));
@@ -243,15 +243,15 @@ private slots:
 
         auto p = panel(1);
         ScriptedPrompt prompt;
-        prompt.answerFile(QStringList{hostile, good});
-        prompt.answer(QMessageBox::Ok);
+        prompt.answerFile("Fotos auswählen", QStringList{hostile, good});
+        prompt.answer("Bilder hinzufügen", QMessageBox::Ok);
         QElapsedTimer timer;
         timer.start();
         p->on_toolButtonAddImages_clicked();
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
 
-        QCOMPARE(prompt.texts(), QStringList{told});
-        QCOMPARE(prompt.messages().first().title, QString("Bilder hinzufügen"));
+        QVERIFY(prompt.sawTexts(QStringList{told}));
+        QCOMPARE(prompt.title(0), QString("Bilder hinzufügen"));
         QCOMPARE(column(p->photoModel(), "caption"), QString("gut.jpg"));
         const QString kept = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toString();
         QCOMPARE(doctest::query(m_doc, "SELECT group_concat(id) FROM image"), kept);
@@ -293,7 +293,7 @@ private slots:
 
         auto p = panel(1);
         ScriptedPrompt prompt;
-        prompt.answerFile(QStringList{path});
+        prompt.answerFile("Fotos auswählen", QStringList{path});
         QElapsedTimer timer;
         timer.start();
         p->on_toolButtonAddImages_clicked();
@@ -361,11 +361,11 @@ private slots:
 
         auto p = panel(1);
         ScriptedPrompt prompt;
-        prompt.answerFile(QStringList{upright, scan, broken, badExif});
+        prompt.answerFile("Fotos auswählen", QStringList{upright, scan, broken, badExif});
         p->on_toolButtonAddImages_clicked();
 
         QCOMPARE(prompt.fileRequests().size(), 1);
-        QCOMPARE(prompt.fileRequests().first().caption, QString("Fotos auswählen"));
+        QCOMPARE(prompt.caption(0), QString("Fotos auswählen"));
         QCOMPARE(prompt.fileRequests().first().filter, QString("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"));
         HNXSqlTableModel *model = p->photoModel();
         QCOMPARE(column(model, "caption"), QString("hoch.jpg,scan.jpg,exifdefekt.jpg"));
@@ -373,8 +373,8 @@ private slots:
         QCOMPARE(column(model, "pos"), QString("1,2,3"));
         // The file that is no picture: no row, and one message naming it after the run.
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY(prompt.messages().first().text.contains("kaputt.jpg"));
-        QVERIFY(!prompt.messages().first().text.contains("scan.jpg"));
+        QVERIFY(prompt.text(0).contains("kaputt.jpg"));
+        QVERIFY(!prompt.text(0).contains("scan.jpg"));
         QVERIFY(g_documentModified);
 
         const int turned = model->value(0, "photo_image_id", Qt::EditRole).toInt();
@@ -402,16 +402,16 @@ private slots:
 
         auto p = panel(3);
         ScriptedPrompt prompt;
-        prompt.answerFile(dir);
+        prompt.answerFile("Fotos-Ordner wählen", dir);
         p->on_toolButtonAddFolder_clicked();
-        QCOMPARE(prompt.fileRequests().first().caption, QString("Fotos-Ordner wählen"));
+        QCOMPARE(prompt.caption(0), QString("Fotos-Ordner wählen"));
         QCOMPARE(column(p->photoModel(), "caption"), QString("A.JPG,IMG_10.png,IMG_9.png,b.jpg"));
         QCOMPARE(column(p->photoModel(), "type"), QString("3,3,3,3"));
         QVERIFY(g_documentModified);
 
         // A cancelled folder choice adds nothing and changes nothing.
         g_documentModified = false;
-        prompt.cancelFile();
+        prompt.cancelFile("Fotos-Ordner wählen");
         p->on_toolButtonAddFolder_clicked();
         QCOMPARE(prompt.fileRequests().size(), 2);
         QCOMPARE(column(p->photoModel(), "caption"), QString("A.JPG,IMG_10.png,IMG_9.png,b.jpg"));
@@ -458,15 +458,15 @@ private slots:
 
         // Abort keeps everything.
         selectRows(*p, {0, 1});
-        prompt.answer(QMessageBox::Abort);
+        prompt.answer("Sie haben 2 Bilder zum Löschen ausgewählt.", QMessageBox::Abort);
         p->on_toolButtonRemoveImages_clicked();
         QCOMPARE(p->photoModel()->rowCount(), 4);
         QCOMPARE(
-            prompt.messages().last().text,
+            prompt.text(-1),
             QString("Sie haben 2 Bilder zum Löschen ausgewählt.\nSollen diese Bilder tatsächlich gelöscht werden?"));
-        QCOMPARE(prompt.messages().last().title, QString("Bild löschen"));
+        QCOMPARE(prompt.title(-1), QString("Bild löschen"));
 
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Sie haben 2 Bilder zum Löschen ausgewählt.", QMessageBox::Ok);
         p->on_toolButtonRemoveImages_clicked();
         QCOMPARE(column(p->photoModel(), "caption"), QString("drittes,viertes"));
         QCOMPARE(column(p->photoModel(), "pos"), QString("1,2"));
@@ -477,16 +477,16 @@ private slots:
         QVERIFY(g_documentModified);
 
         selectRows(*p, {0});
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Sie haben 1 Bild zum Löschen ausgewählt.", QMessageBox::Ok);
         p->on_toolButtonRemoveImages_clicked();
-        QCOMPARE(prompt.messages().last().text,
+        QCOMPARE(prompt.text(-1),
                  QString("Sie haben 1 Bild zum Löschen ausgewählt.\nSoll dieses Bild tatsächlich gelöscht werden?"));
         QCOMPARE(doctest::query(m_doc, "SELECT id FROM image ORDER BY id"), QString::number(c));
         QCOMPARE(defects->value(defects->rowById(900), "image_cnt", Qt::EditRole).toInt(), 0);
 
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Sollen tatsächlich ALLE Bilder gelöscht werden?", QMessageBox::Ok);
         p->on_toolButtonRemoveAll_clicked();
-        QCOMPARE(prompt.messages().last().text, QString("Sollen tatsächlich ALLE Bilder gelöscht werden?"));
+        QCOMPARE(prompt.text(-1), QString("Sollen tatsächlich ALLE Bilder gelöscht werden?"));
         QCOMPARE(p->photoModel()->rowCount(), 0);
         QCOMPARE(doctest::query(m_doc, "SELECT count(*) FROM image"), QString("0"));
     }
@@ -515,8 +515,8 @@ private slots:
             p->slotScroll2Row(0, 0);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY2(prompt.messages().first().text.contains(QStringLiteral("entry_photo")),
-                 qPrintable(prompt.messages().first().text));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("entry_photo")),
+                 qPrintable(prompt.text(0)));
         QCOMPARE(doctest::query(m_doc, "SELECT caption FROM entry_photo WHERE id = 1"), QStringLiteral("alt"));
         QVERIFY(doctest::exec("DROP TRIGGER refuse"));
         QVERIFY(model->submitAllLogged());
@@ -680,12 +680,12 @@ private slots:
 
         ScriptedPrompt prompt;
         selectRows(*p, {0, 1, 2});
-        prompt.answer(1);          // format: JPG
-        prompt.answerFile(folder); // folder
-        prompt.answer(1, false);   // keep the existing file, ask again next time
+        prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", 1);          // format: JPG
+        prompt.answerFile("Export-Ordner wählen", folder); // folder
+        prompt.answer("Es existiert bereits eine Datei", 1, false);   // keep the existing file, ask again next time
         p->on_toolButtonExportImages_clicked();
         QVERIFY(prompt.saw("Es existiert bereits eine Datei\n" + name12 + "\nim Zielordner."));
-        QCOMPARE(prompt.messages().last().text, QString("2 Bilder wurden exportiert."));
+        QCOMPARE(prompt.text(-1), QString("2 Bilder wurden exportiert."));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
         QCOMPARE(identify(folder + "/" + p->exportFileName(QString(), 2) + ".jpg"), QString("JPEG 64x48"));
         QVERIFY(existing.open(QIODevice::ReadOnly));
@@ -696,9 +696,9 @@ private slots:
 
         // Again into the same folder: "Datei behalten" for all asks once and skips all three.
         prompt.clear();
-        prompt.answer(0);
-        prompt.answerFile(folder);
-        prompt.answer(1, true);
+        prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", 0);
+        prompt.answerFile("Export-Ordner wählen", folder);
+        prompt.answer("3 Bilder wurden exportiert.", 1, true);
         p->on_toolButtonExportImages_clicked();
         auto questions = [&prompt] {
             int asked = 0;
@@ -707,28 +707,28 @@ private slots:
             return asked;
         };
         QCOMPARE(questions(), 0); // PNG this time: no clash at all
-        QCOMPARE(prompt.messages().last().text, QString("3 Bilder wurden exportiert."));
+        QCOMPARE(prompt.text(-1), QString("3 Bilder wurden exportiert."));
         prompt.clear();
-        prompt.answer(0);
-        prompt.answerFile(folder);
-        prompt.answer(1, true);
+        prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", 0);
+        prompt.answerFile("Export-Ordner wählen", folder);
+        prompt.answer("Es existiert bereits eine Datei", 1, true);
         p->on_toolButtonExportImages_clicked();
         QCOMPARE(questions(), 1);
-        QCOMPARE(prompt.messages().last().text, QString("Es wurden keine Bilder exportiert."));
+        QCOMPARE(prompt.text(-1), QString("Es wurden keine Bilder exportiert."));
 
         // A folder that cannot take files: each photo reports its failure, none is counted.
         prompt.clear();
-        prompt.answer(0);
-        prompt.answerFile(folder + "/" + name12 + ".jpg/unmöglich");
+        prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", 0);
+        prompt.answerFile("Export-Ordner wählen", folder + "/" + name12 + ".jpg/unmöglich");
         p->on_toolButtonExportImages_clicked();
         QVERIFY(prompt.saw("Fehler beim Export der Datei"));
-        QCOMPARE(prompt.messages().last().text, QString("Es wurden keine Bilder exportiert."));
+        QCOMPARE(prompt.text(-1), QString("Es wurden keine Bilder exportiert."));
 
         // Nothing selected.
         prompt.clear();
         p->tableView()->selectionModel()->clearSelection();
         p->on_toolButtonExportImages_clicked();
-        QCOMPARE(prompt.texts(), QStringList{"Sie haben kein Bild ausgewählt!"});
+        QVERIFY(prompt.sawTexts(QStringList{"Sie haben kein Bild ausgewählt!"}));
     }
 
     void exportOneCompletesTheName()
@@ -756,10 +756,10 @@ private slots:
         QFile old(typed + ".png");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
-        prompt.answer(1);
+        prompt.answer("Bilder Export", 1);
         p->on_toolButtonExportImages_clicked();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().text, QString("Die Datei\n%1\nexistiert bereits.\n").arg(typed + ".png"));
+        QCOMPARE(prompt.text(0), QString("Die Datei\n%1\nexistiert bereits.\n").arg(typed + ".png"));
         QCOMPARE(QFileInfo(typed + ".png").size(), 0);
     }
 

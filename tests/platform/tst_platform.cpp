@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 
 #ifdef __GLIBC__
@@ -35,15 +36,62 @@ private slots:
     void promptsAreScriptedAndRecorded()
     {
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::No);
+        prompt.answer("Speichern?", QMessageBox::No);
         QCOMPARE(HNXPrompt::question(nullptr, "Titel", "Speichern?"), QMessageBox::No);
         QCOMPARE(HNXPrompt::custom(nullptr, QMessageBox::Warning, "T", "Wahl", {"A", "B", "C"}, 2), 2);
-        prompt.answerFile("/tmp/x.mf2");
+        prompt.answerFile("Öffnen", "/tmp/x.mf2");
         QCOMPARE(HNXPrompt::getOpenFileName(nullptr, "Öffnen"), QString("/tmp/x.mf2"));
         QCOMPARE(HNXPrompt::getSaveFileName(nullptr, "Speichern"), QString());
         QCOMPARE(prompt.messages().size(), 2);
-        QVERIFY(prompt.saw("Speichern?"));
+        QCOMPARE(prompt.text(1), QString("Wahl"));
         QCOMPARE(prompt.fileRequests().size(), 2);
+        QCOMPARE(prompt.caption(1), QString("Speichern"));
+    }
+
+    // The scripted prompt fails a test for what it did not check: boxes and file dialogs it only
+    // counted, answers that another box took or that no box came for. The scenarios run as test
+    // functions of a child program.
+    void promptFailsWhatTheTestLeftUnchecked_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("boxes only counted")
+            << "countsBoxes" << false
+            << "a box the test neither answered nor looked at: 'Speicher-Fehler': Die Datei ist schreibgeschützt.";
+        QTest::newRow("file dialogs only counted")
+            << "countsFileDialogs" << false
+            << "a file dialog the test neither answered nor looked at: 'Austauschdatei öffnen'";
+        QTest::newRow("answer taken by another box")
+            << "answerTakenByAnotherBox" << false
+            << "the answer 16384 for the box 'Bericht löschen?' came to another box: 'Frage': Änderungen speichern?";
+        QTest::newRow("file answer taken by another dialog")
+            << "fileAnswerTakenByAnotherDialog" << false
+            << "the file answer for the dialog 'Speichern unter' came to another dialog: 'Öffnen'";
+        QTest::newRow("answer without the name of its box")
+            << "answerNamesNoBox" << false << "a scripted answer 1 names no box (it came to 'Frage': Bericht löschen?)";
+        QTest::newRow("answer left over")
+            << "answerLeftOver" << false
+            << "scripted answer 16384 was left for a box 'Bericht löschen?' that never came";
+        QTest::newRow("everything answered or read") << "answersAndReads" << true << QString();
+    }
+    void promptFailsWhatTheTestLeftUnchecked()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, passes);
+        QFETCH(QString, complaint);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/prompt_scenarios"), {scenario});
+        QVERIFY2(child.waitForFinished(60000), "the scenario did not finish");
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2((child.exitCode() == 0) == passes, qPrintable(output));
+        const QString verdict = (passes ? QStringLiteral("PASS   : PromptScenarios::")
+                                        : QStringLiteral("FAIL!  : PromptScenarios::")) +
+                                scenario + QStringLiteral("()");
+        QVERIFY2(output.contains(verdict), qPrintable(output));
+        QVERIFY2(output.contains(complaint), qPrintable(output));
     }
 
     void desktopRequestsAreRecorded()

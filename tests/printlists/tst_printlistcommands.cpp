@@ -80,18 +80,18 @@ private slots:
         openDiary();
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        prompt.answer(2); // "&Abbrechen"
+        prompt.answer("Ausgabe wählen", 2); // "&Abbrechen"
         action("actionFilePrintCompanyList")->trigger();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Ausgabe wählen"));
         QCOMPARE(
             prompt.messages().first().customButtons,
             QStringList({QStringLiteral("&PDF speichern"), QStringLiteral("&Drucken"), QStringLiteral("&Abbrechen")}));
         QVERIFY(prompt.fileRequests().isEmpty());
 
         const QString pdf = m_dir.filePath(QStringLiteral("Firmen.pdf"));
-        prompt.answer(0); // "&PDF speichern"
-        prompt.answerFile(pdf);
+        prompt.answer("Ausgabe wählen", 0); // "&PDF speichern"
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         action("actionFilePrintCompanyList")->trigger();
         QCOMPARE(prompt.fileRequests().size(), 1);
         const QString suggested = QDir::fromNativeSeparators(prompt.fileRequests().first().directory);
@@ -111,11 +111,11 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_dir.filePath(QStringLiteral("Adressen.pdf"));
-        prompt.answer(0);
-        prompt.answerFile(pdf);
+        prompt.answer("Ausgabe wählen", 0);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         print->click();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Ausgabe wählen"));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Firmenliste")));
     }
 
@@ -134,12 +134,12 @@ private slots:
             printed << file;
             return true;
         });
-        prompt.answer(1);
+        prompt.answer("Ausgabe wählen", 1);
         action("actionFilePrintCompanyList")->trigger();
         action("actionToolbarPrintCompanyList")->trigger();
         // the menu's choice of output only; the tool bar prints at once
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Ausgabe wählen"));
         QCOMPARE(printed.size(), 2);
         for (const QString &file : printed)
             QVERIFY(printtest::pdfText(file).contains(QStringLiteral("Firmenliste")));
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(prompt.messages().isEmpty());
 
         const QString pdf = m_dir.filePath(QStringLiteral("Baubesetzung.pdf"));
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         CMfPrintoutTimeRecording list(nullptr, 0, {});
         QBitArray allReports(3), ascending(2);
         allReports.setBit(1); // rows without a firm too
@@ -186,11 +186,11 @@ private slots:
         // The templates the build put into the program's folder (the tests run from another one).
         HNXSettingKeys::stdReportDir.setValue(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/reports"));
         const QString sheet = m_dir.filePath(QStringLiteral("Projektdatenblatt.pdf"));
-        prompt.answer(0); // "&PDF speichern"
-        prompt.answerFile(sheet);
+        prompt.answer("Ausgabe wählen", 0); // "&PDF speichern"
+        prompt.answerFile("PDF", sheet);
         action("actionProjektdatenblatt")->trigger();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Ausgabe wählen"));
         const QString data = printtest::pdfText(sheet).simplified();
         for (const char *expected : {"Projektanschrift:", "Lindenweg 12", "zweigeschossigen Kindertagesstätte",
                                      "Kröger", "Brenner", "Hofmann"})

@@ -105,12 +105,12 @@ private:
     // Loads the file into a panel the way the user does, through the file dialog.
     void loadLogo(CMfProjectLogoPanel *panel, const QString &file)
     {
-        m_prompt->answerFile(file);
+        m_prompt->answerFile("Logo auswählen", file);
         panel->append_clicked();
     }
     bool printFirmList(const QString &pdf)
     {
-        m_prompt->answerFile(pdf);
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
         CMfPrintFirmList list(nullptr);
         list.print(CMfPrintout::OutputPdf, QStringLiteral("Firmenliste.pdf"), m_dir.path());
         return list.outputFinished;
@@ -119,7 +119,7 @@ private:
                     QDate to = QDate(), const QList<int> &companies = {}, int companyOutput = 1, int current = 1,
                     bool ascending = true)
     {
-        m_prompt->answerFile(pdf);
+        m_prompt->answerFile("Speichern als PDF-Dokument", pdf);
         return runHours(selection, dateFilter, from, to, companies, companyOutput, current, ascending);
     }
     // A print that must be refused before it asks for a file.
@@ -352,7 +352,7 @@ private slots:
         CMfProjectLogoDialog dialog(nullptr);
         loadLogo(dialog.panel1, file);
         QCOMPARE(m_prompt->messages().size(), 1);
-        QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("kann nicht als Bild gelesen werden")));
+        QVERIFY(m_prompt->text(0).contains(QStringLiteral("kann nicht als Bild gelesen werden")));
         QCOMPARE(dialog.panel1->imageId, 3);
         QCOMPARE(dialog.panel1->align, 2);
         QCOMPARE(dialog.panel1->image.size(), QSize(80, 40));
@@ -388,9 +388,9 @@ private slots:
         const QString jpeg = writeJpeg(m_dir.filePath(QStringLiteral("old.jpg")), 80, 40, Qt::red);
         openDiary(imageRowSql(3, jpeg, 80, 40) + QStringLiteral("UPDATE hnx SET logo_image_id=3, logo_align=2;"));
         CMfProjectLogoDialog dialog(nullptr);
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Logo auswählen", QMessageBox::Ok);
         loadLogo(dialog.panel1, file);
-        QCOMPARE(m_prompt->texts(), QStringList{told});
+        QVERIFY(m_prompt->sawTexts(QStringList{told}));
         QCOMPARE(dialog.panel1->imageId, 3);
         QCOMPARE(dialog.panel1->image.size(), QSize(80, 40));
         QVERIFY(isRed(dialog.panel1->image.pixel(40, 20)));
@@ -408,6 +408,7 @@ private slots:
             dialog.accept_clicked();
         }
         QVERIFY(!m_prompt->messages().isEmpty());
+        QVERIFY(m_prompt->saw("Unable to fetch row"));
         QVERIFY(!g_documentModified);
         QSqlQuery(HNXDocument::database()).exec(QStringLiteral("PRAGMA query_only=0"));
         QCOMPARE(stored(QStringLiteral("SELECT logo_image_id, logo_align FROM hnx")), QStringLiteral("3|2"));
@@ -736,6 +737,7 @@ private slots:
         QVERIFY(!runHours(bits({false, true, false}), true, QDate(2020, 1, 1), QDate(2020, 2, 1)));
         QCOMPARE(m_prompt->fileRequests().size(), 0);
         QCOMPARE(m_prompt->messages().size(), 1);
+        QVERIFY(m_prompt->saw("Der ausgewählte Datumsbereich enthält keine Berichte!"));
 
         // A company filter that excludes every row leaves nothing to print: said, no file.
         m_prompt->clear();
@@ -786,8 +788,8 @@ private slots:
         }
         QVERIFY(!runHours(selection, dateFilter, QDate(2015, 3, 3), QDate(2015, 3, 4), companies, 1, current));
         QCOMPARE(m_prompt->messages().size(), 1);
-        QCOMPARE(m_prompt->messages().first().title, QStringLiteral("Baubesetzung drucken"));
-        QCOMPARE(m_prompt->messages().first().text, QStringLiteral("Die Auswahl enthält keine Baubesetzung!"));
+        QCOMPARE(m_prompt->title(0), QStringLiteral("Baubesetzung drucken"));
+        QCOMPARE(m_prompt->text(0), QStringLiteral("Die Auswahl enthält keine Baubesetzung!"));
         QVERIFY(m_prompt->fileRequests().isEmpty());
         QVERIFY(!QFile::exists(pdf));
     }

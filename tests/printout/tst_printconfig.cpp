@@ -326,14 +326,14 @@ private slots:
         for (int answer : {1, 0}) { // "Abbrechen", then "Text ändern"
             ScriptedPrompt prompt;
             if (asks)
-                prompt.answer(answer);
+                prompt.answer("Anzahl oder Format der Parameter stimmt nicht!", answer);
             const bool changed = model->setData(index, typed);
             QCOMPARE(prompt.messages().size(), asks ? 1 : 0);
             if (asks) {
                 const HNXMessageRequest &box = prompt.messages().first();
-                QCOMPARE(box.title, QString("Fehler in Parametern"));
+                QCOMPARE(prompt.title(0), QString("Fehler in Parametern"));
                 QCOMPARE(
-                    box.text,
+                    prompt.text(0),
                     QString("Anzahl oder Format der Parameter stimmt nicht!\nMöchten Sie den Text trotzdem ändern?"));
                 QCOMPARE(box.customButtons, (QStringList{"Text ändern", "Abbrechen"}));
             }
@@ -362,7 +362,7 @@ private slots:
             editor.findChild<QPushButton *>("pushButtonOk")->click();
             QVERIFY(prompt.saw("konnten nicht gespeichert werden"));
             QVERIFY(editor.isVisible());
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
             editor.findChild<QPushButton *>("pushButtonCancel")->click();
         }
         QVERIFY(QDir().rmdir(file));
@@ -380,14 +380,14 @@ private slots:
         editor.show();
         keepPicture(&editor, "texteditor");
         QVERIFY(model->setData(model->index(rowOf(model, "Wetter:"), 1), "Klima:"));
-        prompt.answer(QMessageBox::Abort);
+        prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
         editor.findChild<QPushButton *>("pushButtonCancel")->click();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Änderungen verwerfen"));
-        QCOMPARE(prompt.messages().first().text, QString("Sollen die Änderungen verworfen werden?"));
+        QCOMPARE(prompt.title(0), QString("Änderungen verwerfen"));
+        QCOMPARE(prompt.text(0), QString("Sollen die Änderungen verworfen werden?"));
         QVERIFY(editor.isVisible());
         QCOMPARE(CMfTexts::text(CMfTexts::TextWeather), QString("Klima:"));
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
         // Escape takes the same way as Cancel.
         QTest::keyClick(&editor, Qt::Key_Escape);
         QVERIFY(!editor.isVisible());
@@ -420,10 +420,10 @@ private slots:
             HNXPrintTextsEditor editor(nullptr);
             editor.show();
             QVERIFY(model->setData(model->index(rowOf(model, "Abnahmen:"), 1), "Abnahme:"));
-            prompt.answer(QMessageBox::Abort);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
             editor.close();
             QVERIFY(editor.isVisible());
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
             editor.close();
             QVERIFY(!editor.isVisible());
             QCOMPARE(prompt.messages().size(), 2);

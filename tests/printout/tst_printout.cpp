@@ -163,7 +163,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString target = m_tmp->filePath("Formblatt");
-        prompt.answerFile(target);
+        prompt.answerFile("Speichern als PDF-Dokument", target);
         {
             CMfPrintoutFormblatt form(nullptr);
             form.print(CMfPrintout::OutputPdf);
@@ -242,7 +242,7 @@ private slots:
 
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        prompt.answerFile(m_tmp->filePath("form.pdf"));
+        prompt.answerFile("Speichern als PDF-Dokument", m_tmp->filePath("form.pdf"));
         CMfPrintoutFormblatt form(nullptr);
         form.print(1);
         CMfTexts::resetToDefaults();
@@ -264,7 +264,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_tmp->filePath("pixels.pdf");
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         CMfPrintoutFormblatt form(nullptr);
         form.print(1);
         const QImage page = printtest::pdfPageImage(pdf, 1, 150);
@@ -308,7 +308,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_tmp->filePath("edge.pdf");
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         CMfPrintoutFormblatt form(nullptr);
         form.print(1);
         QCOMPARE(form.leftMargin, 0);
@@ -367,7 +367,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_tmp->filePath("bad.pdf");
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         CMfPrintoutFormblatt form(nullptr);
         QVERIFY(form.logoImage.isNull() || form.logoAlign < 1 || form.logoAlign > 3);
         form.print(1);
@@ -402,7 +402,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         QDir(m_tmp->path()).mkdir("sub");
-        prompt.answerFile(m_tmp->filePath("sub/" + typed));
+        prompt.answerFile("Speichern als PDF-Dokument", m_tmp->filePath("sub/" + typed));
         CMfPrintout printout(nullptr, "Titel");
         printout.setOutputMode(CMfPrintout::OutputPdf);
         QVERIFY(printout.createPrinter());
@@ -412,7 +412,7 @@ private slots:
         const QString expectedStart =
             QDir::toNativeSeparators((QFileInfo(documents).isDir() ? documents : QDir::homePath()) + "/Vorschlag.pdf");
         QCOMPARE(prompt.fileRequests().first().directory, expectedStart);
-        QCOMPARE(prompt.fileRequests().first().caption, QString("Speichern als PDF-Dokument"));
+        QCOMPARE(prompt.caption(0), QString("Speichern als PDF-Dokument"));
         QCOMPARE(printout.pdfFile, m_tmp->filePath("sub/" + written));
         QCOMPARE(QSettings().value("PDFExport/stdEntryPDFDir").toString(), m_tmp->filePath("sub"));
         QCOMPARE(printout.pdfFolder, m_tmp->filePath("sub"));
@@ -438,17 +438,17 @@ private slots:
             printout.createPrinter();
             QVERIFY(!printout.setupPdfOutput(blocked, false, CMfPrintout::PdfDirEntry, QString()));
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().first().title, QString("Dateifehler"));
+            QCOMPARE(prompt.title(0), QString("Dateifehler"));
             QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-            QCOMPARE(prompt.messages().first().text,
+            QCOMPARE(prompt.text(0),
                      QString("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
                              "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
                          .arg(blocked));
         }
         // Through the blank form with the dialog: refused, asked again, written to the second choice.
         prompt.clear();
-        prompt.answerFile(blocked);
-        prompt.answerFile(m_tmp->filePath("second.pdf"));
+        prompt.answerFile("Speichern als PDF-Dokument", blocked);
+        prompt.answerFile("Speichern als PDF-Dokument", m_tmp->filePath("second.pdf"));
         {
             CMfPrintout printout(nullptr, QString());
             printout.setOutputMode(CMfPrintout::OutputPdf);
@@ -458,11 +458,11 @@ private slots:
             QCOMPARE(prompt.fileRequests().at(1).directory, blocked);
             QCOMPARE(printout.pdfFile, m_tmp->filePath("second.pdf"));
             QCOMPARE(prompt.texts().size(), 1); // the refusal of the first choice, as above
-            QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Die Datei\n%1\nexistiert bereits").arg(blocked)));
+            QVERIFY(prompt.text(0).startsWith(QStringLiteral("Die Datei\n%1\nexistiert bereits").arg(blocked)));
         }
         // The form without the repeat: nothing printed.
         prompt.clear();
-        prompt.answerFile(blocked);
+        prompt.answerFile("Speichern als PDF-Dokument", blocked);
         CMfPrintoutFormblatt form(nullptr);
         CMfConfig::instance()->pdfDirectory = m_tmp->path();
         form.pdfFolder = m_tmp->path();
@@ -484,7 +484,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents");
         }
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         {
             CMfPrintout printout(nullptr, QString());
             printout.setOutputMode(CMfPrintout::OutputPdf);
@@ -602,7 +602,7 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY2(prompt.messages().first().text.contains(second), qPrintable(prompt.messages().first().text));
+        QVERIFY2(prompt.text(0).contains(second), qPrintable(prompt.text(0)));
     }
 
     // A printout stores only the folder of its PDF: what the settings got meanwhile (a settings

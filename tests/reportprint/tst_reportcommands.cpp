@@ -105,7 +105,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_dir.filePath(QStringLiteral("gewählt.pdf"));
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         w->findChild<QAction *>(QStringLiteral("actionFilePDFCurEntry"))->trigger();
         QCOMPARE(prompt.fileRequests().size(), 1);
         const QString suggested = QDir::fromNativeSeparators(prompt.fileRequests().first().directory);
@@ -142,7 +142,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_dir.filePath(QStringLiteral("aus der Liste.pdf"));
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         emit list->doEntryAllPdf(rowOf(3));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.: 14")));
         emit list->doEntryAllPrint(rowOf(2));
@@ -159,7 +159,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_dir.filePath(QStringLiteral("mehrere.pdf"));
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         QString prefilled;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<HNXEntrySelectorWidget *>(QApplication::activeModalWidget());
@@ -225,7 +225,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         const QString pdf = m_dir.filePath(QStringLiteral("gleiche Nummern %1.pdf").arg(kind));
-        prompt.answerFile(pdf);
+        prompt.answerFile("Speichern als PDF-Dokument", pdf);
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<HNXEntrySelectorWidget *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(w->currentEntryRow(), -1);
         ScriptedPrompt prompt;
         for (int i = 0; i < boxes.size(); ++i)
-            prompt.answer(QMessageBox::Ok);
+            prompt.answer("Sie haben keinen Bautagesbericht ausgewählt!", QMessageBox::Ok);
         w->findChild<QAction *>(action)->trigger();
         QStringList shown;
         for (const HNXMessageRequest &box : prompt.messages()) {
@@ -305,7 +305,7 @@ private slots:
         });
         w->findChild<QAction *>(QStringLiteral("actionFilePrintEntries"))->trigger();
         QVERIFY(prompt.saw(QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!")));
-        QCOMPARE(prompt.messages().value(0).title, QStringLiteral("Hinweis"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Hinweis"));
         QVERIFY(prompt.fileRequests().isEmpty());
     }
 };

@@ -1091,7 +1091,7 @@ private slots:
         QVERIFY(!QDir(folder).exists());
         QCOMPARE(m_prompt->messages().size(), 1);
         QCOMPARE(m_prompt->messages().first().kind, HNXMessageRequest::Critical);
-        QVERIFY(m_prompt->messages().first().text.contains(QStringLiteral("Bericht.pdf")));
+        QVERIFY(m_prompt->text(0).contains(QStringLiteral("Bericht.pdf")));
     }
 
     // A preview of several reports shows every page of each, though page numbers restart with
@@ -1312,7 +1312,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(desktop.requests.isEmpty());
         QVERIFY(!m_prompt->messages().isEmpty());
-        QVERIFY(m_prompt->messages().first().title.contains(QStringLiteral("Dateifehler")));
+        QVERIFY(m_prompt->title(0).contains(QStringLiteral("Dateifehler")));
         QVERIFY(QDir(path).removeRecursively());
 
         CMfPrintoutReport report(nullptr, {1});

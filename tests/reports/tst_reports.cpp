@@ -91,15 +91,15 @@ private:
     void refusedWithin(const QString &path, const QString &reason, int milliseconds)
     {
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
+        prompt.answerFile("Berichtsvorlage auswählen", path);
         QElapsedTimer timer;
         timer.start();
         const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
         QVERIFY2(timer.elapsed() < milliseconds, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(pdf.isEmpty());
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
-        QVERIFY2(prompt.messages().first().text.contains(reason), qPrintable(prompt.messages().first().text));
+        QCOMPARE(prompt.title(0), QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.text(0).contains(reason), qPrintable(prompt.text(0)));
     }
 
 private slots:
@@ -162,8 +162,8 @@ private slots:
         QTemporaryDir out;
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        prompt.answer(0); // "PDF"
-        prompt.answerFile(out.filePath(typed));
+        prompt.answer("Ausgabe wählen", 0); // "PDF"
+        prompt.answerFile("Speichern als PDF-Dokument", out.filePath(typed));
         HNXSettingKeys::stdProjectDataPDFDir.remove();
         action("actionProjektdatenblatt")->trigger();
 
@@ -211,23 +211,24 @@ private slots:
         HNXSettingKeys::stdProjectDataPDFDir.setValue(m_dir.path());
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
-        prompt.answer(0); // "PDF"
+        prompt.answer("Ausgabe wählen", 0); // "PDF"
         if (!answer.isEmpty())
-            prompt.answerFile(answer);
+            prompt.answerFile("Speichern als PDF-Dokument", answer);
         action("actionProjektdatenblatt")->trigger();
         QCOMPARE(prompt.fileRequests().size(), 1);
+        QVERIFY(prompt.sawFile("Speichern als PDF-Dokument"));
         QVERIFY(desktop.requests.isEmpty());
         QCOMPARE(HNXSettingKeys::stdProjectDataPDFDir.toString(), m_dir.path());
         QCOMPARE(prompt.messages().size(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
-            QCOMPARE(prompt.messages().last().title, message);
+            QCOMPARE(prompt.title(-1), message);
         QVERIFY(!QFileInfo::exists(answer));
     }
 
     void projectDataSheetPrinter()
     {
         ScriptedPrompt prompt;
-        prompt.answer(1); // "Drucken"
+        prompt.answer("Ausgabe wählen", 1); // "Drucken"
         const QString pdf = printToPdf([this] { action("actionProjektdatenblatt")->trigger(); });
         QVERIFY(!pdf.isEmpty());
         QCOMPARE(m_printResolution, 300);
@@ -285,14 +286,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = xml.isEmpty() ? dir.filePath("Fehlt.xml") : writeTemplate(dir, "Eigen.xml", xml);
         ScriptedPrompt prompt;
-        prompt.answerFile(path);
+        prompt.answerFile("Berichtsvorlage auswählen", path);
         const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
         QVERIFY(pdf.isEmpty());
         QCOMPARE(prompt.messages().size(), 1);
         const HNXMessageRequest &box = prompt.messages().first();
         QCOMPARE(box.kind, HNXMessageRequest::Critical);
-        QCOMPARE(box.title, QString("Fehler bei Berichtsvorlage"));
-        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        QCOMPARE(prompt.title(0), QString("Fehler bei Berichtsvorlage"));
+        QVERIFY2(prompt.text(0).contains(reason), qPrintable(prompt.text(0)));
         // The chosen template's folder is remembered for the next choice.
         QCOMPARE(prompt.fileRequests().first().filter, QString("Berichtsvorlage Dateien (*.xml)"));
         QCOMPARE(HNXSettingKeys::userReportDir.toString(), dir.path());
@@ -380,11 +381,11 @@ private slots:
         const QString companies = sql("SELECT count(*) FROM company");
         QTemporaryDir dir;
         ScriptedPrompt prompt;
-        prompt.answerFile(writeTemplate(dir, "Schreibt.xml", listTemplate(query)));
+        prompt.answerFile("Berichtsvorlage auswählen", writeTemplate(dir, "Schreibt.xml", listTemplate(query)));
         const QString pdf = printToPdf([this] { action("actionEigene_Berichte")->trigger(); });
         QVERIFY(pdf.isEmpty());
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QString("Fehler bei Berichtsvorlage"));
+        QCOMPARE(prompt.title(0), QString("Fehler bei Berichtsvorlage"));
         QCOMPARE(sql("SELECT name FROM hnx WHERE id = 1"), QString("Neubau Kita Sonnenweg"));
         QCOMPARE(sql("SELECT count(*) FROM company"), companies);
         QCOMPARE(sql("PRAGMA query_only"), QString("0"));
@@ -402,18 +403,19 @@ private slots:
         HNXSettingKeys::stdReportDir.setValue(empty.path());
         for (int run = 0; run < 2; ++run) {
             ScriptedPrompt prompt;
-            prompt.answer(1); // "Drucken"
-            prompt.answerFile(other.filePath("Datenblatt.xml"));
+            prompt.answer("Ausgabe wählen", 1); // "Drucken"
+            prompt.answerFile("Berichtsvorlage auswählen", other.filePath("Datenblatt.xml"));
             const QString pdf = printToPdf([this] { action("actionProjektdatenblatt")->trigger(); });
             QCOMPARE(prompt.messages().size(), 2);
+            QVERIFY(prompt.saw("Konnte die Berichtsvorlage"));
             const HNXMessageRequest &warning = prompt.messages().at(1);
             QCOMPARE(warning.kind, HNXMessageRequest::Warning);
-            QCOMPARE(warning.title, QString("Fehler beim Öffnen der Berichtsvorlage"));
+            QCOMPARE(prompt.title(1), QString("Fehler beim Öffnen der Berichtsvorlage"));
             const QString expectedFolder = run == 0 ? empty.path() : other.path();
-            QCOMPARE(warning.text, QString("Konnte die Berichtsvorlage %1/ProjectDataReport.xml nicht öffnen, bitte "
+            QCOMPARE(prompt.text(1), QString("Konnte die Berichtsvorlage %1/ProjectDataReport.xml nicht öffnen, bitte "
                                            "Berichtsdatei auswählen.")
                                        .arg(expectedFolder));
-            QCOMPARE(prompt.fileRequests().first().caption, QString("Berichtsvorlage auswählen"));
+            QCOMPARE(prompt.caption(0), QString("Berichtsvorlage auswählen"));
             QVERIFY(printtest::pdfText(pdf).contains("Neubau Kita Sonnenweg"));
             QCOMPARE(HNXSettingKeys::stdReportDir.toString(), other.path());
             QCOMPARE(HNXSettingKeys::stdProjectDataRep.toString(), QString("ProjectDataReport.xml"));
@@ -421,11 +423,11 @@ private slots:
         // Cancelling the choice ends the command.
         {
             ScriptedPrompt prompt;
-            prompt.answer(1);
-            prompt.cancelFile();
+            prompt.answer("Ausgabe wählen", 1);
+            prompt.cancelFile("Berichtsvorlage auswählen");
             QVERIFY(printToPdf([this] { action("actionProjektdatenblatt")->trigger(); }).isEmpty());
             QCOMPARE(prompt.messages().size(), 2);
-            QCOMPARE(prompt.messages().at(1).title, QString("Fehler beim Öffnen der Berichtsvorlage"));
+            QCOMPARE(prompt.title(1), QString("Fehler beim Öffnen der Berichtsvorlage"));
             QCOMPARE(prompt.fileRequests().size(), 1);
         }
         HNXSettingKeys::stdReportDir.setValue(shipped);

@@ -368,7 +368,7 @@ private slots:
         if (next.isEmpty()) {
             QCOMPARE(row, -1);
             QVERIFY(prompt.saw("größer 99999"));
-            QCOMPARE(prompt.messages().first().title, QString("Bauberichtnummer ungültig "));
+            QCOMPARE(prompt.title(0), QString("Bauberichtnummer ungültig "));
             QCOMPARE(q(*doc, "SELECT entrycounter FROM hnx").toInt(), counterBefore);
             QCOMPARE(entries()->rowCount(), 1);
         } else {
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(appendSubmittedEntry(), 1000);
         QCOMPARE(boxes.messages().size(), 1);
         QCOMPARE(boxes.messages().first().kind, HNXMessageRequest::Notice);
-        QCOMPARE(boxes.messages().first().title + ": " + boxes.messages().first().text,
+        QCOMPARE(boxes.title(0) + ": " + boxes.text(0),
                  QString("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
                          "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
                          "Vorgang kann einige Minuten dauern."));
@@ -452,15 +452,15 @@ private slots:
         doc->modelExternalEntryNumber()->select();
         ScriptedPrompt prompt;
         if (answer)
-            prompt.answer(answer);
+            prompt.answer("Die Nummer", answer);
         const int row = doc->appendEntry();
         QCOMPARE(row >= 0, created);
         if (asked.isEmpty()) {
             QVERIFY(prompt.messages().isEmpty());
         } else {
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().first().title, QString("Warnung"));
-            QCOMPARE(prompt.messages().first().text,
+            QCOMPARE(prompt.title(0), QString("Warnung"));
+            QCOMPARE(prompt.text(0),
                      QString("Die Nummer %1 ist bereits in der Vorgänger-Datei /alt/Vorgänger.mf2 vergeben!\n"
                              "Nummer trotzdem vergeben?")
                          .arg(asked));

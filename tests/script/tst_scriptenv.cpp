@@ -611,17 +611,17 @@ void TstScriptEnv::guiObjectsForImportExport()
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     ScriptedPrompt prompt;
-    prompt.answer(QMessageBox::Yes);
-    prompt.answer(QMessageBox::No);
+    prompt.answer("Frage", QMessageBox::Yes);
+    prompt.answer("Frage", QMessageBox::No);
     const QString chosen = dir.filePath(QStringLiteral("gewählt.txt"));
-    prompt.answerFile(chosen);
+    prompt.answerFile("Datei speichern", chosen);
     HNXScriptEnv env;
     ErrorLog log(env);
     QVERIFY(env.runImportExport(1, 2, &document, 3));
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
     QCOMPARE(prompt.messages().size(), 3);
-    QCOMPARE(prompt.messages().at(2).text, QStringLiteral("16384|65536|"));
-    QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Datei speichern"));
+    QCOMPARE(prompt.text(2), QStringLiteral("16384|65536|"));
+    QCOMPARE(prompt.caption(0), QStringLiteral("Datei speichern"));
     QCOMPARE(readText(chosen), QStringLiteral("Bericht 3 0"));
     QVERIFY(!QFile::exists(chosen + QStringLiteral(".anders")));
 }

@@ -131,11 +131,11 @@ private slots:
         HNXDocument *document = w->currentDocumentObject();
         document->setPhotoAlbumEntryIds({1});
         ScriptedPrompt prompt;
-        prompt.cancelFile();
+        prompt.cancelFile("Layout-Datei auswählen");
         HNXScriptEnv env;
         QVERIFY(!env.runPhotoAlbum(document, 3)); // file dialog cancelled
         QCOMPARE(prompt.fileRequests().size(), 1);
-        QCOMPARE(prompt.fileRequests().first().caption, QStringLiteral("Layout-Datei auswählen"));
+        QCOMPARE(prompt.caption(0), QStringLiteral("Layout-Datei auswählen"));
         QVERIFY(!env.runPhotoAlbum(document, 4));
         QCOMPARE(env.runPhotoAlbumUpload(document, QStringLiteral("photoalbum-upload.js"), QString()), QString());
         QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
@@ -151,8 +151,8 @@ private slots:
         w->slot_scriptEnv_scriptErrorOccured(QStringLiteral("/x/print-entries.js"), 12, QStringLiteral("kaputt"));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Critical);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Fehler"));
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Fehler in Datei /x/print-entries.js Zeile 12!\n\nNachricht:\nkaputt"));
     }
 
@@ -164,10 +164,12 @@ private slots:
         QVERIFY(!importAction->isVisible());
         openDiary();
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Bitte speichern Sie die Datei in dem von ActiveSync zur", QMessageBox::Yes);
         w->on_actionEntryExportPocketPC_triggered();
         w->on_actionEntryImportPocketPC_triggered();
         QStringList texts = prompt.texts();
+        QVERIFY(prompt.saw("Der Export eines Bauberichtes für einen Pocket PC ist auf"));
+        QVERIFY(prompt.saw("Der Import eines Bauberichtes aus einem Pocket PC ist auf"));
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts.at(0).contains(QStringLiteral("ActiveSync")));
         QVERIFY2(texts.at(1).contains(QStringLiteral("nicht unterstützt")), qPrintable(texts.join('\n')));

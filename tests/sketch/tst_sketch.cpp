@@ -112,11 +112,11 @@ class TestSketch : public HNXTestCase
     // about them comes first, is answered, and is the only box.
     bool openAfterFontWarning(const QPixmap &picture, std::unique_ptr<HNXImageEditorWidget> &e)
     {
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Folgende Schriften sind auf Ihrem System nicht installiert:", QMessageBox::Ok);
         e = editor(picture);
         const bool onlyTheWarning =
             m_prompt->messages().size() == 1 &&
-            m_prompt->messages().first().title == QLatin1String("Fehlende Schriften im Skizzeneditor");
+            m_prompt->title(0) == QLatin1String("Fehlende Schriften im Skizzeneditor");
         m_prompt->clear();
         return onlyTheWarning;
     }
@@ -199,7 +199,7 @@ private slots:
         // This system has none of the designed fonts; the editor still opens and works.
         QVERIFY(m_prompt->saw("Folgende Schriften sind auf Ihrem System nicht installiert:"));
         QVERIFY(m_prompt->saw("Skizzeneditors"));
-        QCOMPARE(m_prompt->messages().first().title, QString("Fehlende Schriften im Skizzeneditor"));
+        QCOMPARE(m_prompt->title(0), QString("Fehlende Schriften im Skizzeneditor"));
     }
 
     // Only a family with neither the font, a stand-in nor (for the symbol families) the free font
@@ -233,7 +233,7 @@ private slots:
         if (standIns)
             hnxInstallFontSubstitutes();
         else
-            m_prompt->answer(QMessageBox::Ok);
+            m_prompt->answer("Folgende Schriften sind auf Ihrem System nicht installiert:", QMessageBox::Ok);
         auto e = editor(blank(100, 100), imageId);
         QFont::removeSubstitutions("Arial");
         QFont::insertSubstitutions("Arial", before);
@@ -725,10 +725,10 @@ private slots:
         e->armTool(SketchToolKind::Rect);
         click(e.get(), {50, 50});
         click(e.get(), {250, 150});
-        m_prompt->answer(QMessageBox::Abort);
+        m_prompt->answer("Ihre Änderungen werden jetzt in das Bild übernommen.", QMessageBox::Abort);
         e->on_pushButtonOk_clicked();
         QVERIFY(e->isVisible());
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Ihre Änderungen werden jetzt in das Bild übernommen.", QMessageBox::Ok);
         e->on_pushButtonOk_clicked();
         QCOMPARE(e->result(), int(QDialog::Accepted));
         QCOMPARE(m_doc.imageIds().size(), imagesBefore);
@@ -748,12 +748,12 @@ private slots:
         click(e.get(), {10, 10});
         click(e.get(), {100, 100});
         m_prompt->clear();
-        m_prompt->answer(QMessageBox::Abort);
+        m_prompt->answer("Sollen die Änderungen verworfen werden?", QMessageBox::Abort);
         QTest::keyClick(e.get(), Qt::Key_Escape);
         QVERIFY(m_prompt->saw("Sollen die Änderungen verworfen werden?"));
         QVERIFY(e->isVisible());
         QCOMPARE(itemsOf<QGraphicsLineItem>(e.get()).size(), 1);
-        m_prompt->answer(QMessageBox::Ok);
+        m_prompt->answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
         QTest::keyClick(e.get(), Qt::Key_Escape);
         QCOMPARE(e->result(), int(QDialog::Rejected));
         QVERIFY(!e->isVisible());

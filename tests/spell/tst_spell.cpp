@@ -295,7 +295,7 @@ void TestSpell::unusableDictionary()
     } else {
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().at(0).kind, HNXMessageRequest::Warning);
-        QVERIFY(prompt.messages().at(0).text.contains(message));
+        QVERIFY(prompt.text(0).contains(message));
     }
 }
 
@@ -340,8 +340,8 @@ void TestSpell::userDictionaryReadOnly()
         checker.addToUserDictionary(QStringLiteral("Fugenbnd"));
     }
     QCOMPARE(prompt.messages().size(), 1);
-    QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
-    QCOMPARE(prompt.messages().at(0).text,
+    QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+    QCOMPARE(prompt.text(0),
              QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
                             "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
                  .arg(m_userDict));
@@ -359,8 +359,8 @@ void TestSpell::userDictionaryCannotOpen()
     ScriptedPrompt prompt;
     SpellChecker checker(path);
     QVERIFY(checker.load(germanBase()));
-    QCOMPARE(prompt.texts(),
-             QStringList{QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)});
+    QVERIFY(prompt.sawTexts(
+             QStringList{QStringLiteral("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(path)}));
     QVERIFY(checker.spell(QStringLiteral("Baustelle")));
 }
 
@@ -370,11 +370,11 @@ void TestSpell::userDictionaryIsDevice()
     ScriptedPrompt prompt;
     SpellChecker checker(QStringLiteral("/dev/full"));
     QVERIFY(checker.load(germanBase()));
-    QCOMPARE(prompt.texts(),
-             QStringList{QStringLiteral("Anwender-Wörterbuch in /dev/full konnte nicht geöffnet werden")});
+    QVERIFY(prompt.sawTexts(
+             QStringList{QStringLiteral("Anwender-Wörterbuch in /dev/full konnte nicht geöffnet werden")}));
     checker.addToUserDictionary(QStringLiteral("Fugenbnd"));
     QCOMPARE(prompt.messages().size(), 2);
-    QVERIFY(prompt.messages().at(1).text.contains(QStringLiteral("Hinzufügen des Wortes nicht möglich!")));
+    QVERIFY(prompt.text(1).contains(QStringLiteral("Hinzufügen des Wortes nicht möglich!")));
     QVERIFY(checker.spell(QStringLiteral("Fugenbnd")));
 }
 
@@ -820,8 +820,8 @@ void TestSpell::checkWithoutErrors()
     edit.slot_checkSpelling();
     QVERIFY(answerer.stops.isEmpty());
     QCOMPARE(prompt.messages().size(), 1);
-    QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Rechtschreibprüfung"));
-    QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden."));
+    QCOMPARE(prompt.title(0), QStringLiteral("Rechtschreibprüfung"));
+    QCOMPARE(prompt.text(0), QStringLiteral("Die Rechtschreibprüfung konnte keinen Fehler finden."));
     QCOMPARE(prompt.messages().at(0).parent, &edit);
     QCOMPARE(edit.textCursor().position(), text.size() / 2);
 }
@@ -839,7 +839,7 @@ void TestSpell::checkIgnoreOnceAndAll()
         QCOMPARE(answerer.stops.at(0).word, QStringLiteral("<b>Fliesenlegr</b>"));
         QCOMPARE(answerer.stops.at(0).suggestions, g_spellChecker->suggest(QStringLiteral("Fliesenlegr")));
         QCOMPARE(answerer.stops.at(0).replacement, answerer.stops.at(0).suggestions.first());
-        QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+        QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
         QCOMPARE(edit.toPlainText(), text);
     }
     HNXSpellCheckerCompleterTextEdit edit;
@@ -850,7 +850,7 @@ void TestSpell::checkIgnoreOnceAndAll()
     QCOMPARE(answerer.stops.size(), 1);
     QVERIFY(g_spellChecker->spell(QStringLiteral("Fliesenlegr"))); // for the rest of the run
     QCOMPARE(QFileInfo(m_userDict).size(), 0);
-    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+    QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
 }
 
 void TestSpell::checkReplaceAll()
@@ -867,7 +867,7 @@ void TestSpell::checkReplaceAll()
              QStringLiteral("fliesenlegr eins. Fliesenleger zwei, Fliesenleger drei; Fliesenlegrs vier"));
     QCOMPARE(answerer.stops.size(), 3);
     QCOMPARE(answerer.stops.at(2).word, QStringLiteral("<b>Fliesenlegrs</b>"));
-    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+    QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
     // The later replacements form one undo step.
     edit.undo();
     QCOMPARE(edit.toPlainText(),
@@ -885,7 +885,7 @@ void TestSpell::checkAbortAndLeadingDigits()
         QCOMPARE(answerer.stops.size(), 2);
         QCOMPARE(answerer.stops.at(0).word, QStringLiteral("<b>te</b>"));
         QCOMPARE(answerer.stops.at(1).word, QStringLiteral("<b>Fliesenlegr</b>"));
-        QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+        QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
         QVERIFY(edit.extraSelections().isEmpty());
     }
 
@@ -895,6 +895,7 @@ void TestSpell::checkAbortAndLeadingDigits()
     edit.slot_checkSpelling();
     QCOMPARE(cancelAtOnce.stops.size(), 1);
     QCOMPARE(prompt.texts().last(), QStringLiteral("Die Rechtschreibprüfung ist beendet."));
+    QVERIFY(prompt.saw("Die Rechtschreibprüfung ist beendet."));
 }
 
 void TestSpell::checkReplaceWithoutSuggestionDeletes()
@@ -908,7 +909,7 @@ void TestSpell::checkReplaceWithoutSuggestionDeletes()
     QVERIFY(answerer.stops.at(0).suggestions.isEmpty());
     QVERIFY(answerer.stops.at(0).replacement.isEmpty());
     QCOMPARE(edit.toPlainText(), QStringLiteral("vor  nach"));
-    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+    QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
 }
 
 void TestSpell::checkAddToDictionaryAndPosition()
@@ -922,7 +923,7 @@ void TestSpell::checkAddToDictionaryAndPosition()
     QCOMPARE(answerer.stops.size(), 2); // the added word passes later
     QCOMPARE(answerer.stops.at(0).position, QPoint(200, 0));
     QCOMPARE(answerer.stops.at(1).position, QPoint(300, 150));
-    QCOMPARE(prompt.texts(), QStringList{"Die Rechtschreibprüfung ist beendet."});
+    QVERIFY(prompt.sawTexts(QStringList{"Die Rechtschreibprüfung ist beendet."}));
     QCOMPARE(readFile(m_userDict), QByteArray("Estrichlegr\n"));
     QCOMPARE(QSettings().value(QStringLiteral("spellCheckerDialogX")).toInt(), 300);
     QCOMPARE(QSettings().value(QStringLiteral("spellCheckerDialogY")).toInt(), 150);

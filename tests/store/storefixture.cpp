@@ -110,27 +110,6 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
-TmpfsMount::TmpfsMount(const QString &folder, const QString &size) : m_folder(folder)
-{
-    if (::geteuid() != 0) {
-        m_skipReason = QStringLiteral("needs root to mount a small tmpfs as a full disk (run the suite as root to "
-                                      "include it)");
-        return;
-    }
-    QProcess mounter;
-    mounter.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), folder});
-    if (!mounter.waitForFinished(10000) || mounter.exitCode() != 0)
-        m_skipReason = QStringLiteral("cannot mount a tmpfs here: %1")
-                           .arg(QString::fromLocal8Bit(mounter.readAllStandardError()).trimmed());
-}
-
-TmpfsMount::~TmpfsMount()
-{
-    if (m_skipReason.isEmpty())
-        QProcess::execute(QStringLiteral("umount"), {m_folder});
-}
-
 bool fillDisk(const QString &folder)
 {
     QFile filler(folder + QStringLiteral("/filler"));

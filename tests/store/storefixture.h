@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ownnamespace.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -31,19 +33,12 @@ bool sameBytes(const QString &a, const QString &b);
 QByteArray readFile(const QString &path); // "<missing>" when it cannot be read
 bool writeFile(const QString &path, const QByteArray &content);
 
-// A small tmpfs mounted on a folder for as long as the object lives (needs root); stands in
-// for a full disk.
-class TmpfsMount
+// A small tmpfs mounted on a folder for as long as the object lives; stands in for a full disk
+// (in the case's own mount namespace, see hnxtest::inOwnMountNamespace).
+class TmpfsMount : public TestMount
 {
 public:
-    TmpfsMount(const QString &folder, const QString &size);
-    ~TmpfsMount();
-    // Empty when mounted, else why not (to skip the test with).
-    QString skipReason() const { return m_skipReason; }
-
-private:
-    QString m_folder;
-    QString m_skipReason;
+    TmpfsMount(const QString &folder, const QString &size) : TestMount(SmallDisk, folder, size) {}
 };
 // Fills the file system of folder with one file until nothing more fits.
 bool fillDisk(const QString &folder);

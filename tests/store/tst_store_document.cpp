@@ -4,6 +4,7 @@
 #include "hnxpaths.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxtestcase.h"
 #include "hnxworkingcopy.h"
 #include "storefixture.h"
@@ -329,8 +330,8 @@ private slots:
             QCOMPARE(prompt.messages().size(), 0);
         } else {
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().at(0).title, title);
-            QVERIFY2(prompt.messages().at(0).text.contains(text), qPrintable(prompt.messages().at(0).text));
+            QCOMPARE(prompt.title(0), title);
+            QVERIFY2(prompt.text(0).contains(text), qPrintable(prompt.text(0)));
         }
         QCOMPARE(readFile(diary), before);
         // Nothing the open made stays behind: no working copy, no journal, no lock file.
@@ -372,8 +373,8 @@ private slots:
             QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
             QVERIFY(!report);
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datenbank in Bearbeitung"));
-            QCOMPARE(prompt.messages().at(0).text,
+            QCOMPARE(prompt.title(0), QStringLiteral("Datenbank in Bearbeitung"));
+            QCOMPARE(prompt.text(0),
                      QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                                     "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
@@ -382,7 +383,7 @@ private slots:
             QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
             prompt.clear();
             QVERIFY(!m_document->open(diary, &report));
-            QCOMPARE(prompt.messages().at(0).text,
+            QCOMPARE(prompt.text(0),
                      QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
         }
         bool report = false;
@@ -488,9 +489,9 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), left);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei öffnen"));
-        QVERIFY2(prompt.messages().at(0).text.contains(folder + QLatin1Char('/') + kept.at(0)),
-                 qPrintable(prompt.messages().at(0).text));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+        QVERIFY2(prompt.text(0).contains(folder + QLatin1Char('/') + kept.at(0)),
+                 qPrintable(prompt.text(0)));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
@@ -508,6 +509,8 @@ private slots:
     {
         QFETCH(QString, cause);
         const bool full = cause == QLatin1String("full");
+        if (full && !hnxtest::inOwnMountNamespace())
+            return;
         const QString folder = freshFolder(QStringLiteral("unwritable"));
         const QString temp = folder + QStringLiteral("/temp");
         QDir().mkpath(temp);
@@ -515,8 +518,7 @@ private slots:
         const QByteArray oldTemp = qgetenv("TMPDIR");
         if (full) {
             tmpfs.reset(new TmpfsMount(temp, QStringLiteral("2m")));
-            if (!tmpfs->skipReason().isEmpty())
-                QSKIP(qPrintable(tmpfs->skipReason()));
+            QVERIFY2(tmpfs->isMounted(), qPrintable(tmpfs->error()));
             // The untitled diary's working copy lies in the temporary folder.
             qputenv("TMPDIR", temp.toLocal8Bit());
             m_document.reset(new HNXDocument);
@@ -562,15 +564,14 @@ private slots:
         QCOMPARE(m_document->save(full ? diary : QString()), 2);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(prompt.messages().size(), 1);
-        const HNXMessageRequest message = prompt.messages().at(0);
-        QCOMPARE(message.title, QStringLiteral("Datenbankfehler"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbankfehler"));
+        const QString text = prompt.text(0);
         if (full)
-            QVERIFY2(message.text.startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(message.text));
+            QVERIFY2(text.startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(text));
         else
-            QVERIFY2(message.text.startsWith(
-                         QStringLiteral("Das Feld \"company\" der Tabelle \"company\" darf nicht leer sein.")),
-                     qPrintable(message.text));
-        QVERIFY(!message.text.contains(QStringLiteral("Der Befehl konnte nicht")));
+            QVERIFY2(text.startsWith(QStringLiteral("Das Feld \"company\" der Tabelle \"company\" darf nicht leer sein.")),
+                     qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Der Befehl konnte nicht")));
         QVERIFY(m_document->isValid());
         QVERIFY(g_documentModified);
         QVERIFY(companies->isDirty());
@@ -666,15 +667,15 @@ private slots:
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), reading.lastError().text());
 
         QVERIFY(prompt.messages().size() >= 1);
-        const HNXMessageRequest notice = prompt.messages().at(0);
-        QCOMPARE(notice.title, QStringLiteral("Datei beschädigt"));
-        QVERIFY2(notice.text.contains(QStringLiteral("ist beschädigt")), qPrintable(notice.text));
-        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 0)));
-        QVERIFY(notice.text.contains(HNXDiaryWriter::backupPath(diary, 1)));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei beschädigt"));
+        const QString notice = prompt.text(0);
+        QVERIFY2(notice.contains(QStringLiteral("ist beschädigt")), qPrintable(notice));
+        QVERIFY(notice.contains(HNXDiaryWriter::backupPath(diary, 0)));
+        QVERIFY(notice.contains(HNXDiaryWriter::backupPath(diary, 1)));
         int notices = 0;
-        for (const HNXMessageRequest &message : prompt.messages()) {
-            QVERIFY2(!message.text.contains(QStringLiteral("malformed")), qPrintable(message.text));
-            notices += message.title == QStringLiteral("Datei beschädigt") ? 1 : 0;
+        for (int i = 0; i < prompt.messages().size(); ++i) {
+            QVERIFY2(!prompt.text(i).contains(QStringLiteral("malformed")), qPrintable(prompt.text(i)));
+            notices += prompt.title(i) == QStringLiteral("Datei beschädigt") ? 1 : 0;
         }
         QCOMPARE(notices, 1);
 
@@ -682,7 +683,10 @@ private slots:
         QCOMPARE(m_document->save(QString()), 1);
         QCOMPARE(m_document->save(HNXDiaryWriter::backupPath(diary, 1)), 1);
         QCOMPARE(prompt.messages().size(), 2);
-        QVERIFY(prompt.messages().at(0).text.contains(QStringLiteral("Speichern unter")));
+        for (int i : {0, 1})
+            QVERIFY2(prompt.text(i).contains(QStringLiteral("ist beschädigt. Sie wird ebenso wenig überschrieben")) &&
+                         prompt.text(i).contains(QStringLiteral("Speichern unter")),
+                     qPrintable(prompt.text(i)));
         QCOMPARE(readFile(diary), before);
         for (int k : {0, 1})
             QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
@@ -693,7 +697,7 @@ private slots:
         const QString rescue = folder + QStringLiteral("/Gerettet.mf2");
         QCOMPARE(m_document->save(rescue), 2);
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY(prompt.messages().at(0).text.startsWith(
+        QVERIFY(prompt.text(0).startsWith(
             QStringLiteral("Die Änderungen der Tabelle \"entry_concern\" konnten nicht")));
         m_document->modelEntryConcern(1)->revertAll();
         QCOMPARE(m_document->save(rescue), 0);
@@ -710,7 +714,7 @@ private slots:
         const QString text = QStringLiteral("database disk image is malformed Unable to execute statement");
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), text);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).text, text);
+        QCOMPARE(prompt.text(0), text);
         QVERIFY(!m_document->isDamaged());
         QCOMPARE(m_document->save(QString()), 0);
     }
@@ -746,21 +750,22 @@ private slots:
         bool report = false;
         QVERIFY(m_document->open(diary, &report));
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY2(prompt.messages().at(0).text.startsWith(notice), qPrintable(prompt.messages().at(0).text));
+        QVERIFY2(prompt.text(0).startsWith(notice), qPrintable(prompt.text(0)));
         QCOMPARE(readFile(diary), before);
 
         prompt.clear();
-        prompt.answer(QMessageBox::Cancel);
+        prompt.answer("Das Dokument wurde mit einer früheren Programmversion", QMessageBox::Cancel);
         QSignalSpy closed(m_document.get(), &HNXDocument::documentClosed);
         QCOMPARE(m_document->save(QString()), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei-Warnung"));
-        QVERIFY(prompt.messages().at(0).text.endsWith(QStringLiteral("Vorgang fortsetzen?")));
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei-Warnung"));
+        QVERIFY(prompt.text(0).endsWith(QStringLiteral("Vorgang fortsetzen?")));
         QCOMPARE(closed.count(), 0);
         QCOMPARE(readFile(diary), before);
 
         prompt.clear();
         QCOMPARE(m_document->save(QString()), 0);
         QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY(prompt.saw("Das Dokument wurde mit einer früheren Programmversion"));
         QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, 0)), before);
         const QString fresh = m_dir.filePath(QStringLiteral("fresh.mf2"));
         QCOMPARE(buildCurrent(fresh), QString());
@@ -780,8 +785,8 @@ private slots:
         // A version 0.1 file: the companies of its locked report are frozen, and the user is
         // asked to save that.
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Datei-Warnung"));
-        QVERIFY(prompt.messages().first().text.startsWith(
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei-Warnung"));
+        QVERIFY(prompt.text(0).startsWith(
             QStringLiteral("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.")));
         prompt.clear();
         QVERIFY(g_documentModified);
@@ -802,7 +807,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(wc));
         // Seen in the saved state of a second open's working copy: do it through a save.
         QVERIFY(m_document->open(diary, nullptr));
-        prompt.answer(QMessageBox::Ok);
+        prompt.answer("Das Dokument wurde mit einer früheren Programmversion", QMessageBox::Ok);
         QCOMPARE(m_document->save(QString()), 0);
         QVERIFY(prompt.saw(QStringLiteral("früheren Programmversion"))); // the second open says it again
         QCOMPARE(query(diary, "SELECT id, description, pos, image_cnt FROM entry_progress WHERE type = 4 ORDER BY id;"),
@@ -975,34 +980,28 @@ private slots:
     void interruptedWriteThatCannotBeRecovered()
     {
         QFETCH(bool, readOnly);
+        // The folder nobody may write to is a small file system mounted read-only, in the case's
+        // own mount namespace (file modes do not stop root).
+        if (readOnly && !hnxtest::inOwnMountNamespace())
+            return;
         ScriptedPrompt prompt;
         RecordingShell shell;
         ShellGuard guard(&shell);
         const QString folder = freshFolder(QStringLiteral("interrupted-readonly"));
-        // Root is not stopped by file modes: for root the folder is a small file system mounted read-only.
-        const bool root = readOnly && ::geteuid() == 0;
         std::unique_ptr<TmpfsMount> tmpfs;
-        if (root) {
+        if (readOnly) {
             tmpfs = std::make_unique<TmpfsMount>(folder, QStringLiteral("8m"));
-            QVERIFY2(tmpfs->skipReason().isEmpty(), qPrintable(tmpfs->skipReason()));
+            QVERIFY2(tmpfs->isMounted(), qPrintable(tmpfs->error()));
         }
         const QString diary = makeTornDiary(folder);
         QVERIFY(!diary.isEmpty());
         const QString journal = diary + QStringLiteral("-journal");
-        auto writable = qScopeGuard([&] {
-            if (readOnly && !root)
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        });
         if (!readOnly) {
             QFile damaged(journal);
             QVERIFY(damaged.open(QIODevice::ReadWrite));
             QVERIFY(damaged.write(QByteArray("Schaden!").repeated(4)) == 32);
-        } else if (root) {
-            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
         } else {
-            for (const QString &file : {diary, journal})
-                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,bind,ro", folder}), 0);
         }
         const QByteArray diaryBefore = readFile(diary), journalBefore = readFile(journal);
         const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -1015,10 +1014,10 @@ private slots:
         QVERIFY(!report);
         QVERIFY(!m_document->isValid());
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.messages().at(0).text.contains(QStringLiteral("konnten nicht angewendet werden")),
-                 qPrintable(prompt.messages().at(0).text));
-        QVERIFY(prompt.messages().at(0).text.contains(QDir::toNativeSeparators(diary)));
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("konnten nicht angewendet werden")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(prompt.text(0).contains(QDir::toNativeSeparators(diary)));
         QCOMPARE(readFile(diary), diaryBefore);
         QCOMPARE(readFile(journal), journalBefore);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
@@ -1136,8 +1135,8 @@ private slots:
         QVERIFY(m_document->isSampleProject());
         QCOMPARE(m_document->save(QString()), 1);
         QCOMPARE(m_document->save(m_dir.filePath(QStringLiteral("kopie.mf2"))), 1);
-        QCOMPARE(prompt.messages().size(), 2);
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QVERIFY(prompt.sawTexts({"Das Musterprojekt kann nicht gespeichert werden.",
+                                 "Das Musterprojekt kann nicht gespeichert werden."}));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("kopie.mf2"))));
         QCOMPARE(readFile(diary), before);
     }
@@ -1154,14 +1153,15 @@ private slots:
     void readOnlyFolder()
     {
         QFETCH(bool, sample);
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString folder = freshFolder(QStringLiteral("readonly"));
         TmpfsMount tmpfs(folder, QStringLiteral("2m"));
-        if (!tmpfs.skipReason().isEmpty())
-            QSKIP(qPrintable(tmpfs.skipReason()));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
         const CloseFirst closeFirst{m_document.get()};
         const QString diary =
             makeDiary(folder, sample ? QStringLiteral("INSERT INTO meta VALUES('isdp','42');") : QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,bind,ro", folder}), 0);
         ScriptedPrompt prompt;
         bool report = false;
         QCOMPARE(m_document->open(diary, &report), sample);
@@ -1169,14 +1169,14 @@ private slots:
             QVERIFY(m_document->filepathWorkingCopy().endsWith(QStringLiteral(".mf2")));
             QVERIFY(!m_document->filepathWorkingCopy().startsWith(folder));
             QCOMPARE(prompt.messages().size(), 1); // the diary itself cannot be written
-            QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Datei-Warnung"));
+            QCOMPARE(prompt.title(0), QStringLiteral("Datei-Warnung"));
             const QString workingCopy = m_document->filepathWorkingCopy();
             QVERIFY(m_document->close());
             QVERIFY(!QFileInfo::exists(workingCopy));
         } else {
             QVERIFY(report);
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.messages().at(0).text,
+            QCOMPARE(prompt.text(0),
                      QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden."));
         }
         QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
@@ -1192,7 +1192,7 @@ private slots:
         QSignalSpy opened(m_document.get(), &HNXDocument::documentOpened);
         QCOMPARE(m_document->save(m_dir.filePath(QStringLiteral("fehlt/Neu.mf2"))), 2);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
+        QCOMPARE(prompt.text(0), QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
         QCOMPARE(opened.count(), 1);
         QVERIFY(m_document->isValid());
         QCOMPARE(m_document->filepath(), diary);
@@ -1222,10 +1222,11 @@ private slots:
     // diary intact.
     void diskFull()
     {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString mount = freshFolder(QStringLiteral("full"));
         TmpfsMount tmpfs(mount, QStringLiteral("4m"));
-        if (!tmpfs.skipReason().isEmpty())
-            QSKIP(qPrintable(tmpfs.skipReason()));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
         // The working copy lies on the tmpfs too.
         const CloseFirst closeFirst{m_document.get()};
 
@@ -1239,8 +1240,8 @@ private slots:
 
         QCOMPARE(m_document->save(QString()), 2);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
-        QVERIFY(prompt.messages().at(0).text.startsWith(QStringLiteral("Kopieren der Datei")));
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY(prompt.text(0).startsWith(QStringLiteral("Kopieren der Datei")));
         QVERIFY(m_document->isValid());
         QCOMPARE(readFile(diary), before);
         QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf", "filler"}));

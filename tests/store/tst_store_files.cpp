@@ -6,6 +6,7 @@
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
 #include "hnxtest.h"
+#include "ownnamespace.h"
 #include "hnxworkingcopy.h"
 #include "storefixture.h"
 
@@ -437,8 +438,8 @@ private slots:
         const QString wc = path(QStringLiteral("missing.workingcopy"));
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, rotate));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Dateifehler"));
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         QCOMPARE(readFile(diary), QByteArray("D0"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"} + kept);
         for (int k : {0, 1, 4})
@@ -462,7 +463,9 @@ private slots:
 
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QVERIFY(!prompt.messages().isEmpty());
-        QCOMPARE(prompt.messages().last().text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(prompt.text(-1), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        // Before it, the backup that could not take its next number was named.
+        QVERIFY2(prompt.saw(QStringLiteral("Umbenennen der Backup-Datei")), qPrintable(prompt.texts().join(u'|')));
         for (int k = 0; k < 5; ++k)
             QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
@@ -553,7 +556,7 @@ private slots:
         }
         QVERIFY(!HNXDiaryWriter::saveAs(wc, target, nullptr));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).text, text);
+        QCOMPARE(prompt.text(0), text);
         QCOMPARE(readFile(wc), QByteArray("W1"));
         if (situation == QLatin1String("held"))
             QCOMPARE(readFile(target), QByteArray("theirs"));
@@ -607,9 +610,9 @@ private slots:
         QVERIFY(!HNXSettingsBackup::write());
         QFile::remove(organisation);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QStringLiteral("Fehler"));
+        QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
         QCOMPARE(
-            prompt.messages().at(0).text,
+            prompt.text(0),
             QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
     }
 
@@ -617,10 +620,11 @@ private slots:
     // backups intact, with nothing half-written beside them.
     void diskFull()
     {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString mount = freshFolder(QStringLiteral("full"));
         TmpfsMount tmpfs(mount, QStringLiteral("3m"));
-        if (!tmpfs.skipReason().isEmpty())
-            QSKIP(qPrintable(tmpfs.skipReason()));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
 
         ScriptedPrompt prompt;
         const QString diary = mount + QStringLiteral("/Bau.mf2");
@@ -636,7 +640,7 @@ private slots:
 
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).text, QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);
@@ -645,10 +649,11 @@ private slots:
     // On a disk with no room to spare, the room of the backup a save drops serves the new diary.
     void droppedBackupMakesRoom()
     {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
         const QString mount = freshFolder(QStringLiteral("tight"));
         TmpfsMount tmpfs(mount, QStringLiteral("3m"));
-        if (!tmpfs.skipReason().isEmpty())
-            QSKIP(qPrintable(tmpfs.skipReason()));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
         ScriptedPrompt prompt;
         const QString diary = mount + QStringLiteral("/Bau.mf2");
         QVERIFY(writeFile(diary, QByteArray(1000000, 'a')));

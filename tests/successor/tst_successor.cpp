@@ -114,7 +114,7 @@ private:
     {
         const QString target = tmp.filePath(name);
         ScriptedPrompt prompt;
-        prompt.answerFile(target);
+        prompt.answerFile("Stammdaten Export", target);
         w->on_actionExportMasterData_triggered();
         if (!prompt.messages().isEmpty() || prompt.fileRequests().size() != 1) {
             qWarning() << prompt.texts();
@@ -247,7 +247,7 @@ private slots:
             QCOMPARE(w->copyTableData(target.db, table, condition), result);
             QCOMPARE(prompt.messages().size(), messages);
             if (messages)
-                QCOMPARE(prompt.messages().first().title, QStringLiteral("SQL Error"));
+                QCOMPARE(prompt.title(0), QStringLiteral("SQL Error"));
         }
         QCOMPARE(sql(file, "SELECT COUNT(*) FROM addresslist"), rowsAfter);
         // The diary's own table is untouched.
@@ -407,14 +407,14 @@ private slots:
         if (existing)
             QVERIFY(storefixture::writeFile(target, "alt"));
         ScriptedPrompt prompt;
-        prompt.answerFile(target);
+        prompt.answerFile("Stammdaten Export", target);
         w->on_actionExportMasterData_triggered();
         if (QFileInfo::exists(folder))
             makeWritable(folder);
 
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, title);
-        QVERIFY2(prompt.messages().first().text.contains(message), qPrintable(prompt.messages().first().text));
+        QCOMPARE(prompt.title(0), title);
+        QVERIFY2(prompt.text(0).contains(message), qPrintable(prompt.text(0)));
         QCOMPARE(storefixture::readFile(target), existing ? QByteArray("alt") : QByteArray("<missing>"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  existing ? QStringList({QStringLiteral("Folge.mf2")}) : QStringList());
@@ -458,14 +458,14 @@ private slots:
         ScriptedPrompt prompt;
         // The sample and a read-only diary are refused before a file is asked for.
         if (case_ != QLatin1String("sample") && case_ != QLatin1String("readonly"))
-            prompt.answerFile(case_ == QLatin1String("selfdots")
+            prompt.answerFile("Stammdaten Export", case_ == QLatin1String("selfdots")
                                   ? QFileInfo(path).absolutePath() + QStringLiteral("/./") + QFileInfo(path).fileName()
                                   : path);
         w->on_actionExportMasterData_triggered();
         if (case_ == QLatin1String("readonly"))
             makeWritable(path);
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY2(prompt.messages().first().text.contains(message), qPrintable(prompt.messages().first().text));
+        QVERIFY2(prompt.text(0).contains(message), qPrintable(prompt.text(0)));
         QCOMPARE(storefixture::readFile(path), before);
         QCOMPARE(doc()->filepath(), path);
         QVERIFY(!doc()->hasExportedTo());
@@ -487,14 +487,14 @@ private slots:
         const QString predecessor = tmp.filePath(QStringLiteral("Neu%1.mf2").arg(++diaries));
         const QString target = tmp.filePath(QStringLiteral("NeuFolge%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Die Datei wird vor dem Exportieren der Stammdaten", answer);
         if (written) {
-            prompt.answerFile(predecessor);
-            prompt.answerFile(target);
+            prompt.answerFile("Datei speichern", predecessor);
+            prompt.answerFile("Stammdaten Export", target);
         }
         w->on_actionExportMasterData_triggered();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
                                 "fortsetzen?"));
         QCOMPARE(QFile::exists(predecessor), written);
@@ -523,13 +523,13 @@ private slots:
         QVERIFY(!predecessor.isEmpty());
         const QString target = tmp.filePath(QStringLiteral("Zweite%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
-        prompt.answer(answer);
+        prompt.answer("Die Stammdaten dieser Datei wurden bereits exportiert nach", answer);
         if (written)
-            prompt.answerFile(target);
+            prompt.answerFile("Stammdaten Export", target);
         w->on_actionExportMasterData_triggered();
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().first().title, QStringLiteral("Hinweis"));
-        QCOMPARE(prompt.messages().first().text,
+        QCOMPARE(prompt.title(0), QStringLiteral("Hinweis"));
+        QCOMPARE(prompt.text(0),
                  QStringLiteral("Die Stammdaten dieser Datei wurden bereits exportiert nach /x/Erste.mf2.\nExport der "
                                 "Stammdaten fortsetzen?"));
         QCOMPARE(QFile::exists(target), written);
@@ -621,7 +621,7 @@ private slots:
         const QString target = tmp.filePath(QStringLiteral("Folge%1.mf2").arg(diaries));
         ScriptedPrompt prompt;
         if (exported)
-            prompt.answerFile(target);
+            prompt.answerFile("Stammdaten Export", target);
         QCOMPARE(w->openDocument(path, true, true), 0);
         QCOMPARE(shown, notice);
         if (shown)

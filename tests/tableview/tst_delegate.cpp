@@ -231,28 +231,28 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("warnings");
+        QTest::addColumn<QString>("warning"); // the text of the one box, if any
         const QString today = "'" + QDate::currentDate().toString(Qt::ISODate) + "'";
-        QTest::newRow("1,5") << "entry_constructionmaterial" << "quantity" << "1,5" << "1.5" << 0;
-        QTest::newRow("letters are refused") << "entry_constructionmaterial" << "quantity" << "abc" << "2.0" << 0;
-        QTest::newRow("point is no decimal sign") << "entry_constructionmaterial" << "quantity" << "1.5" << "2.0" << 1;
-        QTest::newRow("empty quantity") << "entry_constructionmaterial" << "quantity" << "" << "NULL" << 0;
-        QTest::newRow("2:75 stops at 2:7") << "entry_time_recording" << "time_from" << "2:75" << "'02:07:00.000'" << 0;
-        QTest::newRow("24 stops at 2") << "entry_time_recording" << "time_from" << "24" << "'02:00:00.000'" << 0;
-        QTest::newRow(":30 loses its colon") << "entry_time_recording" << "time_from" << ":30" << "'03:00:00.000'" << 0;
-        QTest::newRow("cleared time") << "entry_time_recording" << "time_from" << "" << "NULL" << 0;
-        QTest::newRow("hours 0,5") << "entry_time_recording" << "hours" << "0,5" << "0.5" << 0;
-        QTest::newRow("32.1.2013") << "entry_progress" << "date" << "32.1.2013" << today << 1;
-        QTest::newRow("1/2/13") << "entry_progress" << "date" << "1/2/13" << today << 1;
-        QTest::newRow("1.2.13") << "entry_progress" << "date" << "1.2.13" << "'2013-02-01'" << 0;
-        QTest::newRow("empty date stays empty") << "entry_progress" << "date" << "" << "NULL" << 0;
-        QTest::newRow("operating time 2:30") << "entry_equipment" << "operating_time" << "2:30" << "150" << 0;
-        QTest::newRow("operating time 2") << "entry_equipment" << "operating_time" << "2" << "NULL" << 1;
-        QTest::newRow("downtime 1:05") << "entry_equipment" << "downtime" << "1:05" << "65" << 0;
-        QTest::newRow("read-only count") << "entry_workforce" << "person_count" << "9" << "4" << 0;
+        QTest::newRow("1,5") << "entry_constructionmaterial" << "quantity" << "1,5" << "1.5" << "";
+        QTest::newRow("letters are refused") << "entry_constructionmaterial" << "quantity" << "abc" << "2.0" << "";
+        QTest::newRow("point is no decimal sign") << "entry_constructionmaterial" << "quantity" << "1.5" << "2.0" << "Sie haben eine ungültigen Wert eingegeben.";
+        QTest::newRow("empty quantity") << "entry_constructionmaterial" << "quantity" << "" << "NULL" << "";
+        QTest::newRow("2:75 stops at 2:7") << "entry_time_recording" << "time_from" << "2:75" << "'02:07:00.000'" << "";
+        QTest::newRow("24 stops at 2") << "entry_time_recording" << "time_from" << "24" << "'02:00:00.000'" << "";
+        QTest::newRow(":30 loses its colon") << "entry_time_recording" << "time_from" << ":30" << "'03:00:00.000'" << "";
+        QTest::newRow("cleared time") << "entry_time_recording" << "time_from" << "" << "NULL" << "";
+        QTest::newRow("hours 0,5") << "entry_time_recording" << "hours" << "0,5" << "0.5" << "";
+        QTest::newRow("32.1.2013") << "entry_progress" << "date" << "32.1.2013" << today << "Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!";
+        QTest::newRow("1/2/13") << "entry_progress" << "date" << "1/2/13" << today << "Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!";
+        QTest::newRow("1.2.13") << "entry_progress" << "date" << "1.2.13" << "'2013-02-01'" << "";
+        QTest::newRow("empty date stays empty") << "entry_progress" << "date" << "" << "NULL" << "";
+        QTest::newRow("operating time 2:30") << "entry_equipment" << "operating_time" << "2:30" << "150" << "";
+        QTest::newRow("operating time 2") << "entry_equipment" << "operating_time" << "2" << "NULL" << "Sie haben eine ungültigen Wert eingegeben.";
+        QTest::newRow("downtime 1:05") << "entry_equipment" << "downtime" << "1:05" << "65" << "";
+        QTest::newRow("read-only count") << "entry_workforce" << "person_count" << "9" << "4" << "";
         QTest::newRow("spaces collapse") << "entry_concern" << "description" << "Riss   im  Putz" << "'Riss im Putz'"
-                                         << 0;
-        QTest::newRow("emptied text is empty") << "entry_concern" << "description" << "" << "''" << 0;
+                                         << "";
+        QTest::newRow("emptied text is empty") << "entry_concern" << "description" << "" << "''" << "";
     }
     void typedInputIsStored()
     {
@@ -260,7 +260,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, keys);
         QFETCH(QString, stored);
-        QFETCH(int, warnings);
+        QFETCH(QString, warning);
         ScriptedPrompt prompt;
         HNXSqlTableModel *model = sectionModel(m_doc, table);
         HNXTableView &view = makeView(model);
@@ -276,7 +276,9 @@ private slots:
         commit(view, editor);
         QVERIFY(model->submitAllLogged());
         QCOMPARE(tablefixture::stored(m_doc, QString("SELECT quote(%1) FROM %2").arg(field, table)), stored);
-        QCOMPARE(prompt.messages().size(), warnings);
+        QCOMPARE(prompt.messages().size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QCOMPARE(prompt.text(0), warning);
     }
 
     // Moving through the cells opens their editors; an empty date must stay empty unless the
@@ -440,8 +442,8 @@ private slots:
         qobject_cast<QLineEdit *>(editor)->setText("1.5");
         commit(view, editor);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QString("Warnung"));
-        QCOMPARE(prompt.messages().at(0).text, QString("Sie haben eine ungültigen Wert eingegeben."));
+        QCOMPARE(prompt.title(0), QString("Warnung"));
+        QCOMPARE(prompt.text(0), QString("Sie haben eine ungültigen Wert eingegeben."));
         QCOMPARE(model->value(0, "hours", Qt::EditRole).toDouble(), 0.5);
         QCOMPARE(hours.count(), 2);
     }
@@ -1004,14 +1006,14 @@ private slots:
         QTest::keyClicks(focus, typed);
 
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok); // the closing summary
+        prompt.answer("Die Rechtschreibprüfung ist beendet.", QMessageBox::Ok); // the closing summary
         {
             DialogAnswerer answerer({{"btnReplaceOnce", QStringLiteral("entnommen"), {}}});
             answerer.waitUntilActive = true;
             QVERIFY(QMetaObject::invokeMethod(focus, "slot_checkSpelling"));
             QCOMPARE(answerer.stops.size(), 1);
         }
-        QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")});
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Die Rechtschreibprüfung ist beendet.")}));
         QCOMPARE(view.indexWidget(cell), editor);
         QCOMPARE(qobject_cast<QTextEdit *>(focus)->toPlainText(), corrected);
         QTest::keyClick(focus, Qt::Key_Tab);

@@ -259,17 +259,17 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
 
         view.setCurrentIndex(view.model()->index(0, 3));
-        prompt.answer(QMessageBox::No);
+        prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::No);
         QTest::mouseClick(view.deleteButton(), Qt::LeftButton);
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.messages().at(0).title, QString("Eintrag entfernen"));
-        QCOMPARE(prompt.messages().at(0).text, QString("Soll der gewählte Eintrag tatsächlich entfernt werden?"));
+        QCOMPARE(prompt.title(0), QString("Eintrag entfernen"));
+        QCOMPARE(prompt.text(0), QString("Soll der gewählte Eintrag tatsächlich entfernt werden?"));
         QCOMPARE(prompt.messages().at(0).defaultButton, QMessageBox::NoButton);
         QCOMPARE(deleted.count(), 1);
         QVERIFY(!g_documentModified);
         QCOMPARE(stored(m_doc, "SELECT count(*) FROM entry_time_recording"), QString("3"));
 
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
         QTest::mouseClick(view.deleteButton(), Qt::LeftButton);
         QCOMPARE(deleted.count(), 2);
         QVERIFY(g_documentModified);
@@ -295,7 +295,7 @@ private slots:
         showView(view);
         view.setCurrentIndex(view.model()->index(0, 3));
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes);
+        prompt.answer("Soll der gewählte Eintrag tatsächlich entfernt werden?", QMessageBox::Yes);
         QTest::mouseClick(view.deleteButton(), Qt::LeftButton);
         QCOMPARE(stored(m_doc, "SELECT id, relation_id FROM entry_photo ORDER BY id"), QString("30|-1\n31|-1"));
         QVERIFY(model->submitAllLogged());

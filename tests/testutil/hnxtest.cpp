@@ -33,23 +33,55 @@ ScriptedPrompt::ScriptedPrompt()
 {
     HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
         m_messages << r;
-        if (!m_answers.isEmpty() && r.kind != HNXMessageRequest::Notice) {
+        if (r.kind == HNXMessageRequest::Notice) {
+            m_messageSeen << true;
+            return defaultAnswer(r);
+        }
+        // answer(0, true) of the former interface still compiles, its 0 read as an empty name.
+        if (!m_answers.isEmpty() && m_answers.first().box.isEmpty())
+            m_misplaced << QStringLiteral("a scripted answer %1 names no box (it came to '%2': %3)")
+                               .arg(m_answers.first().button)
+                               .arg(r.title, r.text);
+        if (!m_answers.isEmpty() && (r.title.contains(m_answers.first().box) || r.text.contains(m_answers.first().box))) {
             m_messageSeen << true;
             const Answer a = m_answers.takeFirst();
             if (a.checkBox >= 0 && r.checkBoxChecked)
                 *r.checkBoxChecked = a.checkBox == 1;
             return a.button;
         }
-        m_messageSeen << (r.kind == HNXMessageRequest::Notice || tolerated(r.title));
+        // A tolerated box may come between the scripted ones.
+        if (tolerated(r.title)) {
+            m_messageSeen << true;
+            return defaultAnswer(r);
+        }
+        if (!m_answers.isEmpty()) {
+            const Answer &next = m_answers.first();
+            const QString fault = QStringLiteral("the answer %1 for the box '%2' came to another box: '%3': %4")
+                                      .arg(next.button)
+                                      .arg(next.box, r.title, r.text);
+            qWarning("%s", qPrintable(fault));
+            m_misplaced << fault;
+        }
+        m_messageSeen << false;
         return defaultAnswer(r);
     });
     HNXPrompt::setFileHandler([this](const HNXFileRequest &r) {
         m_files << r;
-        if (!m_fileAnswers.isEmpty()) {
+        if (!m_fileAnswers.isEmpty() && r.caption.contains(m_fileAnswers.first().dialog)) {
             m_fileSeen << true;
-            return m_fileAnswers.takeFirst();
+            return m_fileAnswers.takeFirst().paths;
         }
-        m_fileSeen << tolerated(r.caption);
+        if (tolerated(r.caption)) {
+            m_fileSeen << true;
+            return QStringList();
+        }
+        if (!m_fileAnswers.isEmpty()) {
+            const QString fault = QStringLiteral("the file answer for the dialog '%1' came to another dialog: '%2'")
+                                      .arg(m_fileAnswers.first().dialog, r.caption);
+            qWarning("%s", qPrintable(fault));
+            m_misplaced << fault;
+        }
+        m_fileSeen << false;
         return QStringList();
     });
 }
@@ -69,22 +101,10 @@ bool ScriptedPrompt::tolerated(const QString &title) const
     return false;
 }
 
-const QList<HNXMessageRequest> &ScriptedPrompt::messages() const
-{
-    m_messageSeen.fill(true);
-    return m_messages;
-}
-
-const QList<HNXFileRequest> &ScriptedPrompt::fileRequests() const
-{
-    m_fileSeen.fill(true);
-    return m_files;
-}
-
 QStringList ScriptedPrompt::texts() const
 {
     QStringList out;
-    for (const HNXMessageRequest &m : messages())
+    for (const HNXMessageRequest &m : m_messages)
         out << m.text;
     return out;
 }
@@ -100,22 +120,78 @@ bool ScriptedPrompt::saw(const QString &fragment) const
     return found;
 }
 
+bool ScriptedPrompt::sawTexts(const QStringList &expected) const
+{
+    const QStringList actual = texts();
+    if (actual != expected) {
+        qWarning("the boxes said:\n   %s\nnot:\n   %s", qPrintable(actual.join(QStringLiteral("\n   "))),
+                 qPrintable(expected.join(QStringLiteral("\n   "))));
+        return false;
+    }
+    m_messageSeen.fill(true);
+    return true;
+}
+
+const HNXMessageRequest *ScriptedPrompt::lookAt(int index) const
+{
+    const int i = index < 0 ? m_messages.size() + index : index;
+    if (i < 0 || i >= m_messages.size())
+        return nullptr;
+    m_messageSeen[i] = true;
+    return &m_messages.at(i);
+}
+
+QString ScriptedPrompt::text(int index) const
+{
+    const HNXMessageRequest *box = lookAt(index);
+    return box ? box->text : QString();
+}
+
+QString ScriptedPrompt::title(int index) const
+{
+    const HNXMessageRequest *box = lookAt(index);
+    return box ? box->title : QString();
+}
+
+bool ScriptedPrompt::sawFile(const QString &fragment) const
+{
+    bool found = false;
+    for (int i = 0; i < m_files.size(); ++i)
+        if (m_files.at(i).caption.contains(fragment)) {
+            m_fileSeen[i] = true;
+            found = true;
+        }
+    return found;
+}
+
+QString ScriptedPrompt::caption(int index) const
+{
+    const int i = index < 0 ? m_files.size() + index : index;
+    if (i < 0 || i >= m_files.size())
+        return QString();
+    m_fileSeen[i] = true;
+    return m_files.at(i).caption;
+}
+
 bool ScriptedPrompt::verify()
 {
-    QStringList faults;
+    QStringList faults = m_misplaced;
     for (const Answer &a : qAsConst(m_answers))
-        faults << QStringLiteral("scripted answer %1 was left for a box that never came").arg(a.button);
-    for (const QStringList &f : qAsConst(m_fileAnswers))
-        faults << QStringLiteral("scripted file answer '%1' was left for a file dialog that never came")
-                      .arg(f.join(u','));
+        faults << QStringLiteral("scripted answer %1 was left for a box '%2' that never came").arg(a.button).arg(a.box);
+    for (const FileAnswer &f : qAsConst(m_fileAnswers))
+        faults << QStringLiteral("scripted file answer '%1' was left for a file dialog '%2' that never came")
+                      .arg(f.paths.join(u','), f.dialog);
     for (int i = 0; i < m_messages.size(); ++i)
         if (!m_messageSeen.at(i))
-            faults << QStringLiteral("a box nobody expected: '%1': %2").arg(m_messages.at(i).title, m_messages.at(i).text);
+            faults << QStringLiteral("a box the test neither answered nor looked at: '%1': %2")
+                          .arg(m_messages.at(i).title, m_messages.at(i).text);
     for (int i = 0; i < m_files.size(); ++i)
         if (!m_fileSeen.at(i))
-            faults << QStringLiteral("a file dialog nobody expected: '%1'").arg(m_files.at(i).caption);
+            faults << QStringLiteral("a file dialog the test neither answered nor looked at: '%1'")
+                          .arg(m_files.at(i).caption);
     m_answers.clear();
     m_fileAnswers.clear();
+    m_misplaced.clear();
     m_messageSeen.fill(true);
     m_fileSeen.fill(true);
     // A test that has already failed returned early; what it left says nothing more.

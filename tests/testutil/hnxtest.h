@@ -18,11 +18,15 @@
 // (its destructor restores the real dialogs). Unscripted boxes take their default button (or Ok /
 // the first button), unscripted file dialogs are cancelled; all are recorded.
 //
-// It is strict. When the prompt ends (destructor, or clear() between steps) the running test fails
+// It is strict. A scripted answer names the box it is for by a part of its title or text (a file
+// answer its dialog by a part of the caption); another box that comes while the answer waits
+// fails the running test and takes its default instead. When the prompt ends (destructor, or
+// clear() between steps) the running test fails
 // - for a scripted answer that no box or file dialog took, and
-// - for a box or file dialog that the test neither scripted, nor tolerated by its title, nor looked
-//   at: saw() looks at the boxes whose text or title it matches, texts(), messages() and
-//   fileRequests() at all of theirs.
+// - for a box or file dialog that the test neither answered, nor tolerated by its title, nor
+//   looked at. Looking at a box is reading its text or title: saw(), sawTexts(), text(), title();
+//   at a file dialog, its caption: sawFile(), caption(). messages(), texts() and fileRequests()
+//   look at nothing, so a test that only counts boxes does not pass whatever they say.
 // Busy notices (boxes without buttons) need nothing.
 class ScriptedPrompt
 {
@@ -30,19 +34,34 @@ public:
     ScriptedPrompt();
     ~ScriptedPrompt();
 
-    void answer(int button) { m_answers << Answer{button, -1}; } // next message box
-    // Next message box, with its check box left ticked or not.
-    void answer(int button, bool checkBox) { m_answers << Answer{button, checkBox ? 1 : 0}; }
-    void answerFile(const QStringList &paths) { m_fileAnswers << paths; }
-    void answerFile(const QString &path) { m_fileAnswers << QStringList{path}; }
-    void cancelFile() { m_fileAnswers << QStringList(); } // next file dialog is cancelled
+    // The next message box, which must be the one whose title or text contains box.
+    void answer(const QString &box, int button) { m_answers << Answer{box, button, -1}; }
+    // The same, with the box's check box left ticked or not.
+    void answer(const QString &box, int button, bool checkBox) { m_answers << Answer{box, button, checkBox ? 1 : 0}; }
+    // The next file dialog, which must be the one whose caption contains dialog.
+    void answerFile(const QString &dialog, const QStringList &paths) { m_fileAnswers << FileAnswer{dialog, paths}; }
+    void answerFile(const QString &dialog, const QString &path) { m_fileAnswers << FileAnswer{dialog, {path}}; }
+    void cancelFile(const QString &dialog) { m_fileAnswers << FileAnswer{dialog, {}}; }
     // Boxes and file dialogs whose title contains this may come (any number of times, or never).
     void tolerate(const QString &title) { m_tolerated << title; }
 
-    const QList<HNXMessageRequest> &messages() const;
-    const QList<HNXFileRequest> &fileRequests() const;
-    QStringList texts() const;               // texts of all boxes so far
-    bool saw(const QString &fragment) const; // some box's text or title contains it
+    // What came so far; reading these looks at nothing (see above).
+    const QList<HNXMessageRequest> &messages() const { return m_messages; }
+    const QList<HNXFileRequest> &fileRequests() const { return m_files; }
+    QStringList texts() const; // texts of all boxes so far
+
+    // Some box's text or title contains the fragment; every such box counts as looked at.
+    bool saw(const QString &fragment) const;
+    // The boxes so far have exactly these texts, in this order (then all count as looked at);
+    // otherwise says what they were.
+    bool sawTexts(const QStringList &expected) const;
+    // The text or title of box index (from the end when negative; empty when there is none).
+    QString text(int index) const;
+    QString title(int index) const;
+    // The same for file dialogs and their captions.
+    bool sawFile(const QString &fragment) const;
+    QString caption(int index) const;
+
     // Checks what the test left (see above), then forgets answers and what was recorded.
     void clear();
     // Fails the running test for what it left (see above); true when it left nothing.
@@ -50,16 +69,25 @@ public:
 
 private:
     struct Answer {
+        QString box;
         int button;
         int checkBox; // -1: left as it was
     };
+    struct FileAnswer {
+        QString dialog;
+        QStringList paths;
+    };
     bool tolerated(const QString &title) const;
+    // Box index (from the end when negative), now counted as looked at; null when there is none.
+    const HNXMessageRequest *lookAt(int index) const;
     QList<Answer> m_answers;
-    QList<QStringList> m_fileAnswers;
+    QList<FileAnswer> m_fileAnswers;
     QStringList m_tolerated;
     QList<HNXMessageRequest> m_messages;
     QList<HNXFileRequest> m_files;
-    // Per recorded box and file dialog: scripted, tolerated, a notice, or looked at by the test.
+    // Answers that a box or file dialog other than the one they name came to.
+    QStringList m_misplaced;
+    // Per recorded box and file dialog: answered, tolerated, a notice, or looked at by the test.
     mutable QVector<bool> m_messageSeen;
     mutable QVector<bool> m_fileSeen;
 };

@@ -445,15 +445,16 @@ void TestCompleterExchange::malformedFileChangesNothing()
     QVERIFY(!HNXCompleterExchange::exchange(m_folder, nullptr, &imported));
     QVERIFY(!imported);
     QCOMPARE(prompt.messages().size(), 1);
+    QVERIFY(prompt.saw("Fehler beim Lesen der Austausch-Datei für"));
     const HNXMessageRequest &message = prompt.messages().first();
     QCOMPARE(message.kind, HNXMessageRequest::Critical);
-    QCOMPARE(message.title, QStringLiteral("Fehler bei Synchronisation der Autovervollständigen-Texte"));
-    QVERIFY2(message.text.startsWith(QStringLiteral("Fehler beim Lesen der Austausch-Datei für "
+    QCOMPARE(prompt.title(0), QStringLiteral("Fehler bei Synchronisation der Autovervollständigen-Texte"));
+    QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Fehler beim Lesen der Austausch-Datei für "
                                                     "Autovervollständigen-Texte\n") +
                                      path(m_folder) + QStringLiteral(":\n")),
-             qPrintable(message.text));
-    QVERIFY2(message.text.contains(where), qPrintable(message.text));
-    QVERIFY(message.text.endsWith(QStringLiteral("\n\nDie Autovervollständigen-Texte konnten nicht synchronisiert "
+             qPrintable(prompt.text(0)));
+    QVERIFY2(prompt.text(0).contains(where), qPrintable(prompt.text(0)));
+    QVERIFY(prompt.text(0).endsWith(QStringLiteral("\n\nDie Autovervollständigen-Texte konnten nicht synchronisiert "
                                                  "werden.")));
     // The file, the lists, the last exchange and the pending change are all as they were.
     QCOMPARE(fileContent(m_folder), content);
