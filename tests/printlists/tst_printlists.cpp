@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -874,7 +873,7 @@ private slots:
         QCOMPARE(pageLines(pdf).last(), QStringLiteral("%1/%1").arg(pages));
     }
 
-    // Many workforce rows whose firm name and comment wrap to several lines: each row is measured
+    // Many workforce rows whose firm name and comments of many lengths wrap: each row is measured
     // as it is drawn, so a row that does not fit at the foot of a page moves whole to the next
     // one (none is split), nothing runs into the footer and no line lands on another.
     void hoursWrappedRowsStayOnTheirPages_data()
@@ -901,7 +900,9 @@ private slots:
             sql += QStringLiteral("%1(%2, 2, 4, '%3', 1, 'Helfer', 0, %4)")
                        .arg(i ? QStringLiteral(", ") : QString())
                        .arg(100 + i)
-                       .arg(comment.arg(i))
+                       .arg(QString(comment.arg(i)).replace(QStringLiteral(" Ende"),
+                                                            QStringLiteral(" Nachtrag").repeated(i % 5 * 6) +
+                                                                QStringLiteral(" Ende")))
                        .arg(10 + i);
         openDiary(sql + QLatin1Char(';'));
         const QString pdf = pdfPath(QStringLiteral("wrapped-rows"));
@@ -909,12 +910,7 @@ private slots:
         const int pages = printtest::pdfPageCount(pdf);
         QVERIFY(pages >= 2);
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
-        // The top of each page's footer, from its "n/N".
-        QVector<double> footerTop(pages + 1, -1.0);
-        const QRegularExpression pageLine(QStringLiteral("^\\d+/\\d+$"));
-        for (const printtest::PdfWord &word : words)
-            if (pageLine.match(word.text).hasMatch())
-                footerTop[word.page] = word.box.top();
+        const QVector<double> footerTop = printtest::footerTops(words, pages);
         QStringList ends;
         QStringList faults;
         QHash<QString, int> startPage;
