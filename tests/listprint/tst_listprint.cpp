@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -730,6 +731,63 @@ private slots:
         for (const char *expected : {"Abgang:", "15:30", "Notiz:", "Aufgestellt", "Stillstandsgründe:", "Sturmwarnung"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(printtest::pdfPageCount(pdf) >= 2);
+        const QStringList overlapping = printtest::overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // Many uses whose equipment name and notes of many lengths wrap: each row is measured as it
+    // is drawn, so a row that does not fit at the foot of a page moves whole to the next one,
+    // clear of the footer and of the rows beside it.
+    void equipmentWrappedRowsStayOnTheirPages_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("words") << QStringLiteral("Übergabe an die Nachfolgefirma nach Abnahme Ende%1");
+        QTest::newRow("one word") << QStringLiteral("Standsicherheitsnachweis").repeated(6) + QStringLiteral(" Ende%1");
+    }
+    void equipmentWrappedRowsStayOnTheirPages()
+    {
+        QFETCH(QString, note);
+        const int rows = 30;
+        QString sql = QStringLiteral(
+            "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time, "
+            "operating_time, downtime, downtime_reasons, comment, pos) VALUES ");
+        for (int i = 0; i < rows; ++i)
+            sql += QStringLiteral("%1(%2, 1, 'Anfang%3 Radlader Liebherr L 566 XPower mit Schnellwechsler und "
+                                  "Leichtgutschaufel', 'Zufahrt', 1, '07:15', '16:45', 480, 30, '', '%4', %5)")
+                       .arg(i ? QStringLiteral(", ") : QString())
+                       .arg(10 + i)
+                       .arg(i)
+                       .arg(QStringLiteral("Nachtrag ").repeated(i % 5 * 2) + note.arg(i))
+                       .arg(10 + i);
+        openDiary(sql + QLatin1Char(';'));
+        const QString pdf = pdfPath(QStringLiteral("equipment-wrapped-%1").arg(QTest::currentDataTag()));
+        runDialog(Kind::ListEquipment, pdf, [](CMfMangelListeDialog &d) { d.allReportsRadio->setChecked(true); });
+        QVERIFY(QFile::exists(pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 2);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        const QVector<double> footerTop = printtest::footerTops(words, pages);
+        QHash<QString, int> startPage;
+        QStringList ends;
+        QStringList faults;
+        for (const printtest::PdfWord &word : words) {
+            if (word.text.startsWith(QLatin1String("Anfang")))
+                startPage.insert(word.text.mid(6), word.page);
+            if (!word.text.startsWith(QLatin1String("Ende")))
+                continue;
+            ends << word.text;
+            if (footerTop.value(word.page) < 0 || word.box.bottom() >= footerTop.value(word.page))
+                faults << QStringLiteral("%1 at %2 on page %3").arg(word.text).arg(word.box.bottom()).arg(word.page);
+            if (startPage.value(word.text.mid(4)) != word.page)
+                faults << QStringLiteral("%1 split across pages").arg(word.text);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QStringList expected;
+        for (int i = 0; i < rows; ++i)
+            expected << QStringLiteral("Ende%1").arg(i);
+        ends.sort();
+        expected.sort();
+        QCOMPARE(ends, expected);
         const QStringList overlapping = printtest::overlappingWords(words);
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }

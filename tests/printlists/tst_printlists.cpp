@@ -17,11 +17,11 @@
 
 #include <QBitArray>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -873,6 +873,77 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Baubericht-Nr.")));
         QCOMPARE(text.count(QStringLiteral("Baubesetzung und Stundenlisten:")), pages);
         QCOMPARE(pageLines(pdf).last(), QStringLiteral("%1/%1").arg(pages));
+    }
+
+    // Many workforce rows whose firm name and comments of many lengths wrap: each row is measured
+    // as it is drawn, so a row that does not fit at the foot of a page moves whole to the next
+    // one (none is split), nothing runs into the footer and no line lands on another.
+    void hoursWrappedRowsStayOnTheirPages_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("words") << QStringLiteral("Anfang%1 stellt die Trockenbauwände im zweiten Obergeschoss "
+                                                 "fertig und übergibt sie zur Abnahme an die Bauleitung Ende%1");
+        QTest::newRow("one word") << QStringLiteral("Anfang%1 ") + QStringLiteral("Trockenbauwand").repeated(9) +
+                                         QStringLiteral(" Ende%1");
+    }
+    void hoursWrappedRowsStayOnTheirPages()
+    {
+        QFETCH(QString, comment);
+        const int rows = 40;
+        // The report holds only these rows.
+        QString sql = QString::fromUtf8(StaffingSql) +
+                      QStringLiteral("DELETE FROM entry_time_recording WHERE entry_id=2;"
+                                     "DELETE FROM entry_workforce WHERE entry_id=2;"
+                                     "UPDATE company SET company='Arbeitsgemeinschaft Trockenbau Neubau Rathaus "
+                                     "Musterstadt GmbH & Co. KG' WHERE id=4;"
+                                     "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                     "person_type, man_hours, pos) VALUES ");
+        for (int i = 0; i < rows; ++i)
+            sql += QStringLiteral("%1(%2, 2, 4, '%3', 1, 'Helfer', 0, %4)")
+                       .arg(i ? QStringLiteral(", ") : QString())
+                       .arg(100 + i)
+                       .arg(QString(comment.arg(i)).replace(QStringLiteral(" Ende"),
+                                                            QStringLiteral(" Nachtrag").repeated(i % 5 * 6) +
+                                                                QStringLiteral(" Ende")))
+                       .arg(10 + i);
+        openDiary(sql + QLatin1Char(';'));
+        const QString pdf = pdfPath(QStringLiteral("wrapped-rows"));
+        QVERIFY(printHours(pdf, bits({true, false, false}), false, {}, {}, {}, 0, 2));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 2);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        const QVector<double> footerTop = printtest::footerTops(words, pages);
+        QStringList ends;
+        QStringList faults;
+        QHash<QString, int> startPage;
+        QVector<int> names(pages + 1, 0), rowEnds(pages + 1, 0);
+        for (const printtest::PdfWord &word : words) {
+            if (word.text.startsWith(QLatin1String("Anfang")))
+                startPage.insert(word.text.mid(6), word.page);
+            if (word.text == QLatin1String("Arbeitsgemeinschaft"))
+                ++names[word.page];
+            if (!word.text.startsWith(QLatin1String("Ende")))
+                continue;
+            ends << word.text;
+            ++rowEnds[word.page];
+            if (footerTop.value(word.page) < 0 || word.box.bottom() >= footerTop.value(word.page))
+                faults << QStringLiteral("%1 at %2 on page %3").arg(word.text).arg(word.box.bottom()).arg(word.page);
+            if (startPage.value(word.text.mid(4)) != word.page)
+                faults << QStringLiteral("%1 split across pages").arg(word.text);
+        }
+        for (int page = 1; page <= pages; ++page)
+            if (names.at(page) != rowEnds.at(page))
+                faults << QStringLiteral("page %1: %2 firm names, %3 row ends")
+                              .arg(page)
+                              .arg(names.at(page))
+                              .arg(rowEnds.at(page));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QStringList expected;
+        for (int i = 0; i < rows; ++i)
+            expected << QStringLiteral("Ende%1").arg(i);
+        QCOMPARE(ends, expected);
+        const QStringList overlapping = printtest::overlappingWords(words);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }
 
     // The staffing table of a report read into its cells: a workforce row without time

@@ -109,6 +109,15 @@ QStringList overlappingWords(const QList<PdfWord> &words)
         }
     return found;
 }
+QVector<double> footerTops(const QList<PdfWord> &words, int pages)
+{
+    QVector<double> tops(pages + 1, -1.0);
+    const QRegularExpression pageLine(QStringLiteral("^\\d+/\\d+$"));
+    for (const PdfWord &word : words)
+        if (word.page >= 0 && word.page <= pages && pageLine.match(word.text).hasMatch())
+            tops[word.page] = word.box.top();
+    return tops;
+}
 QString columnText(const QList<PdfWord> &words, int page, double left, double right)
 {
     QList<PdfWord> column;

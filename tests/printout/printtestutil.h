@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
 namespace printtest
 {
@@ -31,6 +32,8 @@ QList<PdfWord> pdfWords(const QString &pdf);
 // Words that run into another word of the same text line, as "first | second (page n)"; text
 // of one column that spills into the next shows up here.
 QStringList overlappingWords(const QList<PdfWord> &words);
+// The top of each page's footer, from its "n/N" word, by page number (-1 where none).
+QVector<double> footerTops(const QList<PdfWord> &words, int pages);
 // The words of a page that lie between left and right (points), line by line from the top and
 // left to right within a line, joined by blanks: the text of one column of a table.
 QString columnText(const QList<PdfWord> &words, int page, double left, double right);

@@ -399,11 +399,11 @@ bool CMfPrintoutEquipment::printEquipmentList(QPainter *painter, const CellColum
         const QList<TextCell> c1 = cellAt(column1, i), c2 = cellAt(column2, i), c3 = cellAt(column3, i);
         int height = 0;
         if (!c1.isEmpty())
-            height = qMax(height, measureCellLines(painter, bodyFont, width1, c1, firstFlags).height());
+            height = qMax(height, cellsHeight(painter, bodyFont, width1, c1, firstFlags, false));
         if (!c2.isEmpty())
-            height = qMax(height, measureCellLines(painter, bodyFont, width2, c2, wrap).height());
+            height = qMax(height, cellsHeight(painter, bodyFont, width2, c2, wrap, false));
         if (!c3.isEmpty())
-            height = qMax(height, measureCellLines(painter, bodyFont, width3, c3, wrap).height());
+            height = qMax(height, cellsHeight(painter, bodyFont, width3, c3, wrap, false));
         // A row taller than a whole page starts at the top of a page and is split by drawCells.
         if (yPos + height - 1 > bodyBottom && yPos > bodyTop + titleHeight + lineHeight)
             nextListPage(painter);
@@ -486,9 +486,9 @@ void CMfPrintoutEquipment::printSummaryTable(QPainter *painter, const CellColumn
     const int rightFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
     for (int i = 0; i < column1.size(); ++i) {
         const QList<TextCell> &c1 = column1.at(i), &c2 = column2.at(i), &c3 = column3.at(i);
-        const int height = qMax(measureCellLines(painter, bodyFont, width1, c1, leftFlags).height(),
-                                qMax(measureCellLines(painter, bodyFont, width2, c2, rightFlags).height(),
-                                     measureCellLines(painter, bodyFont, width3, c3, rightFlags).height()));
+        const int height = qMax(cellsHeight(painter, bodyFont, width1, c1, leftFlags, false),
+                                qMax(cellsHeight(painter, bodyFont, width2, c2, rightFlags, false),
+                                     cellsHeight(painter, bodyFont, width3, c3, rightFlags, false)));
         if (yPos + height - 1 > bodyBottom && yPos > bodyTop + titleHeight + lineHeight)
             nextListPage(painter);
         const int y = yPos;

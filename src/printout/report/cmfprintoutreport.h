@@ -60,11 +60,14 @@ public:
     void nextListPage(QPainter *painter);
 
     // --- text cells ------------------------------------------------------------------------
-    QRect measureCellLines(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells, int flags);
     QRect measureCells(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells);
     QRect measureCellsInRect(QPainter *painter, const QFont &font, const QRect &frame, const QList<TextCell> &cells);
     int drawCells(QPainter *painter, const QFont &font, const QPoint &pos, int width, const QList<TextCell> &cells,
                   int breakAfterLines, int flags, bool sectionFontMetrics);
+    // The height drawCells takes for the cells where no page break falls among them, from the
+    // same walk over their lines.
+    int cellsHeight(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells, int flags,
+                    bool sectionFontMetrics);
     bool startOverflows(QPainter *painter, const QFont &font, const QPoint &pos, int width,
                         const QList<TextCell> &cells);
     int widowBreakLine(QPainter *painter, const QFont &font, const QPoint &pos, int width,

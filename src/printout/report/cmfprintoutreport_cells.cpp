@@ -117,31 +117,7 @@ QStringList CMfPrintoutReport::cellLines(QPainter *painter, int width, const QSt
     return lines;
 }
 
-// --- measuring ------------------------------------------------------------------------------
-
-QRect CMfPrintoutReport::measureCellLines(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells,
-                                          int flags)
-{
-    painter->save();
-    painter->setFont(font);
-    QRect result(0, 0, 0, 0);
-    int y = 0;
-    for (const TextCell &cell : cells) {
-        painter->save();
-        if (cell.ownFont)
-            painter->setFont(cell.font);
-        const int h = lineRect(painter, QStringLiteral("Xy")).height();
-        for (const QString &line : cellLines(painter, width, cell.text, flags)) {
-            QRect r = line.isEmpty() ? QRect(QPoint(0, 0), QPoint(0, h)) : measureLine(painter, width, line, flags);
-            r.moveTo(0, y);
-            result |= r;
-            y += r.height();
-        }
-        painter->restore();
-    }
-    painter->restore();
-    return result;
-}
+// --- measuring ---------------------------------------------------------------------------
 
 QRect CMfPrintoutReport::measureCells(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells)
 {
@@ -208,10 +184,12 @@ struct CMfPrintoutReport::LineTally {
 
 // What a measuring walk records, and whether it only checks the start of a block: then it ends
 // at the first line that would need a page break (overflowed) or once two line units are placed.
+// With noBreaks it places every line below the one before, as on a page without a foot.
 struct CMfPrintoutReport::WalkProbe {
     explicit WalkProbe(int columns = 1, bool start = false) : tallies(columns), startCheck(start) {}
     QVector<LineTally> tallies; // one per column
     bool startCheck = false;
+    bool noBreaks = false;
     bool overflowed = false;
 };
 
@@ -253,7 +231,7 @@ int CMfPrintoutReport::walkCells(QPainter *painter, const QFont &font, const QPo
                 } else {
                     r = measureLine(painter, width, line, flags);
                 }
-                if (y + r.height() - 1 > bodyBottom) {
+                if (y + r.height() - 1 > bodyBottom && !(probe && probe->noBreaks)) {
                     if (probe && probe->startCheck) {
                         probe->overflowed = true;
                         stop = true;
@@ -290,6 +268,17 @@ int CMfPrintoutReport::drawCells(QPainter *painter, const QFont &font, const QPo
                                  const QList<TextCell> &cells, int breakAfterLines, int flags, bool sectionFontMetrics)
 {
     return walkCells(painter, font, pos, width, cells, breakAfterLines, flags, sectionFontMetrics, nullptr);
+}
+
+int CMfPrintoutReport::cellsHeight(QPainter *painter, const QFont &font, int width, const QList<TextCell> &cells,
+                                   int flags, bool sectionFontMetrics)
+{
+    WalkProbe probe;
+    probe.noBreaks = true;
+    painter->save();
+    const int height = walkCells(painter, font, QPoint(0, 0), width, cells, -1, flags, sectionFontMetrics, &probe);
+    painter->restore();
+    return height;
 }
 
 bool CMfPrintoutReport::startOverflows(QPainter *painter, const QFont &font, const QPoint &pos, int width,

@@ -15,7 +15,6 @@ const int TopLeftNoClip = 0x221;    // don't clip, top, left
 const int TopRightNoClip = 0x222;   // don't clip, top, right
 const int CenterLeftNoClip = 0x281; // don't clip, vertical centre, left
 const int CenterRightNoClip = 0x282;
-const int TopLeft = 0x21;
 
 bool isEmptyColumn(CMfPrintoutReport *report, const QList<QList<TextCell>> &column)
 {
@@ -285,7 +284,7 @@ bool CMfPrintoutReport::printThreeColumnSection(QPainter *painter, const QList<T
         int height = 0;
         for (int k = 0; k < 3; ++k)
             if (!items[k].isEmpty())
-                height = qMax(height, measureCellLines(painter, bodyFont, ws[k], items[k], flags[k]).height());
+                height = qMax(height, cellsHeight(painter, bodyFont, ws[k], items[k], flags[k], false));
         if (yPos - 1 + height > bodyBottom) {
             nextPage(painter);
             tableTop = rowBottom = yPos;
@@ -502,8 +501,6 @@ bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<Tex
     x[4] = int(x[3] + w[3] + 0.2 * gap);
     x[5] = int(x[4] + w[4] + 0.5 * gap);
     const int h = fontLineHeight(painter, bodyFont);
-    const int measureFlags[6] = {TopLeft,          TopRightNoClip,    TopLeftNoClip,
-                                 CenterLeftNoClip, CenterRightNoClip, TopRightNoClip};
     const int drawFlags[6] = {CellFlags,        TopRightNoClip,    TopLeftNoClip,
                               CenterLeftNoClip, CenterRightNoClip, TopRightNoClip};
     const bool sectionMetrics[6] = {false, false, false, true, true, false};
@@ -515,7 +512,7 @@ bool CMfPrintoutReport::printWorkforceSection(QPainter *painter, const QList<Tex
         for (int k = 0; k < 6; ++k) {
             items[k] = itemAt(*columns[k], i);
             if (!items[k].isEmpty())
-                height = qMax(height, measureCellLines(painter, bodyFont, w[k], items[k], measureFlags[k]).height());
+                height = qMax(height, cellsHeight(painter, bodyFont, w[k], items[k], drawFlags[k], sectionMetrics[k]));
         }
         if (yPos - 1 + height > bodyBottom) {
             nextPage(painter);

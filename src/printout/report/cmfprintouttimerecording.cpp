@@ -27,6 +27,8 @@ const int MeasureFlags[6] = {CMfPrintout::CellFlags,
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                              Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip};
+// The time and break columns, set small, keep the body's line distance.
+const bool SectionMetrics[6] = {false, false, false, true, true, false};
 // Company names get the width they take word-wrapped, at most half the body: they are measured
 // and drawn wrapped.
 const int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -443,7 +445,7 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
             for (int k = 0; k < 6; ++k) {
                 if (i < tables[k].size())
                     cells[k] = tables[k].at(i);
-                height = qMax(height, measureCellLines(painter, bodyFont, w[k], cells[k], MeasureFlags[k]).height());
+                height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
             }
             if (yPos - 1 + height > bodyBottom)
                 breakListPage(painter);
@@ -452,7 +454,7 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
             for (int k = 0; k < 6; ++k)
                 end[k] = cells[k].isEmpty() ? top
                                             : drawCells(painter, bodyFont, QPoint(x[k], top), w[k], cells[k], -1,
-                                                        MeasureFlags[k], k == TimeCol || k == BreaksCol);
+                                                        MeasureFlags[k], SectionMetrics[k]);
             if (drawPass) {
                 const double limit = top + 1.5 * lh;
                 if ((hasText(cells[PersonsCol]) && end[PersonsCol] > limit) ||
@@ -595,7 +597,7 @@ void CMfPrintoutTimeRecording::printCompanyTable(QPainter *painter, const CellCo
         int height = 0;
         for (int k = 0; k < 3; ++k)
             if (i < columns[k]->size())
-                height = qMax(height, measureCellLines(painter, bodyFont, w[k], columns[k]->at(i), flags[k]).height());
+                height = qMax(height, cellsHeight(painter, bodyFont, w[k], columns[k]->at(i), flags[k], false));
         if (yPos - 1 + height > bodyBottom)
             breakListPage(painter);
         int bottom = yPos;
