@@ -287,7 +287,7 @@ private slots:
             g_documentModified = true;
             QCOMPARE(w->saveDocument(false, true), 0);
         } else if (route == QLatin1String("switch off")) {
-            prompt.answer(QStringLiteral("jetzt ausschalten?"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Mit dem Ausschalten der Synchronisation über Dropbox"), QMessageBox::Ok);
             w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->trigger();
         } else {
             prompt.answer(QStringLiteral("Sie können ein neues Merkfolio von einem anderen Gerät"), 0); // "Weiter"

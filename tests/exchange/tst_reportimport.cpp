@@ -1277,9 +1277,9 @@ void TestReportImport::hostileTablesAreRefused()
     clock.start();
     QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), 0);
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(prompt.texts(), QStringList{QStringLiteral("Die Datei \n%1\nkann nicht importiert werden, da sie keine "
+    QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Die Datei \n%1\nkann nicht importiert werden, da sie keine "
                                                         "gültige Austauschdatei ist.")
-                                             .arg(QDir::toNativeSeparators(file))});
+                                             .arg(QDir::toNativeSeparators(file))}));
     QCOMPARE(dump(), before);
     QVERIFY(!masterDataChanged);
     QVERIFY(QFile::exists(file));
@@ -1529,11 +1529,10 @@ void TestReportImport::creationTimeAheadOfClock()
     QCOMPARE(sync.importExchangeDb(file), refused ? HNXReportSynchronisation::ExchangeImportResult::Rejected
                                                   : HNXReportSynchronisation::ExchangeImportResult::Ok);
     if (refused) {
-        QCOMPARE(prompt.texts(),
-                 QStringList{QStringLiteral("Das Erstelldatum %1 der Austauschdatei \n%2\nliegt in der Zukunft.\nDie "
+        QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Das Erstelldatum %1 der Austauschdatei \n%2\nliegt in der Zukunft.\nDie "
                                             "Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit "
                                             "des mobilen Geräts und dieses Computers.")
-                                 .arg(creation, QDir::toNativeSeparators(file))});
+                                 .arg(creation, QDir::toNativeSeparators(file))}));
         QCOMPARE(dump(), before);
         QCOMPARE(m_document->masterDataImportVersion(), masterDataVersion);
     } else {

@@ -587,6 +587,8 @@ private slots:
         runDialog(kind, pdf, [](CMfMangelListeDialog &d) { d.allReportsRadio->setChecked(true); });
         QVERIFY2(QFile::exists(pdf), qPrintable(m_prompt->texts().join("|")));
         QVERIFY(!m_prompt->saw(QStringLiteral("Bitte wählen Sie eine Schriftgröße")));
+        // the list is set in the smallest size, and the user is told so
+        QVERIFY(m_prompt->saw(QStringLiteral("Die Tabelle konnte nicht formatiert werden")));
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         // The lines of the word start at its column's left edge, one below the other.
         double left = -1;

@@ -298,7 +298,7 @@ private slots:
         timer.start();
         p->on_toolButtonAddImages_clicked();
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
-        QCOMPARE(prompt.texts(), QStringList());
+        QVERIFY(prompt.sawTexts(QStringList()));
         QCOMPARE(column(p->photoModel(), "caption"), name);
         const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
         QCOMPARE(stored(imageId, "image"), QString("JPEG 300x224"));

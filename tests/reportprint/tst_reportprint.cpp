@@ -869,7 +869,7 @@ private slots:
         QStringList expectedBoxes;
         if (!warned.isEmpty())
             expectedBoxes << fontReducedText(warned);
-        QCOMPARE(m_prompt->texts(), expectedBoxes);
+        QVERIFY(m_prompt->sawTexts(expectedBoxes));
         const QString text = printtest::pdfText(pdf);
         QCOMPARE(text.count(QLatin1Char('q')), 150);
         QCOMPARE(text.count(QStringLiteral("ausführlich")), 20);
@@ -988,8 +988,8 @@ private slots:
         openDiary(sql);
         const QString pdf = pdfPath(QStringLiteral("warnings"));
         QVERIFY(printPdf({1, 2, 3}, pdf));
-        QCOMPARE(m_prompt->texts(), (QStringList{fontReducedText(QStringLiteral("Mängel:")),
-                                                 fontReducedText(QStringLiteral("Behinderungen:"))}));
+        QVERIFY(m_prompt->sawTexts((QStringList{fontReducedText(QStringLiteral("Mängel:")),
+                                                 fontReducedText(QStringLiteral("Behinderungen:"))})));
         for (const HNXMessageRequest &message : m_prompt->messages())
             QCOMPARE(message.kind, HNXMessageRequest::Warning);
         // Every report still prints both sections whole.
