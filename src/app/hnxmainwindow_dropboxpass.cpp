@@ -13,6 +13,7 @@
 #include "hnxsyncfilecopy.h"
 #include "hnxworkingcopy.h"
 
+#include <cerrno>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -337,10 +338,17 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
         return 4;
     }
 
+    // A write to the local diary that was cut off is made good before the diary is kept or
+    // replaced; a diary that cannot be made good is left as it is, journal and all.
+    QString recoveryError;
+    if (QFileInfo::exists(localPath) &&
+        HNXDiaryFile::recover(localPath, &recoveryError) == HNXDiaryFile::RecoveryFailed) {
+        QFile::remove(incoming);
+        report(head + fileErrorText(EIO, recoveryError));
+        return 4;
+    }
     const int n = HNXSettingKeys::numberOfBackups.toInt();
     if (n >= 1 && QFileInfo::exists(localPath)) {
-        // A write to the local diary that was cut off is made good before the diary is kept.
-        HNXDiaryFile::recover(localPath);
         const QString oldest = HNXDiaryWriter::backupPath(localPath, n - 1);
         QFile dropped(oldest);
         if (dropped.exists() && !dropped.remove() && dropped.exists()) {

@@ -91,6 +91,10 @@ struct HuffmanTable {
         for (int length = 1; length <= 16; ++length) {
             valueAt[length] = index;
             minCode[length] = code;
+            // Checked before the codes are placed: more codes than the length allows would
+            // reach past the end of the look-up tables.
+            if (code + counts[length - 1] > 1 << length)
+                return false;
             for (int i = 0; i < counts[length - 1]; ++i, ++code, ++index) {
                 if (length <= 8) {
                     const int first = code << (8 - length);
@@ -101,8 +105,6 @@ struct HuffmanTable {
                 }
             }
             maxCode[length] = counts[length - 1] ? code - 1 : -1;
-            if (code > 1 << length)
-                return false; // more codes than the length allows
             code <<= 1;
         }
         maxCode[17] = INT_MAX;

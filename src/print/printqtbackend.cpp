@@ -5,6 +5,7 @@
 #include "printmanager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -181,10 +182,15 @@ namespace
 // Pictures of a layout come from the diary and so, through the mobile app's files, from outside:
 // they are read by the program's picture reader, whose bound on the size a header may claim
 // holds before anything is decoded.
+// A script names the picture: a device, a pipe or a file larger than any photo is not read.
 QByteArray pictureBytes(const QString &path)
 {
+    constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxPictureFileBytes)
+        return QByteArray();
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.read(MaxPictureFileBytes) : QByteArray();
 }
 } // namespace
 

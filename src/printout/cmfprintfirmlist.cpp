@@ -95,7 +95,6 @@ void CMfPrintFirmList::measureBlockHeight(QPainter *painter)
     painter->setFont(normalFont);
     normalLineHeight = lineRect(painter, MeasureText).height();
     painter->restore();
-    blockHeight = boldLineHeight + 5 * normalLineHeight;
 }
 
 void CMfPrintFirmList::measureColumnWidths(QPainter *painter)
@@ -210,7 +209,7 @@ void CMfPrintFirmList::print(int mode, QString fileName, const QString &startDir
     measureColumnWidths(&painter);
 
     // A page takes the blocks that fit, at least one (a body lower than a block still prints,
-    // cut); a block is taller than blockHeight only where a text wraps.
+    // cut); a block is taller than its title line and five address lines only where a text wraps.
     QVector<int> pageStarts;
     int used = 0;
     for (int i = 0; i < rows.size(); ++i) {

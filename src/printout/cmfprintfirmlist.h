@@ -38,7 +38,6 @@ public:
     int typeWidth = 0;
     int companyWidth = 0;
     int contactWidth = 0;
-    int blockHeight = 0;
     int boldLineHeight = 0;
     int normalLineHeight = 0;
 

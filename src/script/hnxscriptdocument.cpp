@@ -380,11 +380,12 @@ QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 }
 void HNXScriptDocument::beginTransaction()
 {
-    m_document->beginTransaction();
+    m_began << m_document->beginTransaction();
 }
 void HNXScriptDocument::endTransaction()
 {
-    m_document->endTransaction();
+    if (!m_began.isEmpty() && m_began.takeLast())
+        m_document->endTransaction();
 }
 
 QString HNXScriptDocument::number2Locale(const QVariant &value)

@@ -4,6 +4,7 @@
 #include <QScriptable>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 
 class HNXDocument;
 class HNXSqlTableModel;
@@ -92,4 +93,7 @@ public:
 private:
     QObject *wrap(HNXSqlTableModel *model);
     HNXDocument *m_document;
+    // Per open beginTransaction() of the script: whether the document began it, so that an end
+    // never closes a level of the document's own that the script did not open.
+    QVector<bool> m_began;
 };

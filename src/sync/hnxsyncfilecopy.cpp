@@ -62,7 +62,11 @@ QString HNXSyncFileCopy::stage(const QString &source, const QString &target, int
 
 bool HNXSyncFileCopy::place(const QString &staged, const QString &target, int *errorNumber, QString *errorText)
 {
-    HNXDiaryFile::removeSideFiles(target);
+    // A journal or log left beside the target would be played into the new file.
+    if (!HNXDiaryFile::removeSideFiles(target)) {
+        QFile::remove(staged);
+        return fail(EACCES, errorNumber, errorText);
+    }
     // The replaced file's blocks are freed in the background: freeing a large diary costs as
     // much as copying it.
     if (!HNXSafeFile::renameOverLater(staged, target)) {

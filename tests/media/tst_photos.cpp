@@ -200,6 +200,8 @@ private slots:
                                                     << cut.arg("halb.jpeg");
         QTest::newRow("PNG cut short") << "halb.png" << cutShort(noisyPng(200, 100), 0.5) << unreadable.arg("halb.png");
         QTest::newRow("BMP cut short") << "halb.bmp" << cutShort(noisyBmp(200, 100), 0.7) << cut.arg("halb.bmp");
+        QTest::newRow("JPEG whose Huffman table holds more codes than fit")
+            << "tabelle.jpg" << overfullHuffmanTable(noisyJpeg(400, 300, false)) << unreadable.arg("tabelle.jpg");
         QTest::newRow("garbage after a JPEG start")
             << "muell.jpg" << QByteArray("\xFF\xD8\xFF\xE0 nur Text, kein Bild") << unreadable.arg("muell.jpg");
         // Cut short, with an end mark put back: in the middle of a scan, or between the scans of

@@ -110,6 +110,25 @@ QByteArray hostilepictures::cutShort(const QByteArray &bytes, double fraction)
     return bytes.left(int(bytes.size() * fraction));
 }
 
+QByteArray hostilepictures::overfullHuffmanTable(const QByteArray &jpeg)
+{
+    QByteArray bytes = jpeg;
+    const int table = bytes.indexOf(QByteArray("\xFF\xC4", 2));
+    if (table < 0 || table + 21 > bytes.size())
+        return QByteArray();
+    // Counts of lengths 1 to 16 follow the length field and the class byte. Codes move to
+    // length 1, which holds two at most, from the longest lengths that have them.
+    char *counts = bytes.data() + table + 5;
+    int moved = 0;
+    for (int length = 15; length >= 1 && moved < 40; --length) {
+        const int take = qMin(int(quint8(counts[length])), 40 - moved);
+        counts[length] = char(quint8(counts[length]) - take);
+        moved += take;
+    }
+    counts[0] = char(quint8(counts[0]) + moved);
+    return bytes;
+}
+
 bool hostilepictures::write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

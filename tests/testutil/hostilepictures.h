@@ -22,5 +22,8 @@ QByteArray noisyBmp(int width, int height);
 QByteArray jpegRepeatingLastScan(int width, int height, int repeats);
 // The first part of the bytes, as an interrupted copy leaves them.
 QByteArray cutShort(const QByteArray &bytes, double fraction);
+// The JPEG with its first Huffman table claiming more codes of the shortest lengths than those
+// lengths can hold (the table's symbol count stays right).
+QByteArray overfullHuffmanTable(const QByteArray &jpeg);
 bool write(const QString &path, const QByteArray &bytes);
 } // namespace hostilepictures
