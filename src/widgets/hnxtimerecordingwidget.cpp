@@ -27,7 +27,6 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTime>
-#include <QTimer>
 #include <cmath>
 
 namespace
