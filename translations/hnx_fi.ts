@@ -9403,6 +9403,21 @@ Työmaan johto</translation>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Haluatko varmasti hylätä muutokset?</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>Anfangsbuchstabe von fett</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>Anfangsbuchstabe von kursiv</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>Anfangsbuchstabe von unterstrichen</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>HNXTimeEdit</name>

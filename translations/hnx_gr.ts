@@ -9406,6 +9406,21 @@ Die Bauleitung</source>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Θέλετε πράγματι να απορρίψετε τις αλλαγές;</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>Anfangsbuchstabe von fett</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>Anfangsbuchstabe von kursiv</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>Anfangsbuchstabe von unterstrichen</comment>
+        <translation>U</translation>
+    </message>
 </context>
 <context>
     <name>HNXTimeEdit</name>

@@ -9407,6 +9407,21 @@ Conducerea șantierului</translation>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Sigur doriți să renunțați la modificări?</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>Anfangsbuchstabe von fett</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>Anfangsbuchstabe von kursiv</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>Anfangsbuchstabe von unterstrichen</comment>
+        <translation>U</translation>
+    </message>
 </context>
 <context>
     <name>HNXTimeEdit</name>

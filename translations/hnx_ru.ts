@@ -9405,6 +9405,21 @@ Die Bauleitung</source>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Вы действительно хотите отменить изменения?</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>Anfangsbuchstabe von fett</comment>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>Anfangsbuchstabe von kursiv</comment>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>Anfangsbuchstabe von unterstrichen</comment>
+        <translation>Ч</translation>
+    </message>
 </context>
 <context>
     <name>HNXTimeEdit</name>

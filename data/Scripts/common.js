@@ -8,10 +8,10 @@ function isBlank(value) {
     return str(value).replace(/\s+/g, "") === "";
 }
 
-// "2013-03-15" -> "15.03.2013"; anything else stays as it is.
-function germanDate(value) {
-    var m = /^(\d{4})-(\d{2})-(\d{2})/.exec(str(value));
-    return m ? m[3] + "." + m[2] + "." + m[1] : str(value);
+// "2013-03-15" in the user's language, as the printouts write dates ("15.03.2013" in German,
+// "15/03/2013" in English); anything else stays as it is.
+function localDate(value) {
+    return document.date2Locale(str(value));
 }
 
 // "06:45:00" -> "06:45".
@@ -83,7 +83,7 @@ function albumPhotos(forUpload) {
                     caption: str(rows[i].caption),
                     comment: str(rows[i].comment),
                     number: document.entryNumberWithUserId(row),
-                    date: germanDate(all.data(row, "inspection_date"))
+                    date: localDate(all.data(row, "inspection_date"))
                 });
             }
         }

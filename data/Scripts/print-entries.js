@@ -18,7 +18,7 @@ function printEntry(entryId) {
         time += " - " + to;
     var weather = [str(all.data(row, "env_weather1")), str(all.data(row, "env_weather2")),
                    str(all.data(row, "env_weather3"))].filter(function (w) { return w !== ""; }).join(", ");
-    addFacts(out, [[tr("Datum"), germanDate(all.data(row, "inspection_date"))],
+    addFacts(out, [[tr("Datum"), localDate(all.data(row, "inspection_date"))],
                    [tr("Uhrzeit"), time],
                    [tr("Wetter"), weather],
                    [tr("Temperatur"), str(all.data(row, "env_temperature"))]]);
@@ -50,7 +50,7 @@ function printEntry(entryId) {
         var kind = progressKinds[k][0];
         addTable(out, progressKinds[k][1], [55, 30, 15], [tr("Beschreibung"), tr("Firma"), tr("Datum")],
                  progress.filter(function (p) { return p.type === kind; }).map(function (p) {
-                     return [p.description, companyName(p.company_id), germanDate(p.date)];
+                     return [p.description, companyName(p.company_id), localDate(p.date)];
                  }));
     }
     var tasks = [[document.modelEntryDirective(entryId), tr("Anordnungen")],

@@ -130,7 +130,7 @@ void HNXLanguageWidget::on_pushButtonOk_clicked()
         actionLoad();
         return;
     }
-    HNXSettingKeys::reopenFilename.setValue(document->filepath());
+    HNXSettingKeys::reopenFilename.setValue(mainWindow->pathToReopen());
     if (mainWindow->closeDocument(true))
         QCoreApplication::exit(RestartExitCode);
 }

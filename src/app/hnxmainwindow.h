@@ -69,8 +69,14 @@ public:
     // Where the installation keeps the sample diary for the default locale's language; empty
     // when the installation has no projects folder.
     static QString sampleProjectPath();
+    // A sample diary of the installation's projects folder, in any language's name.
+    static bool isInstalledSampleProject(const QString &path);
+    // The path a restart is to open again: the open diary's, but for the sample the installed
+    // file, since the private copy it was opened from goes with this run.
+    QString pathToReopen() const;
     // The diary named on the command line or left by a restart: an exchange file goes to the
-    // report import on a new untitled diary, any other file is opened.
+    // report import on a new untitled diary, the installed sample opens as the sample in the
+    // present language (or not at all when the installation lacks it), any other file is opened.
     void openFileNamedAtStart(const QString &path, bool exchangeImport);
 
     HNXDocument *currentDocumentObject() const { return document; }

@@ -282,6 +282,12 @@ void HNXMainWindow::openFileNamedAtStart(const QString &path, bool exchangeImpor
 {
     if (path.isEmpty())
         return; // a restart while an untitled diary was open: it is new again anyway
+    if (!exchangeImport && isInstalledSampleProject(path)) {
+        // A language change names the sample anew; without it in this language the start is plain.
+        if (QFileInfo::exists(sampleProjectPath()))
+            openSampleProject();
+        return;
+    }
     if (exchangeImport) {
         if (newDocument())
             importReportExchangeFile(path);
@@ -319,6 +325,31 @@ QString HNXMainWindow::sampleProjectPath()
         break;
     }
     return QDir::cleanPath(QDir(folder).absoluteFilePath(file));
+}
+
+bool HNXMainWindow::isInstalledSampleProject(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    const QStringList names{QStringLiteral("Musterprojekt.mf2"), QStringLiteral("Ejemplo.mf2"),
+                            QStringLiteral("Sampleproject.mf2")};
+    if (!names.contains(file.fileName()))
+        return false;
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    for (const char *name : {"Projekte", "Proyectos", "Projects"})
+        if (folder == QDir::cleanPath(QDir(HNXPaths::besideProgram(QLatin1String(name))).absolutePath()))
+            return true;
+    return false;
+}
+
+QString HNXMainWindow::pathToReopen() const
+{
+    const QString path = document->filepath();
+    const std::unique_ptr<QTemporaryDir> &copy = sampleCopyFolder();
+    if (copy && !path.isEmpty() && path.startsWith(copy->path() + QLatin1Char('/')))
+        return sampleProjectPath();
+    return path;
 }
 
 void HNXMainWindow::openSampleProject()

@@ -1,7 +1,6 @@
 #include "hnxtexteditor.h"
 
 #include "hnxprompt.h"
-#include "hnxsettingkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,16 +20,18 @@
 
 namespace
 {
-QPushButton *formatButton(QWidget *parent, const char *name, const QString &icon, const QString &tip)
+// The style buttons show the initial of the style's name in the user's language, set in that
+// style, as word processors do ("F", "K", "U" in German, "B", "I", "U" in English).
+QPushButton *formatButton(QWidget *parent, const char *name, const QString &letter, const QString &tip)
 {
-    auto *button = new QPushButton(parent);
+    auto *button = new QPushButton(letter, parent);
     button->setObjectName(QLatin1String(name));
     button->setCheckable(true);
     button->setFixedSize(24, 24);
-    button->setIcon(QIcon(icon));
     button->setToolTip(tip);
     return button;
 }
+
 } // namespace
 
 HNXTextEditor::HNXTextEditor(QColor c, int m, QWidget *parent)
@@ -42,11 +43,6 @@ HNXTextEditor::HNXTextEditor(QColor c, int m, QWidget *parent)
     setSizeGripEnabled(true);
     setWindowIcon(QIcon(QStringLiteral(":/HNXMainWindow/Resources/icon-texte.png")));
 
-    const int language = HNXSettingKeys::programLanguage();
-    const QString suffix =
-        (language == 111 || language == 54) ? QStringLiteral(".spanisch.png") : QStringLiteral(".png");
-    const QString base = QStringLiteral(":/HNXMainWindow/Resources/icon-texteditor-");
-
     auto *grid = new QGridLayout(this);
     auto *row1 = new QHBoxLayout;
     row1->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -55,11 +51,21 @@ HNXTextEditor::HNXTextEditor(QColor c, int m, QWidget *parent)
     comboBoxSize = new QComboBox(this);
     comboBoxSize->setObjectName(QStringLiteral("comboBoxSize"));
     comboBoxSize->setMaximumWidth(50);
-    pushButtonTextBold = formatButton(this, "pushButtonTextBold", base + "fett" + suffix, tr("Text fett"));
-    pushButtonTextBold->setIconSize(QSize(16, 16));
-    pushButtonTextItalic = formatButton(this, "pushButtonTextItalic", base + "kursiv" + suffix, tr("Text kursiv"));
-    pushButtonTextUnderline =
-        formatButton(this, "pushButtonTextUnderline", base + "unterstrichen" + suffix, tr("Text unterstrichen"));
+    pushButtonTextBold =
+        formatButton(this, "pushButtonTextBold", tr("F", "Anfangsbuchstabe von fett"), tr("Text fett"));
+    pushButtonTextItalic =
+        formatButton(this, "pushButtonTextItalic", tr("K", "Anfangsbuchstabe von kursiv"), tr("Text kursiv"));
+    pushButtonTextUnderline = formatButton(this, "pushButtonTextUnderline",
+                                           tr("U", "Anfangsbuchstabe von unterstrichen"), tr("Text unterstrichen"));
+    QFont bold = pushButtonTextBold->font();
+    bold.setBold(true);
+    pushButtonTextBold->setFont(bold);
+    QFont italic = pushButtonTextItalic->font();
+    italic.setItalic(true);
+    pushButtonTextItalic->setFont(italic);
+    QFont underline = pushButtonTextUnderline->font();
+    underline.setUnderline(true);
+    pushButtonTextUnderline->setFont(underline);
     pushButtonTextColor = new QPushButton(this);
     pushButtonTextColor->setObjectName(QStringLiteral("pushButtonTextColor"));
     pushButtonTextColor->setFixedSize(24, 24);

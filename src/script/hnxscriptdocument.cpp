@@ -393,6 +393,12 @@ QString HNXScriptDocument::number2Locale(const QVariant &value)
     return QLocale().toString(value.toDouble(), 'f', 2);
 }
 
+QString HNXScriptDocument::date2Locale(const QString &isoDate)
+{
+    const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : isoDate;
+}
+
 void HNXScriptDocument::setTimeRecordingData4PocketPcImport(int entryID, int workforceRow, int count1,
                                                             const QVariant &type1, int count2, const QVariant &type2,
                                                             int count3, const QVariant &type3)

@@ -85,6 +85,9 @@ public:
     Q_INVOKABLE void beginTransaction();
     Q_INVOKABLE void endTransaction();
     Q_INVOKABLE QString number2Locale(const QVariant &value);
+    // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;
+    // any other text comes back as it is.
+    Q_INVOKABLE QString date2Locale(const QString &isoDate);
     Q_INVOKABLE void setTimeRecordingData4PocketPcImport(int entryID, int workforceRow, int count1,
                                                          const QVariant &type1, int count2, const QVariant &type2,
                                                          int count3, const QVariant &type3);

@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QSqlError>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTime>
 #include <cmath>
 
@@ -44,6 +46,23 @@ bool isSet(const QVariant &value)
 bool isTime(const QVariant &value)
 {
     return isSet(value) && value.toTime().isValid();
+}
+
+// Width of the row-marker column at its widest: the row numbers and the marks of new ("*") and
+// removed ("!") records.
+int widestRowHeader(const QHeaderView *header, int rows)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Vertical;
+    option.fontMetrics = header->fontMetrics();
+    int widest = 0;
+    for (const QString &text : {QStringLiteral("*"), QStringLiteral("!"), QString::number(qMax(rows, 1) + 9)}) {
+        option.text = text;
+        widest =
+            qMax(widest, header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width());
+    }
+    return widest;
 }
 
 bool sameHours(const QVariant &a, const QVariant &b)
@@ -76,6 +95,11 @@ HNXTimeRecordingWidget::HNXTimeRecordingWidget(QWidget *parent)
             &HNXTimeRecordingWidget::saveResizedSizes);
     connect(tableViewTimeRecording->verticalHeader(), &QHeaderView::sectionCountChanged, this,
             &HNXTimeRecordingWidget::slotRowCountChanged);
+    // The row-marker column appears or widens without the dialog changing its size: the columns
+    // are fitted anew once the view has made room for it.
+    connect(
+        tableViewTimeRecording->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { scaleColumns(); },
+        Qt::QueuedConnection);
     connect(pushButtonOk, &QPushButton::clicked, this, &HNXTimeRecordingWidget::on_pushButtonOk_clicked);
     connect(pushButtonCancel, &QPushButton::clicked, this, &HNXTimeRecordingWidget::on_pushButtonCancel_clicked);
 }
@@ -531,12 +555,50 @@ void HNXTimeRecordingWidget::saveSizes()
     HNXSettingKeys::timeRecordingHeight.setValue(settings, height());
 }
 
+int HNXTimeRecordingWidget::leastColumnWidth(int column) const
+{
+    if (tableViewTimeRecording->isColumnHidden(column))
+        return 0;
+    const int title = tableViewTimeRecording->horizontalHeader()->sectionSizeHint(column);
+    const QAbstractItemView *view = tableViewTimeRecording;
+    const int values = view->sizeHintForColumn(column);
+    // Numbers and times show whole; the kinds of persons are free text and take what is left,
+    // but a usual kind ("Facharbeiter") still shows whole.
+    if (m_model && m_model->declaredFieldName(column) == kPersonType)
+        return qMax(title, qMin(values, view->fontMetrics().averageCharWidth() * 16));
+    return qMax(title, values);
+}
+
+void HNXTimeRecordingWidget::fitToColumns()
+{
+    const QAbstractItemModel *model = tableViewTimeRecording->model();
+    if (!model)
+        return;
+    QHeaderView *rows = tableViewTimeRecording->verticalHeader();
+    // The marker column keeps one width, so that a mark appearing never pushes the columns aside.
+    rows->setMinimumWidth(widestRowHeader(rows, model->rowCount()));
+    int columns = 0;
+    for (int column = 0; column < model->columnCount(); ++column)
+        columns += leastColumnWidth(column);
+    // Room for the marker column is kept even while it is hidden (no records yet): it shows as
+    // soon as there are records.
+    const QWidget *view = tableViewTimeRecording;
+    const int marker = qMax(rows->minimumWidth(), rows->sizeHint().width());
+    const int chrome =
+        view->width() - tableViewTimeRecording->viewport()->width() - (rows->isHidden() ? 0 : rows->width());
+    const int least = qMax(500, columns + marker + chrome + width() - view->width());
+    setMinimumWidth(least);
+    if (width() < least)
+        resize(least, height());
+}
+
 void HNXTimeRecordingWidget::scaleColumns()
 {
     QHeaderView *header = tableViewTimeRecording->horizontalHeader();
     header->setStretchLastSection(false);
     const QAbstractItemModel *model = tableViewTimeRecording->model();
-    if (!model)
+    // Before the dialog shows, the view has no width of its own yet to share out.
+    if (!model || !isVisible())
         return;
     if (m_columnWidths.isEmpty())
         captureSizes();
@@ -546,22 +608,76 @@ void HNXTimeRecordingWidget::scaleColumns()
         sum += m_columnWidths.at(column);
     if (sum == 0)
         return;
-    const int available = tableViewTimeRecording->width() - tableViewTimeRecording->verticalScrollBar()->width() -
-                          tableViewTimeRecording->verticalHeader()->width() - 2;
-    const double factor = double(available) / sum;
-    int scaled = 0;
-    for (int column = 0; column < columns; ++column) {
-        const int width = int(std::floor(m_columnWidths.at(column) * factor + 0.5));
-        tableViewTimeRecording->setColumnWidth(column, width);
-        scaled += width;
+    // The room beside the row-marker column and the scroll bar, as the view has laid it out.
+    const int available = tableViewTimeRecording->viewport()->width();
+    // The columns keep their proportions, but none goes below what its title and values need:
+    // those that would are held at their least width and the others share the rest.
+    QVector<double> widths(columns, 0.0);
+    QVector<bool> held(columns, false);
+    int rest = available;
+    for (bool again = true; again;) {
+        again = false;
+        rest = available;
+        int free = 0;
+        for (int column = 0; column < columns; ++column) {
+            if (held[column])
+                rest -= leastColumnWidth(column);
+            else
+                free += m_columnWidths.at(column);
+        }
+        for (int column = 0; column < columns; ++column) {
+            if (held[column]) {
+                widths[column] = leastColumnWidth(column);
+                continue;
+            }
+            widths[column] = free > 0 ? double(m_columnWidths.at(column)) * qMax(0, rest) / free : 0.0;
+            if (widths[column] < leastColumnWidth(column)) {
+                held[column] = true;
+                again = true;
+            }
+        }
     }
-    captureSizes();
+    if (rest <= 0) {
+        // Narrower than the least widths (only while the dialog is being laid out): the
+        // proportions stay as they were for the width to come.
+        const bool blocked = header->blockSignals(true);
+        for (int column = 0; column < columns; ++column)
+            tableViewTimeRecording->setColumnWidth(column, leastColumnWidth(column));
+        header->blockSignals(blocked);
+        return;
+    }
+    // Rounded down, the pixels left over go to the widest column, so that the columns never need
+    // more than the view has and no scroll bar hides the first of them.
+    int scaled = 0;
+    int widest = 0;
+    QVector<int> rounded(columns, 0);
+    for (int column = 0; column < columns; ++column) {
+        rounded[column] = int(std::floor(widths[column]));
+        scaled += rounded[column];
+        if (rounded[column] > rounded[widest])
+            widest = column;
+    }
+    if (scaled < available)
+        rounded[widest] += available - scaled;
+    scaled = 0;
+    const bool blocked = header->blockSignals(true);
+    for (int column = 0; column < columns; ++column) {
+        tableViewTimeRecording->setColumnWidth(column, rounded[column]);
+        scaled += rounded[column];
+    }
+    header->blockSignals(blocked);
+    tableViewTimeRecording->viewport()->update();
+    // Widths held at their least are no proportions: with more room the columns return to the
+    // proportions they had.
+    if (!held.contains(true))
+        captureSizes();
     qCDebug(lcEditing) << "old: " << sum << " new: " << scaled << " tableWidth: " << available;
 }
 
 void HNXTimeRecordingWidget::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    fitToColumns();
     if (m_applyDefaultWidths) {
         tableViewTimeRecording->adjustColumnWidths();
         m_applyDefaultWidths = false;

@@ -98,6 +98,12 @@ private:
     bool restoreSizes();
     void saveSizes();
     void scaleColumns();
+    // The least width of a column that shows its title whole, and for the short columns their
+    // values too; 0 for a hidden column.
+    int leastColumnWidth(int column) const;
+    // Widens the dialog's least width so that every column fits beside the row-marker column at
+    // its widest, whatever the language's titles.
+    void fitToColumns();
 
     HNXDocument *m_document = nullptr;
     // Guarded: the document deletes its models when it closes.

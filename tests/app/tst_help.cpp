@@ -10,7 +10,9 @@
 #include "winregkey.h"
 
 #include <QHelpEngineCore>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -375,6 +377,73 @@ private slots:
             }
         QVERIFY2(named >= 15, qPrintable(QString::number(named)));
         QVERIFY2(wrong.isEmpty(), qPrintable("tabs the program does not show: " + wrong.join(" | ")));
+    }
+
+    // A page names a field by the label the window shows beside it, not by its tool tip where the
+    // two differ (the weather's first field reads "Wetter:" and holds the cloud cover), and calls the
+    // tabs' help buttons by the picture they show.
+    void pagesNameControlsAsTheWindowShowsThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("setting");               // the language setting's code
+        QTest::addColumn<QString>("helpPicture");       // the help buttons' picture in the page's words
+        QTest::addColumn<QStringList>("otherPictures"); // pictures the buttons do not show
+        QTest::newRow("de") << "de" << 42 << "Rettungsring" << QStringList{"Fragezeichen"};
+        QTest::newRow("en") << "en" << 31 << "lifebuoy" << QStringList{"question mark", "question-mark"};
+        QTest::newRow("es") << "es" << 111 << "salvavidas" << QStringList{"interrogación"};
+    }
+    void pagesNameControlsAsTheWindowShowsThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, setting);
+        QFETCH(QString, helpPicture);
+        QFETCH(QStringList, otherPictures);
+        QLocale::setDefault(HNXStartup::localeForLanguage(setting));
+        const auto translators = HNXStartup::installTranslators(setting);
+        openWindow();
+        const struct {
+            const char *label, *field;
+        } weather[] = {{"label_6", "entrydataEnvWeather1"},
+                       {"label_31", "entrydataEnvWeather2"},
+                       {"label_32", "entrydataEnvWeather3"}};
+        QStringList labels;
+        QMap<QString, QString> tipForLabel; // a field's tool tip -> the label the window shows for it
+        for (const auto &pair : weather) {
+            const auto *label = w->findChild<QLabel *>(pair.label);
+            const auto *field = w->findChild<QWidget *>(pair.field);
+            QVERIFY(label && field);
+            labels << shownForm(label->text());
+            const QString tip = shownForm(field->toolTip());
+            if (!tip.isEmpty() && tip != labels.last())
+                tipForLabel.insert(tip, labels.last());
+        }
+        // The help buttons show the lifebuoy and no text.
+        const QImage lifebuoy = QIcon(":/HNXMainWindow/Resources/icon-hilfe-hilfe.png").pixmap(16, 16).toImage();
+        for (int n = 1; n <= 8; ++n) {
+            const auto *button = w->findChild<QPushButton *>(QString("pushButton_help%1").arg(n));
+            QVERIFY(button);
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(button->icon().pixmap(16, 16).toImage(), lifebuoy);
+        }
+        closeWindow();
+        QVERIFY2(tipForLabel.size() == 1, qPrintable(tipForLabel.keys().join(" | "))); // the cloud cover
+
+        const QMap<QString, QString> pages = builtHelpPages(language);
+        QVERIFY(pages.contains("index.htm") && pages.contains("Tagesdaten.htm"));
+        QStringList wrong;
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+            for (const QString &name : quotedNames(it.value()))
+                if (tipForLabel.contains(name))
+                    wrong << it.key() + ": " + name + " for " + tipForLabel.value(name);
+            for (const QString &picture : otherPictures)
+                if (unmarkedText(it.value()).contains(picture, Qt::CaseInsensitive))
+                    wrong << it.key() + ": " + picture;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("not as the window shows it: " + wrong.join(" | ")));
+        const QStringList dayData = quotedNames(pages["Tagesdaten.htm"]);
+        for (const QString &label : labels)
+            QVERIFY2(dayData.contains(label), qPrintable(label));
+        QVERIFY(unmarkedText(pages["index.htm"]).contains(helpPicture));
     }
 
     // The help answers what a user looks for, in each language, on the page the start page leads to.

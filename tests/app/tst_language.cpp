@@ -3,6 +3,7 @@
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
 
@@ -121,6 +122,64 @@ private slots:
         QCOMPARE(HNXSettingKeys::reopenFilename.toString(), file);
         QCOMPARE(HNXSettingKeys::language.toInt(), 51);
         g_mainWindow = nullptr;
+    }
+
+    // A restart while the sample is open leaves the installed sample to reopen, never the private
+    // copy it was opened from (gone with the run); the next start, in the new language, opens the
+    // sample under that language's name, without a message.
+    void restartWithTheSampleOpen_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("English") << 31 << "Sampleproject.mf2";
+        QTest::newRow("Spanish") << 111 << "Ejemplo.mf2";
+    }
+    void restartWithTheSampleOpen()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, reopened);
+        const QLocale before;
+        HNXSettingKeys::language.setValue(42);
+        QLocale::setDefault(HNXStartup::localeForLanguage(42));
+        ScriptedPrompt prompt;
+        auto w = std::make_unique<HNXMainWindow>();
+        g_mainWindow = w.get();
+        w->openSampleProject();
+        QVERIFY(w->currentDocumentObject()->isSampleProject());
+        const QString copy = w->currentDocumentObject()->filepath();
+        const QString installed = HNXMainWindow::sampleProjectPath();
+        QVERIFY(copy != installed);
+        QVERIFY(QFile::exists(copy));
+
+        HNXLanguageWidget *dialog = w->languageDialog();
+        dialog->setDocument(w->currentDocumentObject());
+        dialog->setMainWindow(w.get());
+        dialog->actionLoad();
+        dialog->button(language)->setChecked(true);
+        prompt.answer("Soll das Programm jetzt neu gestartet werden?", 0);
+        QCOMPARE(clickOkInEventLoop(dialog), HNXLanguageWidget::RestartExitCode);
+        QCOMPARE(HNXSettingKeys::reopenFilename.toString(), installed);
+        w.reset();
+        g_mainWindow = nullptr;
+
+        // the next start, as main() runs it, in the new language
+        QLocale::setDefault(HNXStartup::localeForLanguage(language));
+        prompt.clear();
+        auto next = std::make_unique<HNXMainWindow>();
+        g_mainWindow = next.get();
+        const HNXStartup::StartFile start = HNXStartup::takeFileNamedAtStart({QStringLiteral("hnx")});
+        QVERIFY(start.named);
+        next->openFileNamedAtStart(start.path, start.exchangeImport);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(" | ")));
+        HNXDocument *document = next->currentDocumentObject();
+        QVERIFY(document->isValid());
+        QVERIFY(document->isSampleProject());
+        QCOMPARE(QFileInfo(document->filepath()).fileName(), reopened);
+        QVERIFY(!HNXSettingKeys::reopenFilename.exists());
+        QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
+        next.reset();
+        g_mainWindow = nullptr;
+        QLocale::setDefault(before);
     }
 };
 

@@ -632,6 +632,49 @@ private slots:
                  QString("50|0|501"));
     }
 
+    // A staffing row without records yet, in a dialog whose sizes were stored before: the first
+    // record brings the row-marker column, and while its breaks are edited every column stays in
+    // view with its title whole; nothing scrolls sideways, the person count stays visible.
+    void newRecordKeepsEveryColumnInView()
+    {
+        prepare(false, {});
+        QSettings settings;
+        settings.setValue("TimeRecordingWidget/colums",
+                          QStringList{"0", "0", "0", "50", "150", "70", "70", "70", "70"});
+        settings.setValue("TimeRecordingWidget/rows", QStringList{"20"});
+        settings.setValue("TimeRecordingWidget/width", 500);
+        settings.setValue("TimeRecordingWidget/height", 209);
+        ScriptedPrompt prompt;
+        HNXTimeRecordingWidget dialog;
+        setUp(dialog);
+        QStringList faults;
+        execWith(dialog, [&] {
+            HNXTableView *view = dialog.tableView();
+            dialog.tableView()->slotButtonAddClicked();
+            const QModelIndex breaks = m_times->modelIndex(0, "breaks");
+            view->setCurrentIndex(breaks);
+            view->edit(breaks);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            faults << hnxtest::clippedCells(view, true);
+            for (const char *f : {"person_count", "person_type", "time_from", "time_to", "breaks", "hours"}) {
+                const int column = view->fieldIndex(f);
+                const int left = view->columnViewportPosition(column);
+                if (left < 0 || left + view->columnWidth(column) > view->viewport()->width())
+                    faults << QString("%1 at %2..%3 of %4")
+                                  .arg(f)
+                                  .arg(left)
+                                  .arg(left + view->columnWidth(column))
+                                  .arg(view->viewport()->width());
+            }
+            if (view->horizontalScrollBar()->maximum() > 0)
+                faults << "scrolls sideways";
+            prompt.answer("Sollen die Änderungen verworfen werden?", QMessageBox::Ok);
+            button(dialog, "pushButtonCancel")->click();
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+    }
+
     // Without stored sizes the default column rules apply and are then stretched to the view;
     // OK stores the sizes, which the next dialog takes.
     void columnSizes()
@@ -639,14 +682,17 @@ private slots:
         prepare(false, {"2, 'Maurer', '07:00:00', '16:00:00', 60, 16.0"});
         QList<int> widths;
         int available = 0;
+        int hoursTitle = 0;
         {
             HNXTimeRecordingWidget dialog;
             setUp(dialog);
             execWith(dialog, [&] {
                 HNXTableView *view = dialog.tableView();
+                dialog.resize(900, dialog.height());
                 for (const char *f : {"person_count", "person_type", "time_from", "time_to", "breaks", "hours"})
                     widths << view->columnWidth(view->fieldIndex(f));
                 available = view->width() - view->verticalScrollBar()->width() - view->verticalHeader()->width() - 2;
+                hoursTitle = view->horizontalHeader()->sectionSizeHint(view->fieldIndex("hours"));
                 button(dialog, "pushButtonOk")->click();
             });
         }
@@ -655,12 +701,13 @@ private slots:
             sum += w;
         QVERIFY(qAbs(sum - available) <= 3);
         QCOMPARE(widths.at(2), widths.at(3));
-        QCOMPARE(widths.at(3), widths.at(5));
+        // The man-hours keep the width of the times unless their title needs more.
+        QCOMPARE(widths.at(5), qMax(widths.at(3), hoursTitle));
         QVERIFY(qAbs(widths.at(0) * 70 - widths.at(2) * 50) <= 70); // 50 : 70 kept
         QSettings settings;
         QVERIFY(settings.contains("TimeRecordingWidget/colums"));
         QVERIFY(settings.contains("TimeRecordingWidget/rows"));
-        QCOMPARE(settings.value("TimeRecordingWidget/width").toInt(), 500);
+        QCOMPARE(settings.value("TimeRecordingWidget/width").toInt(), 900);
         settings.setValue("TimeRecordingWidget/width", 700);
         {
             HNXTimeRecordingWidget dialog;

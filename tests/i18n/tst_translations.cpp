@@ -4,9 +4,14 @@
 // setting; the child starts the program as main() does and writes down every text of the main
 // window and of the dialogs it owns.
 
+#include "hnxallentrytablemodel.h"
+#include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
+#include "hnxsqltablemodel.h"
+#include "hnxtableview.h"
 #include "hnxtest.h"
+#include "hnxtimerecordingwidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -22,7 +27,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -251,6 +258,90 @@ QStringList dialogTexts(HNXMainWindow *window, int *opened, QStringList *mnemoni
     return texts;
 }
 
+// What of the time recording the user cannot see: titles or values cut, columns outside the view or
+// behind a sideways scroll bar, a dialog larger than the screen. Empty when all shows.
+QString timeRecordingFaults(HNXTimeRecordingWidget *dialog, const QString &when)
+{
+    const QTableView *view = dialog->tableView();
+    QStringList faults = hnxtest::clippedCells(view, true);
+    const QAbstractItemModel *model = view->model();
+    for (int c = 0; model && c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        const int left = view->columnViewportPosition(c);
+        if (left < 0 || left + view->columnWidth(c) > view->viewport()->width())
+            faults << QStringLiteral("'%1' outside %2..%3 of %4")
+                          .arg(model->headerData(c, Qt::Horizontal).toString())
+                          .arg(left)
+                          .arg(left + view->columnWidth(c))
+                          .arg(view->viewport()->width());
+    }
+    if (view->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("scrolls sideways");
+    if (dialog->width() > 1280 || dialog->height() > 800)
+        faults << QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height());
+    return faults.isEmpty() ? QString() : when + QStringLiteral(": ") + faults.join(QStringLiteral(", "));
+}
+
+// The time recording of a staffing row of the sample diary as it opens, and once a new record
+// shows its marker and its breaks are being edited: "yes" when every column shows whole.
+QString timeRecordingFits(HNXMainWindow *window)
+{
+    window->openSampleProject();
+    HNXDocument *document = window->currentDocumentObject();
+    if (!document || !document->isSampleProject())
+        return QStringLiteral("no sample");
+    HNXAllEntryTableModel *reports = document->modelEntryAll();
+    int entryId = 0;
+    int workforceId = 0;
+    for (int row = 0; row < reports->rowCount() && workforceId == 0; ++row) {
+        if (reports->value(row, QStringLiteral("locked"), Qt::EditRole).toInt() == 1)
+            continue;
+        const int id = reports->value(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        HNXSqlTableModel *times = document->modelEntryTimeRecording(id);
+        times->select();
+        if (times->rowCount() > 0) {
+            entryId = id;
+            workforceId = times->value(0, QStringLiteral("workforce_id"), Qt::EditRole).toInt();
+        }
+    }
+    if (workforceId == 0)
+        return QStringLiteral("no open report with working times in the sample");
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    QString verdict = QStringLiteral("not shown");
+    QTimer::singleShot(0, [&] {
+        HNXTimeRecordingWidget *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<HNXTimeRecordingWidget *>(w))
+                dialog = d->isVisible() ? d : dialog;
+        if (!dialog)
+            return;
+        settle();
+        QStringList faults{timeRecordingFaults(dialog, QStringLiteral("opened"))};
+        HNXTableView *view = dialog->tableView();
+        dialog->slot_addButtonClicked();
+        settle();
+        const QModelIndex breaks = view->model()->index(view->model()->rowCount() - 1, view->fieldIndex("breaks"));
+        view->setCurrentIndex(breaks);
+        view->edit(breaks);
+        settle();
+        faults << timeRecordingFaults(dialog, QStringLiteral("new record's breaks edited"));
+        if (view->horizontalScrollBar()->value() != 0)
+            faults << QStringLiteral("scrolled sideways");
+        if (qEnvironmentVariableIsSet("HNX_TRANSLATION_SHOTS"))
+            dialog->grab().save(
+                QStringLiteral("%1/timerecording.png").arg(qEnvironmentVariable("HNX_TRANSLATION_SHOTS")));
+        faults.removeAll(QString());
+        verdict = faults.isEmpty() ? QStringLiteral("yes") : faults.join(QStringLiteral(" | "));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+    });
+    HNXTimeRecordingWidget::recordWorkforceHours(window, document, entryId, workforceId);
+    return verdict;
+}
+
 void reportAndQuit(HNXMainWindow *window)
 {
     QFile out(qEnvironmentVariable(ChildVariable));
@@ -275,6 +366,7 @@ void reportAndQuit(HNXMainWindow *window)
                                     .arg(window->height())
                                     .arg(least.width())
                                     .arg(least.height()));
+        put("timeRecordingFits", timeRecordingFits(window));
         out.close();
         window->close();
         return;
@@ -463,6 +555,15 @@ bool writeUserTranslation(const QString &qm, const QString &context, const QStri
 class TestTranslations : public QObject
 {
     Q_OBJECT
+
+    // The start in the desktop's font, once per language for the checks that measure.
+    const Findings &desktopStart(int language)
+    {
+        static QMap<int, Findings> runs;
+        if (!runs.contains(language))
+            runs.insert(language, startProgram(language, true));
+        return runs[language];
+    }
 
 private slots:
     // The built files load and carry the program's texts; American English reads the English.
@@ -670,9 +771,21 @@ private slots:
     void windowFitsTheScreen()
     {
         QFETCH(int, language);
-        const Findings f = startProgram(language, true);
+        const Findings &f = desktopStart(language);
         QVERIFY2(f.finished, qPrintable(f.output));
         QCOMPARE(f.values.value("windowFits"), QStringLiteral("yes"));
+    }
+
+    // The time recording shows every column with its title whole in every language, also while
+    // the marker of a new record shows and its breaks are being edited: nothing scrolls sideways
+    // and the person count stays in view.
+    void timeRecordingFitsItsDialog_data() { windowFitsTheScreen_data(); }
+    void timeRecordingFitsItsDialog()
+    {
+        QFETCH(int, language);
+        const Findings &f = desktopStart(language);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        QCOMPARE(f.values.value("timeRecordingFits"), QStringLiteral("yes"));
     }
 
     // In English and Spanish no two entries of a menu, and no two controls of a window, share the

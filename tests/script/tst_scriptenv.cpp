@@ -5,6 +5,7 @@
 #include "hnxtest.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QProcess>
@@ -97,6 +98,58 @@ int countPixels(const QImage &image, const QColor &color)
     return n;
 }
 
+// A page that only keeps the texts drawn on it, in the units the script engine records (1/100 mm).
+class TextEngine : public QPaintEngine
+{
+public:
+    QStringList texts;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return User; }
+};
+
+class TextDevice : public QPaintDevice
+{
+public:
+    mutable TextEngine engine;
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 21000;
+        case PdmHeight:
+            return 29700;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 2540;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 class TstScriptEnv : public QObject
@@ -126,6 +179,8 @@ private slots:
     void fontScript();
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
+    void previewWritesDatesAsThePrintoutDoes_data();
+    void previewWritesDatesAsThePrintoutDoes();
     void printToPdf_data();
     void printToPdf();
     void printWithoutOutputGivesOnePage();
@@ -280,6 +335,53 @@ void TstScriptEnv::printEntriesToPictureWithHits()
                          false));
     QCOMPARE(countPixels(renderPicture(pages.first()), QColor(255, 255, 0)), 0);
     QVERIFY(countPixels(renderPicture(pages.first()), QColor(Qt::white)) < 210 * 297);
+}
+
+// The preview of a search hit writes the report's date in the user's language, in the form the
+// report printout uses (the locale's short date), not in the German form.
+void TstScriptEnv::previewWritesDatesAsThePrintoutDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("notDate");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "16/03/2013"
+                             << "16.03.2013";
+    QTest::newRow("English USA") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/16/13"
+                                 << "16.03.2013";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "16.03.13"
+                            << "16/03/2013";
+}
+
+void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, notDate);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    const bool ran = env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                                  QStringLiteral("riss"), false, false);
+    QLocale::setDefault(before);
+    QVERIFY(ran);
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(QLocale(locale).toString(QDate(2013, 3, 16), QLocale::ShortFormat), date); // the printout's form
+    // The texts the page draws when the dock plays it.
+    TextDevice page;
+    {
+        QPicture picture;
+        QVERIFY(picture.load(pages.first()));
+        QPainter painter(&page);
+        painter.drawPicture(0, 0, picture);
+    }
+    const QString text = page.engine.texts.join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(date), qPrintable(text));
+    QVERIFY2(!text.contains(notDate), qPrintable(text));
 }
 
 void TstScriptEnv::printToPdf_data()

@@ -5,6 +5,7 @@
 #include "hnxgraphicstextitem.h"
 #include "hnximageeditorgraphicsview.h"
 #include "hnximageeditorwidget.h"
+#include "hnxpaths.h"
 #include "hnxshell.h"
 #include "hnxsketchsizedialog.h"
 #include "hnxsketchsymbols.h"
@@ -34,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 // The sketch canvas driven with real mouse and key events, and the picture it burns and stores
 // read back from a real diary.
@@ -591,38 +593,53 @@ private slots:
         QCOMPARE(emptyDialog.result(), int(QDialog::Rejected));
     }
 
-    // The text dialog's bold, italic and underline buttons show their pictures, the Spanish ones
-    // in Spanish.
-    void textDialogStyleButtonsShowTheirPictures_data()
+    // The text dialog's bold, italic and underline buttons show the initials of the styles' names
+    // in the user's language, each set in its style.
+    void textDialogStyleButtonsShowTheLanguagesLetters_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("German") << 42 << ".png";
-        QTest::newRow("English") << 31 << ".png";
-        QTest::newRow("Spanish") << 111 << ".spanisch.png";
+        QTest::addColumn<QString>("translation"); // empty: the German source
+        QTest::addColumn<QStringList>("letters");
+        QTest::newRow("German") << "" << QStringList{"F", "K", "U"};
+        QTest::newRow("English") << "hnx_en" << QStringList{"B", "I", "U"};
+        QTest::newRow("English USA") << "hnx_usa" << QStringList{"B", "I", "U"};
+        QTest::newRow("Spanish") << "hnx_es" << QStringList{"N", "K", "S"};
+        QTest::newRow("Russian") << "hnx_ru" << QStringList{"Ж", "К", "Ч"};
     }
 
-    void textDialogStyleButtonsShowTheirPictures()
+    void textDialogStyleButtonsShowTheLanguagesLetters()
     {
-        QFETCH(int, language);
-        QFETCH(QString, suffix);
-        QSettings().setValue("language", language);
+        QFETCH(QString, translation);
+        QFETCH(QStringList, letters);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, HNXPaths::besideProgram("Translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
         HNXTextEditor dialog(Qt::black, HNXTextEditor::NewText);
+        QCoreApplication::removeTranslator(&translator);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const struct {
-            const char *button, *picture, *tip;
-        } buttons[] = {{"pushButtonTextBold", "fett", "Text fett"},
-                       {"pushButtonTextItalic", "kursiv", "Text kursiv"},
-                       {"pushButtonTextUnderline", "unterstrichen", "Text unterstrichen"}};
+            const char *button, *tip;
+            bool bold, italic, underline;
+        } buttons[] = {{"pushButtonTextBold", "Text fett", true, false, false},
+                       {"pushButtonTextItalic", "Text kursiv", false, true, false},
+                       {"pushButtonTextUnderline", "Text unterstrichen", false, false, true}};
         QImage faces[3];
         for (int i = 0; i < 3; ++i) {
             auto *button = dialog.findChild<QPushButton *>(buttons[i].button);
             QVERIFY(button);
-            QCOMPARE(button->toolTip(), QString(buttons[i].tip));
-            QVERIFY(button->text().isEmpty());
-            const QString picture = QString("icon-texteditor-%1%2").arg(buttons[i].picture, suffix);
-            QVERIFY2(showsResource(button->icon(), picture), qPrintable(picture));
+            QCOMPARE(button->text(), letters[i]);
+            QCOMPARE(button->font().bold(), buttons[i].bold);
+            QCOMPARE(button->font().italic(), buttons[i].italic);
+            QCOMPARE(button->font().underline(), buttons[i].underline);
+            if (translation.isEmpty())
+                QCOMPARE(button->toolTip(), QString(buttons[i].tip));
+            else
+                QVERIFY(button->toolTip() != QString(buttons[i].tip));
+            // the letter shows whole on the button
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 2,
+                     qPrintable(QString::number(button->fontMetrics().horizontalAdvance(button->text()))));
             QVERIFY2(darkShare(button, QRect(6, 6, 12, 12)) > 0.05, buttons[i].button);
             faces[i] = button->grab().toImage();
         }

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <QAbstractButton>
@@ -292,7 +293,7 @@ QStringList clippedTexts(const QWidget *top)
     return clipped;
 }
 
-QStringList clippedCells(const QTableView *view)
+QStringList clippedCells(const QTableView *view, bool asShown)
 {
     QStringList clipped;
     const QAbstractItemModel *model = view->model();
@@ -310,8 +311,11 @@ QStringList clippedCells(const QTableView *view)
         if (view->isColumnHidden(c))
             continue;
         report(c, model->headerData(c, Qt::Horizontal).toString(), header->sectionSizeHint(c));
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(
+            view->itemDelegateForColumn(c) ? view->itemDelegateForColumn(c) : view->itemDelegate());
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QString text = model->index(r, c).data().toString();
+            const QVariant value = model->index(r, c).data();
+            const QString text = asShown && delegate ? delegate->displayText(value, view->locale()) : value.toString();
             if (!text.isEmpty())
                 report(c, text, view->fontMetrics().horizontalAdvance(text) + margins);
         }

@@ -117,8 +117,9 @@ int countRed(const QImage &image);
 // each as "class 'text' width/needed"; empty when every text shows whole.
 QStringList clippedTexts(const QWidget *top);
 // The header titles and cell texts of a table's shown columns that do not fit their column
-// (as "column: text width/needed").
-QStringList clippedCells(const QTableView *view);
+// (as "column: text width/needed"). asShown: the cells' texts as their delegate shows them
+// (a time as "07:00"), not as the model holds them.
+QStringList clippedCells(const QTableView *view, bool asShown = false);
 // Stops the run when a test class built on the common reset declares its own init() or
 // cleanup() slot, which would silently take the reset's place.
 void checkTestObject(const QObject *testObject);
