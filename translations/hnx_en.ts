@@ -692,15 +692,15 @@ could not be saved.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Man-hours</translation>
+        <translation>man-hours</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Person</translation>
+        <translation>person</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Persons</translation>
+        <translation>persons</translation>
     </message>
     <message>
         <source>min</source>
@@ -766,15 +766,15 @@ could not be saved.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Man-hours</translation>
+        <translation>man-hours</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Person</translation>
+        <translation>person</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Persons</translation>
+        <translation>persons</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

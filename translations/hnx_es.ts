@@ -691,15 +691,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
+        <translation>horas-hombre</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Persona</translation>
+        <translation>persona</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Personas</translation>
+        <translation>personas</translation>
     </message>
     <message>
         <source>min</source>
@@ -765,15 +765,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
+        <translation>horas-hombre</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Persona</translation>
+        <translation>persona</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Personas</translation>
+        <translation>personas</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

@@ -692,15 +692,15 @@ ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Miestyötunnit</translation>
+        <translation>miestyötuntia</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Henkilö</translation>
+        <translation>henkilö</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Henkilöä</translation>
+        <translation>henkilöä</translation>
     </message>
     <message>
         <source>min</source>
@@ -766,15 +766,15 @@ ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Miestyötunnit</translation>
+        <translation>miestyötuntia</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Henkilö</translation>
+        <translation>henkilö</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Henkilöä</translation>
+        <translation>henkilöä</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

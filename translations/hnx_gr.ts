@@ -692,15 +692,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Ανθρωποώρες</translation>
+        <translation>ανθρωποώρες</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Άτομο</translation>
+        <translation>άτομο</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Άτομα</translation>
+        <translation>άτομα</translation>
     </message>
     <message>
         <source>min</source>
@@ -766,15 +766,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Ανθρωποώρες</translation>
+        <translation>ανθρωποώρες</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Άτομο</translation>
+        <translation>άτομο</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Άτομα</translation>
+        <translation>άτομα</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

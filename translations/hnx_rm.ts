@@ -692,15 +692,15 @@ nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Ore-om</translation>
+        <translation>ore-om</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Persoană</translation>
+        <translation>persoană</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Persoane</translation>
+        <translation>persoane</translation>
     </message>
     <message>
         <source>min</source>
@@ -766,15 +766,15 @@ nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Ore-om</translation>
+        <translation>ore-om</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Persoană</translation>
+        <translation>persoană</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Persoane</translation>
+        <translation>persoane</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

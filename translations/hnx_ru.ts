@@ -692,15 +692,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Человеко-часы</translation>
+        <translation>чел.-ч</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Человек</translation>
+        <translation>чел.</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Человек</translation>
+        <translation>чел.</translation>
     </message>
     <message>
         <source>min</source>
@@ -766,15 +766,15 @@ nicht gespeichert werden konnte.</source>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation>Человеко-часы</translation>
+        <translation>чел.-ч</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation>Человек</translation>
+        <translation>чел.</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation>Человек</translation>
+        <translation>чел.</translation>
     </message>
     <message>
         <source>Die Auswahl enthält keine Baubesetzung!</source>

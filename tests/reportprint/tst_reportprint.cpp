@@ -1,7 +1,9 @@
 #include "cmfprintoutreport.h"
 #include "cmfprintpreview.h"
+#include "cmftexts.h"
 #include "hnxdocument.h"
 #include "hnxprintouttestcase.h"
+#include "hnxprinttextmodel.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "printtestutil.h"
@@ -21,6 +23,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QTranslator>
+
+#include <memory>
 
 using CellColumn = QList<QList<TextCell>>;
 
@@ -33,6 +38,37 @@ class TestReportPrint : public HNXPrintoutTestCase
     Q_OBJECT
 
 private:
+    // The program in English while it lives, its print texts included, as a user who chose
+    // English gets them from the start; German again afterwards.
+    struct English {
+        QTranslator translator;
+        HNXPrintTextModel *german = nullptr;
+        bool loaded = false;
+        English()
+        {
+            CMfTexts *texts = CMfTexts::instance(); // made with the German defaults, before the switch
+            const QString dir =
+                QDir::cleanPath(qEnvironmentVariable("HNX_BIN_DIR") + QStringLiteral("/../Translations"));
+            loaded = translator.load(QStringLiteral("hnx_en.qm"), dir);
+            if (!loaded)
+                return;
+            QCoreApplication::installTranslator(&translator);
+            QStringList english;
+            for (const QString &text : qAsConst(CMfTexts::defaultTexts))
+                english << (text.isEmpty() ? text : QCoreApplication::translate("QObject", text.toUtf8().constData()));
+            german = texts->model;
+            texts->model = new HNXPrintTextModel(english, texts);
+        }
+        ~English()
+        {
+            if (!loaded)
+                return;
+            CMfTexts *texts = CMfTexts::instance();
+            delete texts->model;
+            texts->model = german;
+            QCoreApplication::removeTranslator(&translator);
+        }
+    };
     // A report row with its number and progress text (sqlite3 string literal escaping).
     static QString reportSql(int id, const QString &number, const QString &progress)
     {
@@ -74,6 +110,16 @@ private:
             for (int i = 1; i <= n; ++i)
                 list << QStringLiteral("%1/%2").arg(i).arg(n);
         return list;
+    }
+
+    // Prints the reports to the PDF; when the run wrote it without any box, the text of its last
+    // page (where the photos of a report end) and the page count, else an empty text.
+    QString lastPageOfQuietRun(const QList<int> &ids, const QString &pdf, int *pages)
+    {
+        if (!printPdf(ids, pdf) || !m_prompt->messages().isEmpty())
+            return QString();
+        *pages = printtest::pdfPageCount(pdf);
+        return printtest::pdfText(pdf, *pages);
     }
 
     // pdfimages -list: the sizes of the pictures of each page.
@@ -179,7 +225,7 @@ private slots:
             QStringLiteral("07:00 - 16:30 Uhr"),
             QStringLiteral("Weisungen:"),
             QStringLiteral("Zusatzleistungen:"),
-            QStringLiteral("Bedenkenanmeldunge"),
+            QStringLiteral("Bedenkenanmeldungen:"),
             QStringLiteral("Prüfungen /"),
             QStringLiteral("Telefonnotizen:"),
             QStringLiteral("14:30 Uhr"),
@@ -205,12 +251,34 @@ private slots:
         int last = -1;
         for (const char *heading :
              {"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:", "Abnahmen:", "Mängel:", "Verzüge:",
-              "Behinderungen:", "Baumaßnahmen:", "Weisungen:", "Zusatzleistungen:", "Bedenkenanmeldunge",
+              "Behinderungen:", "Baumaßnahmen:", "Weisungen:", "Zusatzleistungen:", "Bedenkenanmeldungen:",
               "Telefonnotizen:", "Baustoffe:", "Pläne und Dokumente:", "Geräte und"}) {
             const int at = text.indexOf(QString::fromUtf8(heading));
             QVERIFY2(at > last, heading);
             last = at;
         }
+    }
+
+    // In English the persons and man-hours of the staffing rows, their subtotals and the
+    // section's totals under its heading are written in one form.
+    void englishPersonsAndHours()
+    {
+        openDiary(QString());
+        std::unique_ptr<English> english(new English);
+        QVERIFY(english->loaded);
+        const QString pdf = pdfPath(QStringLiteral("english"));
+        QVERIFY(printPdf({1}, pdf));
+        english.reset();
+        QVERIFY(m_prompt->messages().isEmpty());
+        const QString text = printtest::pdfText(pdf).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Site staffing:")), qPrintable(text));
+        // Heading totals, then the rows: 3 masons and 1 electrician.
+        for (const char *fragment : {"4 persons", "16,50 man-hours", "8,50 man-hours"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(fragment)),
+                     qPrintable(fragment + QStringLiteral("\n---\n") + text));
+        }
+        const QRegularExpression other(QStringLiteral("Persons|Person\\b|Man-hours|Man-Hours"));
+        QVERIFY2(!text.contains(other), qPrintable(other.match(text).captured() + QStringLiteral("\n---\n") + text));
     }
 
     // --- readers ----------------------------------------------------------------------------
@@ -931,10 +999,9 @@ private slots:
                       .arg(type)
                       .arg(title, comment, company));
         const QString pdf = pdfPath(QStringLiteral("caption"));
-        QVERIFY(printPdf({2}, pdf));
-        QVERIFY(m_prompt->messages().isEmpty());
-        const int pages = printtest::pdfPageCount(pdf);
-        const QString page = printtest::pdfText(pdf, pages);
+        int pages = 0;
+        const QString page = lastPageOfQuietRun({2}, pdf, &pages);
+        QVERIFY(!page.isEmpty());
         const QString simple = page.simplified();
         for (const QString &fragment : expected)
             QVERIFY2(simple.contains(fragment), qPrintable(fragment + QStringLiteral("\n---\n") + page));
@@ -948,6 +1015,62 @@ private slots:
         for (const printtest::PdfWord &w : qAsConst(words))
             QVERIFY2(w.box.right() < 595.0 - 10, qPrintable(w.text));
         QCOMPARE(printtest::overlappingWords(words), QStringList());
+    }
+
+    // Three and four portraits share a page, their captions under them in half the width: a first
+    // photo whose title is one long word (a camera file name) keeps its date and firm lines, as
+    // every other photo of the page keeps its own.
+    void longTitleOnSharedPhotoPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QString>("numberLine");
+        QTest::newRow("three portraits") << 1 << 3 << "Bild 1 von 3 von Leistungsstand";
+        QTest::newRow("four portraits") << 1 << 4 << "Bild 1 von 4 von Leistungsstand";
+        QTest::newRow("four portraits, obstructions") << 3 << 4 << "Bild 1 von 4 von Behinderungen";
+    }
+    void longTitleOnSharedPhotoPage()
+    {
+        QFETCH(int, type);
+        QFETCH(int, photos);
+        QFETCH(QString, numberLine);
+        const QString file = writeJpeg(m_dir.filePath(QStringLiteral("portrait.jpg")), 300, 400, Qt::darkBlue);
+        const QString title = QStringLiteral("FOTODOKUMENTATION_BEWEHRUNGSABNAHME_DECKE_UEBER_EG_ACHSE_3_BIS_7_"
+                                             "STUETZEN_UNTERZUEGE_RANDBALKEN_AUSSPARUNGEN_ANSCHLUSSBEWEHRUNG_"
+                                             "2015_0301_IMG_4711.JPG");
+        QCOMPARE(title.size(), 150);
+        QString sql = imageRowSql(1, file, 300, 400);
+        for (int i = 1; i <= photos; ++i)
+            sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 3, %1, %2, 1, '%3', 'Kommentar %1', %4, "
+                                  "'2015-03-0%1', NULL);")
+                       .arg(i)
+                       .arg(type)
+                       .arg(i == 1 ? title : QStringLiteral("Foto %1").arg(i), i == 1 ? "1" : "NULL");
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("longtitle"));
+        int pages = 0;
+        const QString page = lastPageOfQuietRun({3}, pdf, &pages);
+        QVERIFY(!page.isEmpty());
+        const QString simple = page.simplified();
+        QVERIFY2(simple.contains(numberLine), qPrintable(page));
+        QVERIFY2(simple.contains(QStringLiteral("FOTODOKUMENTATION_BEWEHRUNGSABNAHME_")), qPrintable(page));
+        for (int i = 1; i <= photos; ++i) {
+            const QDate day(2015, 3, i);
+            const QString date =
+                QStringLiteral("Datum: %1, %2")
+                    .arg(QLocale().dayName(day.dayOfWeek()), QLocale().toString(day, QLocale::ShortFormat));
+            QVERIFY2(simple.contains(date), qPrintable(date + QStringLiteral("\n---\n") + page));
+        }
+        QVERIFY2(simple.contains(QStringLiteral("Firma: Bau GmbH")), qPrintable(page));
+        QList<printtest::PdfWord> words;
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
+            if (w.page == pages)
+                words << w;
+        QCOMPARE(printtest::overlappingWords(words), QStringList());
+        const double footer = printtest::footerTops(printtest::pdfWords(pdf), pages).value(pages);
+        for (const printtest::PdfWord &w : qAsConst(words))
+            QVERIFY2(w.box.right() < 595.0 - 10 && (w.box.bottom() < footer || w.box.top() >= footer),
+                     qPrintable(w.text));
     }
 
     // A caption far longer than any box (an imported title of 20000 characters without a blank)
@@ -1183,6 +1306,133 @@ private slots:
         QCOMPARE(reports, ids.size());
     }
 
+    // --- every line of every item ------------------------------------------------------------
+
+    // Items of 3 to 40 words in one column section of report 3, each paragraph ending in a mark
+    // found once in the whole diary ("ZM1234"), so that a line lost, doubled or skipped at a page
+    // break shows as a mark missing or twice. An item of 20 words or more is paragraphs of 7 to 13
+    // words, so that items run from one page onto the next. Each item names its own firm, whose name wraps
+    // in its column.
+    static QString columnItemsSql(const QString &table, int type, QStringList *marks, QStringList *itemMarks)
+    {
+        static const QStringList base{"Bewehrung", "und",      "Schalung", "der",         "Betonage",
+                                      "Abnahme",   "Gründung", "müssen",   "Gerüstlagen", "geändert",
+                                      "werden",    "außerdem", "Decke",    "im"};
+        QString sql = QStringLiteral("UPDATE entry SET print_telephone_notice=1 WHERE id=3;\n");
+        int serial = 1000;
+        const auto paragraph = [&](int count, QStringList *item) {
+            QStringList words;
+            for (int k = 1; k < count; ++k)
+                words << base.at((serial + k * 3) % base.size());
+            const QString mark = QStringLiteral("ZM%1").arg(serial++);
+            *marks << mark;
+            *item << mark;
+            return (words << mark).join(QLatin1Char(' '));
+        };
+        for (int n = 3; n <= 40; ++n) {
+            const int id = 100 + n;
+            QStringList item;
+            const QString firm = paragraph(1 + n % 3, &item) + QStringLiteral(" GmbH & Co. KG");
+            sql += QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                                  "city, telephone, telefax, mobile, email, pos) VALUES (%1, 2, '', '', '', '%2', "
+                                  "'', '', '', '', '', '', '', %1);\n")
+                       .arg(id)
+                       .arg(firm);
+            QStringList paragraphs;
+            const int parts = n < 20 ? 1 : n / 7;
+            for (int k = 0; k < parts; ++k)
+                paragraphs << paragraph(n * (k + 1) / parts - n * k / parts, &item);
+            const QString text = paragraphs.join(QLatin1Char('\n'));
+            if (table == QLatin1String("entry_progress"))
+                sql += QStringLiteral("INSERT INTO entry_progress VALUES (%1, 3, %2, '%3', %1, '2015-03-20', '', '', "
+                                      "%1, 0);\n")
+                           .arg(id)
+                           .arg(type)
+                           .arg(text);
+            else if (table == QLatin1String("entry_task"))
+                sql += QStringLiteral("INSERT INTO entry_task VALUES (%1, 3, %2, '%3', %1, %1);\n")
+                           .arg(id)
+                           .arg(type)
+                           .arg(text);
+            else if (table == QLatin1String("entry_attendee"))
+                sql += QStringLiteral("INSERT INTO entry_attendee VALUES (%1, 3, %1, '%2', %1);\n").arg(id).arg(text);
+            else
+                sql += QStringLiteral("INSERT INTO entry_telephone_notice VALUES (%1, 3, '%2', %1, '10:15', %1);\n")
+                           .arg(id)
+                           .arg(text);
+            *itemMarks << item.join(QLatin1Char(' '));
+        }
+        return sql;
+    }
+
+    // Printed in German and English: every word of every item once, in every column section, also
+    // where an item runs from one page onto the next (there it goes on with its next line).
+    void everyLineOfEveryItem_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("language");
+        const auto row = [&](const char *name, const char *table, int type, const char *language) {
+            QTest::addRow("%s %s", name, language) << table << type << language;
+        };
+        row("defects", "entry_progress", 4, "de");
+        row("delays", "entry_progress", 1, "de");
+        row("acceptances", "entry_progress", 3, "de");
+        row("directives", "entry_task", 1, "de");
+        row("additional services", "entry_task", 2, "de");
+        row("attendees", "entry_attendee", 0, "de");
+        row("phone notes", "entry_telephone_notice", 0, "de");
+        row("defects", "entry_progress", 4, "en");
+        row("attendees", "entry_attendee", 0, "en");
+    }
+    void everyLineOfEveryItem()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, type);
+        QFETCH(QString, language);
+        QStringList marks, items;
+        openDiary(columnItemsSql(table, type, &marks, &items));
+        std::unique_ptr<English> english;
+        if (language == QLatin1String("en")) {
+            english.reset(new English);
+            QVERIFY(english->loaded);
+        }
+        const QString pdf = pdfPath(QStringLiteral("items_") + table);
+        QVERIFY(printPdf({3}, pdf));
+        english.reset();
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->texts().join(QLatin1Char('\n'))));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages > 1);
+        const QList<printtest::PdfWord> found = printtest::pdfWords(pdf);
+        const QVector<double> footers = printtest::footerTops(found, pages);
+        QHash<QString, int> count;
+        QHash<QString, printtest::PdfWord> where;
+        for (const printtest::PdfWord &word : found) {
+            ++count[word.text];
+            where[word.text] = word;
+        }
+        QStringList faults;
+        for (const QString &mark : qAsConst(marks)) {
+            if (count.value(mark) != 1)
+                faults << QStringLiteral("%1 printed %2 times").arg(mark).arg(count.value(mark));
+            else if (where[mark].box.bottom() > footers.value(where[mark].page))
+                faults << QStringLiteral("%1 runs into the footer").arg(mark);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The paragraphs of an item follow each other, from one page onto the next; some items
+        // do cross a page, so the page breaks are tested, not avoided.
+        int crossing = 0;
+        for (const QString &item : qAsConst(items)) {
+            const QStringList list = item.split(QLatin1Char(' ')).mid(1); // the firm stands beside them
+            for (int k = 1; k < list.size(); ++k) {
+                const printtest::PdfWord &a = where[list.at(k - 1)], &b = where[list.at(k)];
+                QVERIFY2(a.page < b.page || (a.page == b.page && a.box.top() < b.box.top()), qPrintable(b.text));
+                crossing += a.page < b.page ? 1 : 0;
+            }
+        }
+        QVERIFY2(crossing > 0, qPrintable(QString::number(pages)));
+    }
+
     // --- the two-line rules -------------------------------------------------------------------
 
     // Measured on a page picture at 150 dots per inch: a block must leave at least two lines at
@@ -1236,6 +1486,47 @@ private slots:
         report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), 0, 0x1421, false);
         report.drawCells(&painter, font, QPoint(100, report.bodyTop), 800, block(3), -1, 0x1421, false);
         QCOMPARE(report.pageNumber, 1);
+    }
+
+    // A heading wider than the heading column is set smaller, down to 6 points; a word too wide
+    // even then is broken at the column's edge with a hyphen. Measured on a page picture at 150
+    // dots per inch, the heading column as wide as on A4 paper.
+    void headingFitsItsColumn_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("hyphenated");
+        QTest::newRow("concerns") << "Bedenkenanmeldungen:" << false;
+        QTest::newRow("fits") << "Mängel:" << false;
+        QTest::newRow("a word too long for any size") << QString(QLatin1Char('W')).repeated(60) + ":" << true;
+    }
+    void headingFitsItsColumn()
+    {
+        QFETCH(QString, heading);
+        QFETCH(bool, hyphenated);
+        openDiary(QString());
+        CMfPrintoutReport report(nullptr, {1});
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5906);
+        page.setDotsPerMeterY(5906);
+        QPainter painter(&page);
+        report.headingWidth = 210; // a fifth of the body of an A4 page
+        const QList<TextCell> fitted = report.fittedHeading(&painter, {TextCell(heading)});
+        QCOMPARE(fitted.size(), 1);
+        const TextCell &cell = fitted.first();
+        const QFont font = cell.ownFont ? cell.font : report.boldFont;
+        QVERIFY(font.pointSizeF() >= 6.0);
+        QCOMPARE(cell.ownFont, font.pointSizeF() < report.boldFont.pointSizeF());
+        painter.setFont(font);
+        const QStringList lines = cell.text.split(QLatin1Char(' '));
+        for (const QString &line : lines)
+            QVERIFY2(report.lineRect(&painter, line).width() <= report.headingWidth, qPrintable(line));
+        QCOMPARE(lines.size() > 1, hyphenated);
+        QString joined;
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.at(i).endsWith(QLatin1Char('-')), i + 1 < lines.size());
+            joined += i + 1 < lines.size() ? lines.at(i).chopped(1) : lines.at(i);
+        }
+        QCOMPARE(joined, heading);
     }
 
     // Empty sections: with the project's switch every heading stands, with a line before each

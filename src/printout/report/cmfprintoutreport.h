@@ -100,6 +100,8 @@ public:
     bool printThreeColumnSection(QPainter *painter, const QList<TextCell> &heading, const QList<QList<TextCell>> &col1,
                                  const QList<QList<TextCell>> &col2, const QList<QList<TextCell>> &col3);
     void drawSeparatorLine(QPainter *painter);
+    // The heading's cells set to fit the heading column: smaller, or hyphenated at its edge.
+    QList<TextCell> fittedHeading(QPainter *painter, const QList<TextCell> &heading);
     bool printWorkforceSection(QPainter *painter, const QList<TextCell> &heading,
                                const QList<QList<TextCell>> &companies, const QList<QList<TextCell>> &counts,
                                const QList<QList<TextCell>> &types, const QList<QList<TextCell>> &times,
@@ -160,16 +162,21 @@ public:
                             int sectionTitleHeight);
     bool get_photo(int photoId, QImage *image, QList<TextCell> *fields);
     bool getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields);
+    // Draws a caption into its box. When the box is too small for all of it, the lines of its
+    // kept paragraphs (the date and firm) stay whole and the others are cut from the end, the
+    // last one drawn ending in "usw...".
     void drawCaption(QPainter *painter, const QRect &rect, const QString &text);
-    void drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text);
+    // A photo's caption text from its reader's five fields, in the form of its place on the page
+    // (compact: under a portrait that shares the page with two or three others), its kept
+    // paragraphs marked.
+    QString captionText(QList<TextCell> fields, bool compact, bool defect);
     // A caption's lines in a box of that width: its fields' lines wrapped at blanks, a word wider
-    // than the box broken, an empty field an empty line.
+    // than the box broken, an empty field an empty line; a kept paragraph's lines keep its mark.
     QStringList captionLines(QPainter *painter, int width, const QString &text);
     // Where a caption line stands when its top left is at the origin.
     QRect captionLineBox(QPainter *painter, const QString &line);
-    // The size of a caption as the two caption boxes lay it out (marked: a defect caption, whose
-    // marker is not printed).
-    QSize captionSize(QPainter *painter, int width, const QString &text, bool marked);
+    // The size of a caption as drawCaption lays it out.
+    QSize captionSize(QPainter *painter, int width, const QString &text);
 
     // --- state -----------------------------------------------------------------------------
     QList<int> entryIds;
@@ -224,13 +231,17 @@ private:
     QStringList layoutLines(QPainter *painter, int width, const QString &paragraph);
     // The text with each paragraph that has a word wider than width wrapped into its lines.
     QString wrappedText(QPainter *painter, int width, const QString &text, int flags);
-    QRect measureLine(QPainter *painter, int width, const QString &line, int flags);
+    // The box of a line laid out in width; shown: the text as it is to be drawn.
+    QRect measureLine(QPainter *painter, int width, const QString &line, int flags, QString *shown = nullptr);
+    // Draws a line measured by measureLine and moved to its place, in the column from x in width.
+    void drawMeasuredLine(QPainter *painter, const QRect &measured, int x, int width, const QString &shown, int flags);
     int fontLineHeight(QPainter *painter, const QFont &font);
     int contentLeft() const { return leftMargin + headingWidth + gap; }
     int contentWidth() const { return bodyWidth - gap - headingWidth; }
     void drawColumnRule(QPainter *painter, int x, int top, int bottom);
     void drawRowSeparator(QPainter *painter, int y);
     void applyFinalPosition(int headBottom);
+    QRect headingBox(QPainter *painter, const QList<TextCell> &heading);
     int drawHeading(QPainter *painter, const QList<TextCell> &heading);
     // The heading of a section whose rows move to the next page as units: on the next page
     // when it does not fit here.

@@ -88,9 +88,21 @@ QString CMfPrintoutReport::wrappedText(QPainter *painter, int width, const QStri
     return paragraphs.join(QLatin1Char('\n'));
 }
 
-QRect CMfPrintoutReport::measureLine(QPainter *painter, int width, const QString &line, int flags)
+QRect CMfPrintoutReport::measureLine(QPainter *painter, int width, const QString &line, int flags, QString *shown)
 {
-    return textRect(painter, QRect(0, 0, width, 0), wrappedText(painter, width, line, flags), flags);
+    const QString text = wrappedText(painter, width, line, flags);
+    if (shown)
+        *shown = text;
+    return textRect(painter, QRect(0, 0, width, 0), text, flags);
+}
+
+void CMfPrintoutReport::drawMeasuredLine(QPainter *painter, const QRect &measured, int x, int width,
+                                         const QString &shown, int flags)
+{
+    // Laid out again in the box it was measured in, the column's width, it breaks where it was
+    // measured; in the narrower box of its own measured width the last glyph's overhang could
+    // push a word onto a line of its own, past the measured height, and that line would be cut.
+    drawCellText(painter, QRect(x, measured.top(), width, measured.height()) | measured, shown, flags);
 }
 
 QStringList CMfPrintoutReport::cellLines(QPainter *painter, int width, const QString &text, int flags)
@@ -223,13 +235,14 @@ int CMfPrintoutReport::walkCells(QPainter *painter, const QFont &font, const QPo
                 y += h;
             } else {
                 QRect r;
+                QString shown;
                 if (sectionFontMetrics) {
                     painter->save();
                     painter->setFont(font);
-                    r = measureLine(painter, width, line, flags);
+                    r = measureLine(painter, width, line, flags, &shown);
                     painter->restore();
                 } else {
-                    r = measureLine(painter, width, line, flags);
+                    r = measureLine(painter, width, line, flags, &shown);
                 }
                 if (y + r.height() - 1 > bodyBottom && !(probe && probe->noBreaks)) {
                     if (probe && probe->startCheck) {
@@ -242,7 +255,7 @@ int CMfPrintoutReport::walkCells(QPainter *painter, const QFont &font, const QPo
                 r.moveTop(y);
                 r.translate(pos.x(), 0);
                 if (drawPass && !probe)
-                    drawCellText(painter, r, line, flags);
+                    drawMeasuredLine(painter, r, pos.x(), width, shown, flags);
                 y += r.height();
                 lineUnits = units(r.height(), h);
             }
@@ -390,7 +403,6 @@ QVector<QStringList> CMfPrintoutReport::subRowLines(QPainter *painter, const QFo
     return lines;
 }
 
-
 int CMfPrintoutReport::multiColumnWidow(QPainter *painter, const QFont &font, const QList<ColumnWalk> &columns,
                                         bool emptyLinesCount)
 {
@@ -468,7 +480,8 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                             lineUnits = 1;
                         }
                     } else {
-                        QRect r = measureLine(painter, column.width, line, CellFlags);
+                        QString shown;
+                        QRect r = measureLine(painter, column.width, line, CellFlags, &shown);
                         // A line taller than a fresh page is placed anyway.
                         if (y + r.height() - 1 > bodyBottom && !(freshPage && !placedOnPage)) {
                             mustBreak = true;
@@ -476,7 +489,7 @@ int CMfPrintoutReport::drawMultiColumnRow(QPainter *painter, const QFont &font, 
                         }
                         r.moveTo(column.x, y);
                         if (drawPass && !probe)
-                            drawCellText(painter, r, line, CellFlags);
+                            drawMeasuredLine(painter, r, column.x, column.width, shown, CellFlags);
                         y += r.height();
                         lineUnits = units(r.height(), h);
                         placedOnPage = true;

@@ -35,17 +35,86 @@ bool isBlankItem(const QList<TextCell> &item)
 }
 } // namespace
 
+namespace
+{
+// The smallest size a heading is set in, as the smallest of a section that must fit.
+const qreal SmallestHeadingPoints = 6.0;
+} // namespace
+
+QList<TextCell> CMfPrintoutReport::fittedHeading(QPainter *painter, const QList<TextCell> &heading)
+{
+    // A word of a heading wider than the heading column (a long compound, a user's own heading
+    // text) makes its cell smaller, a point at a time; a word still too wide at the smallest size
+    // is broken where the column ends, each piece but the last ending in a hyphen.
+    QList<TextCell> fitted;
+    painter->save();
+    for (TextCell cell : heading) {
+        QFont font = cell.ownFont ? cell.font : boldFont;
+        const QStringList words = cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const auto widest = [&] {
+            painter->setFont(font);
+            int result = 0;
+            for (const QString &word : words)
+                result = qMax(result, lineRect(painter, word).width());
+            return result;
+        };
+        bool smaller = false;
+        while (widest() > headingWidth && font.pointSizeF() - 1.0 >= SmallestHeadingPoints) {
+            font.setPointSizeF(font.pointSizeF() - 1.0);
+            smaller = true;
+        }
+        if (smaller) {
+            cell.font = font;
+            cell.ownFont = true;
+        }
+        painter->setFont(font);
+        QStringList lines;
+        for (const QString &line : cell.text.split(QLatin1Char('\n'))) {
+            QStringList parts;
+            for (const QString &word : line.split(QLatin1Char(' '))) {
+                if (lineRect(painter, word).width() <= headingWidth) {
+                    parts << word;
+                    continue;
+                }
+                QString rest = word;
+                while (rest.size() > 1 && lineRect(painter, rest).width() > headingWidth) {
+                    int take = 1;
+                    while (take + 1 < rest.size() &&
+                           lineRect(painter, rest.left(take + 1) + QLatin1Char('-')).width() <= headingWidth)
+                        ++take;
+                    if (rest.at(take - 1).isHighSurrogate())
+                        ++take;
+                    parts << rest.left(take) + QLatin1Char('-');
+                    rest = rest.mid(take);
+                }
+                parts << rest;
+            }
+            lines << parts.join(QLatin1Char(' '));
+        }
+        cell.text = lines.join(QLatin1Char('\n'));
+        fitted << cell;
+    }
+    painter->restore();
+    return fitted;
+}
+
+QRect CMfPrintoutReport::headingBox(QPainter *painter, const QList<TextCell> &heading)
+{
+    return measureCells(painter, boldFont, headingWidth, fittedHeading(painter, heading));
+}
+
 int CMfPrintoutReport::drawHeading(QPainter *painter, const QList<TextCell> &heading)
 {
-    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    const QList<TextCell> fitted = fittedHeading(painter, heading);
+    const QRect head = measureCells(painter, boldFont, headingWidth, fitted);
     const int top = yPos;
-    drawCells(painter, boldFont, QPoint(leftMargin, yPos), headingWidth, heading, -1, CellFlags, false);
+    drawCells(painter, boldFont, QPoint(leftMargin, yPos), headingWidth, fitted, -1, CellFlags, false);
     return top + head.height() - 1 + lineHeight;
 }
 
 int CMfPrintoutReport::placeHeading(QPainter *painter, const QList<TextCell> &heading)
 {
-    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    const QRect head = headingBox(painter, heading);
     if (yPos + head.height() - 1 > bodyBottom)
         nextPage(painter);
     const int headBottom = drawHeading(painter, heading);
@@ -101,7 +170,7 @@ int CMfPrintoutReport::printTextSection(QPainter *painter, const QList<TextCell>
         painter->setFont(bodyFont);
         early = startOverflows(painter, bodyFont, QPoint(left, yPos), avail, rows.first());
     }
-    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    const QRect head = headingBox(painter, heading);
     if (early || yPos + head.height() - 1 > bodyBottom)
         nextPage(painter);
     const int headBottom = drawHeading(painter, heading);
@@ -180,7 +249,7 @@ void CMfPrintoutReport::printColumnRows(QPainter *painter, const QList<TextCell>
                multiColumnStartOverflows(painter, bodyFont, columns);
     };
 
-    const QRect head = measureCells(painter, boldFont, headingWidth, heading);
+    const QRect head = headingBox(painter, heading);
     tableTop = rowBottom = yPos;
     int rows = 0;
     for (const auto *column : data)

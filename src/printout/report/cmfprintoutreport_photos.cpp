@@ -341,11 +341,10 @@ struct CMfPrintoutReport::PhotoSlot {
     QSize pictureSize; // the picture's size, from its header until it is decoded; invalid for none
     QImage scaled;
     QSize scaledTo; // the size scaled was made for, planned before the picture was decoded
-    QSize size; // scaled size on the page
+    QSize size;     // scaled size on the page
     QRect photo;
     QRect caption;
     QString text;
-    bool marked = false; // defect caption drawn with drawMarkedCaption
 };
 
 // The photos of one page read from the diary, their pictures decoded in the background while
@@ -483,10 +482,7 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
         slot.scaled = QImage(); // no picture outlives its page
         if (slot.text.isEmpty())
             continue;
-        if (slot.marked)
-            drawMarkedCaption(painter, slot.caption, slot.text);
-        else
-            drawCaption(painter, slot.caption, slot.text);
+        drawCaption(painter, slot.caption, slot.text);
     }
     painter->restore();
 }
@@ -500,18 +496,9 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         PhotoSlot &slot = places[i];
         if (!slot.pictureSize.isValid())
             slot.fields.clear(); // a picture that cannot be read gets no caption
-        const QList<TextCell> &fields = slot.fields;
-        slot.marked = false;
         const bool compact = layout == ThreePortrait || layout == FourPortrait ||
                              (layout == LandscapeTwoPortrait && i > 0) || (layout == TwoPortraitLandscape && i < 2);
-        if (!compact) {
-            slot.text = joinLines(fields).trimmed();
-        } else if (category == 2) {
-            slot.text = formatPhotoCaption(fields, true).trimmed();
-            slot.marked = true;
-        } else {
-            slot.text = formatCaptionLines(fields).trimmed();
-        }
+        slot.text = captionText(slot.fields, compact, category == 2);
     }
 
     const int W = bodyWidth, L = leftMargin, B = bodyBottom;
@@ -529,8 +516,8 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
                                      : stored.scaled(qMax(1, w), qMax(1, h), Qt::KeepAspectRatio);
         slot.photo.setSize(slot.size);
     };
-    // A caption measured as drawCaption and drawMarkedCaption lay it out.
-    const auto measure = [&](const PhotoSlot &slot, int w) { return captionSize(painter, qMax(1, w), slot.text, slot.marked); };
+    // A caption measured as drawCaption lays it out.
+    const auto measure = [&](const PhotoSlot &slot, int w) { return captionSize(painter, qMax(1, w), slot.text); };
     const auto cutToPhoto = [](PhotoSlot &slot) {
         if (slot.caption.height() > slot.photo.height())
             slot.caption.setHeight(slot.photo.height());
@@ -743,20 +730,51 @@ QStringList breakWideWord(CMfPrintoutReport *report, QPainter *painter, int widt
 }
 } // namespace
 
+namespace
+{
+// Starts a caption paragraph that is kept whole when the box is too small for the whole caption.
+const QChar KeptMark(0xE000);
+} // namespace
+
+QString CMfPrintoutReport::captionText(QList<TextCell> fields, bool compact, bool defect)
+{
+    if (fields.size() < 5)
+        return joinLines(fields).trimmed();
+    // A photo's date and firm are kept, and so is a defect photo's title under a portrait; the
+    // number line, the description, the title and the comment give way to them.
+    for (int i = 0; i < fields.size(); ++i) {
+        QString &text = fields[i].text;
+        text.remove(KeptMark);
+        const bool kept = defect ? i >= (compact ? 2 : 3) : (i == 2 || i == 3);
+        if (kept && !text.isEmpty())
+            text = KeptMark + text.replace(QLatin1Char('\n'), QStringLiteral("\n") + KeptMark);
+    }
+    if (!compact)
+        return joinLines(fields).trimmed();
+    if (!defect)
+        return formatCaptionLines(fields).trimmed();
+    // The formatter's own marker stands before the kept fields; the kept mark says the same.
+    return formatPhotoCaption(fields, true).replace(QStringLiteral("\n$") + KeptMark, QStringLiteral("\n") + KeptMark);
+}
+
 QStringList CMfPrintoutReport::captionLines(QPainter *painter, int width, const QString &text)
 {
     QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n'))) {
+    for (QString part : text.split(QLatin1Char('\n'))) {
+        const QString mark = part.startsWith(KeptMark) ? QString(KeptMark) : QString();
+        part.remove(KeptMark);
         const QStringList wrapped = wrapWords(painter, width, part);
         if (wrapped.isEmpty())
-            lines << QString(); // an empty field keeps its line
+            lines << mark; // an empty field keeps its line
         for (const QString &line : wrapped) {
             // wrapWords gives a word wider than the box a line of its own: it is broken, so that
             // the caption keeps its width and the lines after it.
-            if (lineRect(painter, line).width() > width)
-                lines << breakWideWord(this, painter, width, line);
-            else
-                lines << line;
+            if (lineRect(painter, line).width() > width) {
+                for (const QString &piece : breakWideWord(this, painter, width, line))
+                    lines << mark + piece;
+            } else {
+                lines << mark + line;
+            }
         }
     }
     return lines;
@@ -767,6 +785,11 @@ namespace
 // A caption line is wrapped already: it is measured and drawn as one line, so that a line as
 // wide as its box is not wrapped again when it is drawn.
 const int CaptionLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
+
+QString withoutMark(const QString &line)
+{
+    return line.startsWith(KeptMark) ? line.mid(1) : line;
+}
 } // namespace
 
 QRect CMfPrintoutReport::captionLineBox(QPainter *painter, const QString &line)
@@ -777,25 +800,16 @@ QRect CMfPrintoutReport::captionLineBox(QPainter *painter, const QString &line)
     return textRect(painter, QRect(), line, CaptionLineFlags);
 }
 
-namespace
-{
-// The marker of a defect caption's tail is not printed.
-QString withoutMarker(const QString &line)
-{
-    return line.startsWith(QLatin1Char('$')) ? line.mid(1) : line;
-}
-} // namespace
-
-QSize CMfPrintoutReport::captionSize(QPainter *painter, int width, const QString &text, bool marked)
+QSize CMfPrintoutReport::captionSize(QPainter *painter, int width, const QString &text)
 {
     if (text.isEmpty())
         return QSize(0, 0);
-    // The lines as the caption boxes draw them: each at its measured height less one below the
-    // line before.
+    // The lines as drawCaption draws them: each at its measured height less one below the line
+    // before.
     int widest = 0;
     int height = 1;
     for (const QString &line : captionLines(painter, width, text)) {
-        const QRect box = captionLineBox(painter, marked ? withoutMarker(line) : line);
+        const QRect box = captionLineBox(painter, withoutMark(line));
         widest = qMax(widest, box.width());
         height += box.height() - 1;
     }
@@ -804,93 +818,62 @@ QSize CMfPrintoutReport::captionSize(QPainter *painter, int width, const QString
 
 void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const QString &text)
 {
-    const QStringList lines = captionLines(painter, rect.width(), text);
+    struct Line {
+        QString text;
+        bool kept;
+        int height;
+    };
+    QVector<Line> lines;
+    for (const QString &line : captionLines(painter, rect.width(), text)) {
+        const QString shown = withoutMark(line);
+        lines.append({shown, shown.size() != line.size(), captionLineBox(painter, shown).height()});
+    }
+    // The height of the kept lines and the first `free` others, stacked at the pitch.
+    const auto stacked = [&](int free) {
+        int height = 1;
+        for (const Line &line : qAsConst(lines)) {
+            if (!line.kept && free-- <= 0)
+                continue;
+            height += line.height - 1;
+        }
+        return height;
+    };
+    // Kept lines that do not fit even alone are cut from the end like the others.
+    if (stacked(0) > rect.height())
+        for (Line &line : lines)
+            line.kept = false;
+    int freeLines = 0;
+    for (const Line &line : qAsConst(lines))
+        freeLines += line.kept ? 0 : 1;
+    int free = freeLines;
+    while (free > 0 && stacked(free) > rect.height())
+        --free;
     const QString etc = tr("usw...");
-    const auto at = [&](const QString &line, int top) {
-        return captionLineBox(painter, line).translated(rect.left(), top);
-    };
-    const auto draw = [&](const QRect &r, const QString &line) {
-        if (!line.isEmpty())
-            drawCellText(painter, r, line, CaptionLineFlags);
-    };
-    int top = rect.top();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect r0 = at(lines.at(i), top);
-        const bool has1 = i + 1 < lines.size();
-        const bool has2 = i + 2 < lines.size();
-        const QRect r1 = has1 ? at(lines.at(i + 1), top + r0.height() - 1) : QRect();
-        const QRect r2 = has2 ? at(lines.at(i + 2), r1.top() + r1.height() - 1) : QRect();
-        if ((has2 && !rect.contains(r2)) || (has1 && !rect.contains(r1))) {
-            draw(r0, lines.at(i));
-            const QString next = lines.at(i + 1);
-            const auto placed = [&](const QString &candidate) {
-                QRect r = lineRect(painter, candidate);
-                r.moveTo(rect.left(), r1.top());
-                return r;
-            };
-            if (i + 2 == lines.size() && r1.height() <= lineRect(painter, etc).height()) {
-                if (!next.isEmpty())
-                    drawLineText(painter, placed(next), next);
-                return;
-            }
-            const QString suffix = QLatin1Char(' ') + etc;
-            const QStringList candidates{next + suffix, next.left(qMax(0, next.size() - suffix.size())) + suffix};
-            for (const QString &candidate : candidates) {
-                if (rect.contains(placed(candidate))) {
-                    drawLineText(painter, placed(candidate), candidate);
-                    return;
-                }
-            }
-            drawLineText(painter, placed(etc), etc);
+    if (free < freeLines) {
+        if (free == 0 && stacked(0) == 1) {
+            // Not even one line fits: the box says that there is more.
+            drawLineText(painter, lineRect(painter, etc).translated(rect.topLeft()), etc);
             return;
         }
-        draw(r0, lines.at(i));
-        top += r0.height() - 1;
-    }
-}
-
-void CMfPrintoutReport::drawMarkedCaption(QPainter *painter, const QRect &rect, const QString &text)
-{
-    QStringList head, tail;
-    for (const QString &line : captionLines(painter, rect.width(), text)) {
-        if (!tail.isEmpty() || line.startsWith(QLatin1Char('$')))
-            tail << withoutMarker(line);
-        else
-            head << line;
-    }
-    const QString suffix = QLatin1Char(' ') + tr("usw...");
-    const auto at = [&](const QString &line, int top) {
-        return captionLineBox(painter, line).translated(rect.left(), top);
-    };
-    QRect measured;
-    int top = rect.top();
-    for (const QString &line : qAsConst(tail)) {
-        const QRect r = at(line, top);
-        measured |= r;
-        top += r.height() - 1;
-    }
-    for (int i = 0; i < head.size(); ++i) {
-        const QRect r = at(head.at(i), top);
-        if (!rect.contains(measured | r)) {
-            if (i > 0) {
-                const QString &previous = head.at(i - 1);
-                const int previousTop = top - (at(previous, 0).height() - 1);
-                const QString longer = previous + suffix;
-                head[i - 1] = rect.contains(at(longer, previousTop))
-                                  ? longer
-                                  : previous.left(qMax(0, previous.size() - suffix.size())) + suffix;
-            }
-            head = head.mid(0, i);
+        // The last line drawn of those that give way ends in "usw...", shortened to fit its box.
+        for (int i = 0, seen = 0; i < lines.size() && free > 0; ++i) {
+            if (lines.at(i).kept || ++seen < free)
+                continue;
+            const QString suffix = QLatin1Char(' ') + etc;
+            QString &line = lines[i].text;
+            line = lineRect(painter, line + suffix).width() <= rect.width()
+                       ? line + suffix
+                       : line.left(qMax(0, line.size() - suffix.size())) + suffix;
             break;
         }
-        measured |= r;
-        top += r.height() - 1;
     }
-    top = rect.top();
-    for (const QString &line : head + tail) {
-        const QRect r = at(line, top);
-        if (!line.isEmpty())
-            drawCellText(painter, r, line, CaptionLineFlags);
+    int top = rect.top();
+    for (const Line &line : qAsConst(lines)) {
+        if (!line.kept && free-- <= 0)
+            continue;
+        const QRect r = captionLineBox(painter, line.text).translated(rect.left(), top);
+        if (!line.text.isEmpty())
+            drawCellText(painter, r, line.text, CaptionLineFlags);
         top += r.height() - 1;
     }
 }
