@@ -13,6 +13,10 @@
 #include <QVariant>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -20,8 +24,8 @@ namespace
 {
 std::atomic<int> g_workBudget{HNXExchangeFile::DefaultWorkBudget};
 
-// Virtual machine steps between two looks at the clock.
-constexpr int kStepsPerLook = 1000;
+// The watchdog looks at the clock at least this often while SQLite works on the file.
+constexpr qint64 kWatchIntervalNs = 20 * 1000000;
 
 // The file's header marks WAL mode, or SQLite left a log or journal beside it: a read-only open
 // cannot use either.
@@ -38,45 +42,102 @@ bool needsPrivateCopy(const QString &path)
 }
 } // namespace
 
-// Only the time SQLite itself spends on the file counts: between two rows a statement hands out,
-// and between statements, the import does its own work (and may wait for the user's answer).
+// Only the time SQLite itself spends on the file (and the program on checking the file's
+// pictures) counts: between two rows a statement hands out, and between statements, the import
+// does its own work (and may wait for the user's answer). The progress handler marks where a
+// statement goes on after a row; as it is only called between the steps of SQLite's program, a
+// single step that takes long (a computed value) is ended by a watchdog thread, which interrupts
+// the connection once the budget is spent.
 struct HNXExchangeFile::Budget {
     QElapsedTimer clock;
+    sqlite3 *handle = nullptr;
     qint64 limit = 0; // nanoseconds
+    std::mutex lock;
+    std::condition_variable wake;
+    std::thread watchdog;
+    // Guarded by lock:
     qint64 used = 0;
     qint64 mark = 0;
     bool inside = false;
-    bool exceeded = false;
+    bool stopping = false;
+    std::atomic<bool> exceeded{false};
+
+    ~Budget() { stop(); }
+
+    qint64 usedNow() const { return used + (inside ? clock.nsecsElapsed() - mark : 0); }
+
+    void check()
+    {
+        if (!exceeded && usedNow() > limit)
+            exceeded = true;
+    }
 
     void enter()
     {
-        inside = true;
-        mark = clock.nsecsElapsed();
+        std::lock_guard<std::mutex> guard(lock);
+        if (!inside) {
+            inside = true;
+            mark = clock.nsecsElapsed();
+        }
+        check();
     }
+
     void leave()
     {
+        std::lock_guard<std::mutex> guard(lock);
+        check();
         if (inside)
             used += clock.nsecsElapsed() - mark;
         inside = false;
     }
 
+    void start()
+    {
+        watchdog = std::thread([this]() {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!stopping) {
+                check();
+                // sqlite3_interrupt may be called from any thread; it ends the running step at
+                // its next jump, and every statement started while one is still running.
+                if (exceeded && inside)
+                    sqlite3_interrupt(handle);
+                const qint64 left = inside ? limit - usedNow() : kWatchIntervalNs;
+                wake.wait_for(guard, std::chrono::nanoseconds(qBound<qint64>(1000000, left, kWatchIntervalNs)));
+            }
+        });
+    }
+
+    // Before the connection closes: no interrupt may reach it afterwards.
+    void stop()
+    {
+        if (!watchdog.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        watchdog.join();
+    }
+
     static int progress(void *context)
     {
         auto *budget = static_cast<Budget *>(context);
-        if (budget->inside)
-            budget->leave();
         budget->enter();
-        budget->exceeded = budget->exceeded || budget->used > budget->limit;
         return budget->exceeded ? 1 : 0;
     }
 
     static int trace(unsigned event, void *context, void *, void *)
     {
         auto *budget = static_cast<Budget *>(context);
-        if (event == SQLITE_TRACE_STMT)
+        if (event == SQLITE_TRACE_STMT) {
             budget->enter();
-        else
+            // A statement begun after the budget ran out ends at its first step.
+            if (budget->exceeded)
+                sqlite3_interrupt(budget->handle);
+        } else {
             budget->leave(); // a row handed out, or the statement ended
+        }
         return 0;
     }
 };
@@ -164,14 +225,18 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
             *error = db.lastError().text();
         } else if (sqlite3 *handle = hnxSqliteHandle(db)) {
             m_budget = std::make_unique<Budget>();
+            m_budget->handle = handle;
             m_budget->limit = qint64(workBudget()) * 1000000;
             m_budget->clock.start();
-            sqlite3_progress_handler(handle, kStepsPerLook, &Budget::progress, m_budget.get());
+            // Called at each jump of SQLite's program, that is about once per row it goes over:
+            // cheap, and it sees a statement go on after a row it handed out.
+            sqlite3_progress_handler(handle, 1, &Budget::progress, m_budget.get());
             sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &Budget::trace,
                              m_budget.get());
             // The file's tables are read by our column names: one it lacks must fail the read, not
             // be taken as its own name in text.
             hnxRefuseQuotedTexts(db);
+            m_budget->start();
             QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             m_open = true;
         } else {
@@ -185,6 +250,8 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
 
 void HNXExchangeFile::close()
 {
+    if (m_budget)
+        m_budget->stop();
     if (QSqlDatabase::contains(m_connectionName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -211,6 +278,23 @@ bool HNXExchangeFile::budgetExceeded() const
     return m_budget && m_budget->exceeded;
 }
 
+QDeadlineTimer HNXExchangeFile::beginCheck()
+{
+    if (!m_budget)
+        return QDeadlineTimer(0);
+    m_budget->enter();
+    std::lock_guard<std::mutex> guard(m_budget->lock);
+    QDeadlineTimer deadline;
+    deadline.setPreciseRemainingTime(0, qMax<qint64>(0, m_budget->limit - m_budget->usedNow()));
+    return deadline;
+}
+
+void HNXExchangeFile::endCheck()
+{
+    if (m_budget)
+        m_budget->leave();
+}
+
 QStringList HNXExchangeFile::tablesThatAreNone() const
 {
     QStringList names{QStringLiteral("meta"),  QStringLiteral("entry"), QStringLiteral("image"),
@@ -224,14 +308,30 @@ QStringList HNXExchangeFile::tablesThatAreNone() const
     if (!query.exec(QStringLiteral("SELECT name, type, sql FROM main.sqlite_master WHERE lower(name) IN (%1)")
                         .arg(quoted.join(QLatin1Char(',')))))
         return {QStringLiteral("sqlite_master")};
-    QStringList none;
+    QStringList none, tables;
     while (query.next()) {
         const bool virtualTable =
             query.value(2).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
         if (query.value(1).toString() != QLatin1String("table") || virtualTable)
             none << query.value(0).toString();
+        else
+            tables << query.value(0).toString();
     }
-    if (query.lastError().isValid() || budgetExceeded())
+    if (query.lastError().isValid())
+        none << QStringLiteral("sqlite_master");
+    query.finish();
+    // A generated column computes its value at every read of a row, at any cost the file sets;
+    // the app writes none (nor any other hidden column), so such a table makes no exchange file.
+    // table_info leaves these columns out: only table_xinfo shows them.
+    for (const QString &table : qAsConst(tables)) {
+        bool plain = query.exec(QStringLiteral("PRAGMA main.table_xinfo(%1)").arg(hnxQuotedName(table)));
+        while (plain && query.next())
+            plain = query.value(6).toLongLong() == 0;
+        if (!plain || query.lastError().isValid())
+            none << table;
+        query.finish();
+    }
+    if (budgetExceeded())
         none << QStringLiteral("sqlite_master");
     return none;
 }
