@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -23,6 +24,9 @@
 namespace
 {
 std::atomic<int> g_workBudget{HNXExchangeFile::DefaultWorkBudget};
+
+// Virtual machine steps between two looks at the clock.
+constexpr int kStepsPerLook = 1000;
 
 // The watchdog looks at the clock at least this often while SQLite works on the file.
 constexpr qint64 kWatchIntervalNs = 20 * 1000000;
@@ -42,12 +46,12 @@ bool needsPrivateCopy(const QString &path)
 }
 } // namespace
 
-// Only the time SQLite itself spends on the file (and the program on checking the file's
-// pictures) counts: between two rows a statement hands out, and between statements, the import
-// does its own work (and may wait for the user's answer). The progress handler marks where a
-// statement goes on after a row; as it is only called between the steps of SQLite's program, a
-// single step that takes long (a computed value) is ended by a watchdog thread, which interrupts
-// the connection once the budget is spent.
+// The time counts while a statement of the file's connection runs (from its start to its end,
+// rows handed out meanwhile included) and while the program checks the file's data (its
+// pictures); between statements the import does its own work and may wait for the user's answer.
+// The progress handler stops a statement at SQLite's next jump once the budget is spent; as one
+// step of SQLite's program may take long (a computed value, a sort), a watchdog thread looks at
+// the clock meanwhile and interrupts the connection.
 struct HNXExchangeFile::Budget {
     QElapsedTimer clock;
     sqlite3 *handle = nullptr;
@@ -58,13 +62,15 @@ struct HNXExchangeFile::Budget {
     // Guarded by lock:
     qint64 used = 0;
     qint64 mark = 0;
-    bool inside = false;
+    QSet<void *> running; // statements begun and not yet ended
+    int checks = 0;
     bool stopping = false;
     std::atomic<bool> exceeded{false};
 
     ~Budget() { stop(); }
 
-    qint64 usedNow() const { return used + (inside ? clock.nsecsElapsed() - mark : 0); }
+    bool inside() const { return !running.isEmpty() || checks > 0; }
+    qint64 usedNow() const { return used + (inside() ? clock.nsecsElapsed() - mark : 0); }
 
     void check()
     {
@@ -72,23 +78,30 @@ struct HNXExchangeFile::Budget {
             exceeded = true;
     }
 
-    void enter()
+    // Work of the kind named by what begins (a statement, or null for a check of the program's own).
+    void begin(void *statement)
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!inside) {
-            inside = true;
+        if (!inside())
             mark = clock.nsecsElapsed();
-        }
+        if (statement)
+            running.insert(statement);
+        else
+            ++checks;
         check();
     }
 
-    void leave()
+    void end(void *statement)
     {
         std::lock_guard<std::mutex> guard(lock);
         check();
-        if (inside)
+        const bool wasInside = inside();
+        if (statement)
+            running.remove(statement);
+        else
+            checks = qMax(0, checks - 1);
+        if (wasInside && !inside())
             used += clock.nsecsElapsed() - mark;
-        inside = false;
     }
 
     void start()
@@ -99,9 +112,9 @@ struct HNXExchangeFile::Budget {
                 check();
                 // sqlite3_interrupt may be called from any thread; it ends the running step at
                 // its next jump, and every statement started while one is still running.
-                if (exceeded && inside)
+                if (exceeded && !running.isEmpty())
                     sqlite3_interrupt(handle);
-                const qint64 left = inside ? limit - usedNow() : kWatchIntervalNs;
+                const qint64 left = inside() ? limit - usedNow() : kWatchIntervalNs;
                 wake.wait_for(guard, std::chrono::nanoseconds(qBound<qint64>(1000000, left, kWatchIntervalNs)));
             }
         });
@@ -123,20 +136,23 @@ struct HNXExchangeFile::Budget {
     static int progress(void *context)
     {
         auto *budget = static_cast<Budget *>(context);
-        budget->enter();
+        {
+            std::lock_guard<std::mutex> guard(budget->lock);
+            budget->check();
+        }
         return budget->exceeded ? 1 : 0;
     }
 
-    static int trace(unsigned event, void *context, void *, void *)
+    static int trace(unsigned event, void *context, void *statement, void *)
     {
         auto *budget = static_cast<Budget *>(context);
         if (event == SQLITE_TRACE_STMT) {
-            budget->enter();
-            // A statement begun after the budget ran out ends at its first step.
+            budget->begin(statement);
+            // A statement begun after the budget ran out ends at its first jump.
             if (budget->exceeded)
                 sqlite3_interrupt(budget->handle);
         } else {
-            budget->leave(); // a row handed out, or the statement ended
+            budget->end(statement);
         }
         return 0;
     }
@@ -228,10 +244,8 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
             m_budget->handle = handle;
             m_budget->limit = qint64(workBudget()) * 1000000;
             m_budget->clock.start();
-            // Called at each jump of SQLite's program, that is about once per row it goes over:
-            // cheap, and it sees a statement go on after a row it handed out.
-            sqlite3_progress_handler(handle, 1, &Budget::progress, m_budget.get());
-            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &Budget::trace,
+            sqlite3_progress_handler(handle, kStepsPerLook, &Budget::progress, m_budget.get());
+            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Budget::trace,
                              m_budget.get());
             // The file's tables are read by our column names: one it lacks must fail the read, not
             // be taken as its own name in text.
@@ -282,7 +296,7 @@ QDeadlineTimer HNXExchangeFile::beginCheck()
 {
     if (!m_budget)
         return QDeadlineTimer(0);
-    m_budget->enter();
+    m_budget->begin(nullptr);
     std::lock_guard<std::mutex> guard(m_budget->lock);
     QDeadlineTimer deadline;
     deadline.setPreciseRemainingTime(0, qMax<qint64>(0, m_budget->limit - m_budget->usedNow()));
@@ -292,7 +306,7 @@ QDeadlineTimer HNXExchangeFile::beginCheck()
 void HNXExchangeFile::endCheck()
 {
     if (m_budget)
-        m_budget->leave();
+        m_budget->end(nullptr);
 }
 
 QStringList HNXExchangeFile::tablesThatAreNone() const

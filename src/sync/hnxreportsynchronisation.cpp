@@ -14,9 +14,11 @@
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,21 +80,30 @@ bool notAheadOfClock(const QDateTime &time)
 }
 
 // Why a picture and its thumbnail from an exchange file are not taken; empty when they are. The
-// pixels are decoded small: the check is that they decode, not what they show. The check ends by
-// the deadline.
+// check is that the pixels decode, not what they show: a JPEG is decoded small, which its decoder
+// does while decoding; a picture of another format would be decoded whole all the same and then
+// scaled down, at a cost beyond that of decoding, so it is only decoded. The check ends by the
+// deadline.
 QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name,
                        const QDeadlineTimer &deadline)
 {
-    HNXPictureReader::Options options;
-    options.fitInto = QSize(64, 64);
-    options.deadline = deadline;
-    const HNXPictureReader::Result read = HNXPictureReader::readData(picture, options);
+    auto check = [&](const QByteArray &bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        HNXPictureReader::Options options;
+        if (QImageReader::imageFormat(&buffer) == "jpeg")
+            options.fitInto = QSize(64, 64);
+        options.deadline = deadline;
+        return HNXPictureReader::readData(bytes, options);
+    };
+    const HNXPictureReader::Result read = check(picture);
     if (read.status != HNXPictureReader::Ok)
         return HNXPictureReader::refusal(read, name);
     // The program stores a thumbnail with every picture; a file's may be left empty.
     if (thumbnail.isEmpty())
         return QString();
-    return HNXPictureReader::refusal(HNXPictureReader::readData(thumbnail, options), name);
+    return HNXPictureReader::refusal(check(thumbnail), name);
 }
 
 // Columns of a diary table besides id and entry_id, with whether they refuse NULL and are numeric.
@@ -897,6 +908,9 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
 
     TransactionGuard guard(m_document);
     auto fail = [&](bool flag) {
+        // A read of the file left half-way would count into the file's budget until its next use.
+        for (const auto &cached : qAsConst(m_statements))
+            cached->finish();
         guard.rollback();
         m_highestKnown = false;
         // A report stopped by the file's budget goes with the whole file.

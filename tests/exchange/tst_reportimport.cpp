@@ -11,6 +11,7 @@
 #include "ownnamespace.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -77,6 +78,8 @@ private slots:
     void budgetSeesLongSteps();
     void pictureChecksCountIntoTheBudget_data();
     void pictureChecksCountIntoTheBudget();
+    void pictureCheckStopsAtItsDeadline_data();
+    void pictureCheckStopsAtItsDeadline();
     void refusedFileWaitsUntilItChanges_data();
     void refusedFileWaitsUntilItChanges();
     void undoneFileImportsNothing_data();
@@ -1259,11 +1262,12 @@ QList<int> outcomesOf(const HNXReportSynchronisation &sync)
 namespace
 {
 // A column whose every read costs about cost seconds (on an ordinary machine) and little memory:
-// a search that compares a long needle at every place of a long text.
+// a search that compares a long needle at every place of a long text. It names the row's id, so
+// that SQLite cannot compute it once for all rows.
 QString costlyColumn(double cost)
 {
     const int n = int(1300000 * qSqrt(cost));
-    return QStringLiteral("instr(hex(zeroblob(%1)), hex(zeroblob(%2)) || '1')").arg(n).arg(n / 100);
+    return QStringLiteral("instr(hex(zeroblob(%1 + 0 * id)), hex(zeroblob(%2)) || '1')").arg(n).arg(n / 100);
 }
 
 // Rows 1 to count of a statement, for tables of the file.
@@ -1297,16 +1301,20 @@ void TestReportImport::hostileTablesAreRefused_data()
     QTest::newRow("rows of a report a virtual table")
         << report + "DROP TABLE entry_concern; CREATE VIRTUAL TABLE entry_concern USING fts4(id, entry_id, "
                     "description, company_id, pos);";
-    // Twenty attendees whose comment costs about a second to read each.
+    // Twenty attendees whose comment costs about a second to read each (the column comes after the
+    // rows: SQLite computes it at every insert, too).
     QTest::newRow("costly virtual column of the attendees")
         << report + "DROP TABLE entry_attendee; CREATE TABLE entry_attendee (id INTEGER PRIMARY KEY, entry_id "
-                    "INTEGER, company_id INTEGER, pos INTEGER, comment TEXT GENERATED ALWAYS AS (" +
-               costlyColumn(1) + ") VIRTUAL);" + numbers(20) +
-               "INSERT INTO entry_attendee (id, entry_id, company_id, pos) SELECT i, 1, 4, i FROM n;";
+                    "INTEGER, company_id INTEGER, pos INTEGER);" +
+               numbers(20) + "INSERT INTO entry_attendee SELECT i, 1, 4, i FROM n; ALTER TABLE entry_attendee ADD "
+                             "COLUMN comment TEXT GENERATED ALWAYS AS (" +
+               costlyColumn(1) + ") VIRTUAL;";
     // A column the import does not read, of a table it does.
     QTest::newRow("costly column the import does not read")
-        << report + "ALTER TABLE entry_concern ADD COLUMN extra TEXT GENERATED ALWAYS AS (" + costlyColumn(1) +
-               ") VIRTUAL;" + numbers(20) + "INSERT INTO entry_concern SELECT i, 1, 'Bedenken', 4, i FROM n;";
+        << report + numbers(20) +
+               "INSERT INTO entry_concern SELECT i, 1, 'Bedenken', 4, i FROM n; ALTER TABLE entry_concern ADD COLUMN "
+               "extra TEXT GENERATED ALWAYS AS (" +
+               costlyColumn(1) + ") VIRTUAL;";
     QTest::newRow("stored column of a report table")
         << report + "DROP TABLE entry_concern; CREATE TABLE entry_concern (id INTEGER PRIMARY KEY, entry_id INTEGER, "
                     "description TEXT, company_id INTEGER, pos INTEGER, twice TEXT GENERATED ALWAYS AS (description "
@@ -1415,8 +1423,9 @@ void TestReportImport::budgetSeesLongSteps()
     const QString path = m_dir->filePath(QStringLiteral("lang.mfx"));
     int code = -1;
     hnxtest::sqlite3(path,
-                     "CREATE TABLE t (id INTEGER PRIMARY KEY, g INTEGER GENERATED ALWAYS AS (" + costlyColumn(0.25) +
-                         ") VIRTUAL);" + numbers(12) + "INSERT INTO t (id) SELECT i FROM n;",
+                     "CREATE TABLE t (id INTEGER PRIMARY KEY);" + numbers(12) +
+                         "INSERT INTO t SELECT i FROM n; ALTER TABLE t ADD COLUMN g INTEGER GENERATED ALWAYS AS (" +
+                         costlyColumn(0.25) + ") VIRTUAL;",
                      &code);
     QCOMPARE(code, 0);
     // What one row costs here and now.
@@ -1451,72 +1460,104 @@ void TestReportImport::budgetSeesLongSteps()
     QVERIFY(rows < 4);
 }
 
-void TestReportImport::pictureChecksCountIntoTheBudget_data()
+namespace
 {
-    QTest::addColumn<int>("pictures");
-    QTest::addColumn<int>("side");
-    // The budget in checks of one picture.
-    QTest::addColumn<double>("checks");
-    QTest::newRow("many pictures") << 8 << 2500 << 2.5;
-    QTest::newRow("one large picture") << 1 << 6000 << 0.25;
-}
-
-// Checking the pictures of a file counts into the file's budget like the queries: a file whose
-// pictures take longer to check is stopped, also inside the check of one picture, and the diary
-// stays as it was.
-void TestReportImport::pictureChecksCountIntoTheBudget()
+// A PNG that is large but plain: quick to write, slow to decode.
+QByteArray plainPng(int side)
 {
-    QFETCH(int, pictures);
-    QFETCH(int, side);
-    QFETCH(double, checks);
-    ScriptedPrompt prompt;
-    // Large but plain: quick to write, slow to decode.
     QImage image(side, side, QImage::Format_Grayscale8);
     image.fill(0);
     QByteArray png;
-    {
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(image.save(&buffer, "PNG", 0));
-    }
-    image = QImage();
-    // What checking one picture costs here and now (the quickest of three).
-    qint64 checkCost = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer probe;
-        probe.start();
-        HNXPictureReader::Options options;
-        options.fitInto = QSize(64, 64);
-        QCOMPARE(int(HNXPictureReader::readData(png, options).status), int(HNXPictureReader::Ok));
-        checkCost = qMin(checkCost, probe.elapsed());
-    }
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return png;
+}
 
-    QString sql = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
-                            QStringLiteral("2024-05-01T08:00:00"));
-    for (int i = 1; i <= pictures; ++i)
-        sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Wand', '', 4, '2024-05-06', 0);")
-                   .arg(i);
-    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
-    QVERIFY(!file.isEmpty());
-    // The pictures are too long for the command line of the sqlite3 program.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("PICTURES"));
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery insert(db);
-        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO image VALUES (?, ?, 'image/png', ?, ?, x'', 'image/png', "
-                                              "0, 0)")));
-        for (int i = 1; i <= pictures; ++i) {
-            insert.addBindValue(i);
-            insert.addBindValue(png);
-            insert.addBindValue(side);
-            insert.addBindValue(side);
-            QVERIFY(insert.exec());
-        }
+// What checking the picture costs here and now, in milliseconds (the quickest of three).
+qint64 checkCost(const QByteArray &picture)
+{
+    qint64 cost = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        if (HNXPictureReader::readData(picture).status != HNXPictureReader::Ok)
+            return -1;
+        cost = qMin(cost, clock.elapsed());
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("PICTURES"));
+    return cost;
+}
+} // namespace
+
+void TestReportImport::pictureChecksCountIntoTheBudget_data()
+{
+    QTest::addColumn<bool>("asThumbnails");
+    QTest::newRow("pictures") << false;
+    QTest::newRow("thumbnails") << true;
+}
+
+// Checking the pictures of a file counts into the file's budget like its queries: a file whose
+// six pictures (or thumbnails) take longer to check than what its queries leave of the budget is
+// stopped within about one check, and the diary stays as it was.
+void TestReportImport::pictureChecksCountIntoTheBudget()
+{
+    QFETCH(bool, asThumbnails);
+    ScriptedPrompt prompt;
+    const int pictures = 6;
+    const QByteArray large = plainPng(5000);
+    const QByteArray small = hostilepictures::noisyJpeg(8, 8, false);
+    const qint64 cost = checkCost(large);
+    QVERIFY(cost > 0);
+    // The same file twice: once with small pictures, for the work of its queries, once with the large ones.
+    auto makeFile = [&](const QString &name, const QByteArray &picture) {
+        QString sql = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                QStringLiteral("2024-05-01T08:00:00"));
+        for (int i = 1; i <= pictures; ++i)
+            sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Wand', '', 4, '2024-05-06', 0);")
+                       .arg(i);
+        const QString file = makeExchangeFile(name, sql);
+        if (file.isEmpty())
+            return file;
+        // The pictures are too long for the command line of the sqlite3 program.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("PICTURES"));
+            db.setDatabaseName(file);
+            QSqlQuery insert(db);
+            if (!db.open() || !insert.prepare(QStringLiteral("INSERT INTO image VALUES (?, ?, 'image/png', 1, 1, ?, "
+                                                             "'image/png', 1, 1)")))
+                return QString();
+            for (int i = 1; i <= pictures; ++i) {
+                insert.addBindValue(i);
+                insert.addBindValue(asThumbnails ? small : picture);
+                insert.addBindValue(asThumbnails ? picture : small);
+                if (!insert.exec())
+                    return QString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("PICTURES"));
+        return file;
+    };
+    const QString light = makeFile(QStringLiteral("Leicht.mfx"), small);
+    const QString file = makeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), large);
+    QVERIFY(!light.isEmpty() && !file.isEmpty());
+    qint64 queries = 0;
+    {
+        HNXReportSynchronisation sync(m_document.get());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(sync.importExchangeDb(light), HNXReportSynchronisation::ExchangeImportResult::Ok);
+        queries = clock.elapsed();
+        sync.clearResults();
+    }
+    // The diary as saved, without the light file's report.
+    const QString diary = m_document->filepath();
+    QVERIFY(m_document->close());
+    bool failure = false;
+    QVERIFY(m_document->open(diary, &failure));
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 0);
     const QString before = dump();
-    const int budget = qMax(10, int(checkCost * checks));
+    // Room for the queries, twice over, and for two and a half of the six checks.
+    const int budget = int(2 * queries + 5 * cost / 2);
     WorkBudget shortened(budget);
     HNXReportSynchronisation sync(m_document.get());
     QElapsedTimer clock;
@@ -1527,10 +1568,35 @@ void TestReportImport::pictureChecksCountIntoTheBudget()
                             .arg(QDir::toNativeSeparators(file))),
              qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(dump(), before);
-    // The check that ran out of the budget stopped before its end, and no further one began.
-    QVERIFY2(elapsed < budget + checkCost * 3 / 4 + 300,
-             qPrintable(QStringLiteral("%1 ms, one check %2 ms").arg(elapsed).arg(checkCost)));
+    QVERIFY2(elapsed < budget + cost + 200,
+             qPrintable(QStringLiteral("%1 ms, budget %2 ms, one check %3 ms").arg(elapsed).arg(budget).arg(cost)));
     sync.clearResults();
+}
+
+void TestReportImport::pictureCheckStopsAtItsDeadline_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::newRow("a quarter of the check") << 0.25;
+    QTest::newRow("half of the check") << 0.5;
+}
+
+// A picture check given a deadline stops reading the picture at that time, in the middle of
+// decoding it.
+void TestReportImport::pictureCheckStopsAtItsDeadline()
+{
+    QFETCH(double, share);
+    const QByteArray png = plainPng(7000);
+    const qint64 cost = checkCost(png);
+    QVERIFY(cost > 0);
+    HNXPictureReader::Options options;
+    options.deadline = QDeadlineTimer(qint64(cost * share));
+    QElapsedTimer clock;
+    clock.start();
+    const HNXPictureReader::Result read = HNXPictureReader::readData(png, options);
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(int(read.status), int(HNXPictureReader::TimedOut));
+    QVERIFY(read.image.isNull());
+    QVERIFY2(elapsed < cost * (share + 1) / 2, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(elapsed).arg(cost)));
 }
 
 void TestReportImport::refusedFileWaitsUntilItChanges_data()
