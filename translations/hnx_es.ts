@@ -2803,14 +2803,14 @@ Los cambios no se han perdido, pero aún no se han guardado.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung &quot;-journal&quot; oder &quot;-wal&quot;) konnten nicht angewendet werden.
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
 
 Fehler: %2
 
 Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
         <translation>El archivo
 %1
-no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación &quot;-journal&quot; o &quot;-wal&quot;) no se pudieron aplicar.
+no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación "-journal" o "-wal") no se pudieron aplicar.
 
 Error: %2
 
@@ -7514,12 +7514,16 @@ en la carpeta de destino.
         <translation>El archivo "%1" no se puede leer como imagen.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>El archivo &quot;%1&quot; no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>El archivo "%1" no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>La imagen &quot;%1&quot; está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>La imagen "%1" está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
+    </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>La comprobación de la imagen "%1" tarda demasiado; no se incorpora.</translation>
     </message>
 </context>
 <context>
@@ -7905,16 +7909,16 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>La consulta &quot;%1&quot; de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>La consulta "%1" de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta &quot;%2&quot;); un informe no puede contener tantas.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta "%2"); un informe no puede contener tantas.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta &quot;%2&quot;); un informe no puede contener tantos.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta "%2"); un informe no puede contener tantos.</translation>
     </message>
 </context>
 <context>
@@ -8442,6 +8446,26 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
 
 </source>
         <translation>Los siguientes informes no se importaron porque el archivo de intercambio contiene otro informe con la misma identificación, que sí se importó:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>No se importó nada del archivo de intercambio %1: sus cambios no se pudieron escribir en el Merkfolio (un error de base de datos, por ejemplo un disco lleno).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>No se importó nada del archivo de intercambio %1: la lectura del archivo tardó demasiado y se interrumpió.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Por ello, los siguientes informes de obra del archivo no se importaron:
 
 </translation>
     </message>
