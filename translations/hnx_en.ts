@@ -7528,6 +7528,10 @@ Do you want to replace the file?</translation>
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>The picture "%1" is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Checking the picture "%1" takes too long; it is not taken over.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8453,6 +8457,26 @@ The file cannot be imported. Please check the date and time of the mobile device
 
 </source>
         <translation>These reports were not imported because the exchange file holds another report with the same identification, which was imported:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>Nothing was imported from the exchange file %1: its changes could not be written to the Merkfolio (a database error, such as a full disk).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>Nothing was imported from the exchange file %1: reading the file took too long and was stopped.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>The following construction reports of the file were therefore not imported:
 
 </translation>
     </message>

@@ -7521,6 +7521,10 @@ en la carpeta de destino.
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>La imagen "%1" está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>La comprobación de la imagen "%1" tarda demasiado; no se incorpora.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8442,6 +8446,26 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
 
 </source>
         <translation>Los siguientes informes no se importaron porque el archivo de intercambio contiene otro informe con la misma identificación, que sí se importó:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>No se importó nada del archivo de intercambio %1: sus cambios no se pudieron escribir en el Merkfolio (un error de base de datos, por ejemplo un disco lleno).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>No se importó nada del archivo de intercambio %1: la lectura del archivo tardó demasiado y se interrumpió.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Por ello, los siguientes informes de obra del archivo no se importaron:
 
 </translation>
     </message>

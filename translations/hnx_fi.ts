@@ -7527,6 +7527,10 @@ Haluatko korvata tiedoston?</translation>
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Kuva "%1" on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Kuvan "%1" tarkistus kestää liian kauan; sitä ei siirretä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8452,6 +8456,26 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
 
 </source>
         <translation>Seuraavia raportteja ei tuotu, koska vaihtotiedostossa on toinen samalla tunnisteella varustettu raportti, joka tuotiin:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>Vaihtotiedostosta %1 ei tuotu mitään: sen muutoksia ei voitu kirjoittaa Merkfolioon (tietokantavirhe, esimerkiksi täysi levy).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>Vaihtotiedostosta %1 ei tuotu mitään: tiedoston lukeminen kesti liian kauan ja keskeytettiin.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Siksi seuraavia tiedoston rakennusraportteja ei tuotu:
 
 </translation>
     </message>

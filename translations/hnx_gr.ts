@@ -7530,6 +7530,10 @@ Möchten Sie die Datei ersetzen?</source>
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Η εικόνα «%1» είναι αποθηκευμένη σε περισσότερα από %2 περάσματα· εικόνες αποθηκευμένες με τόσο περίπλοκο τρόπο δεν προστίθενται.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Ο έλεγχος της εικόνας "%1" διαρκεί πολύ· δεν μεταφέρεται.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8455,6 +8459,26 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 
 </source>
         <translation>Οι εξής αναφορές δεν εισήχθησαν, επειδή το αρχείο ανταλλαγής περιέχει άλλη αναφορά με το ίδιο αναγνωριστικό, η οποία εισήχθη:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>Από το αρχείο ανταλλαγής %1 δεν εισήχθη τίποτα: οι αλλαγές του δεν μπόρεσαν να γραφτούν στο Merkfolio (σφάλμα βάσης δεδομένων, π.χ. γεμάτος δίσκος).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>Από το αρχείο ανταλλαγής %1 δεν εισήχθη τίποτα: η ανάγνωση του αρχείου διήρκεσε πολύ και διακόπηκε.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Γι' αυτό οι ακόλουθες αναφορές έργου του αρχείου δεν εισήχθησαν:
 
 </translation>
     </message>

@@ -7530,6 +7530,10 @@ Doriți să înlocuiți fișierul?</translation>
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Imaginea „%1” este salvată în mai mult de %2 treceri; imaginile salvate într-un mod atât de complicat nu sunt preluate.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Verificarea imaginii "%1" durează prea mult; nu este preluată.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8456,6 +8460,26 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
 
 </source>
         <translation>Următoarele rapoarte nu au fost importate, deoarece fișierul de schimb conține un alt raport cu aceeași identificare, care a fost importat:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>Din fișierul de schimb %1 nu s-a importat nimic: modificările sale nu au putut fi scrise în Merkfolio (o eroare de bază de date, de exemplu un disc plin).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>Din fișierul de schimb %1 nu s-a importat nimic: citirea fișierului a durat prea mult și a fost întreruptă.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Prin urmare, următoarele rapoarte de șantier din fișier nu au fost importate:
 
 </translation>
     </message>

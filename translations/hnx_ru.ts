@@ -7528,6 +7528,10 @@ Möchten Sie die Datei ersetzen?</source>
         <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
         <translation>Изображение «%1» сохранено более чем в %2 проходах; изображения, сохранённые столь сложным образом, не добавляются.</translation>
     </message>
+    <message>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Проверка изображения "%1" занимает слишком много времени; оно не переносится.</translation>
+    </message>
 </context>
 <context>
     <name>HNXPrintPreviewWidget</name>
@@ -8454,6 +8458,26 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 
 </source>
         <translation>Следующие отчёты не импортированы, так как файл обмена содержит другой отчёт с тем же идентификатором, который был импортирован:
+
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).
+</source>
+        <translation>Из файла обмена %1 ничего не импортировано: его изменения не удалось записать в Merkfolio (ошибка базы данных, например заполненный диск).
+</translation>
+    </message>
+    <message>
+        <source>Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und wurde abgebrochen.
+</source>
+        <translation>Из файла обмена %1 ничего не импортировано: чтение файла заняло слишком много времени и было прервано.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte der Datei wurden deshalb nicht importiert:
+
+</source>
+        <translation>Поэтому следующие строительные отчёты из файла не импортированы:
 
 </translation>
     </message>

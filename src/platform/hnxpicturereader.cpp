@@ -570,7 +570,48 @@ bool photoFormat(const QByteArray &format)
     return std::find(std::begin(formats), std::end(formats), format) != std::end(formats);
 }
 
+// Hands out the bytes of another device until a deadline: a decoder reads its data piece by
+// piece while it works, so a picture that costs too long fails at its next read.
+class DeadlineDevice : public QIODevice
+{
+public:
+    DeadlineDevice(QIODevice &inner, const QDeadlineTimer &deadline) : m_inner(inner), m_deadline(deadline)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return m_inner.isSequential(); }
+    qint64 size() const override { return m_inner.size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_inner.seek(pos); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        return m_deadline.hasExpired() ? -1 : m_inner.read(data, maxSize);
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_inner;
+    QDeadlineTimer m_deadline;
+};
+
+HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options);
+
 HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
+{
+    if (options.deadline.isForever())
+        return decodeWithin(device, checked, options);
+    DeadlineDevice limited(device, options.deadline);
+    DeadlineDevice limitedChecked(checked, options.deadline);
+    HNXPictureReader::Result result = decodeWithin(limited, limitedChecked, options);
+    if (options.deadline.hasExpired()) {
+        result.image = QImage();
+        result.status = HNXPictureReader::TimedOut;
+    }
+    return result;
+}
+
+HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
 {
     HNXPictureReader::Result result;
     QImageReader reader(&device);
@@ -677,6 +718,8 @@ QString HNXPictureReader::refusal(const Result &result, const QString &fileName)
                   "werden nicht übernommen.")
             .arg(fileName)
             .arg(MaxJpegScans);
+    case TimedOut:
+        return tr("Das Prüfen des Bildes \"%1\" dauert zu lange; es wird nicht übernommen.").arg(fileName);
     case Unreadable:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,8 +30,9 @@ public:
         Unreadable,
         TooLarge,
         Incomplete,
-        NotAPhoto,   // a picture format other than the photo formats
-        TooManyScans // a JPEG of more scans than MaxJpegScans
+        NotAPhoto,    // a picture format other than the photo formats
+        TooManyScans, // a JPEG of more scans than MaxJpegScans
+        TimedOut      // the check did not end by its deadline
     };
 
     struct Result {
@@ -44,6 +46,8 @@ public:
         // (a JPEG then scales while it decodes instead of decoding every pixel first).
         QSize fitInto;
         bool autoTransform = false;
+        // The decoder stops reading at this time (the picture then counts as TimedOut).
+        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     };
 
     static Result readFile(const QString &path, const Options &options);

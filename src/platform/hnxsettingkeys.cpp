@@ -97,6 +97,7 @@ const HNXSetting mailContent4DatabaseExport("manualSynch/mailContent4DatabaseExp
 const HNXSetting mailSubject4MasterDataExport("manualSynch/mailSubject4MasterDataExport", Text);
 const HNXSetting mailContent4MasterDataExport("manualSynch/mailContent4MasterDataExport", Text);
 const HNXSetting lastSyncCompleter("syncCompleter/lastSyncCompleter", DateTime);
+const HNXSetting refusedExchangeFiles("syncExchange/refusedFiles", List);
 const HNXSetting dropboxAppKey("dropbox/appKey", Text);
 const HNXSetting dropboxAppSecret("dropbox/appSecret", Text);
 const HNXSetting dropboxApiHost("dropbox/apiHost", Text);
@@ -263,6 +264,7 @@ const QList<const HNXSetting *> &all()
         &mailSubject4MasterDataExport,
         &mailContent4MasterDataExport,
         &lastSyncCompleter,
+        &refusedExchangeFiles,
         &dropboxAppKey,
         &dropboxAppSecret,
         &dropboxApiHost,

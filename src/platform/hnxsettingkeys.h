@@ -66,6 +66,9 @@ extern const HNXSetting mailContent4DatabaseExport;
 extern const HNXSetting mailSubject4MasterDataExport;
 extern const HNXSetting mailContent4MasterDataExport;
 extern const HNXSetting lastSyncCompleter; // date-time
+// string list: exchange files refused for what reading them costs, each as "<size> <modified> <path>"
+// (size in bytes, modification time in milliseconds since 1970); not tried again while unchanged
+extern const HNXSetting refusedExchangeFiles;
 // The Dropbox app the program is registered as, and the service's hosts: texts without default,
 // set by the installation; never carried by the settings exchange file.
 extern const HNXSetting dropboxAppKey;

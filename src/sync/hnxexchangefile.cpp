@@ -7,12 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -22,6 +27,9 @@ std::atomic<int> g_workBudget{HNXExchangeFile::DefaultWorkBudget};
 
 // Virtual machine steps between two looks at the clock.
 constexpr int kStepsPerLook = 1000;
+
+// The watchdog looks at the clock at least this often while SQLite works on the file.
+constexpr qint64 kWatchIntervalNs = 20 * 1000000;
 
 // The file's header marks WAL mode, or SQLite left a log or journal beside it: a read-only open
 // cannot use either.
@@ -38,45 +46,114 @@ bool needsPrivateCopy(const QString &path)
 }
 } // namespace
 
-// Only the time SQLite itself spends on the file counts: between two rows a statement hands out,
-// and between statements, the import does its own work (and may wait for the user's answer).
+// The time counts while a statement of the file's connection runs (from its start to its end,
+// rows handed out meanwhile included) and while the program checks the file's data (its
+// pictures); between statements the import does its own work and may wait for the user's answer.
+// The progress handler stops a statement at SQLite's next jump once the budget is spent; as one
+// step of SQLite's program may take long (a computed value, a sort), a watchdog thread looks at
+// the clock meanwhile and interrupts the connection.
 struct HNXExchangeFile::Budget {
     QElapsedTimer clock;
+    sqlite3 *handle = nullptr;
     qint64 limit = 0; // nanoseconds
+    std::mutex lock;
+    std::condition_variable wake;
+    std::thread watchdog;
+    // Guarded by lock:
     qint64 used = 0;
     qint64 mark = 0;
-    bool inside = false;
-    bool exceeded = false;
+    QSet<void *> running; // statements begun and not yet ended
+    int checks = 0;
+    bool stopping = false;
+    std::atomic<bool> exceeded{false};
 
-    void enter()
+    ~Budget() { stop(); }
+
+    bool inside() const { return !running.isEmpty() || checks > 0; }
+    qint64 usedNow() const { return used + (inside() ? clock.nsecsElapsed() - mark : 0); }
+
+    void check()
     {
-        inside = true;
-        mark = clock.nsecsElapsed();
+        if (!exceeded && usedNow() > limit)
+            exceeded = true;
     }
-    void leave()
+
+    // Work of the kind named by what begins (a statement, or null for a check of the program's own).
+    void begin(void *statement)
     {
-        if (inside)
+        std::lock_guard<std::mutex> guard(lock);
+        if (!inside())
+            mark = clock.nsecsElapsed();
+        if (statement)
+            running.insert(statement);
+        else
+            ++checks;
+        check();
+    }
+
+    void end(void *statement)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        check();
+        const bool wasInside = inside();
+        if (statement)
+            running.remove(statement);
+        else
+            checks = qMax(0, checks - 1);
+        if (wasInside && !inside())
             used += clock.nsecsElapsed() - mark;
-        inside = false;
+    }
+
+    void start()
+    {
+        watchdog = std::thread([this]() {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!stopping) {
+                check();
+                // sqlite3_interrupt may be called from any thread; it ends the running step at
+                // its next jump, and every statement started while one is still running.
+                if (exceeded && !running.isEmpty())
+                    sqlite3_interrupt(handle);
+                const qint64 left = inside() ? limit - usedNow() : kWatchIntervalNs;
+                wake.wait_for(guard, std::chrono::nanoseconds(qBound<qint64>(1000000, left, kWatchIntervalNs)));
+            }
+        });
+    }
+
+    // Before the connection closes: no interrupt may reach it afterwards.
+    void stop()
+    {
+        if (!watchdog.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        watchdog.join();
     }
 
     static int progress(void *context)
     {
         auto *budget = static_cast<Budget *>(context);
-        if (budget->inside)
-            budget->leave();
-        budget->enter();
-        budget->exceeded = budget->exceeded || budget->used > budget->limit;
+        {
+            std::lock_guard<std::mutex> guard(budget->lock);
+            budget->check();
+        }
         return budget->exceeded ? 1 : 0;
     }
 
-    static int trace(unsigned event, void *context, void *, void *)
+    static int trace(unsigned event, void *context, void *statement, void *)
     {
         auto *budget = static_cast<Budget *>(context);
-        if (event == SQLITE_TRACE_STMT)
-            budget->enter();
-        else
-            budget->leave(); // a row handed out, or the statement ended
+        if (event == SQLITE_TRACE_STMT) {
+            budget->begin(statement);
+            // A statement begun after the budget ran out ends at its first jump.
+            if (budget->exceeded)
+                sqlite3_interrupt(budget->handle);
+        } else {
+            budget->end(statement);
+        }
         return 0;
     }
 };
@@ -164,14 +241,16 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
             *error = db.lastError().text();
         } else if (sqlite3 *handle = hnxSqliteHandle(db)) {
             m_budget = std::make_unique<Budget>();
+            m_budget->handle = handle;
             m_budget->limit = qint64(workBudget()) * 1000000;
             m_budget->clock.start();
             sqlite3_progress_handler(handle, kStepsPerLook, &Budget::progress, m_budget.get());
-            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, &Budget::trace,
+            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Budget::trace,
                              m_budget.get());
             // The file's tables are read by our column names: one it lacks must fail the read, not
             // be taken as its own name in text.
             hnxRefuseQuotedTexts(db);
+            m_budget->start();
             QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             m_open = true;
         } else {
@@ -185,6 +264,8 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
 
 void HNXExchangeFile::close()
 {
+    if (m_budget)
+        m_budget->stop();
     if (QSqlDatabase::contains(m_connectionName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -211,6 +292,23 @@ bool HNXExchangeFile::budgetExceeded() const
     return m_budget && m_budget->exceeded;
 }
 
+QDeadlineTimer HNXExchangeFile::beginCheck()
+{
+    if (!m_budget)
+        return QDeadlineTimer(0);
+    m_budget->begin(nullptr);
+    std::lock_guard<std::mutex> guard(m_budget->lock);
+    QDeadlineTimer deadline;
+    deadline.setPreciseRemainingTime(0, qMax<qint64>(0, m_budget->limit - m_budget->usedNow()));
+    return deadline;
+}
+
+void HNXExchangeFile::endCheck()
+{
+    if (m_budget)
+        m_budget->end(nullptr);
+}
+
 QStringList HNXExchangeFile::tablesThatAreNone() const
 {
     QStringList names{QStringLiteral("meta"),  QStringLiteral("entry"), QStringLiteral("image"),
@@ -224,14 +322,30 @@ QStringList HNXExchangeFile::tablesThatAreNone() const
     if (!query.exec(QStringLiteral("SELECT name, type, sql FROM main.sqlite_master WHERE lower(name) IN (%1)")
                         .arg(quoted.join(QLatin1Char(',')))))
         return {QStringLiteral("sqlite_master")};
-    QStringList none;
+    QStringList none, tables;
     while (query.next()) {
         const bool virtualTable =
             query.value(2).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
         if (query.value(1).toString() != QLatin1String("table") || virtualTable)
             none << query.value(0).toString();
+        else
+            tables << query.value(0).toString();
     }
-    if (query.lastError().isValid() || budgetExceeded())
+    if (query.lastError().isValid())
+        none << QStringLiteral("sqlite_master");
+    query.finish();
+    // A generated column computes its value at every read of a row, at any cost the file sets;
+    // the app writes none (nor any other hidden column), so such a table makes no exchange file.
+    // table_info leaves these columns out: only table_xinfo shows them.
+    for (const QString &table : qAsConst(tables)) {
+        bool plain = query.exec(QStringLiteral("PRAGMA main.table_xinfo(%1)").arg(hnxQuotedName(table)));
+        while (plain && query.next())
+            plain = query.value(6).toLongLong() == 0;
+        if (!plain || query.lastError().isValid())
+            none << table;
+        query.finish();
+    }
+    if (budgetExceeded())
         none << QStringLiteral("sqlite_master");
     return none;
 }

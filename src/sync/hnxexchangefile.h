@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@ class QTemporaryDir;
 
 // An exchange file (.mfx) of the mobile app opened for reading on a connection of its own. The
 // file comes from outside, so what it can make SQLite do is bounded: the work of its connection
-// has a time budget (a statement running past it is interrupted, and so is every later one),
+// and the checks of its pictures have a time budget (a statement running past it is interrupted,
+// even inside one long step, and so is every later one),
 // and a file in WAL mode, or with a journal beside it, is read from a private copy that SQLite
 // may bring up to date, as a read-only open of such a file fails or misses the log.
 class HNXExchangeFile
@@ -29,11 +31,16 @@ public:
     bool isOpen() const { return m_open; }
 
     // The tables the import reads that the file holds as something else (a view, a virtual
-    // table); empty when every one it holds is a plain table. A view may compute rows without end.
+    // table) or with generated or hidden columns; empty when every one it holds is a plain table.
+    // A view may compute rows without end, a generated column a value of any cost.
     QStringList tablesThatAreNone() const;
 
     // The connection's work has run past the budget; its statements fail from then on.
     bool budgetExceeded() const;
+    // The program's own checks of the file's data (its pictures) count into the budget from
+    // beginCheck to endCheck; beginCheck gives the time by which the check must end.
+    QDeadlineTimer beginCheck();
+    void endCheck();
 
     // Milliseconds SQLite may work on one file's connection in all (tests shorten it).
     static int workBudget();

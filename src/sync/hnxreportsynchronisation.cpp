@@ -14,9 +14,11 @@
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,18 +80,30 @@ bool notAheadOfClock(const QDateTime &time)
 }
 
 // Why a picture and its thumbnail from an exchange file are not taken; empty when they are. The
-// pixels are decoded small: the check is that they decode, not what they show.
-QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name)
+// check is that the pixels decode, not what they show: a JPEG is decoded small, which its decoder
+// does while decoding; a picture of another format would be decoded whole all the same and then
+// scaled down, at a cost beyond that of decoding, so it is only decoded. The check ends by the
+// deadline.
+QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name,
+                       const QDeadlineTimer &deadline)
 {
-    HNXPictureReader::Options options;
-    options.fitInto = QSize(64, 64);
-    const HNXPictureReader::Result read = HNXPictureReader::readData(picture, options);
+    auto check = [&](const QByteArray &bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        HNXPictureReader::Options options;
+        if (QImageReader::imageFormat(&buffer) == "jpeg")
+            options.fitInto = QSize(64, 64);
+        options.deadline = deadline;
+        return HNXPictureReader::readData(bytes, options);
+    };
+    const HNXPictureReader::Result read = check(picture);
     if (read.status != HNXPictureReader::Ok)
         return HNXPictureReader::refusal(read, name);
     // The program stores a thumbnail with every picture; a file's may be left empty.
     if (thumbnail.isEmpty())
         return QString();
-    return HNXPictureReader::refusal(HNXPictureReader::readData(thumbnail, options), name);
+    return HNXPictureReader::refusal(check(thumbnail), name);
 }
 
 // Columns of a diary table besides id and entry_id, with whether they refuse NULL and are numeric.
@@ -260,7 +274,7 @@ QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
     for (const QString &name : dir.entryList({filter}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        if (!waiting.contains(dir.filePath(name)))
+        if (!waiting.contains(dir.filePath(name)) && !refusedBefore(dir.filePath(name)))
             files << dir.filePath(name);
     return files;
 }
@@ -307,8 +321,11 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     if (!file.open(path, &openError))
         return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, openError),
                       ExchangeImportResult::OpenFailed);
+    // A file that ran out of its budget would cost it again at every run: it is not tried again
+    // until it changes.
     auto overBudget = [&]() {
         file.close();
+        rememberRefusedFile(path);
         return refuse(tr("Synchronisationsfehler"),
                       tr("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.\nDie Datei wurde "
                          "nicht importiert.")
@@ -317,9 +334,12 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     };
 
     QString database, fileVersion, creationText;
-    // Tables that are views (which may compute rows without end) or virtual tables make no
-    // exchange file.
-    bool readable = file.tablesThatAreNone().isEmpty();
+    // Tables that are views (which may compute rows without end), virtual tables or tables with
+    // computed columns make no exchange file; such a file is not tried again until it changes.
+    const bool plainTables = file.tablesThatAreNone().isEmpty();
+    if (!plainTables && !file.budgetExceeded())
+        rememberRefusedFile(path);
+    bool readable = plainTables;
     {
         QSqlQuery query(file.database());
         auto metaValue = [&](const char *key, QString *value) {
@@ -385,6 +405,10 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     bool changed = false;
     QList<int> touched;
     const int firstResult = m_results.size();
+    const int firstCorrection = m_corrections.size();
+    // The reports of the file the import did not reach (number and author), for the summary when
+    // the file is undone.
+    QList<QPair<QString, QString>> unreached;
     m_file = &file;
     {
         QSqlDatabase db = file.database();
@@ -414,8 +438,10 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
                     fileTransaction.rollback();
                     db = QSqlDatabase();
                     refreshMasterData();
-                    if (file.budgetExceeded())
+                    if (file.budgetExceeded()) {
+                        undoFile(path, firstResult, firstCorrection, unreached, false);
                         return overBudget();
+                    }
                     file.close();
                     return ExchangeImportResult::MasterDataFailed;
                 }
@@ -474,8 +500,11 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
             entriesRead = false;
         }
         for (const Report &report : reports) {
-            if (file.budgetExceeded())
-                break;
+            if (file.budgetExceeded()) {
+                if (!report.locked)
+                    unreached << qMakePair(report.number, report.userId);
+                continue;
+            }
             ++*reportsProcessed;
             m_progressBox->setText(
                 tr("Baubericht %1 von %2 wird importiert ...").arg(reportsBefore + *reportsProcessed).arg(reportTotal));
@@ -505,14 +534,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     if (!kept) {
         // Nothing of the file was kept: no report counts as imported.
         touched.clear();
-        for (int i = firstResult; i < m_results.size(); ++i) {
-            HNXReportSynchronisationResult *r = m_results[i];
-            if (r->outcome() != Imported)
-                continue;
-            m_results[i] = new HNXReportSynchronisationResult(r->exchangeFile(), r->number(), QString(), r->userId(),
-                                                              false, DatabaseError);
-            delete r;
-        }
+        undoFile(path, firstResult, firstCorrection, unreached, !file.budgetExceeded());
         refreshMasterData();
         changed = false;
         entriesRead = false;
@@ -524,6 +546,24 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         return overBudget();
     file.close();
     return entriesRead ? ExchangeImportResult::Ok : ExchangeImportResult::Rejected;
+}
+
+void HNXReportSynchronisation::undoFile(const QString &path, int firstResult, int firstCorrection,
+                                        const QList<QPair<QString, QString>> &unreached, bool databaseError)
+{
+    for (int i = firstResult; i < m_results.size(); ++i) {
+        HNXReportSynchronisationResult *r = m_results[i];
+        if (r->outcome() != Imported)
+            continue;
+        m_results[i] =
+            new HNXReportSynchronisationResult(r->exchangeFile(), r->number(), QString(), r->userId(), false, FileUndone);
+        delete r;
+    }
+    for (const auto &report : unreached)
+        addResult(path, report.first, QString(), report.second, false, FileUndone);
+    // What the import replaced in the file's reports is gone with them.
+    m_corrections.erase(m_corrections.begin() + qMin(firstCorrection, m_corrections.size()), m_corrections.end());
+    m_undoneFiles << UndoneFile{path, databaseError};
 }
 
 void HNXReportSynchronisation::refreshMasterData()
@@ -563,7 +603,9 @@ void HNXReportSynchronisation::indexExchangeRows(QSqlDatabase &exchange)
             continue;
         }
         const QString copy = QStringLiteral("temp.") + hnxQuotedName(QStringLiteral("hnx_rows_") + table);
-        if (query.exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM main.%2").arg(copy, hnxQuotedName(table))) &&
+        // Only the columns the import reads are copied: nothing else of the file is evaluated.
+        if (query.exec(QStringLiteral("CREATE TABLE %1 AS SELECT id, entry_id, %2 FROM main.%3")
+                           .arg(copy, readNames(exchange, table, diaryColumns(table)), hnxQuotedName(table))) &&
             query.exec(QStringLiteral("CREATE INDEX temp.%1 ON %2 (entry_id)")
                            .arg(hnxQuotedName(QStringLiteral("hnx_rows_by_entry_") + table),
                                 hnxQuotedName(QStringLiteral("hnx_rows_") + table))))
@@ -866,9 +908,15 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
 
     TransactionGuard guard(m_document);
     auto fail = [&](bool flag) {
+        // A read of the file left half-way would count into the file's budget until its next use.
+        for (const auto &cached : qAsConst(m_statements))
+            cached->finish();
         guard.rollback();
         m_highestKnown = false;
-        addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag, DatabaseError);
+        // A report stopped by the file's budget goes with the whole file.
+        const bool stopped = m_file && m_file->budgetExceeded();
+        addResult(path, report.number, replace ? matchNumber : QString(), report.userId, flag,
+                  stopped ? FileUndone : DatabaseError);
         return -1;
     };
     // Without its savepoint the report could not be undone alone (and after SQLite undid the
@@ -1027,8 +1075,16 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         // A picture from the file passes the checks of one the user adds: a size within the
         // decoder's bound and data that decode to its end. Else the photo comes without it.
         const qint64 pictureId = images.value(0).toLongLong();
-        const QString refusal =
-            pictureRefusal(images.value(1).toByteArray(), images.value(5).toByteArray(), tr("Bild %1").arg(pictureId));
+        // The checks count into the file's budget: a file of pictures that are slow to decode is
+        // stopped like one of slow queries.
+        const QDeadlineTimer deadline = m_file ? m_file->beginCheck() : QDeadlineTimer(QDeadlineTimer::Forever);
+        const QString refusal = pictureRefusal(images.value(1).toByteArray(), images.value(5).toByteArray(),
+                                               tr("Bild %1").arg(pictureId), deadline);
+        if (m_file) {
+            m_file->endCheck();
+            if (m_file->budgetExceeded())
+                return fail(false);
+        }
         if (!refusal.isEmpty()) {
             m_refusedPictures << refusal;
             m_pictureMap.remove(pictureId);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -35,6 +36,9 @@ public:
         // Not imported: an earlier report of the same file with the same key (author and
         // creation time, or the id of a report without them) was imported in its place.
         DuplicateInFile = -6,
+        // Not imported: the import of its whole file was undone (the file's budget ran out, or
+        // its changes could not be written), or never reached it for that reason.
+        FileUndone = -7,
     };
 
     // Outcome of importing one exchange file.
@@ -56,7 +60,8 @@ public:
     ExchangeImportResult importExchangeDb(const QString &path, int reportTotal = 0, int reportsBefore = 0,
                                           int *reportsProcessed = nullptr, bool *masterDataChanged = nullptr);
     // The exchange files of the open diary waiting in a folder, in creation order; files already
-    // imported and waiting for the save are left out.
+    // imported and waiting for the save, and files refused for their cost that have not changed
+    // since, are left out.
     QStringList pendingExchangeFiles(const QString &folder) const;
 
     // Warns about each of the files that is still there (after a save that was to remove them).
@@ -71,6 +76,7 @@ public:
     {
         deleteResults(m_results);
         m_corrections.clear();
+        m_undoneFiles.clear();
     }
     // The run's summary text, grouped by outcome; the file lists only for a run over a folder.
     QString summary(const QStringList &importedFiles = {}, const QStringList &failedFiles = {}) const;
@@ -148,6 +154,15 @@ private:
     bool copyPictures(QSqlDatabase &exchange, const QString &path, const Report &report);
     // The diary's master data and meta rows as stored, after a file's changes were undone.
     void refreshMasterData();
+    // Records that nothing of the file stayed: its reports recorded from firstResult on that were
+    // imported, and those never reached, count as undone; its corrections from firstCorrection on
+    // go. databaseError: its changes could not be written (else its budget ran out).
+    void undoFile(const QString &path, int firstResult, int firstCorrection,
+                  const QList<QPair<QString, QString>> &unreached, bool databaseError);
+    // Exchange files refused for what reading them costs are remembered by size, modification
+    // time and path, and left out of the waiting files until they change.
+    static void rememberRefusedFile(const QString &path);
+    static bool refusedBefore(const QString &path);
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
     // the reports are searched as they stand), and its removal.
     bool indexDiaryReports();
@@ -196,4 +211,10 @@ private:
     bool m_treatAllTheSame = false;
     // Lines of the summary on reports whose number or date the run had to replace.
     QStringList m_corrections;
+    // Files of the run whose import was undone as a whole.
+    struct UndoneFile {
+        QString path;
+        bool databaseError;
+    };
+    QList<UndoneFile> m_undoneFiles;
 };

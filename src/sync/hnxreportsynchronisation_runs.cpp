@@ -8,9 +8,11 @@
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
 #include "hnxreportsynchronisationresult.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxsynchost.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -67,8 +69,13 @@ int HNXReportSynchronisation::importExchangeFile(const QString &path, bool *mast
     bool databaseErrors = false;
     for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
         databaseErrors = databaseErrors || r->outcome() == DatabaseError;
+    for (const UndoneFile &undone : qAsConst(m_undoneFiles))
+        databaseErrors = databaseErrors || undone.databaseError;
     QString text = summary();
-    if (!text.isEmpty()) {
+    if (!m_undoneFiles.isEmpty()) {
+        // Nothing of the file stayed: there is nothing to save, and the file is no imported one.
+        HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
+    } else if (!text.isEmpty()) {
         text += tr("\nNach dem Import von Berichten sollte das Merkfolio gespeichert werden.\n");
         HNXMessageRequest box;
         box.kind = HNXMessageRequest::Custom;
@@ -176,6 +183,47 @@ int HNXReportSynchronisation::importExchangeFiles(const QString &folder, const Q
     return reportsImported;
 }
 
+namespace
+{
+// "<size> <modified> <path>" of an existing file, else empty.
+QString refusalMark(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.absoluteFilePath());
+}
+
+// The few files a user may leave lying: the list never grows beyond them.
+constexpr int kRememberedRefusals = 50;
+} // namespace
+
+void HNXReportSynchronisation::rememberRefusedFile(const QString &path)
+{
+    const QString mark = refusalMark(path);
+    if (mark.isEmpty())
+        return;
+    const QStringList stored = HNXSettingKeys::refusedExchangeFiles.toStringList();
+    QStringList kept;
+    // Entries of files that changed or went are dropped on the way.
+    for (const QString &entry : stored) {
+        const QString entryPath = entry.section(QLatin1Char(' '), 2);
+        if (entryPath != QFileInfo(path).absoluteFilePath() && refusalMark(entryPath) == entry)
+            kept << entry;
+    }
+    kept << mark;
+    HNXSettingKeys::refusedExchangeFiles.setValue(QVariant(kept.mid(qMax(0, kept.size() - kRememberedRefusals))));
+}
+
+bool HNXReportSynchronisation::refusedBefore(const QString &path)
+{
+    const QString mark = refusalMark(path);
+    return !mark.isEmpty() && HNXSettingKeys::refusedExchangeFiles.toStringList().contains(mark);
+}
+
 void HNXReportSynchronisation::warnAboutRemainingFiles(const QStringList &files)
 {
     for (const QString &path : files) {
@@ -221,6 +269,29 @@ QString HNXReportSynchronisation::summary(const QStringList &importedFiles, cons
         {DuplicateInFile, QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da die Austauschdatei einen "
                                      "anderen Bericht mit derselben Kennung enthält, der importiert wurde:\n\n")},
     };
+    // A file undone as a whole: nothing of it was imported, why, and which of its reports that
+    // leaves out (the reports of the file other outcomes name stand under those).
+    auto reportLine = [](const HNXReportSynchronisationResult *r) {
+        const QString first = shortenedNumber(r->number());
+        return r->userId().isEmpty() ? tr("Bericht %1\n").arg(first) : tr("Bericht %1-%2\n").arg(first, r->userId());
+    };
+    for (const UndoneFile &undone : m_undoneFiles) {
+        const QString name = QFileInfo(undone.path).fileName();
+        text += undone.databaseError
+                    ? tr("Aus der Austauschdatei %1 wurde nichts importiert: ihre Änderungen konnten nicht in das "
+                         "Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).\n")
+                          .arg(name)
+                    : tr("Aus der Austauschdatei %1 wurde nichts importiert: das Lesen der Datei dauerte zu lange und "
+                         "wurde abgebrochen.\n")
+                          .arg(name);
+        QString lines;
+        for (const HNXReportSynchronisationResult *r : m_results)
+            if (r->outcome() == FileUndone && r->exchangeFile() == undone.path)
+                lines += reportLine(r);
+        if (!lines.isEmpty())
+            text += tr("Folgende Bauberichte der Datei wurden deshalb nicht importiert:\n\n") + lines;
+        text += QStringLiteral("\n");
+    }
     for (const Group &group : groups) {
         QString lines;
         for (const HNXReportSynchronisationResult *r : m_results) {
@@ -233,7 +304,7 @@ QString HNXReportSynchronisation::summary(const QStringList &importedFiles, cons
                 lines += user.isEmpty() ? tr("Bericht %1 als Bericht %2 \n").arg(first, second)
                                         : tr("Bericht %1-%2 als Bericht %3-%4 \n").arg(first, user, second, user);
             } else {
-                lines += user.isEmpty() ? tr("Bericht %1\n").arg(first) : tr("Bericht %1-%2\n").arg(first, user);
+                lines += reportLine(r);
             }
         }
         if (!lines.isEmpty())

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -123,28 +124,35 @@ bool readXmlSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
     g_xmlSettingsError.clear();
     QXmlStreamReader reader(&device);
-    QStringList path; // key parts of the open elements below the root
-    QString text;     // text of the innermost open element
+    // The key of the open elements below the root, and where each element's part begins in it:
+    // a deeply nested file is read in time linear in its size, as no key is joined anew.
+    QString key;
+    QVector<int> partStarts;
+    QString text; // text of the innermost open element
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             // The root holds the keys whatever it is called; below it every element is a key part,
             // also one called "Settings".
-            if (depth++ > 0)
-                path << keyPart(reader.name().toString());
+            if (depth++ > 0) {
+                const int start = key.size();
+                if (!partStarts.isEmpty())
+                    key += QLatin1Char('/');
+                partStarts << start;
+                key += keyPart(reader.name().toString());
+            }
             text.clear();
             break;
         case QXmlStreamReader::Characters:
             text += reader.text();
             break;
         case QXmlStreamReader::EndElement:
-            if (--depth > 0) {
+            if (--depth > 0 && !partStarts.isEmpty()) {
                 // A list's elements beyond what a list holds are not even kept in memory.
-                const QString key = path.join(QLatin1Char('/'));
                 if (!text.trimmed().isEmpty() && !completerKeyBeyondBound(key))
                     map.insert(key, text);
-                path.removeLast();
+                key.truncate(partStarts.takeLast());
             }
             text.clear();
             break;

@@ -694,26 +694,31 @@ void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("creation");
     QTest::addColumn<QString>("message");
+    // Refused for its tables: left alone by the next open while it does not change.
+    QTest::addColumn<bool>("leftAlone");
     const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
     const QString invalid = QStringLiteral("kann nicht importiert werden, da sie keine gültige Austauschdatei ist.");
     QTest::newRow("reports an endless view")
         << "DROP TABLE entry; CREATE VIEW entry AS " + endless + "SELECT i AS id FROM n;"
-        << "2024-05-06T17:45:09" << invalid;
+        << "2024-05-06T17:45:09" << invalid << true;
     QTest::newRow("meta an endless view")
         << "DROP TABLE meta; CREATE VIEW meta (key, value) AS " + endless + "SELECT 'k' || i, 'v' FROM n;"
-        << "2024-05-06T17:45:09" << invalid;
+        << "2024-05-06T17:45:09" << invalid << true;
     QTest::newRow("created at the end of all days") << QString() << "9999-12-31T23:59:59"
-                                                    << "liegt in der Zukunft";
+                                                    << "liegt in der Zukunft" << false;
 }
 
 // A file the app folder holds for a synchronised diary is imported when the diary opens, without
 // anyone choosing it: a hostile one is turned away at once, naming the file, and the diary opens
-// unchanged. It stays for the user to look at; the next open turns it away again as quickly.
+// unchanged. It stays for the user to look at; the next open turns it away again as quickly, or,
+// when its tables were what made it no exchange file, leaves it alone until it changes.
 void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles()
 {
     QFETCH(QString, sql);
     QFETCH(QString, creation);
     QFETCH(QString, message);
+    QFETCH(bool, leftAlone);
+    HNXSettingKeys::refusedExchangeFiles.remove();
     dropboxtest::DropboxSetup box;
     const QString local = box.localFile(QStringLiteral("Bau.mf2"));
     QVERIFY(dropboxtest::saveNewDiary(m_window.get(), local));
@@ -748,8 +753,11 @@ void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles()
         clock.start();
         QCOMPARE(m_window->openDocument(local, true, false), 0);
         QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(prompt.saw(message) && prompt.saw(QDir::toNativeSeparators(exchange)),
-                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        if (open == 1 && leftAlone)
+            QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        else
+            QVERIFY2(prompt.saw(message) && prompt.saw(QDir::toNativeSeparators(exchange)),
+                     qPrintable(prompt.texts().join(QLatin1Char('|'))));
         QCOMPARE(hnxtest::sqlite3(local, reports), before);
         QCOMPARE(doctest::query(*m_window->currentDocumentObject(), reports.chopped(1)), before.trimmed());
         QVERIFY(QFile::exists(exchange));

@@ -3,21 +3,28 @@
 #include "hnxdocument.h"
 #include "hnxexchangefile.h"
 #include "hnxreportsynchronisation.h"
+#include "hnxpicturereader.h"
 #include "hnxreportsynchronisationresult.h"
+#include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "ownnamespace.h"
 
+#include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 // Reports of exchange files built by the sqlite3 program from the exchange schema, imported into
@@ -67,6 +74,16 @@ private slots:
     void hostileTablesAreRefused();
     void workBudgetEndsTheFile_data();
     void workBudgetEndsTheFile();
+    void budgetSeesLongSteps_data();
+    void budgetSeesLongSteps();
+    void pictureChecksCountIntoTheBudget_data();
+    void pictureChecksCountIntoTheBudget();
+    void pictureCheckStopsAtItsDeadline_data();
+    void pictureCheckStopsAtItsDeadline();
+    void refusedFileWaitsUntilItChanges_data();
+    void refusedFileWaitsUntilItChanges();
+    void undoneFileImportsNothing_data();
+    void undoneFileImportsNothing();
     void idsBeyond32BitsKeepTheirRows();
     void companyIdsBeyond32Bits();
     void reportsUnderOneKey_data();
@@ -126,6 +143,7 @@ int count(const HNXDocument &document, const QString &table)
 
 void TestReportImport::init()
 {
+    HNXSettingKeys::refusedExchangeFiles.remove();
     m_dir = std::make_unique<QTemporaryDir>();
     m_shell = std::make_unique<doctest::FakeShell>();
     m_document = std::make_unique<HNXDocument>();
@@ -691,7 +709,8 @@ void TestReportImport::fileThatCannotGoIsReported()
 
 // The disk under the diary runs full in the middle of a file's reports (SQLite may then undo the
 // file's whole transaction by itself): the summary names as imported exactly the reports the
-// diary holds, and every other one as not imported for a database error.
+// diary holds, and every other one as not imported, for a database error or because nothing of
+// the file could be kept.
 void TestReportImport::diskFullMidImportKeepsWhatTheSummarySays()
 {
     if (!hnxtest::inOwnMountNamespace())
@@ -726,7 +745,8 @@ void TestReportImport::diskFullMidImportKeepsWhatTheSummarySays()
     for (const HNXReportSynchronisationResult *r : sync.results()) {
         if (r->outcome() == HNXReportSynchronisation::Imported)
             imported << r->number();
-        else if (r->outcome() == HNXReportSynchronisation::DatabaseError)
+        else if (r->outcome() == HNXReportSynchronisation::DatabaseError ||
+                 r->outcome() == HNXReportSynchronisation::FileUndone)
             failed << r->number();
     }
     const QString summary = sync.summary();
@@ -734,7 +754,10 @@ void TestReportImport::diskFullMidImportKeepsWhatTheSummarySays()
     // The disk did run full, and every report has its place in the summary.
     QVERIFY2(!failed.isEmpty(), qPrintable(summary));
     QCOMPARE(imported.size() + failed.size(), 8);
-    QVERIFY2(summary.contains(QStringLiteral("aufgrund von Datenbankfehlern nicht importiert")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("aufgrund von Datenbankfehlern nicht importiert")) ||
+                 summary.contains(QStringLiteral("wurde nichts importiert: ihre Änderungen konnten nicht in das "
+                                                 "Merkfolio geschrieben werden")),
+             qPrintable(summary));
     for (const QString &number : failed)
         QVERIFY2(summary.contains(QStringLiteral("Bericht %1-anna\n").arg(number)), qPrintable(summary));
     // What the working copy holds, read by the sqlite3 program.
@@ -1236,6 +1259,24 @@ QList<int> outcomesOf(const HNXReportSynchronisation &sync)
 }
 } // namespace
 
+namespace
+{
+// A column whose every read costs about cost seconds (on an ordinary machine) and little memory:
+// a search that compares a long needle at every place of a long text. It names the row's id, so
+// that SQLite cannot compute it once for all rows.
+QString costlyColumn(double cost)
+{
+    const int n = int(1300000 * qSqrt(cost));
+    return QStringLiteral("instr(hex(zeroblob(%1 + 0 * id)), hex(zeroblob(%2)) || '1')").arg(n).arg(n / 100);
+}
+
+// Rows 1 to count of a statement, for tables of the file.
+QString numbers(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
+}
+} // namespace
+
 void TestReportImport::hostileTablesAreRefused_data()
 {
     QTest::addColumn<QString>("sql");
@@ -1260,9 +1301,28 @@ void TestReportImport::hostileTablesAreRefused_data()
     QTest::newRow("rows of a report a virtual table")
         << report + "DROP TABLE entry_concern; CREATE VIRTUAL TABLE entry_concern USING fts4(id, entry_id, "
                     "description, company_id, pos);";
+    // Twenty attendees whose comment costs about a second to read each (the column comes after the
+    // rows: SQLite computes it at every insert, too).
+    QTest::newRow("costly virtual column of the attendees")
+        << report + "DROP TABLE entry_attendee; CREATE TABLE entry_attendee (id INTEGER PRIMARY KEY, entry_id "
+                    "INTEGER, company_id INTEGER, pos INTEGER);" +
+               numbers(20) + "INSERT INTO entry_attendee SELECT i, 1, 4, i FROM n; ALTER TABLE entry_attendee ADD "
+                             "COLUMN comment TEXT GENERATED ALWAYS AS (" +
+               costlyColumn(1) + ") VIRTUAL;";
+    // A column the import does not read, of a table it does.
+    QTest::newRow("costly column the import does not read")
+        << report + numbers(20) +
+               "INSERT INTO entry_concern SELECT i, 1, 'Bedenken', 4, i FROM n; ALTER TABLE entry_concern ADD COLUMN "
+               "extra TEXT GENERATED ALWAYS AS (" +
+               costlyColumn(1) + ") VIRTUAL;";
+    QTest::newRow("stored column of a report table")
+        << report + "DROP TABLE entry_concern; CREATE TABLE entry_concern (id INTEGER PRIMARY KEY, entry_id INTEGER, "
+                    "description TEXT, company_id INTEGER, pos INTEGER, twice TEXT GENERATED ALWAYS AS (description "
+                    "|| description) STORED);";
 }
 
-// A file whose tables are not tables is refused at once by the run over the chosen file (its
+// A file whose tables are not tables, or have generated columns (which compute their value at
+// every read, at any cost the file sets), is refused at once by the run over the chosen file (its
 // count of reports included), and the diary stays as it was.
 void TestReportImport::hostileTablesAreRefused()
 {
@@ -1271,6 +1331,8 @@ void TestReportImport::hostileTablesAreRefused()
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
     QVERIFY(!file.isEmpty());
     const QString before = dump();
+    // A budget that ends a file taken in nonetheless soon.
+    WorkBudget shortened(3000);
     HNXReportSynchronisation sync(m_document.get());
     bool masterDataChanged = false;
     QElapsedTimer clock;
@@ -1341,6 +1403,346 @@ void TestReportImport::workBudgetEndsTheFile()
     QVERIFY(!masterDataChanged);
     QCOMPARE(m_document->modelEntryAll()->rowCount(), 0);
     sync.clearResults();
+}
+
+
+void TestReportImport::budgetSeesLongSteps_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("rows handed out one by one") << "SELECT g FROM t";
+    QTest::newRow("one result over all rows") << "SELECT sum(g) FROM t";
+    QTest::newRow("rows sorted by the costly value") << "SELECT id FROM t ORDER BY g";
+}
+
+// The budget counts SQLite's work on the file also where a single step of its program takes
+// long (a value that is costly to compute): the statement ends about one such step after the
+// budget, not after all of them.
+void TestReportImport::budgetSeesLongSteps()
+{
+    QFETCH(QString, statement);
+    const QString path = m_dir->filePath(QStringLiteral("lang.mfx"));
+    int code = -1;
+    hnxtest::sqlite3(path,
+                     "CREATE TABLE t (id INTEGER PRIMARY KEY);" + numbers(12) +
+                         "INSERT INTO t SELECT i FROM n; ALTER TABLE t ADD COLUMN g INTEGER GENERATED ALWAYS AS (" +
+                         costlyColumn(0.25) + ") VIRTUAL;",
+                     &code);
+    QCOMPARE(code, 0);
+    // What one row costs here and now.
+    qint64 rowCost = 0;
+    {
+        HNXExchangeFile free(QStringLiteral("COST_PROBE"));
+        QString error;
+        QVERIFY2(free.open(path, &error), qPrintable(error));
+        QSqlQuery query(free.database());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(query.exec(QStringLiteral("SELECT g FROM t WHERE id = 1")) && query.next());
+        rowCost = clock.elapsed();
+    }
+    QVERIFY2(rowCost >= 20, qPrintable(QString::number(rowCost)));
+    WorkBudget shortened(50);
+    HNXExchangeFile file(QStringLiteral("LONG_STEPS"));
+    QString error;
+    QVERIFY2(file.open(path, &error), qPrintable(error));
+    QSqlQuery query(file.database());
+    QElapsedTimer clock;
+    clock.start();
+    int rows = 0;
+    if (query.exec(statement))
+        while (query.next())
+            ++rows;
+    const qint64 elapsed = clock.elapsed();
+    query.finish();
+    QVERIFY(file.budgetExceeded());
+    // All twelve rows would cost twelve times a row.
+    QVERIFY2(elapsed < 4 * rowCost, qPrintable(QStringLiteral("%1 ms, a row %2 ms").arg(elapsed).arg(rowCost)));
+    QVERIFY(rows < 4);
+}
+
+namespace
+{
+// A PNG that is large but plain: quick to write, slow to decode.
+QByteArray plainPng(int side)
+{
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return png;
+}
+
+// What checking the picture costs here and now, in milliseconds (the quickest of three).
+qint64 checkCost(const QByteArray &picture)
+{
+    qint64 cost = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        if (HNXPictureReader::readData(picture).status != HNXPictureReader::Ok)
+            return -1;
+        cost = qMin(cost, clock.elapsed());
+    }
+    return cost;
+}
+} // namespace
+
+void TestReportImport::pictureChecksCountIntoTheBudget_data()
+{
+    QTest::addColumn<bool>("asThumbnails");
+    QTest::newRow("pictures") << false;
+    QTest::newRow("thumbnails") << true;
+}
+
+// Checking the pictures of a file counts into the file's budget like its queries: a file whose
+// six pictures (or thumbnails) take longer to check than what its queries leave of the budget is
+// stopped within about one check, and the diary stays as it was.
+void TestReportImport::pictureChecksCountIntoTheBudget()
+{
+    QFETCH(bool, asThumbnails);
+    ScriptedPrompt prompt;
+    const int pictures = 6;
+    const QByteArray large = plainPng(5000);
+    const QByteArray small = hostilepictures::noisyJpeg(8, 8, false);
+    const qint64 cost = checkCost(large);
+    QVERIFY(cost > 0);
+    // The same file twice: once with small pictures, for the work of its queries, once with the large ones.
+    auto makeFile = [&](const QString &name, const QByteArray &picture) {
+        QString sql = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                QStringLiteral("2024-05-01T08:00:00"));
+        for (int i = 1; i <= pictures; ++i)
+            sql += QStringLiteral("INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Wand', '', 4, '2024-05-06', 0);")
+                       .arg(i);
+        const QString file = makeExchangeFile(name, sql);
+        if (file.isEmpty())
+            return file;
+        // The pictures are too long for the command line of the sqlite3 program.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("PICTURES"));
+            db.setDatabaseName(file);
+            QSqlQuery insert(db);
+            if (!db.open() || !insert.prepare(QStringLiteral("INSERT INTO image VALUES (?, ?, 'image/png', 1, 1, ?, "
+                                                             "'image/png', 1, 1)")))
+                return QString();
+            for (int i = 1; i <= pictures; ++i) {
+                insert.addBindValue(i);
+                insert.addBindValue(asThumbnails ? small : picture);
+                insert.addBindValue(asThumbnails ? picture : small);
+                if (!insert.exec())
+                    return QString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("PICTURES"));
+        return file;
+    };
+    const QString light = makeFile(QStringLiteral("Leicht.mfx"), small);
+    const QString file = makeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), large);
+    QVERIFY(!light.isEmpty() && !file.isEmpty());
+    qint64 queries = 0;
+    {
+        HNXReportSynchronisation sync(m_document.get());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(sync.importExchangeDb(light), HNXReportSynchronisation::ExchangeImportResult::Ok);
+        queries = clock.elapsed();
+        sync.clearResults();
+    }
+    // The diary as saved, without the light file's report.
+    const QString diary = m_document->filepath();
+    QVERIFY(m_document->close());
+    bool failure = false;
+    QVERIFY(m_document->open(diary, &failure));
+    QCOMPARE(count(*m_document, QStringLiteral("entry")), 0);
+    const QString before = dump();
+    // Room for the queries, twice over, and for two and a half of the six checks.
+    const int budget = int(2 * queries + 5 * cost / 2);
+    WorkBudget shortened(budget);
+    HNXReportSynchronisation sync(m_document.get());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Rejected);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(prompt.saw(QStringLiteral("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.")
+                            .arg(QDir::toNativeSeparators(file))),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dump(), before);
+    QVERIFY2(elapsed < budget + cost + 200,
+             qPrintable(QStringLiteral("%1 ms, budget %2 ms, one check %3 ms").arg(elapsed).arg(budget).arg(cost)));
+    sync.clearResults();
+}
+
+void TestReportImport::pictureCheckStopsAtItsDeadline_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::newRow("a quarter of the check") << 0.25;
+    QTest::newRow("half of the check") << 0.5;
+}
+
+// A picture check given a deadline stops reading the picture at that time, in the middle of
+// decoding it.
+void TestReportImport::pictureCheckStopsAtItsDeadline()
+{
+    QFETCH(double, share);
+    const QByteArray png = plainPng(7000);
+    const qint64 cost = checkCost(png);
+    QVERIFY(cost > 0);
+    HNXPictureReader::Options options;
+    options.deadline = QDeadlineTimer(qint64(cost * share));
+    QElapsedTimer clock;
+    clock.start();
+    const HNXPictureReader::Result read = HNXPictureReader::readData(png, options);
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(int(read.status), int(HNXPictureReader::TimedOut));
+    QVERIFY(read.image.isNull());
+    QVERIFY2(elapsed < cost * (share + 1) / 2, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(elapsed).arg(cost)));
+}
+
+void TestReportImport::refusedFileWaitsUntilItChanges_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("waits");
+    const QString report = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-01T08:00:00"));
+    // Every report's pictures are looked up through all of a table without a key.
+    QTest::newRow("over its budget")
+        << report +
+               "DROP TABLE image; CREATE TABLE image (id INTEGER, image BLOB, image_ct TEXT, image_width INT, "
+               "image_height INT, thumbnail BLOB, thumbnail_ct TEXT, thumbnail_width INT, thumbnail_height INT);" +
+               numbers(20000) + "INSERT INTO image SELECT i, x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1 FROM n;" +
+               numbers(1500) + "INSERT INTO entry_photo SELECT i, 1, i, 1, 0, 'Wand', '', 4, '2024-05-06', 0 FROM n;"
+        << 150 << "dauert zu lange und wurde abgebrochen" << true;
+    QTest::newRow("computed column")
+        << report + "ALTER TABLE entry_concern ADD COLUMN extra TEXT GENERATED ALWAYS AS (description) VIRTUAL;"
+        << 60000 << "keine gültige Austauschdatei" << true;
+    // Refused for what it says, not for what reading it costs: offered again, as before.
+    QTest::newRow("newer format")
+        << report << 60000 << "Für den Import ist ein Update der Merkfolio Software erforderlich." << false;
+}
+
+// A file refused for what reading it costs is not tried again by the runs over the waiting
+// files (each opening of the diary) until it changes; then it is.
+void TestReportImport::refusedFileWaitsUntilItChanges()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, budget);
+    QFETCH(QString, refusal);
+    QFETCH(bool, waits);
+    const QString name = QStringLiteral("Bau.2024-05-06T17-45-09.mfx");
+    const QString file = makeExchangeFile(name, sql, QStringLiteral("Bau.mf2"),
+                                          waits ? QStringLiteral("0.1") : QStringLiteral("0.2"));
+    QVERIFY(!file.isEmpty());
+    WorkBudget shortened(budget);
+    bool masterDataChanged = false;
+    {
+        ScriptedPrompt prompt;
+        HNXReportSynchronisation sync(m_document.get());
+        const QStringList pending = sync.pendingExchangeFiles(m_dir->path());
+        QCOMPARE(pending, QStringList{file});
+        sync.importExchangeFiles(QString(), pending, &masterDataChanged);
+        QVERIFY2(prompt.saw(refusal), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QVERIFY(prompt.saw(QStringLiteral("Ergebnis der Synchronisation")));
+    }
+    // The next opening of the diary.
+    {
+        ScriptedPrompt prompt;
+        HNXReportSynchronisation sync(m_document.get());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), waits ? QStringList() : QStringList{file});
+        QVERIFY2(clock.elapsed() < budget / 2 + 100, qPrintable(QString::number(clock.elapsed())));
+    }
+    // The app writes the file anew.
+    QVERIFY(!hnxtest::sqlite3(file, QStringLiteral("INSERT INTO meta VALUES ('note', 'neu');")).contains("Error"));
+    {
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), QStringList{file});
+    QVERIFY(!masterDataChanged);
+}
+
+void TestReportImport::undoneFileImportsNothing_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<bool>("commitFails");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("result");
+    // The first report's date is replaced; the second one's pictures run out of the budget (they
+    // are looked up through all of a table without a key); the third is never reached.
+    const QString reports =
+        reportRow(1, QStringLiteral("001"), QStringLiteral("1.5.2024"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-01T08:00:00")) +
+        reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-02T08:00:00")) +
+        reportRow(3, QStringLiteral("003"), QStringLiteral("2024-05-03"), QStringLiteral("anna"),
+                  QStringLiteral("2024-05-03T08:00:00"));
+    const QString slowPictures =
+        "DROP TABLE image; CREATE TABLE image (id INTEGER, image BLOB, image_ct TEXT, image_width INT, image_height "
+        "INT, thumbnail BLOB, thumbnail_ct TEXT, thumbnail_width INT, thumbnail_height INT);" +
+        numbers(20000) + "INSERT INTO image SELECT i, x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1 FROM n;" +
+        numbers(1500) + "INSERT INTO entry_photo SELECT i, 2, i, 1, 0, 'Wand', '', 4, '2024-05-06', 0 FROM n;";
+    const QString named = QStringLiteral("Folgende Bauberichte der Datei wurden deshalb nicht importiert:\n\n"
+                                         "Bericht 001-anna\nBericht 002-anna\nBericht 003-anna\n\n");
+    QTest::newRow("budget")
+        << reports + slowPictures << 150 << false
+        << "Aus der Austauschdatei Bau.2024-05-06T17-45-09.mfx wurde nichts importiert: das Lesen der Datei dauerte "
+           "zu lange und wurde abgebrochen.\n" + named
+        << 0;
+    QTest::newRow("final commit fails")
+        << reports << 60000 << true
+        << "Aus der Austauschdatei Bau.2024-05-06T17-45-09.mfx wurde nichts importiert: ihre Änderungen konnten "
+           "nicht in das Merkfolio geschrieben werden (ein Datenbankfehler, etwa ein voller Datenträger).\n" + named
+        << -1;
+}
+
+// When a file's import is undone as a whole, the summary says that nothing of it was imported
+// and why, names its reports (those never reached too), and neither reports replaced values nor
+// asks for a save; the file is kept.
+void TestReportImport::undoneFileImportsNothing()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, budget);
+    QFETCH(bool, commitFails);
+    QFETCH(QString, summary);
+    QFETCH(int, result);
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    if (commitFails) {
+        // A deferred rule that every new report breaks: checked only by the final commit.
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TABLE IF NOT EXISTS temp.parent (id INTEGER PRIMARY KEY)")));
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TABLE IF NOT EXISTS temp.child (parent_id INTEGER REFERENCES "
+                                             "parent (id) DEFERRABLE INITIALLY DEFERRED)")));
+        QVERIFY(doctest::exec(QStringLiteral("CREATE TEMP TRIGGER breaks AFTER INSERT ON main.entry BEGIN INSERT "
+                                             "INTO child VALUES (-1); END")));
+        QVERIFY(doctest::exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    }
+    const QString before = dump();
+    WorkBudget shortened(budget);
+    ScriptedPrompt prompt;
+    g_documentModified = false;
+    bool masterDataChanged = false;
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), result);
+    if (commitFails) {
+        QVERIFY(doctest::exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+        QVERIFY(doctest::exec(QStringLiteral("DROP TRIGGER temp.breaks")));
+    }
+    QCOMPARE(prompt.title(-1), QStringLiteral("Ergebnis der Synchronisation"));
+    QCOMPARE(prompt.text(-1), summary);
+    if (!commitFails)
+        QVERIFY(prompt.saw(QStringLiteral("dauert zu lange und wurde abgebrochen")));
+    QCOMPARE(dump(), before);
+    QVERIFY(!g_documentModified);
+    QVERIFY(!masterDataChanged);
+    QVERIFY(m_document->filesToRemoveOnSaveList().isEmpty());
+    QVERIFY(QFile::exists(file));
 }
 
 // Ids of the file are read whole: a report, workforce row, picture and dictation beyond 32 bits

@@ -14,8 +14,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 // Elements of a list in a file, by their number.
 using Elements = QMap<int, QString>;
@@ -36,6 +38,8 @@ private slots:
     void elementsNestByKeyParts();
     void readsTheAppsSpelling();
     void registeredFormatReadsTheFile();
+    void deepNestingReadsInLinearTime_data();
+    void deepNestingReadsInLinearTime();
 
     void mergeOfLists_data();
     void mergeOfLists();
@@ -283,6 +287,60 @@ void TestCompleterExchange::registeredFormatReadsTheFile()
     QCOMPARE(file.value(QStringLiteral("German/Baustoffe/Einheit/values/2/centry")).toString(), QStringLiteral("kg"));
     file.beginGroup(QStringLiteral("German/Baustoffe/Einheit"));
     QCOMPARE(readCompleterEntries(file), (QStringList{QStringLiteral("m²"), QStringLiteral("kg")}));
+}
+
+void TestCompleterExchange::deepNestingReadsInLinearTime_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("named groups") << "Baustoffe_und_Geräte" << "Baustoffe und Geräte";
+    QTest::newRow("array indices") << "value_17" << "17";
+}
+
+// A file nested many levels deep (as a damaged or hostile file may be) is read in time that grows
+// with its size, not with its square: at two depths, reading it takes about as long as the XML
+// parser's own pass over it (the parser's time itself varies with the machine's memory, so the
+// two sizes are each measured against it rather than against each other).
+void TestCompleterExchange::deepNestingReadsInLinearTime()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, part);
+    auto nested = [&](int depth) {
+        const QByteArray open = "<" + element.toUtf8() + ">";
+        const QByteArray close = "</" + element.toUtf8() + ">";
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings>") + open.repeated(depth) +
+               "Wort" + close.repeated(depth) + "</Settings>";
+    };
+    for (const int depth : {10000, 40000}) {
+        const QByteArray content = nested(depth);
+        // The best of three runs each, so that a busy machine does not decide.
+        qint64 parse = std::numeric_limits<qint64>::max();
+        qint64 read = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QXmlStreamReader parser(content);
+            while (!parser.atEnd())
+                parser.readNext();
+            parse = qMin(parse, timer.nsecsElapsed());
+            QVERIFY(!parser.hasError());
+
+            QBuffer buffer;
+            buffer.setData(content);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            QSettings::SettingsMap map;
+            timer.restart();
+            QVERIFY2(readXmlSettings(buffer, map), qPrintable(g_xmlSettingsError));
+            read = qMin(read, timer.nsecsElapsed());
+            QCOMPARE(map.size(), 1);
+            QCOMPARE(map.firstKey().count(QLatin1Char('/')), depth - 1);
+            QVERIFY(map.firstKey().startsWith(part + QLatin1Char('/')));
+            QCOMPARE(map.first().toString(), QStringLiteral("Wort"));
+        }
+        // Joining the key anew at every end of an element takes some hundred times the parse.
+        QVERIFY2(read < 4 * parse + 20000000,
+                 qPrintable(QStringLiteral("depth %1: %2 ns, parser %3 ns").arg(depth).arg(read).arg(parse)));
+    }
 }
 
 void TestCompleterExchange::mergeOfLists_data()
