@@ -46,10 +46,15 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     *masterDataChanged = false;
     const QString shown = QDir::toNativeSeparators(path);
     QSqlDatabase diary = HNXDocument::database();
+    // A count the file's budget cut short reads as 0: no question or refusal may be drawn from it;
+    // the caller tells the user once that the file took too long.
+    const auto budgetSpent = [this] { return m_file && m_file->budgetExceeded(); };
 
     // Fewer frozen copies in the file than here: reports were closed after the app last got the lists.
-    if (countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0")) <
-        countRows(diary, QStringLiteral("SELECT Count(*) FROM company WHERE category IN (-1, -2)"))) {
+    const int frozenRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0"));
+    if (budgetSpent())
+        return Failed;
+    if (frozenRows < countRows(diary, QStringLiteral("SELECT Count(*) FROM company WHERE category IN (-1, -2)"))) {
         critical(tr("Synchronisationsfehler"),
                  tr("Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das "
                     "mobile Gerät nicht durchgeführt wurde.\nBitte aktualisieren Sie zunächst die Stammdaten in der "
@@ -58,6 +63,8 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     }
     const int projectRows = countRows(db, QStringLiteral("SELECT Count(*) FROM hnx"));
     const int companyRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company"));
+    if (budgetSpent())
+        return Failed;
     if (projectRows == 0) {
         if (companyRows == 0)
             return Ok;
@@ -81,9 +88,8 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     if (!guard.isActive() ||
         !read.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, footer_left, "
                                   "footer_center, footer_right, createdate FROM hnx"))) {
-        critical(tr("Datenbankfehler"),
-                 tr("Die Tabelle 'hnx' der Datei\n%1\n konnte nicht importiert werden.\n%2")
-                     .arg(shown, guard.isActive() ? read.lastError().text() : m_document->transactionError()));
+        reportTableError(QStringLiteral("hnx"), path,
+                         guard.isActive() ? read.lastError().text() : m_document->transactionError());
         return Failed;
     }
     QSqlQuery write(diary);
@@ -121,9 +127,7 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
         }
         if (!read.exec(QStringLiteral("SELECT id, type, category, firstname, lastname, company, street, plz, city, "
                                       "telephone, telefax, mobile, email, pos FROM company"))) {
-            critical(tr("Datenbankfehler"),
-                     tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
-                         .arg(shown, read.lastError().text()));
+            reportTableError(QStringLiteral("company"), path, read.lastError().text());
             return Failed;
         }
         write.prepare(QStringLiteral(
