@@ -31,17 +31,8 @@ const int kMovedAway = 211;
 QString generator(int reports)
 {
     const int staffing = reports * kStaffing;
-    return BenchKit::diarySchema() + QStringLiteral(R"(
-BEGIN;
-INSERT INTO meta VALUES ('fileversion', '0.3');
-INSERT INTO hnx (id, name, logo_image_id, logo_align, logo2_image_id, headline_left, headline_center, headline_right,
-                 footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body,
-                 display_empty_categories, projectaddress)
-VALUES (1, 'Neubau Rathaus', 0, 0, 0, 'Neubau Rathaus', 'Bautagebuch', '', 'Stadt', '', 'Seite', '2015-01-01',
-        %1, '', '', 0, 'Am Markt 1');
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
-INSERT INTO company SELECT i, 1 + i % 2, 'Gewerk ' || i, 'Vor', 'Name ' || i, 'Firma ' || i || ' GmbH',
-       'Straße ' || i, '12345', 'Musterstadt', '0123 ' || i, '', '', 'f' || i || '@example.org', i FROM n;
+    return BenchKit::diarySchema() + QStringLiteral("BEGIN;\nINSERT INTO meta VALUES ('fileversion', '0.3');\n") +
+           BenchKit::projectSql(reports) + QStringLiteral(R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)
 INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
 SELECT i, (i - 1) / %3 + 1, 1 + i % 20, 'Rohbau', 1 + i % 2, CASE i % 2 WHEN 1 THEN 'Maurer, Helfer' ELSE 'Maurer' END,

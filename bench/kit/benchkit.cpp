@@ -137,6 +137,20 @@ QString diarySchema()
     return QString::fromUtf8(schema.readAll());
 }
 
+QString projectSql(int reports)
+{
+    return QStringLiteral(R"(INSERT INTO hnx (id, name, logo_image_id, logo_align, logo2_image_id, headline_left,
+                 headline_center, headline_right, footer_left, footer_center, footer_right, createdate, entrycounter,
+                 email_subject, email_body, display_empty_categories, projectaddress)
+VALUES (1, 'Neubau Rathaus', 0, 0, 0, 'Neubau Rathaus', 'Bautagebuch', '', 'Stadt', '', 'Seite', '2015-01-01',
+        %1, '', '', 0, 'Am Markt 1');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+INSERT INTO company SELECT i, 1 + i % 2, 'Gewerk ' || i, 'Vor', 'Name ' || i, 'Firma ' || i || ' GmbH',
+       'Straße ' || i, '12345', 'Musterstadt', '0123 ' || i, '', '', 'f' || i || '@example.org', i FROM n;
+)")
+        .arg(reports);
+}
+
 QString reportRowsSql(int count, const QString &first)
 {
     const QString n = QString::number(count);

@@ -72,6 +72,8 @@ QByteArray photoJpeg(int width, int height, QRandomGenerator &rng);
 
 // The SQL that makes a new diary, as the program has it.
 QString diarySchema();
+// SQL that adds the project row (its report counter at reports) and twenty companies 1 to 20.
+QString projectSql(int reports);
 // SQL that adds the plain reports 1 to count (numbered 00001 ...), one a day from the day after
 // first ("yyyy-MM-dd"), all finished but the last.
 QString reportRowsSql(int count, const QString &first);
