@@ -32,7 +32,8 @@ QString generator(int reports)
 {
     const int staffing = reports * kStaffing;
     return BenchKit::diarySchema() + QStringLiteral("BEGIN;\nINSERT INTO meta VALUES ('fileversion', '0.3');\n") +
-           BenchKit::projectSql(reports) + QStringLiteral(R"(
+           BenchKit::projectSql(reports) +
+           QStringLiteral(R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)
 INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
 SELECT i, (i - 1) / %3 + 1, 1 + i % 20, 'Rohbau', 1 + i % 2, CASE i % 2 WHEN 1 THEN 'Maurer, Helfer' ELSE 'Maurer' END,
@@ -49,11 +50,11 @@ SELECT rowid, entry,
 INSERT INTO id_generator VALUES ('entry', %1), ('company', 20), ('entry_workforce', %2),
                                 ('entry_time_recording', (SELECT COUNT(*) FROM times));
 )")
-                                            .arg(reports)
-                                            .arg(staffing)
-                                            .arg(kStaffing)
-                                            .arg(kHoursOff)
-                                            .arg(kMovedAway) +
+               .arg(reports)
+               .arg(staffing)
+               .arg(kStaffing)
+               .arg(kHoursOff)
+               .arg(kMovedAway) +
            BenchKit::reportRowsSql(reports, QStringLiteral("2015-01-01")) + QStringLiteral("COMMIT;\n");
 }
 

@@ -155,10 +155,11 @@ QString reportRowsSql(int count, const QString &first)
 {
     const QString n = QString::number(count);
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + n +
-           QStringLiteral(")\nINSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                          "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
-                          "env_humidity, progress, deficiencies, tests, interventions, special_incidents, "
-                          "construction_material_sample, notice, print_notice, print_telephone_notice)\nSELECT i, i < ") +
+           QStringLiteral(
+               ")\nINSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+               "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+               "env_humidity, progress, deficiencies, tests, interventions, special_incidents, "
+               "construction_material_sample, notice, print_notice, print_telephone_notice)\nSELECT i, i < ") +
            n + QStringLiteral(", printf('%05d', i), date('") + first +
            QStringLiteral("', '+' || i || ' days'), '07:00', '16:00', '08:00', 'sonnig', '', '', '12', '60', "
                           "'Rohbau Abschnitt ' || i, '', '', '', '', 0, '', 0, 0 FROM n;\n");

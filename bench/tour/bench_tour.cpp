@@ -32,8 +32,10 @@ const int kFirstStretch = 50;
 QString generator(int reports)
 {
     return BenchKit::diarySchema() +
-           QStringLiteral("BEGIN;\nINSERT INTO meta VALUES ('fileversion', '0.3'), ('timeRecordingRepair', 'done');\n") +
-           BenchKit::projectSql(reports) + QStringLiteral(R"(
+           QStringLiteral(
+               "BEGIN;\nINSERT INTO meta VALUES ('fileversion', '0.3'), ('timeRecordingRepair', 'done');\n") +
+           BenchKit::projectSql(reports) +
+           QStringLiteral(R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * 10)
 INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos)
 SELECT i, (i - 1) / 10 + 1, 1 + i % 20, 'Rohbau Achse ' || i, 2, 'Maurer, Helfer', 16.0, 1 + (i - 1) % 10 FROM n;
@@ -57,7 +59,7 @@ INSERT INTO id_generator VALUES ('entry', %1), ('company', 20), ('entry_workforc
                                 ('entry_time_recording', %1 * 20), ('entry_attendee', %1 * 3),
                                 ('entry_progress', %1 * 3), ('entry_photo', %1 * 5);
 )")
-                                            .arg(reports) +
+               .arg(reports) +
            BenchKit::reportRowsSql(reports, QStringLiteral("2015-01-01")) + QStringLiteral("COMMIT;\n");
 }
 
