@@ -11,7 +11,6 @@
 #include "hnxaudioplayer.h"
 #include "hnxdictationstore.h"
 #include "hnxdocument.h"
-#include "hnxprompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -159,10 +158,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Nobody is there to answer a message box (a recording that cannot be played): it is printed
     // and fails the run.
-    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
-        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
-    });
+    BenchKit::failOnMessages();
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     const int megabytes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60;
     QTemporaryDir dir;

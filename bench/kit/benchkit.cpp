@@ -1,7 +1,10 @@
 #include "benchkit.h"
 
+#include "hnxprompt.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -50,6 +53,14 @@ void nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+}
+
+void failOnMessages()
+{
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
+        fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
+        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
+    });
 }
 
 void fail(const QString &why)
@@ -104,6 +115,69 @@ double median(QList<double> values)
         return 0;
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void warm(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    while (!file.read(1 << 24).isEmpty()) {
+    }
+}
+
+QString diarySchema()
+{
+    QFile schema(QStringLiteral(":/HNXDatabase/Resources/database_create.sql"));
+    schema.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(schema.readAll());
+}
+
+QString projectSql(int reports)
+{
+    return QStringLiteral(R"(INSERT INTO hnx (id, name, logo_image_id, logo_align, logo2_image_id, headline_left,
+                 headline_center, headline_right, footer_left, footer_center, footer_right, createdate, entrycounter,
+                 email_subject, email_body, display_empty_categories, projectaddress)
+VALUES (1, 'Neubau Rathaus', 0, 0, 0, 'Neubau Rathaus', 'Bautagebuch', '', 'Stadt', '', 'Seite', '2015-01-01',
+        %1, '', '', 0, 'Am Markt 1');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+INSERT INTO company SELECT i, 1 + i % 2, 'Gewerk ' || i, 'Vor', 'Name ' || i, 'Firma ' || i || ' GmbH',
+       'Straße ' || i, '12345', 'Musterstadt', '0123 ' || i, '', '', 'f' || i || '@example.org', i FROM n;
+)")
+        .arg(reports);
+}
+
+QString reportRowsSql(int count, const QString &first)
+{
+    const QString n = QString::number(count);
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + n +
+           QStringLiteral(
+               ")\nINSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+               "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+               "env_humidity, progress, deficiencies, tests, interventions, special_incidents, "
+               "construction_material_sample, notice, print_notice, print_telephone_notice)\nSELECT i, i < ") +
+           n + QStringLiteral(", printf('%05d', i), date('") + first +
+           QStringLiteral("', '+' || i || ' days'), '07:00', '16:00', '08:00', 'sonnig', '', '', '12', '60', "
+                          "'Rohbau Abschnitt ' || i, '', '', '', '', 0, '', 0, 0 FROM n;\n");
+}
+
+bool sqlite3Script(const QString &file, const QString &script)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    const QByteArray err = p.readAllStandardError();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !err.isEmpty()) {
+        std::fprintf(stderr, "sqlite3: %s\n", err.constData());
+        return false;
+    }
+    return true;
 }
 
 long highWaterKb()

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+class QElapsedTimer;
 class QRandomGenerator;
 class QSqlQuery;
 
@@ -23,6 +24,10 @@ QString usePrivateHome();
 // The organisation and application names the program's settings are stored under.
 void nameApplication();
 
+// Every message box the program would show is printed and counts as a failed check: nobody is
+// there to answer it. Call once the application object exists.
+void failOnMessages();
+
 // Records a failed check of the benchmark's own result and prints why.
 void fail(const QString &why);
 bool failed();
@@ -30,6 +35,10 @@ bool failed();
 int exitCode();
 
 double median(QList<double> values);
+double seconds(const QElapsedTimer &timer);
+
+// Reads a file once, so that the operations compared find it in the page cache alike.
+void warm(const QString &path);
 
 // Peak resident size of this process since the last resetHighWater(), in kB.
 long highWaterKb();
@@ -60,6 +69,17 @@ int pdfPages(const QString &pdf);
 // A photo-like JPEG: a gradient, blocks and noise drawn from rng, so that it compresses, decodes
 // and encodes like a camera's picture rather than like a flat colour.
 QByteArray photoJpeg(int width, int height, QRandomGenerator &rng);
+
+// The SQL that makes a new diary, as the program has it.
+QString diarySchema();
+// SQL that adds the project row (its report counter at reports) and twenty companies 1 to 20.
+QString projectSql(int reports);
+// SQL that adds the plain reports 1 to count (numbered 00001 ...), one a day from the day after
+// first ("yyyy-MM-dd"), all finished but the last.
+QString reportRowsSql(int count, const QString &first);
+// Runs an SQL script with the sqlite3 program on file; false (and its complaint printed) when it
+// reports an error.
+bool sqlite3Script(const QString &file, const QString &script);
 
 // Runs a prepared generator statement; prints the database's message when it fails.
 bool exec(QSqlQuery &query);

@@ -9,7 +9,6 @@
 #include "benchkit.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
-#include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsqltablemodel.h"
 
@@ -233,10 +232,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     BenchKit::nameApplication();
     // Nobody is there to answer a message box: it is printed and fails the run.
-    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
-        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
-    });
+    BenchKit::failOnMessages();
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("beton");
 

@@ -8,7 +8,6 @@
 #include "benchkit.h"
 #include "hnxcompaction.h"
 #include "hnxdocument.h"
-#include "hnxprompt.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -191,11 +190,6 @@ int failed(int code, const char *what)
     return code;
 }
 
-double seconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 // Every timed operation starts from a disk at rest: nothing left to write back, and a moment
 // without writing. Freeing a large file costs the next journal commit (on a file system mounted
 // with discard, much of a second), and a virtual disk may throttle the second of two large
@@ -210,14 +204,6 @@ void removeSettled(const QString &path)
 {
     QFile::remove(path);
     settle();
-}
-
-void warm(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    while (!file.read(1 << 24).isEmpty()) {
-    }
 }
 
 // Compaction as the program runs it (clean-up of unused pictures, VACUUM of the working copy)
@@ -251,7 +237,7 @@ bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, 
         if (!document.open(diary, nullptr))
             return false;
         settle();
-        warm(document.filepathWorkingCopy());
+        BenchKit::warm(document.filepathWorkingCopy());
         timer.start();
         QString error;
         if (HNXCompaction::deleteUnusedImages(&document, &error) != HNXCompaction::CleanedUp ||
@@ -259,20 +245,20 @@ bool compareCompaction(HNXDocument &document, const QString &diary, int rounds, 
             std::fprintf(stderr, "compaction failed: %s\n", qPrintable(error));
             return false;
         }
-        ourTimes << seconds(timer);
+        ourTimes << BenchKit::seconds(timer);
         const qint64 compacted = QFileInfo(document.filepathWorkingCopy()).size();
         document.close();
 
         QFile::remove(copy);
         QProcess::execute(QStringLiteral("cp"), {diary, copy});
         settle();
-        warm(copy);
+        BenchKit::warm(copy);
         timer.start();
         if (QProcess::execute(QStringLiteral("sqlite3"), {copy, QStringLiteral("VACUUM")}) != 0) {
             std::fprintf(stderr, "sqlite3 VACUUM failed\n");
             return false;
         }
-        sqliteTimes << seconds(timer);
+        sqliteTimes << BenchKit::seconds(timer);
         std::printf("round %d: compaction %.3f s (%.1f MB), sqlite3 VACUUM %.3f s (%.1f MB)\n", i + 1, ourTimes.last(),
                     double(compacted) / 1e6, sqliteTimes.last(), double(QFileInfo(copy).size()) / 1e6);
         removeSettled(copy);
@@ -290,11 +276,7 @@ int main(int argc, char *argv[])
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     BenchKit::nameApplication();
-    // Nobody is there to answer a message box: each is printed and counts as a failure.
-    HNXPrompt::setMessageHandler([](const HNXMessageRequest &r) {
-        BenchKit::fail(QStringLiteral("message \"%1\": %2").arg(r.title, r.text));
-        return int(r.kind == HNXMessageRequest::Custom ? r.escapeCustomButton : QMessageBox::Cancel);
-    });
+    BenchKit::failOnMessages();
     const QStringList args = app.arguments();
     const int reports = args.size() > 1 ? args.at(1).toInt() : 2000;
     const int photos = args.size() > 2 ? args.at(2).toInt() : 4000;
@@ -324,7 +306,7 @@ int main(int argc, char *argv[])
         return failed(1, "saving the generated diary");
     document.close();
     std::printf("diary: %d reports, %d photos, %.1f MB, generated in %.1f s\n", reports, photos,
-                double(QFileInfo(diary).size()) / 1e6, seconds(timer));
+                double(QFileInfo(diary).size()) / 1e6, BenchKit::seconds(timer));
 
     // Each operation starts with the file it reads in the page cache, as cp does: on a busy
     // machine a file written a moment ago may already have been dropped from it.
@@ -343,18 +325,18 @@ int main(int argc, char *argv[])
     QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
     const QString copy = work.filePath(QStringLiteral("Kopie.mf2"));
     double openedAt = 0;
-    QObject::connect(&document, &HNXDocument::documentOpened, [&] { openedAt = seconds(timer); });
+    QObject::connect(&document, &HNXDocument::documentOpened, [&] { openedAt = BenchKit::seconds(timer); });
     for (int i = 0; i < rounds; ++i) {
-        warm(diary);
+        BenchKit::warm(diary);
         timer.restart();
         QProcess::execute(QStringLiteral("cp"), {diary, copy});
-        copyTimes << seconds(timer);
+        copyTimes << BenchKit::seconds(timer);
         QProcess::execute(QStringLiteral("sync"), {copy});
-        copySyncTimes << seconds(timer);
+        copySyncTimes << BenchKit::seconds(timer);
         removeSettled(copy);
 
         settle();
-        warm(diary);
+        BenchKit::warm(diary);
         timer.restart();
         if (!document.open(diary, nullptr))
             return failed(2, "opening the diary");
@@ -368,11 +350,11 @@ int main(int argc, char *argv[])
         query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
         query = QSqlQuery();
         settle();
-        warm(document.filepathWorkingCopy());
+        BenchKit::warm(document.filepathWorkingCopy());
         timer.restart();
         if (document.save(QString()) != 0)
             return failed(3, "saving the diary");
-        saveTimes << seconds(timer);
+        saveTimes << BenchKit::seconds(timer);
         document.close();
         settle();
         std::printf("round %d: cp + sync %.3f s, open %.3f s, save %.3f s\n", i + 1, copySyncTimes.last(),

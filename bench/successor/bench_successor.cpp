@@ -23,18 +23,6 @@
 
 namespace
 {
-double seconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-QString schemaText()
-{
-    QFile schema(QStringLiteral(":/HNXDatabase/Resources/database_create.sql"));
-    schema.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(schema.readAll());
-}
-
 // The answer of sqlite3 to one query on a file, as text.
 QByteArray answer(const QString &file, const QString &query)
 {
@@ -44,24 +32,9 @@ QByteArray answer(const QString &file, const QString &query)
     return p.readAllStandardOutput().trimmed();
 }
 
-bool sqlite3(const QString &file, const QString &script)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
-    p.write(script.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(-1);
-    const QByteArray err = p.readAllStandardError();
-    if (p.exitCode() != 0 || !err.isEmpty()) {
-        std::fprintf(stderr, "sqlite3: %s\n", err.constData());
-        return false;
-    }
-    return true;
-}
-
 QString generator(int reports, int companies)
 {
-    return schemaText() + QStringLiteral(R"(
+    return BenchKit::diarySchema() + QStringLiteral(R"(
 BEGIN;
 INSERT INTO meta VALUES ('fileversion', '0.3'), ('timeRecordingRepair', 'done');
 INSERT INTO id_generator VALUES ('entry', %1), ('company', %2), ('image', 2);
@@ -76,22 +49,15 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)
 INSERT INTO company SELECT i, CASE i % 4 WHEN 0 THEN -2 WHEN 1 THEN 1 ELSE 2 END, 'Gewerk ' || (i % 17), 'Vor',
        'Name ' || i, 'Firma ' || i || ' GmbH', 'Straße ' || i, '12345', 'Musterstadt', '0123 ' || i, '', '',
        'f' || i || '@example.org', i FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)
-INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time,
-                   env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies,
-                   tests, interventions, special_incidents, construction_material_sample, notice, print_notice,
-                   print_telephone_notice)
-SELECT i, i < %1, printf('%05d', i), date('2000-01-01', '+' || i || ' days'), '07:00', '16:00', '08:00', 'sonnig',
-       '', '', '12', '60', 'Rohbau Abschnitt ' || i, '', '', '', '', 0, '', 0, 0 FROM n;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
 INSERT INTO external_entry_number SELECT printf('%03d', i), '/alt/Vorgaenger.mf2' FROM n;
 INSERT INTO addresslist VALUES (1, 'Verteiler');
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
 INSERT INTO addresslist_item SELECT i, 1, 1, 0, 'Bauherr', 'Name ' || i, 'Firma', 'a' || i || '@example.org' FROM n;
-COMMIT;
 )")
-                              .arg(reports)
-                              .arg(companies);
+                                                .arg(reports)
+                                                .arg(companies) +
+           BenchKit::reportRowsSql(reports, QStringLiteral("2000-01-01")) + QStringLiteral("COMMIT;\n");
 }
 
 // The lower bound: the same tables copied by sqlite3 into a new diary in one transaction.
@@ -99,7 +65,7 @@ QString copyScript(const QString &diary)
 {
     QString path = diary;
     path.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QStringLiteral("ATTACH '%1' AS p;\nBEGIN;\n").arg(path) + schemaText() +
+    return QStringLiteral("ATTACH '%1' AS p;\nBEGIN;\n").arg(path) + BenchKit::diarySchema() +
            QStringLiteral(R"(
 INSERT INTO id_generator SELECT * FROM p.id_generator;
 INSERT INTO meta SELECT * FROM p.meta WHERE key NOT IN ('exportedTo', 'exportedFrom');
@@ -138,10 +104,10 @@ int main(int argc, char *argv[])
     const QString diary = work.filePath(QStringLiteral("Grossprojekt.mf2"));
     QElapsedTimer timer;
     timer.start();
-    if (!sqlite3(diary, generator(reports, companies)))
+    if (!BenchKit::sqlite3Script(diary, generator(reports, companies)))
         return 1;
     std::printf("diary: %d reports, %d companies, %.1f MB, generated in %.2f s\n", reports, companies,
-                double(QFileInfo(diary).size()) / 1e6, seconds(timer));
+                double(QFileInfo(diary).size()) / 1e6, BenchKit::seconds(timer));
 
     HNXDocument document;
     if (!document.open(diary, nullptr) || messages) {
@@ -155,7 +121,7 @@ int main(int argc, char *argv[])
         const QString target = work.filePath(QStringLiteral("Folge%1.mf2").arg(i));
         timer.restart();
         const bool ok = HNXSuccessorDiary::writeFile(&document, target).ok();
-        ours << seconds(timer);
+        ours << BenchKit::seconds(timer);
         if (!ok) {
             std::fprintf(stderr, "bench_successor: the successor was not written\n");
             return 2;
@@ -163,9 +129,9 @@ int main(int argc, char *argv[])
 
         const QString copy = work.filePath(QStringLiteral("Kopie%1.mf2").arg(i));
         timer.restart();
-        if (!sqlite3(copy, copyScript(diary)))
+        if (!BenchKit::sqlite3Script(copy, copyScript(diary)))
             return 3;
-        bound << seconds(timer);
+        bound << BenchKit::seconds(timer);
         // Both carry over the same companies.
         const QString companies = QStringLiteral("SELECT group_concat(id) FROM (SELECT id FROM company ORDER BY id)");
         if (answer(target, companies) != answer(copy, companies) || answer(target, companies).isEmpty())

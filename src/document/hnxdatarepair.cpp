@@ -155,46 +155,44 @@ bool HNXDataRepair::timeRecordingSteps()
                  order))
         return false;
 
-    // Workforce rows whose time rows disagree with them.
+    // Workforce rows whose time rows disagree with them: those with persons and a time row of
+    // their own report, each compared with all its time rows. One pass over the joined rows,
+    // in workforce and time-row order: a query per workforce row would scan every time row
+    // once for each workforce row.
     {
-        QSqlQuery workforce(m_db);
-        if (!workforce.exec(QStringLiteral(
+        QSqlQuery rows(m_db);
+        if (!rows.exec(QStringLiteral(
                 "SELECT entry_workforce.id, entry_workforce.person_count, entry_workforce.person_type, "
-                "entry_workforce.man_hours FROM entry_workforce INNER JOIN entry_time_recording ON "
-                "entry_time_recording.workforce_id = entry_workforce.id AND entry_time_recording.entry_id = "
-                "entry_workforce.entry_id AND entry_workforce.person_count > '0' ORDER BY entry_workforce.id ASC;")))
-            return fail(workforce);
-        bool first = true;
-        int previous = 0;
-        while (workforce.next()) {
-            const int workforceId = workforce.value(0).toInt();
-            if (!first && workforceId == previous)
-                continue;
-            first = false;
-            previous = workforceId;
-
-            QSqlQuery rows(m_db);
-            rows.prepare(QStringLiteral("SELECT entry_time_recording.id, entry_time_recording.person_count, "
-                                        "entry_time_recording.person_type, entry_time_recording.entry_id, "
-                                        "entry_time_recording.hours FROM entry_time_recording WHERE "
-                                        "entry_time_recording.workforce_id = :workforce ORDER BY "
-                                        "entry_time_recording.id;"));
-            rows.bindValue(QStringLiteral(":workforce"), workforceId);
-            if (!rows.exec())
-                return fail(rows);
+                "entry_workforce.man_hours, entry_time_recording.id, entry_time_recording.person_count, "
+                "entry_time_recording.person_type, entry_time_recording.entry_id, entry_time_recording.hours, "
+                "entry_time_recording.entry_id = entry_workforce.entry_id FROM entry_workforce INNER JOIN "
+                "entry_time_recording ON entry_time_recording.workforce_id = entry_workforce.id WHERE "
+                "entry_workforce.person_count > '0' ORDER BY entry_workforce.id, entry_time_recording.id;")))
+            return fail(rows);
+        bool more = rows.next();
+        while (more) {
+            const qint64 workforceId = rows.value(0).toLongLong();
+            const int personCount = rows.value(1).toInt();
+            const QStringList personTypes = splitTypes(rows.value(2).toString().trimmed());
+            const double manHours = rows.value(3).toDouble();
+            bool ownReport = false;
             TimeRowGroup group;
-            while (rows.next()) {
-                group.ids << rows.value(0).toInt();
-                group.personCount += rows.value(1).toInt();
-                const QString type = rows.value(2).toString().trimmed();
+            do {
+                group.ids << rows.value(4).toInt();
+                group.personCount += rows.value(5).toInt();
+                const QString type = rows.value(6).toString().trimmed();
                 if (!type.isEmpty())
                     group.personTypes << type;
-                group.entryId = rows.value(3).toInt();
-                group.hours += rows.value(4).toDouble();
-            }
-            const bool agrees = group.personCount == workforce.value(1).toInt() &&
-                                sameHours(group.hours, workforce.value(3).toDouble()) &&
-                                sameTypes(group.personTypes, splitTypes(workforce.value(2).toString().trimmed()));
+                group.entryId = rows.value(7).toInt();
+                group.hours += rows.value(8).toDouble();
+                ownReport = ownReport || rows.value(9).toInt() == 1;
+                more = rows.next();
+            } while (more && rows.value(0).toLongLong() == workforceId);
+            // Rows of other reports only: not this workforce row's set, they are orphans.
+            if (!ownReport)
+                continue;
+            const bool agrees = group.personCount == personCount && sameHours(group.hours, manHours) &&
+                                sameTypes(group.personTypes, personTypes);
             if (!agrees) {
                 groups << group;
                 detach << group.ids;
@@ -202,16 +200,17 @@ bool HNXDataRepair::timeRecordingSteps()
         }
     }
 
+    QSqlQuery update(m_db);
+    update.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = -1 WHERE id = :id;"));
     for (int id : qAsConst(detach)) {
-        QSqlQuery update(m_db);
-        update.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = -1 WHERE id = :id;"));
         update.bindValue(QStringLiteral(":id"), id);
         if (!update.exec())
             return fail(update);
     }
 
-    // Workforce rows left without time rows are the places a detached group may go back to.
-    QList<WorkforceCandidate> candidates;
+    // Workforce rows left without time rows are the places a detached group may go back to;
+    // a group only ever fits one of its own report, so they are kept by report, in their order.
+    QHash<int, QList<WorkforceCandidate>> candidates;
     {
         QSqlQuery free(m_db);
         if (free.exec(QStringLiteral(
@@ -227,18 +226,24 @@ bool HNXDataRepair::timeRecordingSteps()
                 candidate.personCount = free.value(QStringLiteral("personCount")).toInt();
                 candidate.manHours = free.value(QStringLiteral("manHours")).toDouble();
                 candidate.personTypes = splitTypes(free.value(QStringLiteral("personType")).toString());
-                candidates << candidate;
+                candidates[candidate.entryId] << candidate;
             }
         }
     }
 
+    QSqlQuery attach(m_db);
+    attach.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = :workforce WHERE id = :id;"));
     for (const TimeRowGroup &group : qAsConst(groups)) {
+        const auto own = candidates.find(group.entryId);
+        if (own == candidates.end())
+            continue;
+        QList<WorkforceCandidate> &places = *own;
         int fit = -1;
         bool ambiguous = false;
-        for (int i = 0; i < candidates.size(); ++i) {
-            const WorkforceCandidate &c = candidates.at(i);
-            if (c.entryId == group.entryId && c.personCount == group.personCount &&
-                sameHours(c.manHours, group.hours) && sameTypes(c.personTypes, group.personTypes)) {
+        for (int i = 0; i < places.size(); ++i) {
+            const WorkforceCandidate &c = places.at(i);
+            if (c.personCount == group.personCount && sameHours(c.manHours, group.hours) &&
+                sameTypes(c.personTypes, group.personTypes)) {
                 if (fit >= 0) {
                     ambiguous = true;
                     break;
@@ -249,14 +254,12 @@ bool HNXDataRepair::timeRecordingSteps()
         if (fit < 0 || ambiguous)
             continue;
         for (int id : group.ids) {
-            QSqlQuery attach(m_db);
-            attach.prepare(QStringLiteral("UPDATE entry_time_recording SET workforce_id = :workforce WHERE id = :id;"));
-            attach.bindValue(QStringLiteral(":workforce"), candidates.at(fit).workforceId);
+            attach.bindValue(QStringLiteral(":workforce"), places.at(fit).workforceId);
             attach.bindValue(QStringLiteral(":id"), id);
             if (!attach.exec())
                 return fail(attach);
         }
-        candidates.removeAt(fit);
+        places.removeAt(fit);
     }
 
     QSqlQuery remove(m_db);

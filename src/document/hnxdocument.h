@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPixmap>
 #include <QSqlDatabase>
 #include <QString>
@@ -161,6 +162,11 @@ public:
 
     // The models of one report that were built so far (none are built here).
     QList<HNXSqlTableModel *> existingEntryModels(int entry_id) const;
+    // Lets go of the models of a report unless one of them holds edits not yet submitted: a
+    // report that was only looked at keeps nothing, and the next request builds them anew. They
+    // are deleted on the return to the event loop, so that a pointer the running call still
+    // holds stays valid until then. False (the models kept) when edits are pending.
+    bool releaseEntryModels(int entry_id);
     HNXSqlTableModel *modelEntryAttendee(int entry_id);
     HNXSqlTableModel *modelEntryWorkforce(int entry_id);
     HNXSqlTableModel *modelEntryTimeRecording(int entry_id);
@@ -384,6 +390,8 @@ private:
     HNXSqlTableModel *m_modelExternalEntryNumber = nullptr;
     HNXAllEntryTableModel *m_modelEntryAll = nullptr;
     QMap<int, HNXSqlTableModel *> m_entryModels[EntryModelKindCount];
+    // Models let go of that wait for the event loop to delete them.
+    QList<QPointer<HNXSqlTableModel>> m_releasedEntryModels;
     bool stateValid = false;
     bool stateNew = true;
     bool stateSaved = false;

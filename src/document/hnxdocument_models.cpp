@@ -476,6 +476,10 @@ void HNXDocument::releaseModels()
         qDeleteAll(map);
         map.clear();
     }
+    // Their queries must not outlive the connection either.
+    for (const QPointer<HNXSqlTableModel> &model : qAsConst(m_releasedEntryModels))
+        delete model.data();
+    m_releasedEntryModels.clear();
 }
 
 QList<HNXSqlTableModel *> HNXDocument::allModels() const
@@ -496,6 +500,22 @@ QList<HNXSqlTableModel *> HNXDocument::existingEntryModels(int entry_id) const
         if (HNXSqlTableModel *model = map.value(entry_id))
             models << model;
     return models;
+}
+
+bool HNXDocument::releaseEntryModels(int entry_id)
+{
+    const QList<HNXSqlTableModel *> models = existingEntryModels(entry_id);
+    for (HNXSqlTableModel *model : models)
+        if (model->hasPendingChanges())
+            return false;
+    for (auto &map : m_entryModels)
+        map.remove(entry_id);
+    for (HNXSqlTableModel *model : models) {
+        model->deleteLater();
+        m_releasedEntryModels << model;
+    }
+    m_releasedEntryModels.removeAll(nullptr);
+    return true;
 }
 
 QList<HNXSqlTableModel *> HNXDocument::modelsWithPendingChanges() const

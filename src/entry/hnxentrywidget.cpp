@@ -293,6 +293,7 @@ void HNXEntryWidget::slotDocumentOpened(HNXDocument *openedDocument)
     document = openedDocument;
     mapper = new HNXDataWidgetMapper(this);
     currentRow = -1;
+    shownEntryId = 0;
     setupMapper();
     actionToFirst();
     arrangeDefectColumns();
@@ -574,8 +575,14 @@ void HNXEntryWidget::showRow(int row, int tab)
 
     modified = false;
     updateGui();
+    const int leftId = shownEntryId;
+    shownEntryId = currentRow == -1 ? 0 : entryIdOfRow(currentRow);
     emit currentRowChanged(currentRow);
     g_documentModified = documentModified;
+    // Everyone who followed the editor has let go of the report left by now: unless it holds
+    // edits, its models go, so that paging through a diary does not keep every report seen.
+    if (document && leftId > 0 && leftId != shownEntryId)
+        document->releaseEntryModels(leftId);
 }
 
 void HNXEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight)

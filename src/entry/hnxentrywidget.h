@@ -186,6 +186,8 @@ private:
     HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
+    // Id of the report whose models the sections show, 0 for none.
+    int shownEntryId = 0;
 
     QList<QMetaObject::Connection> modelConnections;
     // Buttons whose tools are not part of the program yet; they stay disabled.

@@ -24,6 +24,9 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QSqlError>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -42,6 +45,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <malloc.h>
 #include <memory>
 
 using entrytest::flush;
@@ -630,6 +634,90 @@ private slots:
         emit search->entryClicked(9999, QStringLiteral("Graupel"), false, false);
         flush();
         QCOMPARE(editor->currentEntryId(), first);
+    }
+
+    // Paging through a diary keeps no memory for the reports looked at: what the program holds
+    // after a hundred reports more is what it held before, up to a little per report. A report
+    // left with an edit still pending keeps its models and the edit.
+    void pagingThroughReportsKeepsNoMemoryPerReport()
+    {
+        QVERIFY(document->modelEntryAll()->submitAllLogged());
+        QBuffer picture;
+        picture.open(QIODevice::WriteOnly);
+        QImage(64, 48, QImage::Format_RGB32).save(&picture, "JPG");
+        QSqlQuery sql(HNXDocument::database());
+        sql.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                                   "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (900, ?, 'image/jpeg', "
+                                   "64, 48, ?, 'image/jpeg', 64, 48)"));
+        sql.addBindValue(picture.data());
+        sql.addBindValue(picture.data());
+        QVERIFY(sql.exec());
+        // 130 reports, each with ten staffing rows of two time rows, three attendees, three
+        // defects and three photos.
+        for (const char *statement : {
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 130) INSERT INTO entry "
+                 "(id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+                 "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+                 "construction_material_sample, print_notice, print_telephone_notice) SELECT 1000 + i, 0, "
+                 "printf('%03d (Entwurf)', 100 + i), date('2024-01-01', '+' || i || ' days'), '07:00', '16:00', "
+                 "'08:00', 'sonnig', '', '', '12', '60', 'Rohbau ' || i, '', 0, 0, 0 FROM n",
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) INSERT INTO "
+                 "entry_workforce (id, entry_id, comment, person_count, person_type, man_hours, pos) SELECT 10000 + "
+                 "i, 1001 + (i - 1) / 10, 'Achse ' || i, 2, 'Maurer, Helfer', 16, i FROM n",
+                 "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, hours, "
+                 "pos) SELECT 2 * id + k, entry_id, id, 1, CASE k WHEN 0 THEN 'Maurer' ELSE 'Helfer' END, 8, k FROM "
+                 "entry_workforce, (SELECT 0 AS k UNION ALL SELECT 1) WHERE id >= 10000",
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 390) INSERT INTO "
+                 "entry_attendee (id, entry_id, comment, pos) SELECT 30000 + i, 1001 + (i - 1) / 3, 'Bauleitung', i "
+                 "FROM n",
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 390) INSERT INTO "
+                 "entry_progress (id, entry_id, type, description, roomname, roombook_number, pos, image_cnt) SELECT "
+                 "40000 + i, 1001 + (i - 1) / 3, 4, 'Riss ' || i, 'Raum', 'R-' || i, i, 0 FROM n",
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 390) INSERT INTO "
+                 "entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, date, relation_id) SELECT "
+                 "50000 + i, 1001 + (i - 1) / 3, 1, 1 + i % 3, 900, 'Foto ' || i, '', '2024-01-02', -1 FROM n"})
+            QVERIFY2(sql.exec(QString::fromLatin1(statement)), qPrintable(sql.lastError().text()));
+        HNXAllEntryTableModel *reports = document->modelEntryAll();
+        reports->select();
+        trigger("actionEntryGotoFirst");
+        auto idOfRow = [reports](int row) { return reports->value(row, QStringLiteral("id"), Qt::EditRole).toInt(); };
+
+        // What the program holds once the deletions a return to the event loop makes are done.
+        auto heldNow = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            malloc_trim(0);
+            const struct mallinfo2 info = mallinfo2();
+            return qint64(info.uordblks + info.hblkhd);
+        };
+        auto page = [this](int reports) {
+            for (int i = 0; i < reports; ++i) {
+                trigger("actionEntryGotoNext");
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        page(20);
+        const qint64 after20 = heldNow();
+        page(100);
+        const qint64 after120 = heldNow();
+        QCOMPARE(editor->currentEntryRow(), 120);
+        const qint64 perReport = (after120 - after20) / 100;
+        QVERIFY2(perReport < 40 * 1024, qPrintable(QStringLiteral("%1 bytes kept per report").arg(perReport)));
+        QVERIFY(document->existingEntryModels(idOfRow(119)).isEmpty());
+        QCOMPARE(document->existingEntryModels(idOfRow(120)).size(), 20);
+
+        // A photo caption changed but not yet stored: the report keeps its models, and the edit.
+        const int edited = idOfRow(120);
+        HNXSqlTableModel *photos = document->modelEntryPhoto2(edited);
+        QVERIFY(photos->rowCount() > 0);
+        QVERIFY(photos->setData(photos->index(0, photos->fieldIndex(QStringLiteral("caption"))),
+                                QStringLiteral("Riss Nordseite")));
+        trigger("actionEntryGotoNext");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(editor->currentEntryRow(), 121);
+        QCOMPARE(document->existingEntryModels(edited).size(), 20);
+        QCOMPARE(document->modelEntryPhoto2(edited), photos);
+        QCOMPARE(photos->value(0, QStringLiteral("caption"), Qt::EditRole).toString(), QStringLiteral("Riss Nordseite"));
+        QVERIFY(photos->hasPendingChanges());
     }
 
     // Text typed while the field's suggestions are open is written when the user clicks another

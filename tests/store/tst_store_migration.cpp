@@ -3,6 +3,7 @@
 #include "hnxtest.h"
 #include "storefixture.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -65,6 +66,82 @@ private:
         bool ok = false;
         onDatabase(file, [&](QSqlDatabase &db) { ok = HNXDataRepair(db).repairPhotosAndDefects(convertComments); });
         return ok;
+    }
+
+    // Forty reports of staffing with their time rows, a fixed series of faults sown among them:
+    // counts, hours and types off, rows moved to lost ids or to other reports, workforce rows
+    // without persons, rows lost and twins of workforce rows.
+    static QString generatedTimeRecording()
+    {
+        quint32 state = 55;
+        auto next = [&state](int bound) {
+            state = state * 1103515245u + 12345u;
+            return int((state >> 16) % quint32(bound));
+        };
+        const char *const types[] = {"Maurer", "Helfer", "Polier", ""};
+        QStringList sql;
+        int workforceId = 0;
+        int timeId = 0;
+        for (int entry = 1; entry <= 40; ++entry) {
+            const int rows = 1 + next(5);
+            for (int w = 0; w < rows; ++w) {
+                const int id = ++workforceId;
+                const int count = next(8) == 0 ? 0 : 1 + next(3);
+                QStringList rowTypes;
+                for (int k = 0; k < qMax(count, 1); ++k)
+                    rowTypes << QString::fromLatin1(types[next(4)]);
+                double hours = 0;
+                QStringList times;
+                // Now and then all time rows of a workforce row went to an id that is gone.
+                const bool movedAway = next(6) == 0;
+                for (int k = 0; k < qMax(count, 1); ++k) {
+                    const double h = 4 + next(9) * 0.5;
+                    hours += h;
+                    int target = movedAway ? 6000 + id : id;
+                    int timeEntry = entry;
+                    int persons = 1;
+                    double timeHours = h;
+                    QString type = rowTypes.at(k);
+                    switch (next(30)) {
+                    case 0: persons = 2; break;
+                    case 1: timeHours += 0.0004; break;
+                    case 2: timeHours += 0.5; break;
+                    case 3: type = QStringLiteral("Kranführer"); break;
+                    case 4: target = 5000 + next(3); break;
+                    case 5: timeEntry = 1 + next(40); break;
+                    case 6: target = 1 + next(workforceId); break;
+                    case 7: continue; // lost
+                    default: break;
+                    }
+                    times << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7)")
+                                 .arg(++timeId)
+                                 .arg(timeEntry)
+                                 .arg(target)
+                                 .arg(persons)
+                                 .arg(type)
+                                 .arg(timeHours, 0, 'f', 4)
+                                 .arg(k + 1);
+                }
+                rowTypes.removeAll(QString());
+                const QString manHours = next(10) == 0 ? QStringLiteral("NULL") : QString::number(hours, 'f', 2);
+                const int twins = next(12) == 0 ? 2 : 1;
+                for (int t = 0; t < twins; ++t)
+                    sql << QStringLiteral("INSERT INTO entry_workforce (id, entry_id, company_id, comment, "
+                                          "person_count, person_type, man_hours, pos) VALUES (%1, %2, 3, '', %3, "
+                                          "'%4', %5, %6);")
+                               .arg(t == 0 ? id : ++workforceId)
+                               .arg(entry)
+                               .arg(count)
+                               .arg(rowTypes.join(QStringLiteral(", ")))
+                               .arg(manHours)
+                               .arg(w + 1);
+                if (!times.isEmpty())
+                    sql << QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
+                                          "person_count, person_type, hours, pos) VALUES %1;")
+                               .arg(times.join(QStringLiteral(", ")));
+            }
+        }
+        return sql.join(QLatin1Char('\n'));
     }
 
 private slots:
@@ -310,6 +387,104 @@ private slots:
         QVERIFY(!repairTimes(file, &error));
         QVERIFY2(error.contains(QStringLiteral("disk went away")), qPrintable(error));
         QVERIFY(sameBytes(file, path(QStringLiteral("abort-before.mf2"))));
+    }
+
+    // Every kind of disagreement the repair mends, alone and all in one diary, and a generated
+    // diary of many reports: the time rows afterwards, column by column. The expected rows are
+    // those the repair gave when it still asked for each workforce row's time rows on its own.
+    void timeRecordingRepairResult_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("timeRows"); // id|entry_id|workforce_id|person_count|person_type|hours
+
+        const QString wf = QStringLiteral("INSERT INTO entry_workforce (id, entry_id, company_id, comment, "
+                                          "person_count, person_type, man_hours, pos) VALUES ");
+        const QString tr = QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, "
+                                          "person_count, person_type, hours, pos) VALUES ");
+        const QList<QPair<const char *, QString>> kinds = {
+            {"agreeing rows with padded types stay",
+             wf + "(10, 1, 3, '', 3, 'Maurer, Helfer', 24, 1);" + tr +
+                 "(100, 1, 10, 2, 'Maurer', 16, 1), (101, 1, 10, 1, ' Helfer ', 8.0005, 2);"},
+            {"too many persons: the rows go to the free row of the report they fit",
+             wf + "(20, 2, 3, '', 2, 'Maurer', 16, 1), (21, 2, 4, '', 3, 'Maurer', 24, 2);" + tr +
+                 "(200, 2, 20, 2, 'Maurer', 16, 1), (201, 2, 20, 1, 'Maurer', 8, 2);"},
+            {"hours beyond a thousandth",
+             wf + "(30, 3, 3, '', 1, 'Polier', 8, 1);" + tr + "(300, 3, 30, 1, 'Polier', 8.01, 1);"},
+            {"types differ",
+             wf + "(40, 4, 3, '', 2, 'Maurer, Helfer', 16, 1), (41, 4, 3, '', 2, 'Maurer, Polier', 16, 2);" + tr +
+                 "(400, 4, 40, 1, 'Maurer', 8, 1), (401, 4, 40, 1, 'Polier', 8, 2);"},
+            {"rows of a workforce row without persons go to a free row",
+             wf + "(60, 6, 3, '', 0, 'Maurer', 0, 1), (61, 6, 3, '', 1, 'Maurer', 8, 2);" + tr +
+                 "(600, 6, 60, 1, 'Maurer', 8, 1);"},
+            {"a row pointing at another report's workforce row",
+             wf + "(70, 7, 3, '', 1, 'Maurer', 8, 1), (71, 8, 3, '', 1, 'Helfer', 8, 1);" + tr +
+                 "(700, 7, 70, 1, 'Maurer', 8, 1), (701, 8, 70, 1, 'Helfer', 8, 1);"},
+            {"two free rows fit one group",
+             wf + "(80, 9, 3, '', 1, 'Maurer', 8, 1), (81, 9, 4, '', 1, 'Maurer', 8, 2);" + tr +
+                 "(800, 9, 88, 1, 'Maurer', 8, 1);"},
+            {"two groups fit one free row",
+             wf + "(90, 10, 3, '', 1, 'Maurer', 8, 1);" + tr +
+                 "(900, 10, 98, 1, 'Maurer', 8, 1), (901, 10, 99, 1, 'Maurer', 8, 2);"},
+            {"lost rows without types go to a row without types",
+             wf + "(95, 11, 3, '', 2, '', 16, 1);" + tr + "(950, 11, 55, 2, '', 16, 1), (951, 11, 55, 0, '', 0, 2);"},
+            {"hours missing on both sides",
+             wf + "(96, 12, 3, '', 1, 'Maurer', NULL, 1);" + tr + "(960, 12, 96, 1, 'Maurer', NULL, 1);"},
+            {"hours missing on the workforce row only",
+             wf + "(97, 13, 3, '', 1, 'Maurer', NULL, 1);" + tr + "(970, 13, 97, 1, 'Maurer', 8, 1);"},
+            {"a workforce id that is no number",
+             wf + "(98, 14, 3, '', 1, 'Maurer', 8, 1);" + tr + "(980, 14, 'x', 1, 'Maurer', 8, 1);"},
+            {"types written without a blank after the comma",
+             wf + "(99, 15, 3, '', 2, 'Maurer,Helfer', 16, 1);" + tr +
+                 "(990, 15, 99, 1, 'Maurer', 8, 1), (991, 15, 99, 1, 'Helfer', 8, 2);"},
+            {"rows of one workforce row spread over reports, ids interleaved",
+             wf + "(110, 16, 3, '', 2, 'Maurer', 16, 1), (111, 17, 3, '', 2, 'Maurer', 16, 1);" + tr +
+                 "(1100, 16, 110, 1, 'Maurer', 8, 1), (1101, 17, 110, 1, 'Maurer', 8, 1), "
+                 "(1102, 16, 110, 1, 'Maurer', 8, 2), (1103, 17, 110, 1, 'Maurer', 8, 2);"},
+        };
+        const QStringList expected = {
+            "100|1|10|2|Maurer|16.0\n101|1|10|1| Helfer |8.0005",
+            "200|2|21|2|Maurer|16.0\n201|2|21|1|Maurer|8.0",
+            "",
+            "400|4|41|1|Maurer|8.0\n401|4|41|1|Polier|8.0",
+            "600|6|61|1|Maurer|8.0",
+            "701|8|71|1|Helfer|8.0",
+            "",
+            "900|10|90|1|Maurer|8.0",
+            "950|11|95|2||16.0\n951|11|95|0||0.0",
+            "960|12|96|1|Maurer|",
+            "",
+            "980|14|98|1|Maurer|8.0",
+            "",
+            "1101|17|111|1|Maurer|8.0\n1103|17|111|1|Maurer|8.0",
+        };
+        QString all;
+        QStringList allExpected;
+        for (int i = 0; i < kinds.size(); ++i) {
+            QTest::newRow(kinds.at(i).first) << kinds.at(i).second << expected.value(i);
+            all += kinds.at(i).second;
+            if (!expected.value(i).isEmpty())
+                allExpected << expected.value(i);
+        }
+        QTest::newRow("every kind in one diary") << all << allExpected.join(QLatin1Char('\n'));
+        QTest::newRow("generated diary") << generatedTimeRecording() << QStringLiteral("md5:65065fea4b9332c28ab69dd60ffa3322");
+    }
+
+    void timeRecordingRepairResult()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, timeRows);
+        const QString file = path(QStringLiteral("result.mf2"));
+        QFile::remove(file);
+        QCOMPARE(buildCurrent(file, data), QString());
+        QString error;
+        QVERIFY2(repairTimes(file, &error), qPrintable(error));
+        QString rows = query(file, "SELECT id, entry_id, workforce_id, person_count, person_type, hours FROM "
+                                   "entry_time_recording ORDER BY id;");
+        if (timeRows.startsWith(QLatin1String("md5:")))
+            rows = QStringLiteral("md5:") +
+                   QString::fromLatin1(QCryptographicHash::hash(rows.toUtf8(), QCryptographicHash::Md5).toHex());
+        QCOMPARE(rows, timeRows);
+        QCOMPARE(query(file, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));
     }
 
     void photoAndDefectRepairs_data()
