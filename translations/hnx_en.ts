@@ -2807,14 +2807,14 @@ The changes are not lost but not saved yet.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung &quot;-journal&quot; oder &quot;-wal&quot;) konnten nicht angewendet werden.
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
 
 Fehler: %2
 
 Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
         <translation>The file
 %1
-cannot be opened: an earlier write to it was not completed, and what it left beside the file (ending &quot;-journal&quot; or &quot;-wal&quot;) could not be applied.
+cannot be opened: an earlier write to it was not completed, and what it left beside the file (ending "-journal" or "-wal") could not be applied.
 
 Error: %2
 
@@ -7521,12 +7521,12 @@ Do you want to replace the file?</translation>
         <translation>The file "%1" cannot be read as a picture.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>The file &quot;%1&quot; is not a photo: pictures in the formats JPEG, PNG, BMP, GIF and TIFF can be added.</translation>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>The file "%1" is not a photo: pictures in the formats JPEG, PNG, BMP, GIF and TIFF can be added.</translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>The picture &quot;%1&quot; is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>The picture "%1" is stored in more than %2 passes; pictures stored in so elaborate a way cannot be added.</translation>
     </message>
 </context>
 <context>
@@ -7912,16 +7912,16 @@ Choose '- empty -' to leave this field out.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>The query &quot;%1&quot; of the report template was stopped: the queries of a report template may take at most %2 seconds together.</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>The query "%1" of the report template was stopped: the queries of a report template may take at most %2 seconds together.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
-        <translation>The queries of the report template return more than %1 rows (at query &quot;%2&quot;); a report cannot hold that many.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 rows (at query "%2"); a report cannot hold that many.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
-        <translation>The queries of the report template return more than %1 MB of data (at query &quot;%2&quot;); a report cannot hold that much.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>The queries of the report template return more than %1 MB of data (at query "%2"); a report cannot hold that much.</translation>
     </message>
 </context>
 <context>
@@ -8667,6 +8667,10 @@ The file cannot be imported. Please check the date and time of the mobile device
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>The script %1 ran for longer than %2 seconds and was stopped.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>The script did not finish a change of the Merkfolio; its changes were undone.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8686,6 +8690,17 @@ The file cannot be imported. Please check the date and time of the mobile device
 %2</source>
         <translation>The file %1 could not be written:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>The array is too long (%1 elements, at most %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>The text would be too long (at most %1 characters).</translation>
     </message>
 </context>
 <context>

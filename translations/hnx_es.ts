@@ -2803,14 +2803,14 @@ Los cambios no se han perdido, pero aún no se han guardado.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung &quot;-journal&quot; oder &quot;-wal&quot;) konnten nicht angewendet werden.
+kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
 
 Fehler: %2
 
 Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
         <translation>El archivo
 %1
-no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación &quot;-journal&quot; o &quot;-wal&quot;) no se pudieron aplicar.
+no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación "-journal" o "-wal") no se pudieron aplicar.
 
 Error: %2
 
@@ -7514,12 +7514,12 @@ en la carpeta de destino.
         <translation>El archivo "%1" no se puede leer como imagen.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>El archivo &quot;%1&quot; no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>El archivo "%1" no es una foto: se pueden añadir imágenes en los formatos JPEG, PNG, BMP, GIF y TIFF.</translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>La imagen &quot;%1&quot; está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>La imagen "%1" está guardada en más de %2 pasadas; no se pueden añadir imágenes guardadas de forma tan compleja.</translation>
     </message>
 </context>
 <context>
@@ -7905,16 +7905,16 @@ Seleccione '- vacío -' para no mostrar este campo.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>La consulta &quot;%1&quot; de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>La consulta "%1" de la plantilla de informe se ha interrumpido: las consultas de una plantilla de informe pueden durar como máximo %2 segundos en total.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta &quot;%2&quot;); un informe no puede contener tantas.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 filas (en la consulta "%2"); un informe no puede contener tantas.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta &quot;%2&quot;); un informe no puede contener tantos.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Las consultas de la plantilla de informe devuelven más de %1 MB de datos (en la consulta "%2"); un informe no puede contener tantos.</translation>
     </message>
 </context>
 <context>
@@ -8656,6 +8656,10 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>El script %1 se ejecutó durante más de %2 segundos y se detuvo.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>El script no terminó un cambio del Merkfolio; sus cambios se han deshecho.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8675,6 +8679,17 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
 %2</source>
         <translation>No se pudo escribir el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>El array es demasiado largo (%1 elementos, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>El texto sería demasiado largo (como máximo %1 caracteres).</translation>
     </message>
 </context>
 <context>

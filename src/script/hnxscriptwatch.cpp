@@ -197,7 +197,7 @@ QScriptValue HNXScriptWatch::guardedBuiltIn(QScriptContext *context, QScriptEngi
             name == QLatin1String("join") && !separator.isUndefined() ? separator.toString().size() : 1;
         if (joinedLength(self, length, separatorLength) > MaxJoinCharacters)
             return context->throwError(QScriptContext::RangeError,
-                                       tr("Der Text würde zu lang (höchstens %1 Zeichen).").arg(MaxJoinCharacters));
+                                       tr("Der Text wäre zu lang (höchstens %1 Zeichen).").arg(MaxJoinCharacters));
     }
     if (agent)
         agent->countAsScript(true);

@@ -701,7 +701,7 @@ void TstScriptEnv::runawayScriptIsStopped_data()
         << QByteArray("var n = 6;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
-        << "layout.js" << 4 << "RangeError: Der Text würde zu lang (höchstens 67108864 Zeichen)." << "number 6";
+        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)." << "number 6";
 }
 
 void TstScriptEnv::runawayScriptIsStopped()
