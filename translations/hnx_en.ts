@@ -8671,6 +8671,10 @@ The file cannot be imported. Please check the date and time of the mobile device
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>The script did not finish a change of the Merkfolio; its changes were undone.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>The script %1 ran longer than %2 seconds, together with the work it gave the program, and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8660,6 +8660,10 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>El script no terminó un cambio del Merkfolio; sus cambios se han deshecho.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>El script %1 se ejecutó durante más de %2 segundos, junto con el trabajo que encargó al programa, y se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

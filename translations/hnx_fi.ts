@@ -8670,6 +8670,10 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Skripti ei saattanut Merkfolion muutosta loppuun; sen muutokset peruttiin.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Skripti %1 ohjelmalle antamineen töineen kesti yli %2 sekuntia, ja se keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

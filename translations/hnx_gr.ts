@@ -8673,6 +8673,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Το σενάριο δεν ολοκλήρωσε μια αλλαγή του Merkfolio· οι αλλαγές του αναιρέθηκαν.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1, μαζί με την εργασία που ανέθεσε στο πρόγραμμα, έτρεξε περισσότερο από %2 δευτερόλεπτα και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8674,6 +8674,10 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Scriptul nu a încheiat o modificare a Merkfolio; modificările sale au fost anulate.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Scriptul %1, împreună cu munca cerută programului, a rulat mai mult de %2 secunde și a fost oprit.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

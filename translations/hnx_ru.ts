@@ -8672,6 +8672,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Скрипт не завершил изменение Merkfolio; его изменения отменены.</translation>
     </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Скрипт %1 вместе с работой, порученной программе, выполнялся дольше %2 секунд и был прерван.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -147,12 +147,18 @@ bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
     engine->evaluate(program, QString(), 1);
     if (watch && watch->aborted()) {
         const int line = watch->line();
+        const bool ceiling = watch->ceilingReached();
         watch.reset();
         engine->clearExceptions();
-        *failure = {path, line,
-                    tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
-                        .arg(path)
-                        .arg((scriptTimeLimit() + 999) / 1000)};
+        const QString message =
+            ceiling ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
+                         "wurde abgebrochen.")
+                          .arg(path)
+                          .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
+                    : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
+                          .arg(path)
+                          .arg((scriptTimeLimit() + 999) / 1000);
+        *failure = {path, line, message};
         return false;
     }
     watch.reset();

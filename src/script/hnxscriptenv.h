@@ -56,7 +56,8 @@ public:
     static void setFontScriptDir(const QString &dir);
     // How long the script code of one file of an import, export or photo-album run may run,
     // in milliseconds, before its evaluation is stopped and reported; time spent in the program's
-    // own work the script asked for (pictures, files, dialogs) does not count. 0: the default.
+    // own work the script asked for (pictures, files, dialogs) does not count, up to a ceiling of
+    // many times the limit (the user's time in the script's dialogs not counted). 0: the default.
     static void setScriptTimeLimit(int milliseconds);
     static int scriptTimeLimit();
 

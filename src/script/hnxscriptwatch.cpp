@@ -21,6 +21,17 @@ const char *const ArrayWalkers[] = {"join",      "toString", "toLocaleString", "
                                     "every",     "some",     "forEach",        "map",     "filter", "reduce",
                                     "reduceRight"};
 
+// Time spent waiting for the user, over the whole program; live while a wait lasts.
+QElapsedTimer g_waitClock;
+qint64 g_waitTotal = 0;
+qint64 g_waitSince = 0;
+int g_waitDepth = 0;
+
+qint64 userWaitTime()
+{
+    return g_waitTotal + (g_waitDepth > 0 ? g_waitClock.elapsed() - g_waitSince : 0);
+}
+
 qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator)
 {
     qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
@@ -41,7 +52,12 @@ qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator)
 class HNXScriptWatch::TimeAgent : public QScriptEngineAgent
 {
 public:
-    TimeAgent(QScriptEngine *engine, int limit) : QScriptEngineAgent(engine), m_limit(limit) { m_clock.start(); }
+    TimeAgent(QScriptEngine *engine, int limit)
+        : QScriptEngineAgent(engine), m_limit(limit), m_ceiling(qint64(limit) * CeilingFactor),
+          m_waitAtStart(userWaitTime())
+    {
+        m_clock.start();
+    }
 
     qint64 scriptTime()
     {
@@ -58,7 +74,10 @@ public:
             m_lastEvents = now;
             QCoreApplication::processEvents();
         }
-        if (m_aborted || scriptTime() <= m_limit)
+        if (m_aborted)
+            return;
+        m_ceilingReached = m_clock.elapsed() - (userWaitTime() - m_waitAtStart) > m_ceiling;
+        if (!m_ceilingReached && scriptTime() <= m_limit)
             return;
         m_aborted = true;
         m_stopLine = qMax(0, m_line);
@@ -74,6 +93,7 @@ public:
         m_nextCallIsScript = nextCallToo;
     }
     bool aborted() const { return m_aborted; }
+    bool ceilingReached() const { return m_ceilingReached; }
     int stopLine() const { return m_stopLine; }
 
     void positionChange(qint64, int lineNumber, int) override
@@ -106,6 +126,8 @@ private:
     }
 
     const int m_limit;
+    const qint64 m_ceiling;
+    const qint64 m_waitAtStart;
     QElapsedTimer m_clock;
     QStack<bool> m_frames; // per active function: the program's or not
     qint64 m_native = 0;
@@ -114,6 +136,7 @@ private:
     int m_line = 0;
     int m_stopLine = 0;
     bool m_aborted = false;
+    bool m_ceilingReached = false;
     bool m_nextCallIsScript = false;
 };
 
@@ -140,6 +163,25 @@ HNXScriptWatch::~HNXScriptWatch()
 bool HNXScriptWatch::aborted() const
 {
     return m_agent->aborted();
+}
+
+bool HNXScriptWatch::ceilingReached() const
+{
+    return m_agent->ceilingReached();
+}
+
+HNXScriptWatch::UserWait::UserWait()
+{
+    if (!g_waitClock.isValid())
+        g_waitClock.start();
+    if (g_waitDepth++ == 0)
+        g_waitSince = g_waitClock.elapsed();
+}
+
+HNXScriptWatch::UserWait::~UserWait()
+{
+    if (--g_waitDepth == 0)
+        g_waitTotal += g_waitClock.elapsed() - g_waitSince;
 }
 
 int HNXScriptWatch::line() const

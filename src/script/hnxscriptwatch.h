@@ -24,6 +24,9 @@ public:
     HNXScriptWatch(QScriptEngine *engine, int limitMilliseconds);
     ~HNXScriptWatch() override;
     bool aborted() const;
+    // Whether the stop came from the ceiling on the whole run of the file rather than from the
+    // script's own time.
+    bool ceilingReached() const;
     // The line of the script statement run last before the stop.
     int line() const;
 
@@ -34,6 +37,20 @@ public:
     static constexpr qint64 MaxJoinCharacters = qint64(1) << 26;
     // Puts the size checks in front of those built-ins of the engine.
     static void boundBuiltIns(QScriptEngine *engine);
+
+    // The program's work a script file asks for (pictures, files) may take this many times the
+    // limit in all; a script that has it work without end is stopped too.
+    static constexpr int CeilingFactor = 20;
+    // While one lives, the program waits for the user in a dialog a script opened: that time
+    // counts for nothing.
+    class UserWait
+    {
+    public:
+        UserWait();
+        ~UserWait();
+        UserWait(const UserWait &) = delete;
+        UserWait &operator=(const UserWait &) = delete;
+    };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -162,6 +162,7 @@ private slots:
     void importStopsAtTheFirstFailedFile();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
+    void programWorkWithoutEndIsStopped();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -1022,6 +1023,41 @@ void TstScriptEnv::onlyRegularFilesAreOpened()
     QVERIFY2(log.errors.first().message.startsWith(QStringLiteral("Error: Ergebnis ") + outcome),
              qPrintable(log.summary()));
     QVERIFY(!QFileInfo::exists(album + QStringLiteral("/kopie.jpg")));
+}
+
+// A script that keeps the program working for it (here reading a file of megabytes again and
+// again) is stopped when the whole run of its file passes twenty times the limit, although its
+// own code took little time. The loop would end by itself after eight seconds.
+void TstScriptEnv::programWorkWithoutEndIsStopped()
+{
+    QTemporaryDir work;
+    const QString album = work.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("gross.txt")), QByteArray(4000000, 'x'));
+    writeFile(work.filePath(QStringLiteral("common.js")), "");
+    writeFile(work.filePath(QStringLiteral("layout.js")),
+              "var n = 0, t = Date.now();\n"
+              "while (Date.now() - t < 8000)\n"
+              "    n += io.api.openFileStream('" +
+                  work.filePath(QStringLiteral("gross.txt")).toUtf8() +
+                  "', io.flags.ReadOnly).readAll().length;\n");
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    HNXScriptEnv::setScriptTimeLimit(150);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer clock;
+    clock.start();
+    bool failed = false;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY(failed);
+    QCOMPARE(log.errors.size(), 1);
+    QCOMPARE(log.errors.first().message,
+             QStringLiteral("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als 3 Sekunden "
+                            "und wurde abgebrochen.")
+                 .arg(work.filePath(QStringLiteral("layout.js"))));
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
