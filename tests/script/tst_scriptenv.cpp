@@ -75,6 +75,24 @@ bool albumDiary(HNXDocument &document, const QString &album)
     return true;
 }
 
+// One upload run of "layout.js" from the scripts folder: the file it refused to open, whether its
+// scripts failed, and how long it took.
+struct TimedRun {
+    QString refused;
+    bool failed = false;
+    qint64 ms = 0;
+};
+
+TimedRun timedUpload(HNXScriptEnv &env, HNXDocument &document)
+{
+    TimedRun run;
+    QElapsedTimer clock;
+    clock.start();
+    run.refused = env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &run.failed);
+    run.ms = clock.elapsed();
+    return run;
+}
+
 QString readText(const QString &path)
 {
     QFile f(path);
@@ -739,14 +757,11 @@ void TstScriptEnv::runawayScriptIsStopped()
 
     HNXScriptEnv env;
     ErrorLog log(env);
-    QElapsedTimer clock;
-    clock.start();
-    bool failed = false;
-    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
+    const TimedRun run = timedUpload(env, document);
+    QCOMPARE(run.refused, QString());
     // Within the limit's margin: the last round of built-ins in flight when the limit passes.
-    QVERIFY2(clock.elapsed() < (stopped.isEmpty() ? 10000 : 4000),
-             qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
-    QCOMPARE(failed, !stopped.isEmpty());
+    QVERIFY2(run.ms < (stopped.isEmpty() ? 10000 : 4000), qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QCOMPARE(run.failed, !stopped.isEmpty());
     // Script code gives way to events; the program's work for it does not.
     if (!stopped.isEmpty() && refused.isEmpty()) {
         QVERIFY(clicked);
@@ -1047,12 +1062,10 @@ void TstScriptEnv::programWorkWithoutEndIsStopped()
     HNXScriptEnv::setScriptTimeLimit(150);
     HNXScriptEnv env;
     ErrorLog log(env);
-    QElapsedTimer clock;
-    clock.start();
-    bool failed = false;
-    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
-    QVERIFY2(clock.elapsed() < 6000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
-    QVERIFY(failed);
+    const TimedRun run = timedUpload(env, document);
+    QCOMPARE(run.refused, QString());
+    QVERIFY2(run.ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY(run.failed);
     QCOMPARE(log.errors.size(), 1);
     QCOMPARE(log.errors.first().message,
              QStringLiteral("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als 3 Sekunden "
