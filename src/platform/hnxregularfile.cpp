@@ -50,8 +50,8 @@ bool HNXRegularFile::open(QFile &file, QIODevice::OpenMode mode)
     if (fd < 0)
         return false;
     // As QFile does: writing alone starts the file anew unless it appends.
-    const bool truncate = (mode & QIODevice::Truncate) ||
-                          (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly));
+    const bool truncate =
+        (mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly));
     if (!isRegular(fd) || (truncate && ::ftruncate(fd, 0) != 0) || !clearNonBlocking(fd) ||
         !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

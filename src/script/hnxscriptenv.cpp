@@ -6,8 +6,8 @@
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
-#include "hnxregularfile.h"
 #include "hnxprompt.h"
+#include "hnxregularfile.h"
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
@@ -23,8 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPicture>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -383,7 +383,8 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
     }
     QScriptEngine engine;
     HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
-    evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}}, scriptDocument, true, true);
+    evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}}, scriptDocument, true,
+                true);
     return true;
 }
 

@@ -16,10 +16,10 @@ constexpr int WatchTick = 50;
 
 // The array built-ins whose one call walks the whole length of the array (holes included) and
 // cannot be interrupted while it does.
-const char *const ArrayWalkers[] = {"join",      "toString", "toLocaleString", "reverse", "sort",   "indexOf",
-                                    "lastIndexOf", "slice",  "splice",         "concat",  "shift",  "unshift",
-                                    "every",     "some",     "forEach",        "map",     "filter", "reduce",
-                                    "reduceRight"};
+const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", "reverse",    "sort",
+                                    "indexOf", "lastIndexOf", "slice",          "splice",     "concat",
+                                    "shift",   "unshift",     "every",          "some",       "forEach",
+                                    "map",     "filter",      "reduce",         "reduceRight"};
 
 // Time spent waiting for the user, over the whole program; live while a wait lasts.
 QElapsedTimer g_waitClock;
@@ -230,8 +230,9 @@ QScriptValue HNXScriptWatch::guardedBuiltIn(QScriptContext *context, QScriptEngi
         tooLong = context->argument(i).isArray() &&
                   context->argument(i).property(QStringLiteral("length")).toUInt32() > MaxArrayWalk;
     if (tooLong)
-        return context->throwError(QScriptContext::RangeError,
-                                   tr("Das Array ist zu lang (%1 Elemente, höchstens %2).").arg(length).arg(MaxArrayWalk));
+        return context->throwError(
+            QScriptContext::RangeError,
+            tr("Das Array ist zu lang (%1 Elemente, höchstens %2).").arg(length).arg(MaxArrayWalk));
     const QString name = data.property(QStringLiteral("name")).toString();
     if (name == QLatin1String("join") || name == QLatin1String("toString") || name == QLatin1String("toLocaleString")) {
         const QScriptValue separator = context->argument(0);
@@ -251,13 +252,15 @@ QScriptValue HNXScriptWatch::guardedBuiltIn(QScriptContext *context, QScriptEngi
 
 void HNXScriptWatch::boundBuiltIns(QScriptEngine *engine)
 {
-    QScriptValue prototype = engine->globalObject().property(QStringLiteral("Array")).property(QStringLiteral("prototype"));
+    QScriptValue prototype =
+        engine->globalObject().property(QStringLiteral("Array")).property(QStringLiteral("prototype"));
     for (const char *name : ArrayWalkers) {
         const QString key = QLatin1String(name);
         const QScriptValue builtIn = prototype.property(key);
         if (!builtIn.isFunction())
             continue;
-        QScriptValue guard = engine->newFunction(&HNXScriptWatch::guardedBuiltIn, builtIn.property(QStringLiteral("length")).toInt32());
+        QScriptValue guard =
+            engine->newFunction(&HNXScriptWatch::guardedBuiltIn, builtIn.property(QStringLiteral("length")).toInt32());
         QScriptValue data = engine->newObject();
         data.setProperty(QStringLiteral("builtIn"), builtIn);
         data.setProperty(QStringLiteral("name"), key);

@@ -389,8 +389,8 @@ private slots:
         QTest::newRow("names a page but does not write it")
             << "document.setPhotoAlbumPageCnt(1); document.getFreeTempFile(\"html\");"
             << QStringList{"Fehler im Layout-Script: HTML-Datei wurde nicht erstellt."};
-        QTest::newRow("fails before writing") << "document.getFreeTempFile(\"html\");\nthrow new Error(\"kaputt\");"
-                                              << QStringList{"Zeile 2!", "kaputt"};
+        QTest::newRow("fails before writing")
+            << "document.getFreeTempFile(\"html\");\nthrow new Error(\"kaputt\");" << QStringList{"Zeile 2!", "kaputt"};
         // Half an album is no album.
         QTest::newRow("fails after writing its page")
             << "var a = 1;\n" + page + "throw new Error(\"kaputt\");" << QStringList{"Zeile 3!", "kaputt"};

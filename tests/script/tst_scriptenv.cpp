@@ -703,8 +703,9 @@ void TstScriptEnv::runawayScriptIsStopped_data()
     // Each loop would end by itself after eight seconds, far past the limit.
     const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300000; ++i) a.push(i);\nvar t = Date.now();\n";
     QTest::newRow("built-ins sorting a large array")
-        << QByteArray("var n = 3;\n") << QByteArray("var done = 1;\n" + write + numbers +
-                                                     "while (Date.now() - t < 8000) { a.sort(); a.reverse(); }\n")
+        << QByteArray("var n = 3;\n")
+        << QByteArray("var done = 1;\n" + write + numbers +
+                      "while (Date.now() - t < 8000) { a.sort(); a.reverse(); }\n")
         << "layout.js" << 6 << QString() << "number 3";
     QTest::newRow("built-ins replacing in a long text")
         << QByteArray("var n = 4;\n")
@@ -720,7 +721,8 @@ void TstScriptEnv::runawayScriptIsStopped_data()
         << QByteArray("var n = 6;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
-        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)." << "number 6";
+        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)."
+        << "number 6";
 }
 
 void TstScriptEnv::runawayScriptIsStopped()
@@ -886,22 +888,22 @@ void TstScriptEnv::openChangesAreUndone_data()
                              "if (began !== true) throw new Error('begin: ' + began);\n";
     const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
                               "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
-    QTest::newRow("stopped inside the change")
-        << QByteArray() << QByteArray(begin + change + "while (true) {}\n") << "layout.js" << 5
-        << "lief länger als 1 Sekunden" << false;
+    QTest::newRow("stopped inside the change") << QByteArray() << QByteArray(begin + change + "while (true) {}\n")
+                                               << "layout.js" << 5 << "lief länger als 1 Sekunden" << false;
     QTest::newRow("throws inside the change")
-        << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5
-        << "kaputt" << false;
+        << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5 << "kaputt"
+        << false;
     QTest::newRow("ends without ending the change")
         << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false;
     QTest::newRow("inner level ended, outer not")
-        << QByteArray() << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n")
-        << "layout.js" << 0 << "" << false;
+        << QByteArray()
+        << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n") << "layout.js"
+        << 0 << "" << false;
     QTest::newRow("begun in common.js, the layout stopped")
         << QByteArray(begin + change) << QByteArray("var x = 1;\nfor (;;) ++x;\n") << "layout.js" << 2
         << "lief länger als 1 Sekunden" << false;
-    QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n")
-                                  << "" << 0 << "" << true;
+    QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n") << ""
+                                  << 0 << "" << true;
 }
 
 void TstScriptEnv::openChangesAreUndone()
@@ -947,9 +949,9 @@ void TstScriptEnv::openChangesAreUndone()
     ScriptedPrompt prompt; // no box
     const QString saved = work.filePath(QStringLiteral("Bau.mf2"));
     QCOMPARE(document.save(saved), 0);
-    QCOMPARE(hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'"))
-                 .trimmed(),
-             QString::number(kept ? 1 : 0));
+    QCOMPARE(
+        hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
+        QString::number(kept ? 1 : 0));
 }
 
 // An import or export run ends at the first file that fails, told by name; the files after it
@@ -960,8 +962,8 @@ void TstScriptEnv::importStopsAtTheFirstFailedFile()
     HNXScriptEnv::setScriptsDir(work.path());
     const QString marker = work.filePath(QStringLiteral("gelaufen.txt"));
     writeFile(work.filePath(QStringLiteral("common.js")), "var a = 1;\nnichtDa();\n");
-    const QByteArray write = "io.api.openFileStream('" + marker.toUtf8() +
-                             "', io.flags.WriteOnly | io.flags.Append).write('x');\n";
+    const QByteArray write =
+        "io.api.openFileStream('" + marker.toUtf8() + "', io.flags.WriteOnly | io.flags.Append).write('x');\n";
     writeFile(work.filePath(QStringLiteral("importexport-common.js")), write);
     writeFile(work.filePath(QStringLiteral("import-pocketpc-entry.js")), write);
     HNXDocument document;
@@ -982,8 +984,10 @@ void TstScriptEnv::onlyRegularFilesAreOpened_data()
 {
     QTest::addColumn<QString>("attempt"); // in the layout; empty: the pipe is the layout
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("picture") << "document.createImage(pipe)" << "-1";
-    QTest::newRow("text file read") << "io.api.openFileStream(pipe, io.flags.ReadOnly)" << "null";
+    QTest::newRow("picture") << "document.createImage(pipe)"
+                             << "-1";
+    QTest::newRow("text file read") << "io.api.openFileStream(pipe, io.flags.ReadOnly)"
+                                    << "null";
     QTest::newRow("text file written") << "io.api.openFileStream(pipe, io.flags.WriteOnly | io.flags.Append)"
                                        << "null";
     QTest::newRow("copied from") << "io.api.copyFile(pipe, document.getPhotoAlbumDir() + '/kopie.jpg')"
@@ -1051,12 +1055,11 @@ void TstScriptEnv::programWorkWithoutEndIsStopped()
     HNXScriptEnv::setScriptsDir(work.path());
     writeFile(work.filePath(QStringLiteral("gross.txt")), QByteArray(4000000, 'x'));
     writeFile(work.filePath(QStringLiteral("common.js")), "");
-    writeFile(work.filePath(QStringLiteral("layout.js")),
-              "var n = 0, t = Date.now();\n"
-              "while (Date.now() - t < 8000)\n"
-              "    n += io.api.openFileStream('" +
-                  work.filePath(QStringLiteral("gross.txt")).toUtf8() +
-                  "', io.flags.ReadOnly).readAll().length;\n");
+    writeFile(work.filePath(QStringLiteral("layout.js")), "var n = 0, t = Date.now();\n"
+                                                          "while (Date.now() - t < 8000)\n"
+                                                          "    n += io.api.openFileStream('" +
+                                                              work.filePath(QStringLiteral("gross.txt")).toUtf8() +
+                                                              "', io.flags.ReadOnly).readAll().length;\n");
     HNXDocument document;
     QVERIFY(albumDiary(document, album));
     HNXScriptEnv::setScriptTimeLimit(150);
