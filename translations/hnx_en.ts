@@ -8691,6 +8691,14 @@ The file cannot be imported. Please check the date and time of the mobile device
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>The script %1 ran for longer than %2 seconds and was stopped.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>The script did not finish a change of the Merkfolio; its changes were undone.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>The script %1 ran longer than %2 seconds, together with the work it gave the program, and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8710,6 +8718,17 @@ The file cannot be imported. Please check the date and time of the mobile device
 %2</source>
         <translation>The file %1 could not be written:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>The array is too long (%1 elements, at most %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>The text would be too long (at most %1 characters).</translation>
     </message>
 </context>
 <context>

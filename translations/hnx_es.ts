@@ -8680,6 +8680,14 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>El script %1 se ejecutó durante más de %2 segundos y se detuvo.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>El script no terminó un cambio del Merkfolio; sus cambios se han deshecho.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>El script %1 se ejecutó durante más de %2 segundos, junto con el trabajo que encargó al programa, y se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8699,6 +8707,17 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
 %2</source>
         <translation>No se pudo escribir el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>El array es demasiado largo (%1 elementos, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>El texto sería demasiado largo (como máximo %1 caracteres).</translation>
     </message>
 </context>
 <context>

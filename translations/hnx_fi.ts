@@ -8690,6 +8690,14 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Komentosarja %1 oli käynnissä yli %2 sekuntia, ja se keskeytettiin.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>Skripti ei saattanut Merkfolion muutosta loppuun; sen muutokset peruttiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Skripti %1 ohjelmalle antamineen töineen kesti yli %2 sekuntia, ja se keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8709,6 +8717,17 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
 %2</source>
         <translation>Tiedostoa %1 ei voitu kirjoittaa:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Taulukko on liian pitkä (%1 alkiota, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Teksti olisi liian pitkä (enintään %1 merkkiä).</translation>
     </message>
 </context>
 <context>

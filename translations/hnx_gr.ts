@@ -8693,6 +8693,14 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 εκτελούνταν για περισσότερα από %2 δευτερόλεπτα και διακόπηκε.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>Το σενάριο δεν ολοκλήρωσε μια αλλαγή του Merkfolio· οι αλλαγές του αναιρέθηκαν.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1, μαζί με την εργασία που ανέθεσε στο πρόγραμμα, έτρεξε περισσότερο από %2 δευτερόλεπτα και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8712,6 +8720,17 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 %2</source>
         <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Ο πίνακας είναι πολύ μεγάλος (%1 στοιχεία, το πολύ %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Το κείμενο θα ήταν πολύ μεγάλο (το πολύ %1 χαρακτήρες).</translation>
     </message>
 </context>
 <context>

@@ -8694,6 +8694,14 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Scriptul %1 a rulat mai mult de %2 secunde și a fost oprit.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>Scriptul nu a încheiat o modificare a Merkfolio; modificările sale au fost anulate.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Scriptul %1, împreună cu munca cerută programului, a rulat mai mult de %2 secunde și a fost oprit.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8713,6 +8721,17 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
 %2</source>
         <translation>Fișierul %1 nu a putut fi scris:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Tabloul este prea lung (%1 elemente, cel mult %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Textul ar fi prea lung (cel mult %1 caractere).</translation>
     </message>
 </context>
 <context>

@@ -8692,6 +8692,14 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Скрипт %1 выполнялся дольше %2 секунд и был прерван.</translation>
     </message>
+    <message>
+        <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
+        <translation>Скрипт не завершил изменение Merkfolio; его изменения отменены.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Скрипт %1 вместе с работой, порученной программе, выполнялся дольше %2 секунд и был прерван.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8711,6 +8719,17 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 %2</source>
         <translation>Файл %1 не удалось записать:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptWatch</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Массив слишком длинный (%1 элементов, не более %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Текст был бы слишком длинным (не более %1 символов).</translation>
     </message>
 </context>
 <context>

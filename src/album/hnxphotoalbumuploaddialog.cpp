@@ -331,13 +331,20 @@ void HNXPhotoAlbumUploadDialog::upload_clicked()
     m_document->clearLastScriptTempFile();
     m_document->setPhotoAlbumPageCountSetting(0);
     QString failedScript;
+    bool scriptsFailed = false;
     {
         HNXScriptEnv env;
         connect(&env, &HNXScriptEnv::scriptErrorOccured, this, &HNXPhotoAlbumUploadDialog::scriptErrorOccured);
         setWaitCursor();
-        failedScript = env.runPhotoAlbumUpload(m_document, layoutInfo.fileName(), layoutInfo.absolutePath());
+        failedScript =
+            env.runPhotoAlbumUpload(m_document, layoutInfo.fileName(), layoutInfo.absolutePath(), &scriptsFailed);
         restoreCursor();
         disconnect(&env, nullptr, this, nullptr);
+    }
+    // A script that failed or was stopped left half an album: its error box said why, nothing is sent.
+    if (scriptsFailed) {
+        markAborted();
+        return;
     }
     if (!failedScript.isNull()) {
         HNXPrompt::critical(this, tr("Fehler"),

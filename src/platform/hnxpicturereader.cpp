@@ -1,5 +1,7 @@
 #include "hnxpicturereader.h"
 
+#include "hnxregularfile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -658,10 +660,11 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
 
 HNXPictureReader::Result HNXPictureReader::readFile(const QString &path, const Options &options)
 {
-    // The decoder and the completeness check each read the file through their own handle.
+    // The decoder and the completeness check each read the file through their own handle; a pipe
+    // or a device is no picture file and would hold the program.
     QFile file(path);
     QFile checked(path);
-    if (!file.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
+    if (!HNXRegularFile::openForReading(file) || !HNXRegularFile::openForReading(checked))
         return Result();
     return decode(file, checked, options);
 }

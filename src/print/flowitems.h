@@ -25,7 +25,7 @@ public:
     virtual bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) = 0;
     // Shrinks whenever part of the item is placed; the layout pass stops an item that makes no
     // progress over a whole page.
-    virtual int progressMark() const { return 1; }
+    virtual qint64 progressMark() const { return 1; }
 
     int position = POSITION_LEFT;
     helper::Scale width;
@@ -35,7 +35,7 @@ class FlowTextItem : public common::TextItem, public FlowItemBase
 {
 public:
     bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
-    int progressMark() const override { return content.size() + 1; }
+    qint64 progressMark() const override { return content.size() + 1; }
 
     bool highlight = false;
     QList<QPair<int, int>> ranges;

@@ -16,14 +16,28 @@ FlowTableItem::~FlowTableItem()
                 item->release();
 }
 
-int FlowTableItem::progressMark() const
+namespace
 {
-    int mark = 1;
-    for (const auto &row : m_rows)
-        for (const auto &cell : row)
-            for (auto *item : cell)
-                mark += item->progressMark();
+template <typename Row> qint64 rowMark(const Row &row)
+{
+    qint64 mark = 0;
+    for (const auto &cell : row)
+        for (auto *item : cell)
+            mark += item->progressMark();
     return mark;
+}
+} // namespace
+
+qint64 FlowTableItem::progressMark() const
+{
+    if (m_rows.isEmpty())
+        return 1;
+    if (m_tailMark < 0) {
+        m_tailMark = 0;
+        for (int i = 1; i < m_rows.size(); ++i)
+            m_tailMark += rowMark(m_rows.at(i));
+    }
+    return 1 + rowMark(m_rows.first()) + m_tailMark;
 }
 
 bool FlowTableItem::addColumn(const helper::Scale &w)
@@ -39,6 +53,7 @@ bool FlowTableItem::addRow()
 {
     if (m_columns.isEmpty())
         return false;
+    m_tailMark = -1;
     m_rows.append(QList<Cell>());
     m_rows.last().reserve(m_columns.size());
     for (int i = 0; i < m_columns.size(); ++i)
@@ -50,6 +65,7 @@ bool FlowTableItem::addItem(int column, FlowItemBase *item)
 {
     if (m_rows.isEmpty() || column < 0 || column >= m_rows.last().size())
         return false;
+    m_tailMark = -1;
     m_rows.last()[column].append(item);
     return true;
 }
@@ -114,8 +130,11 @@ bool FlowTableItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &m
         const int nextTop = rowBottom + spacing.bottom;
         const bool done = std::all_of(row.cbegin(), row.cend(), [](const Cell &c) { return c.isEmpty(); });
         const int cells = row.size();
-        if (done)
+        if (done) {
             m_rows.removeFirst();
+            if (m_tailMark >= 0 && !m_rows.isEmpty())
+                m_tailMark -= rowMark(m_rows.first());
+        }
         if (m_drawBorder || m_drawCellBorder) {
             auto vertical = [&](int at) {
                 page.createLine(helper::Position(unit, at, y0, at, nextTop), m_borderColor, m_borderThickness);

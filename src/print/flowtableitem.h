@@ -13,7 +13,7 @@ class FlowTableItem : public FlowItemBase
 public:
     ~FlowTableItem() override;
     bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
-    int progressMark() const override;
+    qint64 progressMark() const override;
 
     bool addColumn(const helper::Scale &width);
     bool addRow();
@@ -37,6 +37,10 @@ private:
     helper::Scale m_borderThickness;
     helper::Position m_spacing;
     QBitArray m_overflow;
+    // The marks of the rows after the first, summed once (-1: not yet). Flowing changes only the
+    // first row and rows leave from the front, so each row that becomes the first is taken off:
+    // a table of many rows is not walked again for every page.
+    mutable qint64 m_tailMark = -1;
 };
 
 } // namespace print::output::flow

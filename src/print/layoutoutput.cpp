@@ -23,12 +23,9 @@ void LayoutOutput::addItem(flow::FlowItemBase *item)
     m_queue.append(item);
 }
 
-int LayoutOutput::progressMark() const
+QPair<int, qint64> LayoutOutput::progressMark() const
 {
-    int mark = 0;
-    for (auto *item : m_queue)
-        mark += item->progressMark();
-    return mark;
+    return {int(m_queue.size()), m_queue.isEmpty() ? 0 : m_queue.first()->progressMark()};
 }
 
 void LayoutOutput::dropFirstItem()
@@ -41,7 +38,7 @@ bool LayoutOutput::layoutPass()
     QString layoutName = m_layout;
     bool forced = false;
     while (!m_queue.isEmpty()) {
-        const int markBefore = progressMark();
+        const auto markBefore = progressMark();
         const bool forcedAtStart = forced;
         auto *layout = m_manager->layout(layoutName);
         auto *page = new PageOutput(m_manager, layout ? layout->pageName() : QString());

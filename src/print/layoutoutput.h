@@ -2,6 +2,8 @@
 
 #include "outputitem.h"
 
+#include <QPair>
+
 namespace print::output
 {
 class PageOutput;
@@ -26,7 +28,9 @@ public:
     const QList<PageOutput *> &pages() const { return m_pages; }
 
 private:
-    int progressMark() const;
+    // Only the first item is flowed, until it is dropped: the number of items and the first one's
+    // mark tell whether a page placed anything, without walking the whole queue at every page.
+    QPair<int, qint64> progressMark() const;
     void dropFirstItem();
 
     QString m_layout;

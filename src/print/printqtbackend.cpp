@@ -2,10 +2,10 @@
 
 #include "fixeditems.h"
 #include "hnxpicturereader.h"
+#include "hnxregularfile.h"
 #include "printmanager.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -186,11 +186,8 @@ namespace
 QByteArray pictureBytes(const QString &path)
 {
     constexpr qint64 MaxPictureFileBytes = 256 * 1024 * 1024;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxPictureFileBytes)
-        return QByteArray();
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(MaxPictureFileBytes) : QByteArray();
+    return HNXRegularFile::openForReading(file, MaxPictureFileBytes) ? file.read(MaxPictureFileBytes) : QByteArray();
 }
 } // namespace
 

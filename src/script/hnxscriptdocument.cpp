@@ -9,12 +9,39 @@
 #include <QLocale>
 #include <QScriptEngine>
 
-void HNXScriptDocument::registerScriptDocument(QScriptEngine *engine, HNXDocument *document)
+HNXScriptDocument *HNXScriptDocument::registerScriptDocument(QScriptEngine *engine, HNXDocument *document)
 {
     if (!document)
-        return; // scripts that use it fail with an error of their own
-    engine->globalObject().setProperty(QStringLiteral("document"), engine->newQObject(new HNXScriptDocument(document),
-                                                                                      QScriptEngine::ScriptOwnership));
+        return nullptr; // scripts that use it fail with an error of their own
+    auto *scriptDocument = new HNXScriptDocument(document);
+    engine->globalObject().setProperty(QStringLiteral("document"),
+                                       engine->newQObject(scriptDocument, QScriptEngine::ScriptOwnership));
+    return scriptDocument;
+}
+
+bool HNXScriptDocument::undoOpenChanges()
+{
+    bool undone = false;
+    while (!m_began.isEmpty()) {
+        if (m_began.takeLast()) {
+            m_document->rollbackTransaction();
+            undone = true;
+        }
+    }
+    if (!undone)
+        return false;
+    // The models may show rows that are no longer in the file.
+    QList<HNXSqlTableModel *> models{m_document->modelMeta(), m_document->modelHnx(), m_document->modelCompany1(),
+                                     m_document->modelCompany2()};
+    if (HNXAllEntryTableModel *all = m_document->modelEntryAll()) {
+        for (int row = 0; row < all->rowCount(); ++row)
+            models << m_document->existingEntryModels(all->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
+        models << all;
+    }
+    for (HNXSqlTableModel *model : qAsConst(models))
+        if (model)
+            model->select();
+    return true;
 }
 
 QObject *HNXScriptDocument::wrap(HNXSqlTableModel *model)
@@ -378,9 +405,11 @@ QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 {
     return m_document->getFreeTempFile(suffix);
 }
-void HNXScriptDocument::beginTransaction()
+bool HNXScriptDocument::beginTransaction()
 {
-    m_began << m_document->beginTransaction();
+    const bool began = m_document->beginTransaction();
+    m_began << began;
+    return began;
 }
 void HNXScriptDocument::endTransaction()
 {

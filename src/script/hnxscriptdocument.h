@@ -16,8 +16,12 @@ class HNXScriptDocument : public QObject, protected QScriptable
     Q_OBJECT
 public:
     explicit HNXScriptDocument(HNXDocument *document) : m_document(document) {}
-    // Creates the run's document object (owned by the engine) and installs it as "document".
-    static void registerScriptDocument(QScriptEngine *engine, HNXDocument *document);
+    // Creates the run's document object (owned by the engine) and installs it as "document";
+    // null without a document.
+    static HNXScriptDocument *registerScriptDocument(QScriptEngine *engine, HNXDocument *document);
+    // Rolls back the transaction levels the script began and did not end, and has the models read
+    // the diary again; false when there were none.
+    bool undoOpenChanges();
 
     Q_INVOKABLE QObject *modelMeta();
     Q_INVOKABLE QObject *modelHnx();
@@ -82,7 +86,8 @@ public:
     Q_INVOKABLE void setPhotoAlbumPageCnt(int photoAlbumPageCnt);
     Q_INVOKABLE QString getTranslation(int idx);
     Q_INVOKABLE QString getFreeTempFile(const QString &suffix);
-    Q_INVOKABLE void beginTransaction();
+    // Whether a level was begun (a locked or lost transaction begins none; its end does nothing).
+    Q_INVOKABLE bool beginTransaction();
     Q_INVOKABLE void endTransaction();
     Q_INVOKABLE QString number2Locale(const QVariant &value);
     // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;

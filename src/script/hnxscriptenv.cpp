@@ -7,9 +7,11 @@
 #include "hnxfiledialogs.h"
 #include "hnxpaths.h"
 #include "hnxprompt.h"
+#include "hnxregularfile.h"
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
@@ -18,21 +20,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPicture>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScriptEngine>
-#include <QScriptEngineAgent>
-#include <QSet>
-#include <QStack>
 #include <QStandardPaths>
 #include <QTextCodec>
-#include <QTimer>
 
 #include <memory>
 
@@ -47,125 +45,6 @@ int g_scriptTimeLimit = 0;
 // The script code of a file may run this long; far more than any layout or exchange script needs
 // for its own work, which is little beside the pictures and files it asks the program for.
 constexpr int DefaultScriptTimeLimit = 30000;
-// How often a running script lets the program look at the clock and repaint its windows.
-constexpr int WatchTick = 50;
-
-// Tells how long script code ran in its own right: the time inside the program's functions that
-// a script calls (pictures, files, the dialogs it opens) is taken off.
-class ScriptTimeAgent : public QScriptEngineAgent
-{
-public:
-    explicit ScriptTimeAgent(QScriptEngine *engine) : QScriptEngineAgent(engine) { m_clock.start(); }
-
-    qint64 scriptTime()
-    {
-        settle();
-        return m_clock.elapsed() - m_native;
-    }
-    // The line of the script statement run last.
-    int line() const { return m_line; }
-
-    void positionChange(qint64, int lineNumber, int) override { m_line = lineNumber; }
-    void functionEntry(qint64 scriptId) override
-    {
-        settle();
-        m_frames.push(scriptId == -1);
-    }
-    void functionExit(qint64, const QScriptValue &) override
-    {
-        settle();
-        if (!m_frames.isEmpty())
-            m_frames.pop();
-    }
-
-private:
-    void settle()
-    {
-        const qint64 now = m_clock.elapsed();
-        if (!m_frames.isEmpty() && m_frames.top())
-            m_native += now - m_since;
-        m_since = now;
-    }
-
-    QElapsedTimer m_clock;
-    QStack<bool> m_frames; // per active function: native or not
-    qint64 m_native = 0;
-    qint64 m_since = 0;
-    int m_line = 0;
-};
-
-// Stops the evaluation of a script file whose own code runs longer than its limit. While the
-// script runs, the program handles its events every tick (so the time can be taken and windows
-// repaint), but the user's input to the windows that were open when it started is held back:
-// they must not start anything while the script runs. Windows the script opens take input.
-class ScriptWatch : public QObject
-{
-public:
-    ScriptWatch(QScriptEngine *engine, int limit) : m_engine(engine), m_limit(limit), m_agent(engine)
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        m_windowsBefore = QSet<QWidget *>(windows.cbegin(), windows.cend());
-        m_engine->setAgent(&m_agent);
-        connect(&m_timer, &QTimer::timeout, this, &ScriptWatch::tick);
-        m_timer.start(WatchTick);
-        m_engine->setProcessEventsInterval(WatchTick);
-        qApp->installEventFilter(this);
-    }
-    ~ScriptWatch() override
-    {
-        qApp->removeEventFilter(this);
-        m_engine->setProcessEventsInterval(-1);
-        m_engine->setAgent(nullptr);
-    }
-    bool aborted() const { return m_aborted; }
-    int line() const { return m_line; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::Drop:
-        case QEvent::Close:
-            break;
-        default:
-            return false;
-        }
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !m_windowsBefore.contains(widget->window()))
-            return false;
-        event->ignore();
-        return true;
-    }
-
-private:
-    void tick()
-    {
-        if (m_aborted || m_agent.scriptTime() <= m_limit)
-            return;
-        m_aborted = true;
-        m_line = qMax(0, m_agent.line());
-        m_engine->abortEvaluation();
-    }
-
-    QScriptEngine *m_engine;
-    const int m_limit;
-    ScriptTimeAgent m_agent;
-    QSet<QWidget *> m_windowsBefore;
-    QTimer m_timer;
-    bool m_aborted = false;
-    int m_line = 0;
-};
-
 // A text as a double-quoted JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -247,31 +126,40 @@ int HNXScriptEnv::scriptTimeLimit()
 
 void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir)
 {
-    evaluateFile(engine, name, dir, false);
+    ScriptFailure failure;
+    if (!evaluateFile(engine, name, dir, false, &failure))
+        emit scriptErrorOccured(failure.file, failure.line, failure.message);
 }
 
-void HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded)
+bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded,
+                                ScriptFailure *failure)
 {
     const QString path =
         dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + name) : dir + QLatin1Char('/') + name;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit scriptErrorOccured(path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path));
-        return;
+    if (!HNXRegularFile::openForReading(file)) {
+        *failure = {path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path)};
+        return false;
     }
     const QString program = QString::fromUtf8(file.readAll());
     file.close();
-    std::unique_ptr<ScriptWatch> watch(bounded ? new ScriptWatch(engine, scriptTimeLimit()) : nullptr);
+    std::unique_ptr<HNXScriptWatch> watch(bounded ? new HNXScriptWatch(engine, scriptTimeLimit()) : nullptr);
     engine->evaluate(program, QString(), 1);
     if (watch && watch->aborted()) {
         const int line = watch->line();
+        const bool ceiling = watch->ceilingReached();
         watch.reset();
         engine->clearExceptions();
-        emit scriptErrorOccured(path, line,
-                                tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
-                                    .arg(path)
-                                    .arg((scriptTimeLimit() + 999) / 1000));
-        return;
+        const QString message =
+            ceiling ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
+                         "wurde abgebrochen.")
+                          .arg(path)
+                          .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
+                    : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
+                          .arg(path)
+                          .arg((scriptTimeLimit() + 999) / 1000);
+        *failure = {path, line, message};
+        return false;
     }
     watch.reset();
     if (engine->hasUncaughtException()) {
@@ -279,8 +167,50 @@ void HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
         const QString message = engine->uncaughtException().toString() + QStringLiteral("\n\n") +
                                 engine->uncaughtExceptionBacktrace().join(QLatin1Char('\n'));
         engine->clearExceptions();
-        emit scriptErrorOccured(path, line, message);
+        *failure = {path, line, message};
+        return false;
     }
+    return true;
+}
+
+bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &files, HNXScriptDocument *scriptDocument,
+                               bool bounded, bool stopAtFailure)
+{
+    // Held weakly: the engine owns the object and a script may let it go.
+    const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
+    if (bounded)
+        HNXScriptWatch::boundBuiltIns(&engine);
+    bool ok = true;
+    ScriptFailure last;
+    QString lastPath;
+    for (const ScriptFile &file : files) {
+        if (!last.file.isNull()) {
+            emit scriptErrorOccured(last.file, last.line, last.message);
+            last = ScriptFailure();
+        }
+        lastPath = file.dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + file.name)
+                                      : file.dir + QLatin1Char('/') + file.name;
+        if (!evaluateFile(&engine, file.name, file.dir, bounded, &last)) {
+            ok = false;
+            if (stopAtFailure)
+                break;
+        }
+    }
+    // What the scripts began on the diary and did not end is undone once the run is over, however
+    // it ended; the diary can be saved again. The user hears of it with the run's last error.
+    if (guardedDocument && guardedDocument->undoOpenChanges()) {
+        ok = false;
+        const QString undone =
+            tr("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden "
+               "rückgängig gemacht.");
+        if (last.file.isNull())
+            last = {lastPath, 0, undone};
+        else
+            last.message += QStringLiteral("\n\n") + undone;
+    }
+    if (!last.file.isNull())
+        emit scriptErrorOccured(last.file, last.line, last.message);
+    return ok;
 }
 
 QScriptValue HNXScriptEnv::scriptTr(QScriptContext *context, QScriptEngine *)
@@ -403,33 +333,34 @@ void HNXScriptEnv::createFontScript()
     out.commit();
 }
 
-void HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots)
+HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots)
 {
     registerTr(&engine);
-    HNXScriptDocument::registerScriptDocument(&engine, document);
+    HNXScriptDocument *scriptDocument = HNXScriptDocument::registerScriptDocument(&engine, document);
     HNXScriptIoAPI *io = registerIoApi(&engine);
     io->allowFolder(documentTempDir(document));
     for (const QString &root : roots)
         io->allowFolder(root);
     io->allowReadFolder(scriptsDir());
     registerGuiApi(&engine, io);
+    return scriptDocument;
 }
 
 bool HNXScriptEnv::runImportExport(int deviceKind, int mode, HNXDocument *document, int entryId)
 {
     QScriptEngine engine;
-    setUpFileRun(engine, document, {});
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, {});
     registerTask(&engine, {}, entryId);
-    QStringList files{QStringLiteral("common.js"), QStringLiteral("importexport-common.js")};
+    QList<ScriptFile> files{{QStringLiteral("common.js"), QString()},
+                            {QStringLiteral("importexport-common.js"), QString()}};
     if (deviceKind == 1 && mode == 0)
-        files << QStringLiteral("import-pocketpc-entry.js");
+        files.append({QStringLiteral("import-pocketpc-entry.js"), QString()});
     else if (deviceKind == 1 && mode == 2)
-        files << QStringLiteral("export-pocketpc-entry.js");
+        files.append({QStringLiteral("export-pocketpc-entry.js"), QString()});
     else if (deviceKind == 1 && mode == 3)
-        files << QStringLiteral("export-pocketpc-companylist.js");
-    for (const QString &file : qAsConst(files))
-        evaluateFile(&engine, file, QString(), true);
-    return true;
+        files.append({QStringLiteral("export-pocketpc-companylist.js"), QString()});
+    // Each file builds on the ones before: after a failed one the run ends there.
+    return evaluateRun(engine, files, scriptDocument, true, true);
 }
 
 bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
@@ -451,25 +382,34 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         return false;
     }
     QScriptEngine engine;
-    setUpFileRun(engine, document, albumRoots(document));
-    evaluateFile(&engine, QStringLiteral("common.js"), QString(), true);
-    evaluateFile(&engine, layoutFile, layoutDir, true);
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
+    evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}}, scriptDocument, true,
+                true);
     return true;
 }
 
-QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir)
+QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
+                                          bool *failed)
 {
+    if (failed)
+        *failed = false;
     const QString dir = layoutDir.isEmpty() ? scriptsDir() : layoutDir;
     const QString layoutPath = dir + QLatin1Char('/') + layoutFileName;
     const QString common = QDir::cleanPath(scriptsDir() + QStringLiteral("/common.js"));
-    if (!QFile(common).open(QIODevice::ReadOnly))
+    QFile commonFile(common);
+    if (!HNXRegularFile::openForReading(commonFile))
         return common;
-    if (!QFile(layoutPath).open(QIODevice::ReadOnly))
+    QFile layoutFile(layoutPath);
+    if (!HNXRegularFile::openForReading(layoutFile))
         return layoutPath;
+    commonFile.close();
+    layoutFile.close();
     QScriptEngine engine;
-    setUpFileRun(engine, document, albumRoots(document));
-    evaluateFile(&engine, QStringLiteral("common.js"), QString(), true);
-    evaluateFile(&engine, layoutFileName, dir, true);
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
+    const bool ok = evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFileName, dir}},
+                                scriptDocument, true, true);
+    if (failed)
+        *failed = !ok;
     return QString();
 }
 
@@ -525,7 +465,7 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
     {
         QScriptEngine engine;
         registerTr(&engine);
-        HNXScriptDocument::registerScriptDocument(&engine, document);
+        HNXScriptDocument *scriptDocument = HNXScriptDocument::registerScriptDocument(&engine, document);
         print::adapter::PrintQTAdapter adapter(device);
         {
             print::PrintManager manager(&adapter);
@@ -537,16 +477,16 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
             manager.wholeWord = wholeWord;
 
             createFontScript();
-            QStringList files{QStringLiteral("common.js"), QStringLiteral("fontcreate.js"),
-                              QStringLiteral("print-common.js")};
+            QList<ScriptFile> files{{QStringLiteral("common.js"), QString()},
+                                    {QStringLiteral("fontcreate.js"), fontScriptDir()},
+                                    {QStringLiteral("print-common.js"), QString()}};
             if (kind == 0 || kind == 1)
-                files << QStringLiteral("print-entries.js");
+                files.append({QStringLiteral("print-entries.js"), QString()});
             else if (kind == 2)
-                files << QStringLiteral("print-emptyform.js");
+                files.append({QStringLiteral("print-emptyform.js"), QString()});
             else if (kind == 3)
-                files << QStringLiteral("print-companylist.js");
-            for (const QString &file : qAsConst(files))
-                evaluateFile(&engine, file, file == QLatin1String("fontcreate.js") ? fontScriptDir() : QString());
+                files.append({QStringLiteral("print-companylist.js"), QString()});
+            evaluateRun(engine, files, scriptDocument, false, false);
 
             manager.prepare();
             const int count = manager.pageCount();

@@ -12,6 +12,7 @@ class HNXDocument;
 class QScriptContext;
 class QScriptEngine;
 class QScriptValue;
+class HNXScriptDocument;
 class HNXScriptIoAPI;
 
 // Runs the program's JavaScript files from "../Scripts/" beside the program, each run in a
@@ -30,9 +31,13 @@ public:
     explicit HNXScriptEnv(QObject *parent = nullptr);
     ~HNXScriptEnv() override;
 
+    // False when a script failed, was stopped or left a change of the diary open (then undone).
     bool runImportExport(int deviceKind, int mode, HNXDocument *document, int entryId);
     bool runPhotoAlbum(HNXDocument *document, int layoutIndex);
-    QString runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir);
+    // `failed` (when given) tells whether a script that ran failed, was stopped or left a change
+    // of the diary open: the album is then not to be used.
+    QString runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
+                                bool *failed = nullptr);
     bool runPrint(int output, int kind, HNXDocument *document, QList<int> entryIds, QString fileName,
                   QStringList *pages, QString searchText, bool caseSensitive, bool wholeWord);
 
@@ -51,7 +56,8 @@ public:
     static void setFontScriptDir(const QString &dir);
     // How long the script code of one file of an import, export or photo-album run may run,
     // in milliseconds, before its evaluation is stopped and reported; time spent in the program's
-    // own work the script asked for (pictures, files, dialogs) does not count. 0: the default.
+    // own work the script asked for (pictures, files, dialogs) does not count, up to a ceiling of
+    // many times the limit (the user's time in the script's dialogs not counted). 0: the default.
     static void setScriptTimeLimit(int milliseconds);
     static int scriptTimeLimit();
 
@@ -64,8 +70,24 @@ signals:
     void scriptErrorOccured(QString file, int linenumber, QString message);
 
 private:
+    struct ScriptFailure {
+        QString file;
+        int line = 0;
+        QString message;
+    };
+    struct ScriptFile {
+        QString name;
+        QString dir; // empty: the scripts folder
+    };
     static QScriptValue scriptTr(QScriptContext *context, QScriptEngine *engine);
-    // Evaluates one file under the time limit when `bounded`.
-    void evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded);
-    void setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots);
+    // Evaluates one file, under the time limit when `bounded`; false when it could not be read,
+    // threw or was stopped, with what went wrong in `failure`.
+    bool evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded,
+                      ScriptFailure *failure);
+    // Evaluates the files in turn (up to the first that fails when `stopAtFailure`), reports the
+    // errors and undoes the changes of the diary the scripts began and did not end. False when a
+    // file failed or changes were undone.
+    bool evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &files, HNXScriptDocument *scriptDocument,
+                     bool bounded, bool stopAtFailure);
+    HNXScriptDocument *setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots);
 };

@@ -4,6 +4,7 @@
 #include "hnxfiledialogs.h"
 #include "hnxprompt.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptwatch.h"
 
 #include <QUrl>
 
@@ -21,6 +22,7 @@ QString HNXScriptGuiAPI::getOpenFileName(const QString &filter)
 
 QString HNXScriptGuiAPI::getOpenFileName2(const QString &filter, const QString &filename)
 {
+    const HNXScriptWatch::UserWait wait;
     return chosen(getOpenFileNameRemembered(nullptr, tr("Datei öffnen"), filename, filter, nullptr, {}, 0));
 }
 
@@ -31,26 +33,31 @@ QString HNXScriptGuiAPI::getSaveFileName(const QString &filter)
 
 QString HNXScriptGuiAPI::getSaveFileName2(const QString &filter, const QString &filename)
 {
+    const HNXScriptWatch::UserWait wait;
     return chosen(getSaveFileNameRemembered(nullptr, tr("Datei speichern"), filename, filter, nullptr, {}, 0));
 }
 
 int HNXScriptGuiAPI::critical(const QString &title, const QString &text, int buttons)
 {
+    const HNXScriptWatch::UserWait wait;
     return HNXPrompt::critical(nullptr, title, text, QMessageBox::StandardButtons(buttons));
 }
 
 int HNXScriptGuiAPI::information(const QString &title, const QString &text, int buttons)
 {
+    const HNXScriptWatch::UserWait wait;
     return HNXPrompt::information(nullptr, title, text, QMessageBox::StandardButtons(buttons));
 }
 
 int HNXScriptGuiAPI::question(const QString &title, const QString &text, int buttons)
 {
+    const HNXScriptWatch::UserWait wait;
     return HNXPrompt::question(nullptr, title, text, QMessageBox::StandardButtons(buttons));
 }
 
 int HNXScriptGuiAPI::warning(const QString &title, const QString &text, int buttons)
 {
+    const HNXScriptWatch::UserWait wait;
     return HNXPrompt::warning(nullptr, title, text, QMessageBox::StandardButtons(buttons));
 }
 

@@ -1,5 +1,7 @@
 #include "hnxscriptioapi.h"
 
+#include "hnxregularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,9 +33,9 @@ QString resolved(const QString &path)
 } // namespace
 
 HNXScriptIoStream::HNXScriptIoStream(const QString &path, int mode, QObject *parent)
-    : QObject(parent), m_file(new QFile(path, this))
+    : QObject(parent), m_file(new QFile(path, this)), m_path(path)
 {
-    if (m_file->open(QIODevice::OpenMode(mode)))
+    if (HNXRegularFile::open(*m_file, QIODevice::OpenMode(mode)))
         m_stream = new QTextStream(m_file);
 }
 
@@ -54,7 +56,7 @@ void HNXScriptIoStream::throwIfWriteFailed()
     if (m_stream->status() != QTextStream::WriteFailed && m_file->error() == QFileDevice::NoError)
         return;
     const QString message = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2")
-                                .arg(QDir::toNativeSeparators(m_file->fileName()), m_file->errorString());
+                                .arg(QDir::toNativeSeparators(m_path), m_file->errorString());
     m_stream->resetStatus();
     m_file->unsetError();
     if (context())
@@ -171,7 +173,7 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         return false;
     }
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!HNXRegularFile::openForReading(in))
         return false;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))

@@ -30,6 +30,7 @@ private:
     void throwIfWriteFailed();
 
     QFile *m_file;
+    const QString m_path; // the file opened by its descriptor does not keep its name
     QTextStream *m_stream = nullptr;
 };
 

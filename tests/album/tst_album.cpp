@@ -379,7 +379,9 @@ private slots:
     void layoutWithoutPage_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("told"); // all in the one box
+        const QString page = "io.api.openFileStream(document.getFreeTempFile(\"html\"), io.flags.WriteOnly | "
+                             "io.flags.Truncate).write(\"<html>halb\");\n";
         QTest::newRow("writes nothing")
             << "var nothing = 0;"
             << QStringList{"Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.\nFotoalbum konnte nicht "
@@ -387,16 +389,25 @@ private slots:
         QTest::newRow("names a page but does not write it")
             << "document.setPhotoAlbumPageCnt(1); document.getFreeTempFile(\"html\");"
             << QStringList{"Fehler im Layout-Script: HTML-Datei wurde nicht erstellt."};
-        QTest::newRow("fails before writing") << "document.getFreeTempFile(\"html\");\nthrow new Error(\"kaputt\");"
-                                              << QStringList{"Zeile 2!", "kaputt", "HTML-Datei wurde nicht erstellt."};
+        QTest::newRow("fails before writing")
+            << "document.getFreeTempFile(\"html\");\nthrow new Error(\"kaputt\");" << QStringList{"Zeile 2!", "kaputt"};
+        // Half an album is no album.
+        QTest::newRow("fails after writing its page")
+            << "var a = 1;\n" + page + "throw new Error(\"kaputt\");" << QStringList{"Zeile 3!", "kaputt"};
+        QTest::newRow("stopped after writing its page")
+            << "var a = 1;\n" + page + "while (a > 0) { a = (a % 5) + 1; }"
+            << QStringList{"Zeile 3!", "lief länger als 1 Sekunden und wurde abgebrochen."};
         QTest::newRow("missing") << QString() << QStringList{"Layout-Script\n", "\nkonnte nicht geöffnet werden."};
     }
 
-    // Without a page nothing is sent: no connection is made and the attempt ends as aborted.
+    // Without a whole page nothing is sent: no connection is made, one box tells why and the
+    // attempt ends as aborted.
     void layoutWithoutPage()
     {
         QFETCH(QString, script);
         QFETCH(QStringList, told);
+        HNXScriptEnv::setScriptTimeLimit(1000);
+        const auto defaultLimit = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
         const QString layout = m_dir.filePath(QStringLiteral("eigenes%1.js").arg(m_runs));
         if (!script.isNull()) {
             QFile file(layout);
@@ -409,8 +420,9 @@ private slots:
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
         QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), 3);
         QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        QCOMPARE(prompt.messages().size(), 1);
         for (const QString &fragment : told)
-            QVERIFY2(prompt.saw(fragment), qPrintable(prompt.texts().join("\n---\n")));
+            QVERIFY2(prompt.text(0).contains(fragment), qPrintable(prompt.texts().join("\n---\n")));
         QCOMPARE(prompt.messages().last().kind, HNXMessageRequest::Critical);
         QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
         QCOMPARE(m_server->logins(), 0);

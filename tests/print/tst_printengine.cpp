@@ -111,6 +111,16 @@ output::flow::FlowSpaceItem *space(int height)
     return s;
 }
 
+// The standard fonts and a flowing output whose every page has the one frame.
+output::LayoutOutput *oneFrameOutput(PrintManager &m, const Position &frame)
+{
+    standardFonts(m);
+    m.createPage(QStringLiteral("p"));
+    m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("b"))
+        ->createElement(QStringLiteral("b"), QString(), frame);
+    return m.createOutputLayout(QStringLiteral("L"));
+}
+
 } // namespace
 
 class TstPrintEngine : public QObject
@@ -134,6 +144,8 @@ private slots:
     void everyPassEnds();
     void picturesGoThroughTheReader_data();
     void picturesGoThroughTheReader();
+    void longTablesTakeLinearTime_data();
+    void longTablesTakeLinearTime();
 };
 
 void TstPrintEngine::conversion_data()
@@ -306,11 +318,7 @@ void TstPrintEngine::tableCellOverflowsIntoNextFrame()
     QPicture picture;
     adapter::PrintQTAdapter adapter(&picture);
     PrintManager m(&adapter);
-    standardFonts(m);
-    m.createPage(QStringLiteral("p"));
-    m.createLayout(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("p"), QStringLiteral("b"))
-        ->createElement(QStringLiteral("b"), QString(), Position(UNIT_MILLIMETRE, 10, 10, 110, 60));
-    auto *out = m.createOutputLayout(QStringLiteral("L"));
+    auto *out = oneFrameOutput(m, Position(UNIT_MILLIMETRE, 10, 10, 110, 60));
     auto *table = new output::flow::FlowTableItem;
     table->width = Scale(UNIT_PERCENT, 100);
     for (int i = 0; i < 3; ++i)
@@ -579,6 +587,59 @@ void TstPrintEngine::picturesGoThroughTheReader()
     const QStringList lines =
         QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size() - 2, images);
+}
+
+// The layout pass of a long table (an imported report of many rows in the preview) takes time in
+// proportion to its rows: four times the rows may take about four times as long, far from the
+// sixteen times of a pass that looks at every remaining row for each page.
+void TstPrintEngine::longTablesTakeLinearTime_data()
+{
+    QTest::addColumn<bool>("nested"); // the rows in a table inside the one cell of an outer table
+    QTest::newRow("table in the flow") << false;
+    QTest::newRow("table in a table cell") << true;
+}
+
+void TstPrintEngine::longTablesTakeLinearTime()
+{
+    QFETCH(bool, nested);
+    // Three rows a page, so that the pages are many; the rows hold spaces, nothing to measure.
+    auto layoutPass = [nested](int rows, int *pages) {
+        QPicture picture;
+        adapter::PrintQTAdapter adapter(&picture);
+        PrintManager m(&adapter);
+        auto *out = oneFrameOutput(m, Position(UNIT_MILLIMETRE, 10, 10, 110, 100));
+        auto *table = new output::flow::FlowTableItem;
+        table->width = Scale(UNIT_PERCENT, 100);
+        table->addColumn(Scale(UNIT_PERCENT, 100));
+        for (int i = 0; i < rows; ++i) {
+            table->addRow();
+            table->addItem(0, space(2500));
+        }
+        if (nested) {
+            auto *outer = new output::flow::FlowTableItem;
+            outer->width = Scale(UNIT_PERCENT, 100);
+            outer->addColumn(Scale(UNIT_PERCENT, 100));
+            outer->addRow();
+            outer->addItem(0, table);
+            out->addItem(outer);
+        } else {
+            out->addItem(table);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool prepared = m.prepare();
+        const qint64 ms = clock.elapsed();
+        *pages = prepared ? m.pageCount() : -1;
+        return ms;
+    };
+    int smallPages = 0;
+    int largePages = 0;
+    const qint64 small = layoutPass(20000, &smallPages);
+    const qint64 large = layoutPass(80000, &largePages);
+    QCOMPARE(smallPages, 20000 / 3 + 1);
+    QCOMPARE(largePages, 80000 / 3 + 1);
+    QVERIFY2(large < 8 * std::max<qint64>(small, 25),
+             qPrintable(QStringLiteral("20000 rows: %1 ms, 80000 rows: %2 ms").arg(small).arg(large)));
 }
 
 HNX_TEST_MAIN(TstPrintEngine)

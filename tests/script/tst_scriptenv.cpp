@@ -2,6 +2,7 @@
 #include "finddiary.h"
 #include "hnxdocument.h"
 #include "hnxscriptenv.h"
+#include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 
 #include <QImage>
@@ -12,10 +13,16 @@
 #include <QPushButton>
 #include <QScriptEngine>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -58,6 +65,33 @@ QByteArray outcomeLayout(const QByteArray &prelude, const QString &attempt)
     return prelude + "var result = " + attempt.toUtf8() +
            ";\n"
            "throw new Error(result === null || result === false ? 'abgelehnt' : 'geschrieben');\n";
+}
+
+// The search fixture diary with its photo album going to `album`.
+bool albumDiary(HNXDocument &document, const QString &album)
+{
+    if (!finddiary::build(document))
+        return false;
+    document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
+    return true;
+}
+
+// One upload run of "layout.js" from the scripts folder: the file it refused to open, whether its
+// scripts failed, and how long it took.
+struct TimedRun {
+    QString refused;
+    bool failed = false;
+    qint64 ms = 0;
+};
+
+TimedRun timedUpload(HNXScriptEnv &env, HNXDocument &document)
+{
+    TimedRun run;
+    QElapsedTimer clock;
+    clock.start();
+    run.refused = env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &run.failed);
+    run.ms = clock.elapsed();
+    return run;
 }
 
 QString readText(const QString &path)
@@ -196,6 +230,12 @@ private slots:
     void runawayScriptIsStopped();
     void linksLeavingTheAlbumAreRefused_data();
     void linksLeavingTheAlbumAreRefused();
+    void openChangesAreUndone_data();
+    void openChangesAreUndone();
+    void importStopsAtTheFirstFailedFile();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
+    void programWorkWithoutEndIsStopped();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -729,26 +769,30 @@ void TstScriptEnv::guiObjectsForImportExport()
 }
 
 // A script whose own code does not end is stopped after the time limit and told by name; the
-// run goes on with the next file. Time the program spends on the script's behalf does not count,
-// and while a script runs the windows open before it take no input.
+// run ends there and counts as failed. The engine's built-ins are the script's own work and are
+// stopped between their calls; one call that would walk a giant array is refused. Time the program
+// spends on the script's behalf does not count, and while a script runs the windows open before it
+// take no input.
 void TstScriptEnv::runawayScriptIsStopped_data()
 {
     QTest::addColumn<QByteArray>("common");
     QTest::addColumn<QByteArray>("layout");
     QTest::addColumn<QString>("stopped"); // the file told as stopped; empty: none
     QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("result"); // what the layout wrote
+    QTest::addColumn<QString>("refused"); // the error instead of the time limit's
+    QTest::addColumn<QString>("result");  // what the layout wrote; null: the layout did not run
     const QByteArray write = "io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', "
                              "io.flags.WriteOnly | io.flags.Truncate).write(typeof(done) + ' ' + n);\n";
     QTest::newRow("endless loop in the layout")
         << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (true) { ++n; }\n")
-        << "layout.js" << 4 << "number 1";
-    QTest::newRow("endless loop in common.js, the layout still runs")
+        << "layout.js" << 4 << QString() << "number 1";
+    QTest::newRow("endless loop in common.js, the layout does not run")
         << QByteArray("var n = 1;\nfor (;;)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js" << 4
-        << "undefined ";
+        << QString() << QString();
     QTest::newRow("endless recursion through calls")
         << QByteArray("var n = 2;\nfunction f(x) { return x; }\n")
-        << QByteArray("var done = 1;\n" + write + "while (f(true)) { n = f(n); }\n") << "layout.js" << 3 << "number 2";
+        << QByteArray("var done = 1;\n" + write + "while (f(true)) { n = f(n); }\n") << "layout.js" << 3 << QString()
+        << "number 2";
     // Script code for less than the limit, then the program's work for the script (reading a
     // file of megabytes again and again) for three times the limit.
     QTest::newRow("program's work past the limit")
@@ -757,7 +801,30 @@ void TstScriptEnv::runawayScriptIsStopped_data()
                       "while (Date.now() - t2 < 3000)\n"
                       "    n = io.api.openFileStream(scripts + '/gross.txt', io.flags.ReadOnly).readAll().length;\n" +
                       write)
-        << QString() << 0 << "number";
+        << QString() << 0 << QString() << "number";
+    // Each loop would end by itself after eight seconds, far past the limit.
+    const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300000; ++i) a.push(i);\nvar t = Date.now();\n";
+    QTest::newRow("built-ins sorting a large array")
+        << QByteArray("var n = 3;\n")
+        << QByteArray("var done = 1;\n" + write + numbers +
+                      "while (Date.now() - t < 8000) { a.sort(); a.reverse(); }\n")
+        << "layout.js" << 6 << QString() << "number 3";
+    QTest::newRow("built-ins replacing in a long text")
+        << QByteArray("var n = 4;\n")
+        << QByteArray("var done = 1;\n" + write +
+                      "var s = new Array(400001).join('ab');\nvar t = Date.now();\n"
+                      "while (Date.now() - t < 8000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
+        << "layout.js" << 5 << QString() << "number 4";
+    QTest::newRow("one join of a giant array")
+        << QByteArray("var n = 5;\n") << QByteArray("var done = 1;\n" + write + "var x = new Array(3e7).join('x');\n")
+        << "layout.js" << 3 << "RangeError: Das Array ist zu lang (30000000 Elemente, höchstens 1048576)."
+        << "number 5";
+    QTest::newRow("one join with a giant separator")
+        << QByteArray("var n = 6;\n")
+        << QByteArray("var done = 1;\n" + write +
+                      "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
+        << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)."
+        << "number 6";
 }
 
 void TstScriptEnv::runawayScriptIsStopped()
@@ -766,6 +833,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     QFETCH(QByteArray, layout);
     QFETCH(QString, stopped);
     QFETCH(int, line);
+    QFETCH(QString, refused);
     QFETCH(QString, result);
     const QString folder = scripts(QStringLiteral("runaway"));
     const QString album = scripts(QStringLiteral("runawayalbum"));
@@ -793,12 +861,13 @@ void TstScriptEnv::runawayScriptIsStopped()
 
     HNXScriptEnv env;
     ErrorLog log(env);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString()), QString());
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const TimedRun run = timedUpload(env, document);
+    QCOMPARE(run.refused, QString());
+    // Within the limit's margin: the last round of built-ins in flight when the limit passes.
+    QVERIFY2(run.ms < (stopped.isEmpty() ? 10000 : 4000), qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QCOMPARE(run.failed, !stopped.isEmpty());
     // Script code gives way to events; the program's work for it does not.
-    if (!stopped.isEmpty()) {
+    if (!stopped.isEmpty() && refused.isEmpty()) {
         QVERIFY(clicked);
         QCOMPARE(clicks, 0);
         QTest::mouseClick(&button, Qt::LeftButton);
@@ -811,13 +880,19 @@ void TstScriptEnv::runawayScriptIsStopped()
         QCOMPARE(log.errors.size(), 1);
         const QString path = folder + QLatin1Char('/') + stopped;
         QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(path));
-        QCOMPARE(log.errors.first().message,
-                 QStringLiteral("Das Script %1 lief länger als 1 Sekunden und wurde abgebrochen.")
-                     .arg(log.errors.first().file));
+        if (refused.isEmpty())
+            QCOMPARE(log.errors.first().message,
+                     QStringLiteral("Das Script %1 lief länger als 1 Sekunden und wurde abgebrochen.")
+                         .arg(log.errors.first().file));
+        else
+            QVERIFY2(log.errors.first().message.startsWith(refused), qPrintable(log.summary()));
         QCOMPARE(log.errors.first().line, line);
     }
-    QVERIFY2(readText(album + QStringLiteral("/result.txt")).startsWith(result),
-             qPrintable(readText(album + QStringLiteral("/result.txt"))));
+    if (result.isNull())
+        QVERIFY(!QFileInfo::exists(album + QStringLiteral("/result.txt")));
+    else
+        QVERIFY2(readText(album + QStringLiteral("/result.txt")).startsWith(result),
+                 qPrintable(readText(album + QStringLiteral("/result.txt"))));
 }
 
 // Writes through links in the album folder: a link whose target, existing or not yet, lies
@@ -898,6 +973,209 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused()
         QVERIFY(!readText(root.filePath(landed)).isEmpty());
     else if (!landed.isEmpty())
         QVERIFY(!QFileInfo::exists(root.filePath(landed)));
+}
+
+// Scripts that began a change of the diary and did not end it (stopped, failed, or ended without
+// ending it) leave nothing of it: the levels are rolled back once the run is over, the user is told
+// once, with the run's error, and the diary saves afterwards.
+void TstScriptEnv::openChangesAreUndone_data()
+{
+    QTest::addColumn<QByteArray>("common");
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("file"); // of the one message; empty: none
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("told"); // besides the undo
+    QTest::addColumn<bool>("kept");    // the change is in the saved diary
+    const QByteArray begin = "var began = document.beginTransaction();\n"
+                             "if (began !== true) throw new Error('begin: ' + began);\n";
+    const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
+                              "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
+    QTest::newRow("stopped inside the change") << QByteArray() << QByteArray(begin + change + "while (true) {}\n")
+                                               << "layout.js" << 5 << "lief länger als 1 Sekunden" << false;
+    QTest::newRow("throws inside the change")
+        << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5 << "kaputt"
+        << false;
+    QTest::newRow("ends without ending the change")
+        << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false;
+    QTest::newRow("inner level ended, outer not")
+        << QByteArray()
+        << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n") << "layout.js"
+        << 0 << "" << false;
+    QTest::newRow("begun in common.js, the layout stopped")
+        << QByteArray(begin + change) << QByteArray("var x = 1;\nfor (;;) ++x;\n") << "layout.js" << 2
+        << "lief länger als 1 Sekunden" << false;
+    QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n") << ""
+                                  << 0 << "" << true;
+}
+
+void TstScriptEnv::openChangesAreUndone()
+{
+    QFETCH(QByteArray, common);
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QString, told);
+    QFETCH(bool, kept);
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), common);
+    writeFile(work.filePath(QStringLiteral("layout.js")), layout);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptEnv::setScriptTimeLimit(1000);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    bool failed = false;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
+    QCOMPARE(failed, !file.isEmpty());
+    QCOMPARE(document.transactionDepth(), 0);
+    QVERIFY(!HNXDocument::transactionOpenInSqlite());
+    if (file.isEmpty()) {
+        QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    } else {
+        QCOMPARE(log.errors.size(), 1);
+        QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(work.filePath(file)));
+        QCOMPARE(log.errors.first().line, line);
+        QVERIFY2(log.errors.first().message.contains(told), qPrintable(log.summary()));
+        QVERIFY2(log.errors.first().message.endsWith(
+                     QStringLiteral("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen "
+                                    "wurden rückgängig gemacht.")),
+                 qPrintable(log.summary()));
+    }
+    // The company model shows what the file holds.
+    int shown = 0;
+    for (int row = 0; row < document.modelCompany1()->rowCount(); ++row)
+        shown += document.modelCompany1()->value(row, QStringLiteral("lastname"), Qt::EditRole).toString() ==
+                 QLatin1String("Skriptmann");
+    QCOMPARE(shown, kept ? 1 : 0);
+    ScriptedPrompt prompt; // no box
+    const QString saved = work.filePath(QStringLiteral("Bau.mf2"));
+    QCOMPARE(document.save(saved), 0);
+    QCOMPARE(
+        hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
+        QString::number(kept ? 1 : 0));
+}
+
+// An import or export run ends at the first file that fails, told by name; the files after it
+// do not run.
+void TstScriptEnv::importStopsAtTheFirstFailedFile()
+{
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    const QString marker = work.filePath(QStringLiteral("gelaufen.txt"));
+    writeFile(work.filePath(QStringLiteral("common.js")), "var a = 1;\nnichtDa();\n");
+    const QByteArray write =
+        "io.api.openFileStream('" + marker.toUtf8() + "', io.flags.WriteOnly | io.flags.Append).write('x');\n";
+    writeFile(work.filePath(QStringLiteral("importexport-common.js")), write);
+    writeFile(work.filePath(QStringLiteral("import-pocketpc-entry.js")), write);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    ScriptedPrompt prompt;
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QVERIFY(!env.runImportExport(1, 0, &document, -1));
+    QCOMPARE(log.errors.size(), 1);
+    QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(work.filePath(QStringLiteral("common.js"))));
+    QCOMPARE(log.errors.first().line, 2);
+    QVERIFY(!QFileInfo::exists(marker));
+}
+
+// Scripts get files only when they are regular files: a pipe named as a picture, a text file or a
+// layout is refused at once instead of holding the program until someone writes into it.
+void TstScriptEnv::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("attempt"); // in the layout; empty: the pipe is the layout
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("picture") << "document.createImage(pipe)"
+                             << "-1";
+    QTest::newRow("text file read") << "io.api.openFileStream(pipe, io.flags.ReadOnly)"
+                                    << "null";
+    QTest::newRow("text file written") << "io.api.openFileStream(pipe, io.flags.WriteOnly | io.flags.Append)"
+                                       << "null";
+    QTest::newRow("copied from") << "io.api.copyFile(pipe, document.getPhotoAlbumDir() + '/kopie.jpg')"
+                                 << "false";
+    QTest::newRow("layout") << QString() << QString();
+}
+
+void TstScriptEnv::onlyRegularFilesAreOpened()
+{
+    QFETCH(QString, attempt);
+    QFETCH(QString, outcome);
+    QTemporaryDir work;
+    const QString album = work.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    const QString pipe = album + QStringLiteral("/rohr.jpg");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), "var pipe = '" + pipe.toUtf8() + "';\n");
+    writeFile(work.filePath(QStringLiteral("layout.js")),
+              "throw new Error('Ergebnis ' + String(" + attempt.toUtf8() + "));\n");
+    // Whatever waits on the pipe is set free after a while, so that a wait shows as time.
+    std::atomic<bool> finished{false};
+    std::thread opener([&] {
+        QThread::msleep(4000);
+        while (!finished) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            QThread::msleep(50);
+        }
+    });
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer clock;
+    clock.start();
+    const QString layoutDir = attempt.isEmpty() ? album : QString();
+    const QString layoutName = attempt.isEmpty() ? QStringLiteral("rohr.jpg") : QStringLiteral("layout.js");
+    const QString refused = env.runPhotoAlbumUpload(&document, layoutName, layoutDir);
+    const qint64 ms = clock.elapsed();
+    finished = true;
+    opener.join();
+    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    if (attempt.isEmpty()) {
+        QCOMPARE(refused, pipe);
+        QVERIFY(log.errors.isEmpty());
+        return;
+    }
+    QCOMPARE(refused, QString());
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.startsWith(QStringLiteral("Error: Ergebnis ") + outcome),
+             qPrintable(log.summary()));
+    QVERIFY(!QFileInfo::exists(album + QStringLiteral("/kopie.jpg")));
+}
+
+// A script that keeps the program working for it (here reading a file of megabytes again and
+// again) is stopped when the whole run of its file passes twenty times the limit, although its
+// own code took little time. The loop would end by itself after eight seconds.
+void TstScriptEnv::programWorkWithoutEndIsStopped()
+{
+    QTemporaryDir work;
+    const QString album = work.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("gross.txt")), QByteArray(4000000, 'x'));
+    writeFile(work.filePath(QStringLiteral("common.js")), "");
+    writeFile(work.filePath(QStringLiteral("layout.js")), "var n = 0, t = Date.now();\n"
+                                                          "while (Date.now() - t < 8000)\n"
+                                                          "    n += io.api.openFileStream('" +
+                                                              work.filePath(QStringLiteral("gross.txt")).toUtf8() +
+                                                              "', io.flags.ReadOnly).readAll().length;\n");
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    HNXScriptEnv::setScriptTimeLimit(150);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const TimedRun run = timedUpload(env, document);
+    QCOMPARE(run.refused, QString());
+    QVERIFY2(run.ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY(run.failed);
+    QCOMPARE(log.errors.size(), 1);
+    QCOMPARE(log.errors.first().message,
+             QStringLiteral("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als 3 Sekunden "
+                            "und wurde abgebrochen.")
+                 .arg(work.filePath(QStringLiteral("layout.js"))));
 }
 
 HNX_TEST_MAIN(TstScriptEnv)

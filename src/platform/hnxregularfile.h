@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFile>
+
+// Opens files named by someone else (a script, a diary, a user's choice) only when they are
+// regular files. What the file is comes from the opened descriptor, so a name swapped for a pipe
+// or a device after a look is not used either, and opening never waits for a pipe's other end.
+// Opened by its descriptor, the QFile no longer tells its name: callers keep it themselves.
+class HNXRegularFile
+{
+public:
+    // Opens `file` for reading; false for anything but a regular file (and for one larger than
+    // maxBytes when that is not negative).
+    static bool openForReading(QFile &file, qint64 maxBytes = -1);
+    // Opens `file` with `mode` (which includes writing), creating it when it does not exist;
+    // false when it exists and is not a regular file.
+    static bool open(QFile &file, QIODevice::OpenMode mode);
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+
+class QScriptContext;
+class QScriptEngine;
+class QScriptValue;
+class QWidget;
+
+// Stops the evaluation of a script file whose own code runs longer than its limit. The engine's
+// built-ins (sort, replace, join ...) are the script's own work; the time inside the program's
+// functions that a script calls (pictures, files, the dialogs it opens) is not. While the script
+// runs, the program handles its events (so windows repaint), but the user's input to the windows
+// that were open when it started is held back: they must not start anything while the script
+// runs. Windows the script opens take input.
+class HNXScriptWatch : public QObject
+{
+    Q_OBJECT
+public:
+    HNXScriptWatch(QScriptEngine *engine, int limitMilliseconds);
+    ~HNXScriptWatch() override;
+    bool aborted() const;
+    // Whether the stop came from the ceiling on the whole run of the file rather than from the
+    // script's own time.
+    bool ceilingReached() const;
+    // The line of the script statement run last before the stop.
+    int line() const;
+
+    // The built-ins whose single call walks an array's whole length refuse arrays longer than
+    // this: such a call cannot be stopped while it runs.
+    static constexpr quint32 MaxArrayWalk = 1u << 20;
+    // Text a single join may build, in characters.
+    static constexpr qint64 MaxJoinCharacters = qint64(1) << 26;
+    // Puts the size checks in front of those built-ins of the engine.
+    static void boundBuiltIns(QScriptEngine *engine);
+
+    // The program's work a script file asks for (pictures, files) may take this many times the
+    // limit in all; a script that has it work without end is stopped too.
+    static constexpr int CeilingFactor = 20;
+    // While one lives, the program waits for the user in a dialog a script opened: that time
+    // counts for nothing.
+    class UserWait
+    {
+    public:
+        UserWait();
+        ~UserWait();
+        UserWait(const UserWait &) = delete;
+        UserWait &operator=(const UserWait &) = delete;
+    };
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class TimeAgent;
+    static QScriptValue guardedBuiltIn(QScriptContext *context, QScriptEngine *engine);
+    QScriptEngine *m_engine;
+    std::unique_ptr<TimeAgent> m_agent;
+    QSet<QWidget *> m_windowsBefore;
+    QTimer m_timer;
+};
