@@ -38,20 +38,27 @@ PY
 )
 [ -n "$cases" ] || { echo "test-unprivileged: no cases found"; exit 1; }
 
-# The user gets a readable copy of what the cases need: the test programs with the helpers
-# beside them, the program and the folders beside it (dictionaries, sample diaries, ...) and the
-# sources (fixtures, schema files).
+# The user gets a readable copy of what the cases need, in the build's own layout, so that the
+# programs find their libraries beside them ($ORIGIN/../lib) and nothing in the original tree,
+# which may lie in a folder only root can read: the test programs with the helpers beside them,
+# the program, its libraries and the folders beside it (dictionaries, sample diaries, plugins,
+# ...) and the sources (fixtures, schema files).
 work=$(mktemp -d /tmp/hnx-unprivileged-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/build/tests" "$work/home" "$work/tmp" "$work/source"
 programs=$(echo "$cases" | cut -d' ' -f1 | sort -u)
 for p in $programs; do cp "$build/tests/$p" "$work/build/tests/"; done
 find "$build/tests" -maxdepth 1 -type f -perm -u+x ! -name 'tst_*' -exec cp {} "$work/build/tests/" \;
-for folder in bin Dictionaries Scripts Translations Help Projekte data; do
-    if [ -d "$build/$folder" ]; then cp -a "$build/$folder" "$work/build/"; fi
+# Every folder of the build but CMake's own and those of the objects and test programs.
+for folder in "$build"/*/; do
+    case "$(basename "$folder")" in
+        CMakeFiles | Testing | src | tests | bench) ;;
+        *) cp -a "$folder" "$work/build/" ;;
+    esac
 done
 if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
-    (cd "$root" && git ls-files -z | xargs -0 cp --parents -t "$work/source")
+    # Tracked files and new ones not yet added (but not ignored ones such as build folders).
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/source")
 else
     cp -a "$root/tests" "$root/src" "$root/data" "$root/translations" "$root/cmake" "$work/source/"
 fi
@@ -60,12 +67,21 @@ chown -R "$user:" "$work"
 status=0
 while read -r program function; do
     echo "== as $user: $program $function"
+    failed=0
     output=$(cd "$work/tmp" && timeout 900 setpriv --reuid="$user" --regid="$user" --init-groups \
         env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" USER="$user" LOGNAME="$user" \
         QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 HNX_BIN_DIR="$work/build/bin" HNX_SOURCE_DIR="$work/source" \
-        "$work/build/tests/$program" "$function" 2>&1) || status=1
-    if echo "$output" | grep -qE '^(FAIL!|SKIP) '; then status=1; fi
-    echo "$output" | grep -E '^(PASS|FAIL!|SKIP|Totals)|^   ' | grep -vE '^PASS.*(initTestCase|cleanupTestCase)' || true
+        "$work/build/tests/$program" "$function" 2>&1) || failed=1
+    if echo "$output" | grep -qE '^(FAIL!|SKIP) '; then failed=1; fi
+    if [ "$failed" -eq 0 ] && ! echo "$output" | grep -qE "^PASS +: .*::$function\("; then failed=1; fi
+    if [ "$failed" -ne 0 ]; then
+        # All of it: a program that did not start says why only here (a library not found, say).
+        status=1
+        echo "$output"
+        echo "== FAILED as $user: $program $function"
+    else
+        echo "$output" | grep -E '^PASS +: .*::'"$function"'\(' || true
+    fi
 done <<< "$cases"
 [ "$status" -eq 0 ] && echo "test-unprivileged: every case passed as $user" || echo "test-unprivileged: FAILED"
 exit "$status"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test; a skipped test function fails the run as well (see
 # tools/ctest-noskip.sh). Run as root, it also runs the cases whose set-up differs for an
-# ordinary user as such a user (tools/test-unprivileged.sh).
+# ordinary user as such a user (tools/test-unprivileged.sh); then the tests of the readers of
+# outside files under AddressSanitizer and UndefinedBehaviorSanitizer (tools/sanitize.sh --readers).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh" "$root/build"
@@ -11,7 +12,12 @@ cd "$root/build"
 status=0
 "$root/tools/ctest-noskip.sh" "$(nproc)" "$@" || status=$?
 # Only for the whole suite; a run of chosen tests stays that.
-if [ "$(id -u)" -eq 0 ] && [ $# -eq 0 ]; then
-    "$root/tools/test-unprivileged.sh" || status=1
+if [ $# -eq 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        "$root/tools/test-unprivileged.sh" || status=1
+    fi
+    # The readers of files from outside once more under the sanitizers, in a small build of their
+    # own: a read or write past a buffer that the decoders would pass over fails there.
+    JOBS=$(nproc) "$root/tools/sanitize.sh" --readers || status=1
 fi
 exit "$status"

@@ -80,8 +80,15 @@ int HNXImageFileFormatDialog::exec()
     QStringList texts;
     for (QRadioButton *button : buttons)
         texts << button->text();
-    const int answer = HNXPrompt::custom(parentWidget(), QMessageBox::Question, windowTitle(),
-                                         findChild<QLabel *>(QStringLiteral("label_1"))->text(), texts, 0, -1);
+    HNXMessageRequest r;
+    r.kind = HNXMessageRequest::Custom;
+    r.parent = parentWidget();
+    r.icon = QMessageBox::Question;
+    r.title = windowTitle();
+    r.text = findChild<QLabel *>(QStringLiteral("label_1"))->text();
+    r.customButtons = texts;
+    r.closesWithoutChoice = true;
+    const int answer = HNXPrompt::message(r);
     if (answer < 0 || answer >= buttons.size()) {
         reject();
         return result();

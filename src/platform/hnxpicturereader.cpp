@@ -70,6 +70,7 @@ bool standalone(int marker)
 // One Huffman table of a JPEG (class DC or AC), for walking the coded data.
 struct HuffmanTable {
     bool defined = false;
+    bool bad = false; // its definition holds more codes than its lengths allow, or too many
     int maxCode[18] = {}; // the largest code of each length, -1 when there is none
     int valueAt[17] = {}; // index into values of the first code of each length
     int minCode[17] = {};
@@ -208,8 +209,7 @@ bool restartMarker(int marker)
     return marker >= 0xD0 && marker <= 0xD7;
 }
 
-// What the walk over a JPEG's segments found.
-enum class JpegWalk { Whole, EndsEarly, TooManyScans };
+using JpegWalk = HNXPictureReader::JpegWalk;
 
 // Walks a JPEG's segments and scans up to its end-of-image marker, in time proportional to the
 // file. Each scan of Huffman-coded data (all that cameras write) is decoded as far as telling
@@ -271,7 +271,7 @@ public:
                     return JpegWalk::TooManyScans;
                 ScanBits bits(m_in);
                 if (!scanWhole(segment, bits))
-                    return JpegWalk::EndsEarly;
+                    return m_badTable ? JpegWalk::BadHuffmanTable : JpegWalk::EndsEarly;
                 // Restart markers after the last block are passed over.
                 do
                     pending = bits.finish();
@@ -369,7 +369,8 @@ private:
             if (kind > 1 || slot > 3 || at + total > segment.size())
                 return;
             HuffmanTable &table = m_tables[kind][slot];
-            if (!table.define(counts, segment.mid(at, total)))
+            table.bad = !table.define(counts, segment.mid(at, total));
+            if (table.bad)
                 table.defined = false;
             at += total;
         }
@@ -421,6 +422,11 @@ private:
             part.ac = &m_tables[1][d[2 + 2 * i] & 3];
             const bool needsDc = !m_progressive || (ss == 0 && ah == 0);
             const bool needsAc = !m_progressive || ss > 0;
+            // The decoder refuses a scan whose table is bad, and only such a scan.
+            if ((needsDc && part.dc->bad) || (needsAc && part.ac->bad)) {
+                m_badTable = true;
+                return false;
+            }
             if ((needsDc && !part.dc->defined) || (needsAc && !part.ac->defined))
                 return true;
             parts << part;
@@ -531,6 +537,7 @@ private:
     int m_unitsAcross = 0;
     int m_unitsDown = 0;
     int m_restartInterval = 0;
+    bool m_badTable = false;
 };
 
 // True when a Windows bitmap holds as many bytes as its headers say its pixels take. The
@@ -640,6 +647,8 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
             result.status = HNXPictureReader::TooManyScans;
             return result;
         }
+        if (walk == JpegWalk::BadHuffmanTable)
+            return result;
         complete = walk == JpegWalk::Whole;
     } else if (format == "bmp") {
         complete = bmpComplete(checked);
@@ -678,6 +687,15 @@ HNXPictureReader::Result HNXPictureReader::readData(const QByteArray &bytes, con
     if (!buffer.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
         return Result();
     return decode(buffer, checked, options);
+}
+
+HNXPictureReader::JpegWalk HNXPictureReader::walkJpeg(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return JpegWalk::EndsEarly;
+    return JpegWalker(buffer).walk();
 }
 
 bool HNXPictureReader::headerWithinLimit(const QByteArray &bytes)

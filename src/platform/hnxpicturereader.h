@@ -60,6 +60,12 @@ public:
     // That size, invalid where headerWithinLimit is false.
     static QSize headerSize(const QByteArray &bytes);
 
+    // What the walk over a JPEG's segments and scans finds before the decoder sees the file
+    // (see readData()); a scan that needs a Huffman table holding more codes than its code
+    // lengths allow is not walked, and the picture is not decoded.
+    enum class JpegWalk { Whole, EndsEarly, TooManyScans, BadHuffmanTable };
+    static JpegWalk walkJpeg(const QByteArray &bytes);
+
     // Why a picture was not taken, naming the file; empty for Ok.
     static QString refusal(const Result &result, const QString &fileName);
 };

@@ -172,6 +172,59 @@ QString HNXPrompt::getExistingDirectory(QWidget *parent, const QString &caption,
     return first(askFiles(HNXFileRequest::Directory, parent, caption, dir, QString(), nullptr, options));
 }
 
+QList<int> HNXPrompt::possibleAnswers(const HNXMessageRequest &request)
+{
+    QList<int> answers;
+    if (request.kind == HNXMessageRequest::Custom) {
+        for (int i = 0; i < request.customButtons.size(); ++i)
+            answers << i;
+        // A box without buttons gets Ok, which is none of them.
+        if (answers.isEmpty() || request.closesWithoutChoice)
+            answers << -1;
+        return answers;
+    }
+    for (int button = QMessageBox::FirstButton; button <= QMessageBox::LastButton; button <<= 1)
+        if (request.buttons & button)
+            answers << button;
+    if (answers.isEmpty())
+        answers << int(QMessageBox::Ok); // QMessageBox adds it
+    return answers;
+}
+
+bool HNXPrompt::closingAnswer(const HNXMessageRequest &request, int *answer)
+{
+    const QList<int> answers = possibleAnswers(request);
+    if (request.kind == HNXMessageRequest::Custom) {
+        if (request.closesWithoutChoice)
+            *answer = -1;
+        else if (request.escapeCustomButton >= 0 && request.escapeCustomButton < request.customButtons.size())
+            *answer = request.escapeCustomButton;
+        else if (answers.size() == 1)
+            *answer = answers.first();
+        else
+            return false;
+        return true;
+    }
+    // QMessageBox's own choice of the escape button: Cancel, the only button, the only one that
+    // rejects, the only one that says no; without one it ignores Escape and the close button.
+    if (answers.contains(int(QMessageBox::Cancel)) || answers.size() == 1) {
+        *answer = answers.size() == 1 ? answers.first() : int(QMessageBox::Cancel);
+        return true;
+    }
+    const QList<QList<int>> roles{{QMessageBox::Close, QMessageBox::Abort}, {QMessageBox::No, QMessageBox::NoToAll}};
+    for (const QList<int> &role : roles) {
+        QList<int> found;
+        for (int button : role)
+            if (answers.contains(button))
+                found << button;
+        if (found.size() == 1) {
+            *answer = found.first();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HNXPrompt::isScripted()
 {
     return bool(messageHandler());

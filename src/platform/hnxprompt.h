@@ -26,6 +26,9 @@ struct HNXMessageRequest {
     QStringList customButtons;
     int defaultCustomButton = 0;
     int escapeCustomButton = -1;
+    // Kind Custom: a dialog of its own put to the handler as a box (see HNXPrompt::isScripted());
+    // like any dialog, Escape closes it without a choice (-1).
+    bool closesWithoutChoice = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     // A check box under the text ("do not show again"): shown when the text is not empty;
     // its state when the box closes is written through checkBoxChecked (also by test handlers).
@@ -100,6 +103,13 @@ public:
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);
     static void setMessageFilter(MessageFilter filter);
+    // The answers the box of a request can give, as message() returns them: its buttons (Ok for a
+    // box without any), for Custom the indexes of its buttons.
+    static QList<int> possibleAnswers(const HNXMessageRequest &request);
+    // What closing the box (Escape, its window's close button) answers: the escape button as
+    // QMessageBox finds it. False when the box cannot be closed without a choice.
+    static bool closingAnswer(const HNXMessageRequest &request, int *answer);
+
     // Whether a test handler answers the message boxes; dialogs of their own (not built from a
     // message box) then put their question to it instead of showing themselves.
     static bool isScripted();

@@ -76,6 +76,7 @@ int HNXFileExistsDialog::exec()
                                   findChild<QPushButton *>(QStringLiteral("pushButtonKeepFile"))->text()};
     r.defaultCustomButton = 0;
     r.escapeCustomButton = -1;
+    r.closesWithoutChoice = true;
     bool ticked = m_checkBoxForAll->isChecked();
     r.checkBoxText = m_checkBoxForAll->text();
     r.checkBoxChecked = &ticked;

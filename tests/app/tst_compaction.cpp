@@ -136,7 +136,7 @@ private slots:
         const int later = addPicture(1000);
         g_documentModified = false;
         prompt.clear();
-        prompt.answer("Die Datenbank wurde erfolgreich bereinigt.", 0);
+        prompt.answer("Die Datenbank wurde erfolgreich bereinigt.", QMessageBox::Ok);
         w->compactDatabase(true);
         QCOMPARE(pictures(diary),
                  QStringLiteral("%1:200000,%2:300000,%3:1000").arg(used.at(0)).arg(used.at(1)).arg(later));

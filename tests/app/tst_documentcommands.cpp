@@ -94,7 +94,7 @@ private slots:
     void saveQuestion_data()
     {
         QTest::addColumn<bool>("modified");
-        QTest::addColumn<int>("answer");     // to the question; -1: no question expected
+        QTest::addColumn<int>("answer");     // to the question; -1: no question expected, -2: the box is closed
         QTest::addColumn<int>("saveResult"); // saveDocument(false, false)
         QTest::addColumn<bool>("stillModified");
         QTest::addColumn<bool>("fileDialog"); // Save on an untitled diary asks for a name
@@ -102,7 +102,8 @@ private slots:
         QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << 1 << true << false;
         QTest::newRow("discard") << true << int(QMessageBox::Discard) << 0 << false << false;
         QTest::newRow("save, name dialog cancelled") << true << int(QMessageBox::Save) << 1 << true << true;
-        QTest::newRow("box closed without a choice") << true << int(QMessageBox::NoButton) << 0 << false << false;
+        // Escape or the window's close button answer Cancel.
+        QTest::newRow("box closed without a choice") << true << -2 << 1 << true << false;
     }
 
     void saveQuestion()
@@ -113,14 +114,16 @@ private slots:
         QFETCH(bool, stillModified);
         QFETCH(bool, fileDialog);
         ScriptedPrompt prompt;
-        if (answer >= 0)
+        if (answer == -2)
+            prompt.close("Das Dokument wurde geändert. Möchten Sie die Änderungen");
+        else if (answer >= 0)
             prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", answer);
         g_documentModified = modified;
         doc()->masterDataChanged.companiesEdited = true;
 
         QCOMPARE(w->saveDocument(false, false), saveResult);
-        QCOMPARE(prompt.messages().size(), answer >= 0 ? 1 : 0);
-        if (answer >= 0) {
+        QCOMPARE(prompt.messages().size(), answer != -1 ? 1 : 0);
+        if (answer != -1) {
             const HNXMessageRequest &q = prompt.messages().first();
             QCOMPARE(prompt.title(0), QStringLiteral("Dokument geändert"));
             QCOMPARE(prompt.text(0), SaveQuestion);

@@ -187,7 +187,7 @@ private slots:
 
     void startWithoutProgram_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("answer"); // -1: the box is closed (Escape)
         QTest::newRow("Abbrechen") << 1;
         QTest::newRow("Escape") << -1;
         QTest::newRow("Programm wählen, then cancelled") << 0;
@@ -198,7 +198,10 @@ private slots:
         Dialog d;
         RecordingDesktop desktop;
         ScriptedPrompt prompt;
-        prompt.answer("Es ist kein Aufnahmeprogramm hinterlegt.", answer);
+        if (answer < 0)
+            prompt.close("Es ist kein Aufnahmeprogramm hinterlegt.");
+        else
+            prompt.answer("Es ist kein Aufnahmeprogramm hinterlegt.", answer);
         d.dialog->slotStartAudioRecordApp();
         QCOMPARE(prompt.fileRequests().size(), answer == 0 ? 1 : 0);
         QCOMPARE(prompt.sawFile("Aufnahmeprogramm auswählen"), answer == 0);

@@ -298,7 +298,7 @@ private slots:
 
     void deletesAndOffersCompaction_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("answer"); // -1: the box is closed (Escape)
         QTest::addColumn<bool>("compacted");
         QTest::newRow("Datenbank bereinigen") << 0 << true;
         QTest::newRow("Abbrechen") << 1 << false;
@@ -317,7 +317,10 @@ private slots:
         m.diary.reload();
         m.child<QRadioButton>("radioButtonEntry1")->setChecked(true);
         ScriptedPrompt prompt;
-        prompt.answer("Es wurden 2 Diktate gelöscht.", answer);
+        if (answer < 0)
+            prompt.close("Es wurden 2 Diktate gelöscht.");
+        else
+            prompt.answer("Es wurden 2 Diktate gelöscht.", answer);
         m.dialog->on_pbDeleteDictations_clicked();
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().customButtons,

@@ -700,7 +700,7 @@ private slots:
         prompt.clear();
         prompt.answer("Wählen Sie das Dateiformat für den Bilder-Export", 0);
         prompt.answerFile("Export-Ordner wählen", folder);
-        prompt.answer("3 Bilder wurden exportiert.", 1, true);
+        prompt.answer("3 Bilder wurden exportiert.", QMessageBox::Ok);
         p->on_toolButtonExportImages_clicked();
         auto questions = [&prompt] {
             int asked = 0;

@@ -54,6 +54,77 @@ private slots:
         prompt.answer("Bericht löschen?", QMessageBox::Yes);
     }
 
+    // Wrong: answers no real box of that kind can give.
+    void yesNoAnsweredWithSave()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer("Bericht löschen?", QMessageBox::Save);
+        HNXPrompt::question(nullptr, "Frage", "Bericht löschen?");
+    }
+    void saveQuestionAnsweredWithNoButton()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer("Änderungen speichern?", QMessageBox::NoButton);
+        HNXPrompt::question(nullptr, "Dokument geändert", "Änderungen speichern?",
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    }
+    void checkBoxOnABoxWithout()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer("Fertig.", QMessageBox::Ok, true);
+        HNXPrompt::information(nullptr, "Hinweis", "Fertig.");
+    }
+    void customIndexBeyondTheButtons()
+    {
+        ScriptedPrompt prompt;
+        prompt.answer("Welches Format?", 7);
+        HNXPrompt::custom(nullptr, QMessageBox::Question, "Export", "Welches Format?", {"PNG", "JPG"});
+    }
+    void closedWhereNoButtonCloses()
+    {
+        ScriptedPrompt prompt;
+        prompt.close("Welches Format?");
+        HNXPrompt::custom(nullptr, QMessageBox::Question, "Export", "Welches Format?", {"PNG", "JPG"});
+    }
+
+    // Right: each answer is one the box can give; a closed box answers as a real one does.
+    void answersWhatTheBoxesOffer()
+    {
+        ScriptedPrompt prompt;
+        prompt.close("speichern?");
+        QCOMPARE(HNXPrompt::question(nullptr, "Frage", "Änderungen speichern?",
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel),
+                 QMessageBox::Cancel);
+        prompt.close("löschen?");
+        QCOMPARE(HNXPrompt::question(nullptr, "Frage", "Bericht löschen?"), QMessageBox::No);
+        prompt.close("Ausgabe");
+        QCOMPARE(HNXPrompt::custom(nullptr, QMessageBox::Question, "Ausgabe", "Wohin?", {"PDF", "Drucker", "Abbrechen"},
+                                   0, 2),
+                 2);
+        prompt.close("Gesendet.");
+        QCOMPARE(HNXPrompt::custom(nullptr, QMessageBox::Information, "Hinweis", "Gesendet.", {"Schließen"}), 0);
+        HNXMessageRequest dialog;
+        dialog.kind = HNXMessageRequest::Custom;
+        dialog.title = "Bilder Export";
+        dialog.text = "Welches Format?";
+        dialog.customButtons = QStringList{"PNG", "JPG"};
+        dialog.closesWithoutChoice = true;
+        bool ticked = false;
+        dialog.checkBoxText = "Für alle";
+        dialog.checkBoxChecked = &ticked;
+        prompt.answer("Welches Format?", 1, true);
+        QCOMPARE(HNXPrompt::message(dialog), 1);
+        QVERIFY(ticked);
+        prompt.close("Welches Format?");
+        QCOMPARE(HNXPrompt::message(dialog), -1);
+        // Unscripted but tolerated, a box takes an answer it has.
+        prompt.tolerate("Rückfrage");
+        QCOMPARE(HNXPrompt::question(nullptr, "Rückfrage", "Weiter?"), QMessageBox::No);
+        QCOMPARE(HNXPrompt::warning(nullptr, "Rückfrage", "Abbrechen?", QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::Yes),
+                 QMessageBox::Yes);
+    }
+
     // Right: each box and dialog is answered, or its text or title read.
     void answersAndReads()
     {

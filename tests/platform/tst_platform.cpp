@@ -1,6 +1,8 @@
 #include "hnxmemory.h"
 #include "hnxpaths.h"
+#include "hnxpicturereader.h"
 #include "hnxtest.h"
+#include "hostilepictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+Q_DECLARE_METATYPE(HNXPictureReader::JpegWalk)
 
 class TestPlatform : public QObject
 {
@@ -73,7 +77,24 @@ private slots:
         QTest::newRow("answer left over")
             << "answerLeftOver" << false
             << "scripted answer 16384 was left for a box 'Bericht löschen?' that never came";
+        QTest::newRow("Save for a yes/no question")
+            << "yesNoAnsweredWithSave" << false
+            << "the answer Save is none the box 'Frage': Bericht löschen? can give (Yes, No)";
+        QTest::newRow("no button for the save question")
+            << "saveQuestionAnsweredWithNoButton" << false
+            << "the answer NoButton is none the box 'Dokument geändert': Änderungen speichern? can give (Save, "
+               "Cancel, Discard)";
+        QTest::newRow("ticked check box on a box without one")
+            << "checkBoxOnABoxWithout" << false
+            << "the answer with the check box ticked is for a box without one: 'Hinweis': Fertig.";
+        QTest::newRow("custom index 7 on two buttons")
+            << "customIndexBeyondTheButtons" << false
+            << "the answer 7 is none the box 'Export': Welches Format? can give (0 ('PNG'), 1 ('JPG'))";
+        QTest::newRow("closing a box that cannot be closed")
+            << "closedWhereNoButtonCloses" << false
+            << "the box 'Export': Welches Format? cannot be closed without a choice";
         QTest::newRow("everything answered or read") << "answersAndReads" << true << QString();
+        QTest::newRow("answers the boxes offer") << "answersWhatTheBoxesOffer" << true << QString();
     }
     void promptFailsWhatTheTestLeftUnchecked()
     {
@@ -128,6 +149,43 @@ private slots:
 #else
         QSKIP("the C library's allocator is not tuned here");
 #endif
+    }
+
+    // The walk over a JPEG gives its own verdict before the decoder sees the file: a scan whose
+    // Huffman table holds more codes than its lengths allow is not walked (its codes would run
+    // past the walker's look-up tables) and the picture is not decoded; such a table that no
+    // scan uses changes nothing, as for the decoder.
+    void jpegWalkVerdict_data()
+    {
+        using namespace hostilepictures;
+        using Walk = HNXPictureReader::JpegWalk;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Walk>("walk");
+        QTest::addColumn<int>("status");
+        const QByteArray baseline = noisyJpeg(120, 90, false);
+        const QByteArray progressive = noisyJpeg(120, 90, true);
+        QTest::newRow("whole") << baseline << Walk::Whole << int(HNXPictureReader::Ok);
+        QTest::newRow("whole, progressive") << progressive << Walk::Whole << int(HNXPictureReader::Ok);
+        QTest::newRow("cut short") << cutShort(baseline, 0.6) << Walk::EndsEarly << int(HNXPictureReader::Incomplete);
+        QTest::newRow("overfull table") << overfullHuffmanTable(baseline) << Walk::BadHuffmanTable
+                                        << int(HNXPictureReader::Unreadable);
+        QTest::newRow("overfull table, progressive")
+            << overfullHuffmanTable(progressive) << Walk::BadHuffmanTable << int(HNXPictureReader::Unreadable);
+        QTest::newRow("overfull table no scan uses")
+            << unusedOverfullHuffmanTable(baseline) << Walk::Whole << int(HNXPictureReader::Ok);
+        QTest::newRow("too many scans") << jpegRepeatingLastScan(64, 64, 120) << Walk::TooManyScans
+                                        << int(HNXPictureReader::TooManyScans);
+    }
+    void jpegWalkVerdict()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(HNXPictureReader::JpegWalk, walk);
+        QFETCH(int, status);
+        QVERIFY(!content.isEmpty());
+        QCOMPARE(HNXPictureReader::walkJpeg(content), walk);
+        const HNXPictureReader::Result read = HNXPictureReader::readData(content);
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(read.image.isNull(), status != HNXPictureReader::Ok && status != HNXPictureReader::Incomplete);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,13 +23,58 @@ namespace
 {
 int defaultAnswer(const HNXMessageRequest &r)
 {
+    const QList<int> possible = HNXPrompt::possibleAnswers(r);
+    const int preferred = r.kind == HNXMessageRequest::Custom ? r.defaultCustomButton : int(r.defaultButton);
+    if (possible.contains(preferred))
+        return preferred;
+    if (r.kind != HNXMessageRequest::Custom && possible.contains(int(QMessageBox::Ok)))
+        return int(QMessageBox::Ok);
+    int closed = 0;
+    if (HNXPrompt::closingAnswer(r, &closed))
+        return closed;
+    return possible.value(0, -1);
+}
+
+// A button of the box, named as the test would write it.
+QString buttonName(const HNXMessageRequest &r, int answer)
+{
     if (r.kind == HNXMessageRequest::Custom)
-        return r.defaultCustomButton;
-    if (r.defaultButton != QMessageBox::NoButton)
-        return int(r.defaultButton);
-    return int(QMessageBox::Ok);
+        return answer >= 0 && answer < r.customButtons.size()
+                   ? QStringLiteral("%1 ('%2')").arg(answer).arg(r.customButtons.at(answer))
+                   : QString::number(answer);
+    const QMetaObject &box = QMessageBox::staticMetaObject;
+    const char *key = box.enumerator(box.indexOfEnumerator("StandardButtons")).valueToKey(answer);
+    return key ? QString::fromLatin1(key) : QString::number(answer);
 }
 } // namespace
+
+int ScriptedPrompt::given(const HNXMessageRequest &r, const Answer &a)
+{
+    const QString box = QStringLiteral("'%1': %2").arg(r.title, r.text);
+    const QList<int> possible = HNXPrompt::possibleAnswers(r);
+    QString fault;
+    int answer = a.button;
+    if (a.button == Closed && !HNXPrompt::closingAnswer(r, &answer)) {
+        fault = QStringLiteral("the box %1 cannot be closed without a choice").arg(box);
+    } else if (!possible.contains(answer)) {
+        QStringList offered;
+        for (int p : possible)
+            offered << buttonName(r, p);
+        fault = QStringLiteral("the answer %1 is none the box %2 can give (%3)")
+                    .arg(buttonName(r, answer), box, offered.join(QStringLiteral(", ")));
+    } else if (a.checkBox >= 0 && r.checkBoxText.isEmpty()) {
+        fault = QStringLiteral("the answer with the check box %1 is for a box without one: %2")
+                    .arg(a.checkBox == 1 ? QStringLiteral("ticked") : QStringLiteral("unticked"), box);
+    }
+    if (!fault.isEmpty()) {
+        qWarning("%s", qPrintable(fault));
+        m_misplaced << fault;
+        return defaultAnswer(r);
+    }
+    if (a.checkBox >= 0 && r.checkBoxChecked)
+        *r.checkBoxChecked = a.checkBox == 1;
+    return answer;
+}
 
 ScriptedPrompt::ScriptedPrompt()
 {
@@ -45,10 +91,7 @@ ScriptedPrompt::ScriptedPrompt()
                                .arg(r.title, r.text);
         if (!m_answers.isEmpty() && (r.title.contains(m_answers.first().box) || r.text.contains(m_answers.first().box))) {
             m_messageSeen << true;
-            const Answer a = m_answers.takeFirst();
-            if (a.checkBox >= 0 && r.checkBoxChecked)
-                *r.checkBoxChecked = a.checkBox == 1;
-            return a.button;
+            return given(r, m_answers.takeFirst());
         }
         // A tolerated box may come between the scripted ones.
         if (tolerated(r.title)) {

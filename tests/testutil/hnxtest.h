@@ -12,17 +12,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 // Scripted answers for the program's message boxes and file dialogs. Install one per test
-// (its destructor restores the real dialogs). Unscripted boxes take their default button (or Ok /
-// the first button), unscripted file dialogs are cancelled; all are recorded.
+// (its destructor restores the real dialogs). Unscripted boxes take their default button (else
+// Ok where they have it, else what closing them gives, else their first button), unscripted file
+// dialogs are cancelled; all are recorded.
 //
 // It is strict. A scripted answer names the box it is for by a part of its title or text (a file
 // answer its dialog by a part of the caption); another box that comes while the answer waits
-// fails the running test and takes its default instead. When the prompt ends (destructor, or
-// clear() between steps) the running test fails
-// - for a scripted answer that no box or file dialog took, and
+// fails the running test and takes its default instead. So does an answer the box cannot give:
+// a button it does not have, a check box it does not show, a close of a box that cannot be
+// closed without a choice. When the prompt ends (destructor, or clear() between steps) the
+// running test fails
+// - for a scripted answer that no box or file dialog took or could not take, and
 // - for a box or file dialog that the test neither answered, nor tolerated by its title, nor
 //   looked at. Looking at a box is reading its text or title: saw(), sawTexts(), text(), title();
 //   at a file dialog, its caption: sawFile(), caption(). messages(), texts() and fileRequests()
@@ -38,6 +42,9 @@ public:
     void answer(const QString &box, int button) { m_answers << Answer{box, button, -1}; }
     // The same, with the box's check box left ticked or not.
     void answer(const QString &box, int button, bool checkBox) { m_answers << Answer{box, button, checkBox ? 1 : 0}; }
+    // The next message box is closed without a choice (Escape, its window's close button): it
+    // answers what the real box answers then (see HNXPrompt::closingAnswer()).
+    void close(const QString &box) { m_answers << Answer{box, Closed, -1}; }
     // The next file dialog, which must be the one whose caption contains dialog.
     void answerFile(const QString &dialog, const QStringList &paths) { m_fileAnswers << FileAnswer{dialog, paths}; }
     void answerFile(const QString &dialog, const QString &path) { m_fileAnswers << FileAnswer{dialog, {path}}; }
@@ -68,9 +75,10 @@ public:
     bool verify();
 
 private:
+    static constexpr int Closed = INT_MIN;
     struct Answer {
         QString box;
-        int button;
+        int button; // or Closed
         int checkBox; // -1: left as it was
     };
     struct FileAnswer {
@@ -78,6 +86,8 @@ private:
         QStringList paths;
     };
     bool tolerated(const QString &title) const;
+    // What the box answers to a; a fault and the box's default when it cannot give that answer.
+    int given(const HNXMessageRequest &r, const Answer &a);
     // Box index (from the end when negative), now counted as looked at; null when there is none.
     const HNXMessageRequest *lookAt(int index) const;
     QList<Answer> m_answers;
@@ -85,7 +95,8 @@ private:
     QStringList m_tolerated;
     QList<HNXMessageRequest> m_messages;
     QList<HNXFileRequest> m_files;
-    // Answers that a box or file dialog other than the one they name came to.
+    // Answers that a box or file dialog other than the one they name came to, or that their box
+    // cannot give.
     QStringList m_misplaced;
     // Per recorded box and file dialog: answered, tolerated, a notice, or looked at by the test.
     mutable QVector<bool> m_messageSeen;

@@ -129,6 +129,16 @@ QByteArray hostilepictures::overfullHuffmanTable(const QByteArray &jpeg)
     return bytes;
 }
 
+QByteArray hostilepictures::unusedOverfullHuffmanTable(const QByteArray &jpeg)
+{
+    if (!jpeg.startsWith("\xFF\xD8"))
+        return QByteArray();
+    // AC table 3 (the encoder uses 0 and 1): three codes of length 1, which holds two.
+    QByteArray table("\xFF\xC4\x00\x16\x13\x03", 6);
+    table += QByteArray(15, '\0') + QByteArray("\x01\x02\x03", 3);
+    return jpeg.left(2) + table + jpeg.mid(2);
+}
+
 bool hostilepictures::write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -25,5 +25,7 @@ QByteArray cutShort(const QByteArray &bytes, double fraction);
 // The JPEG with its first Huffman table claiming more codes of the shortest lengths than those
 // lengths can hold (the table's symbol count stays right).
 QByteArray overfullHuffmanTable(const QByteArray &jpeg);
+// The JPEG with one more Huffman table, overfull as above, in a slot none of its scans uses.
+QByteArray unusedOverfullHuffmanTable(const QByteArray &jpeg);
 bool write(const QString &path, const QByteArray &bytes);
 } // namespace hostilepictures
