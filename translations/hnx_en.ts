@@ -2200,6 +2200,14 @@ there was %2: the remains of a write that was not completed, or of another file.
 The file as it was and %2 have been kept unchanged as
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Beside the file lies %1, which does not come from this program. Open the file in Merkfolio; after that it can be synchronised.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>The file is damaged or not a complete Merkfolio file and was not copied.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6596,14 +6604,6 @@ is damaged or not a complete Merkfolio file.
 It was neither taken over nor changed; the file
 %2
 stays as it was.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Beside the file lies %1, which does not come from this program. Open the file in Merkfolio; after that it can be synchronised.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>The file is damaged or not a complete Merkfolio file and was not copied.</translation>
     </message>
     <message>
         <source>Neben der Datei

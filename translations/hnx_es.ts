@@ -2197,6 +2197,14 @@ había %2: restos de una escritura que no se completó o de otro archivo. Merkfo
 El archivo tal como estaba y %2 se han conservado sin cambios como
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Junto al archivo está %1, que no procede de este programa. Abra el archivo en Merkfolio; después se podrá sincronizar.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>El archivo está dañado o no es un archivo Merkfolio completo y no se ha copiado.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6590,14 +6598,6 @@ está dañado o no es un archivo Merkfolio completo.
 No se ha adoptado ni modificado; el archivo
 %2
 queda como estaba.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Junto al archivo está %1, que no procede de este programa. Abra el archivo en Merkfolio; después se podrá sincronizar.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>El archivo está dañado o no es un archivo Merkfolio completo y no se ha copiado.</translation>
     </message>
     <message>
         <source>Neben der Datei

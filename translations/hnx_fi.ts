@@ -2202,6 +2202,14 @@ vieressä oli %2: keskeneräisen kirjoituksen tai toisen tiedoston jäänteitä.
 Tiedosto sellaisenaan ja %2 säilytettiin muuttamattomina nimellä
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Tiedoston vieressä on %1, joka ei ole peräisin tästä ohjelmasta. Avaa tiedosto Merkfoliossa; sen jälkeen sen voi synkronoida.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Tiedosto on vioittunut tai ei ole täydellinen Merkfolio-tiedosto, eikä sitä kopioitu.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6596,14 +6604,6 @@ on vioittunut tai se ei ole täydellinen Merkfolio-tiedosto.
 Sitä ei otettu käyttöön eikä muutettu; tiedosto
 %2
 säilyy ennallaan.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Tiedoston vieressä on %1, joka ei ole peräisin tästä ohjelmasta. Avaa tiedosto Merkfoliossa; sen jälkeen sen voi synkronoida.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>Tiedosto on vioittunut tai ei ole täydellinen Merkfolio-tiedosto, eikä sitä kopioitu.</translation>
     </message>
     <message>
         <source>Neben der Datei

@@ -2202,6 +2202,14 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
 Το αρχείο όπως ήταν και το %2 φυλάχθηκαν αμετάβλητα ως
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Δίπλα στο αρχείο βρίσκεται το %1, που δεν προέρχεται από αυτό το πρόγραμμα. Ανοίξτε το αρχείο στο Merkfolio· μετά μπορεί να συγχρονιστεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Το αρχείο είναι κατεστραμμένο ή δεν είναι πλήρες αρχείο Merkfolio και δεν αντιγράφηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6598,14 +6606,6 @@ bleibt, wie sie war.</source>
 Δεν υιοθετήθηκε ούτε τροποποιήθηκε· το αρχείο
 %2
 παραμένει όπως ήταν.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Δίπλα στο αρχείο βρίσκεται το %1, που δεν προέρχεται από αυτό το πρόγραμμα. Ανοίξτε το αρχείο στο Merkfolio· μετά μπορεί να συγχρονιστεί.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>Το αρχείο είναι κατεστραμμένο ή δεν είναι πλήρες αρχείο Merkfolio και δεν αντιγράφηκε.</translation>
     </message>
     <message>
         <source>Neben der Datei

@@ -2202,6 +2202,14 @@ se afla %2: resturile unei scrieri neterminate sau ale altui fișier. Merkfolio 
 Fișierul așa cum era și %2 au fost păstrate neschimbate ca
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Lângă fișier se află %1, care nu provine de la acest program. Deschideți fișierul în Merkfolio; apoi poate fi sincronizat.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Fișierul este deteriorat sau nu este un fișier Merkfolio complet și nu a fost copiat.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6598,14 +6606,6 @@ este deteriorat sau nu este un fișier Merkfolio complet.
 Nu a fost preluat și nici modificat; fișierul
 %2
 rămâne așa cum era.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Lângă fișier se află %1, care nu provine de la acest program. Deschideți fișierul în Merkfolio; apoi poate fi sincronizat.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>Fișierul este deteriorat sau nu este un fișier Merkfolio complet și nu a fost copiat.</translation>
     </message>
     <message>
         <source>Neben der Datei

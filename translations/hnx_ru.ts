@@ -2201,6 +2201,14 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
 Файл в прежнем виде и %2 сохранены без изменений как
 %4</translation>
     </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Рядом с файлом находится %1, созданный не этой программой. Откройте файл в Merkfolio; после этого его можно синхронизировать.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Файл повреждён или не является полным файлом Merkfolio и не был скопирован.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -6597,14 +6605,6 @@ bleibt, wie sie war.</source>
 Он не был принят и не был изменён; файл
 %2
 остаётся без изменений.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
-        <translation>Рядом с файлом находится %1, созданный не этой программой. Откройте файл в Merkfolio; после этого его можно синхронизировать.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
-        <translation>Файл повреждён или не является полным файлом Merkfolio и не был скопирован.</translation>
     </message>
     <message>
         <source>Neben der Datei

@@ -309,32 +309,13 @@ int HNXMainWindow::copyToDropbox(const QString &localPath, const QString &dropbo
                                         .arg(name, native(dropboxPath)) +
                                     why);
     };
-    // Only a whole diary goes out; a journal or log beside it means the file alone may not be the
-    // diary (opening it in the program sorts that out).
-    const QStringList sides = HNXDiaryGate::presentSideFiles(localPath);
-    if (!sides.isEmpty()) {
-        failed(tr("Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im "
-                  "Merkfolio; danach kann sie synchronisiert werden.")
-                   .arg(QFileInfo(sides.first()).fileName()));
-        return 2;
-    }
-    // The old Dropbox copy is replaced in one step by the complete new one; it is never deleted first.
+    // Only a whole diary goes out; the old Dropbox copy is replaced in one step by the complete new
+    // one, it is never deleted first.
     int number = 0;
     QString text;
-    const QString outgoing = HNXSyncFileCopy::stage(localPath, dropboxPath, &number, &text);
-    if (outgoing.isEmpty()) {
-        failed(fileErrorText(number, text));
-        return 2;
-    }
-    QString damage;
-    if (!HNXDiaryGate::mayReplace(outgoing, &damage)) {
-        QFile::remove(outgoing);
-        failed(tr("Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.") +
-               QStringLiteral("\n") + damage);
-        return 2;
-    }
-    if (!HNXSyncFileCopy::place(outgoing, dropboxPath, &number, &text)) {
-        failed(fileErrorText(number, text));
+    QString refusal;
+    if (!HNXSyncFileCopy::copyDiary(localPath, dropboxPath, &number, &text, &refusal)) {
+        failed(refusal.isEmpty() ? fileErrorText(number, text) : refusal);
         return 2;
     }
     setLastSync(localPath);

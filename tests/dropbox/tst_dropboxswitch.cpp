@@ -213,6 +213,9 @@ private slots:
                                                   << "Das Dokument wurde noch nicht gespeichert.";
         QTest::newRow("cancelled at the introduction") << "intro"
                                                        << "Vorgang fortsetzen?";
+        // The file alone may not be the diary; opening it in the program sorts that out.
+        QTest::newRow("a journal beside the diary") << "journal"
+                                                    << "Neben der Datei liegt Bau.mf2-journal";
     }
 
     // Refusals leave nothing registered and nothing copied.
@@ -229,6 +232,8 @@ private slots:
             QVERIFY(writeFile(remote(), "somebody else's"));
         if (scenario == QLatin1String("other"))
             w->addToSyncFileList(box->root.filePath(QStringLiteral("elsewhere/Bau.mf2")), QDateTime::currentDateTime());
+        if (scenario == QLatin1String("journal"))
+            QVERIFY(writeFile(local() + QStringLiteral("-journal"), QByteArray(512, '\x11')));
         if (scenario == QLatin1String("new"))
             prompt.answer(QStringLiteral("noch nicht gespeichert"), int(QMessageBox::Cancel));
         if (scenario == QLatin1String("intro"))
