@@ -155,11 +155,12 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
         busy.reset();
         restoreCursor();
         HNXPrompt::critical(this, tr("Dateifehler"),
-                            failed + tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
-                                        "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
-                                        "Datei\n%2\nbleibt, wie sie war.")
-                                             .arg(native(diaryFile), native(target)) +
-                                         QStringLiteral("\n\n") + damage);
+                            failed +
+                                tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
+                                   "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
+                                   "Datei\n%2\nbleibt, wie sie war.")
+                                    .arg(native(diaryFile), native(target)) +
+                                QStringLiteral("\n\n") + damage);
         return;
     }
     if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText)) {

@@ -64,10 +64,9 @@ LeftWorkingCopy clearWorkingCopy(const QString &localPath, QString *keptAs)
     const HNXWorkingCopy::Probe probe = HNXWorkingCopy::probe(workingCopy, nullptr);
     if (probe == HNXWorkingCopy::InUse)
         return LeftWorkingCopy::InUse;
-    const bool unsavedWork =
-        probe != HNXWorkingCopy::Free ||
-        HNXWorkingCopy::staleAction(HNXLockFile::pathFor(localPath), HNXPaths::userName(),
-                                    HNXPaths::computerName()) == HNXWorkingCopy::Keep;
+    const bool unsavedWork = probe != HNXWorkingCopy::Free ||
+                             HNXWorkingCopy::staleAction(HNXLockFile::pathFor(localPath), HNXPaths::userName(),
+                                                         HNXPaths::computerName()) == HNXWorkingCopy::Keep;
     if (unsavedWork) {
         *keptAs = HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
         return keptAs->isEmpty() ? LeftWorkingCopy::InUse : LeftWorkingCopy::KeptAside;

@@ -18,8 +18,8 @@
 #include <QVariant>
 
 #include <cerrno>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,15 +157,22 @@ const QStringList &HNXDiaryGate::requiredTables()
 {
     // The first three in the order open has always tested them; then the others every diary has had
     // from its first version on (those added later are made by the migrations).
-    static const QStringList tables{
-        QStringLiteral("hnx"),          QStringLiteral("entry_photo"),
-        QStringLiteral("entry_scheduleddelivery"), QStringLiteral("meta"),
-        QStringLiteral("id_generator"), QStringLiteral("image"),
-        QStringLiteral("company"),      QStringLiteral("entry"),
-        QStringLiteral("entry_attendee"), QStringLiteral("entry_workforce"),
-        QStringLiteral("entry_progress"), QStringLiteral("entry_task"),
-        QStringLiteral("entry_constructionmeasure"), QStringLiteral("entry_constructionmaterial"),
-        QStringLiteral("addresslist"),  QStringLiteral("addresslist_item")};
+    static const QStringList tables{QStringLiteral("hnx"),
+                                    QStringLiteral("entry_photo"),
+                                    QStringLiteral("entry_scheduleddelivery"),
+                                    QStringLiteral("meta"),
+                                    QStringLiteral("id_generator"),
+                                    QStringLiteral("image"),
+                                    QStringLiteral("company"),
+                                    QStringLiteral("entry"),
+                                    QStringLiteral("entry_attendee"),
+                                    QStringLiteral("entry_workforce"),
+                                    QStringLiteral("entry_progress"),
+                                    QStringLiteral("entry_task"),
+                                    QStringLiteral("entry_constructionmeasure"),
+                                    QStringLiteral("entry_constructionmaterial"),
+                                    QStringLiteral("addresslist"),
+                                    QStringLiteral("addresslist_item")};
     return tables;
 }
 

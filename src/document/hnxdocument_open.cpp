@@ -217,7 +217,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                   tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und weder was "
                                      "SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein "
                                      "vollständiges Merkfolio.\n%3\n\nDie Dateien wurden nicht verändert.")
-                                      .arg(native(path), side, recovery.reason) +
+                                          .arg(native(path), side, recovery.reason) +
                                       QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
                                   true);
                 }

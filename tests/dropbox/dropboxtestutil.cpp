@@ -107,7 +107,8 @@ QByteArray builtDiary(const QString &name, const QString &extraSql)
 {
     const QString file = scratchFile(name);
     QFile::remove(file);
-    hnxtest::sqlite3(file, diarySchema() + QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');") + extraSql);
+    hnxtest::sqlite3(file,
+                     diarySchema() + QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');") + extraSql);
     return readAll(file);
 }
 } // namespace

@@ -210,9 +210,12 @@ private slots:
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1); // keep them
         QString folder;
         QCOMPARE(w->dropboxFolder(&folder), 1);
-        QCOMPARE(boxesSaying(prompt, QStringLiteral("Der Dropbox-Ordner\n") + gone + QStringLiteral("\nexistiert nicht.")), 1);
-        QCOMPARE(boxesSaying(prompt, QStringLiteral("Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?")),
-                 1);
+        QCOMPARE(
+            boxesSaying(prompt, QStringLiteral("Der Dropbox-Ordner\n") + gone + QStringLiteral("\nexistiert nicht.")),
+            1);
+        QCOMPARE(
+            boxesSaying(prompt, QStringLiteral("Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?")),
+            1);
         QCOMPARE(w->syncFilePaths().size(), 1);
         prompt.answer(QStringLiteral("existiert nicht"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 0); // "Synchronisation ausschalten"
@@ -314,8 +317,9 @@ private slots:
         {
             ScriptedPrompt prompt;
             w->showSyncListDialog();
-            QCOMPARE(
-                boxesSaying(prompt, QStringLiteral("Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.")), 1);
+            QCOMPARE(boxesSaying(prompt,
+                                 QStringLiteral("Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.")),
+                     1);
         }
         const QString diary = tmp.filePath(QStringLiteral("Liste.mf2"));
         QVERIFY(saveNewDiary(w.get(), diary));

@@ -1,14 +1,14 @@
 #include "dropboxtestutil.h"
 #include "hnxdiarywriter.h"
-#include "hnxlockfile.h"
-#include "hnxpaths.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 #include "hnxworkingcopy.h"
+#include "ownnamespace.h"
 #include "pipeunblocker.h"
 
 #include <QAction>
@@ -142,7 +142,7 @@ private slots:
             QCOMPARE(boxesSaying(prompt, reason), 1);
             // the box names the backup that was made
             QCOMPARE(boxesSaying(prompt, QStringLiteral("Ein Backup der Dropbox-Datei finden Sie unter\n") +
-                                  QDir::toNativeSeparators(backup)),
+                                             QDir::toNativeSeparators(backup)),
                      1);
         } else if (winner == QLatin1String("remote")) {
             QCOMPARE(readAll(local() + QStringLiteral(".bak")), smallDiary("local version"));
@@ -285,14 +285,16 @@ private slots:
         openWindow(); // its start runs the pass
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(workingCopy));
-        const QStringList kept = QDir(box->local).entryList(
-            {QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
+        const QStringList kept =
+            QDir(box->local)
+                .entryList({QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
         QCOMPARE(kept.size(), ownCrash ? 1 : 0);
         if (ownCrash) {
             const QString keptPath = box->local + QLatin1Char('/') + kept.first();
             // the probe that found it unheld wrote and removed one row; the unsaved work is there
-            QCOMPARE(hnxtest::sqlite3(keptPath, QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved';")).trimmed(),
-                     QStringLiteral("Arbeit"));
+            QCOMPARE(
+                hnxtest::sqlite3(keptPath, QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved';")).trimmed(),
+                QStringLiteral("Arbeit"));
             QVERIFY2(prompt.text(-1).contains(QDir::toNativeSeparators(keptPath)), qPrintable(prompt.text(-1)));
         }
         for (const HNXMessageRequest &message : prompt.messages())
@@ -341,8 +343,9 @@ private slots:
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(side) && !QFileInfo(side).isSymLink());
         QCOMPARE(readAll(local() + QStringLiteral(".bak")), mine);
-        const QStringList kept = QDir(box->local).entryList({QStringLiteral("Bau.mf2.Original-vor-Wiederherstellung-*")},
-                                                           QDir::Files | QDir::System, QDir::Name);
+        const QStringList kept = QDir(box->local)
+                                     .entryList({QStringLiteral("Bau.mf2.Original-vor-Wiederherstellung-*")},
+                                                QDir::Files | QDir::System, QDir::Name);
         QCOMPARE(kept.size(), 2);
         const QString keptDiary = box->local + QLatin1Char('/') + kept.at(0);
         QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
@@ -375,8 +378,8 @@ private slots:
     {
         QFETCH(QString, local);
         QFETCH(QString, text);
-        QVERIFY(writeFile(this->local(), local == QLatin1String("journal") ? smallDiary("local version")
-                                                                          : notAWholeDiary(local)));
+        QVERIFY(writeFile(this->local(),
+                          local == QLatin1String("journal") ? smallDiary("local version") : notAWholeDiary(local)));
         if (local == QLatin1String("journal"))
             QVERIFY(writeFile(this->local() + QStringLiteral("-journal"), QByteArray(512, '\x11')));
         QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
@@ -755,14 +758,14 @@ private slots:
             QCOMPARE(md5(backup), mobile);
             QCOMPARE(md5(remote()), md5(local()));
             QCOMPARE(boxesSaying(prompt, QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
-                                  QDir::toNativeSeparators(backup)),
+                                             QDir::toNativeSeparators(backup)),
                      1);
         } else {
             QCOMPARE(md5(local()), mobile);
             QCOMPARE(w->currentDocumentObject()->filepath(), local());
             QVERIFY(w->currentDocumentObject()->isValid());
             QCOMPARE(boxesSaying(prompt, QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
-                                  QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
+                                             QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
                      1);
         }
     }

@@ -86,12 +86,13 @@ private slots:
         QVERIFY(!startEnabled());
         QVERIFY(stopEnabled());
         QCOMPARE(boxesSaying(prompt, QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software "
-                                             "hochgeladen.\nAnschließend")),
+                                                    "hochgeladen.\nAnschließend")),
                  1);
         prompt.clear();
         prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
         QVERIFY(w->enableDropboxSync(false));
-        QCOMPARE(boxesSaying(prompt, QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")),
+                 1);
     }
 
     // Switching on, with its boxes answered from the keyboard (the key filter counts every key
@@ -163,7 +164,8 @@ private slots:
         if (button == QMessageBox::Ok)
             prompt.answer(UploadNotice, QMessageBox::Ok);
         w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
-        QCOMPARE(boxesSaying(prompt, QStringLiteral("Das Dokument wurde mit einer früheren Programmversion erstellt.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Das Dokument wurde mit einer früheren Programmversion erstellt.")),
+                 1);
         const bool on = button == QMessageBox::Ok;
         QCOMPARE(w->isInSyncFileList(local()), on);
         QCOMPARE(w->currentDocumentObject()->olderFileFormat(), !on);

@@ -1595,7 +1595,8 @@ void TestReportImport::sideFileThatIsNoFileRefused()
 {
     QFETCH(QString, side);
     ScriptedPrompt prompt;
-    const QString written = makeExchangeFile(QStringLiteral("written.mfx"), QStringLiteral("PRAGMA journal_mode = WAL;"));
+    const QString written =
+        makeExchangeFile(QStringLiteral("written.mfx"), QStringLiteral("PRAGMA journal_mode = WAL;"));
     QVERIFY(!written.isEmpty());
     const QString file = m_dir->path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
     QVERIFY(QFile::rename(written, file));
@@ -1610,8 +1611,9 @@ void TestReportImport::sideFileThatIsNoFileRefused()
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::OpenFailed);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!unblocker.unblockedReader());
-    QVERIFY2(prompt.text(0).contains(QStringLiteral("Bau.2024-05-06T17-45-09.mfx%1 ist keine gewöhnliche Datei").arg(side)),
-             qPrintable(prompt.text(0)));
+    QVERIFY2(
+        prompt.text(0).contains(QStringLiteral("Bau.2024-05-06T17-45-09.mfx%1 ist keine gewöhnliche Datei").arg(side)),
+        qPrintable(prompt.text(0)));
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT count(*) FROM entry WHERE progress = 'Fortschritt'")),
              QStringLiteral("0"));
     QVERIFY(QFileInfo(file + side).exists());

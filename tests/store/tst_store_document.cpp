@@ -4,10 +4,10 @@
 #include "hnxpaths.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
-#include "pipeunblocker.h"
 #include "hnxtestcase.h"
 #include "hnxworkingcopy.h"
+#include "ownnamespace.h"
+#include "pipeunblocker.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -989,7 +989,8 @@ private slots:
             diary = makeDiary(folder, lettered(QStringLiteral("A")));
             QByteArray journal;
             if (left == QLatin1String("foreign journal")) {
-                const QString other = makeTornDiary(freshFolder(QStringLiteral("side-file-other")), QStringLiteral("B"));
+                const QString other =
+                    makeTornDiary(freshFolder(QStringLiteral("side-file-other")), QStringLiteral("B"));
                 QVERIFY(!other.isEmpty());
                 journal = readFile(other + side);
             } else if (left == QLatin1String("crafted journal")) {
@@ -1022,8 +1023,8 @@ private slots:
         // The diary as it was, and the pair kept aside as it was.
         QCOMPARE(readFile(diary), diaryBefore);
         QCOMPARE(sideFilesOf(diary), QStringList());
-        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")},
-                                                        QDir::Files, QDir::Name);
+        const QStringList kept = QDir(folder).entryList(
+            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), 2);
         const QString keptDiary = folder + QLatin1Char('/') + kept.at(0);
         QCOMPARE(kept.at(1), kept.at(0) + side);
@@ -1122,8 +1123,8 @@ private slots:
 
         prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
         QCOMPARE(m_document->save(QString()), 0);
-        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")},
-                                                        QDir::Files, QDir::Name);
+        const QStringList kept = QDir(folder).entryList(
+            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), 2);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), journal);
