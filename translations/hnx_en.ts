@@ -2101,6 +2101,115 @@ Please check the separator.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>%1 is too large for a journal of this file</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Table hnx is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Table entry_photo is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Table entry_scheduleddelivery is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 is missing</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>The file is not a complete SQLite database.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>The file cannot be read as a database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>The database is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>The file is not a Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>The file has no file version of a Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>The file was created with a newer version of the Merkfolio software.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>The file contains triggers or views, which no Merkfolio contains.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>The files could not be copied into a folder of their own.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>%1 is not an SQLite journal.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>SQLite could not apply the file beside it.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>What was opened is the state SQLite restored from both together. Check that it is your data. The file itself changes only when you save.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>What SQLite would have restored from both together is not a complete Merkfolio: %1 So the file alone was opened, as it was last saved. It changes only when you save.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>What was opened is the working copy with the unsaved changes of the earlier session. The file itself changes only when you save.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>It is not applied: the file is replaced by the new state.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Beside the file
+%1
+there was %2: the remains of a write that was not completed, or of another file. Merkfolio itself never writes through such a journal.
+
+%3
+
+The file as it was and %2 have been kept unchanged as
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Beside the file lies %1, which does not come from this program. Open the file in Merkfolio; after that it can be synchronised.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>The file is damaged or not a complete Merkfolio file and was not copied.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2549,18 +2658,6 @@ If you want to save the file, you can only do so under another name or in anothe
 For this choose 'Save as' in the 'File' menu.</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Table hnx is missing</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Table entry_photo is missing</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Table entry_scheduleddelivery is missing</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2807,18 +2904,40 @@ The changes are not lost but not saved yet.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>The file
 %1
-cannot be opened: an earlier write to it was not completed, and what it left beside the file (ending "-journal" or "-wal") could not be applied.
+cannot be opened: %2.
 
-Error: %2
+The files have not been changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-The file has not been changed. Open it again once its folder is writable and no other program is working on the file.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>The file
+%1
+cannot be opened: %2 lies beside it, and neither what SQLite restores from both together nor the file alone is a complete Merkfolio.
+%3
+
+The files have not been changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>The file
+%1
+cannot be opened: %2 lies beside it, and the two cannot be kept aside unchanged.
+
+The files have not been changed. Open the file again once its folder is writable.</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6604,20 @@ is damaged or not a complete Merkfolio file.
 It was neither taken over nor changed; the file
 %2
 stays as it was.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Beside the file
+%1
+there was a working copy from an earlier session that may hold unsaved changes. Because the file is now replaced by the newer Dropbox file, the working copy was not deleted but kept as
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Beside the file lies %1, and the two cannot be kept aside unchanged.</translation>
     </message>
 </context>
 <context>

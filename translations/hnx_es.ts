@@ -2098,6 +2098,115 @@ Compruebe el separador.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>%1 es demasiado grande para un diario de este archivo</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Falta la tabla hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Falta la tabla entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Falta la tabla entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Falta la tabla %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>El archivo no es una base de datos SQLite completa.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>El archivo no se puede leer como base de datos.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>La base de datos está dañada.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>El archivo no es un Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>El archivo no tiene la versión de archivo de un Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>El archivo se creó con una versión más reciente del software Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>El archivo contiene disparadores o vistas, que ningún Merkfolio contiene.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>Los archivos no se pudieron copiar en una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>%1 no es un diario de SQLite.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>SQLite no pudo aplicar el archivo que está a su lado.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Se abrió el estado que SQLite restauró a partir de ambos. Compruebe que son sus datos. El archivo en sí solo cambia cuando guarde.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>Lo que SQLite habría restaurado a partir de ambos no es un Merkfolio completo: %1 Por eso se abrió solo el archivo, tal como se guardó por última vez. Solo cambia cuando guarde.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Se abrió la copia de trabajo con los cambios no guardados de la sesión anterior. El archivo en sí solo cambia cuando guarde.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>No se aplica: el archivo se sustituye por el nuevo estado.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Junto al archivo
+%1
+había %2: restos de una escritura que no se completó o de otro archivo. Merkfolio nunca escribe a través de un diario así.
+
+%3
+
+El archivo tal como estaba y %2 se han conservado sin cambios como
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Junto al archivo está %1, que no procede de este programa. Abra el archivo en Merkfolio; después se podrá sincronizar.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>El archivo está dañado o no es un archivo Merkfolio completo y no se ha copiado.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2545,18 +2654,6 @@ Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpet
 Para ello elija 'Guardar como' en el menú 'Archivo'.</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Falta la tabla hnx</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Falta la tabla entry_photo</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Falta la tabla entry_scheduleddelivery</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2803,18 +2900,40 @@ Los cambios no se han perdido, pero aún no se han guardado.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>El archivo
 %1
-no se puede abrir: una escritura anterior no se completó y los restos que dejó junto al archivo (terminación "-journal" o "-wal") no se pudieron aplicar.
+no se puede abrir: %2.
 
-Error: %2
+Los archivos no se han modificado.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-El archivo no se ha modificado. Vuelva a abrirlo cuando su carpeta admita escritura y ningún otro programa esté editando el archivo.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>El archivo
+%1
+no se puede abrir: a su lado está %2, y ni lo que SQLite restaura a partir de ambos ni el archivo solo es un Merkfolio completo.
+%3
+
+Los archivos no se han modificado.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>El archivo
+%1
+no se puede abrir: a su lado está %2, y ambos no se pueden apartar sin cambios.
+
+Los archivos no se han modificado. Vuelva a abrir el archivo en cuanto su carpeta admita escritura.</translation>
     </message>
 </context>
 <context>
@@ -6479,6 +6598,20 @@ está dañado o no es un archivo Merkfolio completo.
 No se ha adoptado ni modificado; el archivo
 %2
 queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Junto al archivo
+%1
+había una copia de trabajo de una sesión anterior que puede contener cambios no guardados. Como el archivo se sustituye ahora por el archivo de Dropbox más reciente, la copia de trabajo no se eliminó, sino que se conservó como
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Junto al archivo está %1, y ambos no se pueden apartar sin cambios.</translation>
     </message>
 </context>
 <context>

@@ -2103,6 +2103,115 @@ Tarkista erotinmerkki.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>%1 on liian suuri tämän tiedoston lokiksi</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Taulu hnx puuttuu</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Taulu entry_photo puuttuu</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Taulu entry_scheduleddelivery puuttuu</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Taulu %1 puuttuu</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>Tiedosto ei ole täydellinen SQLite-tietokanta.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>Tiedostoa ei voi lukea tietokantana.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>Tietokanta on vioittunut.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>Tiedosto ei ole Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>Tiedostolla ei ole Merkfolion tiedostoversiota.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>Tiedosto on luotu Merkfolio-ohjelman uudemmalla versiolla.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>Tiedosto sisältää liipaisimia tai näkymiä, joita yksikään Merkfolio ei sisällä.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>Tiedostoja ei voitu kopioida omaan kansioon.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>%1 ei ole SQLiten loki.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>SQLite ei voinut soveltaa vieressä olevaa tiedostoa.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Avattiin tila, jonka SQLite palautti molemmista yhdessä. Tarkista, ovatko tiedot omiasi. Itse tiedosto muuttuu vasta, kun tallennat.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>Se, minkä SQLite olisi palauttanut molemmista yhdessä, ei ole täydellinen Merkfolio: %1 Siksi avattiin pelkkä tiedosto sellaisena kuin se viimeksi tallennettiin. Se muuttuu vasta, kun tallennat.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Avattiin työkopio, jossa ovat aiemman istunnon tallentamattomat muutokset. Itse tiedosto muuttuu vasta, kun tallennat.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>Sitä ei sovelleta: tiedosto korvataan uudella tilalla.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Tiedoston
+%1
+vieressä oli %2: keskeneräisen kirjoituksen tai toisen tiedoston jäänteitä. Merkfolio itse ei koskaan kirjoita tällaisen lokin kautta.
+
+%3
+
+Tiedosto sellaisenaan ja %2 säilytettiin muuttamattomina nimellä
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Tiedoston vieressä on %1, joka ei ole peräisin tästä ohjelmasta. Avaa tiedosto Merkfoliossa; sen jälkeen sen voi synkronoida.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Tiedosto on vioittunut tai ei ole täydellinen Merkfolio-tiedosto, eikä sitä kopioitu.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2551,18 +2660,6 @@ Jos haluat tallentaa tiedoston, voit tehdä sen vain toisella nimellä tai toise
 Valitse tätä varten 'Tiedosto'-valikosta komento 'Tallenna nimellä'.</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Taulu hnx puuttuu</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Taulu entry_photo puuttuu</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Taulu entry_scheduleddelivery puuttuu</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2809,18 +2906,40 @@ Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu.</transla
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>Tiedostoa
 %1
-ei voi avata: aiempi kirjoitus siihen jäi kesken, eikä sen tiedoston viereen jättämiä tietoja (pääte "-journal" tai "-wal") voitu ottaa käyttöön.
+ei voi avata: %2.
 
-Virhe: %2
+Tiedostoja ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-Tiedostoa ei ole muutettu. Avaa se uudelleen, kun sen kansioon voi kirjoittaa eikä mikään muu ohjelma muokkaa tiedostoa.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: sen vieressä on %2, eikä se, minkä SQLite palauttaa molemmista, eikä pelkkä tiedosto ole täydellinen Merkfolio.
+%3
+
+Tiedostoja ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: sen vieressä on %2, eikä niitä voi siirtää sivuun muuttamattomina.
+
+Tiedostoja ei muutettu. Avaa tiedosto uudelleen, kun sen kansioon voi kirjoittaa.</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6604,20 @@ on vioittunut tai se ei ole täydellinen Merkfolio-tiedosto.
 Sitä ei otettu käyttöön eikä muutettu; tiedosto
 %2
 säilyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Tiedoston
+%1
+vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto korvataan nyt uudemmalla Dropbox-tiedostolla, työkopiota ei poistettu vaan se säilytettiin nimellä
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Tiedoston vieressä on %1, eikä niitä voi siirtää sivuun muuttamattomina.</translation>
     </message>
 </context>
 <context>

@@ -2103,6 +2103,115 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>Το %1 είναι πολύ μεγάλο για ημερολόγιο αυτού του αρχείου</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Λείπει ο πίνακας hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Λείπει ο πίνακας entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Λείπει ο πίνακας entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Λείπει ο πίνακας %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>Το αρχείο δεν είναι πλήρης βάση δεδομένων SQLite.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>Το αρχείο δεν μπορεί να διαβαστεί ως βάση δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>Η βάση δεδομένων είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>Το αρχείο δεν είναι Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>Το αρχείο δεν έχει έκδοση αρχείου Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>Το αρχείο δημιουργήθηκε με νεότερη έκδοση του λογισμικού Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>Το αρχείο περιέχει triggers ή όψεις, που δεν περιέχει κανένα Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>Τα αρχεία δεν ήταν δυνατό να αντιγραφούν σε δικό τους φάκελο.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>Το %1 δεν είναι ημερολόγιο του SQLite.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>Το SQLite δεν μπόρεσε να εφαρμόσει το αρχείο δίπλα του.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Άνοιξε η κατάσταση που αποκατέστησε το SQLite από τα δύο μαζί. Ελέγξτε αν είναι τα δεδομένα σας. Το ίδιο το αρχείο αλλάζει μόνο όταν αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>Ό,τι θα αποκαθιστούσε το SQLite από τα δύο μαζί δεν είναι πλήρες Merkfolio: %1 Γι' αυτό άνοιξε μόνο το αρχείο, όπως αποθηκεύτηκε τελευταία. Αλλάζει μόνο όταν αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Άνοιξε το αντίγραφο εργασίας με τις μη αποθηκευμένες αλλαγές της προηγούμενης συνεδρίας. Το ίδιο το αρχείο αλλάζει μόνο όταν αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>Δεν εφαρμόζεται: το αρχείο αντικαθίσταται από τη νέα κατάσταση.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Δίπλα στο αρχείο
+%1
+βρισκόταν το %2: υπολείμματα μιας εγγραφής που δεν ολοκληρώθηκε ή ενός άλλου αρχείου. Το ίδιο το Merkfolio δεν γράφει ποτέ μέσω τέτοιου ημερολογίου.
+
+%3
+
+Το αρχείο όπως ήταν και το %2 φυλάχθηκαν αμετάβλητα ως
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Δίπλα στο αρχείο βρίσκεται το %1, που δεν προέρχεται από αυτό το πρόγραμμα. Ανοίξτε το αρχείο στο Merkfolio· μετά μπορεί να συγχρονιστεί.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Το αρχείο είναι κατεστραμμένο ή δεν είναι πλήρες αρχείο Merkfolio και δεν αντιγράφηκε.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2551,18 +2660,6 @@ Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
 Για τον σκοπό αυτό επιλέξτε στο μενού 'Αρχείο' την εντολή 'Αποθήκευση ως'.</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Λείπει ο πίνακας hnx</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Λείπει ο πίνακας entry_photo</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Λείπει ο πίνακας entry_scheduleddelivery</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2809,18 +2906,40 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>Το αρχείο
 %1
-δεν μπορεί να ανοίξει: μια προηγούμενη εγγραφή σε αυτό δεν ολοκληρώθηκε και όσα άφησε δίπλα στο αρχείο (κατάληξη "-journal" ή "-wal") δεν ήταν δυνατό να εφαρμοστούν.
+δεν μπορεί να ανοίξει: %2.
 
-Σφάλμα: %2
+Τα αρχεία δεν άλλαξαν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-Το αρχείο δεν έχει αλλάξει. Ανοίξτε το ξανά όταν ο φάκελός του επιτρέπει την εγγραφή και κανένα άλλο πρόγραμμα δεν επεξεργάζεται το αρχείο.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: δίπλα του βρίσκεται το %2, και ούτε ό,τι αποκαθιστά το SQLite από τα δύο μαζί ούτε το αρχείο μόνο του είναι πλήρες Merkfolio.
+%3
+
+Τα αρχεία δεν άλλαξαν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: δίπλα του βρίσκεται το %2, και τα δύο δεν μπορούν να φυλαχθούν αμετάβλητα στην άκρη.
+
+Τα αρχεία δεν άλλαξαν. Ανοίξτε ξανά το αρχείο μόλις ο φάκελός του επιτρέπει εγγραφή.</translation>
     </message>
 </context>
 <context>
@@ -6487,6 +6606,20 @@ bleibt, wie sie war.</source>
 Δεν υιοθετήθηκε ούτε τροποποιήθηκε· το αρχείο
 %2
 παραμένει όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Δίπλα στο αρχείο
+%1
+βρισκόταν αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα από το νεότερο αρχείο του Dropbox, το αντίγραφο εργασίας δεν διαγράφηκε αλλά φυλάχθηκε ως
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Δίπλα στο αρχείο βρίσκεται το %1, και τα δύο δεν μπορούν να φυλαχθούν αμετάβλητα στην άκρη.</translation>
     </message>
 </context>
 <context>

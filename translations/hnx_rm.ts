@@ -2103,6 +2103,115 @@ Verificați separatorul.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 nu este un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>%1 este prea mare pentru un jurnal al acestui fișier</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Lipsește tabelul hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Lipsește tabelul entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Lipsește tabelul entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Lipsește tabelul %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>Fișierul nu este o bază de date SQLite completă.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>Fișierul nu poate fi citit ca bază de date.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>Baza de date este deteriorată.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>Fișierul nu este un Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>Fișierul nu are versiunea de fișier a unui Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>Fișierul a fost creat cu o versiune mai nouă a programului Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>Fișierul conține declanșatoare sau vederi, pe care niciun Merkfolio nu le conține.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>Fișierele nu au putut fi copiate într-un dosar propriu.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>%1 nu este un jurnal SQLite.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>SQLite nu a putut aplica fișierul de lângă el.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>S-a deschis starea pe care SQLite a restaurat-o din ambele împreună. Verificați dacă sunt datele dumneavoastră. Fișierul însuși se modifică doar când salvați.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>Ceea ce SQLite ar fi restaurat din ambele împreună nu este un Merkfolio complet: %1 De aceea s-a deschis doar fișierul, așa cum a fost salvat ultima dată. Se modifică doar când salvați.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>S-a deschis copia de lucru cu modificările nesalvate din sesiunea anterioară. Fișierul însuși se modifică doar când salvați.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>Nu se aplică: fișierul este înlocuit cu noua stare.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Lângă fișierul
+%1
+se afla %2: resturile unei scrieri neterminate sau ale altui fișier. Merkfolio nu scrie niciodată printr-un asemenea jurnal.
+
+%3
+
+Fișierul așa cum era și %2 au fost păstrate neschimbate ca
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Lângă fișier se află %1, care nu provine de la acest program. Deschideți fișierul în Merkfolio; apoi poate fi sincronizat.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Fișierul este deteriorat sau nu este un fișier Merkfolio complet și nu a fost copiat.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2551,18 +2660,6 @@ Dacă doriți să salvați fișierul, puteți face acest lucru doar sub alt nume
 În acest scop alegeți în meniul „Fișier” comanda „Salvare ca”.</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Lipsește tabelul hnx</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Lipsește tabelul entry_photo</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Lipsește tabelul entry_scheduleddelivery</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2809,18 +2906,40 @@ Modificările nu sunt pierdute, dar nu sunt încă salvate.</translation>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>Fișierul
 %1
-nu poate fi deschis: o scriere anterioară în el nu a fost încheiată, iar ceea ce a lăsat lângă fișier (terminația "-journal" sau "-wal") nu a putut fi aplicat.
+nu poate fi deschis: %2.
 
-Eroare: %2
+Fișierele nu au fost modificate.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-Fișierul nu a fost modificat. Deschideți-l din nou după ce dosarul său permite scrierea și niciun alt program nu mai lucrează cu fișierul.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: lângă el se află %2, și nici ceea ce SQLite restaurează din ambele, nici fișierul singur nu este un Merkfolio complet.
+%3
+
+Fișierele nu au fost modificate.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: lângă el se află %2, iar cele două nu pot fi puse deoparte neschimbate.
+
+Fișierele nu au fost modificate. Deschideți din nou fișierul de îndată ce dosarul său permite scrierea.</translation>
     </message>
 </context>
 <context>
@@ -6487,6 +6606,20 @@ este deteriorat sau nu este un fișier Merkfolio complet.
 Nu a fost preluat și nici modificat; fișierul
 %2
 rămâne așa cum era.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Lângă fișierul
+%1
+se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este acum înlocuit cu fișierul Dropbox mai nou, copia de lucru nu a fost ștearsă, ci păstrată ca
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Lângă fișier se află %1, iar cele două nu pot fi puse deoparte neschimbate.</translation>
     </message>
 </context>
 <context>

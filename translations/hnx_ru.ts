@@ -2102,6 +2102,115 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
 </context>
 <context>
+    <name>HNXDiaryGate</name>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für ein Journal dieser Datei</source>
+        <translation>%1 слишком велик для журнала этого файла</translation>
+    </message>
+    <message>
+        <source>Tabelle hnx fehlt</source>
+        <translation>Отсутствует таблица hnx</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Отсутствует таблица entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Отсутствует таблица entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Отсутствует таблица %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige SQLite-Datenbank.</source>
+        <translation>Файл не является полной базой данных SQLite.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht als Datenbank lesen.</source>
+        <translation>Файл не удаётся прочитать как базу данных.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt.</source>
+        <translation>База данных повреждена.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Merkfolio: %1.</source>
+        <translation>Файл не является Merkfolio: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keine Dateiversion eines Merkfolios.</source>
+        <translation>У файла нет версии файла Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt.</source>
+        <translation>Файл создан более новой версией программы Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.</source>
+        <translation>Файл содержит триггеры или представления, которых нет ни в одном Merkfolio.</translation>
+    </message>
+    <message>
+        <source>Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.</source>
+        <translation>Не удалось скопировать файлы в отдельную папку.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Journal von SQLite.</source>
+        <translation>%1 не является журналом SQLite.</translation>
+    </message>
+    <message>
+        <source>SQLite konnte die Datei daneben nicht anwenden.</source>
+        <translation>SQLite не смог применить файл рядом с ним.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Открыто состояние, которое SQLite восстановил из обоих файлов. Проверьте, ваши ли это данные. Сам файл изменится только при сохранении.</translation>
+    </message>
+    <message>
+        <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
+        <translation>То, что SQLite восстановил бы из обоих файлов, не является полным Merkfolio: %1 Поэтому открыт только сам файл в последнем сохранённом состоянии. Он изменится только при сохранении.</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
+        <translation>Открыта рабочая копия с несохранёнными изменениями прошлого сеанса. Сам файл изменится только при сохранении.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.</source>
+        <translation>Он не применяется: файл заменяется новым состоянием.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.
+
+%3
+
+Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
+%4</source>
+        <translation>Рядом с файлом
+%1
+находился %2: остатки незавершённой записи или другого файла. Сам Merkfolio никогда не пишет через такой журнал.
+
+%3
+
+Файл в прежнем виде и %2 сохранены без изменений как
+%4</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die Datei im Merkfolio; danach kann sie synchronisiert werden.</source>
+        <translation>Рядом с файлом находится %1, созданный не этой программой. Откройте файл в Merkfolio; после этого его можно синхронизировать.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
+        <translation>Файл повреждён или не является полным файлом Merkfolio и не был скопирован.</translation>
+    </message>
+</context>
+<context>
     <name>HNXDocument</name>
     <message>
         <source>Baustoffe</source>
@@ -2549,18 +2658,6 @@ Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
 Для этого выберите в меню «Файл» пункт «Сохранить как».</translation>
     </message>
     <message>
-        <source>Tabelle hnx fehlt</source>
-        <translation>Отсутствует таблица hnx</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_photo fehlt</source>
-        <translation>Отсутствует таблица entry_photo</translation>
-    </message>
-    <message>
-        <source>Tabelle entry_scheduleddelivery fehlt</source>
-        <translation>Отсутствует таблица entry_scheduleddelivery</translation>
-    </message>
-    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -2807,18 +2904,40 @@ Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
     <message>
         <source>Die Datei
 %1
-kann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht abgeschlossen, und seine Reste neben der Datei (Endung "-journal" oder "-wal") konnten nicht angewendet werden.
+kann nicht geöffnet werden: %2.
 
-Fehler: %2
-
-Die Datei wurde nicht verändert. Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm die Datei bearbeitet.</source>
+Die Dateien wurden nicht verändert.</source>
         <translation>Файл
 %1
-не удаётся открыть: предыдущая запись в него не была завершена, и то, что она оставила рядом с файлом (окончание "-journal" или "-wal"), применить не удалось.
+не удаётся открыть: %2.
 
-Ошибка: %2
+Файлы не изменены.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und weder was SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein vollständiges Merkfolio.
+%3
 
-Файл не был изменён. Откройте его снова, когда его папка будет доступна для записи и никакая другая программа не будет редактировать этот файл.</translation>
+Die Dateien wurden nicht verändert.</source>
+        <translation>Файл
+%1
+не удаётся открыть: рядом с ним находится %2, и ни то, что SQLite восстанавливает из обоих, ни сам файл не является полным Merkfolio.
+%3
+
+Файлы не изменены.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen sich nicht unverändert beiseitelegen.
+
+Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.</source>
+        <translation>Файл
+%1
+не удаётся открыть: рядом с ним находится %2, и их не удаётся отложить в сторону без изменений.
+
+Файлы не изменены. Откройте файл снова, когда его папка станет доступна для записи.</translation>
     </message>
 </context>
 <context>
@@ -6486,6 +6605,20 @@ bleibt, wie sie war.</source>
 Он не был принят и не был изменён; файл
 %2
 остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Рядом с файлом
+%1
+находилась рабочая копия прошлого сеанса, которая может содержать несохранённые изменения. Поскольку файл теперь заменяется более новым файлом из Dropbox, рабочая копия не удалена, а сохранена как
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Рядом с файлом находится %1, и их не удаётся отложить в сторону без изменений.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
-// A synchronisation pass that copies a large diary into the Dropbox folder against
-// `cp --preserve=timestamps` of the same file, in one run. The diary is made first (random
-// pages, so that nothing can shortcut the copy) in a temporary folder; prints the times and,
-// last, the ratio.
+// A synchronisation pass that copies a large diary into the Dropbox folder (looking at it as the
+// pass must before it goes out) against `cp --preserve=timestamps` of the same file, in one run.
+// The diary is made first (random pages, so that nothing can shortcut the copy) in a temporary
+// folder; prints the times and, last, the ratio.
 //
 //   bench_dropbox [megabytes (64)] [folder (temporary)]
 
 #include "benchkit.h"
+#include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
@@ -16,8 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -26,20 +28,31 @@
 
 namespace
 {
-bool makeFile(const QString &path, qint64 megabytes)
+// A whole diary (the pass copies nothing else) of about the given size, its pages filled with
+// random bytes so that nothing can shortcut the copy.
+bool makeDiary(const QString &path, qint64 megabytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(1 << 20, '\0');
-    QRandomGenerator rng(2024);
-    for (qint64 i = 0; i < megabytes; ++i) {
-        for (int k = 0; k < block.size(); k += 4)
-            *reinterpret_cast<quint32 *>(block.data() + k) = rng.generate();
-        if (f.write(block) != block.size())
-            return false;
+    const QString connection = QStringLiteral("BENCHDIARY");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QFile schema(HNXDocument::schemaResource());
+        ok = db.open() && schema.open(QIODevice::ReadOnly | QIODevice::Text);
+        QSqlQuery query(db);
+        ok = ok && query.exec(QStringLiteral("BEGIN"));
+        for (const QString &part : QString::fromUtf8(schema.readAll()).split(QLatin1Char(';')))
+            if (ok && !part.trimmed().isEmpty())
+                ok = query.exec(part.trimmed());
+        ok = ok && query.exec(QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3')"));
+        for (qint64 i = 0; ok && i < megabytes; ++i)
+            ok = query.exec(QStringLiteral("INSERT INTO meta VALUES ('pad%1', randomblob(1048000))").arg(i));
+        ok = ok && query.exec(QStringLiteral("COMMIT"));
+        query.finish();
+        db.close();
     }
-    return f.flush();
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
 }
 
 bool sameBytes(const QString &a, const QString &b)
@@ -82,7 +95,7 @@ int main(int argc, char *argv[])
     HNXDropboxHostDb::setCandidates({hostDb});
     const QString diary = localFolder + QStringLiteral("/Gross.mf2");
     std::printf("writing a diary of %lld MB\n", megabytes);
-    if (!makeFile(diary, megabytes)) {
+    if (!makeDiary(diary, megabytes)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(diary));
         return 1;
     }

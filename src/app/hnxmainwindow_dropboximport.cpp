@@ -1,7 +1,7 @@
 // First import of a diary started on another device: from a diary file or an exchange file the
 // app left in the app folder, a local diary is made and registered for Dropbox synchronisation.
 
-#include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdocument.h"
 #include "hnxexchangefile.h"
 #include "hnxfiledialogs.h"
@@ -148,17 +148,19 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
     QString errorText;
     const QString incoming = HNXSyncFileCopy::stage(diaryFile, target, &number, &errorText);
     QString damage;
-    const bool whole = !incoming.isEmpty() && HNXDiaryFile::isWholeDiary(incoming, &damage);
+    const bool whole = !incoming.isEmpty() && HNXDiaryGate::mayReplace(incoming, &damage);
     if (!incoming.isEmpty() && !whole) {
         qWarning() << "refused the Dropbox copy" << diaryFile << ":" << damage;
         QFile::remove(incoming);
         busy.reset();
         restoreCursor();
         HNXPrompt::critical(this, tr("Dateifehler"),
-                            failed + tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
-                                        "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
-                                        "Datei\n%2\nbleibt, wie sie war.")
-                                         .arg(native(diaryFile), native(target)));
+                            failed +
+                                tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
+                                   "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
+                                   "Datei\n%2\nbleibt, wie sie war.")
+                                    .arg(native(diaryFile), native(target)) +
+                                QStringLiteral("\n\n") + damage);
         return;
     }
     if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText)) {

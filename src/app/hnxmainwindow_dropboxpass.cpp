@@ -3,9 +3,12 @@
 // is gone, and the two copies every Dropbox feature uses.
 
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
 #include "hnxhelpers.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
@@ -13,7 +16,6 @@
 #include "hnxsyncfilecopy.h"
 #include "hnxworkingcopy.h"
 
-#include <cerrno>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -40,13 +42,37 @@ QString fileErrorText(int number, const QString &text)
 }
 
 // Why a copy from the Dropbox folder was not taken; names the damaged file, which is left as it is.
-QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localPath)
+QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localPath, const QString &reason)
 {
     return QCoreApplication::translate("HNXMainWindow",
                                        "Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
                                        "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
                                        "Datei\n%2\nbleibt, wie sie war.")
-        .arg(native(dropboxPath), native(localPath));
+               .arg(native(dropboxPath), native(localPath)) +
+           QStringLiteral("\n\n") + reason;
+}
+
+// A working copy that nobody holds but that a crash of this user's program on this computer left
+// (open would take it over), or one that is no usable diary, may hold the only copy of unsaved
+// work: it is kept aside. Others are stale and go.
+enum class LeftWorkingCopy { None, Removed, KeptAside, InUse };
+LeftWorkingCopy clearWorkingCopy(const QString &localPath, QString *keptAs)
+{
+    const QString workingCopy = HNXWorkingCopy::pathFor(localPath);
+    if (!QFileInfo::exists(workingCopy))
+        return LeftWorkingCopy::None;
+    const HNXWorkingCopy::Probe probe = HNXWorkingCopy::probe(workingCopy, nullptr);
+    if (probe == HNXWorkingCopy::InUse)
+        return LeftWorkingCopy::InUse;
+    const bool unsavedWork = probe != HNXWorkingCopy::Free ||
+                             HNXWorkingCopy::staleAction(HNXLockFile::pathFor(localPath), HNXPaths::userName(),
+                                                         HNXPaths::computerName()) == HNXWorkingCopy::Keep;
+    if (unsavedWork) {
+        *keptAs = HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
+        return keptAs->isEmpty() ? LeftWorkingCopy::InUse : LeftWorkingCopy::KeptAside;
+    }
+    HNXDiaryFile::removeSideFiles(workingCopy);
+    return QFile::remove(workingCopy) ? LeftWorkingCopy::Removed : LeftWorkingCopy::InUse;
 }
 
 // A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
@@ -273,20 +299,22 @@ int HNXMainWindow::copyToDropbox(const QString &localPath, const QString &dropbo
     auto busy =
         busyNoticeFor(this, localPath, quiet,
                       tr("Das Dokument %1 wird in den Dropbox Ordner\n%2\nkopiert.").arg(name, native(dropboxPath)));
-    auto failed = [&](int number, const QString &text) {
+    auto failed = [&](const QString &why) {
         restoreCursor();
         busy.reset();
         if (!quiet)
             HNXPrompt::critical(this, tr("Dateifehler"),
                                 tr("Kopieren des Dokuments %1 in den Dropbox Ordner\n%2\nfehlgeschlagen.\n\n")
                                         .arg(name, native(dropboxPath)) +
-                                    fileErrorText(number, text));
+                                    why);
     };
-    // The old Dropbox copy is replaced in one step by the complete new one; it is never deleted first.
+    // Only a whole diary goes out; the old Dropbox copy is replaced in one step by the complete new
+    // one, it is never deleted first.
     int number = 0;
     QString text;
-    if (!HNXSyncFileCopy::copy(localPath, dropboxPath, &number, &text)) {
-        failed(number, text);
+    QString refusal;
+    if (!HNXSyncFileCopy::copyDiary(localPath, dropboxPath, &number, &text, &refusal)) {
+        failed(refusal.isEmpty() ? fileErrorText(number, text) : refusal);
         return 2;
     }
     setLastSync(localPath);
@@ -310,14 +338,19 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     };
 
     // A diary that a running instance holds open is never overwritten; a leftover working copy
-    // that nobody holds is removed.
-    const QString workingCopy = HNXWorkingCopy::pathFor(localPath);
-    if (QFileInfo::exists(workingCopy)) {
-        if (HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse || !QFile::remove(workingCopy)) {
-            report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
-            return 1;
-        }
+    // with unsaved work is kept aside, a stale one removed.
+    QString keptWorkingCopy;
+    if (clearWorkingCopy(localPath, &keptWorkingCopy) == LeftWorkingCopy::InUse) {
+        report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        return 1;
     }
+    if (!keptWorkingCopy.isEmpty() && !quiet)
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"),
+                           tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die "
+                              "ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere "
+                              "Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt "
+                              "als\n%2")
+                               .arg(native(localPath), native(keptWorkingCopy)));
 
     // The Dropbox copy is copied beside the local diary first and looked at there, so that what
     // is checked is what takes the diary's place. Anything but a whole diary (a copy the Dropbox
@@ -331,21 +364,27 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
         return 4;
     }
     QString damage;
-    if (!HNXDiaryFile::isWholeDiary(incoming, &damage)) {
+    if (!HNXDiaryGate::mayReplace(incoming, &damage)) {
         qWarning() << "refused the Dropbox copy" << dropboxPath << ":" << damage;
         QFile::remove(incoming);
-        report(head + damagedDropboxCopyText(dropboxPath, localPath));
+        report(head + damagedDropboxCopyText(dropboxPath, localPath, damage));
         return 4;
     }
 
-    // A write to the local diary that was cut off is made good before the diary is kept or
-    // replaced; a diary that cannot be made good is left as it is, journal and all.
-    QString recoveryError;
-    if (QFileInfo::exists(localPath) &&
-        HNXDiaryFile::recover(localPath, &recoveryError) == HNXDiaryFile::RecoveryFailed) {
-        QFile::remove(incoming);
-        report(head + fileErrorText(EIO, recoveryError));
-        return 4;
+    // A journal or log beside the local diary is not played into it: the diary and it are kept
+    // aside untouched, and the backups below are taken from the diary as it is.
+    const QStringList sides = HNXDiaryGate::presentSideFiles(localPath);
+    if (!sides.isEmpty()) {
+        const QString kept = HNXDiaryGate::setAsidePair(localPath);
+        if (kept.isEmpty()) {
+            QFile::remove(incoming);
+            report(head + tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
+                              .arg(QFileInfo(sides.first()).fileName()));
+            return 4;
+        }
+        if (!quiet)
+            HNXPrompt::warning(this, tr("Dropbox Synchronisation"),
+                               HNXDiaryGate::recoveryNotice(localPath, sides.first(), HNXDiaryGate::Replaced, kept));
     }
     const int n = HNXSettingKeys::numberOfBackups.toInt();
     if (n >= 1 && QFileInfo::exists(localPath)) {

@@ -238,13 +238,15 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
     showBusy(tr("Das Dokument wird in den Dropbox-Ordner kopiert."));
     int number = 0;
     QString errorText;
-    if (!HNXSyncFileCopy::copy(path, copy, &number, &errorText)) {
+    QString refusal;
+    if (!HNXSyncFileCopy::copyDiary(path, copy, &number, &errorText, &refusal)) {
         busy.reset();
         restoreCursor();
         HNXPrompt::critical(
             this, tr("Dateifehler"),
             tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n").arg(name, appFolder) +
-                tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText);
+                (refusal.isEmpty() ? tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText
+                                   : refusal));
         return false;
     }
     busy.reset();

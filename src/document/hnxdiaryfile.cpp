@@ -2,37 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QtEndian>
-
-namespace
-{
-// A connection of its own for each check, so that checks never meet a connection of the same name.
-QString freshConnectionName(const char *what)
-{
-    static int serial = 0;
-    return QStringLiteral("%1_%2").arg(QLatin1String(what)).arg(++serial);
-}
-
-// A journal or log beside a database that starts with neither its magic number nor a zero byte
-// (the mark of one that holds nothing to play); empty when it is fine or missing.
-QString damagedSideFile(const QString &path, const QList<QByteArray> &magics)
-{
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray head = file.read(magics.first().size());
-    if (head.isEmpty() || head.at(0) == '\0' || magics.contains(head))
-        return QString();
-    return QStringLiteral("%1 is damaged").arg(QFileInfo(path).fileName());
-}
-} // namespace
 
 QString HNXDiaryFile::currentVersion()
 {
@@ -108,50 +83,6 @@ bool HNXDiaryFile::isCompleteDatabase(const QString &path)
     return file.size() % pageSize == 0;
 }
 
-bool HNXDiaryFile::isWholeDiary(const QString &path, QString *reason)
-{
-    auto refuse = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    if (!isCompleteDatabase(path))
-        return refuse(QStringLiteral("not a complete SQLite database"));
-    const QString name = freshConnectionName("DIARYCHECK");
-    QString why;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // Immutable: the file is only looked at; SQLite takes no lock and makes no file beside it.
-        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-        url.setQuery(QStringLiteral("immutable=1"));
-        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!db.open()) {
-            why = db.lastError().text();
-        } else {
-            QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
-                why = query.lastError().text();
-            else if (query.value(0).toString() != QLatin1String("ok"))
-                why = query.value(0).toString();
-            // The meta table, and the tables without which no diary opens.
-            else if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                                "lower(name) IN ('meta', 'hnx', 'entry_photo', "
-                                                "'entry_scheduleddelivery')")) ||
-                     !query.next() || query.value(0).toInt() != 4)
-                why = QStringLiteral("not the tables of a diary");
-            else if (!query.exec(QStringLiteral("SELECT key, value FROM meta LIMIT 1")))
-                why = query.lastError().text();
-            if (why.isEmpty() && query.lastError().isValid())
-                why = query.lastError().text();
-            query.finish();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return why.isEmpty() || refuse(why);
-}
-
 QStringList HNXDiaryFile::sideFiles(const QString &path)
 {
     return {path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
@@ -166,71 +97,4 @@ bool HNXDiaryFile::removeSideFiles(const QString &path)
             removed = false;
     }
     return removed;
-}
-
-HNXDiaryFile::Recovery HNXDiaryFile::recover(const QString &path, QString *errorText)
-{
-    const QString journal = path + QStringLiteral("-journal");
-    const QString wal = path + QStringLiteral("-wal");
-    if (!QFileInfo::exists(journal) && !QFileInfo::exists(wal))
-        return Clean;
-    // SQLite throws away a journal or log whose header it does not know and leaves the file as
-    // the cut-off write left it: such a one is damaged, and the file is better left alone.
-    QString error = damagedSideFile(journal, {QByteArray::fromHex("d9d505f920a163d7")});
-    if (error.isEmpty())
-        error = damagedSideFile(wal, {QByteArray::fromHex("377f0682"), QByteArray::fromHex("377f0683")});
-    if (!error.isEmpty()) {
-        if (errorText)
-            *errorText = error;
-        return RecoveryFailed;
-    }
-    const QString name = freshConnectionName("DIARYRECOVERY");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        // A program still writing the file holds its lock for a moment at most.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!db.open()) {
-            error = db.lastError().text();
-        } else {
-            QSqlQuery query(db);
-            // The first read plays a hot journal back or reads the log.
-            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-                error = query.lastError().text();
-            query.finish();
-            // Moves the log's changes into the file and ends the logging, which removes the log.
-            if (error.isEmpty() && QFileInfo::exists(wal)) {
-                if (!query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next())
-                    error = query.lastError().text();
-                else if (query.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-                    error = QStringLiteral("the write-ahead log could not be moved into the file");
-                query.finish();
-            }
-            // A journal SQLite did not play is no hot journal (its header was never completed or
-            // was cleared): no writer will ever need it. It goes while no other can begin a write.
-            if (error.isEmpty() && QFileInfo::exists(journal)) {
-                if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-                    error = query.lastError().text();
-                } else {
-                    QFile stale(journal);
-                    if (!stale.remove())
-                        error = stale.errorString();
-                    query.exec(QStringLiteral("COMMIT"));
-                }
-                query.finish();
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (error.isEmpty() && (QFileInfo::exists(journal) || QFileInfo::exists(wal)))
-        error = QStringLiteral("the journal or log beside the file could not be removed");
-    if (!error.isEmpty()) {
-        if (errorText)
-            *errorText = error;
-        return RecoveryFailed;
-    }
-    // The log's index is of no use without the log.
-    QFile::remove(path + QStringLiteral("-shm"));
-    return Recovered;
 }

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // Facts about a diary file read without changing it: its file-format version against the one
-// this program writes, a value of its meta table, whether it is a complete SQLite database or a
-// whole diary; and the recovery of a file whose last write was cut off.
+// this program writes, a value of its meta table, whether it is a complete SQLite database; and
+// the files SQLite keeps beside it. Whether a file may become a diary is HNXDiaryGate's question.
 class HNXDiaryFile
 {
 public:
@@ -23,24 +23,8 @@ public:
     // The file starts like an SQLite database and is not shorter than its header says.
     static bool isCompleteDatabase(const QString &path);
 
-    // A whole diary of this program: a complete SQLite database that passes SQLite's quick check
-    // and has the diary's meta table and the tables every diary needs to open. A file from
-    // elsewhere must be one before it takes a diary's place. reason (when not null) says in a few
-    // words what is wrong.
-    static bool isWholeDiary(const QString &path, QString *reason = nullptr);
-
     // The files SQLite keeps beside a database: rollback journal, write-ahead log, its index.
     static QStringList sideFiles(const QString &path);
     // Removes those that exist; false when one of them stays.
     static bool removeSideFiles(const QString &path);
-
-    enum Recovery {
-        Clean,         // nothing beside the file
-        Recovered,     // SQLite rolled a journal back or moved a log into the file; nothing is left beside it
-        RecoveryFailed // it could not; errorText says why. A journal that SQLite could not play stays.
-    };
-    // A journal beside the file holds the undo of a write that was cut off, a write-ahead log
-    // holds changes not yet in the file: either way the file alone is not the diary. SQLite
-    // itself rolls the one back and moves the other into the file, on a read-write connection.
-    static Recovery recover(const QString &path, QString *errorText = nullptr);
 };

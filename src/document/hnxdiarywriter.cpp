@@ -1,6 +1,7 @@
 #include "hnxdiarywriter.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -117,9 +118,22 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
                  beforeMessage);
         return false;
     }
-    // A write to the old diary that was cut off after it was opened is made good first, so that
-    // the backup kept of it is whole. Its journal or log must not stay beside the new diary.
-    HNXDiaryFile::recover(diary);
+    // A journal or log that came beside the diary since it was opened is no part of this save
+    // and must not stay beside the new diary: it is kept aside with the old diary, untouched.
+    const QStringList sides = HNXDiaryGate::presentSideFiles(diary);
+    if (!sides.isEmpty()) {
+        const QString kept = HNXDiaryGate::setAsidePair(diary);
+        if (kept.isEmpty()) {
+            QFile::remove(fresh);
+            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
+                     beforeMessage);
+            return false;
+        }
+        if (beforeMessage)
+            beforeMessage();
+        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern"),
+                           HNXDiaryGate::recoveryNotice(diaryPath, sides.first(), HNXDiaryGate::Replaced, kept));
+    }
     // The old diary keeps a second name while the new one replaces it; it joins the backups
     // only once the new diary is in place.
     QString previous;

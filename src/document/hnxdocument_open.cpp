@@ -4,6 +4,7 @@
 #include "hnxdatabaseerror.h"
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -185,21 +186,54 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
     }
 
-    // A write to the diary that was cut off left a journal or a log beside it: SQLite makes the
-    // diary whole from it before anything reads or copies the diary. When it cannot, the diary
-    // is not opened: a copy of the file alone would be torn or stale.
+    // The program saves by rename and never leaves a journal or log beside a diary: one found
+    // there may belong to a write that was cut off or to another file altogether. What SQLite
+    // makes of the two is worked out on a private copy; the diary and its side file are kept
+    // aside untouched, and the diary file itself changes only by a later save.
+    QString source = path; // the file the working copy is made from
+    HNXDiaryGate::Recovery recovery;
     {
-        QString error;
-        if (HNXDiaryFile::recover(HNXDiaryWriter::resolvedPath(path), &error) == HNXDiaryFile::RecoveryFailed) {
-            qCDebug(lcDocument) << "recovering the diary failed:" << error;
-            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                          tr("Die Datei\n%1\nkann nicht geöffnet werden: Ein früherer Schreibvorgang wurde nicht "
-                             "abgeschlossen, und seine Reste neben der Datei (Endung \"-journal\" oder \"-wal\") "
-                             "konnten nicht angewendet werden.\n\nFehler: %2\n\nDie Datei wurde nicht verändert. "
-                             "Öffnen Sie sie erneut, sobald ihr Ordner beschreibbar ist und kein anderes Programm "
-                             "die Datei bearbeitet.")
-                              .arg(native(path), error),
-                          true);
+        const QString diaryFile = HNXDiaryWriter::resolvedPath(path);
+        const QStringList sides = HNXDiaryGate::presentSideFiles(diaryFile);
+        if (!sides.isEmpty()) {
+            const QString side = QFileInfo(sides.first()).fileName();
+            HNXDiaryGate::Outcome outcome = HNXDiaryGate::OpenedWorkingCopy;
+            // A working copy taken over holds the work of the earlier session; the diary is not read.
+            if (!QFileInfo::exists(workingCopy)) {
+                recovery = HNXDiaryGate::recoverOnCopy(diaryFile);
+                if (recovery.state == HNXDiaryGate::Recovery::Refused)
+                    return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                                  tr("Die Datei\n%1\nkann nicht geöffnet werden: %2.\n\nDie Dateien wurden nicht "
+                                     "verändert.")
+                                      .arg(native(path), recovery.reason),
+                                  true);
+                if (recovery.state == HNXDiaryGate::Recovery::Recovered) {
+                    outcome = HNXDiaryGate::OpenedRecovered;
+                    source = recovery.copy;
+                } else if (HNXDiaryGate::isWholeDiary(diaryFile)) {
+                    outcome = HNXDiaryGate::OpenedAlone;
+                } else {
+                    return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                                  tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und weder was "
+                                     "SQLite aus beiden zusammen wiederherstellt, noch die Datei allein ist ein "
+                                     "vollständiges Merkfolio.\n%3\n\nDie Dateien wurden nicht verändert.")
+                                          .arg(native(path), side, recovery.reason) +
+                                      QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
+                                  true);
+                }
+            }
+            const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
+            if (kept.isEmpty())
+                return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                              tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen "
+                                 "sich nicht unverändert beiseitelegen.\n\nDie Dateien wurden nicht verändert. Öffnen "
+                                 "Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.")
+                                  .arg(native(path), side),
+                              true);
+            restoreCursor();
+            HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
+                               HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
+            setWaitCursor();
         }
     }
 
@@ -211,7 +245,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         QString value;
         QString error;
         const auto read =
-            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), path, QStringLiteral("isdp"), &value, &error);
+            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), source, QStringLiteral("isdp"), &value, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
         bool isNumber = false;
@@ -238,14 +272,14 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     if (!QFileInfo::exists(workingCopy)) {
         // A file that is no complete database is refused before anything is built from it.
-        if (!HNXDiaryFile::isCompleteDatabase(path))
+        if (!HNXDiaryFile::isCompleteDatabase(source))
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)) +
                               QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
                           true);
         QString version;
         QString error;
-        const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), path, QStringLiteral("fileversion"),
+        const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), source, QStringLiteral("fileversion"),
                                                  &version, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
@@ -259,11 +293,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         // copying leaves no half copy that a later open would take over.
         HNXDiaryFile::removeSideFiles(workingCopy);
         HNXSafeFile::removeLeftovers(workingCopy);
-        bool copied = HNXSafeFile::replaceWithCopy(path, workingCopy, &error);
+        bool copied = HNXSafeFile::replaceWithCopy(source, workingCopy, &error);
         if (!copied && sampleProject) {
             // The sample project may lie where the user cannot write.
             workingCopy = getFreeTempFile(QStringLiteral("mf2"));
-            copied = HNXSafeFile::copy(path, workingCopy, false, &error);
+            copied = HNXSafeFile::copy(source, workingCopy, false, &error);
             if (!copied)
                 QFile::remove(workingCopy);
         }
@@ -288,6 +322,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         setWaitCursor();
     }
 
+    // Looked at before the lock's write: a trigger would run on it.
+    {
+        const QString fault = HNXDiaryGate::schemaFault(workingCopy);
+        if (!fault.isEmpty())
+            return refuseAndTidy(QMessageBox::Warning, tr("Datenbankfehler"), fault);
+    }
     {
         QString error;
         bool writeFailed = false;
@@ -296,16 +336,6 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                  writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error);
     }
     wroteLockFile = HNXLockFile::write(m_lockFilePath);
-
-    const auto schemas = readTableSchemas();
-    const QList<QPair<QString, QString>> required = {
-        {QStringLiteral("hnx"), tr("Tabelle hnx fehlt")},
-        {QStringLiteral("entry_photo"), tr("Tabelle entry_photo fehlt")},
-        {QStringLiteral("entry_scheduleddelivery"), tr("Tabelle entry_scheduleddelivery fehlt")}};
-    for (const auto &table : required) {
-        if (!schemas.contains(table.first))
-            return refuseAndTidy(QMessageBox::Warning, tr("Datenbankfehler"), table.second);
-    }
 
     convertedFromOlderVersion = false;
     HNXSchemaMigration migration(database());

@@ -1,5 +1,7 @@
 #include "hnxsuccessordiary.h"
 
+#include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxsafefile.h"
@@ -7,6 +9,7 @@
 #include "hnxtablecopy.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -204,8 +207,17 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    if (outcome.ok() && !HNXSafeFile::renameOver(temp, targetPath))
-        outcome = exportFailure();
+    // Only a whole diary takes the target's place, and what SQLite kept beside the file it
+    // replaces goes with that file: left there, it would be played into the successor.
+    if (outcome.ok()) {
+        QString reason;
+        if (!HNXDiaryGate::mayReplace(temp, &reason)) {
+            qWarning() << "the successor is no whole diary:" << reason;
+            outcome = exportFailure();
+        } else if (!HNXDiaryFile::removeSideFiles(targetPath) || !HNXSafeFile::renameOver(temp, targetPath)) {
+            outcome = exportFailure();
+        }
+    }
     if (!outcome.ok()) {
         QFile::remove(temp);
         QFile::remove(temp + QStringLiteral("-journal"));

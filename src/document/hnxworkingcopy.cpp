@@ -1,8 +1,8 @@
 #include "hnxworkingcopy.h"
 
+#include "hnxdiarygate.h"
 #include "hnxlockfile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -75,17 +75,13 @@ HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QStr
     return result;
 }
 
-QString HNXWorkingCopy::setAside(const QString &workingCopyPath)
+QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &label)
 {
     QString diary = workingCopyPath;
     const QString suffix = QStringLiteral(".workingcopy");
     if (diary.endsWith(suffix))
         diary.chop(suffix.size());
-    const QString base = diary + QStringLiteral(".unlesbare-Arbeitskopie-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
+    const QString target = HNXDiaryGate::asideName(diary, label);
     if (!QFile::rename(workingCopyPath, target))
         return QString();
     // SQLite plays a journal back, and reads a log, only beside the file it belongs to.

@@ -19,10 +19,11 @@ public:
     // for a lock: a held working copy answers at once.
     static Probe probe(const QString &workingCopyPath, QString *errorText);
 
-    // Moves a working copy that cannot be used out of the way under a name that says what it is
-    // ("<diary>.unlesbare-Arbeitskopie-<date>-<time>", its journal beside it), so that whatever
-    // unsaved work it holds is kept. Returns the new name, empty when it could not be moved.
-    static QString setAside(const QString &workingCopyPath);
+    // Moves a working copy out of the way under a name that says what it is
+    // ("<diary>.<label>-<date>-<time>", its journal beside it), so that whatever unsaved work it
+    // holds is kept. Returns the new name, empty when it could not be moved.
+    static QString setAside(const QString &workingCopyPath,
+                            const QString &label = QStringLiteral("unlesbare-Arbeitskopie"));
 
     enum StaleAction {
         Keep,              // take it over with the unsaved changes it holds

@@ -1,5 +1,6 @@
 #include "hnxexchangefile.h"
 
+#include "hnxdiarygate.h"
 #include "hnxsqlnames.h"
 
 #include <QCoreApplication>
@@ -216,6 +217,9 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
     QString source = path;
     bool readOnly = true;
     if (needsPrivateCopy(path)) {
+        // A pipe or device under a side file's name would keep the copy waiting for ever.
+        if (!HNXDiaryGate::sideFilesUsable(path, error))
+            return false;
         m_copyFolder = std::make_unique<QTemporaryDir>();
         source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
         QString copyError;

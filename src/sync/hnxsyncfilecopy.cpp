@@ -1,10 +1,12 @@
 #include "hnxsyncfilecopy.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxsafefile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -27,6 +29,32 @@ bool HNXSyncFileCopy::copy(const QString &source, const QString &target, int *er
 {
     const QString staged = stage(source, target, errorNumber, errorText);
     return !staged.isEmpty() && place(staged, target, errorNumber, errorText);
+}
+
+bool HNXSyncFileCopy::copyDiary(const QString &source, const QString &target, int *errorNumber, QString *errorText,
+                                QString *refusal)
+{
+    refusal->clear();
+    // A journal or log beside it means the file alone may not be the diary.
+    const QStringList sides = HNXDiaryGate::presentSideFiles(source);
+    if (!sides.isEmpty()) {
+        *refusal = HNXDiaryGate::tr("Neben der Datei liegt %1, die nicht von diesem Programm stammt. Öffnen Sie die "
+                                    "Datei im Merkfolio; danach kann sie synchronisiert werden.")
+                       .arg(QFileInfo(sides.first()).fileName());
+        return false;
+    }
+    const QString staged = stage(source, target, errorNumber, errorText);
+    if (staged.isEmpty())
+        return false;
+    QString damage;
+    if (!HNXDiaryGate::mayReplace(staged, &damage)) {
+        QFile::remove(staged);
+        *refusal = HNXDiaryGate::tr("Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht "
+                                    "kopiert.") +
+                   QLatin1Char('\n') + damage;
+        return false;
+    }
+    return place(staged, target, errorNumber, errorText);
 }
 
 QString HNXSyncFileCopy::stage(const QString &source, const QString &target, int *errorNumber, QString *errorText)

@@ -23,6 +23,11 @@ public:
     // goes, as it belongs to that file. On failure the staged copy is removed and target stays.
     static bool place(const QString &staged, const QString &target, int *errorNumber = nullptr,
                       QString *errorText = nullptr);
+    // The copy of a diary out of the program's hands: only a whole diary without a journal or log
+    // beside it goes (HNXDiaryGate). false on failure; refusal then holds the program's reason
+    // when the diary was refused, else it stays empty and the system's error is given.
+    static bool copyDiary(const QString &source, const QString &target, int *errorNumber, QString *errorText,
+                          QString *refusal);
     // The time the synchronisation compares: the last modification, whole seconds.
     static QDateTime syncTime(const QString &path);
 };

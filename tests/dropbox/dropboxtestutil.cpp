@@ -16,66 +16,14 @@
 namespace dropboxtest
 {
 
-Prompt::Prompt()
-{
-    HNXPrompt::setMessageHandler([this](const HNXMessageRequest &r) {
-        m_messages << r;
-        if (r.kind == HNXMessageRequest::Notice)
-            return int(QMessageBox::NoButton);
-        for (int i = 0; i < m_rules.size(); ++i) {
-            const Rule rule = m_rules.at(i);
-            if (r.text.contains(rule.fragment) || r.title.contains(rule.fragment)) {
-                if (!rule.sticky)
-                    m_rules.removeAt(i);
-                return rule.button;
-            }
-        }
-        if (r.kind == HNXMessageRequest::Custom)
-            return r.defaultCustomButton;
-        if (r.defaultButton != QMessageBox::NoButton)
-            return int(r.defaultButton);
-        if (r.buttons & QMessageBox::Ok)
-            return int(QMessageBox::Ok);
-        if (r.buttons & QMessageBox::Save)
-            return int(QMessageBox::Save);
-        if (r.buttons & QMessageBox::Yes)
-            return int(QMessageBox::Yes);
-        return int(QMessageBox::Ok);
-    });
-    HNXPrompt::setFileHandler([this](const HNXFileRequest &) {
-        ++m_fileRequests;
-        if (m_files.isEmpty())
-            return QStringList();
-        return QStringList{m_files.takeFirst()};
-    });
-}
-
-Prompt::~Prompt()
-{
-    HNXPrompt::setMessageHandler({});
-    HNXPrompt::setFileHandler({});
-}
-
-void Prompt::answer(const QString &fragment, int button, bool sticky)
-{
-    m_rules << Rule{fragment, button, sticky};
-}
-
-int Prompt::count(const QString &fragment) const
+int boxesSaying(const ScriptedPrompt &prompt, const QString &fragment)
 {
     int n = 0;
-    for (const HNXMessageRequest &r : m_messages)
+    for (const HNXMessageRequest &r : prompt.messages())
         if (r.kind != HNXMessageRequest::Notice && (r.text.contains(fragment) || r.title.contains(fragment)))
             ++n;
+    prompt.saw(fragment);
     return n;
-}
-
-QString Prompt::allTexts() const
-{
-    QStringList texts;
-    for (const HNXMessageRequest &r : m_messages)
-        texts << r.title + QStringLiteral(": ") + r.text;
-    return texts.join(QStringLiteral("\n---\n"));
 }
 
 bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool trailingNewline)
@@ -147,20 +95,31 @@ QString scratchFile(const QString &name)
     static QTemporaryDir scratch;
     return scratch.filePath(name);
 }
+
+QString diarySchema()
+{
+    QFile schema(hnxtest::sourceDir() + QStringLiteral("/src/resources/HNXDatabase/Resources/database_create.sql"));
+    return schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : QString();
+}
+
+// A diary of the program's schema built by sqlite3 from extra SQL; its bytes.
+QByteArray builtDiary(const QString &name, const QString &extraSql)
+{
+    const QString file = scratchFile(name);
+    QFile::remove(file);
+    hnxtest::sqlite3(file,
+                     diarySchema() + QStringLiteral("INSERT INTO meta VALUES ('fileversion', '0.3');") + extraSql);
+    return readAll(file);
+}
 } // namespace
 
 QByteArray smallDiary(const QString &label)
 {
     static QMap<QString, QByteArray> made;
-    if (!made.contains(label)) {
-        const QString file = scratchFile(QStringLiteral("diary-%1.mf2").arg(made.size()));
-        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx "
-                                              "(id INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
-                                              "entry_scheduleddelivery (id INTEGER); INSERT INTO meta VALUES ('label', "
-                                              "'%1');")
-                                   .arg(QString(label).replace(QLatin1Char('\''), QStringLiteral("''"))));
-        made.insert(label, readAll(file));
-    }
+    if (!made.contains(label))
+        made.insert(label, builtDiary(QStringLiteral("diary-%1.mf2").arg(made.size()),
+                                      QStringLiteral("INSERT INTO meta VALUES ('label', '%1');")
+                                          .arg(QString(label).replace(QLatin1Char('\''), QStringLiteral("''")))));
     return made.value(label);
 }
 
@@ -178,24 +137,26 @@ QByteArray notAWholeDiary(const QString &kind)
                                               "VALUES ('label', 'x');"));
         return readAll(file);
     }
-    if (kind == QLatin1String("no project table")) {
-        const QString file = scratchFile(QStringLiteral("no-project.mf2"));
+    if (kind == QLatin1String("no project table"))
+        return builtDiary(QStringLiteral("no-project.mf2"),
+                          QStringLiteral("DROP TABLE hnx; CREATE VIEW hnx AS SELECT 1 AS id;"));
+    if (kind == QLatin1String("no address list table"))
+        return builtDiary(QStringLiteral("no-addresslist.mf2"), QStringLiteral("DROP TABLE addresslist_item;"));
+    if (kind == QLatin1String("trigger"))
+        return builtDiary(QStringLiteral("trigger.mf2"), QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON meta "
+                                                                        "BEGIN DELETE FROM entry; END;"));
+    if (kind == QLatin1String("exchange file")) {
+        const QString file = scratchFile(QStringLiteral("exchange.mfx"));
         QFile::remove(file);
-        hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE "
-                                              "entry_photo (id INTEGER); CREATE TABLE entry_scheduleddelivery (id "
-                                              "INTEGER); CREATE VIEW hnx AS SELECT 1 AS id;"));
+        makeExchangeFile(file, QStringLiteral("Bau.mf2"), QStringLiteral("042"));
         return readAll(file);
     }
     // A diary of some size (about 3 MB in 4 KB pages), so that half of it or a few of its pages
     // are a real part of it.
-    const QString file = scratchFile(QStringLiteral("large.mf2"));
-    QFile::remove(file);
-    hnxtest::sqlite3(file, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT); CREATE TABLE hnx (id "
-                                          "INTEGER); CREATE TABLE entry_photo (id INTEGER); CREATE TABLE "
-                                          "entry_scheduleddelivery (id INTEGER); WITH RECURSIVE n(i) "
-                                          "AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
-                                          "meta SELECT 'pad' || i, hex(randomblob(500)) FROM n;"));
-    QByteArray bytes = readAll(file);
+    QByteArray bytes = builtDiary(QStringLiteral("large.mf2"),
+                                  QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                                 "i < 3000) INSERT INTO meta SELECT 'pad' || i, hex(randomblob(500)) "
+                                                 "FROM n;"));
     if (kind == QLatin1String("first half"))
         return bytes.left(bytes.size() / 2);
     // Sixteen pages from the middle on hold random bytes.
@@ -209,8 +170,8 @@ QByteArray notAWholeDiary(const QString &kind)
 
 bool saveNewDiary(HNXMainWindow *window, const QString &path)
 {
-    Prompt prompt;
-    prompt.answerFile(path);
+    ScriptedPrompt prompt;
+    prompt.answerFile(QStringLiteral("Datei speichern"), path);
     return window->newDocument() && window->saveDocument(true, true) == 0 && QFileInfo::exists(path);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hnxprompt.h"
+#include "hnxtest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,34 +17,8 @@ class QTcpSocket;
 namespace dropboxtest
 {
 
-// Answers message boxes by a fragment of their text or title (first rule that matches, used
-// once unless sticky), file dialogs from a queue; records everything. Unmatched boxes take
-// their default button. Restores the real dialogs when destroyed.
-class Prompt
-{
-public:
-    Prompt();
-    ~Prompt();
-    void answer(const QString &fragment, int button, bool sticky = false);
-    void answerFile(const QString &path) { m_files << path; }
-    const QList<HNXMessageRequest> &messages() const { return m_messages; }
-    int fileRequests() const { return m_fileRequests; }
-    // Boxes (not notices) whose text or title contains the fragment.
-    int count(const QString &fragment) const;
-    QString allTexts() const;
-    void clear() { m_messages.clear(); }
-
-private:
-    struct Rule {
-        QString fragment;
-        int button;
-        bool sticky;
-    };
-    QList<Rule> m_rules;
-    QStringList m_files;
-    QList<HNXMessageRequest> m_messages;
-    int m_fileRequests = 0;
-};
+// The boxes (not notices) whose text or title contains the fragment; they count as looked at.
+int boxesSaying(const ScriptedPrompt &prompt, const QString &fragment);
 
 // A Dropbox folder with the app folder inside, named by a host.db that the Linux base64 tool wrote.
 struct DropboxSetup {
@@ -69,13 +44,14 @@ bool writeFile(const QString &path, const QByteArray &content);
 // An exchange file of the mobile app with one report (its progress text "vom Handy") for the
 // diary of that file name.
 bool makeExchangeFile(const QString &path, const QString &diaryName, const QString &number);
-// The bytes of a small whole diary (a database with the diary's meta table) that carries label;
-// the same label gives the same bytes.
+// The bytes of a small whole diary (the diary schema, its file version) that carries label in
+// its meta table; the same label gives the same bytes.
 QByteArray smallDiary(const QString &label);
 // The bytes of a file that stands in the Dropbox folder for a diary and is none: "random bytes",
 // "first half" (of a larger diary), "scrambled pages" (a diary of full length with some of its
 // pages overwritten), "no meta table" (a database of some other program), "no project table" (its
-// place taken by a view).
+// place taken by a view), "exchange file" (one of the mobile app, whose tables a diary has too),
+// "no address list table" (a table every diary has is missing), "trigger" (a diary with a trigger).
 QByteArray notAWholeDiary(const QString &kind);
 // A saved diary at path through the window's own commands.
 bool saveNewDiary(HNXMainWindow *window, const QString &path);

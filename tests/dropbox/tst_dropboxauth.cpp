@@ -74,7 +74,7 @@ private slots:
         server.addReply(200, TokenReply);
         server.addReply(200, AccessReply);
         RecordingDesktop desktop;
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Dropbox Autorisierung"), 0);
         QDropbox client(Key, Secret, QDropbox::Plaintext, server.base());
         client.setWebHost(QStringLiteral("www.dropbox.test"));
@@ -182,8 +182,10 @@ private slots:
             server.addReply(200, AccessReply);
 
         RecordingDesktop desktop;
-        Prompt prompt;
-        prompt.answer(QStringLiteral("Dropbox Autorisierung"), scenario == QLatin1String("cancel") ? 1 : 0);
+        ScriptedPrompt prompt;
+        // After a failed request for a token nothing is asked.
+        if (result != 2)
+            prompt.answer(QStringLiteral("Dropbox Autorisierung"), scenario == QLatin1String("cancel") ? 1 : 0);
         QDropbox client(Key, Secret, QDropbox::Plaintext, server.base());
         client.setWebHost(QStringLiteral("www.dropbox.test"));
         client.setTimeout(500);

@@ -173,12 +173,12 @@ private slots:
     void chosenFolderServesTheRun()
     {
         QTemporaryDir dir;
-        Prompt prompt;
-        prompt.answerFile(dir.path());
+        ScriptedPrompt prompt;
+        prompt.answerFile(QStringLiteral("Dropbox-Hauptordner wählen"), dir.path());
         QString folder;
         QCOMPARE(w->dropboxFolder(&folder), 0);
         QCOMPARE(folder, dir.path());
-        QCOMPARE(prompt.count(QStringLiteral("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!")), 1);
         QCOMPARE(prompt.messages().first().informativeText.left(30), QStringLiteral("Bei Auswahl des Dropbox-Ordner"));
         prompt.clear();
         QString again;
@@ -196,22 +196,26 @@ private slots:
         const QString hostDb = dir.filePath(QStringLiteral("host.db"));
         QVERIFY(writeHostDb(hostDb, gone.toUtf8()));
         {
-            Prompt prompt;
-            prompt.answerFile(dir.path());
+            ScriptedPrompt prompt;
+            prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 0); // "Dropbox-Ordner wählen"
+            prompt.answerFile(QStringLiteral("Dropbox-Hauptordner wählen"), dir.path());
             QString folder;
             HNXDropboxHostDb::setCandidates({dir.filePath(QStringLiteral("none"))});
             QCOMPARE(w->dropboxFolder(&folder), 0);
         }
         HNXDropboxHostDb::setCandidates({hostDb});
         w->addToSyncFileList(dir.filePath(QStringLiteral("Bau.mf2")), QDateTime::currentDateTime());
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("existiert nicht"), 1);    // "Abbrechen"
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1); // keep them
         QString folder;
         QCOMPARE(w->dropboxFolder(&folder), 1);
-        QCOMPARE(prompt.count(QStringLiteral("Der Dropbox-Ordner\n") + gone + QStringLiteral("\nexistiert nicht.")), 1);
-        QCOMPARE(prompt.count(QStringLiteral("Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?")),
-                 1);
+        QCOMPARE(
+            boxesSaying(prompt, QStringLiteral("Der Dropbox-Ordner\n") + gone + QStringLiteral("\nexistiert nicht.")),
+            1);
+        QCOMPARE(
+            boxesSaying(prompt, QStringLiteral("Synchronisation über Dropbox für diese Dokumente jetzt ausschalten?")),
+            1);
         QCOMPARE(w->syncFilePaths().size(), 1);
         prompt.answer(QStringLiteral("existiert nicht"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 0); // "Synchronisation ausschalten"
@@ -252,11 +256,11 @@ private slots:
         w.reset();
         {
             // The start-up pass finds no Dropbox folder; the user keeps the diaries registered.
-            Prompt prompt;
+            ScriptedPrompt prompt;
             prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
             prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
             w = std::make_unique<HNXMainWindow>();
-            QCOMPARE(prompt.count(QStringLiteral("Die Dropbox Synchronisation wurde abgebrochen.")), 1);
+            QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Dropbox Synchronisation wurde abgebrochen.")), 1);
         }
         QCOMPARE(w->syncFilePaths(), (QStringList{abs, tmp.filePath(QStringLiteral("bau.mf2"))}));
         QCOMPARE(w->lastSyncTime(abs), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
@@ -296,12 +300,12 @@ private slots:
         QVERIFY(w->findManualSynchFileNamed(QStringLiteral("Hand")).isEmpty());
 
         // The entry opens its diary; without a Dropbox folder the open says so and opens it anyway.
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
         menu->actions().last()->trigger();
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
-        QCOMPARE(prompt.count(QStringLiteral("Die Synchronisation der Datei")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Synchronisation der Datei")), 1);
         w->clearSyncFileList(false);
         QVERIFY(!menu->menuAction()->isVisible());
     }
@@ -311,10 +315,11 @@ private slots:
     void listDialog()
     {
         {
-            Prompt prompt;
+            ScriptedPrompt prompt;
             w->showSyncListDialog();
-            QCOMPARE(
-                prompt.count(QStringLiteral("Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.")), 1);
+            QCOMPARE(boxesSaying(prompt,
+                                 QStringLiteral("Die Synchronisation über Dropbox ist für keine Datei eingeschaltet.")),
+                     1);
         }
         const QString diary = tmp.filePath(QStringLiteral("Liste.mf2"));
         QVERIFY(saveNewDiary(w.get(), diary));
@@ -327,9 +332,9 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.fileList()->count(), 2);
         QCOMPARE(dialog.fileList()->item(1)->text(), diary);
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("openFileButton")), Qt::LeftButton);
-        QCOMPARE(prompt.count(QStringLiteral("Bitte wählen Sie zunächst eine Datei aus.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Bitte wählen Sie zunächst eine Datei aus.")), 1);
         QVERIFY(dialog.isVisible());
 
         // Declining the save question of the open diary keeps the dialog as it is.
@@ -343,6 +348,8 @@ private slots:
 
         prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+        prompt.answer(QStringLiteral("Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.").arg(diary),
+                      QMessageBox::Ok);
         emit dialog.fileList()->itemDoubleClicked(dialog.fileList()->item(1));
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
         QVERIFY(!dialog.isVisible());
@@ -356,9 +363,14 @@ private slots:
         HNXSyncListDialog dialog(w.get());
         dialog.mainWindow = w.get();
         dialog.show();
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Es wurde kein Dropbox-Ordner"), 1);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 1);
+        prompt.answer(QStringLiteral("Die Synchronisation der Datei %1 konnte nicht durchgeführt werden.")
+                          .arg(tmp.filePath(QStringLiteral("Fehlt.mf2"))),
+                      QMessageBox::Ok);
+        prompt.answer(QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath(QStringLiteral("Fehlt.mf2"))),
+                      QMessageBox::Ok);
         dialog.fileList()->setCurrentRow(0);
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("openFileButton")), Qt::LeftButton);
         QVERIFY(w->currentDocumentObject()->isValid());

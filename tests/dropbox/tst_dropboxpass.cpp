@@ -2,10 +2,14 @@
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
+#include "hnxlockfile.h"
 #include "hnxmainwindow.h"
+#include "hnxpaths.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
+#include "hnxworkingcopy.h"
+#include "ownnamespace.h"
+#include "pipeunblocker.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -14,6 +18,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace dropboxtest;
 
@@ -113,7 +118,7 @@ private slots:
         QFETCH(QString, reason);
         registerPair("local version", when(localOffset, false), "dropbox version", when(remoteOffset, true));
         const QDateTime localBefore = modified(local()), remoteBefore = modified(remote());
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QCOMPARE(w->syncFile(local(), QDir::toNativeSeparators(box->appFolder)), code);
 
         const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
@@ -134,10 +139,10 @@ private slots:
         QCOMPARE(QFileInfo::exists(backup), !reason.isEmpty());
         if (!reason.isEmpty()) {
             QCOMPARE(readAll(backup), smallDiary("dropbox version"));
-            QCOMPARE(prompt.count(reason), 1);
+            QCOMPARE(boxesSaying(prompt, reason), 1);
             // the box names the backup that was made
-            QCOMPARE(prompt.count(QStringLiteral("Ein Backup der Dropbox-Datei finden Sie unter\n") +
-                                  QDir::toNativeSeparators(backup)),
+            QCOMPARE(boxesSaying(prompt, QStringLiteral("Ein Backup der Dropbox-Datei finden Sie unter\n") +
+                                             QDir::toNativeSeparators(backup)),
                      1);
         } else if (winner == QLatin1String("remote")) {
             QCOMPARE(readAll(local() + QStringLiteral(".bak")), smallDiary("local version"));
@@ -174,7 +179,7 @@ private slots:
         QVERIFY(writeFile(local() + QStringLiteral(".bak.mfsave-Ab12Cd"), "half backup"));
         QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.mf2.mfsave-Xy34Zw")), "half conflict backup"));
         QVERIFY(writeFile(local(QStringLiteral("Bau.dropbox_backup.01.mf2.mfsave-Pq56Rs")), "half conflict backup"));
-        Prompt prompt;
+        ScriptedPrompt prompt;
         if (atStart) {
             closeWindow();
             openWindow();
@@ -201,8 +206,8 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<int>("backups");
-        for (const char *damage :
-             {"random bytes", "first half", "scrambled pages", "no meta table", "no project table"})
+        for (const char *damage : {"random bytes", "first half", "scrambled pages", "no meta table", "no project table",
+                                   "exchange file", "no address list table", "trigger"})
             for (int backups : {0, 5})
                 QTest::addRow("%s, %d backups", damage, backups) << QString::fromLatin1(damage) << backups;
     }
@@ -243,6 +248,155 @@ private slots:
         QCOMPARE(ls(box->appFolder), dropboxFiles);
         QVERIFY(w->isInSyncFileList(local()));
         QCOMPARE(w->lastSyncTime(local()), last);
+    }
+
+    void workingCopyLeftByCrashAtStart_data()
+    {
+        QTest::addColumn<bool>("ownCrash"); // left by this user on this computer
+        QTest::newRow("this user on this computer") << true;
+        QTest::newRow("another user") << false;
+    }
+
+    // A crash left the working copy and lock file of a synchronised diary, and the Dropbox copy
+    // is newer: the pass at the next start replaces the diary, but the working copy of this user
+    // and computer, which open would take over, holds unsaved work: it is kept under a name that
+    // says what it is, and the user is told where. Another user's stale one goes, as open does.
+    void workingCopyLeftByCrashAtStart()
+    {
+        QFETCH(bool, ownCrash);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        closeWindow();
+        QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        const QString workingCopy = HNXWorkingCopy::pathFor(local());
+        QVERIFY(QFile::copy(local(), workingCopy));
+        hnxtest::sqlite3(workingCopy, QStringLiteral("INSERT INTO meta VALUES ('unsaved', 'Arbeit');"));
+        const QString lockFile = HNXLockFile::pathFor(local());
+        QVERIFY(writeFile(lockFile, ((ownCrash ? HNXPaths::userName() : QStringLiteral("jemand")) + '\n' +
+                                     HNXPaths::computerName() + "\n01.03.24\n11:00\n")
+                                        .toUtf8()));
+        ScriptedPrompt prompt;
+        if (ownCrash)
+            prompt.answer(QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung"), QMessageBox::Ok);
+        openWindow(); // its start runs the pass
+        QCOMPARE(readAll(local()), smallDiary("dropbox version"));
+        QVERIFY(!QFileInfo::exists(workingCopy));
+        const QStringList kept =
+            QDir(box->local)
+                .entryList({QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
+        QCOMPARE(kept.size(), ownCrash ? 1 : 0);
+        if (ownCrash) {
+            const QString keptPath = box->local + QLatin1Char('/') + kept.first();
+            // the probe that found it unheld wrote and removed one row; the unsaved work is there
+            QCOMPARE(
+                hnxtest::sqlite3(keptPath, QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved';")).trimmed(),
+                QStringLiteral("Arbeit"));
+            QVERIFY2(prompt.text(-1).contains(QDir::toNativeSeparators(keptPath)), qPrintable(prompt.text(-1)));
+        }
+        for (const HNXMessageRequest &message : prompt.messages())
+            QVERIFY2(ownCrash || message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
+    }
+
+    void sideFileBesideLocalDiary_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("crafted journal cutting the file to three pages") << "crafted";
+        QTest::newRow("a pipe") << "pipe";
+    }
+
+    // A journal beside the local diary is no part of it (the program saves by rename). A newer
+    // Dropbox copy replaces the diary without it being played in first: the former diary and the
+    // journal are kept aside untouched and named, and backup 0 is the former diary as it was.
+    void sideFileBesideLocalDiary()
+    {
+        QFETCH(QString, journal);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        QVERIFY(writeFile(local(), smallDiary("local version")));
+        QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        const QString side = local() + QStringLiteral("-journal");
+        if (journal == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(side).constData(), 0600), 0);
+        } else {
+            QByteArray bytes = QByteArray::fromHex("d9d505f920a163d7") + QByteArray::fromHex("00000000") +
+                               QByteArray::fromHex("2a2a2a2a") + QByteArray::fromHex("00000003") +
+                               QByteArray::fromHex("00000200") + QByteArray::fromHex("00001000");
+            bytes.append(512 - bytes.size(), '\0');
+            QVERIFY(writeFile(side, bytes));
+        }
+        const QByteArray mine = readAll(local());
+        const QByteArray sideBytes = journal == QLatin1String("pipe") ? QByteArray() : readAll(side);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
+        PipeUnblocker unblocker({side}, 3000);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(w->syncFile(local(), box->appFolder), 2);
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(readAll(local()), smallDiary("dropbox version"));
+        QVERIFY(!QFileInfo::exists(side) && !QFileInfo(side).isSymLink());
+        QCOMPARE(readAll(local() + QStringLiteral(".bak")), mine);
+        const QStringList kept = QDir(box->local)
+                                     .entryList({QStringLiteral("Bau.mf2.Original-vor-Wiederherstellung-*")},
+                                                QDir::Files | QDir::System, QDir::Name);
+        QCOMPARE(kept.size(), 2);
+        const QString keptDiary = box->local + QLatin1Char('/') + kept.at(0);
+        QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
+        QCOMPARE(readAll(keptDiary), mine);
+        if (journal != QLatin1String("pipe"))
+            QCOMPARE(readAll(keptDiary + QStringLiteral("-journal")), sideBytes);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + QDir::toNativeSeparators(keptDiary)),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(local())));
+    }
+
+    void copyToDropboxRefused_data()
+    {
+        QTest::addColumn<QString>("local"); // what the local diary is
+        QTest::addColumn<QString>("text");
+        QTest::newRow("journal beside it") << "journal"
+                                           << "Neben der Datei liegt Bau.mf2-journal";
+        QTest::newRow("an exchange file") << "exchange file"
+                                          << "Tabelle id_generator fehlt";
+        QTest::newRow("no address list table") << "no address list table"
+                                               << "Tabelle addresslist_item fehlt";
+        QTest::newRow("a trigger") << "trigger"
+                                   << "Trigger oder Sichten";
+    }
+
+    // Only a whole diary goes to the Dropbox folder: a local file that is none, or one with a
+    // journal beside it, leaves the Dropbox copy byte for byte and the last synchronisation as
+    // they were, and the user reads why.
+    void copyToDropboxRefused()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, text);
+        QVERIFY(writeFile(this->local(),
+                          local == QLatin1String("journal") ? smallDiary("local version") : notAWholeDiary(local)));
+        if (local == QLatin1String("journal"))
+            QVERIFY(writeFile(this->local() + QStringLiteral("-journal"), QByteArray(512, '\x11')));
+        QVERIFY(writeFile(remote(), smallDiary("dropbox version")));
+        QVERIFY(touch(this->local(), when(1, false)));
+        QVERIFY(touch(remote(), LastSync));
+        const QDateTime last = QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        w->addToSyncFileList(this->local(), last);
+        const QByteArray theirs = readAll(remote());
+        const QStringList dropboxFiles = ls(box->appFolder);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Kopieren des Dokuments Bau.mf2 in den Dropbox Ordner"), QMessageBox::Ok);
+        QCOMPARE(w->syncFile(this->local(), box->appFolder), -1);
+        QVERIFY2(prompt.text(0).contains(text), qPrintable(prompt.text(0)));
+        QCOMPARE(readAll(remote()), theirs);
+        QCOMPARE(w->lastSyncTime(this->local()), last);
+        QCOMPARE(ls(box->appFolder), dropboxFiles);
     }
 
     void damagedCopyRefusedOnEveryRoute_data()
@@ -321,7 +475,7 @@ private slots:
     void millisecondsDoNotCount()
     {
         registerPair("l", LastSync + QStringLiteral(".100"), "d", LastSync + QStringLiteral(".900"));
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QCOMPARE(w->syncFile(local(), box->appFolder), 0);
         QVERIFY(prompt.messages().isEmpty());
     }
@@ -361,7 +515,7 @@ private slots:
         QSettings().setValue(QStringLiteral("file/NumberOfBackups"), backups);
         QVERIFY(writeFile(local(), smallDiary("version 0")));
         w->addToSyncFileList(local(), QDateTime::currentDateTime());
-        Prompt prompt;
+        ScriptedPrompt prompt;
         for (int i = 1; i <= 7; ++i) {
             QVERIFY(writeFile(remote(), smallDiary("version " + QString::number(i))));
             QCOMPARE(w->copyFromDropbox(remote(), local(), false), 0);
@@ -406,7 +560,7 @@ private slots:
         QVERIFY(writeFile(localPath, localContent));
         QVERIFY(writeFile(remotePath, remoteContent));
         w->addToSyncFileList(localPath, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        Prompt prompt;
+        ScriptedPrompt prompt;
         int r = 0;
         if (scenario == QLatin1String("appFolderIsFile")) {
             const QString blocked = box->root.filePath(QStringLiteral("blocked"));
@@ -419,8 +573,8 @@ private slots:
             r = w->copyFromDropbox(remotePath, localPath, false);
         }
         QVERIFY(r != 0);
-        QCOMPARE(prompt.count(QStringLiteral("Dateifehler")), 1);
-        QVERIFY(prompt.count(QStringLiteral("fehlgeschlagen.\n\nFehler ")) == 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Dateifehler")), 1);
+        QVERIFY(boxesSaying(prompt, QStringLiteral("fehlgeschlagen.\n\nFehler ")) == 1);
         QCOMPARE(readAll(localPath), localContent);
         QCOMPARE(readAll(remotePath), remoteContent);
         QCOMPARE(w->lastSyncTime(localPath), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
@@ -436,9 +590,9 @@ private slots:
         QVERIFY(writeFile(remote(), "newer from the app"));
         QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QCOMPARE(w->syncFile(local(), box->appFolder), -7);
-        QCOMPARE(prompt.count(QStringLiteral("Die Zieldatei ist momentan zur Bearbeitung geöffnet.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Zieldatei ist momentan zur Bearbeitung geöffnet.")), 1);
         QCOMPARE(readAll(local()), mine);
         QVERIFY(w->isInSyncFileList(local()));
         QVERIFY(w->currentDocumentObject()->isValid());
@@ -461,16 +615,21 @@ private slots:
         w->addToSyncFileList(local(QStringLiteral("Behalten.mf2")), t);
         w->addToSyncFileList(local(QStringLiteral("Keines.mf2")), t);
         w->addToSyncFileList(local(QStringLiteral("OhneDatum.mf2")), QDateTime());
-        Prompt prompt;
-        prompt.answer(QStringLiteral("OhneLokal.mf2\nist die Dropbox"), 0); // delete the Dropbox copy
+        ScriptedPrompt prompt;
+        // The pass goes through the list as it is kept, the latest registered first.
+        prompt.answer(QStringLiteral("kein Datum der letzten Synchronisation"), QMessageBox::Ok);
+        prompt.answer(QStringLiteral("Keines.mf2\nist die Dropbox"), QMessageBox::Ok);
         prompt.answer(QStringLiteral("Behalten.mf2\nist die Dropbox"), 1);  // keep it
+        prompt.answer(QStringLiteral("OhneLokal.mf2\nist die Dropbox"), 0); // delete the Dropbox copy
+        prompt.answer(QStringLiteral("Da die Dropbox-Datei nicht existiert"), QMessageBox::Ok);
+        prompt.answer(QStringLiteral("Für folgende Dokumente wurde die Synchronisation"), QMessageBox::Ok);
         w->syncAllFiles();
         QCOMPARE(w->syncFilePaths(), QStringList{local()});
         QCOMPARE(readAll(remote()), smallDiary("local"));
         QVERIFY(!QFileInfo::exists(remote(QStringLiteral("OhneLokal.mf2"))));
         QVERIFY(QFileInfo::exists(remote(QStringLiteral("Behalten.mf2"))));
-        QCOMPARE(prompt.count(QStringLiteral("kein Datum der letzten Synchronisation")), 1);
-        QCOMPARE(prompt.count(QStringLiteral("Da die Dropbox-Datei nicht existiert")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("kein Datum der letzten Synchronisation")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Da die Dropbox-Datei nicht existiert")), 1);
         QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Notice);
         const QString list = prompt.messages().last().text;
         QVERIFY(list.startsWith(QStringLiteral("Für folgende Dokumente wurde die Synchronisation über Dropbox "
@@ -485,10 +644,11 @@ private slots:
     {
         registerPair("l", LastSync, "d", LastSync);
         QVERIFY(QDir(box->dropbox + QStringLiteral("/Apps")).removeRecursively());
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Fehler im Dropbox-Ordner"), QMessageBox::Ok);
         prompt.answer(QStringLiteral("jetzt ausschalten?"), 0);
         w->syncAllFiles();
-        QCOMPARE(prompt.count(QStringLiteral("Der Unterordner 'Apps/Velquist' existiert nicht")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Der Unterordner 'Apps/Velquist' existiert nicht")), 1);
         QVERIFY(w->syncFilePaths().isEmpty());
     }
 
@@ -505,7 +665,7 @@ private slots:
         w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         const QByteArray dropboxVersion = md5(remote());
 
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QCOMPARE(w->openDocument(local(), true, false), 0);
         QCOMPARE(md5(local()), dropboxVersion);
         QCOMPARE(w->lastSyncTime(local()), HNXMainWindow::syncFileTime(QFileInfo(remote())));
@@ -523,7 +683,7 @@ private slots:
             hnxtest::sqlite3(remote(QStringLiteral("Bau.mdd")), QStringLiteral("PRAGMA integrity_check;")).trimmed(),
             QStringLiteral("ok"));
         QVERIFY(!doc->masterDataChanged.any());
-        QCOMPARE(prompt.count(QStringLiteral("Konflikt")), 0);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Konflikt")), 0);
     }
 
     // Exchange files the app left for a registered diary come in when it is opened and when it is
@@ -545,14 +705,17 @@ private slots:
             QVERIFY(w->newDocument());
         const QString exchange = remote(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"));
         QVERIFY(makeExchangeFile(exchange, QStringLiteral("Bau.mf2"), QStringLiteral("042")));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 042-anna als "
+                                     "Bericht 042-anna"),
+                      QMessageBox::Ok);
         if (atOpen)
             QCOMPARE(w->openDocument(local(), true, false), 0);
         else
             w->findChild<QAction *>(QStringLiteral("actionFileSave"))->trigger();
         QVERIFY2(hnxtest::sqlite3(local(), QStringLiteral("SELECT group_concat(progress) FROM entry;"))
                      .contains(QStringLiteral("vom Handy")),
-                 qPrintable(prompt.allTexts()));
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
         QVERIFY(!QFileInfo::exists(exchange));
         QCOMPARE(md5(remote()), md5(local()));
         QVERIFY(!g_documentModified);
@@ -584,7 +747,7 @@ private slots:
         QVERIFY(touch(remote(), QStringLiteral("2030-01-01 08:00:00")));
         const QByteArray mobile = md5(remote());
 
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Dadurch ist ein Konflikt entstanden"), choice);
         g_documentModified = true;
         QCOMPARE(w->saveDocument(false, true), 0);
@@ -594,15 +757,15 @@ private slots:
             const QString backup = local(QStringLiteral("Bau.dropbox_backup.mf2"));
             QCOMPARE(md5(backup), mobile);
             QCOMPARE(md5(remote()), md5(local()));
-            QCOMPARE(prompt.count(QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
-                                  QDir::toNativeSeparators(backup)),
+            QCOMPARE(boxesSaying(prompt, QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
+                                             QDir::toNativeSeparators(backup)),
                      1);
         } else {
             QCOMPARE(md5(local()), mobile);
             QCOMPARE(w->currentDocumentObject()->filepath(), local());
             QVERIFY(w->currentDocumentObject()->isValid());
-            QCOMPARE(prompt.count(QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
-                                  QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
+            QCOMPARE(boxesSaying(prompt, QStringLiteral("wurde eine Sicherungskopie erstellt unter\n") +
+                                             QDir::toNativeSeparators(local() + QStringLiteral(".bak"))),
                      1);
         }
     }
@@ -620,11 +783,11 @@ private slots:
         QFETCH(int, button);
         registerPair("local", when(1, false), "dropbox", LastSync);
         QCOMPARE(w->filesNeedingDropboxSync(), QStringList{local()});
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Für folgende Dateien liegen neue Versionen vor"), button);
         w->show();
         QVERIFY(w->close());
-        QCOMPARE(prompt.count(QStringLiteral("Dropbox-Synchronisation jetzt starten?")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Dropbox-Synchronisation jetzt starten?")), 1);
         QCOMPARE(readAll(remote()), smallDiary(button == 0 ? "local" : "dropbox"));
     }
 };

@@ -21,6 +21,15 @@
 
 using namespace dropboxtest;
 
+namespace
+{
+// The boxes every switching on shows: the introduction before, the upload notice after.
+const QString SwitchOnIntroduction = QStringLiteral("Mit dem Einschalten der Synchronisation über Dropbox");
+const QString UploadNotice = QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software");
+// The first box of the first import from the Dropbox folder; its button 0 is "Weiter".
+const QString FirstImportIntroduction = QStringLiteral("über zwei Wege synchronisieren");
+} // namespace
+
 // Switching the open diary's synchronisation on and off (with the authorisation that makes
 // Dropbox create the app folder), the first import from another device and the short help.
 class TestDropboxSwitch : public HNXWindowTestCase
@@ -65,7 +74,9 @@ private slots:
         QVERIFY(saveNewDiary(w.get(), local()));
         QVERIFY(touch(local(), QStringLiteral("2024-02-02 09:10:11")));
         QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd")), "stale"));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
+        prompt.answer(UploadNotice, QMessageBox::Ok);
         w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
         QVERIFY(w->isInSyncFileList(local()));
         QCOMPARE(readAll(remote()), readAll(local()));
@@ -74,12 +85,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(remote(QStringLiteral("Bau.mdd"))));
         QVERIFY(!startEnabled());
         QVERIFY(stopEnabled());
-        QCOMPARE(prompt.count(QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software "
-                                             "hochgeladen.\nAnschließend")),
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software "
+                                                    "hochgeladen.\nAnschließend")),
                  1);
         prompt.clear();
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
         QVERIFY(w->enableDropboxSync(false));
-        QCOMPARE(prompt.count(QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Synchronisation ist für dieses Dokument bereits eingeschaltet.")),
+                 1);
     }
 
     // Switching on, with its boxes answered from the keyboard (the key filter counts every key
@@ -145,10 +158,14 @@ private slots:
         QVERIFY(touch(local(), QStringLiteral("2024-02-02 09:10:11")));
         const QDateTime before = QFileInfo(local()).lastModified();
         w->currentDocumentObject()->setOlderFileFormat(true);
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
         prompt.answer(QStringLiteral("früheren Programmversion"), button);
+        if (button == QMessageBox::Ok)
+            prompt.answer(UploadNotice, QMessageBox::Ok);
         w->findChild<QAction *>(QStringLiteral("actionStartDropboxSync"))->trigger();
-        QCOMPARE(prompt.count(QStringLiteral("Das Dokument wurde mit einer früheren Programmversion erstellt.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Das Dokument wurde mit einer früheren Programmversion erstellt.")),
+                 1);
         const bool on = button == QMessageBox::Ok;
         QCOMPARE(w->isInSyncFileList(local()), on);
         QCOMPARE(w->currentDocumentObject()->olderFileFormat(), !on);
@@ -172,7 +189,9 @@ private slots:
         QFETCH(bool, large);
         QVERIFY(saveNewDiary(w.get(), local()));
         QVERIFY(QFile::resize(local(), bytes));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
+        prompt.answer(UploadNotice, QMessageBox::Ok);
         QVERIFY(w->enableDropboxSync(false));
         QCOMPARE(QFileInfo(remote()).size(), bytes);
         int notices = 0;
@@ -181,7 +200,7 @@ private slots:
                 r.text == QStringLiteral("Das Dokument wird in den Dropbox-Ordner kopiert."))
                 ++notices;
         QCOMPARE(notices, large ? 1 : 0);
-        QCOMPARE(prompt.count(QStringLiteral("(Dateigröße: 201 MB)")), large ? 1 : 0);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("(Dateigröße: 201 MB)")), large ? 1 : 0);
     }
 
     void refusals_data()
@@ -196,6 +215,9 @@ private slots:
                                                   << "Das Dokument wurde noch nicht gespeichert.";
         QTest::newRow("cancelled at the introduction") << "intro"
                                                        << "Vorgang fortsetzen?";
+        // The file alone may not be the diary; opening it in the program sorts that out.
+        QTest::newRow("a journal beside the diary") << "journal"
+                                                    << "Neben der Datei liegt Bau.mf2-journal";
     }
 
     // Refusals leave nothing registered and nothing copied.
@@ -205,17 +227,21 @@ private slots:
         QFETCH(QString, message);
         if (scenario != QLatin1String("new"))
             QVERIFY(saveNewDiary(w.get(), local()));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        if (scenario != QLatin1String("intro"))
+            prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
         if (scenario == QLatin1String("foreign") || scenario == QLatin1String("other"))
             QVERIFY(writeFile(remote(), "somebody else's"));
         if (scenario == QLatin1String("other"))
             w->addToSyncFileList(box->root.filePath(QStringLiteral("elsewhere/Bau.mf2")), QDateTime::currentDateTime());
+        if (scenario == QLatin1String("journal"))
+            QVERIFY(writeFile(local() + QStringLiteral("-journal"), QByteArray(512, '\x11')));
         if (scenario == QLatin1String("new"))
             prompt.answer(QStringLiteral("noch nicht gespeichert"), int(QMessageBox::Cancel));
         if (scenario == QLatin1String("intro"))
             prompt.answer(QStringLiteral("Mit dem Einschalten"), int(QMessageBox::Cancel));
         QVERIFY(!w->enableDropboxSync(false));
-        QCOMPARE(prompt.count(message), 1);
+        QCOMPARE(boxesSaying(prompt, message), 1);
         QVERIFY(!w->isInSyncFileList(local()));
         if (scenario == QLatin1String("foreign") || scenario == QLatin1String("other"))
             QCOMPARE(readAll(remote()), QByteArray("somebody else's"));
@@ -228,9 +254,10 @@ private slots:
     {
         QVERIFY(QDir(box->dropbox + QStringLiteral("/Apps")).removeRecursively());
         QVERIFY(saveNewDiary(w.get(), local()));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
         QVERIFY(!w->enableDropboxSync(false));
-        QCOMPARE(prompt.count(QStringLiteral("nicht eingerichtet")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("nicht eingerichtet")), 1);
         QVERIFY(!w->isInSyncFileList(local()));
     }
 
@@ -270,12 +297,14 @@ private slots:
         settings.setValue(QStringLiteral("dropbox/apiHost"), server.base());
         settings.setValue(QStringLiteral("dropbox/webHost"), QStringLiteral("www.dropbox.test"));
         RecordingDesktop desktop;
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(SwitchOnIntroduction, QMessageBox::Ok);
+        prompt.answer(QStringLiteral("Sie müssen die Velquist-Software einmalig für Ihre Dropbox autorisieren."), 0);
         QCOMPARE(w->enableDropboxSync(false), registered);
         QCOMPARE(w->isInSyncFileList(local()), registered);
-        QCOMPARE(prompt.count(message), 1);
+        QCOMPARE(boxesSaying(prompt, message), 1);
         QCOMPARE(server.requests().size(), 2);
-        QVERIFY(!prompt.allTexts().contains(QStringLiteral("pqrstuvwxyz0123")));
+        QVERIFY(!prompt.texts().join(QLatin1Char('|')).contains(QStringLiteral("pqrstuvwxyz0123")));
     }
 
     // Switching off while the mobile side has the newer copy: the local diary becomes that copy (the
@@ -285,7 +314,7 @@ private slots:
         QVERIFY(saveNewDiary(w.get(), local(QStringLiteral("Other.mf2"))));
         QVERIFY(saveNewDiary(w.get(), local()));
         {
-            Prompt prompt;
+            ScriptedPrompt prompt;
             QVERIFY(w->enableDropboxSync(true));
         }
         const QByteArray mine = readAll(local());
@@ -294,7 +323,8 @@ private slots:
         QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
         const QByteArray mobile = readAll(remote());
         QVERIFY(writeFile(remote(QStringLiteral("Bau.mdd")), "master data"));
-        Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Mit dem Ausschalten der Synchronisation über Dropbox"), QMessageBox::Ok);
         w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->trigger();
         QVERIFY(!w->isInSyncFileList(local()));
         QCOMPARE(readAll(local()), mobile);
@@ -304,7 +334,7 @@ private slots:
         QVERIFY(w->currentDocumentObject()->isValid());
         QCOMPARE(w->currentDocumentObject()->filepath(), local());
         QVERIFY(startEnabled());
-        QCOMPARE(prompt.count(QStringLiteral("Die Synchronisation über Dropbox wurde ausgeschaltet.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Synchronisation über Dropbox wurde ausgeschaltet.")), 1);
     }
 
     // Three exchange files waiting: the question names them; "Abbrechen" keeps them and still switches off.
@@ -312,21 +342,21 @@ private slots:
     {
         QVERIFY(saveNewDiary(w.get(), local()));
         {
-            Prompt prompt;
+            ScriptedPrompt prompt;
             QVERIFY(w->enableDropboxSync(true));
         }
         const QStringList names{"Bau.2024-01-01T10-00-00.mfx", "Bau.2024-01-02T10-00-00.mfx",
                                 "Bau.2024-01-03T10-00-00.mfx"};
         for (const QString &name : names)
             QVERIFY(writeFile(remote(name), "x"));
-        Prompt prompt;
+        ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Es stehen noch 3 Austauschdateien zum Import an."), 2);
         QVERIFY(w->disableDropboxSync(false));
-        QCOMPARE(prompt.count(QStringLiteral("Es stehen noch 3 Austauschdateien zum Import an.")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Es stehen noch 3 Austauschdateien zum Import an.")), 1);
         for (const QString &name : names)
             QVERIFY(QFileInfo::exists(remote(name)));
         QVERIFY(!w->isInSyncFileList(local()));
-        QCOMPARE(prompt.count(QStringLiteral("wurde ausgeschaltet")), 0);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("wurde ausgeschaltet")), 0);
     }
 
     // Quietly, with the app folder gone: unregistered without a box.
@@ -334,11 +364,11 @@ private slots:
     {
         QVERIFY(saveNewDiary(w.get(), local()));
         {
-            Prompt prompt;
+            ScriptedPrompt prompt;
             QVERIFY(w->enableDropboxSync(true));
         }
         QVERIFY(QDir(box->dropbox + QStringLiteral("/Apps")).removeRecursively());
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QVERIFY(w->disableDropboxSync(false));
         QVERIFY(!w->isInSyncFileList(local()));
         QVERIFY(prompt.messages().isEmpty());
@@ -373,9 +403,12 @@ private slots:
         QVERIFY(touch(remote(QStringLiteral("Mobil.mf2")), QStringLiteral("2023-06-07 08:09:10")));
         const QString target = box->root.filePath(QStringLiteral("work"));
         QDir().mkpath(target);
-        Prompt prompt;
-        prompt.answerFile(remote(QStringLiteral("Mobil.mf2")));
-        prompt.answerFile(target);
+        ScriptedPrompt prompt;
+        prompt.answer(FirstImportIntroduction, 0);
+        prompt.answerFile(QStringLiteral("Datei auswählen"), remote(QStringLiteral("Mobil.mf2")));
+        prompt.answer(QStringLiteral("Das Dokument wird in einen lokalen Ordner kopiert"), QMessageBox::Ok);
+        prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+        prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), target);
         prompt.answer(QStringLiteral("Dokument zur Bearbeitung öffnen?"), int(QMessageBox::Yes));
         w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         const QString copy = target + QStringLiteral("/Mobil.mf2");
@@ -396,12 +429,15 @@ private slots:
         QVERIFY(makeExchangeFile(exchange, QStringLiteral("Neu.mf2"), QStringLiteral("007")));
         const QString target = box->root.filePath(QStringLiteral("work"));
         QDir().mkpath(target);
-        Prompt prompt;
-        prompt.answerFile(exchange);
-        prompt.answerFile(target);
+        ScriptedPrompt prompt;
+        prompt.answer(FirstImportIntroduction, 0);
+        prompt.answerFile(QStringLiteral("Datei auswählen"), exchange);
+        prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+        prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), target);
+        prompt.answer(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert"), QMessageBox::Ok);
         w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         const QString diary = target + QStringLiteral("/Neu.mf2");
-        QVERIFY2(w->isInSyncFileList(diary), qPrintable(prompt.allTexts()));
+        QVERIFY2(w->isInSyncFileList(diary), qPrintable(prompt.texts().join(QLatin1Char('|'))));
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
         QCOMPARE(hnxtest::sqlite3(diary, QStringLiteral("SELECT number || ':' || progress FROM entry;")).trimmed(),
                  QStringLiteral("007 (Entwurf):vom Handy"));
@@ -453,16 +489,17 @@ private slots:
         } else {
             QVERIFY(writeFile(file, "x"));
         }
-        Prompt prompt;
-        prompt.answerFile(file);
+        ScriptedPrompt prompt;
+        prompt.answer(FirstImportIntroduction, 0);
+        prompt.answerFile(QStringLiteral("Datei auswählen"), file);
         QElapsedTimer clock;
         clock.start();
         w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
         if (!message.isEmpty())
-            QCOMPARE(prompt.count(message), 1);
+            QCOMPARE(boxesSaying(prompt, message), 1);
         QVERIFY(w->syncFilePaths().isEmpty());
-        QCOMPARE(prompt.fileRequests(), 1);
+        QCOMPARE(prompt.fileRequests().size(), 1);
     }
 
     void shortHelp_data()

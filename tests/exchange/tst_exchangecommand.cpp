@@ -612,7 +612,7 @@ void TestExchangeCommand::dropboxDiaryMovesToManualListOnlyWhenAgreed()
     QFETCH(int, answer);
     dropboxtest::DropboxSetup box;
     {
-        dropboxtest::Prompt quiet;
+        ScriptedPrompt quiet;
         QVERIFY(m_window->enableDropboxSync(true));
     }
     QVERIFY(m_window->isInSyncFileList(diary()));

@@ -9,6 +9,7 @@
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "ownnamespace.h"
+#include "pipeunblocker.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
 
 // Reports of exchange files built by the sqlite3 program from the exchange schema, imported into
 // a saved diary named Bau.mf2.
@@ -93,6 +95,8 @@ private slots:
     void stampsFromTheFutureDoNotCount();
     void readsFilesInWalMode_data();
     void readsFilesInWalMode();
+    void sideFileThatIsNoFileRefused_data();
+    void sideFileThatIsNoFileRefused();
     void picturesPassTheReaderChecks_data();
     void picturesPassTheReaderChecks();
 
@@ -1977,6 +1981,44 @@ void TestReportImport::stampsFromTheFutureDoNotCount()
              QStringLiteral("30|Fortschritt|2024-05-06T17:45:09"));
     QCOMPARE(m_document->masterDataImportVersion(),
              QDateTime::fromString(QStringLiteral("2024-05-06T17:45:09"), Qt::ISODate));
+    sync.clearResults();
+}
+
+void TestReportImport::sideFileThatIsNoFileRefused_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::newRow("pipe as log") << "-wal";
+    QTest::newRow("pipe as journal") << "-journal";
+}
+
+// A pipe under the name of an exchange file's log or journal is refused at once, with the
+// program's own words, before anything copies or reads it; the import does not wait on it.
+void TestReportImport::sideFileThatIsNoFileRefused()
+{
+    QFETCH(QString, side);
+    ScriptedPrompt prompt;
+    const QString written =
+        makeExchangeFile(QStringLiteral("written.mfx"), QStringLiteral("PRAGMA journal_mode = WAL;"));
+    QVERIFY(!written.isEmpty());
+    const QString file = m_dir->path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
+    QVERIFY(QFile::rename(written, file));
+    QCOMPARE(::mkfifo(QFile::encodeName(file + side).constData(), 0600), 0);
+    prompt.answer(QStringLiteral("Fehler beim Öffnen der Datei"), QMessageBox::Ok);
+
+    // A reader stuck on the pipe is let go after a while, so that a hang fails the test.
+    PipeUnblocker unblocker({file + side}, 3000);
+    HNXReportSynchronisation sync(m_document.get());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::OpenFailed);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!unblocker.unblockedReader());
+    QVERIFY2(
+        prompt.text(0).contains(QStringLiteral("Bau.2024-05-06T17-45-09.mfx%1 ist keine gewöhnliche Datei").arg(side)),
+        qPrintable(prompt.text(0)));
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT count(*) FROM entry WHERE progress = 'Fortschritt'")),
+             QStringLiteral("0"));
+    QVERIFY(QFileInfo(file + side).exists());
     sync.clearResults();
 }
 

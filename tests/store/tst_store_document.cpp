@@ -4,9 +4,10 @@
 #include "hnxpaths.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxtestcase.h"
 #include "hnxworkingcopy.h"
+#include "ownnamespace.h"
+#include "pipeunblocker.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -167,19 +169,30 @@ private:
         return diary;
     }
 
+    // Four reports whose texts are made of one letter, the same length for every letter, so that
+    // diaries of different letters have the same pages.
+    static QString lettered(const QString &letter)
+    {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4) ") +
+               QLatin1String(REPORT_COLUMNS) +
+               QStringLiteral("SELECT i, 0, '00' || i, '2024-01-0' || i, '', '', '', '', '', '', '', '', "
+                              "replace(hex(zeroblob(30000)), '0', '%1'), '', 0, 1, 1 FROM n;")
+                   .arg(letter);
+    }
+
     // A diary in folder as a writer killed in the middle of a transaction leaves it: pages of the
     // transaction already in the file, their former content in the hot journal beside it. The
     // sqlite3 program copies both while its transaction is open. Empty on failure.
-    QString makeTornDiary(const QString &folder)
+    QString makeTornDiary(const QString &folder, const QString &letter)
     {
-        const QString source = makeDiary(freshFolder(QStringLiteral("torn-source")), QLatin1String(FourReports));
+        const QString source = makeDiary(freshFolder(QStringLiteral("torn-source")), lettered(letter));
         const QByteArray committed = readFile(source);
         const QString diary = folder + QStringLiteral("/Projekt.mf2");
         // A small page cache makes the transaction write its pages into the file before it ends.
         const QString out = sqlite3Script(
-            source, QStringLiteral("PRAGMA cache_size = 10;\nBEGIN;\nUPDATE entry SET progress = 'zerrissen' || "
-                                   "progress;\n.shell cp '%1' '%2'\n.shell cp '%1-journal' '%2-journal'\nROLLBACK;\n")
-                        .arg(source, diary));
+            source, QStringLiteral("PRAGMA cache_size = 10;\nBEGIN;\nUPDATE entry SET progress = replace(progress, "
+                                   "'%3', 'Z');\n.shell cp '%1' '%2'\n.shell cp '%1-journal' '%2-journal'\nROLLBACK;\n")
+                        .arg(source, diary, letter));
         if (out.isNull() || !QFileInfo::exists(diary + QStringLiteral("-journal")) || readFile(diary) == committed) {
             qWarning("no torn diary came out");
             return QString();
@@ -274,8 +287,17 @@ private slots:
                                            << "Datei öffnen"
                                            << "neueren Version" << false;
         QTest::newRow("migration lacks a table") << "nomaterial"
-                                                 << ""
-                                                 << "" << true;
+                                                 << "Datenbankfehler"
+                                                 << "Tabelle entry_constructionmaterial fehlt" << true;
+        QTest::newRow("no address list table") << "noaddresslist"
+                                               << "Datenbankfehler"
+                                               << "Tabelle addresslist fehlt" << true;
+        QTest::newRow("a trigger") << "trigger"
+                                   << "Datenbankfehler"
+                                   << "Die Datei enthält Trigger oder Sichten" << true;
+        QTest::newRow("a view") << "otherview"
+                                << "Datenbankfehler"
+                                << "Die Datei enthält Trigger oder Sichten" << true;
         QTest::newRow("migration statement fails") << "halfconverted"
                                                    << "SQL Error"
                                                    << "count1" << true;
@@ -312,6 +334,15 @@ private slots:
                 folder, QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion';").arg(kind.mid(1)));
         else if (kind == QLatin1String("nomaterial"))
             diary = makeDiary(folder, QStringLiteral("DROP TABLE entry_constructionmaterial;"));
+        else if (kind == QLatin1String("noaddresslist"))
+            diary = makeDiary(folder, QStringLiteral("DROP TABLE addresslist;"));
+        else if (kind == QLatin1String("trigger"))
+            // It would run on the open's own lock write and empty the report list.
+            diary = makeDiary(folder, QLatin1String(FourReports) +
+                                          QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON meta BEGIN DELETE FROM "
+                                                         "entry; END;"));
+        else if (kind == QLatin1String("otherview"))
+            diary = makeDiary(folder, QStringLiteral("CREATE VIEW reports AS SELECT * FROM entry;"));
         else if (kind == QLatin1String("halfconverted")) {
             QFile f(sql(QStringLiteral("half_converted.sql")));
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -913,96 +944,217 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
-    void interruptedWriteOfDiary_data()
+    void sideFileBesideDiary_data()
     {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<int>("reports"); // what SQLite itself reads from the files
-        QTest::newRow("hot journal of a killed writer") << "journal" << 4;
-        QTest::newRow("write-ahead log not yet in the file") << "wal" << 5;
+        QTest::addColumn<QString>("left");   // what lies beside the diary
+        QTest::addColumn<QString>("opened"); // a part of the message: what was opened
+        QTest::addColumn<QString>("letter"); // the letter every report's text is made of afterwards
+        QTest::addColumn<int>("reports");
+        const QString recovered = QStringLiteral("Geöffnet wurde der Stand, den SQLite aus beiden");
+        const QString alone = QStringLiteral("Geöffnet wurde deshalb die Datei allein");
+        QTest::newRow("hot journal of a killed writer") << "own journal" << recovered << "A" << 4;
+        QTest::newRow("write-ahead log not yet in the file") << "log" << recovered << "A" << 5;
+        QTest::newRow("hot journal of another diary") << "foreign journal" << recovered << "B" << 4;
+        QTest::newRow("crafted journal cutting the file to three pages") << "crafted journal" << alone << "A" << 4;
+        QTest::newRow("no journal of SQLite") << "garbage" << alone << "A" << 4;
     }
 
-    // A diary whose last write left a journal or a log beside it opens with what SQLite reads
-    // from the two together, and a save leaves nothing of them beside the new diary.
-    void interruptedWriteOfDiary()
+    // The program never writes a diary through SQLite in place, so a journal or log beside it
+    // may belong to a write that was cut off or to another file. Open works out what SQLite
+    // makes of the two on a copy of its own and opens that when it is a whole diary, else the
+    // file alone; the diary file stays byte for byte, the untouched pair is kept under a name
+    // that says what it is, and one message says what was found, what was opened and where the
+    // pair is. The file changes only by the next save.
+    void sideFileBesideDiary()
     {
         QFETCH(QString, left);
+        QFETCH(QString, opened);
+        QFETCH(QString, letter);
         QFETCH(int, reports);
         ScriptedPrompt prompt;
-        const QString folder = freshFolder(QStringLiteral("interrupted-write"));
+        const QString folder = freshFolder(QStringLiteral("side-file"));
         QString diary;
-        if (left == QLatin1String("journal")) {
-            diary = makeTornDiary(folder);
-        } else {
-            diary = makeDiary(folder, QLatin1String(FourReports));
+        QString side = QStringLiteral("-journal");
+        if (left == QLatin1String("own journal")) {
+            diary = makeTornDiary(folder, QStringLiteral("A"));
+        } else if (left == QLatin1String("log")) {
+            side = QStringLiteral("-wal");
+            diary = makeDiary(folder, lettered(QStringLiteral("A")));
             QVERIFY(
                 !sqlite3Script(diary, QStringLiteral(".dbconfig no_ckpt_on_close on\nPRAGMA journal_mode = WAL;\n") +
                                           QLatin1String(FifthReport) + QLatin1Char('\n'))
                      .isNull());
-            QVERIFY(QFileInfo(diary + QStringLiteral("-wal")).size() > 0);
-            // the diary file alone lacks the fifth report
-            const QString alone = freshFolder(QStringLiteral("interrupted-write-alone")) + QStringLiteral("/a.mf2");
-            QVERIFY(QFile::copy(diary, alone));
-            QCOMPARE(query(alone, QStringLiteral("SELECT count(*) FROM entry;")), QStringLiteral("4"));
+            QVERIFY(QFileInfo(diary + side).size() > 0);
+        } else {
+            diary = makeDiary(folder, lettered(QStringLiteral("A")));
+            QByteArray journal;
+            if (left == QLatin1String("foreign journal")) {
+                const QString other =
+                    makeTornDiary(freshFolder(QStringLiteral("side-file-other")), QStringLiteral("B"));
+                QVERIFY(!other.isEmpty());
+                journal = readFile(other + side);
+            } else if (left == QLatin1String("crafted journal")) {
+                // A valid header, no records, an original size of three pages of 4096 bytes.
+                journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray::fromHex("00000000") +
+                          QByteArray::fromHex("2a2a2a2a") + QByteArray::fromHex("00000003") +
+                          QByteArray::fromHex("00000200") + QByteArray::fromHex("00001000");
+                journal.append(512 - journal.size(), '\0');
+                QVERIFY(QFileInfo(diary).size() > 12288);
+            } else {
+                journal = QByteArray("Schaden!").repeated(64);
+            }
+            QVERIFY(writeFile(diary + side, journal));
         }
         QVERIFY(!diary.isEmpty());
+        const QByteArray diaryBefore = readFile(diary), sideBefore = readFile(diary + side);
 
         QElapsedTimer timer;
         timer.start();
         QVERIFY(m_document->open(diary, nullptr));
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(prompt.messages().size(), 0);
         {
             QSqlQuery rows(HNXDocument::database());
-            QVERIFY(rows.exec(QStringLiteral("SELECT count(*), sum(progress LIKE 'zerrissen%') FROM entry")));
+            QVERIFY(rows.exec(QStringLiteral("SELECT count(*), sum(substr(progress, 1, 1) = ?) FROM entry")
+                                  .replace(QLatin1Char('?'), QLatin1Char('\'') + letter + QLatin1Char('\''))));
             QVERIFY(rows.next());
             QCOMPARE(rows.value(0).toInt(), reports);
-            QCOMPARE(rows.value(1).toInt(), 0);
+            QCOMPARE(rows.value(1).toInt(), left == QLatin1String("log") ? 4 : reports);
         }
+        // The diary as it was, and the pair kept aside as it was.
+        QCOMPARE(readFile(diary), diaryBefore);
         QCOMPARE(sideFilesOf(diary), QStringList());
+        const QStringList kept = QDir(folder).entryList(
+            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 2);
+        const QString keptDiary = folder + QLatin1Char('/') + kept.at(0);
+        QCOMPARE(kept.at(1), kept.at(0) + side);
+        QCOMPARE(readFile(keptDiary), diaryBefore);
+        QCOMPARE(readFile(keptDiary + side), sideBefore);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lag Projekt.mf2") + side), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(opened), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + QDir::toNativeSeparators(keptDiary)),
+                 qPrintable(prompt.text(0)));
+        prompt.clear();
+
+        // Saving writes what was opened; nothing of the pair comes back beside the diary.
         QCOMPARE(m_document->save(QString()), 0);
         QCOMPARE(sideFilesOf(diary), QStringList());
         QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
-        QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry WHERE progress NOT LIKE 'zerrissen%';")),
-                 QString::number(reports));
+        QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
+        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryBefore);
         QCOMPARE(prompt.messages().size(), 0);
     }
 
-    void interruptedWriteThatCannotBeRecovered_data()
+    void unsafeSideFileRefused_data()
     {
-        QTest::addColumn<bool>("readOnly");
-        QTest::newRow("folder nobody may write to") << true;
-        QTest::newRow("damaged journal") << false;
+        QTest::addColumn<QString>("side"); // the name's ending
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pipe as journal") << "-journal"
+                                         << "pipe"
+                                         << "Projekt.mf2-journal ist keine gewöhnliche Datei";
+        QTest::newRow("pipe as log") << "-wal"
+                                     << "pipe"
+                                     << "Projekt.mf2-wal ist keine gewöhnliche Datei";
+        QTest::newRow("link to /dev/zero as journal") << "-journal"
+                                                      << "zero"
+                                                      << "Projekt.mf2-journal ist keine gewöhnliche Datei";
+        QTest::newRow("huge journal") << "-journal"
+                                      << "huge"
+                                      << "Projekt.mf2-journal ist zu groß für ein Journal dieser Datei";
     }
 
-    // Where the journal cannot be played back (a folder nobody may write to, a journal whose
-    // header is damaged), the diary is not opened: the user is told why, and the diary, its
-    // journal and its folder stay as they were.
-    void interruptedWriteThatCannotBeRecovered()
+    // A side file that is no regular file, or larger than any journal of the diary, is never
+    // read: the open is refused at once with the program's own words, and nothing changes.
+    void unsafeSideFileRefused()
     {
-        QFETCH(bool, readOnly);
+        QFETCH(QString, side);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("unsafe-side-file"));
+        const QString diary = makeDiary(folder, lettered(QStringLiteral("A")));
+        const QString file = diary + side;
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        else
+            QVERIFY(writeFile(file, QByteArray()) && QFile::resize(file, qint64(200) << 20));
+        const QByteArray before = readFile(diary);
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        // A reader stuck on the pipe is let go after a while, so that a hang fails the test.
+        PipeUnblocker unblocker({file}, 3000);
+        bool report = true;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!m_document->open(diary, &report));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!unblocker.unblockedReader());
+        QVERIFY(!report);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(text), qPrintable(prompt.text(0)));
+        QVERIFY2(!prompt.text(0).contains(QStringLiteral("is damaged")), qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    // A journal that came beside the diary while it was open (another program, a sync client) is
+    // not played into it by the save: the former diary and the journal are kept aside untouched,
+    // the user is told where, and the new diary has nothing beside it.
+    void sideFileAppearedBeforeSave()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("side-file-save"));
+        const QString diary = makeDiary(folder, lettered(QStringLiteral("A")));
+        QVERIFY(m_document->open(diary, nullptr));
+        const QString other = makeTornDiary(freshFolder(QStringLiteral("side-file-save-other")), QStringLiteral("B"));
+        QVERIFY(!other.isEmpty());
+        QVERIFY(QFile::copy(other + QStringLiteral("-journal"), diary + QStringLiteral("-journal")));
+        const QByteArray diaryBefore = readFile(diary), journal = readFile(diary + QStringLiteral("-journal"));
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+
+        prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
+        QCOMPARE(m_document->save(QString()), 0);
+        const QStringList kept = QDir(folder).entryList(
+            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), journal);
+        QVERIFY2(prompt.text(0).contains(QDir::toNativeSeparators(folder + QLatin1Char('/') + kept.at(0))),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(sideFilesOf(diary), QStringList());
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry WHERE substr(progress, 1, 1) = 'A';")),
+                 QStringLiteral("4"));
+        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryBefore);
+    }
+
+    // Where the pair cannot be kept aside (a folder nobody may write to), the diary is not
+    // opened: the user is told why, and the diary, its journal and its folder stay as they were.
+    void sideFileThatCannotBeKeptAside()
+    {
         // The folder nobody may write to is a small file system mounted read-only, in the case's
         // own mount namespace (file modes do not stop root).
-        if (readOnly && !hnxtest::inOwnMountNamespace())
+        if (!hnxtest::inOwnMountNamespace())
             return;
         ScriptedPrompt prompt;
         RecordingShell shell;
         ShellGuard guard(&shell);
         const QString folder = freshFolder(QStringLiteral("interrupted-readonly"));
-        std::unique_ptr<TmpfsMount> tmpfs;
-        if (readOnly) {
-            tmpfs = std::make_unique<TmpfsMount>(folder, QStringLiteral("8m"));
-            QVERIFY2(tmpfs->isMounted(), qPrintable(tmpfs->error()));
-        }
-        const QString diary = makeTornDiary(folder);
+        auto tmpfs = std::make_unique<TmpfsMount>(folder, QStringLiteral("8m"));
+        QVERIFY2(tmpfs->isMounted(), qPrintable(tmpfs->error()));
+        const QString diary = makeTornDiary(folder, QStringLiteral("A"));
         QVERIFY(!diary.isEmpty());
         const QString journal = diary + QStringLiteral("-journal");
-        if (!readOnly) {
-            QFile damaged(journal);
-            QVERIFY(damaged.open(QIODevice::ReadWrite));
-            QVERIFY(damaged.write(QByteArray("Schaden!").repeated(4)) == 32);
-        } else {
-            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,bind,ro", folder}), 0);
-        }
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,bind,ro", folder}), 0);
         const QByteArray diaryBefore = readFile(diary), journalBefore = readFile(journal);
         const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
@@ -1015,7 +1167,7 @@ private slots:
         QVERIFY(!m_document->isValid());
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("konnten nicht angewendet werden")),
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lassen sich nicht unverändert beiseitelegen")),
                  qPrintable(prompt.text(0)));
         QVERIFY(prompt.text(0).contains(QDir::toNativeSeparators(diary)));
         QCOMPARE(readFile(diary), diaryBefore);

@@ -560,17 +560,44 @@ private slots:
             QStringLiteral("Für die Datei\n%1\nist die Dropbox Synchronisation eingeschaltet.\n\nDropbox "
                            "Synchronisation jetzt ausschalten und für Datei \n%2\neinschalten?")
                 .arg(predecessor, target);
-        dropboxtest::Prompt prompt;
+        ScriptedPrompt prompt;
+        prompt.answerFile(QStringLiteral("Stammdaten Export"), target);
         prompt.answer(question, answer);
-        prompt.answerFile(target);
+        if (answer == QMessageBox::Yes) {
+            prompt.answer(QStringLiteral("Mit dem Ausschalten der Synchronisation über Dropbox"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Die Synchronisation über Dropbox wurde ausgeschaltet."), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Mit dem Einschalten der Synchronisation über Dropbox"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Das Dokument wird jetzt im Hintergrund von der Dropbox-Software"),
+                          QMessageBox::Ok);
+        }
         w->on_actionExportMasterData_triggered();
-        QCOMPARE(prompt.count(question), 1);
+        QCOMPARE(dropboxtest::boxesSaying(prompt, question), 1);
         QCOMPARE(doc()->filepath(), target);
         const bool moved = answer == QMessageBox::Yes;
         QCOMPARE(w->isInSyncFileList(predecessor), !moved);
         QCOMPARE(w->isInSyncFileList(target), moved);
         QCOMPARE(w->findChild<QAction *>(QStringLiteral("actionStopDropboxSync"))->isEnabled(), moved);
         QCOMPARE(QFile::exists(dropbox.appFile(QStringLiteral("Folge%1.mf2").arg(diaries))), moved);
+    }
+
+    // A file the successor replaces takes what SQLite kept beside it along: left there, its
+    // journal would be played into the successor when that is opened.
+    void replacedFileTakesItsJournalAlong()
+    {
+        const QString predecessor = openPredecessor();
+        QVERIFY(!predecessor.isEmpty());
+        const QString target = tmp.filePath(QStringLiteral("Alt%1.mf2").arg(diaries));
+        QVERIFY(storefixture::writeFile(target, "alt"));
+        // A valid journal header that would cut whatever it is played into to three pages.
+        QByteArray journal = QByteArray::fromHex("d9d505f920a163d700000000") + QByteArray::fromHex("2a2a2a2a") +
+                             QByteArray::fromHex("000000030000020000001000");
+        journal.append(512 - journal.size(), '\0');
+        QVERIFY(storefixture::writeFile(target + QStringLiteral("-journal"), journal));
+        QCOMPARE(exportSuccessor(QFileInfo(target).fileName()), target);
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+        QCOMPARE(doc()->filepath(), target);
+        QVERIFY(doc()->isValid());
+        QCOMPARE(storefixture::query(target, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
     }
 
     void manualSynchronisationPassesOn()

@@ -104,7 +104,9 @@ private slots:
     {
         const QString diary = box->localFile(QStringLiteral("Bau.mf2"));
         QVERIFY(saveNewDiary(w.get(), diary));
-        w->addToSyncFileList(diary, QDateTime::currentDateTime());
+        // Registered with its copy in the app folder, synchronised at the copy's time.
+        QVERIFY(QFile::copy(diary, box->appFile(QStringLiteral("Bau.mf2"))));
+        w->addToSyncFileList(diary, HNXMainWindow::syncFileTime(QFileInfo(box->appFile(QStringLiteral("Bau.mf2")))));
         QVERIFY(QFile::exists(exchangeFile()));
 
         QSettings::SettingsMap map = readExchangeFile(exchangeFile());
@@ -120,7 +122,7 @@ private slots:
         }
         QVERIFY(touch(exchangeFile(), QDateTime::currentDateTime().addSecs(60).toString(Qt::ISODate)));
 
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QCOMPARE(w->saveDocument(false, true), 0);
         auto *field = w->findChild<HNXCompleterLineEdit *>(QStringLiteral("entrydataEnvWeather2"));
         QVERIFY(field && field->completer());
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(wellFormed(exchangeFile()));
         QVERIFY(fileList(readExchangeFile(exchangeFile()), RainList).contains(QStringLiteral("Sprühregen")));
         QCOMPARE(w->lastSyncCompleter(), HNXCompleterExchange::fileTime(exchangeFile()));
-        QCOMPARE(prompt.count(QStringLiteral("Autovervollständigen")), 0);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Autovervollständigen")), 0);
     }
 
     // A list changed here travels when the window closes.
@@ -140,8 +142,7 @@ private slots:
         writeCompleterValues(0, QStringLiteral("Witterung Wind"), QString(),
                              {QStringLiteral("windstill"), QStringLiteral("Orkan")});
         QVERIFY(g_completerTextsChanged);
-        Prompt prompt;
-        prompt.answer(QStringLiteral("Dropbox"), 1, true);
+        ScriptedPrompt prompt;
         QVERIFY(w->close());
         QVERIFY(!g_completerTextsChanged);
         QCOMPARE(fileList(readExchangeFile(exchangeFile()), QStringLiteral("German/Witterung Wind/simple/values/")),
@@ -157,9 +158,9 @@ private slots:
         QVERIFY(writeFile(exchangeFile(), "<Settings><German><Witterung_Wind>"));
         QVERIFY(touch(exchangeFile(), QDateTime::currentDateTime().addSecs(60).toString(Qt::ISODate)));
         const QDateTime last = w->lastSyncCompleter();
-        Prompt prompt;
+        ScriptedPrompt prompt;
         QVERIFY(!w->syncCompleterTexts());
-        QCOMPARE(prompt.count(QStringLiteral("Fehler beim Lesen der Austausch-Datei")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Fehler beim Lesen der Austausch-Datei")), 1);
         QCOMPARE(prompt.messages().first().parent, w.get());
         QCOMPARE(readAll(exchangeFile()), QByteArray("<Settings><German><Witterung_Wind>"));
         QCOMPARE(w->lastSyncCompleter(), last);

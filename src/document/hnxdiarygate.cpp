@@ -1,0 +1,408 @@
+#include "hnxdiarygate.h"
+
+#include "hnxdiaryfile.h"
+#include "hnxlogging.h"
+#include "hnxsafefile.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVariant>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// A journal holds at most the pages of its database and a header per page; a log, pages written
+// since its last checkpoint. Beyond this a file beside a diary is no side file of it.
+qint64 sideFileLimit(qint64 diarySize)
+{
+    return 2 * qMax<qint64>(diarySize, 0) + (qint64(64) << 20);
+}
+
+QString connectionName(const char *what)
+{
+    static int serial = 0;
+    return QStringLiteral("%1_%2").arg(QLatin1String(what)).arg(++serial);
+}
+
+// Why the file under this name cannot be a side file; empty when it is a regular file within the
+// limit. Looks at the name only (a link is not followed), so a pipe is never opened.
+QString sideFileFault(const QString &path, qint64 limit)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    const QString name = QFileInfo(path).fileName();
+    if (!S_ISREG(info.st_mode))
+        return HNXDiaryGate::tr("%1 ist keine gewöhnliche Datei").arg(name);
+    if (info.st_size > limit)
+        return HNXDiaryGate::tr("%1 ist zu groß für ein Journal dieser Datei").arg(name);
+    return QString();
+}
+
+// Copies a regular file of at most limit bytes; a pipe, a device or a link is refused without
+// waiting on it, whatever took the name since it was looked at.
+bool copyRegular(const QString &source, const QString &target, qint64 limit)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info;
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    qint64 total = 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        // A file that grows while it is read is held to the limit too.
+        total += got;
+        ok = total <= limit;
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            ok = put > 0;
+            done += put;
+        }
+    }
+    if (out >= 0 && ::close(out) != 0)
+        ok = false;
+    ::close(in);
+    return ok;
+}
+
+// A journal starts with SQLite's journal magic number (or, when it holds nothing to play, a zero
+// byte), a write-ahead log with the log's.
+bool looksLikeSideFile(const QString &copy)
+{
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    if (copy.endsWith(QLatin1String("-wal")))
+        return head.startsWith(QByteArray::fromHex("377f0682")) || head.startsWith(QByteArray::fromHex("377f0683"));
+    return head.isEmpty() || head.at(0) == '\0' || head == QByteArray::fromHex("d9d505f920a163d7");
+}
+
+// A read-only look at a database that takes no lock and makes nothing beside it.
+struct ImmutableLook {
+    explicit ImmutableLook(const QString &path) : name(connectionName("DIARYGATE"))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        url.setQuery(QStringLiteral("immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        opened = db.open();
+        if (!opened)
+            qCDebug(lcDocument) << "cannot look at" << path << db.lastError().text();
+    }
+    ~ImmutableLook()
+    {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+    QString name;
+    bool opened = false;
+};
+
+// What a database's schema has that no diary has: a required table it lacks (missing), a trigger
+// or a view (code). False when the schema cannot be read.
+bool readSchema(const QSqlDatabase &db, QString *missing, bool *code)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        qCDebug(lcDocument) << "schema not readable:" << query.lastError().text();
+        return false;
+    }
+    QStringList tables;
+    *code = false;
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        if (type == QLatin1String("table"))
+            tables << query.value(1).toString();
+        else if (type == QLatin1String("trigger") || type == QLatin1String("view"))
+            *code = true;
+    }
+    *missing = HNXDiaryGate::firstMissingTable(tables);
+    return !query.lastError().isValid();
+}
+} // namespace
+
+const QStringList &HNXDiaryGate::requiredTables()
+{
+    // The first three in the order open has always tested them; then the others every diary has had
+    // from its first version on (those added later are made by the migrations).
+    static const QStringList tables{QStringLiteral("hnx"),
+                                    QStringLiteral("entry_photo"),
+                                    QStringLiteral("entry_scheduleddelivery"),
+                                    QStringLiteral("meta"),
+                                    QStringLiteral("id_generator"),
+                                    QStringLiteral("image"),
+                                    QStringLiteral("company"),
+                                    QStringLiteral("entry"),
+                                    QStringLiteral("entry_attendee"),
+                                    QStringLiteral("entry_workforce"),
+                                    QStringLiteral("entry_progress"),
+                                    QStringLiteral("entry_task"),
+                                    QStringLiteral("entry_constructionmeasure"),
+                                    QStringLiteral("entry_constructionmaterial"),
+                                    QStringLiteral("addresslist"),
+                                    QStringLiteral("addresslist_item")};
+    return tables;
+}
+
+QString HNXDiaryGate::missingTableText(const QString &table)
+{
+    // The three texts open has always shown keep their own translations.
+    if (table == QLatin1String("hnx"))
+        return tr("Tabelle hnx fehlt");
+    if (table == QLatin1String("entry_photo"))
+        return tr("Tabelle entry_photo fehlt");
+    if (table == QLatin1String("entry_scheduleddelivery"))
+        return tr("Tabelle entry_scheduleddelivery fehlt");
+    return tr("Tabelle %1 fehlt").arg(table);
+}
+
+QString HNXDiaryGate::firstMissingTable(const QStringList &tableNames)
+{
+    for (const QString &table : requiredTables())
+        if (!tableNames.contains(table, Qt::CaseInsensitive))
+            return table;
+    return QString();
+}
+
+bool HNXDiaryGate::isWholeDiary(const QString &path, QString *reason)
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!HNXDiaryFile::isCompleteDatabase(path))
+        return refuse(tr("Die Datei ist keine vollständige SQLite-Datenbank."));
+    const ImmutableLook look(path);
+    if (!look.opened)
+        return refuse(tr("Die Datei lässt sich nicht als Datenbank lesen."));
+    QSqlQuery query(look.db());
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next() ||
+        query.value(0).toString() != QLatin1String("ok")) {
+        qCDebug(lcDocument) << "quick check of" << path << query.value(0).toString() << query.lastError().text();
+        return refuse(tr("Die Datenbank ist beschädigt."));
+    }
+    query.finish();
+    QString missing;
+    bool code = false;
+    if (!readSchema(look.db(), &missing, &code))
+        return refuse(tr("Die Datenbank ist beschädigt."));
+    if (!missing.isEmpty())
+        return refuse(tr("Die Datei ist kein Merkfolio: %1.").arg(missingTableText(missing)));
+    if (code)
+        return refuse(codeText());
+    static const QRegularExpression versionForm(QStringLiteral("^[0-9]+\\.[0-9]+$"));
+    if (!query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) || !query.next() ||
+        !versionForm.match(query.value(0).toString()).hasMatch())
+        return refuse(tr("Die Datei hat keine Dateiversion eines Merkfolios."));
+    if (HNXDiaryFile::isNewerVersion(query.value(0).toString()))
+        return refuse(tr("Die Datei wurde mit einer neueren Version der Merkfolio Software erstellt."));
+    return true;
+}
+
+QString HNXDiaryGate::codeText()
+{
+    return tr("Die Datei enthält Trigger oder Sichten, die kein Merkfolio enthält.");
+}
+
+QString HNXDiaryGate::schemaFault(const QString &path)
+{
+    const ImmutableLook look(path);
+    QString missing;
+    bool code = false;
+    if (!look.opened || !readSchema(look.db(), &missing, &code))
+        return tr("Die Datenbank ist beschädigt.");
+    if (!missing.isEmpty())
+        return missingTableText(missing);
+    return code ? codeText() : QString();
+}
+
+QStringList HNXDiaryGate::presentSideFiles(const QString &path)
+{
+    QStringList present;
+    for (const QString &suffix : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        const QFileInfo info(path + suffix);
+        if (info.exists() || info.isSymLink())
+            present << info.filePath();
+    }
+    return present;
+}
+
+bool HNXDiaryGate::sideFilesUsable(const QString &path, QString *reason)
+{
+    const qint64 limit = sideFileLimit(QFileInfo(path).size());
+    for (const QString &side : presentSideFiles(path)) {
+        const QString fault = sideFileFault(side, limit);
+        if (!fault.isEmpty()) {
+            if (reason)
+                *reason = fault;
+            return false;
+        }
+    }
+    return true;
+}
+
+HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
+{
+    Recovery result;
+    const QStringList sides = presentSideFiles(path);
+    if (sides.isEmpty())
+        return result;
+    result.sideFile = sides.first();
+    if (!sideFilesUsable(path, &result.reason)) {
+        result.state = Recovery::Refused;
+        return result;
+    }
+    result.state = Recovery::Unusable;
+    result.folder = std::make_shared<QTemporaryDir>();
+    const QString copy = result.folder->filePath(QStringLiteral("diary.mf2"));
+    const qint64 limit = sideFileLimit(QFileInfo(path).size());
+    bool copied = result.folder->isValid() && copyRegular(path, copy, std::numeric_limits<qint64>::max());
+    for (const QString &side : sides)
+        copied = copied && copyRegular(side, copy + side.mid(path.size()), limit);
+    if (!copied) {
+        result.reason = tr("Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.");
+        return result;
+    }
+    // SQLite passes over a side file whose header it does not know and leaves the file as it is:
+    // what it made of the two would then be the file alone, not a recovery.
+    for (const QString &side : sides) {
+        if (!looksLikeSideFile(copy + side.mid(path.size()))) {
+            result.reason = tr("%1 ist kein Journal von SQLite.").arg(QFileInfo(side).fileName());
+            return result;
+        }
+    }
+    QString error;
+    const QString name = connectionName("DIARYRECOVERY");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(copy);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            // The first read plays a hot journal back or reads the log; leaving log mode moves the
+            // log's changes into the copy.
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+                error = query.lastError().text();
+            query.finish();
+            if (error.isEmpty() && (!query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next()))
+                error = query.lastError().text();
+            query.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // What SQLite did not take up is not part of the copy.
+    HNXDiaryFile::removeSideFiles(copy);
+    if (!error.isEmpty()) {
+        qCDebug(lcDocument) << "recovering a copy of" << path << "failed:" << error;
+        result.reason = tr("SQLite konnte die Datei daneben nicht anwenden.");
+        return result;
+    }
+    if (!isWholeDiary(copy, &result.reason))
+        return result;
+    result.state = Recovery::Recovered;
+    result.copy = copy;
+    return result;
+}
+
+QString HNXDiaryGate::asideName(const QString &diaryPath, const QString &label)
+{
+    const QString base = diaryPath + QLatin1Char('.') + label + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    return target;
+}
+
+QString HNXDiaryGate::setAsidePair(const QString &path)
+{
+    const QStringList sides = presentSideFiles(path);
+    const QString kept = asideName(path, QStringLiteral("Original-vor-Wiederherstellung"));
+    if (!HNXSafeFile::linkOrCopy(path, kept))
+        return QString();
+    QStringList moved;
+    for (const QString &side : sides) {
+        // A rename never opens the file, whatever it is.
+        if (!HNXSafeFile::renameOver(side, kept + side.mid(path.size()))) {
+            for (const QString &back : qAsConst(moved))
+                HNXSafeFile::renameOver(kept + back.mid(path.size()), back);
+            QFile::remove(kept);
+            return QString();
+        }
+        moved << side;
+    }
+    // The log's index belongs to the log that went.
+    QFile::remove(path + QStringLiteral("-shm"));
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(path));
+    return kept;
+}
+
+bool HNXDiaryGate::mayReplace(const QString &source, QString *reason)
+{
+    return isWholeDiary(source, reason);
+}
+
+QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFile, Outcome outcome,
+                                     const QString &kept, const QString &reason)
+{
+    QString what;
+    switch (outcome) {
+    case OpenedRecovered:
+        what = tr("Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es "
+                  "Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.");
+        break;
+    case OpenedAlone:
+        what = tr("Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 "
+                  "Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, "
+                  "wenn Sie speichern.")
+                   .arg(reason);
+        break;
+    case OpenedWorkingCopy:
+        what = tr("Geöffnet wurde die Arbeitskopie mit den ungespeicherten Änderungen der früheren Sitzung. Die Datei "
+                  "selbst ändert sich erst, wenn Sie speichern.");
+        break;
+    case Replaced:
+        what = tr("Sie wird nicht angewendet: Die Datei wird durch den neuen Stand ersetzt.");
+        break;
+    }
+    return tr("Neben der Datei\n%1\nlag %2: Reste eines Schreibvorgangs, der nicht abgeschlossen wurde, oder einer "
+              "anderen Datei. Merkfolio selbst schreibt nie über ein solches Journal.\n\n%3\n\nDie Datei, wie sie "
+              "war, und %2 wurden unverändert aufbewahrt als\n%4")
+        .arg(QDir::toNativeSeparators(diary), QFileInfo(sideFile).fileName(), what, QDir::toNativeSeparators(kept));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// Decides what may become a diary. A file the program did not write itself (a copy from the
+// shared folder, a successor under construction, a diary with a journal beside it) is looked at
+// here before it takes a diary's place or is opened: whether it is a whole diary, whether what
+// SQLite left beside it can be read without risk, and what SQLite makes of the two together,
+// worked out on a private copy so that the user's files stay as they are. The reasons it gives
+// are the program's own texts.
+class HNXDiaryGate
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXDiaryGate)
+
+public:
+    // The tables every diary has, whatever its version, in the order open tests them; a file
+    // without one of them is no diary.
+    static const QStringList &requiredTables();
+    // "Tabelle <name> fehlt".
+    static QString missingTableText(const QString &table);
+    // The first required table that the names lack (compared as SQLite compares them); empty when none.
+    static QString firstMissingTable(const QStringList &tableNames);
+
+    // What a database to be opened as a diary has that no diary has: the text for the first
+    // required table it lacks, or one for a trigger or view; empty when there is nothing. Only
+    // looks at the file (no lock, nothing written), so a trigger cannot run.
+    static QString schemaFault(const QString &path);
+
+    // A whole diary of this program: a complete SQLite database that passes SQLite's quick check,
+    // with every required table, no trigger or view (no diary has one; a trigger would run on
+    // the program's own writes) and a file version no newer than this program's. reason (when
+    // not null) says what is wrong.
+    static bool isWholeDiary(const QString &path, QString *reason = nullptr);
+
+    // What SQLite left beside a diary and reads with it: a rollback journal or a write-ahead log.
+    // Only those that exist, also as a dangling link.
+    static QStringList presentSideFiles(const QString &path);
+    // The side files are regular files of a size a journal of this diary can have; reason says
+    // which one is not (a pipe, a device, a link, one too large). Nothing is opened for this.
+    static bool sideFilesUsable(const QString &path, QString *reason = nullptr);
+
+    // What a recovery on a private copy found.
+    struct Recovery {
+        enum State {
+            Clean,     // nothing beside the diary
+            Recovered, // SQLite brought the copy up to date from the side file; it is a whole diary
+            Unusable,  // what came out is no whole diary (reason says why)
+            Refused    // a side file is no regular file or too large (reason says which)
+        };
+        State state = Clean;
+        QString sideFile; // the side file found (path)
+        QString copy;     // the recovered copy (state Recovered), inside folder
+        QString reason;
+        std::shared_ptr<QTemporaryDir> folder;
+    };
+    // Copies the diary and its side file into a private folder, lets SQLite recover the copy and
+    // checks it. The diary and its side file are only read.
+    static Recovery recoverOnCopy(const QString &path);
+
+    // Keeps the diary as it is together with its side files under a name that says what it is
+    // ("<diary>.Original-vor-Wiederherstellung-<date>-<time>", the side files beside it with
+    // their endings), so that SQLite never meets them beside the diary again; the diary itself
+    // stays. Returns the name of the kept file, empty when it could not be made (nothing moved then).
+    static QString setAsidePair(const QString &path);
+    // A free name beside a diary for a file kept aside: "<diary>.<label>-<date>-<time>", with a
+    // number added where that exists.
+    static QString asideName(const QString &diaryPath, const QString &label);
+
+    // source may take the place of a diary: it is a whole diary. Side files that belonged to the
+    // file it replaces go with that file before it takes its name.
+    static bool mayReplace(const QString &source, QString *reason = nullptr);
+
+    // The message that tells what was found beside a diary, what became of it and where the
+    // untouched pair is kept.
+    enum Outcome {
+        OpenedRecovered,   // the recovered copy was opened
+        OpenedAlone,       // the recovery gave no whole diary (reason) and the file alone was opened
+        OpenedWorkingCopy, // the working copy of an earlier session was taken over
+        Replaced           // the diary is replaced (a save, a copy from the shared folder)
+    };
+    static QString recoveryNotice(const QString &diary, const QString &sideFile, Outcome outcome, const QString &kept,
+                                  const QString &reason = QString());
+
+private:
+    static QString codeText();
+};
