@@ -29,7 +29,13 @@ fi
 jobs=${JOBS:-3}
 factor=${TIMEOUT_FACTOR:-6}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The readers' pass runs in every test run: it is built at -O1 with line tables only, which the
+# sanitizers' reports need, for about half the compile time of full debug information.
+flags=()
+if [ "$readers" -eq 1 ]; then
+    flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+fi
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" \
       -DHNX_SANITIZE_ADDRESS=ON -DHNX_SANITIZE_UNDEFINED=ON \
       -DHNX_SANITIZE_TIMEOUT_FACTOR="$factor" >/dev/null
 cd "$build"

@@ -1,4 +1,5 @@
 #include "hnxdocument.h"
+#include "hnxexchangefile.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"

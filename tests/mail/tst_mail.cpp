@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextEdit>
@@ -57,6 +58,14 @@ private:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         bool reportFailure = true;
         QVERIFY(m_document->open(diary, &reportFailure));
+    }
+
+    // A trigger that refuses a write, put into the open diary (a diary file that holds one is not
+    // opened at all).
+    static void refuseInOpenDiary(const QString &trigger)
+    {
+        QSqlQuery q(HNXDocument::database());
+        QVERIFY2(q.exec(trigger), qPrintable(q.lastError().text()));
     }
 
     QString attachmentFile(const QByteArray &content, const QString &name)
@@ -334,8 +343,9 @@ private slots:
     // When the diary refuses the recipients, the user is told and the mail still goes out.
     void syncDialogRecipientsRefusedByTheDiary()
     {
-        openDiary(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meta WHEN NEW.key = "
-                                 "'synchronisationMailRecipients' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+        openDiary(QString());
+        refuseInOpenDiary(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON meta WHEN NEW.key = "
+                                         "'synchronisationMailRecipients' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
         FakeMailLauncher fake;
         ScriptedPrompt prompt;
         HNXSynchronisationMailDialog dialog(m_document.get(), attachmentFile("x", QStringLiteral("P.mf2")), 1, nullptr);
@@ -676,9 +686,9 @@ private slots:
     // the next save and the diary counts as changed.
     void reportDialogTellsARefusedStore()
     {
-        openDiary(QLatin1String(mailtest::AddressSql) +
-                  QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON hnx BEGIN SELECT RAISE(ABORT, 'gesperrt'); "
-                                 "END;"));
+        openDiary(QLatin1String(mailtest::AddressSql));
+        refuseInOpenDiary(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON hnx BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
         ScriptedPrompt prompt;
         auto dialog = reportDialog(0);
         dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMailSubject"))->setText(QStringLiteral("Neu"));
