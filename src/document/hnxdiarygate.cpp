@@ -2,6 +2,7 @@
 
 #include "hnxdiaryfile.h"
 #include "hnxlogging.h"
+#include "hnxregularfile.h"
 #include "hnxsafefile.h"
 
 #include <QDateTime>
@@ -17,11 +18,8 @@
 #include <QUrl>
 #include <QVariant>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -57,41 +55,20 @@ QString sideFileFault(const QString &path, qint64 limit)
 // waiting on it, whatever took the name since it was looked at.
 bool copyRegular(const QString &source, const QString &target, qint64 limit)
 {
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
+    QFile in(source);
+    QFile out(target);
+    if (!HNXRegularFile::openForReading(in, limit, false) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    struct stat info;
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
-        ::close(in);
-        return false;
-    }
-    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = out >= 0;
     qint64 total = 0;
-    char buffer[1 << 16];
-    while (ok) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
+    for (;;) {
+        const QByteArray piece = in.read(1 << 16);
+        if (piece.isEmpty())
+            return in.error() == QFileDevice::NoError && out.flush();
         // A file that grows while it is read is held to the limit too.
-        total += got;
-        ok = total <= limit;
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            ok = put > 0;
-            done += put;
-        }
+        total += piece.size();
+        if (total > limit || out.write(piece) != piece.size())
+            return false;
     }
-    if (out >= 0 && ::close(out) != 0)
-        ok = false;
-    ::close(in);
-    return ok;
 }
 
 // A journal starts with SQLite's journal magic number (or, when it holds nothing to play, a zero

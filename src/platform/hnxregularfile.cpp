@@ -24,9 +24,10 @@ bool isRegular(int fd, qint64 *size = nullptr)
 }
 } // namespace
 
-bool HNXRegularFile::openForReading(QFile &file, qint64 maxBytes)
+bool HNXRegularFile::openForReading(QFile &file, qint64 maxBytes, bool followLinks)
 {
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return false;
     qint64 size = 0;

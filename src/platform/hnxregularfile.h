@@ -10,8 +10,8 @@ class HNXRegularFile
 {
 public:
     // Opens `file` for reading; false for anything but a regular file (and for one larger than
-    // maxBytes when that is not negative).
-    static bool openForReading(QFile &file, qint64 maxBytes = -1);
+    // maxBytes when that is not negative). Without followLinks a symbolic link is refused too.
+    static bool openForReading(QFile &file, qint64 maxBytes = -1, bool followLinks = true);
     // Opens `file` with `mode` (which includes writing), creating it when it does not exist;
     // false when it exists and is not a regular file.
     static bool open(QFile &file, QIODevice::OpenMode mode);
