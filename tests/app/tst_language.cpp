@@ -19,11 +19,16 @@ QPushButton *okButton(HNXLanguageWidget *dialog)
     return dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
 }
 
-// Clicks OK once the event loop runs and returns the loop's exit code (-5: it did not end).
-int clickOkInEventLoop(HNXLanguageWidget *dialog)
+// Clicks OK once the event loop runs and returns the loop's exit code (-5: it did not end within
+// `wait` ms). A restart ends the loop at once, so its wait only needs room for a busy machine.
+int clickOkInEventLoop(HNXLanguageWidget *dialog, int wait = 10000)
 {
     QTimer::singleShot(0, dialog, [dialog] { okButton(dialog)->click(); });
-    QTimer::singleShot(500, [] { QCoreApplication::exit(-5); });
+    // Gone with this call, so it cannot end a later loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
+    guard.start(wait);
     return QApplication::exec();
 }
 } // namespace
@@ -109,7 +114,7 @@ private slots:
         prompt.clear();
         prompt.answer("Soll das Programm jetzt neu gestartet werden?", 0);                   // restart now
         prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Cancel); // the save question
-        QCOMPARE(clickOkInEventLoop(dialog), -5);
+        QCOMPARE(clickOkInEventLoop(dialog, 500), -5);
         QVERIFY(prompt.saw(QStringLiteral("Möchten Sie die Änderungen speichern?")));
         QVERIFY(w->currentDocumentObject()->isValid());
         QCOMPARE(HNXSettingKeys::reopenFilename.toString(), file);
