@@ -21,15 +21,16 @@ const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", 
                                     "shift",   "unshift",     "every",          "some",       "forEach",
                                     "map",     "filter",      "reduce",         "reduceRight"};
 
+HNXScriptWatch::Clock g_clock;
+
 // Time spent waiting for the user, over the whole program; live while a wait lasts.
-QElapsedTimer g_waitClock;
 qint64 g_waitTotal = 0;
 qint64 g_waitSince = 0;
 int g_waitDepth = 0;
 
 qint64 userWaitTime()
 {
-    return g_waitTotal + (g_waitDepth > 0 ? g_waitClock.elapsed() - g_waitSince : 0);
+    return g_waitTotal + (g_waitDepth > 0 ? HNXScriptWatch::now() - g_waitSince : 0);
 }
 
 qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator)
@@ -54,30 +55,25 @@ class HNXScriptWatch::TimeAgent : public QScriptEngineAgent
 public:
     TimeAgent(QScriptEngine *engine, int limit)
         : QScriptEngineAgent(engine), m_limit(limit), m_ceiling(qint64(limit) * CeilingFactor),
-          m_waitAtStart(userWaitTime())
+          m_waitAtStart(userWaitTime()), m_start(now())
     {
-        m_clock.start();
     }
 
-    qint64 scriptTime()
-    {
-        settle();
-        return m_clock.elapsed() - m_native;
-    }
-    void check()
+    void check() { check(settle()); }
+    // `time`: the clock as the engine's event that leads here found it (read once per event).
+    void check(qint64 time)
     {
         if (m_aborted)
             return;
         // Between two calls of slow built-ins the engine itself seldom lets events through.
-        const qint64 now = m_clock.elapsed();
-        if (now - m_lastEvents >= WatchTick) {
-            m_lastEvents = now;
+        if (time - m_lastEvents >= WatchTick) {
+            m_lastEvents = time;
             QCoreApplication::processEvents();
         }
         if (m_aborted)
             return;
-        m_ceilingReached = m_clock.elapsed() - (userWaitTime() - m_waitAtStart) > m_ceiling;
-        if (!m_ceilingReached && scriptTime() <= m_limit)
+        m_ceilingReached = time - (userWaitTime() - m_waitAtStart) > m_ceiling;
+        if (!m_ceilingReached && time - m_native <= m_limit)
             return;
         m_aborted = true;
         m_stopLine = qMax(0, m_line);
@@ -99,36 +95,39 @@ public:
     void positionChange(qint64, int lineNumber, int) override
     {
         m_line = lineNumber;
-        check();
+        check(settle());
     }
     void functionEntry(qint64 scriptId) override
     {
-        settle();
+        const qint64 time = settle();
         m_frames.push(scriptId == -1 && !m_nextCallIsScript);
         m_nextCallIsScript = false;
-        check();
+        check(time);
     }
     void functionExit(qint64, const QScriptValue &) override
     {
-        settle();
+        const qint64 time = settle();
         if (!m_frames.isEmpty())
             m_frames.pop();
-        check();
+        check(time);
     }
 
 private:
-    void settle()
+    qint64 elapsed() const { return now() - m_start; }
+    // Books the time since the last event to the function that ran; returns the time now.
+    qint64 settle()
     {
-        const qint64 now = m_clock.elapsed();
+        const qint64 time = elapsed();
         if (!m_frames.isEmpty() && m_frames.top())
-            m_native += now - m_since;
-        m_since = now;
+            m_native += time - m_since;
+        m_since = time;
+        return time;
     }
 
     const int m_limit;
     const qint64 m_ceiling;
     const qint64 m_waitAtStart;
-    QElapsedTimer m_clock;
+    const qint64 m_start;
     QStack<bool> m_frames; // per active function: the program's or not
     qint64 m_native = 0;
     qint64 m_since = 0;
@@ -170,18 +169,31 @@ bool HNXScriptWatch::ceilingReached() const
     return m_agent->ceilingReached();
 }
 
+void HNXScriptWatch::setClock(Clock clock)
+{
+    g_clock = std::move(clock);
+}
+
+qint64 HNXScriptWatch::now()
+{
+    if (g_clock)
+        return g_clock();
+    static QElapsedTimer steady;
+    if (!steady.isValid())
+        steady.start();
+    return steady.elapsed();
+}
+
 HNXScriptWatch::UserWait::UserWait()
 {
-    if (!g_waitClock.isValid())
-        g_waitClock.start();
     if (g_waitDepth++ == 0)
-        g_waitSince = g_waitClock.elapsed();
+        g_waitSince = now();
 }
 
 HNXScriptWatch::UserWait::~UserWait()
 {
     if (--g_waitDepth == 0)
-        g_waitTotal += g_waitClock.elapsed() - g_waitSince;
+        g_waitTotal += now() - g_waitSince;
 }
 
 int HNXScriptWatch::line() const

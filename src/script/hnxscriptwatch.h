@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QScriptContext;
@@ -37,6 +38,12 @@ public:
     static constexpr qint64 MaxJoinCharacters = qint64(1) << 26;
     // Puts the size checks in front of those built-ins of the engine.
     static void boundBuiltIns(QScriptEngine *engine);
+
+    // The clock the watch reads, in milliseconds from any fixed start; a steady clock unless
+    // another is set (an empty function: back to that one).
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
+    static qint64 now();
 
     // The program's work a script file asks for (pictures, files) may take this many times the
     // limit in all; a script that has it work without end is stopped too.

@@ -2,6 +2,7 @@
 #include "finddiary.h"
 #include "hnxdocument.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 
@@ -17,8 +18,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -75,6 +80,47 @@ bool albumDiary(HNXDocument &document, const QString &album)
     document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
     return true;
 }
+
+// The script watch's clock in these tests counts work, not time: every look at it is `step`
+// milliseconds (the watch looks at every statement and every call of the program's functions),
+// and every 10 KB the test process reads from files is one millisecond more (the program's work
+// for a script here is reading big files). The verdicts do not depend on how busy the machine is.
+class WorkClock
+{
+public:
+    explicit WorkClock(qint64 step) : m_step(step)
+    {
+        m_io = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        HNXScriptWatch::setClock([this] { return now(); });
+    }
+    ~WorkClock()
+    {
+        HNXScriptWatch::setClock(nullptr);
+        if (m_io >= 0)
+            ::close(m_io);
+    }
+    WorkClock(const WorkClock &) = delete;
+    WorkClock &operator=(const WorkClock &) = delete;
+    qint64 now() { return ++m_looks * m_step + bytesRead() / 10240; }
+
+private:
+    qint64 bytesRead() const
+    {
+        char buffer[512];
+        const ssize_t n = m_io >= 0 ? ::pread(m_io, buffer, sizeof buffer - 1, 0) : -1;
+        if (n <= 0)
+            return 0;
+        buffer[n] = 0;
+        const char *rchar = std::strstr(buffer, "rchar:");
+        return rchar ? std::atoll(rchar + 6) : 0;
+    }
+    const qint64 m_step;
+    qint64 m_looks = 0;
+    int m_io = -1;
+};
+
+// A wall-clock bound for the runs below, only against a hang: far beyond any normal run.
+constexpr qint64 HangGuardMs = 60000;
 
 // One upload run of "layout.js" from the scripts folder: the file it refused to open, whether its
 // scripts failed, and how long it took.
@@ -781,50 +827,54 @@ void TstScriptEnv::runawayScriptIsStopped_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("refused"); // the error instead of the time limit's
     QTest::addColumn<QString>("result");  // what the layout wrote; null: the layout did not run
+    QTest::addColumn<int>("step");        // of the work clock, per look
     const QByteArray write = "io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', "
                              "io.flags.WriteOnly | io.flags.Truncate).write(typeof(done) + ' ' + n);\n";
     QTest::newRow("endless loop in the layout")
-        << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (true) { ++n; }\n")
-        << "layout.js" << 4 << QString() << "number 1";
+        << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (Date.now() < end) { ++n; }\n")
+        << "layout.js" << 4 << QString() << "number 1" << 1;
     QTest::newRow("endless loop in common.js, the layout does not run")
-        << QByteArray("var n = 1;\nfor (;;)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js" << 4
-        << QString() << QString();
+        << QByteArray("var n = 1;\nwhile (Date.now() < end)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js"
+        << 4 << QString() << QString() << 1;
+    // A loop without statements is seen only when the engine lets events through.
+    QTest::newRow("endless loop without statements")
+        << QByteArray("var n = 7;\n") << QByteArray("var done = 1;\nwhile (Date.now() < end) {}\n") << "layout.js" << 2
+        << QString() << QString() << 100;
     QTest::newRow("endless recursion through calls")
         << QByteArray("var n = 2;\nfunction f(x) { return x; }\n")
-        << QByteArray("var done = 1;\n" + write + "while (f(true)) { n = f(n); }\n") << "layout.js" << 3 << QString()
-        << "number 2";
+        << QByteArray("var done = 1;\n" + write + "while (f(Date.now() < end)) { n = f(n); }\n") << "layout.js" << 3
+        << QString() << "number 2" << 1;
     // Script code for less than the limit, then the program's work for the script (reading a
     // file of megabytes again and again) for three times the limit.
     QTest::newRow("program's work past the limit")
-        << QByteArray("var n = 0;\nvar t = Date.now();\nwhile (Date.now() - t < 400) ++n;\n")
-        << QByteArray("var done = 1;\nvar t2 = Date.now();\n"
-                      "while (Date.now() - t2 < 3000)\n"
+        << QByteArray("var n = 0;\nfor (var i = 0; i < 200; ++i)\n    ++n;\n")
+        << QByteArray("var done = 1;\n"
+                      "for (var k = 0; k < 8; ++k)\n"
                       "    n = io.api.openFileStream(scripts + '/gross.txt', io.flags.ReadOnly).readAll().length;\n" +
                       write)
-        << QString() << 0 << QString() << "number";
-    // Each loop would end by itself after eight seconds, far past the limit.
-    const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300000; ++i) a.push(i);\nvar t = Date.now();\n";
+        << QString() << 0 << QString() << "number" << 1;
+    const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300; ++i) a.push(i);\nvar t = Date.now();\n";
     QTest::newRow("built-ins sorting a large array")
         << QByteArray("var n = 3;\n")
         << QByteArray("var done = 1;\n" + write + numbers +
-                      "while (Date.now() - t < 8000) { a.sort(); a.reverse(); }\n")
-        << "layout.js" << 6 << QString() << "number 3";
+                      "while (Date.now() - t < 20000) { a.sort(); a.reverse(); }\n")
+        << "layout.js" << 6 << QString() << "number 3" << 1;
     QTest::newRow("built-ins replacing in a long text")
         << QByteArray("var n = 4;\n")
         << QByteArray("var done = 1;\n" + write +
-                      "var s = new Array(400001).join('ab');\nvar t = Date.now();\n"
-                      "while (Date.now() - t < 8000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
-        << "layout.js" << 5 << QString() << "number 4";
+                      "var s = new Array(4001).join('ab');\nvar t = Date.now();\n"
+                      "while (Date.now() - t < 20000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
+        << "layout.js" << 5 << QString() << "number 4" << 5;
     QTest::newRow("one join of a giant array")
         << QByteArray("var n = 5;\n") << QByteArray("var done = 1;\n" + write + "var x = new Array(3e7).join('x');\n")
         << "layout.js" << 3 << "RangeError: Das Array ist zu lang (30000000 Elemente, höchstens 1048576)."
-        << "number 5";
+        << "number 5" << 1;
     QTest::newRow("one join with a giant separator")
         << QByteArray("var n = 6;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
         << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)."
-        << "number 6";
+        << "number 6" << 1;
 }
 
 void TstScriptEnv::runawayScriptIsStopped()
@@ -835,17 +885,21 @@ void TstScriptEnv::runawayScriptIsStopped()
     QFETCH(int, line);
     QFETCH(QString, refused);
     QFETCH(QString, result);
+    QFETCH(int, step);
     const QString folder = scripts(QStringLiteral("runaway"));
     const QString album = scripts(QStringLiteral("runawayalbum"));
     QFile::remove(album + QStringLiteral("/result.txt"));
     HNXScriptEnv::setScriptsDir(folder);
-    writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n" + common);
+    // Every loop ends by itself after twenty seconds, far past the limit.
+    writeFile(folder + QStringLiteral("/common.js"),
+              "var scripts = '" + folder.toUtf8() + "', end = Date.now() + 20000;\n" + common);
     writeFile(folder + QStringLiteral("/layout.js"), layout);
     writeFile(folder + QStringLiteral("/gross.txt"), QByteArray(4000000, 'x'));
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
     HNXScriptEnv::setScriptTimeLimit(1000);
+    const WorkClock clock(step);
 
     // A window open before the run, clicked while the script runs.
     QPushButton button(QStringLiteral("Noch einmal"));
@@ -854,7 +908,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     bool clicked = false;
-    QTimer::singleShot(300, &button, [&] {
+    QTimer::singleShot(0, &button, [&] {
         QTest::mouseClick(&button, Qt::LeftButton);
         clicked = true;
     });
@@ -863,8 +917,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     ErrorLog log(env);
     const TimedRun run = timedUpload(env, document);
     QCOMPARE(run.refused, QString());
-    // Within the limit's margin: the last round of built-ins in flight when the limit passes.
-    QVERIFY2(run.ms < (stopped.isEmpty() ? 10000 : 4000), qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY2(run.ms < HangGuardMs, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
     QCOMPARE(run.failed, !stopped.isEmpty());
     // Script code gives way to events; the program's work for it does not.
     if (!stopped.isEmpty() && refused.isEmpty()) {
@@ -879,7 +932,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     } else {
         QCOMPARE(log.errors.size(), 1);
         const QString path = folder + QLatin1Char('/') + stopped;
-        QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(path));
+        QVERIFY2(QFileInfo(log.errors.first().file) == QFileInfo(path), qPrintable(log.summary()));
         if (refused.isEmpty())
             QCOMPARE(log.errors.first().message,
                      QStringLiteral("Das Script %1 lief länger als 1 Sekunden und wurde abgebrochen.")
@@ -986,12 +1039,14 @@ void TstScriptEnv::openChangesAreUndone_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("told"); // besides the undo
     QTest::addColumn<bool>("kept");    // the change is in the saved diary
-    const QByteArray begin = "var began = document.beginTransaction();\n"
+    // Loops end by themselves after twenty seconds, far past the limit.
+    const QByteArray begin = "var began = document.beginTransaction(), end = Date.now() + 20000;\n"
                              "if (began !== true) throw new Error('begin: ' + began);\n";
     const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
                               "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
-    QTest::newRow("stopped inside the change") << QByteArray() << QByteArray(begin + change + "while (true) {}\n")
-                                               << "layout.js" << 5 << "lief länger als 1 Sekunden" << false;
+    QTest::newRow("stopped inside the change")
+        << QByteArray() << QByteArray(begin + change + "while (Date.now() < end) { began = !began; }\n") << "layout.js"
+        << 5 << "lief länger als 1 Sekunden" << false;
     QTest::newRow("throws inside the change")
         << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5 << "kaputt"
         << false;
@@ -1002,7 +1057,8 @@ void TstScriptEnv::openChangesAreUndone_data()
         << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n") << "layout.js"
         << 0 << "" << false;
     QTest::newRow("begun in common.js, the layout stopped")
-        << QByteArray(begin + change) << QByteArray("var x = 1;\nfor (;;) ++x;\n") << "layout.js" << 2
+        << QByteArray(begin + change)
+        << QByteArray("var x = 1, end = Date.now() + 20000;\nwhile (Date.now() < end) ++x;\n") << "layout.js" << 2
         << "lief länger als 1 Sekunden" << false;
     QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n") << ""
                                   << 0 << "" << true;
@@ -1023,6 +1079,7 @@ void TstScriptEnv::openChangesAreUndone()
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     HNXScriptEnv::setScriptTimeLimit(1000);
+    const WorkClock clock(1);
     HNXScriptEnv env;
     ErrorLog log(env);
     bool failed = false;
@@ -1110,30 +1167,40 @@ void TstScriptEnv::onlyRegularFilesAreOpened()
     writeFile(work.filePath(QStringLiteral("common.js")), "var pipe = '" + pipe.toUtf8() + "';\n");
     writeFile(work.filePath(QStringLiteral("layout.js")),
               "throw new Error('Ergebnis ' + String(" + attempt.toUtf8() + "));\n");
-    // Whatever waits on the pipe is set free after a while, so that a wait shows as time.
-    std::atomic<bool> finished{false};
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    // Whatever waits on the pipe is set free when the run has not ended after ten seconds (a
+    // guard against a hang only); the run must not have needed that.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    std::atomic<bool> rescued{false};
     std::thread opener([&] {
-        QThread::msleep(4000);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (ended.wait_for(lock, std::chrono::seconds(10), [&] { return finished; }))
+            return;
+        rescued = true;
         while (!finished) {
+            lock.unlock();
             const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
             QThread::msleep(50);
+            lock.lock();
         }
     });
-    HNXDocument document;
-    QVERIFY(albumDiary(document, album));
     HNXScriptEnv env;
     ErrorLog log(env);
-    QElapsedTimer clock;
-    clock.start();
     const QString layoutDir = attempt.isEmpty() ? album : QString();
     const QString layoutName = attempt.isEmpty() ? QStringLiteral("rohr.jpg") : QStringLiteral("layout.js");
     const QString refused = env.runPhotoAlbumUpload(&document, layoutName, layoutDir);
-    const qint64 ms = clock.elapsed();
-    finished = true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    ended.notify_all();
     opener.join();
-    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY(!rescued);
     if (attempt.isEmpty()) {
         QCOMPARE(refused, pipe);
         QVERIFY(log.errors.isEmpty());
@@ -1148,7 +1215,7 @@ void TstScriptEnv::onlyRegularFilesAreOpened()
 
 // A script that keeps the program working for it (here reading a file of megabytes again and
 // again) is stopped when the whole run of its file passes twenty times the limit, although its
-// own code took little time. The loop would end by itself after eight seconds.
+// own code took little time. The loop would end by itself after twenty seconds.
 void TstScriptEnv::programWorkWithoutEndIsStopped()
 {
     QTemporaryDir work;
@@ -1158,18 +1225,19 @@ void TstScriptEnv::programWorkWithoutEndIsStopped()
     writeFile(work.filePath(QStringLiteral("gross.txt")), QByteArray(4000000, 'x'));
     writeFile(work.filePath(QStringLiteral("common.js")), "");
     writeFile(work.filePath(QStringLiteral("layout.js")), "var n = 0, t = Date.now();\n"
-                                                          "while (Date.now() - t < 8000)\n"
+                                                          "while (Date.now() - t < 20000)\n"
                                                           "    n += io.api.openFileStream('" +
                                                               work.filePath(QStringLiteral("gross.txt")).toUtf8() +
                                                               "', io.flags.ReadOnly).readAll().length;\n");
     HNXDocument document;
     QVERIFY(albumDiary(document, album));
     HNXScriptEnv::setScriptTimeLimit(150);
+    const WorkClock clock(1);
     HNXScriptEnv env;
     ErrorLog log(env);
     const TimedRun run = timedUpload(env, document);
     QCOMPARE(run.refused, QString());
-    QVERIFY2(run.ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY2(run.ms < HangGuardMs, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
     QVERIFY(run.failed);
     QCOMPARE(log.errors.size(), 1);
     QCOMPARE(log.errors.first().message,
