@@ -282,6 +282,8 @@ private slots:
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
     void programWorkWithoutEndIsStopped();
+    void streamsOfARunAreBounded_data();
+    void streamsOfARunAreBounded();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -1244,6 +1246,78 @@ void TstScriptEnv::programWorkWithoutEndIsStopped()
              QStringLiteral("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als 3 Sekunden "
                             "und wurde abgebrochen.")
                  .arg(work.filePath(QStringLiteral("layout.js"))));
+}
+
+namespace
+{
+int openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size();
+}
+} // namespace
+
+// A run keeps few files open: a stream the script let go is closed, one run holds at most 32 at
+// once (the next open is a script error), and every stream is closed when the run ends. Here the
+// process may open only 100 files more than it has open, fewer than the loops open in all.
+void TstScriptEnv::streamsOfARunAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("outcome"); // the layout's one error
+    QTest::addColumn<int>("line");
+    QTest::newRow("opened and let go, a thousand times")
+        << QByteArray("var n = 0;\n"
+                      "for (var i = 0; i < 1000; ++i)\n"
+                      "    n += io.api.openFileStream(text, io.flags.ReadOnly).readAll().length;\n"
+                      "throw new Error('gelesen ' + n);\n")
+        << "Error: gelesen 5000" << 4;
+    QTest::newRow("held, one past the bound")
+        << QByteArray("var held = [];\n"
+                      "for (var i = 0; i < 33; ++i)\n"
+                      "    held.push(io.api.openFileStream(text, io.flags.ReadOnly));\n"
+                      "throw new Error('alle offen');\n")
+        << "Error: Das Script hält zu viele Dateien zugleich offen (höchstens 32)." << 3;
+    QTest::newRow("held up to the bound, let go, opened again")
+        << QByteArray("var held = [];\n"
+                      "for (var i = 0; i < 32; ++i)\n"
+                      "    held.push(io.api.openFileStream(text, io.flags.ReadOnly));\n"
+                      "held = null;\n"
+                      "var again = [];\n"
+                      "for (var k = 0; k < 32; ++k)\n"
+                      "    again.push(io.api.openFileStream(text, io.flags.ReadOnly).readAll());\n"
+                      "throw new Error('wieder ' + again.length);\n")
+        << "Error: wieder 32" << 8;
+}
+
+void TstScriptEnv::streamsOfARunAreBounded()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, outcome);
+    QFETCH(int, line);
+    QTemporaryDir work;
+    const QString album = work.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(album + QStringLiteral("/text.txt"), "12345");
+    writeFile(work.filePath(QStringLiteral("common.js")), "var text = '" + album.toUtf8() + "/text.txt';\n");
+    writeFile(work.filePath(QStringLiteral("layout.js")), layout);
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const int before = openDescriptors();
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit few = old;
+    few.rlim_cur = rlim_t(before + 100);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &few), 0);
+    bool failed = false;
+    const QString refused = env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed);
+    setrlimit(RLIMIT_NOFILE, &old);
+    QCOMPARE(refused, QString());
+    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
+    QCOMPARE(log.errors.first().line, line);
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
