@@ -8,6 +8,7 @@
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
+#include "hnxscriptbuiltins.h"
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
@@ -41,10 +42,14 @@ HNXScriptEnv::PrintTextMapProvider g_printTextMapProvider;
 QString g_fontScriptDir;
 QString g_scriptsDir;
 int g_scriptTimeLimit = 0;
+qint64 g_scriptMemoryLimit = 0;
 
 // The script code of a file may run this long; far more than any layout or exchange script needs
 // for its own work, which is little beside the pictures and files it asks the program for.
 constexpr int DefaultScriptTimeLimit = 30000;
+// The memory a run may take beyond what the program held at its start; layouts and exchange
+// scripts need a small part of it.
+constexpr qint64 DefaultScriptMemoryLimit = qint64(1) << 30;
 // A text as a double-quoted JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -124,6 +129,16 @@ int HNXScriptEnv::scriptTimeLimit()
     return g_scriptTimeLimit > 0 ? g_scriptTimeLimit : DefaultScriptTimeLimit;
 }
 
+void HNXScriptEnv::setScriptMemoryLimit(qint64 bytes)
+{
+    g_scriptMemoryLimit = qMax(qint64(0), bytes);
+}
+
+qint64 HNXScriptEnv::scriptMemoryLimit()
+{
+    return g_scriptMemoryLimit > 0 ? g_scriptMemoryLimit : DefaultScriptMemoryLimit;
+}
+
 void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir)
 {
     ScriptFailure failure;
@@ -132,7 +147,7 @@ void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir
 }
 
 bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded,
-                                ScriptFailure *failure)
+                                ScriptFailure *failure, qint64 memoryBaseline)
 {
     const QString path =
         dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + name) : dir + QLatin1Char('/') + name;
@@ -143,21 +158,27 @@ bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
     }
     const QString program = QString::fromUtf8(file.readAll());
     file.close();
-    std::unique_ptr<HNXScriptWatch> watch(bounded ? new HNXScriptWatch(engine, scriptTimeLimit()) : nullptr);
+    std::unique_ptr<HNXScriptWatch> watch(
+        bounded ? new HNXScriptWatch(engine, scriptTimeLimit(), scriptMemoryLimit(), memoryBaseline) : nullptr);
     engine->evaluate(program, QString(), 1);
     if (watch && watch->aborted()) {
         const int line = watch->line();
         const bool ceiling = watch->ceilingReached();
+        const bool memory = watch->memoryExceeded();
         watch.reset();
         engine->clearExceptions();
         const QString message =
-            ceiling ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
-                         "wurde abgebrochen.")
-                          .arg(path)
-                          .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
-                    : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
-                          .arg(path)
-                          .arg((scriptTimeLimit() + 999) / 1000);
+            memory ? tr("Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.")
+                         .arg(path)
+                         .arg(scriptMemoryLimit() >> 20)
+            : ceiling
+                ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
+                     "wurde abgebrochen.")
+                      .arg(path)
+                      .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
+                : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
+                      .arg(path)
+                      .arg((scriptTimeLimit() + 999) / 1000);
         *failure = {path, line, message};
         return false;
     }
@@ -179,7 +200,9 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
     // Held weakly: the engine owns the object and a script may let it go.
     const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
     if (bounded)
-        HNXScriptWatch::boundBuiltIns(&engine);
+        HNXScriptBuiltIns::bound(&engine);
+    // The run's memory is measured from here, over all its files.
+    const qint64 memoryBaseline = HNXScriptWatch::residentMemory();
     bool ok = true;
     ScriptFailure last;
     QString lastPath;
@@ -190,7 +213,7 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
         }
         lastPath = file.dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + file.name)
                                       : file.dir + QLatin1Char('/') + file.name;
-        if (!evaluateFile(&engine, file.name, file.dir, bounded, &last)) {
+        if (!evaluateFile(&engine, file.name, file.dir, bounded, &last, memoryBaseline)) {
             ok = false;
             if (stopAtFailure)
                 break;

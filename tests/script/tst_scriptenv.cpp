@@ -1,6 +1,7 @@
 #include "documenttestutil.h"
 #include "finddiary.h"
 #include "hnxdocument.h"
+#include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
@@ -251,6 +252,8 @@ private slots:
         HNXScriptEnv::setFontScriptDir(dir.filePath(QStringLiteral("cache")));
         HNXScriptEnv::setPrintTextMapProvider(nullptr);
         HNXScriptEnv::setScriptTimeLimit(0);
+        HNXScriptEnv::setScriptMemoryLimit(0);
+        HNXScriptBuiltIns::setLimits(0, 0);
     }
 
     void errorsCarryFileAndLine_data();
@@ -284,6 +287,8 @@ private slots:
     void programWorkWithoutEndIsStopped();
     void streamsOfARunAreBounded_data();
     void streamsOfARunAreBounded();
+    void builtInsMakeNothingPastTheLimits_data();
+    void builtInsMakeNothingPastTheLimits();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -1318,6 +1323,80 @@ void TstScriptEnv::streamsOfARunAreBounded()
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
     QCOMPARE(log.errors.first().line, line);
+}
+
+// A built-in asked for a text or an array past the limits (here lowered to 1000 elements and
+// 10000 characters) refuses with a RangeError and makes nothing; one within them gives the whole
+// result. Texts that grow by concatenation are bounded by the run's memory (here 32 MB). Each
+// layout tells what it made through its one error.
+void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("code"); // sets r
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("line"); // -1: any
+    const QString text = QStringLiteral("RangeError: Der Text wäre zu lang (höchstens 10000 Zeichen).");
+    QTest::newRow("split into letters") << QByteArray("var s = new Array(501).join('xxxx');\nvar r = s.split('');\n")
+                                        << "RangeError: Das Array wäre zu lang (mehr als 1000 Elemente)." << 2;
+    QTest::newRow("split at a separator") << QByteArray("var s = new Array(601).join('a,b,');\nvar r = s.split(/,/);\n")
+                                          << "RangeError: Das Array wäre zu lang (mehr als 1000 Elemente)." << 2;
+    QTest::newRow("split within the limit, with a limit of its own")
+        << QByteArray("var s = new Array(601).join('a,b,');\nvar r = s.split(',', 997).concat(s.split(',', 3));\n")
+        << "Error: gemacht 1000" << 3;
+    QTest::newRow("join of objects' texts")
+        << QByteArray("var big = new Array(501).join('xxxxxxxxxx');\n"
+                      "var o = { toString: function() { return big; } };\nvar r = [o, o, o].join('');\n")
+        << text << 3;
+    QTest::newRow("concatenated by concat")
+        << QByteArray("var t = new Array(101).join('xxxxxxxxxx');\nvar r = t.concat(t, t, t, t, t, t, t, t, t, t);\n")
+        << text << 2;
+    QTest::newRow("concat within the limit")
+        << QByteArray("var t = new Array(101).join('xxxxxxxxxx');\nvar r = t.concat(t, 1, null);\n")
+        << "Error: gemacht 2005" << 3;
+    QTest::newRow("replace growing the text")
+        << QByteArray("var t = new Array(501).join('aa');\nvar r = t.replace(/a/g, 'bbbbbbbbbbbb');\n") << text << 2;
+    QTest::newRow("replace within the limit through $&")
+        << QByteArray("var t = new Array(501).join('aa');\nvar r = t.replace(/a/g, '$&$&');\n") << "Error: gemacht 2000"
+        << 3;
+    QTest::newRow("replace with a function")
+        << QByteArray("var t = new Array(501).join('aa');\n"
+                      "var r = t.replace(/a/g, function(m) { return new Array(12).join(m); });\n")
+        << text << 2;
+    QTest::newRow("global match") << QByteArray("var r = new Array(501).join('aaa').match(/a/g);\n")
+                                  << "RangeError: Das Array wäre zu lang (1500 Elemente, höchstens 1000)." << 1;
+    QTest::newRow("arrays concatenated") << QByteArray("var a = new Array(600);\nvar r = a.concat(a);\n")
+                                         << "RangeError: Das Array wäre zu lang (1200 Elemente, höchstens 1000)." << 2;
+    // A text joined to itself is kept in pieces until it is used; used, it takes memory.
+    QTest::newRow("text doubled and used")
+        << QByteArray("var r = 'x';\nwhile (r.length < (1 << 26)) {\n    r += r;\n    r.charAt(0);\n}\n")
+        << "Das Script @layout brauchte mehr als 32 MB Speicher und wurde abgebrochen." << -1;
+}
+
+void TstScriptEnv::builtInsMakeNothingPastTheLimits()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, outcome);
+    QFETCH(int, line);
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), "");
+    writeFile(work.filePath(QStringLiteral("layout.js")), code + "throw new Error('gemacht ' + r.length);\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptBuiltIns::setLimits(1000, 10000);
+    HNXScriptEnv::setScriptMemoryLimit(32 << 20);
+    // Far more time than any of these takes: only the sizes decide.
+    HNXScriptEnv::setScriptTimeLimit(10000000);
+    const WorkClock clock(1);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    bool failed = false;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
+    QVERIFY(failed);
+    QCOMPARE(log.errors.size(), 1);
+    outcome.replace(QStringLiteral("@layout"), work.filePath(QStringLiteral("layout.js")));
+    QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
+    if (line >= 0)
+        QCOMPARE(log.errors.first().line, line);
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
