@@ -13,6 +13,7 @@
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptwatch.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
@@ -34,6 +35,7 @@
 #include <QTextCodec>
 
 #include <memory>
+#include <sqlite3.h>
 
 namespace
 {
@@ -71,6 +73,13 @@ QString decodeText(const QByteArray &bytes)
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 ? text : QString::fromLatin1(bytes);
+}
+
+// Rows changed in the diary so far on its connection (also by statements later rolled back).
+qint64 diaryChanges()
+{
+    sqlite3 *handle = hnxSqliteHandle(HNXDocument::database());
+    return handle ? sqlite3_total_changes(handle) : 0;
 }
 
 QString documentTempDir(HNXDocument *document)
@@ -199,6 +208,13 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
 {
     // Held weakly: the engine owns the object and a script may let it go.
     const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
+    // Everything a bounded run does to the diary lies in one level of its own (a transaction, or a
+    // savepoint in one already open): a run that fails or is stopped leaves nothing behind, also
+    // of what its scripts changed outside a transaction of theirs.
+    HNXDocument *document = bounded && scriptDocument ? scriptDocument->document() : nullptr;
+    const int depthBefore = document ? document->transactionDepth() : 0;
+    const bool runLevel = document && document->beginTransaction();
+    const qint64 changesBefore = document ? diaryChanges() : 0;
     if (bounded)
         HNXScriptBuiltIns::bound(&engine);
     // The run's memory is measured from here, over all its files.
@@ -219,17 +235,41 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
                 break;
         }
     }
+    auto tell = [&](const QString &text) {
+        if (last.file.isNull())
+            last = {lastPath, 0, text};
+        else
+            last.message += QStringLiteral("\n\n") + text;
+    };
     // What the scripts began on the diary and did not end is undone once the run is over, however
     // it ended; the diary can be saved again. The user hears of it with the run's last error.
-    if (guardedDocument && guardedDocument->undoOpenChanges()) {
+    const bool openUndone = guardedDocument && guardedDocument->undoOpenChanges();
+    if (openUndone) {
         ok = false;
-        const QString undone =
-            tr("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden "
-               "rückgängig gemacht.");
-        if (last.file.isNull())
-            last = {lastPath, 0, undone};
-        else
-            last.message += QStringLiteral("\n\n") + undone;
+        tell(tr("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden "
+                "rückgängig gemacht."));
+    }
+    if (document) {
+        const bool changed = diaryChanges() != changesBefore;
+        if (runLevel) {
+            // Levels above the run's that a script left open without its document object go first.
+            while (document->transactionDepth() > depthBefore + 1)
+                document->rollbackTransaction();
+            if (!ok) {
+                document->rollbackTransaction();
+                if (changed)
+                    HNXScriptDocument::reloadModels(document);
+                if (changed && !openUndone)
+                    tell(tr("Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht."));
+            } else if (!document->endTransaction()) {
+                ok = false;
+                HNXScriptDocument::reloadModels(document);
+                tell(tr("Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden "
+                        "rückgängig gemacht."));
+            }
+        } else if (!ok && changed) {
+            tell(tr("Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben."));
+        }
     }
     if (!last.file.isNull())
         emit scriptErrorOccured(last.file, last.line, last.message);

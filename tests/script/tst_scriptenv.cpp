@@ -1037,15 +1037,20 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused()
 
 // Scripts that began a change of the diary and did not end it (stopped, failed, or ended without
 // ending it) leave nothing of it: the levels are rolled back once the run is over, the user is told
-// once, with the run's error, and the diary saves afterwards.
+// once, with the run's error, and the diary saves afterwards. A run that is stopped or fails leaves
+// nothing of the changes made outside a transaction either; a run that ends well keeps them.
 void TstScriptEnv::openChangesAreUndone_data()
 {
     QTest::addColumn<QByteArray>("common");
     QTest::addColumn<QByteArray>("layout");
     QTest::addColumn<QString>("file"); // of the one message; empty: none
     QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("told"); // besides the undo
-    QTest::addColumn<bool>("kept");    // the change is in the saved diary
+    QTest::addColumn<QString>("told");   // besides the undo
+    QTest::addColumn<bool>("kept");      // the change is in the saved diary
+    QTest::addColumn<QString>("ending"); // of the message: what was undone
+    const QString open = QStringLiteral(
+        "Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.");
+    const QString undone = QStringLiteral("Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.");
     // Loops end by themselves after twenty seconds, far past the limit.
     const QByteArray begin = "var began = document.beginTransaction(), end = Date.now() + 20000;\n"
                              "if (began !== true) throw new Error('begin: ' + began);\n";
@@ -1053,22 +1058,34 @@ void TstScriptEnv::openChangesAreUndone_data()
                               "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
     QTest::newRow("stopped inside the change")
         << QByteArray() << QByteArray(begin + change + "while (Date.now() < end) { began = !began; }\n") << "layout.js"
-        << 5 << "lief länger als 1 Sekunden" << false;
+        << 5 << "lief länger als 1 Sekunden" << false << open;
     QTest::newRow("throws inside the change")
         << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5 << "kaputt"
-        << false;
+        << false << open;
     QTest::newRow("ends without ending the change")
-        << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false;
+        << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false << open;
     QTest::newRow("inner level ended, outer not")
         << QByteArray()
         << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n") << "layout.js"
-        << 0 << "" << false;
+        << 0 << "" << false << open;
     QTest::newRow("begun in common.js, the layout stopped")
         << QByteArray(begin + change)
         << QByteArray("var x = 1, end = Date.now() + 20000;\nwhile (Date.now() < end) ++x;\n") << "layout.js" << 2
-        << "lief länger als 1 Sekunden" << false;
+        << "lief länger als 1 Sekunden" << false << open;
     QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n") << ""
-                                  << 0 << "" << true;
+                                  << 0 << "" << true << open;
+    const QByteArray loop = "var x = 0, end = Date.now() + 20000;\n";
+    QTest::newRow("stopped after a change outside a transaction")
+        << QByteArray() << QByteArray(loop + change + "while (Date.now() < end) ++x;\n") << "layout.js" << 4
+        << "lief länger als 1 Sekunden" << false << undone;
+    QTest::newRow("changed in common.js, the layout stopped")
+        << QByteArray(change) << QByteArray(loop + "while (Date.now() < end) ++x;\n") << "layout.js" << 2
+        << "lief länger als 1 Sekunden" << false << undone;
+    QTest::newRow("throws after a change outside a transaction")
+        << QByteArray() << QByteArray(change + "throw new Error('kaputt');\n") << "layout.js" << 3 << "kaputt" << false
+        << undone;
+    QTest::newRow("change outside a transaction, the run ends well")
+        << QByteArray() << QByteArray(change) << "" << 0 << "" << true << QString();
 }
 
 void TstScriptEnv::openChangesAreUndone()
@@ -1079,6 +1096,7 @@ void TstScriptEnv::openChangesAreUndone()
     QFETCH(int, line);
     QFETCH(QString, told);
     QFETCH(bool, kept);
+    QFETCH(QString, ending);
     QTemporaryDir work;
     HNXScriptEnv::setScriptsDir(work.path());
     writeFile(work.filePath(QStringLiteral("common.js")), common);
@@ -1101,10 +1119,7 @@ void TstScriptEnv::openChangesAreUndone()
         QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(work.filePath(file)));
         QCOMPARE(log.errors.first().line, line);
         QVERIFY2(log.errors.first().message.contains(told), qPrintable(log.summary()));
-        QVERIFY2(log.errors.first().message.endsWith(
-                     QStringLiteral("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen "
-                                    "wurden rückgängig gemacht.")),
-                 qPrintable(log.summary()));
+        QVERIFY2(log.errors.first().message.endsWith(ending), qPrintable(log.summary()));
     }
     // The company model shows what the file holds.
     int shown = 0;
