@@ -39,13 +39,21 @@ QScriptValue builtInOf(QScriptContext *context)
     return context->callee().data().property(QStringLiteral("builtIn"));
 }
 
+// The length of a text without having the engine put a text joined from pieces together.
+qint64 plainTextLength(QScriptEngine *engine, const QScriptValue &value)
+{
+    if (value.isString())
+        return qint64(engine->toObject(value).property(QStringLiteral("length")).toNumber());
+    return value.toString().size();
+}
+
 // The length of the text the engine makes of a value when it joins it.
 qint64 textLength(const QScriptValue &value)
 {
     if (value.isNull() || value.isUndefined() || !value.isValid())
         return 0;
     if (!value.isObject())
-        return value.toString().size();
+        return plainTextLength(value.engine(), value);
     const qint64 id = value.objectId();
     if (g_measuring.contains(id))
         return 0;
@@ -190,11 +198,16 @@ QScriptValue HNXScriptBuiltIns::split(QScriptContext *context, QScriptEngine *en
 QScriptValue HNXScriptBuiltIns::concat(QScriptContext *context, QScriptEngine *engine)
 {
     HNXScriptWatch::countAsScript(engine, false);
+    qint64 total = plainTextLength(engine, context->thisObject());
+    if (total > maxTextCharacters())
+        return textTooLong(context);
     QString text = context->thisObject().toString();
-    qint64 total = text.size();
     QStringList parts;
     for (int i = 0; i < context->argumentCount(); ++i) {
-        parts << context->argument(i).toString();
+        const QScriptValue argument = context->argument(i);
+        if (argument.isString() && total + plainTextLength(engine, argument) > maxTextCharacters())
+            return textTooLong(context);
+        parts << argument.toString();
         if (engine->hasUncaughtException())
             return engine->uncaughtException();
         total += parts.last().size();
@@ -256,7 +269,7 @@ QScriptValue HNXScriptBuiltIns::replace(QScriptContext *context, QScriptEngine *
     const QScriptValue self = context->thisObject();
     const QScriptValue pattern = context->argument(0);
     const QScriptValue replacement = context->argument(1);
-    const qint64 length = self.toString().size();
+    const qint64 length = plainTextLength(engine, self);
     const qint64 max = maxTextCharacters();
     QScriptValue data = engine->newObject();
     setNumber(data, "total", length);
@@ -296,7 +309,7 @@ QScriptValue HNXScriptBuiltIns::match(QScriptContext *context, QScriptEngine *en
     HNXScriptWatch::countAsScript(engine, false);
     const QScriptValue self = context->thisObject();
     const QScriptValue pattern = context->argument(0);
-    const qint64 length = self.toString().size();
+    const qint64 length = plainTextLength(engine, self);
     if (pattern.isRegExp() && pattern.property(QStringLiteral("global")).toBool() && length + 1 > maxArrayElements()) {
         QScriptValue data = engine->newObject();
         setNumber(data, "length", length);
