@@ -8684,6 +8684,25 @@ The file cannot be imported. Please check the date and time of the mobile device
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>The array is too long (%1 elements, at most %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>The text would be too long (at most %1 characters).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>The array would be too long (%1 elements, at most %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>The array would be too long (more than %1 elements).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8832,6 +8851,22 @@ The file cannot be imported. Please check the date and time of the mobile device
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>The script %1 ran longer than %2 seconds, together with the work it gave the program, and was stopped.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>The script %1 needed more than %2 MB of memory and was stopped.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>The changes the script made to the Merkfolio were undone.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>The changes of the script could not be written to the Merkfolio and were undone.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>The changes the script made to the Merkfolio have stayed.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8845,23 +8880,19 @@ The file cannot be imported. Please check the date and time of the mobile device
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>The script holds too many files open at once (at most %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>The file %1 could not be written:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>The array is too long (%1 elements, at most %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>The text would be too long (at most %1 characters).</translation>
     </message>
 </context>
 <context>

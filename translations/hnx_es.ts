@@ -8673,6 +8673,25 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>El array es demasiado largo (%1 elementos, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>El texto sería demasiado largo (como máximo %1 caracteres).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>El array sería demasiado largo (%1 elementos, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>El array sería demasiado largo (más de %1 elementos).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8821,6 +8840,22 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>El script %1 se ejecutó durante más de %2 segundos, junto con el trabajo que encargó al programa, y se detuvo.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>El script %1 necesitó más de %2 MB de memoria y se detuvo.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>Los cambios del script en el Merkfolio se han deshecho.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>Los cambios del script no se pudieron escribir en el Merkfolio y se han deshecho.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>Los cambios que el script hizo en el Merkfolio se han mantenido.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8834,23 +8869,19 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>El script tiene demasiados archivos abiertos a la vez (como máximo %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>No se pudo escribir el archivo %1:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>El array es demasiado largo (%1 elementos, como máximo %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>El texto sería demasiado largo (como máximo %1 caracteres).</translation>
     </message>
 </context>
 <context>

@@ -8683,6 +8683,25 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Taulukko on liian pitkä (%1 alkiota, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Teksti olisi liian pitkä (enintään %1 merkkiä).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Taulukko olisi liian pitkä (%1 alkiota, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>Taulukko olisi liian pitkä (yli %1 alkiota).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8831,6 +8850,22 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Skripti %1 ohjelmalle antamineen töineen kesti yli %2 sekuntia, ja se keskeytettiin.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 tarvitsi yli %2 Mt muistia, ja se keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>Skriptin muutokset Merkfolioon peruttiin.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>Skriptin muutoksia ei voitu kirjoittaa Merkfolioon, ja ne peruttiin.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>Skriptin Merkfolioon tekemät muutokset jäivät voimaan.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8844,23 +8879,19 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>Skriptillä on liian monta tiedostoa auki yhtä aikaa (enintään %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>Tiedostoa %1 ei voitu kirjoittaa:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>Taulukko on liian pitkä (%1 alkiota, enintään %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>Teksti olisi liian pitkä (enintään %1 merkkiä).</translation>
     </message>
 </context>
 <context>

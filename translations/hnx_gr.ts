@@ -8686,6 +8686,25 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Ο πίνακας είναι πολύ μεγάλος (%1 στοιχεία, το πολύ %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Το κείμενο θα ήταν πολύ μεγάλο (το πολύ %1 χαρακτήρες).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Ο πίνακας θα ήταν πολύ μεγάλος (%1 στοιχεία, το πολύ %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>Ο πίνακας θα ήταν πολύ μεγάλος (περισσότερα από %1 στοιχεία).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8834,6 +8853,22 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Το σενάριο %1, μαζί με την εργασία που ανέθεσε στο πρόγραμμα, έτρεξε περισσότερο από %2 δευτερόλεπτα και διακόπηκε.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 χρειάστηκε περισσότερα από %2 MB μνήμης και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>Οι αλλαγές του σεναρίου στο Merkfolio αναιρέθηκαν.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>Οι αλλαγές του σεναρίου δεν μπόρεσαν να γραφτούν στο Merkfolio και αναιρέθηκαν.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>Οι αλλαγές που έκανε το σενάριο στο Merkfolio παρέμειναν.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8847,23 +8882,19 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>Το σενάριο κρατά ανοιχτά πάρα πολλά αρχεία ταυτόχρονα (το πολύ %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>Το αρχείο %1 δεν ήταν δυνατό να εγγραφεί:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>Ο πίνακας είναι πολύ μεγάλος (%1 στοιχεία, το πολύ %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>Το κείμενο θα ήταν πολύ μεγάλο (το πολύ %1 χαρακτήρες).</translation>
     </message>
 </context>
 <context>

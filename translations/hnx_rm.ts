@@ -8687,6 +8687,25 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Tabloul este prea lung (%1 elemente, cel mult %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Textul ar fi prea lung (cel mult %1 caractere).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Tabloul ar fi prea lung (%1 elemente, cel mult %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>Tabloul ar fi prea lung (mai mult de %1 elemente).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8835,6 +8854,22 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Scriptul %1, împreună cu munca cerută programului, a rulat mai mult de %2 secunde și a fost oprit.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a avut nevoie de mai mult de %2 MB de memorie și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>Modificările scriptului în Merkfolio au fost anulate.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>Modificările scriptului nu au putut fi scrise în Merkfolio și au fost anulate.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>Modificările făcute de script în Merkfolio au rămas.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8848,23 +8883,19 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>Scriptul ține deschise prea multe fișiere deodată (cel mult %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>Fișierul %1 nu a putut fi scris:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>Tabloul este prea lung (%1 elemente, cel mult %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>Textul ar fi prea lung (cel mult %1 caractere).</translation>
     </message>
 </context>
 <context>

@@ -8685,6 +8685,25 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
 </context>
 <context>
+    <name>HNXScriptBuiltIns</name>
+    <message>
+        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Массив слишком длинный (%1 элементов, не более %2).</translation>
+    </message>
+    <message>
+        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
+        <translation>Текст был бы слишком длинным (не более %1 символов).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (%1 Elemente, höchstens %2).</source>
+        <translation>Массив был бы слишком длинным (%1 элементов, не более %2).</translation>
+    </message>
+    <message>
+        <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
+        <translation>Массив был бы слишком длинным (более %1 элементов).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
@@ -8833,6 +8852,22 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
         <translation>Скрипт %1 вместе с работой, порученной программе, выполнялся дольше %2 секунд и был прерван.</translation>
     </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.</source>
+        <translation>Скрипту %1 потребовалось более %2 МБ памяти, и он был прерван.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.</source>
+        <translation>Изменения скрипта в Merkfolio отменены.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden rückgängig gemacht.</source>
+        <translation>Изменения скрипта не удалось записать в Merkfolio, они отменены.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
+        <translation>Изменения, внесённые скриптом в Merkfolio, сохранились.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -8846,23 +8881,19 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
     </message>
 </context>
 <context>
+    <name>HNXScriptIoAPI</name>
+    <message>
+        <source>Das Script hält zu viele Dateien zugleich offen (höchstens %1).</source>
+        <translation>Скрипт держит открытыми слишком много файлов одновременно (не более %1).</translation>
+    </message>
+</context>
+<context>
     <name>HNXScriptIoStream</name>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden:
 %2</source>
         <translation>Файл %1 не удалось записать:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>HNXScriptWatch</name>
-    <message>
-        <source>Das Array ist zu lang (%1 Elemente, höchstens %2).</source>
-        <translation>Массив слишком длинный (%1 элементов, не более %2).</translation>
-    </message>
-    <message>
-        <source>Der Text wäre zu lang (höchstens %1 Zeichen).</source>
-        <translation>Текст был бы слишком длинным (не более %1 символов).</translation>
     </message>
 </context>
 <context>

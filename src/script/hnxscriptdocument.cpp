@@ -30,18 +30,23 @@ bool HNXScriptDocument::undoOpenChanges()
     }
     if (!undone)
         return false;
+    reloadModels(m_document);
+    return true;
+}
+
+void HNXScriptDocument::reloadModels(HNXDocument *document)
+{
     // The models may show rows that are no longer in the file.
-    QList<HNXSqlTableModel *> models{m_document->modelMeta(), m_document->modelHnx(), m_document->modelCompany1(),
-                                     m_document->modelCompany2()};
-    if (HNXAllEntryTableModel *all = m_document->modelEntryAll()) {
+    QList<HNXSqlTableModel *> models{document->modelMeta(), document->modelHnx(), document->modelCompany1(),
+                                     document->modelCompany2()};
+    if (HNXAllEntryTableModel *all = document->modelEntryAll()) {
         for (int row = 0; row < all->rowCount(); ++row)
-            models << m_document->existingEntryModels(all->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
+            models << document->existingEntryModels(all->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
         models << all;
     }
     for (HNXSqlTableModel *model : qAsConst(models))
         if (model)
             model->select();
-    return true;
 }
 
 QObject *HNXScriptDocument::wrap(HNXSqlTableModel *model)

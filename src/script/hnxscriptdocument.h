@@ -22,6 +22,9 @@ public:
     // Rolls back the transaction levels the script began and did not end, and has the models read
     // the diary again; false when there were none.
     bool undoOpenChanges();
+    // Has the document's models read the diary again, after changes were rolled back.
+    static void reloadModels(HNXDocument *document);
+    HNXDocument *document() const { return m_document; }
 
     Q_INVOKABLE QObject *modelMeta();
     Q_INVOKABLE QObject *modelHnx();

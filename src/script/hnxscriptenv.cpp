@@ -8,10 +8,12 @@
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
+#include "hnxscriptbuiltins.h"
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptwatch.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
@@ -33,6 +35,7 @@
 #include <QTextCodec>
 
 #include <memory>
+#include <sqlite3.h>
 
 namespace
 {
@@ -41,10 +44,14 @@ HNXScriptEnv::PrintTextMapProvider g_printTextMapProvider;
 QString g_fontScriptDir;
 QString g_scriptsDir;
 int g_scriptTimeLimit = 0;
+qint64 g_scriptMemoryLimit = 0;
 
 // The script code of a file may run this long; far more than any layout or exchange script needs
 // for its own work, which is little beside the pictures and files it asks the program for.
 constexpr int DefaultScriptTimeLimit = 30000;
+// The memory a run may take beyond what the program held at its start; layouts and exchange
+// scripts need a small part of it.
+constexpr qint64 DefaultScriptMemoryLimit = qint64(1) << 30;
 // A text as a double-quoted JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -66,6 +73,13 @@ QString decodeText(const QByteArray &bytes)
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 ? text : QString::fromLatin1(bytes);
+}
+
+// Rows changed in the diary so far on its connection (also by statements later rolled back).
+qint64 diaryChanges()
+{
+    sqlite3 *handle = hnxSqliteHandle(HNXDocument::database());
+    return handle ? sqlite3_total_changes(handle) : 0;
 }
 
 QString documentTempDir(HNXDocument *document)
@@ -124,6 +138,16 @@ int HNXScriptEnv::scriptTimeLimit()
     return g_scriptTimeLimit > 0 ? g_scriptTimeLimit : DefaultScriptTimeLimit;
 }
 
+void HNXScriptEnv::setScriptMemoryLimit(qint64 bytes)
+{
+    g_scriptMemoryLimit = qMax(qint64(0), bytes);
+}
+
+qint64 HNXScriptEnv::scriptMemoryLimit()
+{
+    return g_scriptMemoryLimit > 0 ? g_scriptMemoryLimit : DefaultScriptMemoryLimit;
+}
+
 void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir)
 {
     ScriptFailure failure;
@@ -132,7 +156,7 @@ void HNXScriptEnv::evaluateFile(QScriptEngine *engine, QString name, QString dir
 }
 
 bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded,
-                                ScriptFailure *failure)
+                                ScriptFailure *failure, qint64 memoryBaseline)
 {
     const QString path =
         dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + name) : dir + QLatin1Char('/') + name;
@@ -143,21 +167,27 @@ bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
     }
     const QString program = QString::fromUtf8(file.readAll());
     file.close();
-    std::unique_ptr<HNXScriptWatch> watch(bounded ? new HNXScriptWatch(engine, scriptTimeLimit()) : nullptr);
+    std::unique_ptr<HNXScriptWatch> watch(
+        bounded ? new HNXScriptWatch(engine, scriptTimeLimit(), scriptMemoryLimit(), memoryBaseline) : nullptr);
     engine->evaluate(program, QString(), 1);
     if (watch && watch->aborted()) {
         const int line = watch->line();
         const bool ceiling = watch->ceilingReached();
+        const bool memory = watch->memoryExceeded();
         watch.reset();
         engine->clearExceptions();
         const QString message =
-            ceiling ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
-                         "wurde abgebrochen.")
-                          .arg(path)
-                          .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
-                    : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
-                          .arg(path)
-                          .arg((scriptTimeLimit() + 999) / 1000);
+            memory ? tr("Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.")
+                         .arg(path)
+                         .arg(scriptMemoryLimit() >> 20)
+            : ceiling
+                ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
+                     "wurde abgebrochen.")
+                      .arg(path)
+                      .arg((qint64(scriptTimeLimit()) * HNXScriptWatch::CeilingFactor + 999) / 1000)
+                : tr("Das Script %1 lief länger als %2 Sekunden und wurde abgebrochen.")
+                      .arg(path)
+                      .arg((scriptTimeLimit() + 999) / 1000);
         *failure = {path, line, message};
         return false;
     }
@@ -178,8 +208,17 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
 {
     // Held weakly: the engine owns the object and a script may let it go.
     const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
+    // Everything a bounded run does to the diary lies in one level of its own (a transaction, or a
+    // savepoint in one already open): a run that fails or is stopped leaves nothing behind, also
+    // of what its scripts changed outside a transaction of theirs.
+    HNXDocument *document = bounded && scriptDocument ? scriptDocument->document() : nullptr;
+    const int depthBefore = document ? document->transactionDepth() : 0;
+    const bool runLevel = document && document->beginTransaction();
+    const qint64 changesBefore = document ? diaryChanges() : 0;
     if (bounded)
-        HNXScriptWatch::boundBuiltIns(&engine);
+        HNXScriptBuiltIns::bound(&engine);
+    // The run's memory is measured from here, over all its files.
+    const qint64 memoryBaseline = HNXScriptWatch::residentMemory();
     bool ok = true;
     ScriptFailure last;
     QString lastPath;
@@ -190,23 +229,47 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
         }
         lastPath = file.dir.isEmpty() ? QDir::cleanPath(scriptsDir() + QLatin1Char('/') + file.name)
                                       : file.dir + QLatin1Char('/') + file.name;
-        if (!evaluateFile(&engine, file.name, file.dir, bounded, &last)) {
+        if (!evaluateFile(&engine, file.name, file.dir, bounded, &last, memoryBaseline)) {
             ok = false;
             if (stopAtFailure)
                 break;
         }
     }
+    auto tell = [&](const QString &text) {
+        if (last.file.isNull())
+            last = {lastPath, 0, text};
+        else
+            last.message += QStringLiteral("\n\n") + text;
+    };
     // What the scripts began on the diary and did not end is undone once the run is over, however
     // it ended; the diary can be saved again. The user hears of it with the run's last error.
-    if (guardedDocument && guardedDocument->undoOpenChanges()) {
+    const bool openUndone = guardedDocument && guardedDocument->undoOpenChanges();
+    if (openUndone) {
         ok = false;
-        const QString undone =
-            tr("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden "
-               "rückgängig gemacht.");
-        if (last.file.isNull())
-            last = {lastPath, 0, undone};
-        else
-            last.message += QStringLiteral("\n\n") + undone;
+        tell(tr("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden "
+                "rückgängig gemacht."));
+    }
+    if (document) {
+        const bool changed = diaryChanges() != changesBefore;
+        if (runLevel) {
+            // Levels above the run's that a script left open without its document object go first.
+            while (document->transactionDepth() > depthBefore + 1)
+                document->rollbackTransaction();
+            if (!ok) {
+                document->rollbackTransaction();
+                if (changed)
+                    HNXScriptDocument::reloadModels(document);
+                if (changed && !openUndone)
+                    tell(tr("Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht."));
+            } else if (!document->endTransaction()) {
+                ok = false;
+                HNXScriptDocument::reloadModels(document);
+                tell(tr("Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden "
+                        "rückgängig gemacht."));
+            }
+        } else if (!ok && changed) {
+            tell(tr("Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben."));
+        }
     }
     if (!last.file.isNull())
         emit scriptErrorOccured(last.file, last.line, last.message);

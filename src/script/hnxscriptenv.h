@@ -60,6 +60,10 @@ public:
     // many times the limit (the user's time in the script's dialogs not counted). 0: the default.
     static void setScriptTimeLimit(int milliseconds);
     static int scriptTimeLimit();
+    // How much memory a bounded run may take beyond what the program held at its start, in
+    // bytes, before its script is stopped and reported. 0: the default.
+    static void setScriptMemoryLimit(qint64 bytes);
+    static qint64 scriptMemoryLimit();
 
     // The printed texts the user replaced (default text -> replacement); the printout settings'
     // map unless another source is set.
@@ -83,7 +87,7 @@ private:
     // Evaluates one file, under the time limit when `bounded`; false when it could not be read,
     // threw or was stopped, with what went wrong in `failure`.
     bool evaluateFile(QScriptEngine *engine, const QString &name, const QString &dir, bool bounded,
-                      ScriptFailure *failure);
+                      ScriptFailure *failure, qint64 memoryBaseline = -1);
     // Evaluates the files in turn (up to the first that fails when `stopAtFailure`), reports the
     // errors and undoes the changes of the diary the scripts began and did not end. False when a
     // file failed or changes were undone.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScriptContext>
+#include <QScriptEngine>
 #include <QTextStream>
 
 namespace
@@ -150,19 +151,41 @@ bool HNXScriptIoAPI::isAllowed(const QString &path, bool write) const
     return m_files.contains(target) || inside(target, m_folders) || (!write && inside(target, m_readFolders));
 }
 
-QObject *HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
+HNXScriptIoAPI::~HNXScriptIoAPI()
 {
+    for (const QPointer<HNXScriptIoStream> &stream : qAsConst(m_streams))
+        delete stream.data();
+}
+
+int HNXScriptIoAPI::openStreams()
+{
+    m_streams.removeAll(QPointer<HNXScriptIoStream>());
+    return m_streams.size();
+}
+
+QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
+{
+    if (!engine())
+        return QScriptValue();
     const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
     if (!isAllowed(filepath, write)) {
         qWarning("script file access outside the run's folders refused: %s", qPrintable(filepath));
-        return nullptr;
+        return QScriptValue(QScriptValue::NullValue);
     }
-    auto *stream = new HNXScriptIoStream(filepath, mode, this);
+    // Streams the script let go are closed when the engine collects them; that is done here when
+    // the run's share is used up, so that a loop opening files never runs out of descriptors.
+    if (openStreams() >= MaxOpenStreams)
+        engine()->collectGarbage();
+    if (openStreams() >= MaxOpenStreams)
+        return context()->throwError(
+            tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
+    auto *stream = new HNXScriptIoStream(filepath, mode, nullptr);
     if (!stream->isOpen()) {
         delete stream;
-        return nullptr;
+        return QScriptValue(QScriptValue::NullValue);
     }
-    return stream;
+    m_streams << stream;
+    return engine()->newQObject(stream, QScriptEngine::ScriptOwnership);
 }
 
 bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)

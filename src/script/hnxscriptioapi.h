@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QScriptValue>
 #include <QScriptable>
 #include <QStringList>
 
@@ -35,12 +38,18 @@ private:
 };
 
 // "io.api": text files for scripts, only inside the folders the run is about and the files
-// the user picked in the run's file dialogs.
+// the user picked in the run's file dialogs. A stream belongs to the script: the engine closes it
+// when the script no longer holds it, and every stream still open is closed with this object at
+// the end of the run.
 class HNXScriptIoAPI : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
+    // Streams a run may hold open at once.
+    static constexpr int MaxOpenStreams = 32;
+
     HNXScriptIoAPI() = default;
+    ~HNXScriptIoAPI() override;
     // Absolute folders only; a relative name is ignored.
     void allowFolder(const QString &folder);
     // Scripts may read there but not write (absolute folders only, as above).
@@ -48,12 +57,17 @@ public:
     void allowFile(const QString &file);
     bool isAllowed(const QString &path, bool write) const;
 
-    Q_INVOKABLE QObject *openFileStream(const QString &filepath, int mode);
+    // The stream, null when the file may not or cannot be opened; a script error when the run
+    // holds too many streams.
+    Q_INVOKABLE QScriptValue openFileStream(const QString &filepath, int mode);
     // Copies a picture or any other file into the run's folders (photo albums carry their images);
     // an existing target is replaced. False when either side is outside the allowed folders.
     Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
 
 private:
+    int openStreams();
+
+    QList<QPointer<HNXScriptIoStream>> m_streams;
     QStringList m_folders;
     QStringList m_readFolders;
     QStringList m_files;

@@ -9,39 +9,47 @@
 #include <QStack>
 #include <QWidget>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 // How often a running script lets the program look at the clock and repaint its windows.
 constexpr int WatchTick = 50;
+// How often the program's memory is looked at while a script runs: after so many events of the
+// engine, and at every event once this much time has passed (a statement that makes a big text
+// takes that long).
+constexpr int MemoryEvents = 64;
+constexpr int MemoryTick = 5;
 
-// The array built-ins whose one call walks the whole length of the array (holes included) and
-// cannot be interrupted while it does.
-const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", "reverse",    "sort",
-                                    "indexOf", "lastIndexOf", "slice",          "splice",     "concat",
-                                    "shift",   "unshift",     "every",          "some",       "forEach",
-                                    "map",     "filter",      "reduce",         "reduceRight"};
+HNXScriptWatch::Clock g_clock;
 
 // Time spent waiting for the user, over the whole program; live while a wait lasts.
-QElapsedTimer g_waitClock;
 qint64 g_waitTotal = 0;
 qint64 g_waitSince = 0;
 int g_waitDepth = 0;
 
-qint64 userWaitTime()
+// The resident memory of the program, read from its statm file; -1 when unknown.
+qint64 residentBytes(int statm)
 {
-    return g_waitTotal + (g_waitDepth > 0 ? g_waitClock.elapsed() - g_waitSince : 0);
+    char buffer[128];
+    const ssize_t n = statm >= 0 ? ::pread(statm, buffer, sizeof buffer - 1, 0) : -1;
+    if (n <= 0)
+        return -1;
+    buffer[n] = 0;
+    long long size = 0;
+    long long resident = 0;
+    if (std::sscanf(buffer, "%lld %lld", &size, &resident) != 2)
+        return -1;
+    return qint64(resident) * ::sysconf(_SC_PAGESIZE);
 }
 
-qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator)
+qint64 userWaitTime()
 {
-    qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
-    for (quint32 i = 0; i < length && total <= HNXScriptWatch::MaxJoinCharacters; ++i) {
-        const QScriptValue element = array.property(i);
-        if (element.isString())
-            total += element.toString().size();
-    }
-    return total;
+    return g_waitTotal + (g_waitDepth > 0 ? HNXScriptWatch::now() - g_waitSince : 0);
 }
+
 } // namespace
 
 // Takes the time of the script's own code: the engine tells it every statement and every call
@@ -52,32 +60,37 @@ qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator)
 class HNXScriptWatch::TimeAgent : public QScriptEngineAgent
 {
 public:
-    TimeAgent(QScriptEngine *engine, int limit)
+    TimeAgent(QScriptEngine *engine, int limit, qint64 memoryLimit, qint64 memoryBaseline)
         : QScriptEngineAgent(engine), m_limit(limit), m_ceiling(qint64(limit) * CeilingFactor),
-          m_waitAtStart(userWaitTime())
+          m_waitAtStart(userWaitTime()), m_start(now()), m_memoryLimit(memoryLimit),
+          m_statm(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)),
+          m_memoryBaseline(memoryBaseline >= 0 ? memoryBaseline : residentBytes(m_statm))
     {
-        m_clock.start();
     }
+    ~TimeAgent() override
+    {
+        if (m_statm >= 0)
+            ::close(m_statm);
+    }
+    TimeAgent(const TimeAgent &) = delete;
+    TimeAgent &operator=(const TimeAgent &) = delete;
 
-    qint64 scriptTime()
-    {
-        settle();
-        return m_clock.elapsed() - m_native;
-    }
-    void check()
+    void check() { check(settle()); }
+    // `time`: the clock as the engine's event that leads here found it (read once per event).
+    void check(qint64 time)
     {
         if (m_aborted)
             return;
         // Between two calls of slow built-ins the engine itself seldom lets events through.
-        const qint64 now = m_clock.elapsed();
-        if (now - m_lastEvents >= WatchTick) {
-            m_lastEvents = now;
+        if (time - m_lastEvents >= WatchTick) {
+            m_lastEvents = time;
             QCoreApplication::processEvents();
         }
         if (m_aborted)
             return;
-        m_ceilingReached = m_clock.elapsed() - (userWaitTime() - m_waitAtStart) > m_ceiling;
-        if (!m_ceilingReached && scriptTime() <= m_limit)
+        m_ceilingReached = time - (userWaitTime() - m_waitAtStart) > m_ceiling;
+        m_memoryExceeded = memoryPast(time);
+        if (!m_ceilingReached && !m_memoryExceeded && time - m_native <= m_limit)
             return;
         m_aborted = true;
         m_stopLine = qMax(0, m_line);
@@ -94,41 +107,64 @@ public:
     }
     bool aborted() const { return m_aborted; }
     bool ceilingReached() const { return m_ceilingReached; }
+    bool memoryExceeded() const { return m_memoryExceeded; }
     int stopLine() const { return m_stopLine; }
 
     void positionChange(qint64, int lineNumber, int) override
     {
         m_line = lineNumber;
-        check();
+        check(settle());
     }
     void functionEntry(qint64 scriptId) override
     {
-        settle();
+        const qint64 time = settle();
         m_frames.push(scriptId == -1 && !m_nextCallIsScript);
         m_nextCallIsScript = false;
-        check();
+        check(time);
     }
     void functionExit(qint64, const QScriptValue &) override
     {
-        settle();
+        const qint64 time = settle();
         if (!m_frames.isEmpty())
             m_frames.pop();
-        check();
+        check(time);
     }
 
 private:
-    void settle()
+    qint64 elapsed() const { return now() - m_start; }
+    // Whether the program holds more memory than at the start of the run by more than the limit.
+    // Texts a script makes by concatenation grow there: the engine tells of no value.
+    bool memoryPast(qint64 time)
     {
-        const qint64 now = m_clock.elapsed();
+        if (m_memoryLimit <= 0 || m_memoryBaseline < 0)
+            return false;
+        if (++m_eventsSinceMemory < MemoryEvents && time - m_lastMemory < MemoryTick)
+            return false;
+        m_eventsSinceMemory = 0;
+        m_lastMemory = time;
+        const qint64 resident = residentBytes(m_statm);
+        return resident >= 0 && resident - m_memoryBaseline > m_memoryLimit;
+    }
+    // Books the time since the last event to the function that ran; returns the time now.
+    qint64 settle()
+    {
+        const qint64 time = elapsed();
         if (!m_frames.isEmpty() && m_frames.top())
-            m_native += now - m_since;
-        m_since = now;
+            m_native += time - m_since;
+        m_since = time;
+        return time;
     }
 
     const int m_limit;
     const qint64 m_ceiling;
     const qint64 m_waitAtStart;
-    QElapsedTimer m_clock;
+    const qint64 m_start;
+    const qint64 m_memoryLimit;
+    const int m_statm;
+    const qint64 m_memoryBaseline;
+    qint64 m_lastMemory = 0;
+    int m_eventsSinceMemory = 0;
+    bool m_memoryExceeded = false;
     QStack<bool> m_frames; // per active function: the program's or not
     qint64 m_native = 0;
     qint64 m_since = 0;
@@ -140,8 +176,8 @@ private:
     bool m_nextCallIsScript = false;
 };
 
-HNXScriptWatch::HNXScriptWatch(QScriptEngine *engine, int limit)
-    : m_engine(engine), m_agent(std::make_unique<TimeAgent>(engine, limit))
+HNXScriptWatch::HNXScriptWatch(QScriptEngine *engine, int limit, qint64 memoryLimit, qint64 memoryBaseline)
+    : m_engine(engine), m_agent(std::make_unique<TimeAgent>(engine, limit, memoryLimit, memoryBaseline))
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     m_windowsBefore = QSet<QWidget *>(windows.cbegin(), windows.cend());
@@ -170,18 +206,31 @@ bool HNXScriptWatch::ceilingReached() const
     return m_agent->ceilingReached();
 }
 
+void HNXScriptWatch::setClock(Clock clock)
+{
+    g_clock = std::move(clock);
+}
+
+qint64 HNXScriptWatch::now()
+{
+    if (g_clock)
+        return g_clock();
+    static QElapsedTimer steady;
+    if (!steady.isValid())
+        steady.start();
+    return steady.elapsed();
+}
+
 HNXScriptWatch::UserWait::UserWait()
 {
-    if (!g_waitClock.isValid())
-        g_waitClock.start();
     if (g_waitDepth++ == 0)
-        g_waitSince = g_waitClock.elapsed();
+        g_waitSince = now();
 }
 
 HNXScriptWatch::UserWait::~UserWait()
 {
     if (--g_waitDepth == 0)
-        g_waitTotal += g_waitClock.elapsed() - g_waitSince;
+        g_waitTotal += now() - g_waitSince;
 }
 
 int HNXScriptWatch::line() const
@@ -215,56 +264,22 @@ bool HNXScriptWatch::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QScriptValue HNXScriptWatch::guardedBuiltIn(QScriptContext *context, QScriptEngine *engine)
+void HNXScriptWatch::countAsScript(QScriptEngine *engine, bool nextCallToo)
 {
-    auto *agent = dynamic_cast<TimeAgent *>(engine->agent());
-    if (agent)
-        agent->countAsScript(false);
-    const QScriptValue data = context->callee().data();
-    QScriptValue builtIn = data.property(QStringLiteral("builtIn"));
-    const QScriptValue self = context->thisObject();
-    const quint32 length = self.property(QStringLiteral("length")).toUInt32();
-    bool tooLong = length > MaxArrayWalk;
-    // concat walks its array arguments as well.
-    for (int i = 0; !tooLong && i < context->argumentCount(); ++i)
-        tooLong = context->argument(i).isArray() &&
-                  context->argument(i).property(QStringLiteral("length")).toUInt32() > MaxArrayWalk;
-    if (tooLong)
-        return context->throwError(
-            QScriptContext::RangeError,
-            tr("Das Array ist zu lang (%1 Elemente, höchstens %2).").arg(length).arg(MaxArrayWalk));
-    const QString name = data.property(QStringLiteral("name")).toString();
-    if (name == QLatin1String("join") || name == QLatin1String("toString") || name == QLatin1String("toLocaleString")) {
-        const QScriptValue separator = context->argument(0);
-        const qint64 separatorLength =
-            name == QLatin1String("join") && !separator.isUndefined() ? separator.toString().size() : 1;
-        if (joinedLength(self, length, separatorLength) > MaxJoinCharacters)
-            return context->throwError(QScriptContext::RangeError,
-                                       tr("Der Text wäre zu lang (höchstens %1 Zeichen).").arg(MaxJoinCharacters));
-    }
-    if (agent)
-        agent->countAsScript(true);
-    const QScriptValue result = builtIn.call(self, context->argumentsObject());
-    if (agent && engine->agent() == agent)
-        agent->countAsScript(false);
-    return result;
+    if (auto *agent = dynamic_cast<TimeAgent *>(engine->agent()))
+        agent->countAsScript(nextCallToo);
 }
 
-void HNXScriptWatch::boundBuiltIns(QScriptEngine *engine)
+qint64 HNXScriptWatch::residentMemory()
 {
-    QScriptValue prototype =
-        engine->globalObject().property(QStringLiteral("Array")).property(QStringLiteral("prototype"));
-    for (const char *name : ArrayWalkers) {
-        const QString key = QLatin1String(name);
-        const QScriptValue builtIn = prototype.property(key);
-        if (!builtIn.isFunction())
-            continue;
-        QScriptValue guard =
-            engine->newFunction(&HNXScriptWatch::guardedBuiltIn, builtIn.property(QStringLiteral("length")).toInt32());
-        QScriptValue data = engine->newObject();
-        data.setProperty(QStringLiteral("builtIn"), builtIn);
-        data.setProperty(QStringLiteral("name"), key);
-        guard.setData(data);
-        prototype.setProperty(key, guard, QScriptValue::SkipInEnumeration);
-    }
+    const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    const qint64 bytes = residentBytes(statm);
+    if (statm >= 0)
+        ::close(statm);
+    return bytes;
+}
+
+bool HNXScriptWatch::memoryExceeded() const
+{
+    return m_agent->memoryExceeded();
 }

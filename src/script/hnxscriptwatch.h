@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QScriptContext;
@@ -21,22 +22,30 @@ class HNXScriptWatch : public QObject
 {
     Q_OBJECT
 public:
-    HNXScriptWatch(QScriptEngine *engine, int limitMilliseconds);
+    // The script is stopped as well when the program holds more than `memoryLimit` bytes beyond
+    // `memoryBaseline` (its memory when the watch starts when that is negative); 0: no such limit.
+    HNXScriptWatch(QScriptEngine *engine, int limitMilliseconds, qint64 memoryLimit = 0, qint64 memoryBaseline = -1);
     ~HNXScriptWatch() override;
     bool aborted() const;
     // Whether the stop came from the ceiling on the whole run of the file rather than from the
     // script's own time.
     bool ceilingReached() const;
+    // Whether the stop came from the memory the program took beyond the limit.
+    bool memoryExceeded() const;
     // The line of the script statement run last before the stop.
     int line() const;
 
-    // The built-ins whose single call walks an array's whole length refuse arrays longer than
-    // this: such a call cannot be stopped while it runs.
-    static constexpr quint32 MaxArrayWalk = 1u << 20;
-    // Text a single join may build, in characters.
-    static constexpr qint64 MaxJoinCharacters = qint64(1) << 26;
-    // Puts the size checks in front of those built-ins of the engine.
-    static void boundBuiltIns(QScriptEngine *engine);
+    // The program function running now, called by the script, does the script's own work (a
+    // checked built-in), and so does the built-in it calls next when `nextCallToo`.
+    static void countAsScript(QScriptEngine *engine, bool nextCallToo);
+    // The program's resident memory in bytes; -1 when unknown.
+    static qint64 residentMemory();
+
+    // The clock the watch reads, in milliseconds from any fixed start; a steady clock unless
+    // another is set (an empty function: back to that one).
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
+    static qint64 now();
 
     // The program's work a script file asks for (pictures, files) may take this many times the
     // limit in all; a script that has it work without end is stopped too.
@@ -57,7 +66,6 @@ protected:
 
 private:
     class TimeAgent;
-    static QScriptValue guardedBuiltIn(QScriptContext *context, QScriptEngine *engine);
     QScriptEngine *m_engine;
     std::unique_ptr<TimeAgent> m_agent;
     QSet<QWidget *> m_windowsBefore;

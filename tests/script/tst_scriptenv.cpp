@@ -1,7 +1,9 @@
 #include "documenttestutil.h"
 #include "finddiary.h"
 #include "hnxdocument.h"
+#include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 
@@ -17,8 +19,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -75,6 +81,47 @@ bool albumDiary(HNXDocument &document, const QString &album)
     document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
     return true;
 }
+
+// The script watch's clock in these tests counts work, not time: every look at it is `step`
+// milliseconds (the watch looks at every statement and every call of the program's functions),
+// and every 10 KB the test process reads from files is one millisecond more (the program's work
+// for a script here is reading big files). The verdicts do not depend on how busy the machine is.
+class WorkClock
+{
+public:
+    explicit WorkClock(qint64 step) : m_step(step)
+    {
+        m_io = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        HNXScriptWatch::setClock([this] { return now(); });
+    }
+    ~WorkClock()
+    {
+        HNXScriptWatch::setClock(nullptr);
+        if (m_io >= 0)
+            ::close(m_io);
+    }
+    WorkClock(const WorkClock &) = delete;
+    WorkClock &operator=(const WorkClock &) = delete;
+    qint64 now() { return ++m_looks * m_step + bytesRead() / 10240; }
+
+private:
+    qint64 bytesRead() const
+    {
+        char buffer[512];
+        const ssize_t n = m_io >= 0 ? ::pread(m_io, buffer, sizeof buffer - 1, 0) : -1;
+        if (n <= 0)
+            return 0;
+        buffer[n] = 0;
+        const char *rchar = std::strstr(buffer, "rchar:");
+        return rchar ? std::atoll(rchar + 6) : 0;
+    }
+    const qint64 m_step;
+    qint64 m_looks = 0;
+    int m_io = -1;
+};
+
+// A wall-clock bound for the runs below, only against a hang: far beyond any normal run.
+constexpr qint64 HangGuardMs = 60000;
 
 // One upload run of "layout.js" from the scripts folder: the file it refused to open, whether its
 // scripts failed, and how long it took.
@@ -205,6 +252,8 @@ private slots:
         HNXScriptEnv::setFontScriptDir(dir.filePath(QStringLiteral("cache")));
         HNXScriptEnv::setPrintTextMapProvider(nullptr);
         HNXScriptEnv::setScriptTimeLimit(0);
+        HNXScriptEnv::setScriptMemoryLimit(0);
+        HNXScriptBuiltIns::setLimits(0, 0);
     }
 
     void errorsCarryFileAndLine_data();
@@ -236,6 +285,10 @@ private slots:
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
     void programWorkWithoutEndIsStopped();
+    void streamsOfARunAreBounded_data();
+    void streamsOfARunAreBounded();
+    void builtInsMakeNothingPastTheLimits_data();
+    void builtInsMakeNothingPastTheLimits();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -781,50 +834,54 @@ void TstScriptEnv::runawayScriptIsStopped_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("refused"); // the error instead of the time limit's
     QTest::addColumn<QString>("result");  // what the layout wrote; null: the layout did not run
+    QTest::addColumn<int>("step");        // of the work clock, per look
     const QByteArray write = "io.api.openFileStream(document.getPhotoAlbumDir() + '/result.txt', "
                              "io.flags.WriteOnly | io.flags.Truncate).write(typeof(done) + ' ' + n);\n";
     QTest::newRow("endless loop in the layout")
-        << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (true) { ++n; }\n")
-        << "layout.js" << 4 << QString() << "number 1";
+        << QByteArray("var n = 1;\n") << QByteArray("var done = 1;\n" + write + "\nwhile (Date.now() < end) { ++n; }\n")
+        << "layout.js" << 4 << QString() << "number 1" << 1;
     QTest::newRow("endless loop in common.js, the layout does not run")
-        << QByteArray("var n = 1;\nfor (;;)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js" << 4
-        << QString() << QString();
+        << QByteArray("var n = 1;\nwhile (Date.now() < end)\n  n = (n + 1) % 7;\n") << QByteArray(write) << "common.js"
+        << 4 << QString() << QString() << 1;
+    // A loop without statements is seen only when the engine lets events through.
+    QTest::newRow("endless loop without statements")
+        << QByteArray("var n = 7;\n") << QByteArray("var done = 1;\nwhile (Date.now() < end) {}\n") << "layout.js" << 2
+        << QString() << QString() << 100;
     QTest::newRow("endless recursion through calls")
         << QByteArray("var n = 2;\nfunction f(x) { return x; }\n")
-        << QByteArray("var done = 1;\n" + write + "while (f(true)) { n = f(n); }\n") << "layout.js" << 3 << QString()
-        << "number 2";
+        << QByteArray("var done = 1;\n" + write + "while (f(Date.now() < end)) { n = f(n); }\n") << "layout.js" << 3
+        << QString() << "number 2" << 1;
     // Script code for less than the limit, then the program's work for the script (reading a
     // file of megabytes again and again) for three times the limit.
     QTest::newRow("program's work past the limit")
-        << QByteArray("var n = 0;\nvar t = Date.now();\nwhile (Date.now() - t < 400) ++n;\n")
-        << QByteArray("var done = 1;\nvar t2 = Date.now();\n"
-                      "while (Date.now() - t2 < 3000)\n"
+        << QByteArray("var n = 0;\nfor (var i = 0; i < 200; ++i)\n    ++n;\n")
+        << QByteArray("var done = 1;\n"
+                      "for (var k = 0; k < 8; ++k)\n"
                       "    n = io.api.openFileStream(scripts + '/gross.txt', io.flags.ReadOnly).readAll().length;\n" +
                       write)
-        << QString() << 0 << QString() << "number";
-    // Each loop would end by itself after eight seconds, far past the limit.
-    const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300000; ++i) a.push(i);\nvar t = Date.now();\n";
+        << QString() << 0 << QString() << "number" << 1;
+    const QByteArray numbers = "var a = [];\nfor (var i = 0; i < 300; ++i) a.push(i);\nvar t = Date.now();\n";
     QTest::newRow("built-ins sorting a large array")
         << QByteArray("var n = 3;\n")
         << QByteArray("var done = 1;\n" + write + numbers +
-                      "while (Date.now() - t < 8000) { a.sort(); a.reverse(); }\n")
-        << "layout.js" << 6 << QString() << "number 3";
+                      "while (Date.now() - t < 20000) { a.sort(); a.reverse(); }\n")
+        << "layout.js" << 6 << QString() << "number 3" << 1;
     QTest::newRow("built-ins replacing in a long text")
         << QByteArray("var n = 4;\n")
         << QByteArray("var done = 1;\n" + write +
-                      "var s = new Array(400001).join('ab');\nvar t = Date.now();\n"
-                      "while (Date.now() - t < 8000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
-        << "layout.js" << 5 << QString() << "number 4";
+                      "var s = new Array(4001).join('ab');\nvar t = Date.now();\n"
+                      "while (Date.now() - t < 20000) { s = s.replace(/a/g, 'c').replace(/c/g, 'a'); }\n")
+        << "layout.js" << 5 << QString() << "number 4" << 5;
     QTest::newRow("one join of a giant array")
         << QByteArray("var n = 5;\n") << QByteArray("var done = 1;\n" + write + "var x = new Array(3e7).join('x');\n")
         << "layout.js" << 3 << "RangeError: Das Array ist zu lang (30000000 Elemente, höchstens 1048576)."
-        << "number 5";
+        << "number 5" << 1;
     QTest::newRow("one join with a giant separator")
         << QByteArray("var n = 6;\n")
         << QByteArray("var done = 1;\n" + write +
                       "var line = new Array(1000001).join('x');\nvar x = new Array(100).join(line);\n")
         << "layout.js" << 4 << "RangeError: Der Text wäre zu lang (höchstens 67108864 Zeichen)."
-        << "number 6";
+        << "number 6" << 1;
 }
 
 void TstScriptEnv::runawayScriptIsStopped()
@@ -835,17 +892,21 @@ void TstScriptEnv::runawayScriptIsStopped()
     QFETCH(int, line);
     QFETCH(QString, refused);
     QFETCH(QString, result);
+    QFETCH(int, step);
     const QString folder = scripts(QStringLiteral("runaway"));
     const QString album = scripts(QStringLiteral("runawayalbum"));
     QFile::remove(album + QStringLiteral("/result.txt"));
     HNXScriptEnv::setScriptsDir(folder);
-    writeFile(folder + QStringLiteral("/common.js"), "var scripts = '" + folder.toUtf8() + "';\n" + common);
+    // Every loop ends by itself after twenty seconds, far past the limit.
+    writeFile(folder + QStringLiteral("/common.js"),
+              "var scripts = '" + folder.toUtf8() + "', end = Date.now() + 20000;\n" + common);
     writeFile(folder + QStringLiteral("/layout.js"), layout);
     writeFile(folder + QStringLiteral("/gross.txt"), QByteArray(4000000, 'x'));
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     document.setPhotoAlbumOutput(album, QStringLiteral("index"), QStringLiteral("html"));
     HNXScriptEnv::setScriptTimeLimit(1000);
+    const WorkClock clock(step);
 
     // A window open before the run, clicked while the script runs.
     QPushButton button(QStringLiteral("Noch einmal"));
@@ -854,7 +915,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     bool clicked = false;
-    QTimer::singleShot(300, &button, [&] {
+    QTimer::singleShot(0, &button, [&] {
         QTest::mouseClick(&button, Qt::LeftButton);
         clicked = true;
     });
@@ -863,8 +924,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     ErrorLog log(env);
     const TimedRun run = timedUpload(env, document);
     QCOMPARE(run.refused, QString());
-    // Within the limit's margin: the last round of built-ins in flight when the limit passes.
-    QVERIFY2(run.ms < (stopped.isEmpty() ? 10000 : 4000), qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY2(run.ms < HangGuardMs, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
     QCOMPARE(run.failed, !stopped.isEmpty());
     // Script code gives way to events; the program's work for it does not.
     if (!stopped.isEmpty() && refused.isEmpty()) {
@@ -879,7 +939,7 @@ void TstScriptEnv::runawayScriptIsStopped()
     } else {
         QCOMPARE(log.errors.size(), 1);
         const QString path = folder + QLatin1Char('/') + stopped;
-        QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(path));
+        QVERIFY2(QFileInfo(log.errors.first().file) == QFileInfo(path), qPrintable(log.summary()));
         if (refused.isEmpty())
             QCOMPARE(log.errors.first().message,
                      QStringLiteral("Das Script %1 lief länger als 1 Sekunden und wurde abgebrochen.")
@@ -977,35 +1037,55 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused()
 
 // Scripts that began a change of the diary and did not end it (stopped, failed, or ended without
 // ending it) leave nothing of it: the levels are rolled back once the run is over, the user is told
-// once, with the run's error, and the diary saves afterwards.
+// once, with the run's error, and the diary saves afterwards. A run that is stopped or fails leaves
+// nothing of the changes made outside a transaction either; a run that ends well keeps them.
 void TstScriptEnv::openChangesAreUndone_data()
 {
     QTest::addColumn<QByteArray>("common");
     QTest::addColumn<QByteArray>("layout");
     QTest::addColumn<QString>("file"); // of the one message; empty: none
     QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("told"); // besides the undo
-    QTest::addColumn<bool>("kept");    // the change is in the saved diary
-    const QByteArray begin = "var began = document.beginTransaction();\n"
+    QTest::addColumn<QString>("told");   // besides the undo
+    QTest::addColumn<bool>("kept");      // the change is in the saved diary
+    QTest::addColumn<QString>("ending"); // of the message: what was undone
+    const QString open = QStringLiteral(
+        "Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.");
+    const QString undone = QStringLiteral("Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht.");
+    // Loops end by themselves after twenty seconds, far past the limit.
+    const QByteArray begin = "var began = document.beginTransaction(), end = Date.now() + 20000;\n"
                              "if (began !== true) throw new Error('begin: ' + began);\n";
     const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
                               "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
-    QTest::newRow("stopped inside the change") << QByteArray() << QByteArray(begin + change + "while (true) {}\n")
-                                               << "layout.js" << 5 << "lief länger als 1 Sekunden" << false;
+    QTest::newRow("stopped inside the change")
+        << QByteArray() << QByteArray(begin + change + "while (Date.now() < end) { began = !began; }\n") << "layout.js"
+        << 5 << "lief länger als 1 Sekunden" << false << open;
     QTest::newRow("throws inside the change")
         << QByteArray() << QByteArray(begin + change + "throw new Error('kaputt');\n") << "layout.js" << 5 << "kaputt"
-        << false;
+        << false << open;
     QTest::newRow("ends without ending the change")
-        << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false;
+        << QByteArray() << QByteArray(begin + change) << "layout.js" << 0 << "" << false << open;
     QTest::newRow("inner level ended, outer not")
         << QByteArray()
         << QByteArray(begin + "document.beginTransaction();\n" + change + "document.endTransaction();\n") << "layout.js"
-        << 0 << "" << false;
+        << 0 << "" << false << open;
     QTest::newRow("begun in common.js, the layout stopped")
-        << QByteArray(begin + change) << QByteArray("var x = 1;\nfor (;;) ++x;\n") << "layout.js" << 2
-        << "lief länger als 1 Sekunden" << false;
+        << QByteArray(begin + change)
+        << QByteArray("var x = 1, end = Date.now() + 20000;\nwhile (Date.now() < end) ++x;\n") << "layout.js" << 2
+        << "lief länger als 1 Sekunden" << false << open;
     QTest::newRow("change ended") << QByteArray() << QByteArray(begin + change + "document.endTransaction();\n") << ""
-                                  << 0 << "" << true;
+                                  << 0 << "" << true << open;
+    const QByteArray loop = "var x = 0, end = Date.now() + 20000;\n";
+    QTest::newRow("stopped after a change outside a transaction")
+        << QByteArray() << QByteArray(loop + change + "while (Date.now() < end) ++x;\n") << "layout.js" << 4
+        << "lief länger als 1 Sekunden" << false << undone;
+    QTest::newRow("changed in common.js, the layout stopped")
+        << QByteArray(change) << QByteArray(loop + "while (Date.now() < end) ++x;\n") << "layout.js" << 2
+        << "lief länger als 1 Sekunden" << false << undone;
+    QTest::newRow("throws after a change outside a transaction")
+        << QByteArray() << QByteArray(change + "throw new Error('kaputt');\n") << "layout.js" << 3 << "kaputt" << false
+        << undone;
+    QTest::newRow("change outside a transaction, the run ends well")
+        << QByteArray() << QByteArray(change) << "" << 0 << "" << true << QString();
 }
 
 void TstScriptEnv::openChangesAreUndone()
@@ -1016,6 +1096,7 @@ void TstScriptEnv::openChangesAreUndone()
     QFETCH(int, line);
     QFETCH(QString, told);
     QFETCH(bool, kept);
+    QFETCH(QString, ending);
     QTemporaryDir work;
     HNXScriptEnv::setScriptsDir(work.path());
     writeFile(work.filePath(QStringLiteral("common.js")), common);
@@ -1023,6 +1104,7 @@ void TstScriptEnv::openChangesAreUndone()
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     HNXScriptEnv::setScriptTimeLimit(1000);
+    const WorkClock clock(1);
     HNXScriptEnv env;
     ErrorLog log(env);
     bool failed = false;
@@ -1037,10 +1119,7 @@ void TstScriptEnv::openChangesAreUndone()
         QCOMPARE(QFileInfo(log.errors.first().file), QFileInfo(work.filePath(file)));
         QCOMPARE(log.errors.first().line, line);
         QVERIFY2(log.errors.first().message.contains(told), qPrintable(log.summary()));
-        QVERIFY2(log.errors.first().message.endsWith(
-                     QStringLiteral("Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen "
-                                    "wurden rückgängig gemacht.")),
-                 qPrintable(log.summary()));
+        QVERIFY2(log.errors.first().message.endsWith(ending), qPrintable(log.summary()));
     }
     // The company model shows what the file holds.
     int shown = 0;
@@ -1110,30 +1189,40 @@ void TstScriptEnv::onlyRegularFilesAreOpened()
     writeFile(work.filePath(QStringLiteral("common.js")), "var pipe = '" + pipe.toUtf8() + "';\n");
     writeFile(work.filePath(QStringLiteral("layout.js")),
               "throw new Error('Ergebnis ' + String(" + attempt.toUtf8() + "));\n");
-    // Whatever waits on the pipe is set free after a while, so that a wait shows as time.
-    std::atomic<bool> finished{false};
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    // Whatever waits on the pipe is set free when the run has not ended after ten seconds (a
+    // guard against a hang only); the run must not have needed that.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    std::atomic<bool> rescued{false};
     std::thread opener([&] {
-        QThread::msleep(4000);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (ended.wait_for(lock, std::chrono::seconds(10), [&] { return finished; }))
+            return;
+        rescued = true;
         while (!finished) {
+            lock.unlock();
             const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
             QThread::msleep(50);
+            lock.lock();
         }
     });
-    HNXDocument document;
-    QVERIFY(albumDiary(document, album));
     HNXScriptEnv env;
     ErrorLog log(env);
-    QElapsedTimer clock;
-    clock.start();
     const QString layoutDir = attempt.isEmpty() ? album : QString();
     const QString layoutName = attempt.isEmpty() ? QStringLiteral("rohr.jpg") : QStringLiteral("layout.js");
     const QString refused = env.runPhotoAlbumUpload(&document, layoutName, layoutDir);
-    const qint64 ms = clock.elapsed();
-    finished = true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    ended.notify_all();
     opener.join();
-    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY(!rescued);
     if (attempt.isEmpty()) {
         QCOMPARE(refused, pipe);
         QVERIFY(log.errors.isEmpty());
@@ -1148,7 +1237,7 @@ void TstScriptEnv::onlyRegularFilesAreOpened()
 
 // A script that keeps the program working for it (here reading a file of megabytes again and
 // again) is stopped when the whole run of its file passes twenty times the limit, although its
-// own code took little time. The loop would end by itself after eight seconds.
+// own code took little time. The loop would end by itself after twenty seconds.
 void TstScriptEnv::programWorkWithoutEndIsStopped()
 {
     QTemporaryDir work;
@@ -1158,24 +1247,171 @@ void TstScriptEnv::programWorkWithoutEndIsStopped()
     writeFile(work.filePath(QStringLiteral("gross.txt")), QByteArray(4000000, 'x'));
     writeFile(work.filePath(QStringLiteral("common.js")), "");
     writeFile(work.filePath(QStringLiteral("layout.js")), "var n = 0, t = Date.now();\n"
-                                                          "while (Date.now() - t < 8000)\n"
+                                                          "while (Date.now() - t < 20000)\n"
                                                           "    n += io.api.openFileStream('" +
                                                               work.filePath(QStringLiteral("gross.txt")).toUtf8() +
                                                               "', io.flags.ReadOnly).readAll().length;\n");
     HNXDocument document;
     QVERIFY(albumDiary(document, album));
     HNXScriptEnv::setScriptTimeLimit(150);
+    const WorkClock clock(1);
     HNXScriptEnv env;
     ErrorLog log(env);
     const TimedRun run = timedUpload(env, document);
     QCOMPARE(run.refused, QString());
-    QVERIFY2(run.ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
+    QVERIFY2(run.ms < HangGuardMs, qPrintable(QStringLiteral("%1 ms").arg(run.ms)));
     QVERIFY(run.failed);
     QCOMPARE(log.errors.size(), 1);
     QCOMPARE(log.errors.first().message,
              QStringLiteral("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als 3 Sekunden "
                             "und wurde abgebrochen.")
                  .arg(work.filePath(QStringLiteral("layout.js"))));
+}
+
+namespace
+{
+int openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size();
+}
+} // namespace
+
+// A run keeps few files open: a stream the script let go is closed, one run holds at most 32 at
+// once (the next open is a script error), and every stream is closed when the run ends. Here the
+// process may open only 100 files more than it has open, fewer than the loops open in all.
+void TstScriptEnv::streamsOfARunAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("outcome"); // the layout's one error
+    QTest::addColumn<int>("line");
+    QTest::newRow("opened and let go, a thousand times")
+        << QByteArray("var n = 0;\n"
+                      "for (var i = 0; i < 1000; ++i)\n"
+                      "    n += io.api.openFileStream(text, io.flags.ReadOnly).readAll().length;\n"
+                      "throw new Error('gelesen ' + n);\n")
+        << "Error: gelesen 5000" << 4;
+    QTest::newRow("held, one past the bound")
+        << QByteArray("var held = [];\n"
+                      "for (var i = 0; i < 33; ++i)\n"
+                      "    held.push(io.api.openFileStream(text, io.flags.ReadOnly));\n"
+                      "throw new Error('alle offen');\n")
+        << "Error: Das Script hält zu viele Dateien zugleich offen (höchstens 32)." << 3;
+    QTest::newRow("held up to the bound, let go, opened again")
+        << QByteArray("var held = [];\n"
+                      "for (var i = 0; i < 32; ++i)\n"
+                      "    held.push(io.api.openFileStream(text, io.flags.ReadOnly));\n"
+                      "held = null;\n"
+                      "var again = [];\n"
+                      "for (var k = 0; k < 32; ++k)\n"
+                      "    again.push(io.api.openFileStream(text, io.flags.ReadOnly).readAll());\n"
+                      "throw new Error('wieder ' + again.length);\n")
+        << "Error: wieder 32" << 8;
+}
+
+void TstScriptEnv::streamsOfARunAreBounded()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, outcome);
+    QFETCH(int, line);
+    QTemporaryDir work;
+    const QString album = work.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(album + QStringLiteral("/text.txt"), "12345");
+    writeFile(work.filePath(QStringLiteral("common.js")), "var text = '" + album.toUtf8() + "/text.txt';\n");
+    writeFile(work.filePath(QStringLiteral("layout.js")), layout);
+    HNXDocument document;
+    QVERIFY(albumDiary(document, album));
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const int before = openDescriptors();
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit few = old;
+    few.rlim_cur = rlim_t(before + 100);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &few), 0);
+    bool failed = false;
+    const QString refused = env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed);
+    setrlimit(RLIMIT_NOFILE, &old);
+    QCOMPARE(refused, QString());
+    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
+    QCOMPARE(log.errors.first().line, line);
+}
+
+// A built-in asked for a text or an array past the limits (here lowered to 1000 elements and
+// 10000 characters) refuses with a RangeError and makes nothing; one within them gives the whole
+// result. Texts that grow by concatenation are bounded by the run's memory (here 32 MB). Each
+// layout tells what it made through its one error.
+void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("code"); // sets r
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("line"); // -1: any
+    const QString text = QStringLiteral("RangeError: Der Text wäre zu lang (höchstens 10000 Zeichen).");
+    QTest::newRow("split into letters") << QByteArray("var s = new Array(501).join('xxxx');\nvar r = s.split('');\n")
+                                        << "RangeError: Das Array wäre zu lang (mehr als 1000 Elemente)." << 2;
+    QTest::newRow("split at a separator") << QByteArray("var s = new Array(601).join('a,b,');\nvar r = s.split(/,/);\n")
+                                          << "RangeError: Das Array wäre zu lang (mehr als 1000 Elemente)." << 2;
+    QTest::newRow("split within the limit, with a limit of its own")
+        << QByteArray("var s = new Array(601).join('a,b,');\nvar r = s.split(',', 997).concat(s.split(',', 3));\n")
+        << "Error: gemacht 1000" << 3;
+    QTest::newRow("join of objects' texts")
+        << QByteArray("var big = new Array(501).join('xxxxxxxxxx');\n"
+                      "var o = { toString: function() { return big; } };\nvar r = [o, o, o].join('');\n")
+        << text << 3;
+    QTest::newRow("concatenated by concat")
+        << QByteArray("var t = new Array(101).join('xxxxxxxxxx');\nvar r = t.concat(t, t, t, t, t, t, t, t, t, t);\n")
+        << text << 2;
+    QTest::newRow("concat within the limit")
+        << QByteArray("var t = new Array(101).join('xxxxxxxxxx');\nvar r = t.concat(t, 1, null);\n")
+        << "Error: gemacht 2005" << 3;
+    QTest::newRow("replace growing the text")
+        << QByteArray("var t = new Array(501).join('aa');\nvar r = t.replace(/a/g, 'bbbbbbbbbbbb');\n") << text << 2;
+    QTest::newRow("replace within the limit through $&")
+        << QByteArray("var t = new Array(501).join('aa');\nvar r = t.replace(/a/g, '$&$&');\n") << "Error: gemacht 2000"
+        << 3;
+    QTest::newRow("replace with a function")
+        << QByteArray("var t = new Array(501).join('aa');\n"
+                      "var r = t.replace(/a/g, function(m) { return new Array(12).join(m); });\n")
+        << text << 2;
+    QTest::newRow("global match") << QByteArray("var r = new Array(501).join('aaa').match(/a/g);\n")
+                                  << "RangeError: Das Array wäre zu lang (1500 Elemente, höchstens 1000)." << 1;
+    QTest::newRow("arrays concatenated") << QByteArray("var a = new Array(600);\nvar r = a.concat(a);\n")
+                                         << "RangeError: Das Array wäre zu lang (1200 Elemente, höchstens 1000)." << 2;
+    // A text joined to itself is kept in pieces until it is used; used, it takes memory.
+    QTest::newRow("text doubled and used")
+        << QByteArray("var r = 'x';\nwhile (r.length < (1 << 26)) {\n    r += r;\n    r.charAt(0);\n}\n")
+        << "Das Script @layout brauchte mehr als 32 MB Speicher und wurde abgebrochen." << -1;
+}
+
+void TstScriptEnv::builtInsMakeNothingPastTheLimits()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, outcome);
+    QFETCH(int, line);
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), "");
+    writeFile(work.filePath(QStringLiteral("layout.js")), code + "throw new Error('gemacht ' + r.length);\n");
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXScriptBuiltIns::setLimits(1000, 10000);
+    HNXScriptEnv::setScriptMemoryLimit(32 << 20);
+    // Far more time than any of these takes: only the sizes decide.
+    HNXScriptEnv::setScriptTimeLimit(10000000);
+    const WorkClock clock(1);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    bool failed = false;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed), QString());
+    QVERIFY(failed);
+    QCOMPARE(log.errors.size(), 1);
+    outcome.replace(QStringLiteral("@layout"), work.filePath(QStringLiteral("layout.js")));
+    QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
+    if (line >= 0)
+        QCOMPARE(log.errors.first().line, line);
 }
 
 HNX_TEST_MAIN(TstScriptEnv)

@@ -1,0 +1,354 @@
+#include "hnxscriptbuiltins.h"
+
+#include "hnxscriptwatch.h"
+
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QScriptValue>
+#include <QSet>
+
+namespace
+{
+// The array built-ins whose one call walks the whole length of the array (holes included) and
+// cannot be interrupted while it does.
+const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", "reverse",    "sort",
+                                    "indexOf", "lastIndexOf", "slice",          "splice",     "concat",
+                                    "shift",   "unshift",     "every",          "some",       "forEach",
+                                    "map",     "filter",      "reduce",         "reduceRight"};
+
+quint32 g_maxArrayElements = 0;
+qint64 g_maxTextCharacters = 0;
+
+// The objects whose text is being measured now: an array that holds itself is joined as empty.
+QSet<qint64> g_measuring;
+
+// Calls the engine's own built-in; its work is the script's.
+template <typename Arguments>
+QScriptValue callBuiltIn(QScriptEngine *engine, QScriptValue builtIn, const QScriptValue &self,
+                         const Arguments &arguments)
+{
+    HNXScriptWatch::countAsScript(engine, true);
+    // A call on a plain text would go to the global object: the text is wrapped instead.
+    const QScriptValue result = builtIn.call(self.isObject() ? self : engine->toObject(self), arguments);
+    HNXScriptWatch::countAsScript(engine, false);
+    return result;
+}
+
+QScriptValue builtInOf(QScriptContext *context)
+{
+    return context->callee().data().property(QStringLiteral("builtIn"));
+}
+
+// The length of a text without having the engine put a text joined from pieces together.
+qint64 plainTextLength(QScriptEngine *engine, const QScriptValue &value)
+{
+    if (value.isString())
+        return qint64(engine->toObject(value).property(QStringLiteral("length")).toNumber());
+    return value.toString().size();
+}
+
+// The length of the text the engine makes of a value when it joins it.
+qint64 textLength(const QScriptValue &value)
+{
+    if (value.isNull() || value.isUndefined() || !value.isValid())
+        return 0;
+    if (!value.isObject())
+        return plainTextLength(value.engine(), value);
+    const qint64 id = value.objectId();
+    if (g_measuring.contains(id))
+        return 0;
+    g_measuring.insert(id);
+    const qint64 length = value.toString().size();
+    g_measuring.remove(id);
+    return length;
+}
+
+qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator, qint64 limit)
+{
+    qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
+    for (quint32 i = 0; i < length && total <= limit; ++i)
+        total += textLength(array.property(i));
+    return total;
+}
+
+// What a replacement text may add per match: its own length, and per "$&", "$`", "$'" or "$n"
+// a part of the text.
+struct Replacement {
+    qint64 plain = 0;
+    qint64 matched = 0;
+    qint64 before = 0;
+    qint64 after = 0;
+    qint64 captures = 0;
+
+    explicit Replacement(const QString &text) : plain(text.size())
+    {
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('$'))
+                continue;
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char('&'))
+                ++matched;
+            else if (next == QLatin1Char('`'))
+                ++before;
+            else if (next == QLatin1Char('\''))
+                ++after;
+            else if (next.isDigit())
+                ++captures;
+            else
+                continue;
+            ++i;
+        }
+    }
+    qint64 references() const { return matched + before + after + captures; }
+};
+
+void setNumber(QScriptValue &object, const char *name, qint64 value)
+{
+    object.setProperty(QLatin1String(name), QScriptValue(double(value)));
+}
+
+qint64 number(const QScriptValue &object, const char *name)
+{
+    return qint64(object.property(QLatin1String(name)).toNumber());
+}
+} // namespace
+
+void HNXScriptBuiltIns::setLimits(quint32 arrayElements, qint64 textCharacters)
+{
+    g_maxArrayElements = arrayElements;
+    g_maxTextCharacters = textCharacters;
+}
+
+quint32 HNXScriptBuiltIns::maxArrayElements()
+{
+    return g_maxArrayElements > 0 ? g_maxArrayElements : DefaultMaxArrayElements;
+}
+
+qint64 HNXScriptBuiltIns::maxTextCharacters()
+{
+    return g_maxTextCharacters > 0 ? g_maxTextCharacters : DefaultMaxTextCharacters;
+}
+
+namespace
+{
+QScriptValue textTooLong(QScriptContext *context)
+{
+    return context->throwError(QScriptContext::RangeError,
+                               HNXScriptBuiltIns::tr("Der Text wäre zu lang (höchstens %1 Zeichen).")
+                                   .arg(HNXScriptBuiltIns::maxTextCharacters()));
+}
+
+QScriptValue arrayTooLong(QScriptContext *context, qint64 elements)
+{
+    return context->throwError(QScriptContext::RangeError,
+                               HNXScriptBuiltIns::tr("Das Array wäre zu lang (%1 Elemente, höchstens %2).")
+                                   .arg(elements)
+                                   .arg(HNXScriptBuiltIns::maxArrayElements()));
+}
+} // namespace
+
+QScriptValue HNXScriptBuiltIns::arrayBuiltIn(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    const QScriptValue data = context->callee().data();
+    const QString name = data.property(QStringLiteral("name")).toString();
+    const QScriptValue self = context->thisObject();
+    const quint32 length = self.property(QStringLiteral("length")).toUInt32();
+    const quint32 max = maxArrayElements();
+    if (length > max)
+        return context->throwError(QScriptContext::RangeError,
+                                   tr("Das Array ist zu lang (%1 Elemente, höchstens %2).").arg(length).arg(max));
+    if (name == QLatin1String("concat")) {
+        qint64 total = length;
+        for (int i = 0; i < context->argumentCount(); ++i) {
+            const QScriptValue argument = context->argument(i);
+            total += argument.isArray() ? argument.property(QStringLiteral("length")).toUInt32() : 1;
+        }
+        if (total > max)
+            return arrayTooLong(context, total);
+    }
+    if (name == QLatin1String("join") || name == QLatin1String("toString") || name == QLatin1String("toLocaleString")) {
+        const QScriptValue separator = context->argument(0);
+        const qint64 separatorLength =
+            name == QLatin1String("join") && !separator.isUndefined() ? separator.toString().size() : 1;
+        if (joinedLength(self, length, separatorLength, maxTextCharacters()) > maxTextCharacters())
+            return textTooLong(context);
+    }
+    return callBuiltIn(engine, data.property(QStringLiteral("builtIn")), self, context->argumentsObject());
+}
+
+// The engine's split stops at its limit: it is asked for one piece more than an array may hold.
+QScriptValue HNXScriptBuiltIns::split(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    const quint32 max = maxArrayElements();
+    const QScriptValue limit = context->argument(1);
+    const quint64 asked = limit.isUndefined() ? quint64(0xffffffffu) : quint64(limit.toUInt32());
+    const quint32 capped = quint32(qMin(asked, quint64(max) + 1));
+    const QScriptValue result =
+        callBuiltIn(engine, builtInOf(context), context->thisObject(), QScriptValueList{context->argument(0), capped});
+    if (engine->hasUncaughtException())
+        return result;
+    if (result.property(QStringLiteral("length")).toUInt32() > max)
+        return context->throwError(QScriptContext::RangeError,
+                                   tr("Das Array wäre zu lang (mehr als %1 Elemente).").arg(max));
+    return result;
+}
+
+QScriptValue HNXScriptBuiltIns::concat(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    qint64 total = plainTextLength(engine, context->thisObject());
+    if (total > maxTextCharacters())
+        return textTooLong(context);
+    QString text = context->thisObject().toString();
+    QStringList parts;
+    for (int i = 0; i < context->argumentCount(); ++i) {
+        const QScriptValue argument = context->argument(i);
+        if (argument.isString() && total + plainTextLength(engine, argument) > maxTextCharacters())
+            return textTooLong(context);
+        parts << argument.toString();
+        if (engine->hasUncaughtException())
+            return engine->uncaughtException();
+        total += parts.last().size();
+        if (total > maxTextCharacters())
+            return textTooLong(context);
+    }
+    text.reserve(int(total));
+    for (const QString &part : qAsConst(parts))
+        text += part;
+    return QScriptValue(text);
+}
+
+// A replacement that leaves every match as it is and notes what the real replacement text would
+// make of it.
+QScriptValue HNXScriptBuiltIns::countingReplacement(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    QScriptValue data = context->callee().data();
+    const int captures = qMax(0, context->argumentCount() - 3);
+    const QScriptValue matched = context->argument(0);
+    const qint64 matchedLength = matched.toString().size();
+    const qint64 offset = qint64(context->argument(captures + 1).toNumber());
+    const qint64 textLength = number(data, "length");
+    qint64 longestCapture = 0;
+    for (int i = 1; i <= captures; ++i)
+        longestCapture = qMax(longestCapture, qint64(context->argument(i).toString().size()));
+    const qint64 added = number(data, "plain") + number(data, "matched") * matchedLength +
+                         number(data, "before") * offset +
+                         number(data, "after") * qMax(qint64(0), textLength - offset - matchedLength) +
+                         number(data, "captures") * longestCapture;
+    setNumber(data, "total", number(data, "total") - matchedLength + added);
+    setNumber(data, "matches", number(data, "matches") + 1);
+    return matched;
+}
+
+// A script function as replacement: its texts are counted as they come.
+QScriptValue HNXScriptBuiltIns::measuredReplacement(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    QScriptValue data = context->callee().data();
+    QScriptValueList arguments;
+    for (int i = 0; i < context->argumentCount(); ++i)
+        arguments << context->argument(i);
+    const QScriptValue result =
+        data.property(QStringLiteral("function")).call(QScriptValue(QScriptValue::UndefinedValue), arguments);
+    if (engine->hasUncaughtException())
+        return result;
+    const QString text = result.toString();
+    const qint64 total = number(data, "total") - context->argument(0).toString().size() + text.size();
+    if (total > maxTextCharacters())
+        return textTooLong(context);
+    setNumber(data, "total", total);
+    return QScriptValue(text);
+}
+
+QScriptValue HNXScriptBuiltIns::replace(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    const QScriptValue self = context->thisObject();
+    const QScriptValue pattern = context->argument(0);
+    const QScriptValue replacement = context->argument(1);
+    const qint64 length = plainTextLength(engine, self);
+    const qint64 max = maxTextCharacters();
+    QScriptValue data = engine->newObject();
+    setNumber(data, "total", length);
+    if (replacement.isFunction()) {
+        QScriptValue measured = engine->newFunction(&HNXScriptBuiltIns::measuredReplacement);
+        data.setProperty(QStringLiteral("function"), replacement);
+        measured.setData(data);
+        return callBuiltIn(engine, builtInOf(context), self, QScriptValueList{pattern, measured});
+    }
+    const Replacement parts(replacement.toString());
+    // Most calls are plainly small: at most one match per character, each adding its all.
+    const qint64 perMatch = parts.plain + parts.references() * length;
+    const bool global = pattern.isRegExp() && pattern.property(QStringLiteral("global")).toBool();
+    const qint64 matches = global ? length + 1 : 1;
+    if (perMatch <= max && length + matches * perMatch <= max)
+        return callBuiltIn(engine, builtInOf(context), self, context->argumentsObject());
+    // Otherwise the matches are counted first, with a replacement that changes nothing.
+    setNumber(data, "length", length);
+    setNumber(data, "plain", parts.plain);
+    setNumber(data, "matched", parts.matched);
+    setNumber(data, "before", parts.before);
+    setNumber(data, "after", parts.after);
+    setNumber(data, "captures", parts.captures);
+    QScriptValue counting = engine->newFunction(&HNXScriptBuiltIns::countingReplacement);
+    counting.setData(data);
+    const QScriptValue counted = callBuiltIn(engine, builtInOf(context), self, QScriptValueList{pattern, counting});
+    if (engine->hasUncaughtException())
+        return counted;
+    if (number(data, "total") > max)
+        return textTooLong(context);
+    return callBuiltIn(engine, builtInOf(context), self, context->argumentsObject());
+}
+
+// A global match makes one element per match.
+QScriptValue HNXScriptBuiltIns::match(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    const QScriptValue self = context->thisObject();
+    const QScriptValue pattern = context->argument(0);
+    const qint64 length = plainTextLength(engine, self);
+    if (pattern.isRegExp() && pattern.property(QStringLiteral("global")).toBool() && length + 1 > maxArrayElements()) {
+        QScriptValue data = engine->newObject();
+        setNumber(data, "length", length);
+        QScriptValue counting = engine->newFunction(&HNXScriptBuiltIns::countingReplacement);
+        counting.setData(data);
+        const QScriptValue replace = context->callee().data().property(QStringLiteral("replace"));
+        const QScriptValue counted = callBuiltIn(engine, replace, self, QScriptValueList{pattern, counting});
+        if (engine->hasUncaughtException())
+            return counted;
+        if (number(data, "matches") > maxArrayElements())
+            return arrayTooLong(context, number(data, "matches"));
+    }
+    return callBuiltIn(engine, builtInOf(context), self, context->argumentsObject());
+}
+
+void HNXScriptBuiltIns::bound(QScriptEngine *engine)
+{
+    auto install = [engine](QScriptValue prototype, const QString &name, QScriptEngine::FunctionSignature guard) {
+        const QScriptValue builtIn = prototype.property(name);
+        if (!builtIn.isFunction())
+            return QScriptValue();
+        QScriptValue checked = engine->newFunction(guard, builtIn.property(QStringLiteral("length")).toInt32());
+        QScriptValue data = engine->newObject();
+        data.setProperty(QStringLiteral("builtIn"), builtIn);
+        data.setProperty(QStringLiteral("name"), name);
+        checked.setData(data);
+        prototype.setProperty(name, checked, QScriptValue::SkipInEnumeration);
+        return data;
+    };
+    const QScriptValue global = engine->globalObject();
+    const QScriptValue arrays = global.property(QStringLiteral("Array")).property(QStringLiteral("prototype"));
+    for (const char *name : ArrayWalkers)
+        install(arrays, QLatin1String(name), &HNXScriptBuiltIns::arrayBuiltIn);
+    const QScriptValue strings = global.property(QStringLiteral("String")).property(QStringLiteral("prototype"));
+    install(strings, QStringLiteral("split"), &HNXScriptBuiltIns::split);
+    install(strings, QStringLiteral("concat"), &HNXScriptBuiltIns::concat);
+    const QScriptValue replace = install(strings, QStringLiteral("replace"), &HNXScriptBuiltIns::replace);
+    QScriptValue match = install(strings, QStringLiteral("match"), &HNXScriptBuiltIns::match);
+    // match counts with the engine's own replace, whatever the script makes of String.prototype.
+    if (match.isObject())
+        match.setProperty(QStringLiteral("replace"), replace.property(QStringLiteral("builtIn")));
+}
