@@ -818,8 +818,9 @@ private slots:
         QStringList faults;
         const QString names = printtest::totalsNames(pdf, page, &faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        // The whole name left of the periods.
-        QCOMPARE(names.count(QString(name).remove(QLatin1Char(' '))), 1);
+        // The whole name left of the periods (a word broken over lines ends each of them but
+        // the last in a hyphen).
+        QCOMPARE(QString(names).remove(QLatin1Char('-')).count(QString(name).remove(QLatin1Char(' '))), 1);
         QVERIFY2(names.contains(QStringLiteral("StromAG")), qPrintable(names));
     }
 

@@ -898,8 +898,8 @@ private slots:
     }
 
     // A word wider than its column (a path, a link) is printed whole in every kind of section,
-    // broken where it meets the column's edge, never past the paper's edge; the other words of
-    // its text stay whole.
+    // hyphenated where it meets the column's edge, never past the paper's edge; the other words
+    // of its text stay whole.
     void longWordInEverySection_data()
     {
         QTest::addColumn<QString>("sql");
@@ -945,11 +945,19 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Erst")), qPrintable(text));
         QVERIFY2(text.contains(neighbour), qPrintable(text));
         QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
-        // Every piece of the word stands on the paper, beside no other text.
+        // Every piece of the word stands on the paper, beside no other text, and each but the
+        // last ends in a hyphen.
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         const double paperWidth = 595.0;
-        for (const printtest::PdfWord &w : words)
+        QStringList pieces;
+        for (const printtest::PdfWord &w : words) {
             QVERIFY2(w.box.right() < paperWidth - 10, qPrintable(w.text));
+            if (w.text.contains(QStringLiteral("qq")))
+                pieces << w.text;
+        }
+        QVERIFY2(pieces.size() > 1, qPrintable(pieces.join(QLatin1Char(' '))));
+        for (int i = 0; i + 1 < pieces.size(); ++i)
+            QVERIFY2(pieces.at(i).endsWith(QLatin1Char('-')), qPrintable(pieces.join(QLatin1Char(' '))));
         QCOMPARE(printtest::overlappingWords(words), QStringList());
     }
 
@@ -1407,7 +1415,8 @@ private slots:
 
     // --- every line of every item ------------------------------------------------------------
 
-    // Items of 3 to 40 words in one column section of report 3, each paragraph ending in a mark
+    // Items of 3 to 40 words in one column section of report 3 (or, for the table "entry", in its
+    // progress text, each item a firm's name and its paragraphs), each paragraph ending in a mark
     // found once in the whole diary ("ZM1234"), so that a line lost, doubled or skipped at a page
     // break shows as a mark missing or twice. An item of 20 words or more is paragraphs of 7 to 13
     // words, so that items run from one page onto the next. Each item names its own firm, whose name wraps
@@ -1419,6 +1428,7 @@ private slots:
                                       "werden",    "außerdem", "Decke",    "im"};
         QString sql = QStringLiteral("UPDATE entry SET print_telephone_notice=1 WHERE id=3;\n");
         int serial = 1000;
+        QStringList progress;
         const auto paragraph = [&](int count, QStringList *item) {
             QStringList words;
             for (int k = 1; k < count; ++k)
@@ -1442,7 +1452,9 @@ private slots:
             for (int k = 0; k < parts; ++k)
                 paragraphs << paragraph(n * (k + 1) / parts - n * k / parts, &item);
             const QString text = paragraphs.join(QLatin1Char('\n'));
-            if (table == QLatin1String("entry_progress"))
+            if (table == QLatin1String("entry"))
+                progress << firm << text; // one text section: each item a run of paragraphs
+            else if (table == QLatin1String("entry_progress"))
                 sql += QStringLiteral("INSERT INTO entry_progress VALUES (%1, 3, %2, '%3', %1, '2015-03-20', '', '', "
                                       "%1, 0);\n")
                            .arg(id)
@@ -1461,6 +1473,8 @@ private slots:
                            .arg(text);
             *itemMarks << item.join(QLatin1Char(' '));
         }
+        if (!progress.isEmpty())
+            sql += QStringLiteral("UPDATE entry SET progress='%1' WHERE id=3;\n").arg(progress.join(QLatin1Char('\n')));
         return sql;
     }
 
@@ -1481,6 +1495,7 @@ private slots:
         row("additional services", "entry_task", 2, "de");
         row("attendees", "entry_attendee", 0, "de");
         row("phone notes", "entry_telephone_notice", 0, "de");
+        row("progress text", "entry", 0, "de");
         row("defects", "entry_progress", 4, "en");
         row("attendees", "entry_attendee", 0, "en");
     }
