@@ -8844,6 +8844,10 @@ The file cannot be imported. Please check the date and time of the mobile device
         <translation>The script %1 ran for longer than %2 seconds and was stopped.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>The pages of the print view took longer than %1 seconds and were not all made.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>The script did not finish a change of the Merkfolio; its changes were undone.</translation>
     </message>

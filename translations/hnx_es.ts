@@ -8833,6 +8833,10 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
         <translation>El script %1 se ejecutó durante más de %2 segundos y se detuvo.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>Las páginas de la vista de impresión tardaron más de %1 segundos y no se crearon todas.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>El script no terminó un cambio del Merkfolio; sus cambios se han deshecho.</translation>
     </message>

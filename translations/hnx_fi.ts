@@ -8843,6 +8843,10 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
         <translation>Komentosarja %1 oli käynnissä yli %2 sekuntia, ja se keskeytettiin.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>Tulostusnäkymän sivujen luominen kesti yli %1 sekuntia, eikä kaikkia luotu.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Skripti ei saattanut Merkfolion muutosta loppuun; sen muutokset peruttiin.</translation>
     </message>

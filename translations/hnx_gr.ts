@@ -8846,6 +8846,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <translation>Το σενάριο %1 εκτελούνταν για περισσότερα από %2 δευτερόλεπτα και διακόπηκε.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>Οι σελίδες της προβολής εκτύπωσης χρειάστηκαν περισσότερο από %1 δευτερόλεπτα και δεν δημιουργήθηκαν όλες.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Το σενάριο δεν ολοκλήρωσε μια αλλαγή του Merkfolio· οι αλλαγές του αναιρέθηκαν.</translation>
     </message>

@@ -8847,6 +8847,10 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
         <translation>Scriptul %1 a rulat mai mult de %2 secunde și a fost oprit.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>Paginile previzualizării de tipărire au durat mai mult de %1 secunde și nu au fost create toate.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Scriptul nu a încheiat o modificare a Merkfolio; modificările sale au fost anulate.</translation>
     </message>

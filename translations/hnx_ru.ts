@@ -8845,6 +8845,10 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
         <translation>Скрипт %1 выполнялся дольше %2 секунд и был прерван.</translation>
     </message>
     <message>
+        <source>Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden nicht alle erstellt.</source>
+        <translation>Страницы предварительного просмотра печати создавались дольше %1 секунд и были созданы не все.</translation>
+    </message>
+    <message>
         <source>Das Script hat eine Änderung des Merkfolios nicht abgeschlossen; seine Änderungen wurden rückgängig gemacht.</source>
         <translation>Скрипт не завершил изменение Merkfolio; его изменения отменены.</translation>
     </message>

@@ -69,6 +69,8 @@ bool FlowTextItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &ma
     auto &backend = manager.backend();
     const int unit = manager.nativeUnit();
     while (true) {
+        if (manager.timedOut())
+            return false; // the layout pass ends at the deadline
         int bottom = frame.cursor + lineHeight;
         if (bottom >= frame.box.bottom) {
             // A line taller than the empty frame would fail in every frame: it is cut at the

@@ -55,6 +55,8 @@ bool LayoutOutput::layoutPass()
             m_manager->toNative(box);
             flow::FlowFrame frame(box);
             while (!m_queue.isEmpty()) {
+                if (m_manager->timedOut())
+                    return false;
                 if (!m_queue.first()->flow(frame, *page, *m_manager, forced)) {
                     forced = true;
                     break;

@@ -2,6 +2,7 @@
 
 #include "printhelper.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 
@@ -62,6 +63,16 @@ public:
     QString flowHighlightColor() const { return m_highlightColor; }
     void setHighlightText(const QString &text) { m_highlightText = text; }
     QString highlightText() const { return m_highlightText; }
+    // The layout pass and the page printing stop once the deadline has passed (a run that would
+    // otherwise keep the program busy, a preview that must end in the time its script has).
+    void setDeadline(const QDeadlineTimer &deadline) { m_deadline = deadline; }
+    // True once the deadline has passed; stays true.
+    bool timedOut()
+    {
+        if (!m_timedOut && m_deadline.hasExpired())
+            m_timedOut = true;
+        return m_timedOut;
+    }
     bool caseSensitive = false;
     bool wholeWord = false;
 
@@ -99,6 +110,8 @@ private:
     QList<output::OutputItem *> m_outputs;
     QMap<QString, QString> m_variables;
     QString m_highlightText;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    bool m_timedOut = false;
     QString m_highlightColor;
     // Objects created under a name that was taken: kept only so that they are freed.
     QList<elements::IndexElement *> m_unregistered;

@@ -103,8 +103,8 @@ bool PrintQTBackend::fitText(PrintManager &manager, const QString &name, const Q
                              const helper::Scale &width, unsigned &count)
 {
     const int feed = text.indexOf(QLatin1Char('\n'));
-    QString candidate = feed >= 0 ? text.left(feed + 1) : text;
-    if (candidate.isEmpty()) {
+    const int length = feed >= 0 ? feed + 1 : text.size();
+    if (length == 0) {
         count = 0;
         return true;
     }
@@ -114,20 +114,51 @@ bool PrintQTBackend::fitText(PrintManager &manager, const QString &name, const Q
     const int h = lineHeightOf(*font);
     const int w = manager.toNative(width);
     m_painter->setFont(*font);
-    while (candidate.size() > 1) {
+    const auto fits = [&](int n) {
+        m_measuredCharacters += n;
         const QRect r =
-            m_painter->boundingRect(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, candidate);
-        if (w >= r.width())
-            break;
-        const int blank = candidate.lastIndexOf(QLatin1Char(' '));
-        if (blank >= 0)
-            candidate.truncate(blank);
-        else
-            candidate.chop(1);
+            m_painter->boundingRect(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.left(n));
+        return w >= r.width();
+    };
+    // The longest start of the line that fits, at least one character. A start grows no narrower
+    // with more characters, so it is found by doubling and then halving: each line costs about
+    // its own length a few times over, however long the text (a word of 100,000 letters would
+    // otherwise be measured whole for each of its characters).
+    int good = 1;
+    if (length > 1) {
+        int bad = length + 1;
+        for (int probe = 16;; probe *= 2) {
+            if (probe >= length) {
+                if (fits(length))
+                    good = length;
+                else
+                    bad = length;
+                break;
+            }
+            if (!fits(probe)) {
+                bad = probe;
+                break;
+            }
+            good = probe;
+        }
+        while (bad - good > 1) {
+            const int middle = good + (bad - good) / 2;
+            if (fits(middle))
+                good = middle;
+            else
+                bad = middle;
+        }
     }
-    if (candidate.isEmpty())
-        candidate = text.left(1); // a line starting with a blank still takes one character
-    int n = candidate.size();
+    int n = good;
+    if (good < length) {
+        // A line that does not fit whole ends before its last blank that leaves it fitting; a
+        // first word wider than the line is broken where the line ends.
+        const int blank = text.lastIndexOf(QLatin1Char(' '), good);
+        if (blank >= 0)
+            n = blank;
+    }
+    if (n == 0)
+        n = 1; // a line starting with a blank still takes one character
     while (n < text.size() && text.at(n) == QLatin1Char(' '))
         ++n;
     count = unsigned(n);

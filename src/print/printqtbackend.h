@@ -23,6 +23,8 @@ public:
 
     void setDevice(QPaintDevice *device);
     QFont *font(const QString &name) const { return m_fonts.value(name); }
+    // Characters measured so far to break lines: the work line breaking costs.
+    qint64 measuredCharacters() const { return m_measuredCharacters; }
 
     bool begin(PrintManager &manager) override;
     bool end(PrintManager &manager) override;
@@ -49,6 +51,7 @@ private:
     QPaintDevice *m_device;
     QPainter *m_painter = nullptr;
     QMap<QString, QFont *> m_fonts;
+    qint64 m_measuredCharacters = 0;
 };
 
 } // namespace print::backend

@@ -755,7 +755,44 @@ void CMfPrintout::drawLineText(QPainter *painter, const QRect &rect, const QStri
     drawCellText(painter, rect, text, LineFlags);
 }
 
-QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords)
+QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QString &word)
+{
+    QStringList pieces;
+    QString rest = word;
+    const QString hyphen = QStringLiteral("-");
+    while (!rest.isEmpty()) {
+        // Only the start of the rest that reaches past the line is looked at, so that a word of
+        // any length costs about its own length a few times over.
+        int window = 64;
+        while (window < rest.size() && lineRect(painter, rest.left(window)).width() <= width)
+            window *= 2;
+        if (window >= rest.size() && lineRect(painter, rest).width() <= width) {
+            pieces << rest;
+            break;
+        }
+        const QString part = rest.left(window);
+        QVector<int> bounds;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, part);
+        for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+            bounds << at;
+        // The longest start that fits with its hyphen; the first character at least.
+        int good = 0, bad = bounds.size();
+        while (bad - good > 1) {
+            const int middle = good + (bad - good) / 2;
+            if (lineRect(painter, part.left(bounds.at(middle)) + hyphen).width() <= width)
+                good = middle;
+            else
+                bad = middle;
+        }
+        const int take = bounds.isEmpty() ? part.size() : bounds.at(good);
+        pieces << part.left(take) + hyphen;
+        rest = rest.mid(take);
+    }
+    return pieces;
+}
+
+QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords,
+                                   bool hyphenate)
 {
     QStringList lines;
     QString current;
@@ -772,6 +809,12 @@ QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &
             // A word wider than the line (a path, a link) is the only one broken: it starts a
             // line of its own and fills lines as far as it goes; what is left of it takes the
             // next words as any other.
+            if (hyphenate) {
+                QStringList pieces = hyphenatedWord(painter, width, word);
+                current = pieces.takeLast();
+                lines << pieces;
+                continue;
+            }
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
             int start = 0;
             int lastFit = -1;

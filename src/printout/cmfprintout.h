@@ -101,7 +101,12 @@ public:
     void drawLineText(QPainter *painter, const QRect &rect, const QString &text);
     // The lines of text broken at blanks to width. A word wider than width stands alone on its
     // line, or with breakWideWords is itself broken over lines (and only that word).
-    QStringList wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords = false);
+    // With hyphenate the pieces of a broken word end in a hyphen.
+    QStringList wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords = false,
+                          bool hyphenate = false);
+    // A word wider than width over lines that each fit, every one but the last ending in a
+    // hyphen, broken between characters as the user sees them (at least one a line).
+    QStringList hyphenatedWord(QPainter *painter, int width, const QString &word);
     QString joinLines(const QList<TextCell> &lines);
     QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
     QString formatCaptionLines(const QList<TextCell> &fields);

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -549,11 +550,16 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
                 files.append({QStringLiteral("print-emptyform.js"), QString()});
             else if (kind == 3)
                 files.append({QStringLiteral("print-companylist.js"), QString()});
-            evaluateRun(engine, files, scriptDocument, false, false);
+            // The preview of a search hit runs while the user waits in the main window: its
+            // scripts, and then its layout and page printing, each get the time limit of a script.
+            const bool preview = output == ScriptPrintToPictures;
+            evaluateRun(engine, files, scriptDocument, preview, false);
 
+            if (preview)
+                manager.setDeadline(QDeadlineTimer(scriptTimeLimit()));
             manager.prepare();
             const int count = manager.pageCount();
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count && !manager.timedOut(); ++i) {
                 if (i > 0) {
                     if (picture) {
                         auto next = std::make_unique<QPicture>();
@@ -566,6 +572,11 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
                 }
                 manager.printPage(i);
             }
+            if (manager.timedOut())
+                emit scriptErrorOccured(QDir::cleanPath(scriptsDir() + QStringLiteral("/print-common.js")), 0,
+                                        tr("Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden "
+                                           "nicht alle erstellt.")
+                                            .arg((scriptTimeLimit() + 999) / 1000));
         }
         // The engine goes last: the script objects it owns point into the manager.
     }

@@ -818,7 +818,9 @@ private slots:
         QStringList faults;
         const QString names = printtest::totalsNames(pdf, page, &faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        QVERIFY2(names.contains(QString(name).remove(QLatin1Char(' ')) + QStringLiteral("Turmdrehkran")),
+        // A word broken over lines ends each of them but the last in a hyphen.
+        QVERIFY2(QString(names).remove(QLatin1Char('-')).contains(QString(name).remove(QLatin1Char(' ')) +
+                                                                  QStringLiteral("Turmdrehkran")),
                  qPrintable(names));
     }
 

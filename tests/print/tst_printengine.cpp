@@ -146,6 +146,8 @@ private slots:
     void picturesGoThroughTheReader();
     void longTablesTakeLinearTime_data();
     void longTablesTakeLinearTime();
+    void longWordIsBrokenInLinearWork_data();
+    void longWordIsBrokenInLinearWork();
 };
 
 void TstPrintEngine::conversion_data()
@@ -640,6 +642,42 @@ void TstPrintEngine::longTablesTakeLinearTime()
     QCOMPARE(largePages, 80000 / 3 + 1);
     QVERIFY2(large < 8 * std::max<qint64>(small, 25),
              qPrintable(QStringLiteral("20000 rows: %1 ms, 80000 rows: %2 ms").arg(small).arg(large)));
+}
+
+// One word without a blank (an imported progress text) is broken into lines whose measuring
+// costs a few times the word's length, not the word's length again for each of its letters; the
+// lines together give the word back, each as wide as the frame allows.
+void TstPrintEngine::longWordIsBrokenInLinearWork_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::newRow("one word") << QString(1200, QLatin1Char('m'));
+    QTest::newRow("words, then one long word")
+        << QStringLiteral("Beginn der Arbeiten ").repeated(20) + QString(1200, QLatin1Char('i'));
+}
+
+void TstPrintEngine::longWordIsBrokenInLinearWork()
+{
+    QFETCH(QString, content);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    auto *out = oneFrameOutput(m, Position(UNIT_MILLIMETRE, 10, 10, 110, 280));
+    out->addItem(text(content));
+    const auto &backend = static_cast<backend::PrintQTBackend &>(adapter.backend());
+    QVERIFY(m.prepare());
+    const qint64 measured = backend.measuredCharacters();
+    QVERIFY2(measured <= 64 * content.size(),
+             qPrintable(QStringLiteral("%1 characters measured for %2").arg(measured).arg(content.size())));
+    QString printed;
+    int lines = 0;
+    for (const auto *page : out->pages())
+        for (auto *item : page->items())
+            if (auto *t = dynamic_cast<output::fixed::FixedTextItem *>(item)) {
+                printed += t->content;
+                ++lines;
+            }
+    QCOMPARE(printed, content);
+    QVERIFY(lines > 10);
 }
 
 HNX_TEST_MAIN(TstPrintEngine)

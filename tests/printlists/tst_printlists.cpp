@@ -22,9 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace reportfixture;
 
@@ -815,8 +818,9 @@ private slots:
         QStringList faults;
         const QString names = printtest::totalsNames(pdf, page, &faults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        // The whole name left of the periods.
-        QCOMPARE(names.count(QString(name).remove(QLatin1Char(' '))), 1);
+        // The whole name left of the periods (a word broken over lines ends each of them but
+        // the last in a hyphen).
+        QCOMPARE(QString(names).remove(QLatin1Char('-')).count(QString(name).remove(QLatin1Char(' '))), 1);
         QVERIFY2(names.contains(QStringLiteral("StromAG")), qPrintable(names));
     }
 
@@ -944,6 +948,63 @@ private slots:
         QCOMPARE(ends, expected);
         const QStringList overlapping = printtest::overlappingWords(words);
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // A report's heading (its date, persons and man-hours) at the foot of a page stays whole:
+    // drawn there when it fits, else moved whole to the next page. Header logos of growing
+    // height bring the heading of the last report to every pixel of the page's foot.
+    void hoursHeadingBlockStaysWhole()
+    {
+        QString sql = QString::fromUtf8(StaffingSql) +
+                      QStringLiteral("INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                     "person_type, man_hours, pos) VALUES ");
+        const int rows = 10; // the last heading a little above the page foot
+        for (int i = 0; i < rows; ++i)
+            sql += QStringLiteral("%1(%2, 2, 4, 'Kolonne %2', 1, 'Helfer', 0, %2)")
+                       .arg(i ? QStringLiteral(", ") : QString())
+                       .arg(100 + i);
+        sql += QLatin1Char(';');
+        // Logos a pixel apart in height, from the heading's fitting with room to spare to its
+        // moving to the next page.
+        const int lowest = 48, highest = 68;
+        for (int h = lowest; h <= highest; ++h)
+            sql += imageRowSql(100 + h, writeImage(QStringLiteral("logo%1.png").arg(h), 1000, h, Qt::black), 1000, h);
+        openDiary(sql);
+        QStringList faults;
+        int moved = 0;
+        for (int h = lowest; h <= highest; ++h) {
+            QSqlQuery(HNXDocument::database())
+                .exec(QStringLiteral("UPDATE hnx SET logo_image_id=%1, logo_align=1").arg(100 + h));
+            const QString pdf = pdfPath(QStringLiteral("heading%1").arg(h));
+            QVERIFY(printHours(pdf, bits({false, true, false}), false, {}, {}, {}, 0));
+            QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+            std::sort(words.begin(), words.end(), [](const printtest::PdfWord &a, const printtest::PdfWord &b) {
+                return a.page != b.page ? a.page < b.page : a.box.top() < b.box.top();
+            });
+            for (int i = 0; i < words.size(); ++i) {
+                const printtest::PdfWord &heading = words.at(i);
+                if (heading.text != QLatin1String("Baustellenbesetzung"))
+                    continue;
+                // The next number at the heading's left edge: its persons, on the same page.
+                static const QRegularExpression number(QStringLiteral("^[0-9.,]+$"));
+                for (int k = i + 1; k < words.size(); ++k) {
+                    if (qAbs(words.at(k).box.left() - heading.box.left()) > 1 ||
+                        !number.match(words.at(k).text).hasMatch() ||
+                        (words.at(k).page == heading.page && words.at(k).box.top() <= heading.box.bottom()))
+                        continue;
+                    if (words.at(k).page != heading.page)
+                        faults << QStringLiteral("logo %1: heading on page %2, %3 on page %4")
+                                      .arg(h)
+                                      .arg(heading.page)
+                                      .arg(words.at(k).text)
+                                      .arg(words.at(k).page);
+                    break;
+                }
+                moved += heading.page > 1 && heading.box.top() < 200 ? 1 : 0;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(moved > 0); // some headings did go to the next page
     }
 
     // The staffing table of a report read into its cells: a workforce row without time

@@ -1,3 +1,4 @@
+#include "cmfconfig.h"
 #include "cmfprintoutreport.h"
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
@@ -897,8 +898,8 @@ private slots:
     }
 
     // A word wider than its column (a path, a link) is printed whole in every kind of section,
-    // broken where it meets the column's edge, never past the paper's edge; the other words of
-    // its text stay whole.
+    // hyphenated where it meets the column's edge, never past the paper's edge; the other words
+    // of its text stay whole.
     void longWordInEverySection_data()
     {
         QTest::addColumn<QString>("sql");
@@ -944,11 +945,19 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Erst")), qPrintable(text));
         QVERIFY2(text.contains(neighbour), qPrintable(text));
         QCOMPARE(pageLines(pdf), expectedPageLines({printtest::pdfPageCount(pdf)}));
-        // Every piece of the word stands on the paper, beside no other text.
+        // Every piece of the word stands on the paper, beside no other text, and each but the
+        // last ends in a hyphen.
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         const double paperWidth = 595.0;
-        for (const printtest::PdfWord &w : words)
+        QStringList pieces;
+        for (const printtest::PdfWord &w : words) {
             QVERIFY2(w.box.right() < paperWidth - 10, qPrintable(w.text));
+            if (w.text.contains(QStringLiteral("qq")))
+                pieces << w.text;
+        }
+        QVERIFY2(pieces.size() > 1, qPrintable(pieces.join(QLatin1Char(' '))));
+        for (int i = 0; i + 1 < pieces.size(); ++i)
+            QVERIFY2(pieces.at(i).endsWith(QLatin1Char('-')), qPrintable(pieces.join(QLatin1Char(' '))));
         QCOMPARE(printtest::overlappingWords(words), QStringList());
     }
 
@@ -1071,6 +1080,104 @@ private slots:
         for (const printtest::PdfWord &w : qAsConst(words))
             QVERIFY2(w.box.right() < 595.0 - 10 && (w.box.bottom() < footer || w.box.top() >= footer),
                      qPrintable(w.text));
+    }
+
+    // The text of a page in pdftotext's reading order: each caption box a block of its own, so
+    // that its wrapped lines follow each other.
+    static QString readingText(const QString &pdf, int page)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                    QString::number(page), pdf, QStringLiteral("-")});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+
+    // Photo pages as a diary brings them: photos of every shape, a long firm name, titles and
+    // comments (or defect texts) longer than any caption box. Every caption word stands inside
+    // the body, every caption shows its number line, its date and its firm (a defect photo under
+    // a portrait also its title), and every caption that is cut ends in "usw...".
+    void photoCaptionsStayInTheBody_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<int>("cuts"); // captions cut short
+        const QSize landscape(40, 30), wide(48, 30), panorama(90, 20), portrait(30, 40), tall(20, 90);
+        const QString longFirm = QStringLiteral("Arbeitsgemeinschaft Kindertagesstätte Sonnenschein "
+                                                "Erweiterungsneubau Nordflügel und Sanierung des Altbaus im "
+                                                "Südflügel mit Außenanlagen, Los 3 Rohbau und Technische "
+                                                "Gebäudeausrüstung GmbH & Co. KG");
+        QTest::newRow("4:3 then 16:10") << 1 << QList<QSize>{landscape, wide, wide} << "Bau GmbH" << 3;
+        QTest::newRow("a panorama second") << 1 << QList<QSize>{landscape, panorama} << longFirm << 2;
+        QTest::newRow("long firm in the grid")
+            << 1 << QList<QSize>{portrait, portrait, portrait, portrait} << longFirm << 4;
+        QTest::newRow("400x1800 in the grid") << 1 << QList<QSize>{tall, portrait, portrait, portrait} << longFirm << 4;
+        QTest::newRow("400x1800 beside a free cell") << 1 << QList<QSize>{portrait, portrait, tall} << longFirm << 3;
+        QTest::newRow("400x1800 alone") << 1 << QList<QSize>{tall} << longFirm << 0; // the page has room for all
+        QTest::newRow("defect photos in the grid")
+            << 2 << QList<QSize>{portrait, portrait, portrait, portrait} << longFirm << 4;
+        QTest::newRow("defect photos beside a landscape") << 2 << QList<QSize>{landscape, wide, wide} << longFirm << 3;
+    }
+    void photoCaptionsStayInTheBody()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(QString, firm);
+        QFETCH(int, cuts);
+        const QString longText = QStringLiteral("Bauablauf im Achsbereich mit Nacharbeiten ").repeated(30).trimmed();
+        QString sql = QStringLiteral("UPDATE company SET company='%1' WHERE id=1;"
+                                     "INSERT INTO entry_progress VALUES (97, 2, 4, 'Riss %2', 1, NULL, '', '', 1, 1);")
+                          .arg(firm, longText);
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QSize size = sizes.at(i);
+            const QString file = writeJpeg(m_dir.filePath(QStringLiteral("shape%1.jpg").arg(i + 1)), size.width(),
+                                           size.height(), Qt::darkGreen);
+            sql += imageRowSql(i + 1, file, size.width(), size.height()) +
+                   QStringLiteral("INSERT INTO entry_photo VALUES (%1, 2, %1, %2, %1, 'Foto %1 der Fassade', '%3', 1, "
+                                  "'2015-03-02', 97);")
+                       .arg(i + 1)
+                       .arg(type)
+                       .arg(longText);
+        }
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("shapes"));
+        int pages = 0;
+        QVERIFY(!lastPageOfQuietRun({2}, pdf, &pages).isEmpty());
+        const int n = sizes.size();
+        const QString text = readingText(pdf, pages);
+        const QString category = type == 2 ? QStringLiteral("Mängel") : QStringLiteral("Leistungsstand");
+        QStringList faults;
+        for (int k = 1; k <= n; ++k) {
+            const QString number = QStringLiteral("Bild %1 von %2 von %3").arg(k).arg(n).arg(category);
+            if (!text.contains(number))
+                faults << number;
+            if (type == 2 && n == 4 && !text.contains(QStringLiteral("Fototitel: Foto %1 der Fassade").arg(k)))
+                faults << QStringLiteral("title %1").arg(k);
+        }
+        const auto expectCount = [&](const QString &what, int count) {
+            if (text.count(what) != count)
+                faults << QStringLiteral("%1 %2 times").arg(what).arg(text.count(what));
+        };
+        expectCount(QStringLiteral("Datum: Montag, 02.03.15"), n);
+        expectCount(QStringLiteral("Firma: "), n);
+        expectCount(QStringLiteral("usw..."), cuts);
+        // Inside the body: between the margins and above the footer.
+        const double perMm = 72.0 / 25.4;
+        const double left = CMfConfig::instance()->leftMargin * perMm - 1;
+        const double right = 595.276 - CMfConfig::instance()->rightMargin * perMm + 1;
+        const QList<printtest::PdfWord> all = printtest::pdfWords(pdf);
+        const double footer = printtest::footerTops(all, pages).value(pages);
+        QList<printtest::PdfWord> words;
+        for (const printtest::PdfWord &w : all) {
+            if (w.page != pages)
+                continue;
+            words << w;
+            if (w.box.left() < left || w.box.right() > right || (w.box.top() < footer && w.box.bottom() > footer))
+                faults << QStringLiteral("%1 at %2..%3").arg(w.text).arg(w.box.left()).arg(w.box.right());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("\n---\n") + text));
+        QCOMPARE(printtest::overlappingWords(words), QStringList());
     }
 
     // A caption far longer than any box (an imported title of 20000 characters without a blank)
@@ -1308,7 +1415,8 @@ private slots:
 
     // --- every line of every item ------------------------------------------------------------
 
-    // Items of 3 to 40 words in one column section of report 3, each paragraph ending in a mark
+    // Items of 3 to 40 words in one column section of report 3 (or, for the table "entry", in its
+    // progress text, each item a firm's name and its paragraphs), each paragraph ending in a mark
     // found once in the whole diary ("ZM1234"), so that a line lost, doubled or skipped at a page
     // break shows as a mark missing or twice. An item of 20 words or more is paragraphs of 7 to 13
     // words, so that items run from one page onto the next. Each item names its own firm, whose name wraps
@@ -1320,6 +1428,7 @@ private slots:
                                       "werden",    "außerdem", "Decke",    "im"};
         QString sql = QStringLiteral("UPDATE entry SET print_telephone_notice=1 WHERE id=3;\n");
         int serial = 1000;
+        QStringList progress;
         const auto paragraph = [&](int count, QStringList *item) {
             QStringList words;
             for (int k = 1; k < count; ++k)
@@ -1343,7 +1452,9 @@ private slots:
             for (int k = 0; k < parts; ++k)
                 paragraphs << paragraph(n * (k + 1) / parts - n * k / parts, &item);
             const QString text = paragraphs.join(QLatin1Char('\n'));
-            if (table == QLatin1String("entry_progress"))
+            if (table == QLatin1String("entry"))
+                progress << firm << text; // one text section: each item a run of paragraphs
+            else if (table == QLatin1String("entry_progress"))
                 sql += QStringLiteral("INSERT INTO entry_progress VALUES (%1, 3, %2, '%3', %1, '2015-03-20', '', '', "
                                       "%1, 0);\n")
                            .arg(id)
@@ -1362,6 +1473,8 @@ private slots:
                            .arg(text);
             *itemMarks << item.join(QLatin1Char(' '));
         }
+        if (!progress.isEmpty())
+            sql += QStringLiteral("UPDATE entry SET progress='%1' WHERE id=3;\n").arg(progress.join(QLatin1Char('\n')));
         return sql;
     }
 
@@ -1382,6 +1495,7 @@ private slots:
         row("additional services", "entry_task", 2, "de");
         row("attendees", "entry_attendee", 0, "de");
         row("phone notes", "entry_telephone_notice", 0, "de");
+        row("progress text", "entry", 0, "de");
         row("defects", "entry_progress", 4, "en");
         row("attendees", "entry_attendee", 0, "en");
     }

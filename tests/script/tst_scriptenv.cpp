@@ -1,4 +1,5 @@
 #include "documenttestutil.h"
+#include "hnxallentrytablemodel.h"
 #include "finddiary.h"
 #include "hnxdocument.h"
 #include "hnxscriptbuiltins.h"
@@ -7,6 +8,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -262,6 +264,7 @@ private slots:
     void fontScript();
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
+    void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
     void printToPdf_data();
@@ -428,6 +431,32 @@ void TstScriptEnv::printEntriesToPictureWithHits()
                          false));
     QCOMPARE(countPixels(renderPicture(pages.first()), QColor(255, 255, 0)), 0);
     QVERIFY(countPixels(renderPicture(pages.first()), QColor(Qt::white)) < 210 * 297);
+}
+
+// A search hit in a report whose progress text is one word of two million letters (as an
+// exchange file may bring it): the preview's layout stops at the time limit of a script and says
+// so, where it would otherwise keep the program busy for seconds; a page is still delivered.
+void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
+{
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QVERIFY(finddiary::exec(
+        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(2000000, QLatin1Char('m')))));
+    QVERIFY(document.modelEntryAll()->select());
+    HNXScriptEnv::setScriptTimeLimit(300);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                         QStringLiteral("riss"), false, false));
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed()))); // hang guard
+    QCOMPARE(log.errors.size(), 1);
+    QCOMPARE(log.errors.first().message,
+             QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 1 Sekunden und wurden nicht alle "
+                            "erstellt."));
+    QVERIFY(!pages.isEmpty());
 }
 
 // The preview of a search hit writes the report's date in the user's language, in the form the

@@ -162,21 +162,29 @@ public:
                             int sectionTitleHeight);
     bool get_photo(int photoId, QImage *image, QList<TextCell> *fields);
     bool getDfcyImage(int photoId, QImage *image, QList<TextCell> *fields);
-    // Draws a caption into its box. When the box is too small for all of it, the lines of its
-    // kept paragraphs (the date and firm) stay whole and the others are cut from the end, the
-    // last one drawn ending in "usw...".
+    // Draws a caption into its box. When the box is too small for all of it, its lines are cut
+    // from the end, so that its kept lines (number line, date and firm) stay, and the last line
+    // drawn ends in "usw...", inside the box.
     void drawCaption(QPainter *painter, const QRect &rect, const QString &text);
     // A photo's caption text from its reader's five fields, in the form of its place on the page
-    // (compact: under a portrait that shares the page with two or three others), its kept
-    // paragraphs marked.
+    // (compact: under a portrait that shares the page with two or three others): what tells the
+    // photo apart first, its kept paragraphs marked.
     QString captionText(QList<TextCell> fields, bool compact, bool defect);
-    // A caption's lines in a box of that width: its fields' lines wrapped at blanks, a word wider
-    // than the box broken, an empty field an empty line; a kept paragraph's lines keep its mark.
-    QStringList captionLines(QPainter *painter, int width, const QString &text);
-    // Where a caption line stands when its top left is at the origin.
-    QRect captionLineBox(QPainter *painter, const QString &line);
+    // One line of a caption laid out in its box.
+    struct CaptionLine {
+        QString text;
+        bool kept;
+        int height;
+    };
+    // A caption's lines in a box of that width: its paragraphs wrapped at blanks, a word wider
+    // than the box hyphenated, an empty paragraph an empty line.
+    QVector<CaptionLine> captionLines(QPainter *painter, int width, const QString &text);
     // The size of a caption as drawCaption lays it out.
     QSize captionSize(QPainter *painter, int width, const QString &text);
+    // The height a caption's box needs for its kept lines and one line more.
+    int captionKeptHeight(QPainter *painter, int width, const QString &text);
+    // Whether every word of a caption, and its number line whole, fits in that width.
+    bool captionWordsFit(QPainter *painter, int width, const QString &text);
 
     // --- state -----------------------------------------------------------------------------
     QList<int> entryIds;

@@ -3,7 +3,6 @@
 #include "cmfprintoutreport.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -56,19 +55,15 @@ int CMfPrintoutReport::fontLineHeight(QPainter *painter, const QFont &font)
 
 QStringList CMfPrintoutReport::layoutLines(QPainter *painter, int width, const QString &paragraph)
 {
-    // At blanks, and only a word wider than the column between its characters.
-    QStringList lines;
-    QTextLayout layout(paragraph, painter->font(), painter->device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const QString piece = paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        lines << (piece.isEmpty() ? QStringLiteral(" ") : piece);
+    // At blanks, and only a word wider than the column between its characters, with a hyphen.
+    QStringList lines = wrapWords(painter, width, paragraph, true, true);
+    for (QString &line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            line = QStringLiteral(" ");
     }
-    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QStringLiteral(" ");
     return lines;
 }
 

@@ -518,44 +518,64 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     };
     // A caption measured as drawCaption lays it out.
     const auto measure = [&](const PhotoSlot &slot, int w) { return captionSize(painter, qMax(1, w), slot.text); };
-    const auto cutToPhoto = [](PhotoSlot &slot) {
-        if (slot.caption.height() > slot.photo.height())
-            slot.caption.setHeight(slot.photo.height());
+    // A caption beside its photo, its bottom at bottom: as wide as the room to the body's right
+    // edge, cut to its photo's height unless its kept lines need more, and not above top.
+    const auto sideCaption = [&](PhotoSlot &slot, int x, int width, int bottom, int top) {
+        width = qMax(1, width);
+        const int room = qMax(slot.photo.height(), captionKeptHeight(painter, width, slot.text));
+        const int height = qMax(0, qMin(qMin(measure(slot, width).height(), room), bottom - top + 1));
+        slot.caption = QRect(x, bottom - height + 1, width, height);
     };
-    const auto sideCaption = [&](PhotoSlot &slot, int width) {
-        slot.caption = QRect(QPoint(0, 0), measure(slot, width));
-        cutToPhoto(slot);
+    // A caption under its photo, in the photo's column (the photo at the column's left or right
+    // edge). It takes the photo's width when its words and kept lines fit there, else the
+    // column's: a narrow photo's caption uses the room beside the photo.
+    struct Under {
+        PhotoSlot *slot;
+        int columnLeft;
+        int columnWidth;
+        bool right;
     };
-    // Captions under photos in half-width columns: at most five lines, all of one size.
-    const auto sharedCaptions = [&](QVector<PhotoSlot *> list, int width, int cut) {
-        QRect shared;
-        QVector<int> measured;
-        for (PhotoSlot *slot : list) {
-            QRect r(QPoint(0, 0), measure(*slot, width));
-            measured << r.height();
-            if (r.height() > cut)
-                r.setHeight(cut);
-            shared |= r;
+    const auto underWidth = [&](const Under &u, int height) {
+        const int photoWidth = u.slot->size.width();
+        if (photoWidth > 0 && photoWidth < u.columnWidth && captionWordsFit(painter, photoWidth, u.slot->text) &&
+            captionKeptHeight(painter, photoWidth, u.slot->text) <= height)
+            return photoWidth;
+        return qMax(1, u.columnWidth);
+    };
+    // The one height of the captions under photos: each measured in its column, cut to cut
+    // unless its kept lines need more.
+    const auto sharedHeight = [&](const QVector<Under> &list, int cut) {
+        int height = 0;
+        for (const Under &u : list) {
+            const int w = qMax(1, u.columnWidth);
+            height = qMax(height,
+                          qMin(measure(*u.slot, w).height(), qMax(cut, captionKeptHeight(painter, w, u.slot->text))));
         }
-        for (PhotoSlot *slot : list)
-            slot->caption = QRect(0, 0, shared.width(), shared.height());
-        return measured;
+        return height;
     };
-    const auto growAndNarrow = [&](PhotoSlot &slot, int boxHeight, int measuredHeight, int hc) {
-        if (slot.photo.height() < boxHeight && measuredHeight > F5)
-            slot.caption.setHeight(qMin(measuredHeight, boxHeight - slot.photo.height() + hc));
-        if (slot.caption.width() > slot.photo.width())
-            slot.caption.setWidth(slot.photo.width());
+    // Width, left edge and height of a caption under a photo of a box of that height: the shared
+    // height, grown into the room a photo less tall than its box leaves.
+    const auto underCaption = [&](const Under &u, int hc, int boxHeight) {
+        PhotoSlot &slot = *u.slot;
+        const int width = underWidth(u, hc);
+        const int measured = measure(slot, width).height();
+        int height = hc;
+        if (slot.size.height() < boxHeight && measured > F5)
+            height = qMax(hc, qMin(measured, boxHeight - slot.size.height() + hc));
+        const int x = u.right ? u.columnLeft + u.columnWidth - width : u.columnLeft;
+        slot.caption = QRect(x, 0, width, height);
     };
     // Two photos side by side at the top, each caption under its photo.
-    const auto placeTopRow = [&] {
+    const auto placeTopRow = [&](int distance) {
         places[0].photo.moveTo(L, T);
-        places[1].photo.moveTo(L + W - places[1].size.width() - 1, T);
-        for (int i = 0; i < 2; ++i)
-            places[i].caption.moveTo(places[i].photo.left(), places[i].photo.top() + places[i].photo.height() + s2 - 1);
+        if (n > 1)
+            places[1].photo.moveTo(L + W - places[1].size.width() - 1, T);
+        for (int i = 0; i < qMin(n, 2); ++i)
+            places[i].caption.moveTop(places[i].photo.top() + places[i].photo.height() + distance - 1);
     };
     const int wide = int((W - HG) * 0.7);
     const int Wc = (W - G) >> 1;
+    const int rightColumn = L + W - Wc;
 
     switch (layout) {
     case OneLandscape:
@@ -574,10 +594,10 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
             places[2].photo.moveTo(L, B - M.height() + 1);
             places[1].photo.moveTo(L, T + M.height() + LH + (A - 3 * M.height() - 2 * LH) / 2);
         }
-        for (PhotoSlot &slot : places) {
-            sideCaption(slot, W - places[0].size.width() - HG);
-            slot.caption.moveTo(slot.photo.left() + M.width() + HG,
-                                slot.photo.top() + slot.photo.height() - slot.caption.height());
+        // All captions stand right of the widest photo, as wide as the body leaves there.
+        for (int i = 0; i < n; ++i) {
+            const int top = i == 0 ? T : places[i - 1].photo.bottom() + HLH;
+            sideCaption(places[i], L + M.width() + HG, W - M.width() - HG, places[i].photo.bottom(), top);
         }
         break;
     }
@@ -586,29 +606,28 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         places[0].photo.moveTo(L, T);
         fit(places[1], (W - HG) >> 1, A - 3 * LH - places[0].size.height());
         places[1].photo.moveTo(L, B - places[1].size.height());
-        for (PhotoSlot &slot : places) {
-            sideCaption(slot, W - slot.size.width() - HG);
-            slot.caption.moveTo(slot.photo.right() + HG,
-                                slot.photo.top() + slot.photo.height() - slot.caption.height() - 1);
+        for (int i = 0; i < n; ++i) {
+            PhotoSlot &slot = places[i];
+            const int top = i == 0 ? T : places[0].photo.bottom() + HLH;
+            sideCaption(slot, slot.photo.right() + HG, W - slot.size.width() - HG, slot.photo.bottom() - 1, top);
         }
         break;
     }
     case LandscapeTwoPortrait: {
         fit(places[0], wide, (A - s) >> 1);
         places[0].photo.moveTo(L, T);
-        sideCaption(places[0], W - HG - places[0].size.width());
-        places[0].caption.moveTo(places[0].photo.right() + HG,
-                                 places[0].photo.top() + places[0].photo.height() - places[0].caption.height() - 1);
+        sideCaption(places[0], places[0].photo.right() + HG, W - HG - places[0].size.width(),
+                    places[0].photo.bottom() - 1, T);
         const int A2 = A - 3 * s - places[0].size.height();
-        const QVector<int> measured = sharedCaptions({&places[1], &places[2]}, Wc, F5);
-        const int hc = places[1].caption.height();
+        const QVector<Under> list{{&places[1], L, Wc, false}, {&places[2], rightColumn, Wc, true}};
+        const int hc = sharedHeight(list, F5);
         const int boxHeight = A2 - hc - s2;
-        for (int i = 1; i < 3; ++i) {
+        for (int i = 1; i < 3; ++i)
             fit(places[i], Wc, boxHeight);
-            growAndNarrow(places[i], boxHeight, measured.at(i - 1), hc);
-        }
-        places[1].caption.moveTo(L, B - places[1].caption.height() - s2);
-        places[2].caption.moveTo(L + W - places[2].size.width(), B - places[2].caption.height() - s2);
+        for (const Under &u : list)
+            underCaption(u, hc, boxHeight);
+        places[1].caption.moveTop(B - places[1].caption.height() - s2);
+        places[2].caption.moveTop(B - places[2].caption.height() - s2);
         places[1].photo.moveTo(L, places[1].caption.top() - places[1].size.height() - s2);
         places[2].photo.moveTo(L + W - places[2].size.width(), places[2].caption.top() - places[2].size.height() - s2);
         break;
@@ -617,27 +636,22 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     case TwoPortrait: {
         const int R = (A - HLH - LH) >> 1;
         const int boxHeight = int((R - HLH) * 0.85);
-        QVector<PhotoSlot *> list;
-        for (PhotoSlot &slot : places) {
-            fit(slot, Wc, boxHeight);
-            list << &slot;
-        }
-        QRect shared;
-        for (PhotoSlot *slot : list) {
-            QRect r(QPoint(0, 0), measure(*slot, slot->size.width()));
-            const int cut = A - 2 * HLH - boxHeight - LH;
-            if (r.height() > cut)
-                r.setHeight(cut);
-            slot->caption = r;
-            shared |= r;
-        }
-        for (PhotoSlot *slot : list)
-            slot->caption.setSize(shared.size());
-        places[0].photo.moveTo(L, T);
-        if (n > 1)
-            places[1].photo.moveTo(L + W - places[1].size.width() - 1, T);
         for (PhotoSlot &slot : places)
-            slot.caption.moveTo(slot.photo.left(), slot.photo.top() + slot.photo.height() + HLH - 1);
+            fit(slot, Wc, boxHeight);
+        const int cut = A - 2 * HLH - boxHeight - LH;
+        // A photo alone leaves the right half free to its caption.
+        QVector<Under> list{{&places[0], L, n == 1 ? W : Wc, false}};
+        if (n > 1)
+            list.append({&places[1], rightColumn, Wc, true});
+        int hc = 0;
+        for (const Under &u : list) {
+            const int width = underWidth(u, cut);
+            u.slot->caption = QRect(u.right ? u.columnLeft + u.columnWidth - width : u.columnLeft, 0, width, 0);
+            hc = qMax(hc, qMin(measure(*u.slot, width).height(), cut));
+        }
+        for (const Under &u : list)
+            u.slot->caption.setHeight(hc);
+        placeTopRow(HLH);
         break;
     }
     case PortraitLandscape: {
@@ -645,34 +659,32 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         places[1].photo.moveTo(L, B - places[1].size.height() + 1);
         fit(places[0], (W - HG) >> 1, A - 3 * LH - places[1].size.height());
         places[0].photo.moveTo(L, T);
-        for (PhotoSlot &slot : places) {
-            sideCaption(slot, W - slot.size.width() - HG);
-            slot.caption.moveTo(slot.photo.left() + slot.size.width() + HG,
-                                slot.photo.top() + slot.photo.height() - slot.caption.height());
+        for (int i = 0; i < n; ++i) {
+            PhotoSlot &slot = places[i];
+            const int top = i == 0 ? T : places[0].photo.bottom() + HLH;
+            sideCaption(slot, L + slot.size.width() + HG, W - slot.size.width() - HG, slot.photo.bottom(), top);
         }
         break;
     }
     case ThreePortrait:
     case FourPortrait: {
         const int R = (A - s2 - s) >> 1;
-        PhotoSlot absent; // the empty fourth caption of three portraits takes part in the shared size
-        QVector<PhotoSlot *> list;
-        for (PhotoSlot &slot : places)
-            list << &slot;
-        if (n == 3)
-            list << &absent;
-        const QVector<int> measured = sharedCaptions(list, Wc, F5);
-        const int hc = places[0].caption.height();
+        // Three portraits leave the fourth cell free: the third caption has the whole width.
+        QVector<Under> list{
+            {&places[0], L, Wc, false}, {&places[1], rightColumn, Wc, true}, {&places[2], L, n == 3 ? W : Wc, false}};
+        if (n == 4)
+            list.append({&places[3], rightColumn, Wc, true});
+        const int hc = sharedHeight(list, F5);
         const int boxHeight = R - hc - s2;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
             fit(places[i], Wc, boxHeight);
-            growAndNarrow(places[i], boxHeight, measured.at(i), hc);
-        }
-        placeTopRow();
-        places[2].caption.moveTo(L, B - places[2].caption.height());
+        for (const Under &u : list)
+            underCaption(u, hc, boxHeight);
+        placeTopRow(s2);
+        places[2].caption.moveTop(B - places[2].caption.height());
         places[2].photo.moveTo(L, places[2].caption.top() - places[2].size.height() - s2);
         if (n == 4) {
-            places[3].caption.moveTo(L + W - places[3].size.width(), B - places[3].caption.height());
+            places[3].caption.moveTop(B - places[3].caption.height());
             places[3].photo.moveTo(L + W - places[3].size.width(),
                                    places[3].caption.top() - places[3].size.height() - s2);
         }
@@ -682,17 +694,17 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
         fit(places[2], wide, (A - s) >> 1);
         places[2].photo.moveTo(L, B - places[2].size.height());
         const int A2 = A - 3 * s - places[2].size.height();
-        const QVector<int> measured = sharedCaptions({&places[0], &places[1]}, Wc, F5);
-        const int hc = places[0].caption.height();
+        const QVector<Under> list{{&places[0], L, Wc, false}, {&places[1], rightColumn, Wc, true}};
+        const int hc = sharedHeight(list, F5);
         const int boxHeight = A2 - hc - s2;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2; ++i)
             fit(places[i], Wc, boxHeight);
-            growAndNarrow(places[i], boxHeight, measured.at(i), hc);
-        }
-        placeTopRow();
-        sideCaption(places[2], W - HG - places[2].size.width());
-        places[2].caption.moveTo(places[2].photo.left() + places[2].size.width() + HG,
-                                 places[2].photo.top() + places[2].photo.height() - places[2].caption.height() - 1);
+        for (const Under &u : list)
+            underCaption(u, hc, boxHeight);
+        placeTopRow(s2);
+        const int top = qMax(places[0].caption.bottom(), places[1].caption.bottom()) + HLH;
+        sideCaption(places[2], L + places[2].size.width() + HG, W - HG - places[2].size.width(),
+                    places[2].photo.bottom() - 1, top);
         break;
     }
     default:
@@ -704,176 +716,168 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
 
 namespace
 {
-// A word wider than width in pieces that each fit (at least one character each), broken
-// between characters as the user sees them.
-QStringList breakWideWord(CMfPrintoutReport *report, QPainter *painter, int width, const QString &word)
-{
-    QStringList pieces;
-    QString rest = word;
-    while (!rest.isEmpty()) {
-        // No line of a caption box holds more characters than this: the search for a piece
-        // looks no further, however long the word.
-        const QString window = rest.left(1024);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
-        int fits = finder.toNextBoundary();
-        for (int next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
-            if (report->lineRect(painter, window.left(next)).width() > width)
-                break;
-            fits = next;
-        }
-        if (fits <= 0)
-            fits = window.size();
-        pieces << rest.left(fits);
-        rest = rest.mid(fits);
-    }
-    return pieces;
-}
-} // namespace
-
-namespace
-{
 // Starts a caption paragraph that is kept whole when the box is too small for the whole caption.
 const QChar KeptMark(0xE000);
+
+// A caption line is wrapped already: it is measured and drawn as one line, so that a line as
+// wide as its box is not wrapped again when it is drawn.
+const int CaptionLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
+
+// The paragraphs of a field, each marked when the field is kept.
+void addParagraphs(QStringList &paragraphs, const QString &text, bool kept)
+{
+    if (text.isEmpty())
+        return;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(KeptMark);
+        paragraphs << (kept ? KeptMark + line : line);
+    }
+}
 } // namespace
 
 QString CMfPrintoutReport::captionText(QList<TextCell> fields, bool compact, bool defect)
 {
     if (fields.size() < 5)
         return joinLines(fields).trimmed();
-    // A photo's date and firm are kept, and so is a defect photo's title under a portrait; the
-    // number line, the description, the title and the comment give way to them.
-    for (int i = 0; i < fields.size(); ++i) {
-        QString &text = fields[i].text;
-        text.remove(KeptMark);
-        const bool kept = defect ? i >= (compact ? 2 : 3) : (i == 2 || i == 3);
-        if (kept && !text.isEmpty())
-            text = KeptMark + text.replace(QLatin1Char('\n'), QStringLiteral("\n") + KeptMark);
+    // What tells the photo apart comes first and is kept: its number line, its date and its
+    // firm (under a portrait that shares its page, date and firm on one line), and a defect
+    // photo's title under such a portrait; the describing texts follow as far as there is room.
+    const QString number = fields.at(0).text.trimmed();
+    const QString date = fields.at(defect ? 3 : 2).text.trimmed();
+    const QString firm = fields.at(defect ? 4 : 3).text.trimmed();
+    const QString title = fields.at(defect ? 2 : 1).text.trimmed();
+    const QString other = fields.at(defect ? 1 : 4).text.trimmed(); // the defect or the comment
+    QStringList paragraphs;
+    addParagraphs(paragraphs, number, true);
+    if (compact) {
+        addParagraphs(paragraphs, firm.isEmpty() ? date : date + QStringLiteral(", ") + firm, true);
+    } else {
+        addParagraphs(paragraphs, date, true);
+        addParagraphs(paragraphs, firm, true);
     }
-    if (!compact)
-        return joinLines(fields).trimmed();
-    if (!defect)
-        return formatCaptionLines(fields).trimmed();
-    // The formatter's own marker stands before the kept fields; the kept mark says the same.
-    return formatPhotoCaption(fields, true).replace(QStringLiteral("\n$") + KeptMark, QStringLiteral("\n") + KeptMark);
+    if (defect) {
+        addParagraphs(paragraphs, title, compact);
+        addParagraphs(paragraphs, other, false);
+    } else {
+        addParagraphs(paragraphs, title, false);
+        addParagraphs(paragraphs, other, false);
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
-QStringList CMfPrintoutReport::captionLines(QPainter *painter, int width, const QString &text)
+QVector<CMfPrintoutReport::CaptionLine> CMfPrintoutReport::captionLines(QPainter *painter, int width,
+                                                                        const QString &text)
 {
-    QStringList lines;
+    QVector<CaptionLine> lines;
+    if (text.isEmpty())
+        return lines;
+    const int empty = lineRect(painter, QStringLiteral("Xy")).height();
+    const auto add = [&](const QString &line, bool kept) {
+        const int height = line.isEmpty() ? empty : textRect(painter, QRect(), line, CaptionLineFlags).height();
+        lines.append({line, kept, height});
+    };
     for (QString part : text.split(QLatin1Char('\n'))) {
-        const QString mark = part.startsWith(KeptMark) ? QString(KeptMark) : QString();
+        const bool kept = part.startsWith(KeptMark);
         part.remove(KeptMark);
-        const QStringList wrapped = wrapWords(painter, width, part);
+        // A word wider than the box is hyphenated over lines of its own, never cut.
+        const QStringList wrapped = wrapWords(painter, width, part, true, true);
         if (wrapped.isEmpty())
-            lines << mark; // an empty field keeps its line
-        for (const QString &line : wrapped) {
-            // wrapWords gives a word wider than the box a line of its own: it is broken, so that
-            // the caption keeps its width and the lines after it.
-            if (lineRect(painter, line).width() > width) {
-                for (const QString &piece : breakWideWord(this, painter, width, line))
-                    lines << mark + piece;
-            } else {
-                lines << mark + line;
-            }
-        }
+            add(QString(), kept);
+        for (const QString &line : wrapped)
+            add(line, kept);
     }
     return lines;
 }
 
 namespace
 {
-// A caption line is wrapped already: it is measured and drawn as one line, so that a line as
-// wide as its box is not wrapped again when it is drawn.
-const int CaptionLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
-
-QString withoutMark(const QString &line)
+// The height of the first count lines stacked at the pitch of their height less one.
+int stackedHeight(const QVector<CMfPrintoutReport::CaptionLine> &lines, int count)
 {
-    return line.startsWith(KeptMark) ? line.mid(1) : line;
+    int height = 1;
+    for (int i = 0; i < count && i < lines.size(); ++i)
+        height += lines.at(i).height - 1;
+    return height;
+}
+
+int keptCount(const QVector<CMfPrintoutReport::CaptionLine> &lines)
+{
+    int kept = 0;
+    while (kept < lines.size() && lines.at(kept).kept)
+        ++kept;
+    return kept;
 }
 } // namespace
 
-QRect CMfPrintoutReport::captionLineBox(QPainter *painter, const QString &line)
-{
-    // An empty line keeps the height of a line of text.
-    if (line.isEmpty())
-        return QRect(0, 0, 1, lineRect(painter, QStringLiteral("Xy")).height());
-    return textRect(painter, QRect(), line, CaptionLineFlags);
-}
-
 QSize CMfPrintoutReport::captionSize(QPainter *painter, int width, const QString &text)
 {
-    if (text.isEmpty())
+    const QVector<CaptionLine> lines = captionLines(painter, width, text);
+    if (lines.isEmpty())
         return QSize(0, 0);
-    // The lines as drawCaption draws them: each at its measured height less one below the line
-    // before.
     int widest = 0;
-    int height = 1;
-    for (const QString &line : captionLines(painter, width, text)) {
-        const QRect box = captionLineBox(painter, withoutMark(line));
-        widest = qMax(widest, box.width());
-        height += box.height() - 1;
-    }
-    return QSize(widest, height);
+    for (const CaptionLine &line : lines)
+        widest = qMax(widest, line.text.isEmpty() ? 1 : lineRect(painter, line.text).width());
+    return QSize(qMin(widest, width), stackedHeight(lines, lines.size()));
+}
+
+int CMfPrintoutReport::captionKeptHeight(QPainter *painter, int width, const QString &text)
+{
+    const QVector<CaptionLine> lines = captionLines(painter, width, text);
+    const int kept = keptCount(lines);
+    // Room for the kept lines and one more: the first of the others, or "usw..." for them.
+    return stackedHeight(lines, kept < lines.size() ? kept + 1 : kept);
+}
+
+bool CMfPrintoutReport::captionWordsFit(QPainter *painter, int width, const QString &text)
+{
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    // The number line, too, stands on one line.
+    if (lineRect(painter, QString(paragraphs.first()).remove(KeptMark)).width() > width)
+        return false;
+    for (const QString &paragraph : paragraphs)
+        for (const QString &word : paragraph.split(QLatin1Char(' ')))
+            if (lineRect(painter, QString(word).remove(KeptMark)).width() > width)
+                return false;
+    return true;
 }
 
 void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const QString &text)
 {
-    struct Line {
-        QString text;
-        bool kept;
-        int height;
-    };
-    QVector<Line> lines;
-    for (const QString &line : captionLines(painter, rect.width(), text)) {
-        const QString shown = withoutMark(line);
-        lines.append({shown, shown.size() != line.size(), captionLineBox(painter, shown).height()});
-    }
-    // The height of the kept lines and the first `free` others, stacked at the pitch.
-    const auto stacked = [&](int free) {
-        int height = 1;
-        for (const Line &line : qAsConst(lines)) {
-            if (!line.kept && free-- <= 0)
-                continue;
-            height += line.height - 1;
-        }
-        return height;
-    };
-    // Kept lines that do not fit even alone are cut from the end like the others.
-    if (stacked(0) > rect.height())
-        for (Line &line : lines)
-            line.kept = false;
-    int freeLines = 0;
-    for (const Line &line : qAsConst(lines))
-        freeLines += line.kept ? 0 : 1;
-    int free = freeLines;
-    while (free > 0 && stacked(free) > rect.height())
-        --free;
+    QVector<CaptionLine> lines = captionLines(painter, rect.width(), text);
+    int count = lines.size();
+    while (count > 0 && stackedHeight(lines, count) > rect.height())
+        --count;
     const QString etc = tr("usw...");
-    if (free < freeLines) {
-        if (free == 0 && stacked(0) == 1) {
-            // Not even one line fits: the box says that there is more.
-            drawLineText(painter, lineRect(painter, etc).translated(rect.topLeft()), etc);
-            return;
-        }
-        // The last line drawn of those that give way ends in "usw...", shortened to fit its box.
-        for (int i = 0, seen = 0; i < lines.size() && free > 0; ++i) {
-            if (lines.at(i).kept || ++seen < free)
-                continue;
-            const QString suffix = QLatin1Char(' ') + etc;
-            QString &line = lines[i].text;
-            line = lineRect(painter, line + suffix).width() <= rect.width()
-                       ? line + suffix
-                       : line.left(qMax(0, line.size() - suffix.size())) + suffix;
-            break;
+    if (count == 0 && !lines.isEmpty()) {
+        // Not even one line fits: the box says that there is more.
+        drawLineText(painter, lineRect(painter, etc).translated(rect.topLeft()), etc);
+        return;
+    }
+    if (count < lines.size()) {
+        // The last line drawn ends in "usw...", shortened as far as it must be to keep it in the box.
+        const QString suffix = QLatin1Char(' ') + etc;
+        QString &line = lines[count - 1].text;
+        if (lineRect(painter, line + suffix).width() > rect.width()) {
+            int good = 0, bad = line.size();
+            while (bad - good > 1) {
+                const int middle = good + (bad - good) / 2;
+                if (lineRect(painter, line.left(middle) + suffix).width() <= rect.width())
+                    good = middle;
+                else
+                    bad = middle;
+            }
+            line = good > 0 ? line.left(good) + suffix : etc;
+        } else {
+            line += suffix;
         }
     }
     int top = rect.top();
-    for (const Line &line : qAsConst(lines)) {
-        if (!line.kept && free-- <= 0)
-            continue;
-        const QRect r = captionLineBox(painter, line.text).translated(rect.left(), top);
-        if (!line.text.isEmpty())
+    for (int i = 0; i < count; ++i) {
+        const CaptionLine &line = lines.at(i);
+        if (!line.text.isEmpty()) {
+            const QRect r = textRect(painter, QRect(), line.text, CaptionLineFlags).translated(rect.left(), top);
             drawCellText(painter, r, line.text, CaptionLineFlags);
-        top += r.height() - 1;
+        }
+        top += line.height - 1;
     }
 }

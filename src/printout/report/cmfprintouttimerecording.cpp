@@ -393,14 +393,16 @@ void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArr
 
 bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCell> &cells)
 {
-    const QRect r = measureCells(painter, bodyFont, bodyWidth, cells);
+    // Measured by the walk that draws it, so that a block that fits is drawn whole and one that
+    // does not moves whole to the next page: drawing never breaks it.
+    const int height = cellsHeight(painter, bodyFont, bodyWidth, cells, CellFlags, false);
     bool broken = false;
-    if (yPos + r.height() - 1 > bodyBottom) {
+    if (yPos + height - 1 > bodyBottom) {
         nextListPage(painter);
         broken = true;
     }
     drawCells(painter, bodyFont, QPoint(leftMargin, yPos), bodyWidth, cells, -1, CellFlags, false);
-    yPos += r.height() - 1 + lineHeight;
+    yPos += height - 1 + lineHeight;
     return broken;
 }
 
