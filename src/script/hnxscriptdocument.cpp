@@ -28,9 +28,15 @@ bool HNXScriptDocument::undoOpenChanges()
             undone = true;
         }
     }
+    const QList<QPointer<HNXSqlTableModel>> edited = m_editedModels;
+    const QList<QList<HNXSqlTableModel::PendingEdit>> edits = m_pendingEdits;
+    m_editedModels.clear();
+    m_pendingEdits.clear();
     if (!undone)
         return false;
-    // The models may show rows that are no longer in the file.
+    // The models may show rows that are no longer in the file. Models kept for the user's pending
+    // edits (also those of reports not shown) read the file again with those edits put back, even
+    // when the script submitted them into the change now undone.
     QList<HNXSqlTableModel *> models{m_document->modelMeta(), m_document->modelHnx(), m_document->modelCompany1(),
                                      m_document->modelCompany2()};
     if (HNXAllEntryTableModel *all = m_document->modelEntryAll()) {
@@ -38,9 +44,18 @@ bool HNXScriptDocument::undoOpenChanges()
             models << m_document->existingEntryModels(all->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
         models << all;
     }
-    for (HNXSqlTableModel *model : qAsConst(models))
-        if (model)
+    for (int i = 0; i < edited.size(); ++i)
+        if (edited.at(i) && !models.contains(edited.at(i)))
+            models << edited.at(i);
+    for (HNXSqlTableModel *model : qAsConst(models)) {
+        if (!model)
+            continue;
+        const int kept = edited.indexOf(model);
+        if (kept >= 0)
+            model->revertTo(edits.at(kept));
+        else
             model->select();
+    }
     return true;
 }
 
@@ -407,6 +422,14 @@ QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 }
 bool HNXScriptDocument::beginTransaction()
 {
+    if (m_began.isEmpty()) {
+        m_editedModels.clear();
+        m_pendingEdits.clear();
+        for (HNXSqlTableModel *model : m_document->modelsWithPendingChanges()) {
+            m_editedModels << model;
+            m_pendingEdits << model->pendingEdits();
+        }
+    }
     const bool began = m_document->beginTransaction();
     m_began << began;
     return began;
@@ -415,6 +438,10 @@ void HNXScriptDocument::endTransaction()
 {
     if (!m_began.isEmpty() && m_began.takeLast())
         m_document->endTransaction();
+    if (m_began.isEmpty()) {
+        m_editedModels.clear();
+        m_pendingEdits.clear();
+    }
 }
 
 QString HNXScriptDocument::number2Locale(const QVariant &value)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QScriptable>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
 
+#include "hnxsqltablemodel.h"
+
 class HNXDocument;
-class HNXSqlTableModel;
 class QScriptEngine;
 
 // The open diary as scripts see it (the global object "document").
@@ -20,7 +22,8 @@ public:
     // null without a document.
     static HNXScriptDocument *registerScriptDocument(QScriptEngine *engine, HNXDocument *document);
     // Rolls back the transaction levels the script began and did not end, and has the models read
-    // the diary again; false when there were none.
+    // the diary again, with the edits the user had pending when the script began its change put
+    // back; false when there were none.
     bool undoOpenChanges();
 
     Q_INVOKABLE QObject *modelMeta();
@@ -104,4 +107,8 @@ private:
     // Per open beginTransaction() of the script: whether the document began it, so that an end
     // never closes a level of the document's own that the script did not open.
     QVector<bool> m_began;
+    // The edits not yet submitted when the script began its outermost level, per model: the user's,
+    // which a roll-back of the script's work must not take with it.
+    QList<QPointer<HNXSqlTableModel>> m_editedModels;
+    QList<QList<HNXSqlTableModel::PendingEdit>> m_pendingEdits;
 };

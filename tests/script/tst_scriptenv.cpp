@@ -232,6 +232,8 @@ private slots:
     void linksLeavingTheAlbumAreRefused();
     void openChangesAreUndone_data();
     void openChangesAreUndone();
+    void undoingKeepsTheUsersPendingEdits_data();
+    void undoingKeepsTheUsersPendingEdits();
     void importStopsAtTheFirstFailedFile();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
@@ -1054,6 +1056,63 @@ void TstScriptEnv::openChangesAreUndone()
     QCOMPARE(
         hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
         QString::number(kept ? 1 : 0));
+}
+
+void TstScriptEnv::undoingKeepsTheUsersPendingEdits_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<bool>("undone");
+    const QByteArray begin = "document.beginTransaction();\n";
+    const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
+                              "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
+    // The script writes the photo model, and with it the caption the user left pending.
+    const QByteArray photos = "var p = document.modelEntryPhoto1(1); p.setData(0, 'comment', 'Skript'); "
+                              "p.submitAll();\n";
+    QTest::newRow("stopped") << QByteArray(begin + change + "while (true) {}\n") << true;
+    QTest::newRow("stopped after writing the photos")
+        << QByteArray(begin + photos + change + "while (true) {}\n") << true;
+    QTest::newRow("throws after writing the photos")
+        << QByteArray(begin + photos + change + "throw new Error('kaputt');\n") << true;
+    QTest::newRow("change ended") << QByteArray(begin + photos + change + "document.endTransaction();\n") << false;
+}
+
+// A photo caption the user changed and did not submit yet outlives a script run whose change is
+// undone, also where the script wrote that model inside its change: the caption is still there
+// to be saved, the script's work is not.
+void TstScriptEnv::undoingKeepsTheUsersPendingEdits()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(bool, undone);
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), QByteArray());
+    writeFile(work.filePath(QStringLiteral("layout.js")), layout);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXSqlTableModel *photos = document.modelEntryPhoto1(1);
+    QCOMPARE(photos->rowCount(), 1);
+    QVERIFY(photos->setData(photos->index(0, photos->fieldIndex(QStringLiteral("caption"))),
+                            QStringLiteral("Riss Nordseite")));
+    HNXScriptEnv::setScriptTimeLimit(1000);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    bool failed = false;
+    env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed);
+    QCOMPARE(failed, undone);
+    QCOMPARE(document.transactionDepth(), 0);
+
+    QCOMPARE(document.modelEntryPhoto1(1), photos);
+    QCOMPARE(photos->value(0, QStringLiteral("caption"), Qt::EditRole).toString(), QStringLiteral("Riss Nordseite"));
+    QCOMPARE(photos->value(0, QStringLiteral("comment"), Qt::EditRole).toString(),
+             undone ? QStringLiteral("Müller") : QStringLiteral("Skript"));
+    ScriptedPrompt prompt; // no box
+    const QString saved = work.filePath(QStringLiteral("Bau.mf2"));
+    QCOMPARE(document.save(saved), 0);
+    QCOMPARE(hnxtest::sqlite3(saved, QStringLiteral("SELECT caption || '|' || comment FROM entry_photo")).trimmed(),
+             undone ? QStringLiteral("Riss Nordseite|Müller") : QStringLiteral("Riss Nordseite|Skript"));
+    QCOMPARE(
+        hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
+        undone ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 // An import or export run ends at the first file that fails, told by name; the files after it
