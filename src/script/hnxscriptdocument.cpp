@@ -1,5 +1,6 @@
 #include "hnxscriptdocument.h"
 
+#include "cmfreportformat.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxscriptsqltablemodel.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QScriptEngine>
+#include <QTime>
 
 HNXScriptDocument *HNXScriptDocument::registerScriptDocument(QScriptEngine *engine, HNXDocument *document)
 {
@@ -446,7 +448,23 @@ void HNXScriptDocument::endTransaction()
 
 QString HNXScriptDocument::number2Locale(const QVariant &value)
 {
-    return QLocale().toString(value.toDouble(), 'f', 2);
+    return CMfReportFormat::amountText(value.toDouble());
+}
+
+QString HNXScriptDocument::weatherLine(int entry_id)
+{
+    HNXAllEntryTableModel *all = m_document->modelEntryAll();
+    const int row = all ? all->rowById(entry_id) : -1;
+    if (row < 0)
+        return QString();
+    const auto text = [all, row](const char *field) {
+        return all->value(row, QLatin1String(field), Qt::EditRole).toString();
+    };
+    // The model may give the time as a time; the printout reads the stored text.
+    const QVariant stored = all->value(row, QStringLiteral("env_time"), Qt::EditRole);
+    const QString time = stored.type() == QVariant::Time ? stored.toTime().toString(Qt::ISODate) : stored.toString();
+    return CMfReportFormat::weatherLine(text("env_weather1"), text("env_weather2"), text("env_weather3"),
+                                        text("env_temperature"), text("env_humidity"), time);
 }
 
 QString HNXScriptDocument::date2Locale(const QString &isoDate)

@@ -92,7 +92,11 @@ public:
     // Whether a level was begun (a locked or lost transaction begins none; its end does nothing).
     Q_INVOKABLE bool beginTransaction();
     Q_INVOKABLE void endTransaction();
+    // An amount (hours, quantities) with two decimals, as the printout writes it.
     Q_INVOKABLE QString number2Locale(const QVariant &value);
+    // The report's weather line (weather, temperature, humidity, time of measuring) as the
+    // printout writes it; empty for a report that is not there.
+    Q_INVOKABLE QString weatherLine(int entry_id);
     // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;
     // any other text comes back as it is.
     Q_INVOKABLE QString date2Locale(const QString &isoDate);

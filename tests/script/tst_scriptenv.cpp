@@ -4,6 +4,7 @@
 #include "hnxscriptenv.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "printtestutil.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -131,58 +132,6 @@ int countPixels(const QImage &image, const QColor &color)
             n += image.pixelColor(x, y) == color;
     return n;
 }
-
-// A page that only keeps the texts drawn on it, in the units the script engine records (1/100 mm).
-class TextEngine : public QPaintEngine
-{
-public:
-    QStringList texts;
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-    Type type() const override { return User; }
-};
-
-class TextDevice : public QPaintDevice
-{
-public:
-    mutable TextEngine engine;
-    QPaintEngine *paintEngine() const override { return &engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 21000;
-        case PdmHeight:
-            return 29700;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 2540;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-};
 
 } // namespace
 
@@ -414,14 +363,7 @@ void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(QLocale(locale).toString(QDate(2013, 3, 16), QLocale::ShortFormat), date); // the printout's form
     // The texts the page draws when the dock plays it.
-    TextDevice page;
-    {
-        QPicture picture;
-        QVERIFY(picture.load(pages.first()));
-        QPainter painter(&page);
-        painter.drawPicture(0, 0, picture);
-    }
-    const QString text = page.engine.texts.join(QLatin1Char('\n'));
+    const QString text = printtest::pictureTexts(pages.first()).join(QLatin1Char('\n'));
     QVERIFY2(text.contains(date), qPrintable(text));
     QVERIFY2(!text.contains(notDate), qPrintable(text));
 }

@@ -78,6 +78,37 @@ private slots:
             dock->grab().save(qEnvironmentVariable("HNX_KEEP_PREVIEW"));
     }
 
+    // The preview of a search hit writes the report's weather line and its hours as the printout
+    // of the report does: temperature in °C, humidity, time of measuring, two decimals with the
+    // program language's decimal comma.
+    void previewWritesValuesAsThePrintoutDoes()
+    {
+        openDiary(QStringLiteral("UPDATE entry SET env_time='08:30' WHERE id=1; UPDATE entry_workforce SET "
+                                 "man_hours=145.75 WHERE id=1; UPDATE entry_time_recording SET hours=145.75 WHERE "
+                                 "id=1;"));
+        const QString printed = m_dir.filePath(QStringLiteral("Bericht.pdf"));
+        QVERIFY(reportfixture::printPdf({1}, printed));
+        ScriptedPrompt prompt;
+        emit w->findChild<HNXSearchWidget *>()->entryClicked(1, QStringLiteral("estrich"), false, false);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        auto *preview =
+            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview && !preview->pageFiles.isEmpty());
+        const QString printedText = printtest::pdfText(printed).simplified();
+        // The texts the preview's pages draw when the dock plays them.
+        QStringList drawn;
+        for (const QString &page : preview->pageFiles)
+            drawn << printtest::pictureTexts(page);
+        const QString shownText = drawn.join(QLatin1Char(' ')).simplified();
+        const QString weather = QStringLiteral("sonnig, windig, Temperatur: 12°C, Luftfeuchtigkeit: 60% um 08:30 Uhr");
+        QVERIFY2(printedText.contains(weather), qPrintable(printedText));
+        QVERIFY2(shownText.contains(weather), qPrintable(shownText));
+        for (const QString *text : {&printedText, &shownText}) {
+            QVERIFY2(text->contains(QStringLiteral("145,75")), qPrintable(*text));
+            QVERIFY2(!text->contains(QStringLiteral("145.75")), qPrintable(*text));
+        }
+    }
+
     void photoAlbums_data()
     {
         QTest::addColumn<int>("layout");
