@@ -5,6 +5,7 @@
 #include "hnxprintpreviewwidget.h"
 #include "hnxscriptenv.h"
 #include "hnxsearchwidget.h"
+#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 #include "printtestutil.h"
@@ -107,6 +108,27 @@ private slots:
             QVERIFY2(text->contains(QStringLiteral("145,75")), qPrintable(*text));
             QVERIFY2(!text->contains(QStringLiteral("145.75")), qPrintable(*text));
         }
+    }
+
+    // In a language with longer words the workforce table's headings stay whole in their columns
+    // (Russian "Количество" broke inside the word).
+    void previewHeadingsFitTheirColumns()
+    {
+        const auto translators = HNXStartup::installTranslators(96); // Russian
+        openDiary();
+        ScriptedPrompt prompt;
+        emit w->findChild<HNXSearchWidget *>()->entryClicked(1, QStringLiteral("estrich"), false, false);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        auto *preview =
+            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview && !preview->pageFiles.isEmpty());
+        QStringList drawn;
+        for (const QString &page : preview->pageFiles)
+            drawn << printtest::pictureTexts(page);
+        const QStringList words = drawn.join(QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
+        for (const QString &heading : {QStringLiteral("Фирма"), QStringLiteral("Количество"), QStringLiteral("Вид"),
+                                       QStringLiteral("Часы"), QStringLiteral("Примечание")})
+            QVERIFY2(words.contains(heading), qPrintable(heading + QLatin1Char(' ') + words.join(QLatin1Char(' '))));
     }
 
     void photoAlbums_data()
