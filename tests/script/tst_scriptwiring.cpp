@@ -35,6 +35,22 @@ class TestScriptWiring : public HNXWindowTestCase
         QCOMPARE(w->openDocument(diary, true, true), 0);
     }
 
+    // Opens the report in the print-view dock as a search hit does; *text: the texts its pages draw
+    // when the dock plays them, blanks between.
+    void previewText(int entryId, QString *text)
+    {
+        ScriptedPrompt prompt;
+        emit w->findChild<HNXSearchWidget *>()->entryClicked(entryId, QStringLiteral("estrich"), false, false);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        auto *preview =
+            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview && !preview->pageFiles.isEmpty());
+        QStringList drawn;
+        for (const QString &page : preview->pageFiles)
+            drawn << printtest::pictureTexts(page);
+        *text = drawn.join(QLatin1Char(' ')).simplified();
+    }
+
 protected:
     void setUp() override { openWindow(); }
 
@@ -89,24 +105,15 @@ private slots:
                                  "id=1;"));
         const QString printed = m_dir.filePath(QStringLiteral("Bericht.pdf"));
         QVERIFY(reportfixture::printPdf({1}, printed));
-        ScriptedPrompt prompt;
-        emit w->findChild<HNXSearchWidget *>()->entryClicked(1, QStringLiteral("estrich"), false, false);
-        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
-        auto *preview =
-            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
-        QVERIFY(preview && !preview->pageFiles.isEmpty());
         const QString printedText = printtest::pdfText(printed).simplified();
-        // The texts the preview's pages draw when the dock plays them.
-        QStringList drawn;
-        for (const QString &page : preview->pageFiles)
-            drawn << printtest::pictureTexts(page);
-        const QString shownText = drawn.join(QLatin1Char(' ')).simplified();
+        QString shownText;
+        previewText(1, &shownText);
         const QString weather = QStringLiteral("sonnig, windig, Temperatur: 12°C, Luftfeuchtigkeit: 60% um 08:30 Uhr");
         QVERIFY2(printedText.contains(weather), qPrintable(printedText));
         QVERIFY2(shownText.contains(weather), qPrintable(shownText));
-        for (const QString *text : {&printedText, &shownText}) {
-            QVERIFY2(text->contains(QStringLiteral("145,75")), qPrintable(*text));
-            QVERIFY2(!text->contains(QStringLiteral("145.75")), qPrintable(*text));
+        for (const QString &text : {printedText, shownText}) {
+            QVERIFY2(text.contains(QStringLiteral("145,75")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("145.75")), qPrintable(text));
         }
     }
 
@@ -116,16 +123,9 @@ private slots:
     {
         const auto translators = HNXStartup::installTranslators(96); // Russian
         openDiary();
-        ScriptedPrompt prompt;
-        emit w->findChild<HNXSearchWidget *>()->entryClicked(1, QStringLiteral("estrich"), false, false);
-        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
-        auto *preview =
-            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
-        QVERIFY(preview && !preview->pageFiles.isEmpty());
-        QStringList drawn;
-        for (const QString &page : preview->pageFiles)
-            drawn << printtest::pictureTexts(page);
-        const QStringList words = drawn.join(QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
+        QString shownText;
+        previewText(1, &shownText);
+        const QStringList words = shownText.split(QLatin1Char(' '));
         for (const QString &heading : {QStringLiteral("Фирма"), QStringLiteral("Количество"), QStringLiteral("Вид"),
                                        QStringLiteral("Часы"), QStringLiteral("Примечание")})
             QVERIFY2(words.contains(heading), qPrintable(heading + QLatin1Char(' ') + words.join(QLatin1Char(' '))));
