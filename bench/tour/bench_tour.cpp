@@ -1,21 +1,26 @@
 // Touring the reports of a diary in the main window, one after the other as the user pages
-// through them, looking at each and changing nothing: the memory the program keeps for every
-// report visited. The diary is generated with sqlite3 (staffing with time rows, attendees,
-// defects, delays and five small photos per report). Memory is read after giving freed memory
-// back to the system, once after a first stretch of reports (so that what every report shares
-// is in place) and once after the tour; prints both and, last, the memory per report visited.
+// through them in the report list (the list's current row moved down, as the arrow key does),
+// looking at each and changing nothing: the memory the program keeps for every report visited.
+// The diary is generated with sqlite3 (staffing with time rows, attendees, defects, delays and
+// five small photos per report). Memory is read as the system reports it (the resident set,
+// nothing given back first), once after a first stretch of reports (so that what every report
+// shares is in place) and once after the tour; prints both and, last, the memory per report
+// visited.
 //
-//   bench_tour [reports to visit (1500)]
+//   bench_tour [reports to visit (600)] [reports in the diary (3000, at least the visited ones)]
 
 #include "benchkit.h"
 #include "hnxdocument.h"
+#include "hnxentrylistwidget.h"
 #include "hnxentrywidget.h"
 #include "hnxmainwindow.h"
+#include "hnxtableview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -23,7 +28,6 @@
 
 #include <cstdio>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace
 {
@@ -88,8 +92,8 @@ bool addPictures(const QString &diary)
     return ok;
 }
 
-// Bytes the program holds: what malloc has handed out and not got back, and the resident size
-// after freed memory went back to the system.
+// Bytes the program holds: what malloc has handed out and not got back, and the resident size as
+// the system reports it.
 struct Memory {
     double heapKb;
     double residentKb;
@@ -98,21 +102,25 @@ struct Memory {
 Memory memoryNow()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    malloc_trim(0);
     const struct mallinfo2 info = mallinfo2();
-    long pages = 0;
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (statm.open(QIODevice::ReadOnly))
-        pages = statm.readAll().split(' ').value(1).toLong();
-    return {double(info.uordblks + info.hblkhd) / 1024.0, double(pages) * double(sysconf(_SC_PAGESIZE)) / 1024.0};
+    double resident = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                resident = line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return {double(info.uordblks + info.hblkhd) / 1024.0, resident};
 }
 
-// Pages through count reports from the shown one, as the window's next-report command does,
-// each move followed by what the return to the event loop does (deferred deletions among it).
-void visit(HNXEntryWidget *editor, int count)
+// Pages through count reports from the shown one in the report list, as the down arrow key does
+// there, each move followed by what the return to the event loop does.
+void visit(HNXTableView *list, int count)
 {
     for (int i = 0; i < count; ++i) {
-        editor->actionToNext();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &release);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -122,14 +130,14 @@ void visit(HNXEntryWidget *editor, int count)
 
 int main(int argc, char *argv[])
 {
-    const int tour = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1500;
+    const int tour = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 600;
     BenchKit::usePrivateHome();
     QApplication app(argc, argv);
     BenchKit::nameApplication();
     BenchKit::failOnMessages();
 
     QTemporaryDir work;
-    const int reports = kFirstStretch + tour + 1;
+    const int reports = qMax(kFirstStretch + tour + 1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3000);
     const QString diary = work.filePath(QStringLiteral("Rathaus.mf2"));
     QElapsedTimer timer;
     timer.start();
@@ -148,19 +156,23 @@ int main(int argc, char *argv[])
         return 2;
     }
     HNXEntryWidget *editor = window.findChild<HNXEntryWidget *>(QStringLiteral("widgetEntry"));
-    if (!editor || editor->currentEntryRow() != 0) {
-        std::fprintf(stderr, "bench_tour: the window shows no report\n");
+    auto *entries = window.findChild<HNXEntryListWidget *>();
+    auto *list = entries ? entries->findChild<HNXTableView *>(QStringLiteral("tableViewEntriesAll")) : nullptr;
+    if (!editor || editor->currentEntryRow() != 0 || !list) {
+        std::fprintf(stderr, "bench_tour: the window shows no report or no report list\n");
         return 2;
     }
+    list->setFocus();
 
-    visit(editor, kFirstStretch);
+    visit(list, kFirstStretch);
     const Memory before = memoryNow();
     timer.restart();
-    visit(editor, tour);
+    visit(list, tour);
     const double touring = BenchKit::seconds(timer);
     const Memory after = memoryNow();
-    if (editor->currentEntryRow() != kFirstStretch + tour)
-        BenchKit::fail(QStringLiteral("the tour ended on row %1, not %2")
+    if (list->currentIndex().row() != kFirstStretch + tour || editor->currentEntryRow() != kFirstStretch + tour)
+        BenchKit::fail(QStringLiteral("the tour ended on list row %1 with the editor on row %2, not %3")
+                           .arg(list->currentIndex().row())
                            .arg(editor->currentEntryRow())
                            .arg(kFirstStretch + tour));
     if (g_documentModified)

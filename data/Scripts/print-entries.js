@@ -16,22 +16,21 @@ function printEntry(entryId) {
     var to = shortTime(all.data(row, "inspection_time_to"));
     if (to !== "" && to !== "00:00")
         time += " - " + to;
-    var weather = [str(all.data(row, "env_weather1")), str(all.data(row, "env_weather2")),
-                   str(all.data(row, "env_weather3"))].filter(function (w) { return w !== ""; }).join(", ");
+    // Weather, temperature, humidity and the time of measuring in one line, as the printout has it.
     addFacts(out, [[tr("Datum"), localDate(all.data(row, "inspection_date"))],
                    [tr("Uhrzeit"), time],
-                   [tr("Wetter"), weather],
-                   [tr("Temperatur"), str(all.data(row, "env_temperature"))]]);
+                   [tr("Wetter"), document.weatherLine(entryId)]]);
 
     var attendees = rowsOf(document.modelEntryAttendee(entryId), ["company_id", "comment"]);
     addTable(out, tr("Anwesende"), [50, 50], [tr("Name"), tr("Bemerkung")],
              attendees.map(function (a) { return [companyName(a.company_id), a.comment]; }));
     var workforce = rowsOf(document.modelEntryWorkforce(entryId),
                            ["company_id", "person_count", "person_type", "man_hours", "comment"]);
-    addTable(out, tr("Arbeitskräfte"), [35, 12, 23, 12, 18],
+    addTable(out, tr("Arbeitskräfte"), [31, 16, 21, 14, 18],
              [tr("Firma"), tr("Anzahl"), tr("Art"), tr("Stunden"), tr("Bemerkung")],
              workforce.map(function (w) {
-                 return [companyName(w.company_id), w.person_count, w.person_type, w.man_hours, w.comment];
+                 return [companyName(w.company_id), w.person_count, w.person_type,
+                         isBlank(w.man_hours) ? "" : document.number2Locale(w.man_hours), w.comment];
              }));
 
     addSection(out, tr("Arbeitsfortschritt"), all.data(row, "progress"));

@@ -22,6 +22,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 
 namespace
@@ -186,12 +187,76 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
     dock->setObjectName(objectName); // saveState/restoreState find the dock by it
     dock->setFeatures(features);
     addDockWidget(area, dock);
+    // Docking, floating and closing change the room the window needs; the layout has settled
+    // once the event loop is reached again.
+    const auto later = [this] {
+        if (keepOnScreenPending)
+            return;
+        keepOnScreenPending = true;
+        QTimer::singleShot(0, this, [this] {
+            keepOnScreenPending = false;
+            keepOnScreen();
+        });
+    };
+    connect(dock, &QDockWidget::topLevelChanged, this, later);
+    connect(dock, &QDockWidget::dockLocationChanged, this, later);
+    connect(dock, &QDockWidget::visibilityChanged, this, later);
     if (!content) {
         content = new QWidget(dock);
         content->setMinimumSize(220, 160);
     }
     dock->setWidget(content);
     return dock;
+}
+
+namespace
+{
+QRect g_screenArea;
+} // namespace
+
+void HNXMainWindow::setScreenArea(const QRect &area)
+{
+    g_screenArea = area;
+}
+
+QRect HNXMainWindow::screenArea() const
+{
+    if (!g_screenArea.isEmpty())
+        return g_screenArea;
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect();
+}
+
+void HNXMainWindow::keepOnScreen()
+{
+    const QRect area = screenArea();
+    if (area.isEmpty() || isMaximized() || isFullScreen())
+        return;
+    // Title bar and borders of the window manager around the window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = area.size() - frame;
+    // A dock beside the report editor that leaves the window no room on the screen floats
+    // instead, as it did before it was docked; the docks that cannot float stay.
+    for (QDockWidget *dock : findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        if (dock->isVisible() && !dock->isFloating() && dock->features().testFlag(QDockWidget::DockWidgetFloatable)) {
+            dock->setFloating(true);
+            layout()->activate();
+        }
+    }
+    const QSize size = this->size().boundedTo(room).expandedTo(minimumSizeHint().expandedTo(minimumSize()));
+    if (size != this->size())
+        resize(size);
+    // A remembered position off the screen (another screen, another language's width) comes back
+    // inside; a window larger than the area keeps its top left corner in view.
+    const QSize outer = size + frame;
+    QPoint place = frameGeometry().topLeft();
+    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - outer.width())));
+    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - outer.height())));
+    if (place != frameGeometry().topLeft())
+        move(place);
 }
 
 void HNXMainWindow::disableCommandsOfMissingSubsystems()

@@ -375,12 +375,21 @@ public:
     // Asks for the PDF file starting at *pdfPath, writes and opens it; *pdfPath becomes the file.
     bool runReportToPdfFile(const QString &templateFile, QString *pdfPath);
 
+    // Keeps the window on the screen's available area: a dock that makes the window wider or
+    // higher than that floats again, the window is made no larger than the area and moved inside
+    // it. Runs after every dock change and should run after restoring a remembered position.
+    void keepOnScreen();
+    // The area keepOnScreen keeps to; an empty one (the default) is the screen's available area.
+    static void setScreenArea(const QRect &area);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QDockWidget *createDock(const QString &objectName, const QString &title, QDockWidget::DockWidgetFeatures features,
                             Qt::DockWidgetArea area, QWidget *content = nullptr);
+    QRect screenArea() const;
+    bool keepOnScreenPending = false;
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();

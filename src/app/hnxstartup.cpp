@@ -398,7 +398,11 @@ int HNXStartup::run(int argc, char *argv[])
         }
     }
     mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
+    // What was remembered may not fit this screen or this language's width; once shown, the
+    // window manager's frame counts too.
+    mainWindow.keepOnScreen();
     mainWindow.show();
+    QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
     splash.raise(); // stays above the window also where no window manager keeps it on top
 
     const StartFile start = takeFileNamedAtStart(QCoreApplication::arguments());

@@ -1,5 +1,6 @@
 #include "hnxscriptdocument.h"
 
+#include "cmfreportformat.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxscriptsqltablemodel.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QScriptEngine>
+#include <QTime>
 
 HNXScriptDocument *HNXScriptDocument::registerScriptDocument(QScriptEngine *engine, HNXDocument *document)
 {
@@ -28,15 +30,29 @@ bool HNXScriptDocument::undoOpenChanges()
             undone = true;
         }
     }
+    const KeptEdits kept = m_kept;
+    m_kept = KeptEdits();
     if (!undone)
         return false;
-    reloadModels(m_document);
+    reloadModels(m_document, kept);
     return true;
 }
 
-void HNXScriptDocument::reloadModels(HNXDocument *document)
+HNXScriptDocument::KeptEdits HNXScriptDocument::pendingEditsOf(HNXDocument *document)
 {
-    // The models may show rows that are no longer in the file.
+    KeptEdits kept;
+    for (HNXSqlTableModel *model : document->modelsWithPendingChanges()) {
+        kept.models << model;
+        kept.edits << model->pendingEdits();
+    }
+    return kept;
+}
+
+void HNXScriptDocument::reloadModels(HNXDocument *document, const KeptEdits &kept)
+{
+    // The models may show rows that are no longer in the file. Models kept for the user's pending
+    // edits (also those of reports not shown) read the file again with those edits put back, even
+    // when the script submitted them into the change now undone.
     QList<HNXSqlTableModel *> models{document->modelMeta(), document->modelHnx(), document->modelCompany1(),
                                      document->modelCompany2()};
     if (HNXAllEntryTableModel *all = document->modelEntryAll()) {
@@ -44,9 +60,18 @@ void HNXScriptDocument::reloadModels(HNXDocument *document)
             models << document->existingEntryModels(all->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
         models << all;
     }
-    for (HNXSqlTableModel *model : qAsConst(models))
-        if (model)
+    for (int i = 0; i < kept.models.size(); ++i)
+        if (kept.models.at(i) && !models.contains(kept.models.at(i)))
+            models << kept.models.at(i);
+    for (HNXSqlTableModel *model : qAsConst(models)) {
+        if (!model)
+            continue;
+        const int index = kept.models.indexOf(model);
+        if (index >= 0)
+            model->revertTo(kept.edits.at(index));
+        else
             model->select();
+    }
 }
 
 QObject *HNXScriptDocument::wrap(HNXSqlTableModel *model)
@@ -412,6 +437,8 @@ QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 }
 bool HNXScriptDocument::beginTransaction()
 {
+    if (m_began.isEmpty())
+        m_kept = pendingEditsOf(m_document);
     const bool began = m_document->beginTransaction();
     m_began << began;
     return began;
@@ -420,11 +447,29 @@ void HNXScriptDocument::endTransaction()
 {
     if (!m_began.isEmpty() && m_began.takeLast())
         m_document->endTransaction();
+    if (m_began.isEmpty())
+        m_kept = KeptEdits();
 }
 
 QString HNXScriptDocument::number2Locale(const QVariant &value)
 {
-    return QLocale().toString(value.toDouble(), 'f', 2);
+    return CMfReportFormat::amountText(value.toDouble());
+}
+
+QString HNXScriptDocument::weatherLine(int entry_id)
+{
+    HNXAllEntryTableModel *all = m_document->modelEntryAll();
+    const int row = all ? all->rowById(entry_id) : -1;
+    if (row < 0)
+        return QString();
+    const auto text = [all, row](const char *field) {
+        return all->value(row, QLatin1String(field), Qt::EditRole).toString();
+    };
+    // The model may give the time as a time; the printout reads the stored text.
+    const QVariant stored = all->value(row, QStringLiteral("env_time"), Qt::EditRole);
+    const QString time = stored.type() == QVariant::Time ? stored.toTime().toString(Qt::ISODate) : stored.toString();
+    return CMfReportFormat::weatherLine(text("env_weather1"), text("env_weather2"), text("env_weather3"),
+                                        text("env_temperature"), text("env_humidity"), time);
 }
 
 QString HNXScriptDocument::date2Locale(const QString &isoDate)

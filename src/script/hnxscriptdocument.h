@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QScriptable>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
 
+#include "hnxsqltablemodel.h"
+
 class HNXDocument;
-class HNXSqlTableModel;
 class QScriptEngine;
 
 // The open diary as scripts see it (the global object "document").
@@ -20,10 +22,19 @@ public:
     // null without a document.
     static HNXScriptDocument *registerScriptDocument(QScriptEngine *engine, HNXDocument *document);
     // Rolls back the transaction levels the script began and did not end, and has the models read
-    // the diary again; false when there were none.
+    // the diary again, with the edits the user had pending when the script began its change put
+    // back; false when there were none.
     bool undoOpenChanges();
-    // Has the document's models read the diary again, after changes were rolled back.
-    static void reloadModels(HNXDocument *document);
+    // The edits not yet submitted, per model: the user's, which a roll-back of a script's work must
+    // not take with it.
+    struct KeptEdits {
+        QList<QPointer<HNXSqlTableModel>> models;
+        QList<QList<HNXSqlTableModel::PendingEdit>> edits;
+    };
+    static KeptEdits pendingEditsOf(HNXDocument *document);
+    // Has the document's models read the diary again, after changes were rolled back, with the
+    // kept edits put back.
+    static void reloadModels(HNXDocument *document, const KeptEdits &kept = KeptEdits());
     HNXDocument *document() const { return m_document; }
 
     Q_INVOKABLE QObject *modelMeta();
@@ -92,7 +103,11 @@ public:
     // Whether a level was begun (a locked or lost transaction begins none; its end does nothing).
     Q_INVOKABLE bool beginTransaction();
     Q_INVOKABLE void endTransaction();
+    // An amount (hours, quantities) with two decimals, as the printout writes it.
     Q_INVOKABLE QString number2Locale(const QVariant &value);
+    // The report's weather line (weather, temperature, humidity, time of measuring) as the
+    // printout writes it; empty for a report that is not there.
+    Q_INVOKABLE QString weatherLine(int entry_id);
     // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;
     // any other text comes back as it is.
     Q_INVOKABLE QString date2Locale(const QString &isoDate);
@@ -107,4 +122,6 @@ private:
     // Per open beginTransaction() of the script: whether the document began it, so that an end
     // never closes a level of the document's own that the script did not open.
     QVector<bool> m_began;
+    // The edits pending when the script began its outermost level.
+    KeptEdits m_kept;
 };

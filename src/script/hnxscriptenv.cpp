@@ -214,6 +214,9 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
     // of what its scripts changed outside a transaction of theirs.
     HNXDocument *document = bounded && scriptDocument ? scriptDocument->document() : nullptr;
     const int depthBefore = document ? document->transactionDepth() : 0;
+    // The user's pending edits survive a roll-back of the run's level as well.
+    const HNXScriptDocument::KeptEdits pendingEdits =
+        document ? HNXScriptDocument::pendingEditsOf(document) : HNXScriptDocument::KeptEdits();
     const bool runLevel = document && document->beginTransaction();
     const qint64 changesBefore = document ? diaryChanges() : 0;
     if (bounded)
@@ -259,12 +262,12 @@ bool HNXScriptEnv::evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &f
             if (!ok) {
                 document->rollbackTransaction();
                 if (changed)
-                    HNXScriptDocument::reloadModels(document);
+                    HNXScriptDocument::reloadModels(document, pendingEdits);
                 if (changed && !openUndone)
                     tell(tr("Die Änderungen des Scripts am Merkfolio wurden rückgängig gemacht."));
             } else if (!document->endTransaction()) {
                 ok = false;
-                HNXScriptDocument::reloadModels(document);
+                HNXScriptDocument::reloadModels(document, pendingEdits);
                 tell(tr("Die Änderungen des Scripts konnten nicht in das Merkfolio geschrieben werden und wurden "
                         "rückgängig gemacht."));
             }

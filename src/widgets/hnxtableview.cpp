@@ -356,16 +356,32 @@ void HNXTableView::storeSizes(int reportId)
 {
     if (!sizesValid || !model())
         return;
-    QHash<int, int> widths;
+    ReportSizes sizes;
     for (int c = 0; c < model()->columnCount(); ++c)
-        widths.insert(c, columnWidth(c));
-    QHash<int, int> heights;
-    for (int r = 0; r < model()->rowCount(); ++r)
-        heights.insert(r, rowHeight(r));
-    if (!widths.isEmpty())
-        columnWidthsByReport.insert(reportId, widths);
-    if (!heights.isEmpty())
-        rowHeightsByReport.insert(reportId, heights);
+        sizes.columnWidths.insert(c, columnWidth(c));
+    // A long list (the report list holds every report of the diary) has its rows at the default
+    // height but for a few: only those are kept.
+    sizes.rowCount = model()->rowCount();
+    sizes.defaultHeight = verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < sizes.rowCount; ++r)
+        if (rowHeight(r) != sizes.defaultHeight)
+            sizes.rowHeights.insert(r, rowHeight(r));
+    if (sizes.columnWidths.isEmpty() && sizes.rowCount == 0)
+        return;
+    // A view taking sizes for every report paged through would grow with each; the reports left
+    // last are the ones the user goes back to.
+    reportsLeft.removeOne(reportId);
+    reportsLeft.append(reportId);
+    ReportSizes &kept = sizesByReport[reportId];
+    if (!sizes.columnWidths.isEmpty())
+        kept.columnWidths = sizes.columnWidths;
+    if (sizes.rowCount > 0) {
+        kept.rowHeights = sizes.rowHeights;
+        kept.rowCount = sizes.rowCount;
+        kept.defaultHeight = sizes.defaultHeight;
+    }
+    while (reportsLeft.size() > RememberedReports)
+        sizesByReport.remove(reportsLeft.takeFirst());
 }
 
 void HNXTableView::restoreSizes(int reportId)
@@ -373,16 +389,26 @@ void HNXTableView::restoreSizes(int reportId)
     QAbstractItemModel *m = model();
     if (!m || m->rowCount() == 0 || m->columnCount() == 0)
         return;
-    const auto heights = rowHeightsByReport.constFind(reportId);
-    if (heights != rowHeightsByReport.constEnd())
-        for (auto it = heights->constBegin(); it != heights->constEnd(); ++it)
-            if (it.key() < m->rowCount() && it.key() < heights->size())
-                setRowHeight(it.key(), it.value());
-    const auto widths = columnWidthsByReport.constFind(reportId);
-    if (widths != columnWidthsByReport.constEnd())
-        for (auto it = widths->constBegin(); it != widths->constEnd(); ++it)
-            if (it.key() < m->columnCount() && it.key() < widths->size())
-                setColumnWidth(it.key(), it.value());
+    const auto sizes = sizesByReport.constFind(reportId);
+    if (sizes == sizesByReport.constEnd())
+        return;
+    const int rows = qMin(m->rowCount(), sizes->rowCount);
+    for (int r = 0; r < rows; ++r) {
+        const int height = sizes->rowHeights.value(r, sizes->defaultHeight);
+        if (rowHeight(r) != height)
+            setRowHeight(r, height);
+    }
+    for (auto it = sizes->columnWidths.constBegin(); it != sizes->columnWidths.constEnd(); ++it)
+        if (it.key() < m->columnCount())
+            setColumnWidth(it.key(), it.value());
+}
+
+int HNXTableView::rememberedSizes() const
+{
+    int count = 0;
+    for (const ReportSizes &sizes : sizesByReport)
+        count += sizes.columnWidths.size() + sizes.rowHeights.size();
+    return count;
 }
 
 void HNXTableView::setCurrentRow(int row)

@@ -50,6 +50,11 @@ public:
     void setCurrentRow(int row);
     void setSortIndicator(int column, Qt::SortOrder order);
     void setDeleteInView(bool on) { deleteInView = on; }
+    // How many reports the view remembers sizes for, and how many sizes it holds for them.
+    int rememberedReports() const { return int(sizesByReport.size()); }
+    int rememberedSizes() const;
+    // Sizes are remembered for this many of the reports left last.
+    static const int RememberedReports = 16;
 
     QToolButton *addButton() const { return buttonAdd; }
     QToolButton *deleteButton() const { return buttonDelete; }
@@ -112,6 +117,15 @@ private:
     bool selectingRow = false;
     bool laidOut = false;
     bool sizesValid = false;
-    QHash<int, QHash<int, int>> rowHeightsByReport;
-    QHash<int, QHash<int, int>> columnWidthsByReport;
+    // What a report left its view with: every column's width, and the heights of the rows that
+    // differ from the default (the rest of the first rowCount rows had the default height).
+    struct ReportSizes {
+        QHash<int, int> columnWidths;
+        QHash<int, int> rowHeights;
+        int rowCount = 0;
+        int defaultHeight = 0;
+    };
+    QHash<int, ReportSizes> sizesByReport;
+    // The reports of sizesByReport, the one left longest ago first.
+    QList<int> reportsLeft;
 };

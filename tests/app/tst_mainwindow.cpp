@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -331,6 +332,63 @@ private slots:
         QVERIFY(prompt.sawTexts(QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
                                              "die Symbolleiste oder die Menüleiste wieder einschalten."}));
         QCOMPARE(HNXSettingKeys::showDockWidgetEntryDate.toBool(), false);
+    }
+
+    // On a screen a little wider than the window needs (as 1280 px is for the German window),
+    // showing, docking, floating and closing the print view never makes the window larger than
+    // the screen's area, nor does a position remembered off it; where a dock fits beside the
+    // editor it stays docked.
+    void windowStaysOnTheScreen()
+    {
+        QVERIFY(showWindow());
+        QCoreApplication::processEvents();
+        const QSize needed = w->minimumSizeHint();
+        const QRect area(0, 0, needed.width() + 73, needed.height() + 200);
+        HNXMainWindow::setScreenArea(area);
+        struct Restore {
+            ~Restore() { HNXMainWindow::setScreenArea(QRect()); }
+        } restore;
+        w->setGeometry(area);
+        auto *dock = w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
+        QVERIFY(dock);
+        QStringList outside;
+        auto step = [&](const QString &what, const std::function<void()> &action) {
+            action();
+            QTest::qWait(20);
+            if (!area.contains(w->frameGeometry()))
+                outside << QStringLiteral("%1: %2,%3 %4x%5")
+                               .arg(what)
+                               .arg(w->frameGeometry().x())
+                               .arg(w->frameGeometry().y())
+                               .arg(w->frameGeometry().width())
+                               .arg(w->frameGeometry().height());
+        };
+        step(QStringLiteral("shown"), [&] { dock->show(); });
+        step(QStringLiteral("docked"), [&] { dock->setFloating(false); });
+        QVERIFY(dock->isFloating()); // no room beside the editor
+        step(QStringLiteral("docked on the right"), [&] {
+            w->addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->setFloating(false);
+        });
+        step(QStringLiteral("floated"), [&] { dock->setFloating(true); });
+        step(QStringLiteral("closed"), [&] { dock->close(); });
+        step(QStringLiteral("shown again"), [&] { dock->show(); });
+        step(QStringLiteral("remembered off the screen"), [&] {
+            w->move(area.right() - 100, area.bottom() - 50);
+            w->keepOnScreen();
+        });
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+        QVERIFY(w->isVisible());
+
+        // With room for it the dock stays where the user put it.
+        const QRect wide(0, 0, needed.width() + 1000, needed.height() + 1000);
+        HNXMainWindow::setScreenArea(wide);
+        w->setGeometry(wide);
+        dock->show();
+        dock->setFloating(false);
+        QTest::qWait(20);
+        QVERIFY(!dock->isFloating());
+        QVERIFY(wide.contains(w->frameGeometry()));
     }
 
     void barsToggle()

@@ -29,6 +29,7 @@
 #include <QSqlError>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -718,6 +719,92 @@ private slots:
         QCOMPARE(document->modelEntryPhoto2(edited), photos);
         QCOMPARE(photos->value(0, QStringLiteral("caption"), Qt::EditRole).toString(), QStringLiteral("Riss Nordseite"));
         QVERIFY(photos->hasPendingChanges());
+    }
+
+    // Paging through a long diary in the report list, as the user does with the arrow key there:
+    // the memory the system counts for the program (the resident set, nothing given back first)
+    // grows by little per report, and every table view remembers sizes for a few reports only,
+    // the report the user goes back to among them.
+    void pagingThroughTheReportListKeepsLittleMemoryPerReport()
+    {
+        QVERIFY(document->modelEntryAll()->submitAllLogged());
+        QSqlQuery sql(HNXDocument::database());
+        QVERIFY2(sql.exec(QStringLiteral(
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO "
+                     "entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+                     "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+                     "deficiencies, construction_material_sample, print_notice, print_telephone_notice) SELECT 1000 + "
+                     "i, 0, printf('%04d (Entwurf)', 100 + i), date('2020-01-01', '+' || i || ' days'), '07:00', "
+                     "'16:00', '08:00', 'sonnig', '', '', '12', '60', 'Rohbau ' || i, '', 0, 0, 0 FROM n")),
+                 qPrintable(sql.lastError().text()));
+        QVERIFY2(sql.exec(QStringLiteral(
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO "
+                     "entry_workforce (id, entry_id, comment, person_count, person_type, man_hours, pos) SELECT "
+                     "10000 + i, 1000 + i, 'Achse ' || i, 2, 'Maurer', 16, 1 FROM n")),
+                 qPrintable(sql.lastError().text()));
+        HNXAllEntryTableModel *reports = document->modelEntryAll();
+        reports->select();
+        reports->fetchAll();
+        HNXTableView *list = listTable();
+        list->setFocus();
+        tap(reports->value(0, QStringLiteral("id"), Qt::EditRole).toInt());
+        QCOMPARE(list->currentIndex().row(), 0);
+        auto down = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                QTest::keyClick(list, Qt::Key_Down);
+                flush();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        auto up = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                QTest::keyClick(list, Qt::Key_Up);
+                flush();
+            }
+        };
+        auto resident = [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+
+        // A column the user widened on a report is as wide again when the user comes back to it.
+        down(30);
+        const int widened = editor->currentEntryId();
+        auto *workforce = editor->findChild<HNXTableView *>(QStringLiteral("entrydataWorkforce"));
+        QVERIFY(workforce);
+        auto *tabs = editor->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        tabs->setCurrentIndex(tabs->indexOf(tabs->findChild<QWidget *>(QStringLiteral("tabData2"))));
+        flush();
+        QVERIFY(workforce->isVisible());
+        const int column = workforce->fieldIndex("comment");
+        QVERIFY(column >= 0);
+        workforce->setColumnWidth(column, 313);
+        down(3);
+        QVERIFY(workforce->columnWidth(column) != 313);
+        up(3);
+        QCOMPARE(editor->currentEntryId(), widened);
+        QCOMPARE(workforce->columnWidth(column), 313);
+
+        const qint64 before = resident();
+        QVERIFY(before > 0);
+        down(200);
+        const qint64 after = resident();
+        QCOMPARE(list->currentIndex().row(), 230);
+        QCOMPARE(editor->currentEntryRow(), 230);
+        const qint64 perReport = (after - before) / 200;
+        QVERIFY2(perReport < 10 * 1024, qPrintable(QStringLiteral("%1 bytes a report").arg(perReport)));
+        for (HNXTableView *view : window->findChildren<HNXTableView *>()) {
+            QVERIFY2(view->rememberedReports() <= HNXTableView::RememberedReports, qPrintable(view->objectName()));
+            // Column widths and the few rows of another height, not every row of the list.
+            const int columns = view->model() ? view->model()->columnCount() : 0;
+            QVERIFY2(view->rememberedSizes() <= HNXTableView::RememberedReports * (columns + 4),
+                     qPrintable(view->objectName()));
+        }
     }
 
     // Text typed while the field's suggestions are open is written when the user clicks another

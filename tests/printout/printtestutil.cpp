@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -154,4 +157,72 @@ QString totalsNames(const QString &pdf, int page, QStringList *faults)
         return QString();
     return columnText(words, page, 0, periodX).remove(QLatin1Char(' '));
 }
+
+namespace
+{
+class TextEngine : public QPaintEngine
+{
+public:
+    QStringList texts;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return User; }
+};
+
+class TextDevice : public QPaintDevice
+{
+public:
+    mutable TextEngine engine;
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 21000;
+        case PdmHeight:
+            return 29700;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 2540;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+} // namespace
+
+QStringList pictureTexts(const QString &pictureFile)
+{
+    QPicture picture;
+    if (!picture.load(pictureFile))
+        return {};
+    TextDevice page;
+    {
+        QPainter painter(&page);
+        painter.drawPicture(0, 0, picture);
+    }
+    return page.engine.texts;
+}
+
 } // namespace printtest

@@ -21,6 +21,8 @@ QString pdfPageSize(const QString &pdf); // "Page size:" line of pdfinfo, e.g. "
 QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
 QString pdfText(const QString &pdf, int page);
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
+// The texts a page recording of a script print run (QPicture file, 1/100 mm) draws, in order.
+QStringList pictureTexts(const QString &pictureFile);
 
 // One word of a PDF page with its box in points (pdftotext -bbox).
 struct PdfWord {

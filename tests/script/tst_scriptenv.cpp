@@ -7,6 +7,7 @@
 #include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "printtestutil.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -181,58 +182,6 @@ int countPixels(const QImage &image, const QColor &color)
     return n;
 }
 
-// A page that only keeps the texts drawn on it, in the units the script engine records (1/100 mm).
-class TextEngine : public QPaintEngine
-{
-public:
-    QStringList texts;
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-    Type type() const override { return User; }
-};
-
-class TextDevice : public QPaintDevice
-{
-public:
-    mutable TextEngine engine;
-    QPaintEngine *paintEngine() const override { return &engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 21000;
-        case PdmHeight:
-            return 29700;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 2540;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-};
-
 } // namespace
 
 class TstScriptEnv : public QObject
@@ -284,6 +233,8 @@ private slots:
     void linksLeavingTheAlbumAreRefused();
     void openChangesAreUndone_data();
     void openChangesAreUndone();
+    void undoingKeepsTheUsersPendingEdits_data();
+    void undoingKeepsTheUsersPendingEdits();
     void importStopsAtTheFirstFailedFile();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
@@ -494,14 +445,7 @@ void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(QLocale(locale).toString(QDate(2013, 3, 16), QLocale::ShortFormat), date); // the printout's form
     // The texts the page draws when the dock plays it.
-    TextDevice page;
-    {
-        QPicture picture;
-        QVERIFY(picture.load(pages.first()));
-        QPainter painter(&page);
-        painter.drawPicture(0, 0, picture);
-    }
-    const QString text = page.engine.texts.join(QLatin1Char('\n'));
+    const QString text = printtest::pictureTexts(pages.first()).join(QLatin1Char('\n'));
     QVERIFY2(text.contains(date), qPrintable(text));
     QVERIFY2(!text.contains(notDate), qPrintable(text));
 }
@@ -1162,6 +1106,67 @@ void TstScriptEnv::openChangesAreUndone()
     QCOMPARE(
         hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
         QString::number(kept ? 1 : 0));
+}
+
+void TstScriptEnv::undoingKeepsTheUsersPendingEdits_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<bool>("undone");
+    const QByteArray begin = "document.beginTransaction();\n";
+    const QByteArray change = "var m = document.modelCompany1(); var r = document.appendCompany1();\n"
+                              "m.setData(r, 'lastname', 'Skriptmann'); m.submitAll();\n";
+    // The script writes the photo model, and with it the caption the user left pending.
+    const QByteArray photos = "var p = document.modelEntryPhoto1(1); p.setData(0, 'comment', 'Skript'); "
+                              "p.submitAll();\n";
+    QTest::newRow("stopped") << QByteArray(begin + change + "while (true) {}\n") << true;
+    QTest::newRow("stopped after writing the photos")
+        << QByteArray(begin + photos + change + "while (true) {}\n") << true;
+    QTest::newRow("throws after writing the photos")
+        << QByteArray(begin + photos + change + "throw new Error('kaputt');\n") << true;
+    QTest::newRow("change ended") << QByteArray(begin + photos + change + "document.endTransaction();\n") << false;
+    // Without a change of its own the run's level is rolled back, and the pending caption is kept
+    // all the same.
+    QTest::newRow("stopped outside a change") << QByteArray(photos + change + "while (true) {}\n") << true;
+    QTest::newRow("throws outside a change") << QByteArray(photos + change + "throw new Error('kaputt');\n") << true;
+}
+
+// A photo caption the user changed and did not submit yet outlives a script run whose change is
+// undone, also where the script wrote that model inside its change: the caption is still there
+// to be saved, the script's work is not.
+void TstScriptEnv::undoingKeepsTheUsersPendingEdits()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(bool, undone);
+    QTemporaryDir work;
+    HNXScriptEnv::setScriptsDir(work.path());
+    writeFile(work.filePath(QStringLiteral("common.js")), QByteArray());
+    writeFile(work.filePath(QStringLiteral("layout.js")), layout);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    HNXSqlTableModel *photos = document.modelEntryPhoto1(1);
+    QCOMPARE(photos->rowCount(), 1);
+    QVERIFY(photos->setData(photos->index(0, photos->fieldIndex(QStringLiteral("caption"))),
+                            QStringLiteral("Riss Nordseite")));
+    HNXScriptEnv::setScriptTimeLimit(1000);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    bool failed = false;
+    env.runPhotoAlbumUpload(&document, QStringLiteral("layout.js"), QString(), &failed);
+    QCOMPARE(failed, undone);
+    QCOMPARE(document.transactionDepth(), 0);
+
+    QCOMPARE(document.modelEntryPhoto1(1), photos);
+    QCOMPARE(photos->value(0, QStringLiteral("caption"), Qt::EditRole).toString(), QStringLiteral("Riss Nordseite"));
+    QCOMPARE(photos->value(0, QStringLiteral("comment"), Qt::EditRole).toString(),
+             undone ? QStringLiteral("Müller") : QStringLiteral("Skript"));
+    ScriptedPrompt prompt; // no box
+    const QString saved = work.filePath(QStringLiteral("Bau.mf2"));
+    QCOMPARE(document.save(saved), 0);
+    QCOMPARE(hnxtest::sqlite3(saved, QStringLiteral("SELECT caption || '|' || comment FROM entry_photo")).trimmed(),
+             undone ? QStringLiteral("Riss Nordseite|Müller") : QStringLiteral("Riss Nordseite|Skript"));
+    QCOMPARE(
+        hnxtest::sqlite3(saved, QStringLiteral("SELECT count(*) FROM company WHERE lastname = 'Skriptmann'")).trimmed(),
+        undone ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 // An import or export run ends at the first file that fails, told by name; the files after it

@@ -5,6 +5,7 @@
 #include "hnxprintpreviewwidget.h"
 #include "hnxscriptenv.h"
 #include "hnxsearchwidget.h"
+#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 #include "printtestutil.h"
@@ -32,6 +33,22 @@ class TestScriptWiring : public HNXWindowTestCase
             diary, QStringLiteral("UPDATE entry SET progress='Estrich im Erdgeschoss verlegt' WHERE id=1;") + extraSql);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(w->openDocument(diary, true, true), 0);
+    }
+
+    // Opens the report in the print-view dock as a search hit does; *text: the texts its pages draw
+    // when the dock plays them, blanks between.
+    void previewText(int entryId, QString *text)
+    {
+        ScriptedPrompt prompt;
+        emit w->findChild<HNXSearchWidget *>()->entryClicked(entryId, QStringLiteral("estrich"), false, false);
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        auto *preview =
+            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview && !preview->pageFiles.isEmpty());
+        QStringList drawn;
+        for (const QString &page : preview->pageFiles)
+            drawn << printtest::pictureTexts(page);
+        *text = drawn.join(QLatin1Char(' ')).simplified();
     }
 
 protected:
@@ -76,6 +93,42 @@ private slots:
         QVERIFY(yellow > 5);
         if (!qEnvironmentVariableIsEmpty("HNX_KEEP_PREVIEW"))
             dock->grab().save(qEnvironmentVariable("HNX_KEEP_PREVIEW"));
+    }
+
+    // The preview of a search hit writes the report's weather line and its hours as the printout
+    // of the report does: temperature in °C, humidity, time of measuring, two decimals with the
+    // program language's decimal comma.
+    void previewWritesValuesAsThePrintoutDoes()
+    {
+        openDiary(QStringLiteral("UPDATE entry SET env_time='08:30' WHERE id=1; UPDATE entry_workforce SET "
+                                 "man_hours=145.75 WHERE id=1; UPDATE entry_time_recording SET hours=145.75 WHERE "
+                                 "id=1;"));
+        const QString printed = m_dir.filePath(QStringLiteral("Bericht.pdf"));
+        QVERIFY(reportfixture::printPdf({1}, printed));
+        const QString printedText = printtest::pdfText(printed).simplified();
+        QString shownText;
+        previewText(1, &shownText);
+        const QString weather = QStringLiteral("sonnig, windig, Temperatur: 12°C, Luftfeuchtigkeit: 60% um 08:30 Uhr");
+        QVERIFY2(printedText.contains(weather), qPrintable(printedText));
+        QVERIFY2(shownText.contains(weather), qPrintable(shownText));
+        for (const QString &text : {printedText, shownText}) {
+            QVERIFY2(text.contains(QStringLiteral("145,75")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("145.75")), qPrintable(text));
+        }
+    }
+
+    // In a language with longer words the workforce table's headings stay whole in their columns
+    // (Russian "Количество" broke inside the word).
+    void previewHeadingsFitTheirColumns()
+    {
+        const auto translators = HNXStartup::installTranslators(96); // Russian
+        openDiary();
+        QString shownText;
+        previewText(1, &shownText);
+        const QStringList words = shownText.split(QLatin1Char(' '));
+        for (const QString &heading : {QStringLiteral("Фирма"), QStringLiteral("Количество"), QStringLiteral("Вид"),
+                                       QStringLiteral("Часы"), QStringLiteral("Примечание")})
+            QVERIFY2(words.contains(heading), qPrintable(heading + QLatin1Char(' ') + words.join(QLatin1Char(' '))));
     }
 
     void photoAlbums_data()

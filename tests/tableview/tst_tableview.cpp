@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
 
@@ -234,6 +235,45 @@ private slots:
         post(MfEventType::BeforeEntryChange, 1);
         post(MfEventType::AfterEntryChange, 1);
         QCOMPARE(view.columnWidth(3), 123);
+    }
+
+    // A long list and many reports: the view keeps the rows of another height and the sizes of the
+    // reports left last, no more; those it does keep come back as they were.
+    void rememberedSizesStayBounded()
+    {
+        QStandardItemModel rows(400, 3);
+        HNXTableView view;
+        view.setModel(&rows);
+        showView(view);
+        const int normal = view.rowHeight(0);
+        const int reports = 3 * HNXTableView::RememberedReports;
+        for (int report = 1; report <= reports; ++report) {
+            view.setColumnWidth(1, 50 + report);
+            view.setRowHeight(report, normal + 10);
+            post(MfEventType::BeforeEntryChange, report);
+            view.setRowHeight(report, normal);
+        }
+        QCOMPARE(view.rememberedReports(), HNXTableView::RememberedReports);
+        QCOMPARE(view.rememberedSizes(), HNXTableView::RememberedReports * (3 + 1));
+
+        // The last report left comes back with its sizes, rows of the default height included.
+        view.setRowHeight(399, normal + 30);
+        post(MfEventType::AfterEntryChange, reports);
+        QCOMPARE(view.columnWidth(1), 50 + reports);
+        QCOMPARE(view.rowHeight(reports), normal + 10);
+        QCOMPARE(view.rowHeight(399), normal);
+        // One left long ago is gone: nothing is changed for it.
+        view.setColumnWidth(1, 44);
+        post(MfEventType::AfterEntryChange, 1);
+        QCOMPARE(view.columnWidth(1), 44);
+        QCOMPARE(view.rowHeight(1), normal);
+        // Leaving a report again makes it the last one left.
+        post(MfEventType::BeforeEntryChange, reports - HNXTableView::RememberedReports + 1);
+        post(MfEventType::BeforeEntryChange, 1000);
+        view.setColumnWidth(1, 45);
+        post(MfEventType::AfterEntryChange, reports - HNXTableView::RememberedReports + 1);
+        QCOMPARE(view.columnWidth(1), 44);
+        QCOMPARE(view.rememberedReports(), HNXTableView::RememberedReports);
     }
 
     void deleteAsksAndRemovesTimeRecordingRows()

@@ -1,4 +1,5 @@
 #include "cmfprintoutreport.h"
+#include "cmfreportformat.h"
 
 #include "cmftexts.h"
 #include "hnxprompt.h"
@@ -64,10 +65,7 @@ QString CMfPrintoutReport::catchUpDateLabel(const QString &isoDate)
 
 QString CMfPrintoutReport::timeText(const QString &isoTime)
 {
-    const QTime time = QTime::fromString(isoTime, Qt::ISODate);
-    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
-        return QString();
-    return time.toString(QStringLiteral("hh:mm"));
+    return CMfReportFormat::timeText(isoTime);
 }
 
 QString CMfPrintoutReport::durationText(int minutes)
@@ -331,7 +329,7 @@ bool CMfPrintoutReport::layoutReport(QPainter *painter)
         if (persons > 0)
             head << smallCell(printText(CMfTexts::TextPersons).arg(persons));
         if (totalHours > 0.0)
-            head << smallCell(printText(CMfTexts::TextManHours).arg(QLocale().toString(totalHours, 'f', 2)));
+            head << smallCell(printText(CMfTexts::TextManHours).arg(CMfReportFormat::amountText(totalHours)));
         printed(printWorkforceSection(painter, head, companies, counts, types, times, breaks, hours));
     }
     // 4 progress, 5 incidents, 6 acceptances

@@ -1,5 +1,6 @@
 // Section readers: every section of a daily report read straight from the diary into text cells.
 #include "cmfprintoutreport.h"
+#include "cmfreportformat.h"
 
 #include "cmftexts.h"
 #include "hnxcompanyformat.h"
@@ -208,25 +209,9 @@ void CMfPrintoutReport::get_weather(int entryId, QList<QList<TextCell>> &weather
                                      "env_humidity"),
                       QStringLiteral("get_weather"), query))
         return;
-    QString line = trimmed(query, "env_weather1");
-    const auto add = [&line](const QString &part) {
-        if (part.isEmpty())
-            return;
-        if (!line.isEmpty())
-            line += QStringLiteral(", ");
-        line += part;
-    };
-    add(trimmed(query, "env_weather2"));
-    add(trimmed(query, "env_weather3"));
-    const QString temperature = trimmed(query, "env_temperature");
-    if (!temperature.isEmpty())
-        add(printText(CMfTexts::TextTemperature).arg(temperature));
-    const QString humidity = trimmed(query, "env_humidity");
-    if (!humidity.isEmpty())
-        add(printText(CMfTexts::TextHumidity).arg(humidity));
-    const QString time = timeText(trimmed(query, "env_time"));
-    if (!time.isEmpty() && !line.isEmpty())
-        line += QLatin1Char(' ') + printText(CMfTexts::TextAtTime).arg(time);
+    const QString line = CMfReportFormat::weatherLine(trimmed(query, "env_weather1"), trimmed(query, "env_weather2"),
+                                                      trimmed(query, "env_weather3"), trimmed(query, "env_temperature"),
+                                                      trimmed(query, "env_humidity"), trimmed(query, "env_time"));
     weather.append({TextCell(line)});
 }
 
@@ -288,7 +273,7 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
         return cell;
     };
     const auto hoursText = [](double value) {
-        return value > 0.0 ? QLocale().toString(value, 'f', 2) + QLatin1Char(' ') + tr("Mannstunden") : QString();
+        return value > 0.0 ? CMfReportFormat::amountText(value) + QLatin1Char(' ') + tr("Mannstunden") : QString();
     };
 
     int previousId = -1;
