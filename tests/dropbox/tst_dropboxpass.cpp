@@ -335,11 +335,11 @@ private slots:
 
         ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
-        PipeUnblocker unblocker({side}, 3000);
+        PipeUnblocker unblocker({side}, int(hnxtest::hangGuard()));
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(w->syncFile(local(), box->appFolder), 2);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(side) && !QFileInfo(side).isSymLink());
         QCOMPARE(readAll(local() + QStringLiteral(".bak")), mine);
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(QDir().mkpath(work));
         QVERIFY(saveNewDiary(w.get(), local()));
         if (route != QLatin1String("first import")) {
-            QVERIFY(QFile::copy(local(), remote()));
+            QVERIFY(copyKeepingTime(local(), remote()));
             w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         }
         if (route == QLatin1String("open"))
@@ -699,7 +699,9 @@ private slots:
     {
         QFETCH(bool, atOpen);
         QVERIFY(saveNewDiary(w.get(), local()));
-        QVERIFY(QFile::copy(local(), remote()));
+        // Saved a while ago: the Dropbox copy is made in another second than the diary's.
+        QVERIFY(touch(local(), QStringLiteral("2024-05-06 17:00:00")));
+        QVERIFY(copyKeepingTime(local(), remote()));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         if (atOpen)
             QVERIFY(w->newDocument());
