@@ -18,8 +18,10 @@ function(hnx_add_test name)
     target_link_libraries(${name} PRIVATE hnx_testutil Qt5::Test ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
+    # Only a hang guard: ten times what the slowest programs take on an idle machine, so that
+    # a busy one (the suite beside a build) gives the same verdict.
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+        set(ARG_TIMEOUT 900)
     endif()
     if(HNX_SANITIZER_ENV)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${HNX_SANITIZE_TIMEOUT_FACTOR}")

@@ -166,8 +166,11 @@ bool HNXMainWindow::importPendingDropboxFiles(const QString &appFolder)
         return false;
     HNXReportSynchronisation sync(document);
     const QStringList pending = sync.pendingExchangeFiles(appFolder);
-    if (pending.isEmpty())
+    if (pending.isEmpty()) {
+        // Files an earlier pass stopped are named at every pass, also when nothing else came.
+        sync.tellStoppedExchangeFiles(appFolder);
         return false;
+    }
     importReportExchangeFiles(pending);
     return true;
 }

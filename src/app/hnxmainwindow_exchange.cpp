@@ -62,7 +62,11 @@ void HNXMainWindow::importReportExchangeFile(const QString &chosenPath)
         document->isValid() && !document->isNew() && QFileInfo(document->filepath()).fileName() == name;
     if (!openDiary && !openDiaryOfExchangeFile(name))
         return;
-    if (!addToManualSynchList(document->filepath()))
+    // A file the Dropbox pass stopped for the time its reading took waits in the Dropbox folder
+    // for this command; importing it by hand leaves the Dropbox synchronisation as it is.
+    const bool stoppedDropboxFile =
+        isInSyncFileList(document->filepath()) && HNXReportSynchronisation::wasStopped(path);
+    if (!stoppedDropboxFile && !addToManualSynchList(document->filepath()))
         return;
     ui.widgetEntry->actionAskForSubmit();
     bool masterDataPending = false;
@@ -225,6 +229,8 @@ void HNXMainWindow::importReportExchangeFolder(const QString &folder)
     {
         HNXReportSynchronisation sync(document);
         files = sync.pendingExchangeFiles(folder);
+        if (files.isEmpty())
+            sync.tellStoppedExchangeFiles(folder);
     }
     importReportExchangeFiles(files);
 }

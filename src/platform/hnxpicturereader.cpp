@@ -584,7 +584,7 @@ bool photoFormat(const QByteArray &format)
 class DeadlineDevice : public QIODevice
 {
 public:
-    DeadlineDevice(QIODevice &inner, const QDeadlineTimer &deadline) : m_inner(inner), m_deadline(deadline)
+    DeadlineDevice(QIODevice &inner, const HNXDeadline &deadline) : m_inner(inner), m_deadline(deadline)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -601,7 +601,7 @@ protected:
 
 private:
     QIODevice &m_inner;
-    QDeadlineTimer m_deadline;
+    HNXDeadline m_deadline;
 };
 
 HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "hnxdeadline.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -47,7 +48,7 @@ public:
         QSize fitInto;
         bool autoTransform = false;
         // The decoder stops reading at this time (the picture then counts as TimedOut).
-        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+        HNXDeadline deadline;
     };
 
     static Result readFile(const QString &path, const Options &options);

@@ -98,6 +98,7 @@ const HNXSetting mailSubject4MasterDataExport("manualSynch/mailSubject4MasterDat
 const HNXSetting mailContent4MasterDataExport("manualSynch/mailContent4MasterDataExport", Text);
 const HNXSetting lastSyncCompleter("syncCompleter/lastSyncCompleter", DateTime);
 const HNXSetting refusedExchangeFiles("syncExchange/refusedFiles", List);
+const HNXSetting stoppedExchangeFiles("syncExchange/stoppedFiles", List);
 const HNXSetting dropboxAppKey("dropbox/appKey", Text);
 const HNXSetting dropboxAppSecret("dropbox/appSecret", Text);
 const HNXSetting dropboxApiHost("dropbox/apiHost", Text);
@@ -265,6 +266,7 @@ const QList<const HNXSetting *> &all()
         &mailContent4MasterDataExport,
         &lastSyncCompleter,
         &refusedExchangeFiles,
+        &stoppedExchangeFiles,
         &dropboxAppKey,
         &dropboxAppSecret,
         &dropboxApiHost,

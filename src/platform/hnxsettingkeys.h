@@ -69,6 +69,7 @@ extern const HNXSetting lastSyncCompleter; // date-time
 // string list: exchange files refused for what reading them costs, each as "<size> <modified> <path>"
 // (size in bytes, modification time in milliseconds since 1970); not tried again while unchanged
 extern const HNXSetting refusedExchangeFiles;
+extern const HNXSetting stoppedExchangeFiles;
 // The Dropbox app the program is registered as, and the service's hosts: texts without default,
 // set by the installation; never carried by the settings exchange file.
 extern const HNXSetting dropboxAppKey;

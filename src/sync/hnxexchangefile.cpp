@@ -1,14 +1,14 @@
 #include "hnxexchangefile.h"
 
+#include "hnxclock.h"
 #include "hnxdiarygate.h"
 #include "hnxsqlnames.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -25,6 +25,7 @@
 namespace
 {
 std::atomic<int> g_workBudget{HNXExchangeFile::DefaultWorkBudget};
+std::atomic<const HNXClock *> g_clock{nullptr};
 
 // Virtual machine steps between two looks at the clock.
 constexpr int kStepsPerLook = 1000;
@@ -49,12 +50,13 @@ bool needsPrivateCopy(const QString &path)
 
 // The time counts while a statement of the file's connection runs (from its start to its end,
 // rows handed out meanwhile included) and while the program checks the file's data (its
-// pictures); between statements the import does its own work and may wait for the user's answer.
+// pictures), unless the import has paused it; between statements the import does its own work
+// and may wait for the user's answer.
 // The progress handler stops a statement at SQLite's next jump once the budget is spent; as one
 // step of SQLite's program may take long (a computed value, a sort), a watchdog thread looks at
 // the clock meanwhile and interrupts the connection.
 struct HNXExchangeFile::Budget {
-    QElapsedTimer clock;
+    const HNXClock *clock = nullptr;
     sqlite3 *handle = nullptr;
     qint64 limit = 0; // nanoseconds
     std::mutex lock;
@@ -65,13 +67,15 @@ struct HNXExchangeFile::Budget {
     qint64 mark = 0;
     QSet<void *> running; // statements begun and not yet ended
     int checks = 0;
+    int pauses = 0;
     bool stopping = false;
     std::atomic<bool> exceeded{false};
 
     ~Budget() { stop(); }
 
-    bool inside() const { return !running.isEmpty() || checks > 0; }
-    qint64 usedNow() const { return used + (inside() ? clock.nsecsElapsed() - mark : 0); }
+    qint64 now() const { return clock->nanoseconds(); }
+    bool inside() const { return pauses == 0 && (!running.isEmpty() || checks > 0); }
+    qint64 usedNow() const { return used + (inside() ? now() - mark : 0); }
 
     void check()
     {
@@ -79,30 +83,39 @@ struct HNXExchangeFile::Budget {
             exceeded = true;
     }
 
-    // Work of the kind named by what begins (a statement, or null for a check of the program's own).
-    void begin(void *statement)
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        if (!inside())
-            mark = clock.nsecsElapsed();
-        if (statement)
-            running.insert(statement);
-        else
-            ++checks;
-        check();
-    }
-
-    void end(void *statement)
+    // Applies a change of what runs and books the time up to it.
+    template <typename Change> void change(Change apply)
     {
         std::lock_guard<std::mutex> guard(lock);
         check();
         const bool wasInside = inside();
-        if (statement)
-            running.remove(statement);
-        else
-            checks = qMax(0, checks - 1);
+        apply();
         if (wasInside && !inside())
-            used += clock.nsecsElapsed() - mark;
+            used += now() - mark;
+        else if (!wasInside && inside())
+            mark = now();
+        check();
+    }
+
+    // Work of the kind named by what begins (a statement, or null for a check of the program's own).
+    void begin(void *statement)
+    {
+        change([&] {
+            if (statement)
+                running.insert(statement);
+            else
+                ++checks;
+        });
+    }
+
+    void end(void *statement)
+    {
+        change([&] {
+            if (statement)
+                running.remove(statement);
+            else
+                checks = qMax(0, checks - 1);
+        });
     }
 
     void start()
@@ -176,6 +189,11 @@ void HNXExchangeFile::setWorkBudget(int milliseconds)
     g_workBudget = milliseconds;
 }
 
+void HNXExchangeFile::setClock(const HNXClock *clock)
+{
+    g_clock = clock;
+}
+
 const QStringList &HNXExchangeFile::reportTables()
 {
     static const QStringList tables{QStringLiteral("entry_attendee"),
@@ -247,7 +265,8 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
             m_budget = std::make_unique<Budget>();
             m_budget->handle = handle;
             m_budget->limit = qint64(workBudget()) * 1000000;
-            m_budget->clock.start();
+            const HNXClock *clock = g_clock;
+            m_budget->clock = clock ? clock : &HNXClock::steady();
             sqlite3_progress_handler(handle, kStepsPerLook, &Budget::progress, m_budget.get());
             sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Budget::trace,
                              m_budget.get());
@@ -296,21 +315,31 @@ bool HNXExchangeFile::budgetExceeded() const
     return m_budget && m_budget->exceeded;
 }
 
-QDeadlineTimer HNXExchangeFile::beginCheck()
+HNXDeadline HNXExchangeFile::beginCheck()
 {
     if (!m_budget)
-        return QDeadlineTimer(0);
+        return HNXDeadline(HNXClock::steady(), 0);
     m_budget->begin(nullptr);
     std::lock_guard<std::mutex> guard(m_budget->lock);
-    QDeadlineTimer deadline;
-    deadline.setPreciseRemainingTime(0, qMax<qint64>(0, m_budget->limit - m_budget->usedNow()));
-    return deadline;
+    return HNXDeadline(*m_budget->clock, m_budget->limit - m_budget->usedNow());
 }
 
 void HNXExchangeFile::endCheck()
 {
     if (m_budget)
         m_budget->end(nullptr);
+}
+
+HNXExchangeFile::Pause::Pause(HNXExchangeFile *file) : m_file(file && file->m_budget ? file : nullptr)
+{
+    if (m_file)
+        m_file->m_budget->change([this] { ++m_file->m_budget->pauses; });
+}
+
+HNXExchangeFile::Pause::~Pause()
+{
+    if (m_file && m_file->m_budget)
+        m_file->m_budget->change([this] { --m_file->m_budget->pauses; });
 }
 
 QStringList HNXExchangeFile::tablesThatAreNone() const

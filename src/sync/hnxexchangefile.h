@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "hnxdeadline.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class HNXClock;
 class QTemporaryDir;
 
 // An exchange file (.mfx) of the mobile app opened for reading on a connection of its own. The
 // file comes from outside, so what it can make SQLite do is bounded: the work of its connection
 // and the checks of its pictures have a time budget (a statement running past it is interrupted,
-// even inside one long step, and so is every later one),
+// even inside one long step, and so is every later one); what the import does besides reading
+// the file (writing the diary, waiting for the user's answer) stands outside the budget,
 // and a file in WAL mode, or with a journal beside it, is read from a private copy that SQLite
 // may bring up to date, as a read-only open of such a file fails or misses the log.
 class HNXExchangeFile
@@ -39,13 +42,30 @@ public:
     bool budgetExceeded() const;
     // The program's own checks of the file's data (its pictures) count into the budget from
     // beginCheck to endCheck; beginCheck gives the time by which the check must end.
-    QDeadlineTimer beginCheck();
+    HNXDeadline beginCheck();
     void endCheck();
+
+    // While one lives, the file's budget stands still, also while a statement of the file is open:
+    // the import writes into the diary or waits for the user's answer, which is no work on the
+    // file (a slow disk or a box left open must not stop it). A null file is allowed.
+    class Pause
+    {
+    public:
+        explicit Pause(HNXExchangeFile *file);
+        ~Pause();
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+    private:
+        HNXExchangeFile *m_file;
+    };
 
     // Milliseconds SQLite may work on one file's connection in all (tests shorten it).
     static int workBudget();
     static void setWorkBudget(int milliseconds);
     static constexpr int DefaultWorkBudget = 60000;
+    // The clock the budget is measured on (tests drive one of their own); null: the steady clock.
+    static void setClock(const HNXClock *clock);
 
     // The file name of the diary an exchange file belongs to (meta key "database"); empty when the
     // file is none. error receives the reason when the file did not open.

@@ -85,7 +85,7 @@ bool notAheadOfClock(const QDateTime &time)
 // scaled down, at a cost beyond that of decoding, so it is only decoded. The check ends by the
 // deadline.
 QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name,
-                       const QDeadlineTimer &deadline)
+                       const HNXDeadline &deadline)
 {
     auto check = [&](const QByteArray &bytes) {
         QBuffer buffer;
@@ -264,18 +264,36 @@ int HNXReportSynchronisation::compareFileVersion(const QString &version, bool *v
     return cmpMinor == 0 ? 0 : (cmpMinor > 0 ? 1 : -1);
 }
 
-QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder) const
+QStringList HNXReportSynchronisation::exchangeFilesIn(const QString &folder) const
 {
     const QString base = QFileInfo(m_document->filepath()).completeBaseName();
-    if (base.isEmpty())
+    if (base.isEmpty() || folder.isEmpty())
         return {};
     const QString filter = base + QStringLiteral(".") + QStringLiteral("???????????????????") + QStringLiteral(".mfx");
     QDir dir(folder);
     QStringList files;
-    const QStringList waiting = m_document->filesToRemoveOnSaveList();
     for (const QString &name : dir.entryList({filter}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        if (!waiting.contains(dir.filePath(name)) && !refusedBefore(dir.filePath(name)))
-            files << dir.filePath(name);
+        files << dir.filePath(name);
+    return files;
+}
+
+QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder) const
+{
+    QStringList files;
+    const QStringList waiting = m_document->filesToRemoveOnSaveList();
+    for (const QString &path : exchangeFilesIn(folder))
+        if (!waiting.contains(path) && !refusedBefore(path) && !wasStopped(path))
+            files << path;
+    return files;
+}
+
+QStringList HNXReportSynchronisation::stoppedExchangeFiles(const QString &folder) const
+{
+    QStringList files;
+    const QStringList waiting = m_document->filesToRemoveOnSaveList();
+    for (const QString &path : exchangeFilesIn(folder))
+        if (!waiting.contains(path) && wasStopped(path))
+            files << path;
     return files;
 }
 
@@ -290,11 +308,20 @@ void HNXReportSynchronisation::reportTableError(const QString &table, const QStr
     // A read stopped by the file's budget is told once, for the whole file.
     if (m_file && m_file->budgetExceeded())
         return;
+    ask([&] {
+        return HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"),
+                                   tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                                       .arg(table, QDir::toNativeSeparators(path), error));
+    });
+}
+
+int HNXReportSynchronisation::ask(const std::function<int()> &box)
+{
+    HNXExchangeFile::Pause pause(m_file);
     restoreCursor();
-    HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"),
-                        tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
-                            .arg(table, QDir::toNativeSeparators(path), error));
+    const int answer = box();
     setWaitCursor();
+    return answer;
 }
 
 HNXReportSynchronisation::ExchangeImportResult
@@ -307,9 +334,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     *reportsProcessed = 0;
     const QString shown = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &title, const QString &text, ExchangeImportResult result) {
-        restoreCursor();
-        HNXPrompt::warning(hnxMessageParent(), title, text);
-        setWaitCursor();
+        ask([&] { return HNXPrompt::warning(hnxMessageParent(), title, text); });
         return result;
     };
     if (!QFileInfo(path).isFile())
@@ -321,11 +346,11 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     if (!file.open(path, &openError))
         return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, openError),
                       ExchangeImportResult::OpenFailed);
-    // A file that ran out of its budget would cost it again at every run: it is not tried again
-    // until it changes.
+    // A file that ran out of its budget would cost it again at every run: no run over the folder
+    // takes it again until it changes; the runs name it, and the import of a chosen file takes it.
     auto overBudget = [&]() {
         file.close();
-        rememberRefusedFile(path);
+        rememberFile(path, true);
         return refuse(tr("Synchronisationsfehler"),
                       tr("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.\nDie Datei wurde "
                          "nicht importiert.")
@@ -338,7 +363,7 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
     // computed columns make no exchange file; such a file is not tried again until it changes.
     const bool plainTables = file.tablesThatAreNone().isEmpty();
     if (!plainTables && !file.budgetExceeded())
-        rememberRefusedFile(path);
+        rememberFile(path, false);
     bool readable = plainTables;
     {
         QSqlQuery query(file.database());
@@ -453,13 +478,12 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
         if (!entries.exec(
                 QStringLiteral("SELECT id, %1 FROM entry ORDER BY inspection_date")
                     .arg(readNames(db, QStringLiteral("entry"), entryColumns)))) {
-            if (!file.budgetExceeded()) {
-                restoreCursor();
-                HNXPrompt::critical(
-                    hnxMessageParent(), tr("Datenbankfehler"),
-                    tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(shown, entries.lastError().text()));
-                setWaitCursor();
-            }
+            if (!file.budgetExceeded())
+                ask([&] {
+                    return HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"),
+                                               tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2")
+                                                   .arg(shown, entries.lastError().text()));
+                });
             entriesRead = false;
         }
         QList<Report> reports;
@@ -928,11 +952,12 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
     HighestReport top = highestReport();
     const int highest = top.value;
     if (highest >= HNXEntryNumber::MaxNumber) {
-        restoreCursor();
-        HNXPrompt::critical(nullptr, tr("Bauberichtnummer ungültig "),
-                            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
-                               "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
-        setWaitCursor();
+        ask([] {
+            return HNXPrompt::critical(
+                nullptr, tr("Bauberichtnummer ungültig "),
+                tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+                   "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+        });
         return fail(replace);
     }
     QString number = replace ? matchNumber : report.number;
@@ -1000,15 +1025,18 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         }
         if (!audio.next())
             return fail(false);
+        // The values are taken before the diary is written: the file's statement ends first.
+        const QSqlRecord recording = audio.record();
+        audio.finish();
         query.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
                                      "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
         query.bindValue(QStringLiteral(":recording"),
-                        audio.value(1).isNull() ? QByteArray("") : audio.value(1).toByteArray());
+                        recording.isNull(1) ? QByteArray("") : recording.value(1).toByteArray());
         query.bindValue(QStringLiteral(":recording_date"),
-                        audio.value(2).isNull() ? QString(QLatin1String("")) : audio.value(2));
+                        recording.isNull(2) ? QString(QLatin1String("")) : recording.value(2));
         query.bindValue(QStringLiteral(":recording_time"),
-                        audio.value(3).isNull() ? QString(QLatin1String("")) : audio.value(3));
-        query.bindValue(QStringLiteral(":recording_status"), audio.value(4).isNull() ? QVariant(0) : audio.value(4));
+                        recording.isNull(3) ? QString(QLatin1String("")) : recording.value(3));
+        query.bindValue(QStringLiteral(":recording_status"), recording.isNull(4) ? QVariant(0) : recording.value(4));
         if (!query.exec()) {
             reportTableError(QStringLiteral("audio"), path, query.lastError().text());
             return fail(false);
@@ -1077,7 +1105,7 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
         const qint64 pictureId = images.value(0).toLongLong();
         // The checks count into the file's budget: a file of pictures that are slow to decode is
         // stopped like one of slow queries.
-        const QDeadlineTimer deadline = m_file ? m_file->beginCheck() : QDeadlineTimer(QDeadlineTimer::Forever);
+        const HNXDeadline deadline = m_file ? m_file->beginCheck() : HNXDeadline();
         const QString refusal = pictureRefusal(images.value(1).toByteArray(), images.value(5).toByteArray(),
                                                tr("Bild %1").arg(pictureId), deadline);
         if (m_file) {
@@ -1099,7 +1127,14 @@ int HNXReportSynchronisation::importEntry(QSqlDatabase &exchange, const QString 
                                              : value;
             imageInsert.bindValue(i, value);
         }
-        if (!imageInsert.exec()) {
+        // The picture is written while the file's statement stands open at its row: writing the
+        // diary is no work on the file.
+        bool written = false;
+        {
+            HNXExchangeFile::Pause pause(m_file);
+            written = imageInsert.exec();
+        }
+        if (!written) {
             reportTableError(QStringLiteral("image"), path, imageInsert.lastError().text());
             return fail(false);
         }
@@ -1202,9 +1237,7 @@ QString HNXReportSynchronisation::renumbered(const Report &report, const QString
     question.checkBoxText = tr("Alle weiteren genauso behandeln");
     bool allTheSame = false;
     question.checkBoxChecked = &allTheSame;
-    restoreCursor();
-    const int choice = HNXPrompt::message(question);
-    setWaitCursor();
+    const int choice = ask([&] { return HNXPrompt::message(question); });
     m_treatAllTheSame = allTheSame;
     if (allTheSame)
         m_renumberAnswer = choice == 0;

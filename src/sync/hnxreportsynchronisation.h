@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HNXDocument;
@@ -60,9 +61,17 @@ public:
     ExchangeImportResult importExchangeDb(const QString &path, int reportTotal = 0, int reportsBefore = 0,
                                           int *reportsProcessed = nullptr, bool *masterDataChanged = nullptr);
     // The exchange files of the open diary waiting in a folder, in creation order; files already
-    // imported and waiting for the save, and files refused for their cost that have not changed
-    // since, are left out.
+    // imported and waiting for the save, and files refused for their content or stopped for the
+    // time their reading took that have not changed since, are left out.
     QStringList pendingExchangeFiles(const QString &folder) const;
+    // The exchange files of the open diary in a folder that a run stopped because reading them
+    // took too long, unchanged since: no run takes them again by itself (each would cost the whole
+    // budget once more), every run names them, and the import of a chosen file takes them.
+    QStringList stoppedExchangeFiles(const QString &folder) const;
+    static bool wasStopped(const QString &path);
+    // Names the stopped files of the folder in a box of its own, for a run that found nothing
+    // else to import; nothing when there are none.
+    void tellStoppedExchangeFiles(const QString &folder);
 
     // Warns about each of the files that is still there (after a save that was to remove them).
     static void warnAboutRemainingFiles(const QStringList &files);
@@ -159,10 +168,16 @@ private:
     // go. databaseError: its changes could not be written (else its budget ran out).
     void undoFile(const QString &path, int firstResult, int firstCorrection,
                   const QList<QPair<QString, QString>> &unreached, bool databaseError);
-    // Exchange files refused for what reading them costs are remembered by size, modification
-    // time and path, and left out of the waiting files until they change.
-    static void rememberRefusedFile(const QString &path);
+    // Exchange files refused for what they hold (refused) or stopped for the time reading them
+    // took (stopped) are remembered by size, modification time and path, and left out of the
+    // waiting files until they change.
+    static void rememberFile(const QString &path, bool stopped);
+    static void forgetStoppedFile(const QString &path);
     static bool refusedBefore(const QString &path);
+    // The files of the diary in the folder that match its exchange-file names.
+    QStringList exchangeFilesIn(const QString &folder) const;
+    // The part of a run's summary that names stopped files (other than those of the run).
+    QString stoppedFilesText(const QStringList &paths) const;
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
     // the reports are searched as they stand), and its removal.
     bool indexDiaryReports();
@@ -176,6 +191,9 @@ private:
     void addResult(const QString &path, const QString &number, const QString &newNumber, const QString &userId,
                    bool flag, int outcome);
     void reportTableError(const QString &table, const QString &path, const QString &error);
+    // Shows a box of the import (box shows it and gives its answer): the cursor is the ordinary
+    // one meanwhile, and the time the user takes does not count into the budget of the file.
+    int ask(const std::function<int()> &box);
     void refreshModels(const QList<int> &entryIds);
 
     HNXDocument *m_document;

@@ -22,13 +22,6 @@ int countRows(QSqlDatabase db, const QString &sql)
     return query.exec(sql) && query.next() ? query.value(0).toInt() : 0;
 }
 
-void critical(const QString &title, const QString &text)
-{
-    restoreCursor();
-    HNXPrompt::critical(hnxMessageParent(), title, text);
-    setWaitCursor();
-}
-
 QString trimmedText(const QVariant &value)
 {
     return value.isNull() ? QString(QLatin1String("")) : value.toString().trimmed();
@@ -50,6 +43,9 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     // A count the file's budget cut short reads as 0: no question or refusal may be drawn from it;
     // the caller tells the user once that the file took too long.
     const auto budgetSpent = [this] { return m_file && m_file->budgetExceeded(); };
+    const auto critical = [this](const QString &title, const QString &text) {
+        ask([&] { return HNXPrompt::critical(hnxMessageParent(), title, text); });
+    };
 
     // Fewer frozen copies in the file than here: reports were closed after the app last got the lists.
     const int frozenRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0"));
@@ -76,12 +72,13 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     }
     bool keepLists = false;
     if (companyRows == 0) {
-        restoreCursor();
-        keepLists = HNXPrompt::custom(hnxMessageParent(), QMessageBox::Question, tr("Stammdaten Synchronisation"),
-                                      tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte Firmenliste "
-                                         "des Merkfolios gelöscht werden?"),
-                                      {tr("Firmenliste löschen"), tr("Abbrechen")}, 0, 1) != 0;
-        setWaitCursor();
+        keepLists =
+            ask([&] {
+                return HNXPrompt::custom(hnxMessageParent(), QMessageBox::Question, tr("Stammdaten Synchronisation"),
+                                         tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
+                                            "Firmenliste des Merkfolios gelöscht werden?"),
+                                         {tr("Firmenliste löschen"), tr("Abbrechen")}, 0, 1);
+            }) != 0;
     }
 
     TransactionGuard guard(m_document);
@@ -95,11 +92,13 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
     }
     QSqlQuery write(diary);
     if (read.next()) {
+        // The row is taken before the diary is written: the file's statement ends first.
+        const QSqlRecord row = read.record();
+        read.finish();
         write.prepare(QStringLiteral(
             "UPDATE hnx SET name = :name, headline_left = :headline_left, headline_center = :headline_center, "
             "headline_right = :headline_right, footer_left = :footer_left, footer_center = :footer_center, "
             "footer_right = :footer_right, createdate = :createdate WHERE id = :id"));
-        const QSqlRecord row = read.record();
         for (int i = 0; i < row.count(); ++i) {
             const QVariant value = row.value(i);
             const bool text = i >= 1 && i <= 7;
@@ -152,7 +151,13 @@ HNXReportSynchronisation::importMasterData(QSqlDatabase db, const QString &path,
                 write.bindValue(QLatin1Char(':') + row.fieldName(i),
                                 number ? QVariant(row.value(i).toInt()) : QVariant(trimmedText(row.value(i))));
             }
-            if (!write.exec()) {
+            bool written = false;
+            {
+                // The file's statement stands open at its row: writing the diary is no work on the file.
+                HNXExchangeFile::Pause pause(m_file);
+                written = write.exec();
+            }
+            if (!written) {
                 critical(tr("Synchronisationsfehler"), failedText);
                 return Failed;
             }

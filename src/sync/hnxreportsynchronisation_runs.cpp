@@ -62,6 +62,8 @@ int HNXReportSynchronisation::importExchangeFile(const QString &path, bool *mast
     const ExchangeImportResult result = importExchangeDb(path, total, 0, &processed, &changed);
     if (changed)
         *masterDataChanged = true;
+    if (result == ExchangeImportResult::Ok)
+        forgetStoppedFile(path);
     if (result == ExchangeImportResult::OpenFailed)
         warnAbortedRun(path);
     hideProgress();
@@ -172,7 +174,12 @@ int HNXReportSynchronisation::importExchangeFiles(const QString &folder, const Q
     int reportsImported = 0;
     for (const HNXReportSynchronisationResult *r : qAsConst(m_results))
         reportsImported += r->outcome() == Imported ? 1 : 0;
-    const QString text = summary(imported, failed);
+    // Files an earlier run stopped are named at every run until they are imported.
+    QStringList stopped;
+    for (const QString &path : stoppedExchangeFiles(QFileInfo(dir.filePath(fileNames.first())).absolutePath()))
+        if (!imported.contains(QFileInfo(path).fileName()) && !failed.contains(QFileInfo(path).fileName()))
+            stopped << path;
+    const QString text = summary(imported, failed) + stoppedFilesText(stopped);
     if (!text.isEmpty())
         HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
     clearResults();
@@ -201,12 +208,12 @@ QString refusalMark(const QString &path)
 constexpr int kRememberedRefusals = 50;
 } // namespace
 
-void HNXReportSynchronisation::rememberRefusedFile(const QString &path)
+namespace
 {
-    const QString mark = refusalMark(path);
-    if (mark.isEmpty())
-        return;
-    const QStringList stored = HNXSettingKeys::refusedExchangeFiles.toStringList();
+// Writes the remembered files of one list, that of path as given by mark (none for an empty mark).
+void storeMarks(const HNXSetting &list, const QString &path, const QString &mark)
+{
+    const QStringList stored = list.toStringList();
     QStringList kept;
     // Entries of files that changed or went are dropped on the way.
     for (const QString &entry : stored) {
@@ -214,14 +221,55 @@ void HNXReportSynchronisation::rememberRefusedFile(const QString &path)
         if (entryPath != QFileInfo(path).absoluteFilePath() && refusalMark(entryPath) == entry)
             kept << entry;
     }
-    kept << mark;
-    HNXSettingKeys::refusedExchangeFiles.setValue(QVariant(kept.mid(qMax(0, kept.size() - kRememberedRefusals))));
+    if (!mark.isEmpty())
+        kept << mark;
+    list.setValue(QVariant(kept.mid(qMax(0, kept.size() - kRememberedRefusals))));
+}
+} // namespace
+
+void HNXReportSynchronisation::rememberFile(const QString &path, bool stopped)
+{
+    const QString mark = refusalMark(path);
+    if (!mark.isEmpty())
+        storeMarks(stopped ? HNXSettingKeys::stoppedExchangeFiles : HNXSettingKeys::refusedExchangeFiles, path, mark);
+}
+
+void HNXReportSynchronisation::forgetStoppedFile(const QString &path)
+{
+    if (wasStopped(path))
+        storeMarks(HNXSettingKeys::stoppedExchangeFiles, path, QString());
 }
 
 bool HNXReportSynchronisation::refusedBefore(const QString &path)
 {
     const QString mark = refusalMark(path);
     return !mark.isEmpty() && HNXSettingKeys::refusedExchangeFiles.toStringList().contains(mark);
+}
+
+bool HNXReportSynchronisation::wasStopped(const QString &path)
+{
+    const QString mark = refusalMark(path);
+    return !mark.isEmpty() && HNXSettingKeys::stoppedExchangeFiles.toStringList().contains(mark);
+}
+
+QString HNXReportSynchronisation::stoppedFilesText(const QStringList &paths) const
+{
+    if (paths.isEmpty())
+        return QString();
+    QString text = tr("Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das "
+                      "Lesen der Datei zu lange dauerte:\n\n");
+    for (const QString &path : paths)
+        text += QStringLiteral("%1\n").arg(QFileInfo(path).fileName());
+    text += tr("\nSie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl \"Import von "
+               "Bauberichten\" importieren.\n\n");
+    return text;
+}
+
+void HNXReportSynchronisation::tellStoppedExchangeFiles(const QString &folder)
+{
+    const QString text = stoppedFilesText(stoppedExchangeFiles(folder));
+    if (!text.isEmpty())
+        HNXPrompt::information(hnxMessageParent(), tr("Ergebnis der Synchronisation"), text);
 }
 
 void HNXReportSynchronisation::warnAboutRemainingFiles(const QStringList &files)

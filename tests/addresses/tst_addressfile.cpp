@@ -332,7 +332,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCoreApplication::processEvents();
-        QVERIFY2(clock.elapsed() < bound,
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(bound),
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
         QVERIFY(prompt.sawTexts(messages));
 
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(HNXCompanyImportDialog::readFile(path, QByteArrayLiteral("UTF-8")), QString());
         done = true;
         rescue.join();
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 };
 

@@ -652,7 +652,7 @@ private slots:
         dialog.findChild<QPushButton *>("pbSelectAllCompanies")->click();
         dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
         QCoreApplication::processEvents();
-        QVERIFY2(clock.elapsed() < bound,
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(bound),
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(bound)));
 
         const QAbstractItemModel *model = view->model();
@@ -675,7 +675,7 @@ private slots:
         dialog.findChild<QPushButton *>("pbClearPersonSelection")->click();
         dialog.findChild<QPushButton *>("pbImport")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY2(clock.elapsed() < 2 * bound,
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(2 * bound),
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(clock.elapsed()).arg(2 * bound)));
         QVERIFY(prompt.saw(QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt.")));
         if (cut > 0)

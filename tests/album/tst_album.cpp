@@ -637,7 +637,9 @@ private slots:
             QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(name));
             QCOMPARE(stored.readAll(), sent.readAll());
         }
-        QVERIFY2(ms < files * 250, qPrintable(QStringLiteral("%1 ms for %2 files").arg(ms).arg(files)));
+        // One login for all files (counted above); the time only catches a hang.
+        QVERIFY2(ms < hnxtest::hangGuard(files * 250),
+                 qPrintable(QStringLiteral("%1 ms for %2 files").arg(ms).arg(files)));
     }
 
     // A keyring that refuses the password is told of; the upload goes on.

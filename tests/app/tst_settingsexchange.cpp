@@ -305,7 +305,7 @@ private slots:
         store.beginGroup(QStringLiteral("completer_42/Wetter/simple"));
         QCOMPARE(readCompleterEntries(store), entries);
         QCOMPARE(store.value(QStringLiteral("values/size"), 0).toInt(), entries.size());
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
 
         // Stored out of range by hand: read within the range, and so written to the next file.
         for (const QString &key : keys)

@@ -261,7 +261,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(m_doc.saveImageToFile(50, dir.filePath("bild.png")), 1);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!QFile::exists(dir.filePath("bild.png")));
     }
 

@@ -3,6 +3,7 @@
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
 #include "hnxmainwindow.h"
+#include "hnxsyncfilecopy.h"
 #include "hnxtest.h"
 
 #include <QDir>
@@ -44,6 +45,11 @@ bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool tr
 bool touch(const QString &path, const QString &when)
 {
     return QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), when, path}) == 0;
+}
+
+bool copyKeepingTime(const QString &source, const QString &target)
+{
+    return HNXSyncFileCopy::copy(source, target);
 }
 
 QStringList ls(const QString &folder)

@@ -37,6 +37,10 @@ struct DropboxSetup {
 bool writeHostDb(const QString &hostDbPath, const QByteArray &pathBytes, bool trailingNewline = true);
 // Sets a file's modification time with `touch -d`.
 bool touch(const QString &path, const QString &when);
+// A copy that keeps the source's modification time, as the synchronisation copies a diary: a
+// plain copy takes the time of the copying, which differs from the source's whenever a second
+// passes in between (a busy machine), and the pass then sees a Dropbox copy changed since.
+bool copyKeepingTime(const QString &source, const QString &target);
 // `ls` of a folder, one name a line, sorted.
 QStringList ls(const QString &folder);
 QByteArray readAll(const QString &path);

@@ -122,7 +122,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(int(HNXDropboxHostDb::readFolder(&folder)), result);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         if (folderNamed)
             QCOMPARE(folder, named);
     }

@@ -1,7 +1,9 @@
+#include "drivenclock.h"
 #include "dropboxtestutil.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
+#include "hnxexchangefile.h"
 #include "hnxlockfile.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
@@ -335,11 +337,11 @@ private slots:
 
         ScriptedPrompt prompt;
         prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
-        PipeUnblocker unblocker({side}, 3000);
+        PipeUnblocker unblocker({side}, int(hnxtest::hangGuard()));
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(w->syncFile(local(), box->appFolder), 2);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(side) && !QFileInfo(side).isSymLink());
         QCOMPARE(readAll(local() + QStringLiteral(".bak")), mine);
@@ -419,7 +421,7 @@ private slots:
         QVERIFY(QDir().mkpath(work));
         QVERIFY(saveNewDiary(w.get(), local()));
         if (route != QLatin1String("first import")) {
-            QVERIFY(QFile::copy(local(), remote()));
+            QVERIFY(copyKeepingTime(local(), remote()));
             w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         }
         if (route == QLatin1String("open"))
@@ -699,7 +701,9 @@ private slots:
     {
         QFETCH(bool, atOpen);
         QVERIFY(saveNewDiary(w.get(), local()));
-        QVERIFY(QFile::copy(local(), remote()));
+        // Saved a while ago: the Dropbox copy is made in another second than the diary's.
+        QVERIFY(touch(local(), QStringLiteral("2024-05-06 17:00:00")));
+        QVERIFY(copyKeepingTime(local(), remote()));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         if (atOpen)
             QVERIFY(w->newDocument());
@@ -719,6 +723,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(exchange));
         QCOMPARE(md5(remote()), md5(local()));
         QVERIFY(!g_documentModified);
+    }
+
+    // An exchange file whose reading took too long is not taken again by the passes, but every
+    // pass names it, and the import command takes it without switching the Dropbox
+    // synchronisation off.
+    void stoppedExchangeFileIsNamedAtEveryPass()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(copyKeepingTime(local(), remote()));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        const QString exchange = remote(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"));
+        QVERIFY(makeExchangeFile(exchange, QStringLiteral("Bau.mf2"), QStringLiteral("042")));
+        QAction *save = w->findChild<QAction *>(QStringLiteral("actionFileSave"));
+        {
+            // A budget of one look at the clock: the pass stops the file at once.
+            DrivenClock looks(1000000);
+            HNXExchangeFile::setClock(&looks);
+            HNXExchangeFile::setWorkBudget(1);
+            ScriptedPrompt prompt;
+            prompt.answer(QStringLiteral("dauert zu lange und wurde abgebrochen"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien"),
+                          QMessageBox::Ok);
+            save->trigger();
+            HNXExchangeFile::setWorkBudget(HNXExchangeFile::DefaultWorkBudget);
+            HNXExchangeFile::setClock(nullptr);
+        }
+        QVERIFY(QFileInfo::exists(exchange));
+        const QString named = QStringLiteral("nicht importiert, da das Lesen der Datei zu lange dauerte:\n\n"
+                                             "Bau.2024-05-06T17-45-09.mfx\n");
+        for (int pass = 0; pass < 2; ++pass) {
+            ScriptedPrompt prompt;
+            prompt.answer(named, QMessageBox::Ok);
+            save->trigger();
+        }
+        QVERIFY(!hnxtest::sqlite3(local(), QStringLiteral("SELECT group_concat(progress) FROM entry;"))
+                     .contains(QStringLiteral("vom Handy")));
+        {
+            ScriptedPrompt prompt;
+            prompt.answer(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:"), 0, true);
+            w->importReportExchangeFile(exchange);
+        }
+        QVERIFY(w->isInSyncFileList(local()));
+        QVERIFY(hnxtest::sqlite3(local(), QStringLiteral("SELECT group_concat(progress) FROM entry;"))
+                    .contains(QStringLiteral("vom Handy")));
+        QVERIFY(!QFileInfo::exists(exchange));
+        ScriptedPrompt quiet;
+        save->trigger();
+        QVERIFY2(quiet.messages().isEmpty(), qPrintable(quiet.texts().join(QLatin1Char('|'))));
     }
 
     void saveConflict_data()

@@ -722,7 +722,7 @@ void TestExchangeCommand::synchronisedDiaryOpensPastHostileFiles()
     dropboxtest::DropboxSetup box;
     const QString local = box.localFile(QStringLiteral("Bau.mf2"));
     QVERIFY(dropboxtest::saveNewDiary(m_window.get(), local));
-    QVERIFY(QFile::copy(local, box.appFile(QStringLiteral("Bau.mf2"))));
+    QVERIFY(dropboxtest::copyKeepingTime(local, box.appFile(QStringLiteral("Bau.mf2"))));
     m_window->addToSyncFileList(local, HNXMainWindow::syncFileTime(QFileInfo(local)));
     QVERIFY(m_window->newDocument());
     const QString exchange = box.appFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"));

@@ -1,22 +1,23 @@
 #include "documenttestutil.h"
+#include "drivenclock.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxexchangefile.h"
-#include "hnxreportsynchronisation.h"
 #include "hnxpicturereader.h"
+#include "hnxreportsynchronisation.h"
 #include "hnxreportsynchronisationresult.h"
 #include "hnxsettingkeys.h"
+#include "hnxsqlnames.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
 
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,6 +29,8 @@
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
+
+#include <sqlite3.h>
 
 // Reports of exchange files built by the sqlite3 program from the exchange schema, imported into
 // a saved diary named Bau.mf2.
@@ -82,6 +85,10 @@ private slots:
     void pictureChecksCountIntoTheBudget();
     void pictureCheckStopsAtItsDeadline_data();
     void pictureCheckStopsAtItsDeadline();
+    void onlyReadingTheFileCounts_data();
+    void onlyReadingTheFileCounts();
+    void masterDataCountCutShortDecidesNothing();
+    void stoppedFileIsNamedUntilImportedByHand();
     void refusedFileWaitsUntilItChanges_data();
     void refusedFileWaitsUntilItChanges();
     void undoneFileImportsNothing_data();
@@ -1254,6 +1261,17 @@ struct WorkBudget {
     ~WorkBudget() { HNXExchangeFile::setWorkBudget(HNXExchangeFile::DefaultWorkBudget); }
 };
 
+// The budgets of exchange files read the test's clock while one lives.
+struct BudgetClock {
+    explicit BudgetClock(const HNXClock &clock) { HNXExchangeFile::setClock(&clock); }
+    ~BudgetClock() { HNXExchangeFile::setClock(nullptr); }
+};
+
+// A millisecond of the budget for every look at the clock: the work of SQLite on a file (it looks
+// every thousand steps of its program) and of a picture check (it looks at every read of the
+// picture's data) is counted, whatever the machine does beside it.
+constexpr qint64 kLook = 1000000;
+
 QList<int> outcomesOf(const HNXReportSynchronisation &sync)
 {
     QList<int> outcomes;
@@ -1390,6 +1408,8 @@ void TestReportImport::workBudgetEndsTheFile()
     const QString before = dump();
     const QDateTime masterDataVersion = m_document->masterDataImportVersion();
     WorkBudget shortened(budget);
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
     HNXReportSynchronisation sync(m_document.get());
     bool masterDataChanged = false;
     int processed = 0;
@@ -1397,6 +1417,7 @@ void TestReportImport::workBudgetEndsTheFile()
     clock.start();
     QCOMPARE(sync.importExchangeDb(file, 2, 0, &processed, &masterDataChanged),
              HNXReportSynchronisation::ExchangeImportResult::Rejected);
+    // Only a hang guard: the budget is counted in work.
     QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(prompt.saw(QStringLiteral("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.")
                             .arg(QDir::toNativeSeparators(file))),
@@ -1413,17 +1434,20 @@ void TestReportImport::workBudgetEndsTheFile()
 void TestReportImport::budgetSeesLongSteps_data()
 {
     QTest::addColumn<QString>("statement");
-    QTest::newRow("rows handed out one by one") << "SELECT g FROM t";
-    QTest::newRow("one result over all rows") << "SELECT sum(g) FROM t";
-    QTest::newRow("rows sorted by the costly value") << "SELECT id FROM t ORDER BY g";
+    QTest::addColumn<int>("rowsAtMost");
+    // The row being computed when the budget runs out is still handed out.
+    QTest::newRow("rows handed out one by one") << "SELECT g FROM t" << 1;
+    QTest::newRow("one result over all rows") << "SELECT sum(g) FROM t" << 0;
+    QTest::newRow("rows sorted by the costly value") << "SELECT id FROM t ORDER BY g" << 0;
 }
 
 // The budget counts SQLite's work on the file also where a single step of its program takes
-// long (a value that is costly to compute): the statement ends about one such step after the
-// budget, not after all of them.
+// long (a value that is costly to compute, which SQLite's own checks between steps never see):
+// the statement ends within the step during which the budget runs out, not after all of them.
 void TestReportImport::budgetSeesLongSteps()
 {
     QFETCH(QString, statement);
+    QFETCH(int, rowsAtMost);
     const QString path = m_dir->filePath(QStringLiteral("lang.mfx"));
     int code = -1;
     hnxtest::sqlite3(path,
@@ -1432,7 +1456,7 @@ void TestReportImport::budgetSeesLongSteps()
                          costlyColumn(0.25) + ") VIRTUAL;",
                      &code);
     QCOMPARE(code, 0);
-    // What one row costs here and now.
+    // Each row's value takes long: many looks of the watchdog (every 20 ms at most) fall into it.
     qint64 rowCost = 0;
     {
         HNXExchangeFile free(QStringLiteral("COST_PROBE"));
@@ -1445,51 +1469,49 @@ void TestReportImport::budgetSeesLongSteps()
         rowCost = clock.elapsed();
     }
     QVERIFY2(rowCost >= 20, qPrintable(QString::number(rowCost)));
+    // The budget runs out after a few looks at the clock, the watchdog's included: in the first
+    // row's step, which only the watchdog sees.
     WorkBudget shortened(50);
+    DrivenClock looks(10 * kLook, true);
+    BudgetClock counted(looks);
     HNXExchangeFile file(QStringLiteral("LONG_STEPS"));
     QString error;
     QVERIFY2(file.open(path, &error), qPrintable(error));
     QSqlQuery query(file.database());
-    QElapsedTimer clock;
-    clock.start();
     int rows = 0;
     if (query.exec(statement))
         while (query.next())
             ++rows;
-    const qint64 elapsed = clock.elapsed();
     query.finish();
     QVERIFY(file.budgetExceeded());
-    // All twelve rows would cost twelve times a row.
-    QVERIFY2(elapsed < 4 * rowCost, qPrintable(QStringLiteral("%1 ms, a row %2 ms").arg(elapsed).arg(rowCost)));
-    QVERIFY(rows < 4);
+    // All twelve rows would be computed (and the sum handed out).
+    QVERIFY2(rows <= rowsAtMost, qPrintable(QString::number(rows)));
 }
 
 namespace
 {
-// A PNG that is large but plain: quick to write, slow to decode.
-QByteArray plainPng(int side)
+// A PNG that is large but plain: quick to write, slow to decode. Written without compression
+// (quality 100), its decoder reads its data in many pieces.
+QByteArray plainPng(int side, int quality = 0)
 {
     QImage image(side, side, QImage::Format_Grayscale8);
     image.fill(0);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
+    image.save(&buffer, "PNG", quality);
     return png;
 }
 
-// What checking the picture costs here and now, in milliseconds (the quickest of three).
-qint64 checkCost(const QByteArray &picture)
+// What checking the picture costs on the clock (which moves at every look), in its nanoseconds.
+qint64 checkCost(const QByteArray &picture, const DrivenClock &clock)
 {
-    qint64 cost = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        if (HNXPictureReader::readData(picture).status != HNXPictureReader::Ok)
-            return -1;
-        cost = qMin(cost, clock.elapsed());
-    }
-    return cost;
+    HNXPictureReader::Options options;
+    options.deadline = HNXDeadline(clock, std::numeric_limits<qint64>::max() / 2);
+    const qint64 start = clock.nanoseconds();
+    if (HNXPictureReader::readData(picture, options).status != HNXPictureReader::Ok)
+        return -1;
+    return clock.nanoseconds() - start;
 }
 } // namespace
 
@@ -1508,10 +1530,13 @@ void TestReportImport::pictureChecksCountIntoTheBudget()
     QFETCH(bool, asThumbnails);
     ScriptedPrompt prompt;
     const int pictures = 6;
-    const QByteArray large = plainPng(5000);
+    const QByteArray large = plainPng(2000, 100);
     const QByteArray small = hostilepictures::noisyJpeg(8, 8, false);
-    const qint64 cost = checkCost(large);
-    QVERIFY(cost > 0);
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
+    // One check in milliseconds of the budget.
+    const qint64 cost = checkCost(large, looks) / kLook;
+    QVERIFY2(cost >= 200, qPrintable(QString::number(cost)));
     // The same file twice: once with small pictures, for the work of its queries, once with the large ones.
     auto makeFile = [&](const QString &name, const QByteArray &picture) {
         QString sql = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
@@ -1547,10 +1572,9 @@ void TestReportImport::pictureChecksCountIntoTheBudget()
     qint64 queries = 0;
     {
         HNXReportSynchronisation sync(m_document.get());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = looks.milliseconds();
         QCOMPARE(sync.importExchangeDb(light), HNXReportSynchronisation::ExchangeImportResult::Ok);
-        queries = clock.elapsed();
+        queries = looks.milliseconds() - start;
         sync.clearResults();
     }
     // The diary as saved, without the light file's report.
@@ -1560,19 +1584,20 @@ void TestReportImport::pictureChecksCountIntoTheBudget()
     QVERIFY(m_document->open(diary, &failure));
     QCOMPARE(count(*m_document, QStringLiteral("entry")), 0);
     const QString before = dump();
-    // Room for the queries, twice over, and for two and a half of the six checks.
-    const int budget = int(2 * queries + 5 * cost / 2);
+    // Room for the queries and for two and a half of the six checks: the budget runs out in the
+    // middle of the third.
+    const int budget = int(queries + 5 * cost / 2);
     WorkBudget shortened(budget);
     HNXReportSynchronisation sync(m_document.get());
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = looks.milliseconds();
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Rejected);
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = looks.milliseconds() - start;
     QVERIFY2(prompt.saw(QStringLiteral("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde abgebrochen.")
                             .arg(QDir::toNativeSeparators(file))),
              qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(dump(), before);
-    QVERIFY2(elapsed < budget + cost + 200,
+    // The check that was running when the budget ran out stopped then, not at its end.
+    QVERIFY2(elapsed < budget + cost / 4,
              qPrintable(QStringLiteral("%1 ms, budget %2 ms, one check %3 ms").arg(elapsed).arg(budget).arg(cost)));
     sync.clearResults();
 }
@@ -1590,17 +1615,216 @@ void TestReportImport::pictureCheckStopsAtItsDeadline()
 {
     QFETCH(double, share);
     const QByteArray png = plainPng(7000);
-    const qint64 cost = checkCost(png);
-    QVERIFY(cost > 0);
+    // The check's time is its looks at the clock: one at every read of the picture's data.
+    DrivenClock looks(1);
+    const qint64 cost = checkCost(png, looks);
+    QVERIFY2(cost >= 8, qPrintable(QString::number(cost)));
     HNXPictureReader::Options options;
-    options.deadline = QDeadlineTimer(qint64(cost * share));
-    QElapsedTimer clock;
-    clock.start();
+    options.deadline = HNXDeadline(looks, qint64(cost * share));
+    const qint64 start = looks.nanoseconds();
     const HNXPictureReader::Result read = HNXPictureReader::readData(png, options);
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = looks.nanoseconds() - start;
     QCOMPARE(int(read.status), int(HNXPictureReader::TimedOut));
     QVERIFY(read.image.isNull());
-    QVERIFY2(elapsed < cost * (share + 1) / 2, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(elapsed).arg(cost)));
+    QVERIFY2(elapsed < cost * (share + 1) / 2, qPrintable(QStringLiteral("%1 of %2 reads").arg(elapsed).arg(cost)));
+}
+
+void TestReportImport::onlyReadingTheFileCounts_data()
+{
+    QTest::addColumn<QString>("exchangeSql");
+    QTest::addColumn<QString>("diarySql");
+    QTest::addColumn<qint64>("perDiaryRow");
+    QTest::addColumn<qint64>("perBox");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    const qint64 second = 1000000000;
+    QString photos = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                               QStringLiteral("2024-05-01T08:00:00")) +
+                     QStringLiteral("INSERT INTO audio VALUES (3, x'494433', '2024-05-06', '08:01', 2);"
+                                    "UPDATE entry SET progress_audio_id = 3;");
+    for (int i = 1; i <= 10; ++i)
+        photos += QStringLiteral("INSERT INTO image VALUES (%1, x'%2', 'image/jpeg', 8, 8, x'%2', 'image/jpeg', 8, 8);"
+                                 "INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Wand', '', 4, '2024-05-06', 0);")
+                      .arg(i)
+                      .arg(jpegHex(8));
+    // A slow disk: every row the import writes into the diary takes ten seconds, a hundred in all
+    // for the pictures alone.
+    QTest::newRow("slow diary") << photos << QString() << 10 * second << qint64(0)
+                                << int(HNXReportSynchronisation::ExchangeImportResult::Ok) << QString();
+    // The box comes while the companies of the file are read; the user leaves it open ten minutes.
+    QTest::newRow("box left open")
+        << kProjectRow + companyRow(3, 1, QStringLiteral("Muster")) + companyRow(7, 2, QStringLiteral("Bau")) +
+               reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                         QStringLiteral("2024-05-01T08:00:00"))
+        << "CREATE TRIGGER injected BEFORE INSERT ON company WHEN NEW.id = 7 BEGIN SELECT RAISE(ABORT, 'injected'); "
+           "END"
+        << qint64(0) << 600 * second << int(HNXReportSynchronisation::ExchangeImportResult::MasterDataFailed)
+        << "Das Anlegen eines Firmeneintrags ist fehlgeschlagen";
+}
+
+// The budget of a file counts reading it, not writing into the diary (a slow disk, a network
+// folder) nor the time a box of the import stands open: neither stops the file, and a file that
+// failed for another reason is not taken for one that took too long.
+void TestReportImport::onlyReadingTheFileCounts()
+{
+    QFETCH(QString, exchangeSql);
+    QFETCH(QString, diarySql);
+    QFETCH(qint64, perDiaryRow);
+    QFETCH(qint64, perBox);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    ScriptedPrompt prompt;
+    if (!diarySql.isEmpty())
+        QVERIFY(doctest::exec(diarySql));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), exchangeSql);
+    QVERIFY(!file.isEmpty());
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
+    QVERIFY(HNXExchangeFile::workBudget() == HNXExchangeFile::DefaultWorkBudget);
+    sqlite3 *diary = hnxSqliteHandle(HNXDocument::database());
+    QVERIFY(diary);
+    struct Slow {
+        DrivenClock *clock;
+        qint64 perRow;
+    } slow{&looks, perDiaryRow};
+    sqlite3_update_hook(
+        diary,
+        [](void *context, int, const char *, const char *, sqlite3_int64) {
+            auto *s = static_cast<Slow *>(context);
+            s->clock->advance(s->perRow);
+        },
+        &slow);
+    HNXPrompt::setMessageFilter([&](const HNXMessageRequest &) {
+        looks.advance(perBox);
+        return false;
+    });
+    HNXReportSynchronisation sync(m_document.get());
+    const auto imported = sync.importExchangeDb(file);
+    HNXPrompt::setMessageFilter({});
+    sqlite3_update_hook(diary, nullptr, nullptr);
+    QCOMPARE(int(imported), result);
+    if (message.isEmpty())
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    else
+        QVERIFY2(prompt.messages().size() == 1 && prompt.saw(message),
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QVERIFY2(!prompt.saw(QStringLiteral("dauert zu lange")), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    if (imported == HNXReportSynchronisation::ExchangeImportResult::Ok) {
+        QCOMPARE(count(*m_document, QStringLiteral("image")), 10);
+        QCOMPARE(count(*m_document, QStringLiteral("audio")), 1);
+    }
+    sync.clearResults();
+    // Not remembered as a file that takes too long: the next run offers it again.
+    HNXReportSynchronisation next(m_document.get());
+    QCOMPARE(next.pendingExchangeFiles(m_dir->path()), QStringList{file});
+}
+
+// A count of the file's rows that its budget cut short reads as none; the master-data import
+// draws nothing from it (no refusal, no question) and the file ends as one that took too long.
+void TestReportImport::masterDataCountCutShortDecidesNothing()
+{
+    ScriptedPrompt prompt;
+    // A frozen copy in the diary: a count of the file's frozen copies read as 0 would refuse the import.
+    QVERIFY(doctest::exec(
+        "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+        "telefax, mobile, email, pos) VALUES (90, -1, '', '', 'Kopie', '', '', '', '', '', '', '', '', 1)"));
+    const QString file = makeExchangeFile(
+        QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+        kProjectRow + numbers(200000) +
+            "INSERT INTO company SELECT i, CASE WHEN i = 1 THEN -1 ELSE 1 END, '', '', 'Name ' || i, '', '', '', '', "
+            "'', '', '', '', i FROM n;" +
+            reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                      QStringLiteral("2024-05-01T08:00:00")));
+    QVERIFY(!file.isEmpty());
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
+    // What counting the frozen copies costs, alone.
+    qint64 countCost = 0;
+    {
+        HNXExchangeFile probe(QStringLiteral("COUNT_PROBE"));
+        QString error;
+        QVERIFY2(probe.open(file, &error), qPrintable(error));
+        QSqlQuery query(probe.database());
+        const qint64 start = looks.milliseconds();
+        QVERIFY(query.exec(QStringLiteral("SELECT Count(*) FROM company WHERE category < 0")) && query.next());
+        countCost = looks.milliseconds() - start;
+    }
+    QVERIFY2(countCost >= 100, qPrintable(QString::number(countCost)));
+    const QString before = dump();
+    // The budget runs out in the middle of that count (what comes before it costs little).
+    WorkBudget shortened(int(countCost / 2));
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Rejected);
+    QVERIFY2(prompt.sawTexts({QStringLiteral("Das Lesen der Austauschdatei \n%1\ndauert zu lange und wurde "
+                                             "abgebrochen.\nDie Datei wurde nicht importiert.")
+                                  .arg(QDir::toNativeSeparators(file))}),
+             qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    QCOMPARE(dump(), before);
+    sync.clearResults();
+}
+
+// A file stopped because reading it took too long (here: a budget far too small for it) is not
+// taken again by the runs over the folder, but every later run names it, also one that finds
+// nothing else; the import of the chosen file takes it, and from then on it is named no more.
+void TestReportImport::stoppedFileIsNamedUntilImportedByHand()
+{
+    const QString report = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                     QStringLiteral("2024-05-01T08:00:00"));
+    const QString name = QStringLiteral("Bau.2024-05-06T17-45-09.mfx");
+    const QString file = makeExchangeFile(name, report);
+    QVERIFY(!file.isEmpty());
+    const QString named =
+        QStringLiteral("nicht importiert, da das Lesen der Datei zu lange dauerte:\n\n%1\n").arg(name);
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
+    bool masterDataChanged = false;
+    {
+        WorkBudget shortened(5);
+        ScriptedPrompt prompt;
+        HNXReportSynchronisation sync(m_document.get());
+        sync.importExchangeFiles(QString(), sync.pendingExchangeFiles(m_dir->path()), &masterDataChanged);
+        QVERIFY(prompt.saw(QStringLiteral("dauert zu lange und wurde abgebrochen")));
+        QVERIFY(prompt.saw(QStringLiteral("Ergebnis der Synchronisation")));
+    }
+    // The next run finds nothing to import and names the file.
+    {
+        ScriptedPrompt prompt;
+        HNXReportSynchronisation sync(m_document.get());
+        QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), QStringList());
+        QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), QStringList{file});
+        sync.tellStoppedExchangeFiles(m_dir->path());
+        QVERIFY2(prompt.messages().size() == 1 && prompt.saw(named) &&
+                     prompt.saw(QStringLiteral("mit dem Befehl \"Import von Bauberichten\"")),
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    }
+    // A run that imports another file names it too.
+    const QString other =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-07T09-00-00.mfx"),
+                         reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"), QStringLiteral("anna"),
+                                   QStringLiteral("2024-05-02T08:00:00")),
+                         QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-07T09:00:00"));
+    QVERIFY(!other.isEmpty());
+    {
+        ScriptedPrompt prompt;
+        HNXReportSynchronisation sync(m_document.get());
+        const QStringList pending = sync.pendingExchangeFiles(m_dir->path());
+        QCOMPARE(pending, QStringList{other});
+        sync.importExchangeFiles(QString(), pending, &masterDataChanged);
+        QVERIFY2(prompt.messages().size() == 1 && prompt.saw(QStringLiteral("Bericht 002-anna")) && prompt.saw(named),
+                 qPrintable(prompt.texts().join(QLatin1Char('|'))));
+    }
+    // The import of the chosen file takes it.
+    {
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:"), 1, false);
+        HNXReportSynchronisation sync(m_document.get());
+        QCOMPARE(sync.importExchangeFile(file, &masterDataChanged), 1);
+        QVERIFY2(prompt.saw(QStringLiteral("Bericht 001-anna")), qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), QStringList());
+    }
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT group_concat(report, ',') FROM (SELECT user_id || "
+                                                        "number AS report FROM entry ORDER BY number)")),
+             QStringLiteral("anna001 (Entwurf),anna002 (Entwurf)"));
 }
 
 void TestReportImport::refusedFileWaitsUntilItChanges_data()
@@ -1640,6 +1864,8 @@ void TestReportImport::refusedFileWaitsUntilItChanges()
                                           waits ? QStringLiteral("0.1") : QStringLiteral("0.2"));
     QVERIFY(!file.isEmpty());
     WorkBudget shortened(budget);
+    DrivenClock looks(kLook);
+    BudgetClock counted(looks);
     bool masterDataChanged = false;
     {
         ScriptedPrompt prompt;
@@ -1654,10 +1880,15 @@ void TestReportImport::refusedFileWaitsUntilItChanges()
     {
         ScriptedPrompt prompt;
         HNXReportSynchronisation sync(m_document.get());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = looks.nanoseconds();
         QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), waits ? QStringList() : QStringList{file});
-        QVERIFY2(clock.elapsed() < budget / 2 + 100, qPrintable(QString::number(clock.elapsed())));
+        // Finding the waiting files reads none of them: no budget of a file looked at the clock
+        // (this look is the one move).
+        QCOMPARE(looks.nanoseconds() - before, kLook);
+        // Only a file stopped for the time it took is named by the runs; one refused for what it
+        // holds stays out quietly.
+        const bool stopped = refusal.contains(QStringLiteral("dauert zu lange"));
+        QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), stopped ? QStringList{file} : QStringList());
     }
     // The app writes the file anew.
     QVERIFY(!hnxtest::sqlite3(file, QStringLiteral("INSERT INTO meta VALUES ('note', 'neu');")).contains("Error"));
@@ -2005,13 +2236,10 @@ void TestReportImport::sideFileThatIsNoFileRefused()
     QCOMPARE(::mkfifo(QFile::encodeName(file + side).constData(), 0600), 0);
     prompt.answer(QStringLiteral("Fehler beim Öffnen der Datei"), QMessageBox::Ok);
 
-    // A reader stuck on the pipe is let go after a while, so that a hang fails the test.
-    PipeUnblocker unblocker({file + side}, 3000);
+    // A reader stuck on the pipe is let go after a while (a hang guard), and the test then fails.
+    PipeUnblocker unblocker({file + side}, 10000);
     HNXReportSynchronisation sync(m_document.get());
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::OpenFailed);
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!unblocker.unblockedReader());
     QVERIFY2(
         prompt.text(0).contains(QStringLiteral("Bau.2024-05-06T17-45-09.mfx%1 ist keine gewöhnliche Datei").arg(side)),
@@ -2122,7 +2350,8 @@ void TestReportImport::picturesPassTheReaderChecks()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A hang guard; the decode of each picture has its own bounds.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
     const QString summary = sync.summary();

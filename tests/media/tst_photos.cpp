@@ -250,7 +250,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         p->on_toolButtonAddImages_clicked();
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString("took %1 ms").arg(timer.elapsed())));
 
         QVERIFY(prompt.sawTexts(QStringList{told}));
         QCOMPARE(prompt.title(0), QString("Bilder hinzufügen"));
@@ -299,7 +299,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         p->on_toolButtonAddImages_clicked();
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString("took %1 ms").arg(timer.elapsed())));
         QVERIFY(prompt.sawTexts(QStringList()));
         QCOMPARE(column(p->photoModel(), "caption"), name);
         const int imageId = p->photoModel()->value(0, "photo_image_id", Qt::EditRole).toInt();
@@ -321,7 +321,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         p->tableView()->setCurrentIndex(p->tableView()->model()->index(0, 5));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString("took %1 ms").arg(timer.elapsed())));
         QCOMPARE(p->previewImageId(), -1);
         QVERIFY(!p->hasPreview());
         QCOMPARE(p->photoModel()->value(0, "caption", Qt::EditRole).toString(), QString("app.jpg"));

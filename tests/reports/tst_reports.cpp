@@ -326,7 +326,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.resize(2LL << 30));
         }
-        refusedWithin(path, reason, 5000);
+        refusedWithin(path, reason, int(hnxtest::hangGuard()));
     }
 
     // A query without end, or with more rows or data than a report can hold, stops with a

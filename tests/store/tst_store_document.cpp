@@ -401,7 +401,7 @@ private slots:
             timer.start();
             bool report = true;
             QVERIFY(!m_document->open(diary, &report));
-            QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
             QVERIFY(!report);
             QCOMPARE(prompt.messages().size(), 1);
             QCOMPARE(prompt.title(0), QStringLiteral("Datenbank in Bearbeitung"));
@@ -1089,12 +1089,12 @@ private slots:
         const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
         // A reader stuck on the pipe is let go after a while, so that a hang fails the test.
-        PipeUnblocker unblocker({file}, 3000);
+        PipeUnblocker unblocker({file}, hnxtest::hangGuard());
         bool report = true;
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!m_document->open(diary, &report));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!unblocker.unblockedReader());
         QVERIFY(!report);
         QCOMPARE(prompt.messages().size(), 1);

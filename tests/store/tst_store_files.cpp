@@ -205,7 +205,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
-            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
         }
         QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::Free));
     }

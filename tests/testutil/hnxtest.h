@@ -114,6 +114,13 @@ public:
 
 namespace hnxtest
 {
+// A wall-clock bound that only catches a hang, never a slow machine: ten times the time the
+// step normally takes, and at least ten seconds. Tests judge work by counting it.
+inline qint64 hangGuard(qint64 normalMilliseconds = 0)
+{
+    return qMax<qint64>(10000, 10 * normalMilliseconds);
+}
+
 // Gives the process a private HOME and XDG folders, the German locale and the program's
 // organisation and application names. Called by HNX_TEST_MAIN before the application exists.
 void prepareEnvironment();

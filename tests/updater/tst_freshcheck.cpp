@@ -455,7 +455,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(runCheck(false), 0);
-        QVERIFY2(clock.elapsed() < 5000, "every wait is bounded");
+        // The waits end after 1 s without data and 2 s in all; this only catches one that does not.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(2000), "every wait is bounded");
         QCOMPARE(m_server->requests.size(), requests);
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown[0].kind, FreshCheckPrompt::CheckFailed);

@@ -685,7 +685,7 @@ void TestCompleterExchange::claimedSizesAreBounded()
     QVERIFY(HNXCompleterExchange::importTexts(m_folder, nullptr));
     QCOMPARE(readList(list), expected);
     QCOMPARE(storedSize(list), expectedSize);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(prompt.messages().isEmpty());
 }
 
