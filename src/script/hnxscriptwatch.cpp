@@ -1,7 +1,8 @@
 #include "hnxscriptwatch.h"
 
+#include "hnxclock.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -215,10 +216,7 @@ qint64 HNXScriptWatch::now()
 {
     if (g_clock)
         return g_clock();
-    static QElapsedTimer steady;
-    if (!steady.isValid())
-        steady.start();
-    return steady.elapsed();
+    return HNXClock::steady().nanoseconds() / 1000000;
 }
 
 HNXScriptWatch::UserWait::UserWait()

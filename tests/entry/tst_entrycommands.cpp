@@ -555,7 +555,6 @@ private slots:
         flush();
 
         QCOMPARE(prompt.messages().size(), 1);
-        const HNXMessageRequest &question = prompt.messages().first();
         QCOMPARE(prompt.title(0), QStringLiteral("Bericht abschließen"));
         QCOMPARE(prompt.text(0), QStringLiteral("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr "
                                                "daran vornehmen.") +
