@@ -8613,6 +8613,24 @@ The file cannot be imported. Please check the date and time of the mobile device
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>The following exchange files were not imported at an earlier synchronisation because reading the file took too long:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+They are no longer imported by themselves. You can import them with the command "Import of reports".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

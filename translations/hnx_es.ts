@@ -8602,6 +8602,24 @@ El archivo no se puede importar. Compruebe la fecha y la hora del dispositivo m�
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>Los siguientes archivos de intercambio no se importaron en una sincronización anterior porque su lectura tardó demasiado:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+Ya no se importan por sí solos. Puede importarlos con el comando "Importación de informes".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8612,6 +8612,24 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>Seuraavia vaihtotiedostoja ei tuotu aiemmassa synkronoinnissa, koska tiedoston lukeminen kesti liian kauan:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla "Raporttien tuonti".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8615,6 +8615,24 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>Τα ακόλουθα αρχεία ανταλλαγής δεν εισήχθησαν σε προηγούμενο συγχρονισμό, επειδή η ανάγνωση του αρχείου διήρκεσε πολύ:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+Δεν εισάγονται πλέον αυτόματα. Μπορείτε να τα εισαγάγετε με την εντολή "Εισαγωγή αναφορών".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8616,6 +8616,24 @@ Fișierul nu poate fi importat. Verificați data și ora dispozitivului mobil ș
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>Următoarele fișiere de schimb nu au fost importate la o sincronizare anterioară, deoarece citirea fișierului a durat prea mult:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+Nu mai sunt importate de la sine. Le puteți importa cu comanda "Import de rapoarte".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>

@@ -8614,6 +8614,24 @@ Die Datei kann nicht importiert werden. Bitte prüfen Sie Datum und Uhrzeit des 
 
 </translation>
     </message>
+    <message>
+        <source>Folgende Austauschdateien wurden bei einer früheren Synchronisation nicht importiert, da das Lesen der Datei zu lange dauerte:
+
+</source>
+        <translation>Следующие файлы обмена не были импортированы при одной из прошлых синхронизаций, так как чтение файла заняло слишком много времени:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
+
+</source>
+        <translation>
+Они больше не импортируются автоматически. Вы можете импортировать их командой "Импорт отчётов".
+
+</translation>
+    </message>
 </context>
 <context>
     <name>HNXReportTemplate</name>
