@@ -66,7 +66,7 @@ LeftWorkingCopy clearWorkingCopy(const QString &localPath, QString *keptAs)
         return LeftWorkingCopy::InUse;
     const bool unsavedWork = probe != HNXWorkingCopy::Free ||
                              HNXWorkingCopy::staleAction(HNXLockFile::pathFor(localPath), HNXPaths::userName(),
-                                                         HNXPaths::computerName()) == HNXWorkingCopy::Keep;
+                                                         HNXPaths::computerName()) == HNXWorkingCopy::TakeOver;
     if (unsavedWork) {
         *keptAs = HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
         return keptAs->isEmpty() ? LeftWorkingCopy::InUse : LeftWorkingCopy::KeptAside;

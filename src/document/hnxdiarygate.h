@@ -41,9 +41,20 @@ public:
     // What SQLite left beside a diary and reads with it: a rollback journal or a write-ahead log.
     // Only those that exist, also as a dangling link.
     static QStringList presentSideFiles(const QString &path);
-    // The side files are regular files of a size a journal of this diary can have; reason says
-    // which one is not (a pipe, a device, a link, one too large). Nothing is opened for this.
+    // The side files are regular files of a size a journal of this diary can have, and no journal
+    // names a super-journal (SQLite would delete the file it names); reason says which one is not.
+    // Read by our own code without following a link or waiting on a pipe.
     static bool sideFilesUsable(const QString &path, QString *reason = nullptr);
+    // The first file beside path that SQLite would act on when it opens path: a journal with a
+    // header, a log, or one that is no usable side file at all (fault says why). Empty when
+    // nothing is there but what SQLite leaves spent (a journal whose header is cleared).
+    static QString sideFileThatActs(const QString &path, QString *fault = nullptr);
+
+    // Copies path and its side files to copy (in a private folder) for SQLite to open there; the
+    // side files are judged before and again on the copy, so a journal naming a super-journal never
+    // reaches SQLite. The originals are only read.
+    enum class PrivateCopy { Made, Refused, Failed };
+    static PrivateCopy copyToPrivate(const QString &path, const QString &copy, QString *reason);
 
     // What a recovery on a private copy found.
     struct Recovery {
@@ -51,7 +62,8 @@ public:
             Clean,     // nothing beside the diary
             Recovered, // SQLite brought the copy up to date from the side file; it is a whole diary
             Unusable,  // what came out is no whole diary (reason says why)
-            Refused    // a side file is no regular file or too large (reason says which)
+            Refused,   // a side file is no regular file, too large or names another file (reason says which)
+            NoCopy     // the private copy could not be made (reason)
         };
         State state = Clean;
         QString sideFile; // the side file found (path)
@@ -71,6 +83,10 @@ public:
     // A free name beside a diary for a file kept aside: "<diary>.<label>-<date>-<time>", with a
     // number added where that exists.
     static QString asideName(const QString &diaryPath, const QString &label);
+
+    // Renames a file together with its side files (journal, log, the log's index) to to and the
+    // same endings; all or nothing.
+    static bool moveWithSideFiles(const QString &from, const QString &to);
 
     // source may take the place of a diary: it is a whole diary. Side files that belonged to the
     // file it replaces go with that file before it takes its name.

@@ -1,3 +1,4 @@
+#include "craftedjournal.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
@@ -127,23 +128,23 @@ private slots:
         QTest::addColumn<int>("action");
         const QByteArray mine("eva\nbaubuero\n05.03.24\n07:08\n");
         QTest::newRow("no lock file") << QByteArray() << "eva"
-                                      << "baubuero" << int(HNXWorkingCopy::Delete);
+                                      << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("unreadable") << QByteArray("DIR") << "eva"
-                                    << "baubuero" << int(HNXWorkingCopy::Keep);
+                                    << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("empty") << QByteArray("") << "eva"
-                               << "baubuero" << int(HNXWorkingCopy::Keep);
+                               << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("one line") << QByteArray("eva\n") << "eva"
-                                  << "baubuero" << int(HNXWorkingCopy::Keep);
+                                  << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("same user and computer") << mine << "eva"
-                                                << "baubuero" << int(HNXWorkingCopy::Keep);
+                                                << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("other user") << mine << "max"
-                                    << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                    << "baubuero" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("other computer") << mine << "eva"
-                                        << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                        << "laptop" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("names compared exactly") << mine << "Eva"
-                                                << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                                << "baubuero" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("own user unknown") << mine << ""
-                                          << "baubuero" << int(HNXWorkingCopy::Keep);
+                                          << "baubuero" << int(HNXWorkingCopy::TakeOver);
     }
 
     void staleAction()
@@ -164,31 +165,59 @@ private slots:
 
     void probe_data()
     {
-        QTest::addColumn<QString>("sql"); // empty: not a database
+        QTest::addColumn<QString>("sql");  // empty: not a database
+        QTest::addColumn<QString>("side"); // what lies beside it: "", "hot journal", "spent journal", "log"
         QTest::addColumn<int>("result");
-        QTest::newRow("left behind, nobody holds it")
-            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);" << int(HNXWorkingCopy::Free);
-        QTest::newRow("dummy row of a killed run left in it")
-            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL); INSERT INTO meta VALUES('dummy','dummy');"
-            << int(HNXWorkingCopy::Free);
-        QTest::newRow("no meta table") << "CREATE TABLE x(a);" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("not a database") << "" << int(HNXWorkingCopy::Unusable);
+        const QString meta = QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);");
+        QTest::newRow("left behind, nobody holds it") << meta << "" << int(HNXWorkingCopy::Free);
+        QTest::newRow("dummy row of a killed run left in it") << meta + "INSERT INTO meta VALUES('dummy','dummy');"
+                                                              << "" << int(HNXWorkingCopy::Free);
+        QTest::newRow("no meta table") << "CREATE TABLE x(a);"
+                                       << "" << int(HNXWorkingCopy::Unusable);
+        QTest::newRow("not a database") << ""
+                                        << "" << int(HNXWorkingCopy::Unusable);
+        QTest::newRow("journal with a header beside it") << meta << "hot journal" << int(HNXWorkingCopy::SideFile);
+        QTest::newRow("journal naming another file") << meta << "super journal" << int(HNXWorkingCopy::SideFile);
+        QTest::newRow("journal whose header SQLite cleared") << meta << "spent journal" << int(HNXWorkingCopy::Free);
+        QTest::newRow("log beside it") << meta << "log" << int(HNXWorkingCopy::SideFile);
     }
 
+    // The probe tells whether another instance holds the working copy without writing into it;
+    // a journal or log beside it that SQLite would act on is found by our own reading, and the
+    // copy is then not opened at all.
     void probe()
     {
         QFETCH(QString, sql);
+        QFETCH(QString, side);
         QFETCH(int, result);
         const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
-        QFile::remove(wc);
+        for (const QString &file : {wc, wc + "-journal", wc + "-wal", path(QStringLiteral("named"))})
+            QFile::remove(file);
         if (sql.isEmpty())
             QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
         else
             QCOMPARE(build(wc, {}, sql), QString());
+        QVERIFY(writeFile(path(QStringLiteral("named")), "named"));
+        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, QString()));
+        if (side == QLatin1String("super journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, path(QStringLiteral("named"))));
+        if (side == QLatin1String("spent journal")) {
+            QFile journal(wc + "-journal");
+            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
+        }
+        if (side == QLatin1String("log"))
+            QVERIFY(writeFile(wc + "-wal", QByteArray(32, '\0')));
+        const QByteArray before = readFile(wc), journal = readFile(wc + "-journal"), log = readFile(wc + "-wal");
         QString error;
         QCOMPARE(int(HNXWorkingCopy::probe(wc, &error)), result);
-        if (result == HNXWorkingCopy::Free)
-            QCOMPARE(query(wc, "SELECT COUNT(*) FROM meta WHERE key = 'dummy';"), QStringLiteral("0"));
+        QCOMPARE(readFile(wc), before);
+        if (result == HNXWorkingCopy::SideFile) {
+            QCOMPARE(readFile(wc + "-journal"), journal);
+            QCOMPARE(readFile(wc + "-wal"), log);
+            QVERIFY(!QFileInfo::exists(wc + "-shm"));
+        }
+        QCOMPARE(readFile(path(QStringLiteral("named"))), QByteArray("named"));
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFOLOCK")));
     }
 
