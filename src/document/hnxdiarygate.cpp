@@ -4,6 +4,7 @@
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxworkingcopy.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -457,6 +458,77 @@ bool HNXDiaryGate::moveWithSideFiles(const QString &from, const QString &to)
     return true;
 }
 
+HNXDiaryGate::KeptBeside HNXDiaryGate::keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy)
+{
+    KeptBeside kept;
+    const QString workingCopy = HNXWorkingCopy::pathFor(target);
+    const QFileInfo copyInfo(workingCopy);
+    // The caller's own working copy, under whatever spelling of its path, is not touched.
+    const bool own =
+        !ownWorkingCopy.isEmpty() &&
+        (QFileInfo(workingCopy).absoluteFilePath() == QFileInfo(ownWorkingCopy).absoluteFilePath() ||
+         (copyInfo.exists() && copyInfo.canonicalFilePath() == QFileInfo(ownWorkingCopy).canonicalFilePath()));
+    const bool copyThere = !own && (copyInfo.exists() || copyInfo.isSymLink());
+    if (copyThere && HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse) {
+        kept.ok = false;
+        kept.inUse = true;
+        kept.reason = tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
+        return kept;
+    }
+    if (copyThere) {
+        kept.workingCopy =
+            HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
+        if (kept.workingCopy.isEmpty()) {
+            kept.ok = false;
+            kept.reason =
+                tr("Die Arbeitskopie\n%1\nlässt sich nicht beiseitelegen.").arg(QDir::toNativeSeparators(workingCopy));
+            return kept;
+        }
+    }
+    const QStringList sides = presentSideFiles(target);
+    if (!sides.isEmpty()) {
+        kept.sideFile = sides.first();
+        kept.pair = setAsidePair(target);
+        if (kept.pair.isEmpty()) {
+            // All or nothing: the working copy goes back where it was.
+            if (!kept.workingCopy.isEmpty())
+                moveWithSideFiles(kept.workingCopy, workingCopy);
+            kept.workingCopy.clear();
+            kept.ok = false;
+            kept.reason = tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
+                              .arg(QFileInfo(kept.sideFile).fileName());
+            return kept;
+        }
+    } else {
+        // The log's index alone belongs to no log any more.
+        QFile::remove(target + QStringLiteral("-shm"));
+    }
+    return kept;
+}
+
+QString HNXDiaryGate::keptBesideText(const QString &target, const KeptBeside &kept)
+{
+    QStringList parts;
+    if (!kept.pair.isEmpty())
+        parts << recoveryNotice(target, kept.sideFile, Replaced, kept.pair);
+    if (!kept.workingCopy.isEmpty())
+        parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
+                    "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
+                    "gelöscht, sondern aufbewahrt als\n%2")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(kept.workingCopy));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)
+{
+    // The replaced file's blocks are freed in the background, as a save does.
+    if (!HNXSafeFile::renameOverLater(staged, target, error))
+        return false;
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXSafeFile::releaseHeldFiles();
+    return true;
+}
+
 bool HNXDiaryGate::mayReplace(const QString &source, QString *reason)
 {
     return isWholeDiary(source, reason);
@@ -468,8 +540,8 @@ QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFi
     QString what;
     switch (outcome) {
     case OpenedRecovered:
-        what = tr("Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es "
-                  "Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.");
+        what = tr("Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die "
+                  "Datei. Prüfen Sie, ob es Ihre Daten sind.");
         break;
     case OpenedAlone:
         what = tr("Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 "

@@ -88,6 +88,29 @@ public:
     // same endings; all or nothing.
     static bool moveWithSideFiles(const QString &from, const QString &to);
 
+    // What lay beside a diary that is about to be replaced, and where it is kept now.
+    struct KeptBeside {
+        bool ok = true;
+        QString reason;      // why the target's files could not be handled; nothing changed then
+        bool inUse = false;  // a running program instance holds the target's working copy
+        QString workingCopy; // the working copy of an earlier run, kept under this name
+        QString sideFile;    // the journal or log found beside the target
+        QString pair;        // the former target with that side file, kept under this name
+    };
+    // Every route that replaces a diary (or a backup of one) calls this once the incoming file has
+    // been judged whole, and only then: a working copy that an earlier run left beside target
+    // (nobody holds it; ownWorkingCopy, the caller's, is left alone) is kept aside with its side
+    // files, never deleted; a journal or log beside target is kept aside with the former target
+    // (setAsidePair), so that SQLite never plays it into the new file. Nothing is changed when a
+    // step fails or the working copy is in use.
+    static KeptBeside keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy = QString());
+    // The sentences that tell what keepAsideBeforeReplace kept and where; empty when nothing.
+    static QString keptBesideText(const QString &target, const KeptBeside &kept);
+
+    // Puts a complete file written beside target (a temporary name in its folder) in its place in
+    // one step; target's side files must be handled first (setAsidePair, keepAsideBeforeReplace).
+    static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
+
     // source may take the place of a diary: it is a whole diary. Side files that belonged to the
     // file it replaces go with that file before it takes its name.
     static bool mayReplace(const QString &source, QString *reason = nullptr);

@@ -222,9 +222,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     // The program saves by rename and never leaves a journal or log beside a diary: one found
     // there may belong to a write that was cut off or to another file altogether. What SQLite
     // makes of the two is worked out on a private copy; the diary and its side file are kept
-    // aside untouched, and the diary file itself changes only by a later save.
+    // aside untouched, and a whole recovered state takes the diary's place at once, so that no
+    // later open meets a torn file.
     QString source = path; // the file the working copy is made from
     HNXDiaryGate::Recovery recovery;
+    QString recovered; // the recovered state written beside the diary, to take its place
     {
         const QString diaryFile = HNXDiaryWriter::resolvedPath(path);
         const QStringList sides = HNXDiaryGate::presentSideFiles(diaryFile);
@@ -249,7 +251,17 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                   true);
                 if (recovery.state == HNXDiaryGate::Recovery::Recovered) {
                     outcome = HNXDiaryGate::OpenedRecovered;
-                    source = recovery.copy;
+                    // The recovered state becomes the diary at once, by the same replace as a save:
+                    // written complete beside it first, so that nothing changes when that fails.
+                    QString error;
+                    recovered = HNXSafeFile::copyToTemporary(recovery.copy, diaryFile, &error);
+                    if (recovered.isEmpty())
+                        return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                                      tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und der "
+                                         "Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben "
+                                         "sie schreiben (%3).\n\nDie Dateien wurden nicht verändert.")
+                                          .arg(native(path), side, error),
+                                      true);
                 } else if (HNXDiaryGate::isWholeDiary(diaryFile)) {
                     outcome = HNXDiaryGate::OpenedAlone;
                 } else {
@@ -263,6 +275,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 }
             }
             const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
+            if (kept.isEmpty() && !recovered.isEmpty())
+                HNXSafeFile::removeLater(recovered);
             if (kept.isEmpty())
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen "
@@ -270,6 +284,15 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                  "Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.")
                                   .arg(native(path), side),
                               true);
+            if (!recovered.isEmpty() && !HNXDiaryGate::replaceDiary(recovered, diaryFile)) {
+                HNXSafeFile::removeLater(recovered);
+                return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                              tr("Die Datei\n%1\nkann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 "
+                                 "wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie "
+                                 "und %2 wurden unverändert aufbewahrt als\n%3")
+                                  .arg(native(path), side, native(kept)),
+                              true);
+            }
             restoreCursor();
             HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
                                HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));

@@ -260,7 +260,8 @@ private slots:
     // A crash left the working copy and lock file of a synchronised diary, and the Dropbox copy
     // is newer: the pass at the next start replaces the diary, but the working copy of this user
     // and computer, which open would take over, holds unsaved work: it is kept under a name that
-    // says what it is, and the user is told where. Another user's stale one goes, as open does.
+    // says what it is, and the user is told where. Another user's is kept the same way: unsaved
+    // work is never deleted.
     void workingCopyLeftByCrashAtStart()
     {
         QFETCH(bool, ownCrash);
@@ -280,25 +281,23 @@ private slots:
                                      HNXPaths::computerName() + "\n01.03.24\n11:00\n")
                                         .toUtf8()));
         ScriptedPrompt prompt;
-        if (ownCrash)
-            prompt.answer(QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung"), QMessageBox::Ok);
+        prompt.answer(QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung"), QMessageBox::Ok);
         openWindow(); // its start runs the pass
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(workingCopy));
         const QStringList kept =
             QDir(box->local)
                 .entryList({QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
-        QCOMPARE(kept.size(), ownCrash ? 1 : 0);
-        if (ownCrash) {
+        QCOMPARE(kept.size(), 1);
+        {
             const QString keptPath = box->local + QLatin1Char('/') + kept.first();
-            // the probe that found it unheld wrote and removed one row; the unsaved work is there
+            // the probe that found it unheld wrote nothing; the unsaved work is there
             QCOMPARE(
                 hnxtest::sqlite3(keptPath, QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved';")).trimmed(),
                 QStringLiteral("Arbeit"));
             QVERIFY2(prompt.text(-1).contains(QDir::toNativeSeparators(keptPath)), qPrintable(prompt.text(-1)));
         }
-        for (const HNXMessageRequest &message : prompt.messages())
-            QVERIFY2(ownCrash || message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung")), 1);
     }
 
     void sideFileBesideLocalDiary_data()
@@ -587,7 +586,7 @@ private slots:
     {
         QVERIFY(saveNewDiary(w.get(), local()));
         const QByteArray mine = readAll(local());
-        QVERIFY(writeFile(remote(), "newer from the app"));
+        QVERIFY(writeFile(remote(), smallDiary("newer from the app")));
         QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         ScriptedPrompt prompt;

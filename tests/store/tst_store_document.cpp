@@ -994,10 +994,10 @@ private slots:
 
     // The program never writes a diary through SQLite in place, so a journal or log beside it
     // may belong to a write that was cut off or to another file. Open works out what SQLite
-    // makes of the two on a copy of its own and opens that when it is a whole diary, else the
-    // file alone; the diary file stays byte for byte, the untouched pair is kept under a name
-    // that says what it is, and one message says what was found, what was opened and where the
-    // pair is. The file changes only by the next save.
+    // makes of the two on a copy of its own; a whole diary from that becomes the diary at once
+    // (so that no later open meets the torn file), else the file alone is opened unchanged. The
+    // untouched pair is kept under a name that says what it is, and one message says what was
+    // found, what was opened and where the pair is.
     void sideFileBesideDiary()
     {
         QFETCH(QString, left);
@@ -1053,8 +1053,15 @@ private slots:
             QCOMPARE(rows.value(0).toInt(), reports);
             QCOMPARE(rows.value(1).toInt(), left == QLatin1String("log") ? 4 : reports);
         }
-        // The diary as it was, and the pair kept aside as it was.
-        QCOMPARE(readFile(diary), diaryBefore);
+        // A recovered state is the diary now, whole; the file alone stays as it was. The pair is
+        // kept aside as it was.
+        const bool wasRecovered = opened.startsWith(QStringLiteral("Geöffnet wurde der Stand"));
+        QCOMPARE(readFile(diary) == diaryBefore, !wasRecovered);
+        if (wasRecovered)
+            QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
+        if (wasRecovered)
+            QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
+        const QByteArray diaryOpened = readFile(diary);
         QCOMPARE(sideFilesOf(diary), QStringList());
         const QStringList kept = QDir(folder).entryList(
             {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
@@ -1076,7 +1083,7 @@ private slots:
         QCOMPARE(sideFilesOf(diary), QStringList());
         QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
         QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
-        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryBefore);
+        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryOpened);
         QCOMPARE(prompt.messages().size(), 0);
     }
 
@@ -1296,7 +1303,10 @@ private slots:
         QVERIFY(!m_document->isValid());
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("lassen sich nicht unverändert beiseitelegen")),
+        // The recovered state cannot be written beside the diary, so nothing is set aside either.
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lässt sich nicht neben sie schreiben")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Die Dateien wurden nicht verändert.")),
                  qPrintable(prompt.text(0)));
         QVERIFY(prompt.text(0).contains(QDir::toNativeSeparators(diary)));
         QCOMPARE(readFile(diary), diaryBefore);
