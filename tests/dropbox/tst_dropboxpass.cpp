@@ -300,6 +300,34 @@ private slots:
         QCOMPARE(boxesSaying(prompt, QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung")), 1);
     }
 
+    // The pass at start judges the Dropbox copy before it touches anything of the local diary: a
+    // copy that is no whole diary is refused, and the working copy a crash left beside the diary
+    // stays where and as it is (the open takes it over later); one box says what was refused.
+    void refusedCopyLeavesTheCrashedWorkingCopy()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        closeWindow();
+        QVERIFY(writeFile(remote(), QByteArray("SQLite format 3").append(40000, '\x01')));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        const QString workingCopy = HNXWorkingCopy::pathFor(local());
+        QVERIFY(QFile::copy(local(), workingCopy));
+        hnxtest::sqlite3(workingCopy, QStringLiteral("INSERT INTO meta VALUES ('unsaved', 'Arbeit');"));
+        QVERIFY(writeFile(HNXLockFile::pathFor(local()),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.03.24\n11:00\n").toUtf8()));
+        const QByteArray localBefore = readAll(local()), copyBefore = readAll(workingCopy);
+        const QStringList filesBefore = QDir(box->local).entryList(QDir::Files | QDir::Hidden);
+        ScriptedPrompt prompt;
+        openWindow(); // its start runs the pass
+        QCOMPARE(readAll(local()), localBefore);
+        QCOMPARE(readAll(workingCopy), copyBefore);
+        QCOMPARE(QDir(box->local).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("ist beschädigt oder keine vollständige Merkfolio-Datei")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Arbeitskopie")), 0);
+    }
+
     void sideFileBesideLocalDiary_data()
     {
         QTest::addColumn<QString>("journal");
