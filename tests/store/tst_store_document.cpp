@@ -1087,6 +1087,38 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
+    // What SQLite recovers from a hot journal is judged like any diary: a result that lacks a
+    // table every diary has is not opened, the file alone is (it is whole), and one box says so
+    // with the reason. The journal here restores every page of a copy without that table.
+    void recoveryWithoutARequiredTableOpensTheFileAlone()
+    {
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("recovery-lacks-table"));
+        const QString diary = makeDiary(folder, lettered(QStringLiteral("A")));
+        const QString other = makeDiary(freshFolder(QStringLiteral("recovery-lacks-table-other")));
+        QCOMPARE(query(other, "DROP TABLE addresslist_item; VACUUM; SELECT 1;"), QStringLiteral("1"));
+        quint32 pageSize = 0, pages = 0, otherPageSize = 0, otherPages = 0;
+        QVERIFY(craftedjournal::pageLayout(diary, &pageSize, &pages));
+        QVERIFY(craftedjournal::pageLayout(other, &otherPageSize, &otherPages));
+        QCOMPARE(otherPageSize, pageSize);
+        QVERIFY(writeFile(diary + "-journal", craftedjournal::restoring(readFile(other), pageSize)));
+        const QByteArray before = readFile(diary);
+
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Tabelle addresslist_item fehlt")), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Geöffnet wurde deshalb die Datei allein")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(sideFilesOf(diary), QStringList());
+        QSqlQuery rows(HNXDocument::database());
+        QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM entry")) && rows.next());
+        QCOMPARE(rows.value(0).toInt(), 4);
+    }
+
     void unsafeSideFileRefused_data()
     {
         QTest::addColumn<QString>("side"); // the name's ending

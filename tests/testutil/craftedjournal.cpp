@@ -34,6 +34,24 @@ QByteArray namingSuperJournal(const QString &superJournal, quint32 pageSize, qui
     return journal;
 }
 
+QByteArray restoring(const QByteArray &original, quint32 pageSize)
+{
+    const quint32 nonce = 0x2a2a2a2a;
+    const quint32 pages = quint32(original.size()) / pageSize;
+    QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + bigEndian(pages) + bigEndian(nonce) +
+                         bigEndian(pages) + bigEndian(512) + bigEndian(pageSize);
+    journal.append(512 - journal.size(), '\0');
+    for (quint32 page = 1; page <= pages; ++page) {
+        const QByteArray data = original.mid(int((page - 1) * pageSize), int(pageSize));
+        // SQLite's page checksum: the seed plus every 200th byte counted from the end.
+        quint32 sum = nonce;
+        for (int i = int(pageSize) - 200; i > 0; i -= 200)
+            sum += quint8(data.at(i));
+        journal += bigEndian(page) + data + bigEndian(sum);
+    }
+    return journal;
+}
+
 bool pageLayout(const QString &database, quint32 *pageSize, quint32 *pageCount)
 {
     QFile file(database);
