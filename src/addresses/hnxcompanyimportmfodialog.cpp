@@ -2,10 +2,12 @@
 
 #include "hnxcompanyimport.h"
 #include "hnxcompanyimportpickmodel.h"
+#include "hnxdiarygate.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxshell.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -101,6 +103,16 @@ int HNXCompanyImportMfoDialog::openImportDatabase(const QString &fileName)
 {
     if (fileName.isEmpty())
         return -1;
+    // A journal or log beside the other diary is left for the program that wrote it: SQLite would
+    // act on it even when reading (a pipe would hold the open, a journal may name a file it deletes).
+    const QString side = HNXDiaryGate::sideFileThatActs(fileName);
+    if (!side.isEmpty()) {
+        HNXPrompt::warning(nullptr, tr("Datenbankfehler"),
+                           tr("Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann "
+                              "importiert werden.")
+                               .arg(QFileInfo(side).fileName()));
+        return -2;
+    }
     importDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
     importDatabase.setDatabaseName(fileName);
     // Nothing is written to the other diary; read-only also keeps a wrong name from creating a file.

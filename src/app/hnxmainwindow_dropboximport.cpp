@@ -134,14 +134,6 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
     }
     const QString failed =
         tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n").arg(fileName, native(folder));
-    const QString workingCopy = HNXWorkingCopy::pathFor(target);
-    if (QFileInfo::exists(workingCopy) &&
-        (HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse || !QFile::remove(workingCopy))) {
-        busy.reset();
-        restoreCursor();
-        HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
-        return;
-    }
     // The target is replaced in one step by the complete copy, never deleted first; the copy is
     // looked at before, and only a whole diary takes the target's place.
     int number = 0;
@@ -163,15 +155,22 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
                                 QStringLiteral("\n\n") + damage);
         return;
     }
-    if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText)) {
+    // Only a judged copy touches the target's files: what lies beside the target is kept aside.
+    HNXDiaryGate::KeptBeside kept;
+    if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText, &kept)) {
         busy.reset();
         restoreCursor();
-        HNXPrompt::critical(this, tr("Dateifehler"),
-                            failed + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText);
+        if (kept.inUse)
+            HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
+        else
+            HNXPrompt::critical(this, tr("Dateifehler"),
+                                failed + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText);
         return;
     }
     busy.reset();
     restoreCursor();
+    if (!HNXDiaryGate::keptBesideText(target, kept).isEmpty())
+        HNXPrompt::warning(this, title, HNXDiaryGate::keptBesideText(target, kept));
     addToSyncFileList(target, syncFileTime(QFileInfo(diaryFile)));
     if (HNXPrompt::information(
             this, title,

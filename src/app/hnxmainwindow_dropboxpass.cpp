@@ -52,29 +52,6 @@ QString damagedDropboxCopyText(const QString &dropboxPath, const QString &localP
            QStringLiteral("\n\n") + reason;
 }
 
-// A working copy that nobody holds but that a crash of this user's program on this computer left
-// (open would take it over), or one that is no usable diary, may hold the only copy of unsaved
-// work: it is kept aside. Others are stale and go.
-enum class LeftWorkingCopy { None, Removed, KeptAside, InUse };
-LeftWorkingCopy clearWorkingCopy(const QString &localPath, QString *keptAs)
-{
-    const QString workingCopy = HNXWorkingCopy::pathFor(localPath);
-    if (!QFileInfo::exists(workingCopy))
-        return LeftWorkingCopy::None;
-    const HNXWorkingCopy::Probe probe = HNXWorkingCopy::probe(workingCopy, nullptr);
-    if (probe == HNXWorkingCopy::InUse)
-        return LeftWorkingCopy::InUse;
-    const bool unsavedWork = probe != HNXWorkingCopy::Free ||
-                             HNXWorkingCopy::staleAction(HNXLockFile::pathFor(localPath), HNXPaths::userName(),
-                                                         HNXPaths::computerName()) == HNXWorkingCopy::Keep;
-    if (unsavedWork) {
-        *keptAs = HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
-        return keptAs->isEmpty() ? LeftWorkingCopy::InUse : LeftWorkingCopy::KeptAside;
-    }
-    HNXDiaryFile::removeSideFiles(workingCopy);
-    return QFile::remove(workingCopy) ? LeftWorkingCopy::Removed : LeftWorkingCopy::InUse;
-}
-
 // A conflict backup is a copy too: one that was cut off left its temporary file beside the diary.
 void removeInterruptedConflictBackups(const QString &localPath)
 {
@@ -337,21 +314,6 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
             HNXPrompt::critical(this, tr("Dateifehler"), text);
     };
 
-    // A diary that a running instance holds open is never overwritten; a leftover working copy
-    // with unsaved work is kept aside, a stale one removed.
-    QString keptWorkingCopy;
-    if (clearWorkingCopy(localPath, &keptWorkingCopy) == LeftWorkingCopy::InUse) {
-        report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
-        return 1;
-    }
-    if (!keptWorkingCopy.isEmpty() && !quiet)
-        HNXPrompt::warning(this, tr("Dropbox Synchronisation"),
-                           tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die "
-                              "ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere "
-                              "Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt "
-                              "als\n%2")
-                               .arg(native(localPath), native(keptWorkingCopy)));
-
     // The Dropbox copy is copied beside the local diary first and looked at there, so that what
     // is checked is what takes the diary's place. Anything but a whole diary (a copy the Dropbox
     // client has not finished, a damaged file) is refused before a backup moves or the diary
@@ -371,21 +333,18 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
         return 4;
     }
 
-    // A journal or log beside the local diary is not played into it: the diary and it are kept
-    // aside untouched, and the backups below are taken from the diary as it is.
-    const QStringList sides = HNXDiaryGate::presentSideFiles(localPath);
-    if (!sides.isEmpty()) {
-        const QString kept = HNXDiaryGate::setAsidePair(localPath);
-        if (kept.isEmpty()) {
-            QFile::remove(incoming);
-            report(head + tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
-                              .arg(QFileInfo(sides.first()).fileName()));
-            return 4;
-        }
-        if (!quiet)
-            HNXPrompt::warning(this, tr("Dropbox Synchronisation"),
-                               HNXDiaryGate::recoveryNotice(localPath, sides.first(), HNXDiaryGate::Replaced, kept));
+    // Only now that the copy is judged whole are the local diary's files touched: a diary that a
+    // running instance holds open is never overwritten; a leftover working copy (it may hold
+    // unsaved work) and a journal or log beside the diary are kept aside untouched, and the
+    // backups below are taken from the diary as it is.
+    const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(localPath);
+    if (!kept.ok) {
+        QFile::remove(incoming);
+        report(head + (kept.inUse ? tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet.") : kept.reason));
+        return kept.inUse ? 1 : 4;
     }
+    if (!quiet && !HNXDiaryGate::keptBesideText(localPath, kept).isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryGate::keptBesideText(localPath, kept));
     const int n = HNXSettingKeys::numberOfBackups.toInt();
     if (n >= 1 && QFileInfo::exists(localPath)) {
         const QString oldest = HNXDiaryWriter::backupPath(localPath, n - 1);

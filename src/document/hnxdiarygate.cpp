@@ -4,6 +4,7 @@
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
+#include "hnxworkingcopy.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -18,8 +19,11 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -36,28 +40,69 @@ QString connectionName(const char *what)
     return QStringLiteral("%1_%2").arg(QLatin1String(what)).arg(++serial);
 }
 
-// Why the file under this name cannot be a side file; empty when it is a regular file within the
-// limit. Looks at the name only (a link is not followed), so a pipe is never opened.
-QString sideFileFault(const QString &path, qint64 limit)
+// The last eight bytes of a journal that names a super-journal (a transaction over several
+// databases): SQLite deletes the file such a journal names once it has played it back.
+const QByteArray &journalMagic()
 {
+    static const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    return magic;
+}
+
+// What our own reading found in a side file.
+struct SideLook {
+    QString fault;     // why SQLite must not meet it; empty when it may
+    bool live = false; // SQLite would act on it: a journal with a header, any log
+};
+
+// Reads what lies under a side file's name without following a link or waiting on a pipe: it
+// must be a regular file within the limit, and a journal must not name a super-journal.
+SideLook lookAtSideFile(const QString &path, qint64 limit, QString name = QString())
+{
+    SideLook look;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (name.isEmpty())
+        name = QFileInfo(path).fileName();
     struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QString();
-    const QString name = QFileInfo(path).fileName();
-    if (!S_ISREG(info.st_mode))
-        return HNXDiaryGate::tr("%1 ist keine gewöhnliche Datei").arg(name);
-    if (info.st_size > limit)
-        return HNXDiaryGate::tr("%1 ist zu groß für ein Journal dieser Datei").arg(name);
-    return QString();
+    if (::lstat(encoded.constData(), &info) != 0)
+        return look;
+    const QString notRegular = HNXDiaryGate::tr("%1 ist keine gewöhnliche Datei").arg(name);
+    if (!S_ISREG(info.st_mode)) {
+        look.fault = notRegular;
+        return look;
+    }
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        look.fault = errno == ENOENT ? QString() : notRegular;
+        return look;
+    }
+    // Judged by the opened file: the name may have been given to something else meanwhile.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        look.fault = notRegular;
+    } else if (info.st_size > limit) {
+        look.fault = HNXDiaryGate::tr("%1 ist zu groß für ein Journal dieser Datei").arg(name);
+    } else if (path.endsWith(QLatin1String("-wal"))) {
+        look.live = true;
+    } else if (path.endsWith(QLatin1String("-journal"))) {
+        char first = 0;
+        look.live = info.st_size > 0 && ::pread(fd, &first, 1, 0) == 1 && first != 0;
+        QByteArray tail(8, '\0');
+        if (info.st_size >= 16 && ::pread(fd, tail.data(), 8, info.st_size - 8) == 8 && tail == journalMagic())
+            look.fault = HNXDiaryGate::tr("%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; "
+                                          "Merkfolio schreibt nie ein solches Journal und wendet es nicht an")
+                             .arg(name);
+    }
+    ::close(fd);
+    return look;
 }
 
 // Copies a regular file of at most limit bytes; a pipe, a device or a link is refused without
 // waiting on it, whatever took the name since it was looked at.
-bool copyRegular(const QString &source, const QString &target, qint64 limit)
+bool copyRegular(const QString &source, const QString &target, qint64 limit, bool followLinks = false)
 {
     QFile in(source);
     QFile out(target);
-    if (!HNXRegularFile::openForReading(in, limit, false) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!HNXRegularFile::openForReading(in, limit, followLinks) ||
+        !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     qint64 total = 0;
     for (;;) {
@@ -241,7 +286,7 @@ bool HNXDiaryGate::sideFilesUsable(const QString &path, QString *reason)
 {
     const qint64 limit = sideFileLimit(QFileInfo(path).size());
     for (const QString &side : presentSideFiles(path)) {
-        const QString fault = sideFileFault(side, limit);
+        const QString fault = lookAtSideFile(side, limit).fault;
         if (!fault.isEmpty()) {
             if (reason)
                 *reason = fault;
@@ -251,6 +296,47 @@ bool HNXDiaryGate::sideFilesUsable(const QString &path, QString *reason)
     return true;
 }
 
+QString HNXDiaryGate::sideFileThatActs(const QString &path, QString *fault)
+{
+    const qint64 limit = sideFileLimit(QFileInfo(path).size());
+    for (const QString &side : HNXDiaryFile::sideFiles(path)) {
+        const SideLook look = lookAtSideFile(side, limit);
+        // The log's index is read only with a log; as no regular file it is a fault all the same.
+        if (!look.fault.isEmpty() || (look.live && !side.endsWith(QLatin1String("-shm")))) {
+            if (fault)
+                *fault = look.fault;
+            return side;
+        }
+    }
+    return QString();
+}
+
+HNXDiaryGate::PrivateCopy HNXDiaryGate::copyToPrivate(const QString &path, const QString &copy, QString *reason)
+{
+    if (!sideFilesUsable(path, reason))
+        return PrivateCopy::Refused;
+    const QStringList sides = presentSideFiles(path);
+    const qint64 limit = sideFileLimit(QFileInfo(path).size());
+    // The file itself as the user named it; its side files only as what lies under their names.
+    bool copied = copyRegular(path, copy, std::numeric_limits<qint64>::max(), true);
+    for (const QString &side : sides)
+        copied = copied && copyRegular(side, copy + side.mid(path.size()), limit);
+    if (!copied) {
+        *reason = tr("Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.");
+        return PrivateCopy::Failed;
+    }
+    // The copies are judged again: what was read is what SQLite will meet.
+    for (const QString &side : sides) {
+        const QString fault = lookAtSideFile(copy + side.mid(path.size()), limit, QFileInfo(side).fileName()).fault;
+        if (!fault.isEmpty()) {
+            *reason = fault;
+            HNXDiaryFile::removeSideFiles(copy);
+            return PrivateCopy::Refused;
+        }
+    }
+    return PrivateCopy::Made;
+}
+
 HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
 {
     Recovery result;
@@ -258,21 +344,21 @@ HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
     if (sides.isEmpty())
         return result;
     result.sideFile = sides.first();
-    if (!sideFilesUsable(path, &result.reason)) {
+    result.folder = std::make_shared<QTemporaryDir>();
+    const QString copy = result.folder->filePath(QStringLiteral("diary.mf2"));
+    switch (result.folder->isValid() ? copyToPrivate(path, copy, &result.reason) : PrivateCopy::Failed) {
+    case PrivateCopy::Made:
+        break;
+    case PrivateCopy::Refused:
         result.state = Recovery::Refused;
+        return result;
+    case PrivateCopy::Failed:
+        result.state = Recovery::NoCopy;
+        if (!result.folder->isValid())
+            result.reason = tr("Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.");
         return result;
     }
     result.state = Recovery::Unusable;
-    result.folder = std::make_shared<QTemporaryDir>();
-    const QString copy = result.folder->filePath(QStringLiteral("diary.mf2"));
-    const qint64 limit = sideFileLimit(QFileInfo(path).size());
-    bool copied = result.folder->isValid() && copyRegular(path, copy, std::numeric_limits<qint64>::max());
-    for (const QString &side : sides)
-        copied = copied && copyRegular(side, copy + side.mid(path.size()), limit);
-    if (!copied) {
-        result.reason = tr("Die Dateien ließen sich nicht in einen eigenen Ordner kopieren.");
-        return result;
-    }
     // SQLite passes over a side file whose header it does not know and leaves the file as it is:
     // what it made of the two would then be the file alone, not a recovery.
     for (const QString &side : sides) {
@@ -350,6 +436,99 @@ QString HNXDiaryGate::setAsidePair(const QString &path)
     return kept;
 }
 
+bool HNXDiaryGate::moveWithSideFiles(const QString &from, const QString &to)
+{
+    // Renames never open a file, whatever lies under the name.
+    if (!HNXSafeFile::renameOver(from, to))
+        return false;
+    QStringList moved;
+    for (const QString &side : HNXDiaryFile::sideFiles(from)) {
+        const QFileInfo info(side);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (!HNXSafeFile::renameOver(side, to + side.mid(from.size()))) {
+            for (const QString &back : qAsConst(moved))
+                HNXSafeFile::renameOver(to + back.mid(from.size()), back);
+            HNXSafeFile::renameOver(to, from);
+            return false;
+        }
+        moved << side;
+    }
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(to));
+    return true;
+}
+
+HNXDiaryGate::KeptBeside HNXDiaryGate::keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy)
+{
+    KeptBeside kept;
+    const QString workingCopy = HNXWorkingCopy::pathFor(target);
+    const QFileInfo copyInfo(workingCopy);
+    // The caller's own working copy, under whatever spelling of its path, is not touched.
+    const bool own =
+        !ownWorkingCopy.isEmpty() &&
+        (QFileInfo(workingCopy).absoluteFilePath() == QFileInfo(ownWorkingCopy).absoluteFilePath() ||
+         (copyInfo.exists() && copyInfo.canonicalFilePath() == QFileInfo(ownWorkingCopy).canonicalFilePath()));
+    const bool copyThere = !own && (copyInfo.exists() || copyInfo.isSymLink());
+    if (copyThere && HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse) {
+        kept.ok = false;
+        kept.inUse = true;
+        kept.reason = tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
+        return kept;
+    }
+    if (copyThere) {
+        kept.workingCopy =
+            HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
+        if (kept.workingCopy.isEmpty()) {
+            kept.ok = false;
+            kept.reason =
+                tr("Die Arbeitskopie\n%1\nlässt sich nicht beiseitelegen.").arg(QDir::toNativeSeparators(workingCopy));
+            return kept;
+        }
+    }
+    const QStringList sides = presentSideFiles(target);
+    if (!sides.isEmpty()) {
+        kept.sideFile = sides.first();
+        kept.pair = setAsidePair(target);
+        if (kept.pair.isEmpty()) {
+            // All or nothing: the working copy goes back where it was.
+            if (!kept.workingCopy.isEmpty())
+                moveWithSideFiles(kept.workingCopy, workingCopy);
+            kept.workingCopy.clear();
+            kept.ok = false;
+            kept.reason = tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
+                              .arg(QFileInfo(kept.sideFile).fileName());
+            return kept;
+        }
+    } else {
+        // The log's index alone belongs to no log any more.
+        QFile::remove(target + QStringLiteral("-shm"));
+    }
+    return kept;
+}
+
+QString HNXDiaryGate::keptBesideText(const QString &target, const KeptBeside &kept)
+{
+    QStringList parts;
+    if (!kept.pair.isEmpty())
+        parts << recoveryNotice(target, kept.sideFile, Replaced, kept.pair);
+    if (!kept.workingCopy.isEmpty())
+        parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
+                    "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
+                    "gelöscht, sondern aufbewahrt als\n%2")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(kept.workingCopy));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)
+{
+    // The replaced file's blocks are freed in the background, as a save does.
+    if (!HNXSafeFile::renameOverLater(staged, target, error))
+        return false;
+    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXSafeFile::releaseHeldFiles();
+    return true;
+}
+
 bool HNXDiaryGate::mayReplace(const QString &source, QString *reason)
 {
     return isWholeDiary(source, reason);
@@ -361,8 +540,8 @@ QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFi
     QString what;
     switch (outcome) {
     case OpenedRecovered:
-        what = tr("Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es "
-                  "Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.");
+        what = tr("Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die "
+                  "Datei. Prüfen Sie, ob es Ihre Daten sind.");
         break;
     case OpenedAlone:
         what = tr("Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 "

@@ -41,9 +41,20 @@ public:
     // What SQLite left beside a diary and reads with it: a rollback journal or a write-ahead log.
     // Only those that exist, also as a dangling link.
     static QStringList presentSideFiles(const QString &path);
-    // The side files are regular files of a size a journal of this diary can have; reason says
-    // which one is not (a pipe, a device, a link, one too large). Nothing is opened for this.
+    // The side files are regular files of a size a journal of this diary can have, and no journal
+    // names a super-journal (SQLite would delete the file it names); reason says which one is not.
+    // Read by our own code without following a link or waiting on a pipe.
     static bool sideFilesUsable(const QString &path, QString *reason = nullptr);
+    // The first file beside path that SQLite would act on when it opens path: a journal with a
+    // header, a log, or one that is no usable side file at all (fault says why). Empty when
+    // nothing is there but what SQLite leaves spent (a journal whose header is cleared).
+    static QString sideFileThatActs(const QString &path, QString *fault = nullptr);
+
+    // Copies path and its side files to copy (in a private folder) for SQLite to open there; the
+    // side files are judged before and again on the copy, so a journal naming a super-journal never
+    // reaches SQLite. The originals are only read.
+    enum class PrivateCopy { Made, Refused, Failed };
+    static PrivateCopy copyToPrivate(const QString &path, const QString &copy, QString *reason);
 
     // What a recovery on a private copy found.
     struct Recovery {
@@ -51,7 +62,8 @@ public:
             Clean,     // nothing beside the diary
             Recovered, // SQLite brought the copy up to date from the side file; it is a whole diary
             Unusable,  // what came out is no whole diary (reason says why)
-            Refused    // a side file is no regular file or too large (reason says which)
+            Refused,   // a side file is no regular file, too large or names another file (reason says which)
+            NoCopy     // the private copy could not be made (reason)
         };
         State state = Clean;
         QString sideFile; // the side file found (path)
@@ -71,6 +83,33 @@ public:
     // A free name beside a diary for a file kept aside: "<diary>.<label>-<date>-<time>", with a
     // number added where that exists.
     static QString asideName(const QString &diaryPath, const QString &label);
+
+    // Renames a file together with its side files (journal, log, the log's index) to to and the
+    // same endings; all or nothing.
+    static bool moveWithSideFiles(const QString &from, const QString &to);
+
+    // What lay beside a diary that is about to be replaced, and where it is kept now.
+    struct KeptBeside {
+        bool ok = true;
+        QString reason;      // why the target's files could not be handled; nothing changed then
+        bool inUse = false;  // a running program instance holds the target's working copy
+        QString workingCopy; // the working copy of an earlier run, kept under this name
+        QString sideFile;    // the journal or log found beside the target
+        QString pair;        // the former target with that side file, kept under this name
+    };
+    // Every route that replaces a diary (or a backup of one) calls this once the incoming file has
+    // been judged whole, and only then: a working copy that an earlier run left beside target
+    // (nobody holds it; ownWorkingCopy, the caller's, is left alone) is kept aside with its side
+    // files, never deleted; a journal or log beside target is kept aside with the former target
+    // (setAsidePair), so that SQLite never plays it into the new file. Nothing is changed when a
+    // step fails or the working copy is in use.
+    static KeptBeside keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy = QString());
+    // The sentences that tell what keepAsideBeforeReplace kept and where; empty when nothing.
+    static QString keptBesideText(const QString &target, const KeptBeside &kept);
+
+    // Puts a complete file written beside target (a temporary name in its folder) in its place in
+    // one step; target's side files must be handled first (setAsidePair, keepAsideBeforeReplace).
+    static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
 
     // source may take the place of a diary: it is a whole diary. Side files that belonged to the
     // file it replaces go with that file before it takes its name.

@@ -58,6 +58,13 @@ QString HNXDiaryWriter::resolvedPath(const QString &diaryPath)
 void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate,
                                  const std::function<void()> &beforeMessage)
 {
+    // A journal or log beside a backup's name would be played into the file that takes the name:
+    // it is kept aside with the file it came with. Backups have no working copy.
+    for (int k = 0; k < numberOfBackups; ++k) {
+        const QString name = backupPath(diaryPath, k);
+        if (!HNXDiaryGate::presentSideFiles(name).isEmpty())
+            HNXDiaryGate::keepAsideBeforeReplace(name, HNXWorkingCopy::pathFor(name));
+    }
     if (rotate) {
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
         if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
@@ -186,8 +193,19 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
         qCDebug(lcDocument) << "writing the diary failed:" << error;
         return copyFailed();
     }
-    // What SQLite left beside a file that is being replaced belongs to that file, not to this one.
-    HNXDiaryFile::removeSideFiles(file);
+    // What SQLite left beside a file that is being replaced belongs to that file, not to this one,
+    // and a working copy an earlier run left there may hold unsaved work: both are kept aside.
+    const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(file, workingCopy);
+    if (!kept.ok) {
+        QFile::remove(fresh);
+        HNXPrompt::critical(
+            hnxMessageParent(), DocumentText::tr("Dateifehler"),
+            DocumentText::tr("Die Datei\n%1\nkann nicht ersetzt werden: %2").arg(native(target), kept.reason));
+        return false;
+    }
+    if (!HNXDiaryGate::keptBesideText(target, kept).isEmpty())
+        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"),
+                           HNXDiaryGate::keptBesideText(target, kept));
     if (!HNXSafeFile::renameOver(fresh, file, &error)) {
         qCDebug(lcDocument) << "replacing the diary failed:" << error;
         QFile::remove(fresh);

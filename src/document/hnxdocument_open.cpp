@@ -126,8 +126,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                       tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
     };
 
-    auto setAsideWorkingCopy = [&](const QString &file) {
-        const QString kept = HNXWorkingCopy::setAside(file);
+    // A working copy left by an earlier run that is not taken over is kept under a name that says
+    // what it is, never deleted: it may hold the only copy of unsaved work. why: what was found.
+    auto setAsideWorkingCopy = [&](const QString &file, const QString &label, const QString &why) {
+        const QString kept = HNXWorkingCopy::setAside(file, label);
         if (kept.isEmpty()) {
             m_lockFilePath.clear();
             return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
@@ -135,14 +137,21 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
         restoreCursor();
         HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
-                           tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht "
-                              "öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                              "gelöscht, sondern aufbewahrt als\n%2\n\nDie Datei wird in ihrem zuletzt gespeicherten "
-                              "Stand geöffnet.")
-                               .arg(native(path), native(kept)));
+                           tr("Neben der Datei\n%1\nlag %2").arg(native(path), why) + QLatin1Char(' ') +
+                               tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                                  "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                                  "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
+                                   .arg(native(kept)));
         setWaitCursor();
         return true;
     };
+    const QString unreadable = QStringLiteral("unlesbare-Arbeitskopie");
+    auto unreadableWhy = [] {
+        return tr("eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.");
+    };
+    // When the working copy of a run of this user on this computer that ended without closing
+    // the diary is taken over: the time that run opened the diary (for the notice).
+    QString takenOverFrom;
 
     QString workingCopy = HNXWorkingCopy::pathFor(path);
     if (QFileInfo::exists(workingCopy)) {
@@ -155,32 +164,56 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             m_lockFilePath.clear();
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), text, true);
         }
+        case HNXWorkingCopy::SideFile:
+            if (!setAsideWorkingCopy(
+                    workingCopy, QStringLiteral("Arbeitskopie-mit-Journal"),
+                    tr("eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie "
+                       "übernommen hätte. Es wurde nicht angewendet.")
+                        .arg(error)))
+                return false;
+            break;
         case HNXWorkingCopy::Unusable:
-            // Left behind and not usable as a diary; it may still hold the only copy of unsaved work.
             qCDebug(lcDocument) << "working copy unusable, set aside:" << error;
-            if (!setAsideWorkingCopy(workingCopy))
+            if (!setAsideWorkingCopy(workingCopy, unreadable, unreadableWhy()))
                 return false;
             break;
         case HNXWorkingCopy::Free:
             if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
                 qCDebug(lcDocument) << "working copy incomplete, set aside";
-                if (!setAsideWorkingCopy(workingCopy))
+                if (!setAsideWorkingCopy(workingCopy, unreadable, unreadableWhy()))
                     return false;
                 break;
             }
             switch (HNXWorkingCopy::staleAction(m_lockFilePath, HNXPaths::userName(), HNXPaths::computerName())) {
-            case HNXWorkingCopy::Keep:
+            case HNXWorkingCopy::TakeOver: {
+                QStringList lines;
+                HNXLockFile::read(m_lockFilePath, &lines);
+                takenOverFrom =
+                    lines.size() >= 4
+                        ? tr("%1 um %2 Uhr").arg(lines.at(2), lines.at(3))
+                        : QFileInfo(workingCopy).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
                 break;
-            case HNXWorkingCopy::Delete:
-                if (!removeWorkingCopy(workingCopy))
-                    return deleteFailed(workingCopy);
+            }
+            case HNXWorkingCopy::KeepAsideUnknown:
+                if (!setAsideWorkingCopy(workingCopy, QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                                         tr("eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet "
+                                            "wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine "
+                                            "Sperrdatei).")))
+                    return false;
                 break;
-            case HNXWorkingCopy::DeleteWithLockFile:
-                if (!removeWorkingCopy(workingCopy))
-                    return deleteFailed(workingCopy);
+            case HNXWorkingCopy::KeepAsideOthers: {
+                QStringList lines;
+                HNXLockFile::read(m_lockFilePath, &lines);
+                if (!setAsideWorkingCopy(workingCopy, QStringLiteral("Arbeitskopie-anderer-Benutzer-oder-Computer"),
+                                         tr("die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht "
+                                            "regulär beendet wurde.")
+                                             .arg(lines.value(0), lines.value(1))))
+                    return false;
+                // The lock file of that run names nobody who still has the diary open.
                 if (!QFile::remove(m_lockFilePath))
                     return deleteFailed(m_lockFilePath);
                 break;
+            }
             }
             break;
         }
@@ -189,9 +222,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     // The program saves by rename and never leaves a journal or log beside a diary: one found
     // there may belong to a write that was cut off or to another file altogether. What SQLite
     // makes of the two is worked out on a private copy; the diary and its side file are kept
-    // aside untouched, and the diary file itself changes only by a later save.
+    // aside untouched, and a whole recovered state takes the diary's place at once, so that no
+    // later open meets a torn file.
     QString source = path; // the file the working copy is made from
     HNXDiaryGate::Recovery recovery;
+    QString recovered; // the recovered state written beside the diary, to take its place
     {
         const QString diaryFile = HNXDiaryWriter::resolvedPath(path);
         const QStringList sides = HNXDiaryGate::presentSideFiles(diaryFile);
@@ -207,9 +242,26 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                      "verändert.")
                                       .arg(native(path), recovery.reason),
                                   true);
+                if (recovery.state == HNXDiaryGate::Recovery::NoCopy)
+                    return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                                  tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite "
+                                     "aus beiden macht, wird nur an einer Kopie ermittelt. %3\n\nDie Dateien wurden "
+                                     "nicht verändert.")
+                                      .arg(native(path), side, recovery.reason),
+                                  true);
                 if (recovery.state == HNXDiaryGate::Recovery::Recovered) {
                     outcome = HNXDiaryGate::OpenedRecovered;
-                    source = recovery.copy;
+                    // The recovered state becomes the diary at once, by the same replace as a save:
+                    // written complete beside it first, so that nothing changes when that fails.
+                    QString error;
+                    recovered = HNXSafeFile::copyToTemporary(recovery.copy, diaryFile, &error);
+                    if (recovered.isEmpty())
+                        return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                                      tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und der "
+                                         "Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben "
+                                         "sie schreiben (%3).\n\nDie Dateien wurden nicht verändert.")
+                                          .arg(native(path), side, error),
+                                      true);
                 } else if (HNXDiaryGate::isWholeDiary(diaryFile)) {
                     outcome = HNXDiaryGate::OpenedAlone;
                 } else {
@@ -223,6 +275,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 }
             }
             const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
+            if (kept.isEmpty() && !recovered.isEmpty())
+                HNXSafeFile::removeLater(recovered);
             if (kept.isEmpty())
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Neben ihr liegt %2, und beide lassen "
@@ -230,6 +284,15 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                  "Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.")
                                   .arg(native(path), side),
                               true);
+            if (!recovered.isEmpty() && !HNXDiaryGate::replaceDiary(recovered, diaryFile)) {
+                HNXSafeFile::removeLater(recovered);
+                return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                              tr("Die Datei\n%1\nkann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 "
+                                 "wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie "
+                                 "und %2 wurden unverändert aufbewahrt als\n%3")
+                                  .arg(native(path), side, native(kept)),
+                              true);
+            }
             restoreCursor();
             HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
                                HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
@@ -396,7 +459,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     QDir().mkpath(tempFolder);
 
     readFileVersion();
-    g_documentModified = false;
+    // Work taken over from a run that ended without saving is unsaved work: closing asks.
+    g_documentModified = !takenOverFrom.isEmpty();
     freezeLockedEntriesOfOldFiles();
 
     if (convertedFromOlderVersion && !olderVersionNoticeGiven) {
@@ -405,6 +469,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                            tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn "
                               "Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können "
                               "das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));
+        setWaitCursor();
+    }
+
+    if (!takenOverFrom.isEmpty()) {
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
+                           tr("Die Datei\n%1\nwurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm "
+                              "endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.\n\nDie "
+                              "Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.")
+                               .arg(native(path), takenOverFrom));
         setWaitCursor();
     }
 

@@ -214,7 +214,7 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         if (!HNXDiaryGate::mayReplace(temp, &reason)) {
             qWarning() << "the successor is no whole diary:" << reason;
             outcome = exportFailure();
-        } else if (!HNXDiaryFile::removeSideFiles(targetPath) || !HNXSafeFile::renameOver(temp, targetPath)) {
+        } else if (!HNXDiaryGate::keepAsideBeforeReplace(targetPath).ok || !HNXSafeFile::renameOver(temp, targetPath)) {
             outcome = exportFailure();
         }
     }

@@ -36,6 +36,17 @@ QString HNXWorkingCopy::pathFor(const QString &diaryPath)
 
 HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QString *errorText)
 {
+    // A journal or log beside the copy would be played into it by SQLite's first read, and a
+    // journal may name a file SQLite then deletes: our own code looks first, and such a copy is
+    // not opened at all.
+    {
+        const QString side = HNXDiaryGate::sideFileThatActs(workingCopyPath);
+        if (!side.isEmpty()) {
+            if (errorText)
+                *errorText = QFileInfo(side).fileName();
+            return SideFile;
+        }
+    }
     const QString name = QLatin1String(kConnection);
     Probe result = Free;
     {
@@ -49,9 +60,10 @@ HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QStr
             result = ProbeFailed;
         } else {
             QSqlQuery query(db);
-            // OR REPLACE: a dummy row left by a run killed between its insert and delete must
-            // not make the copy look held for ever.
-            if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"))) {
+            // The lock a write would take, and a read of the meta table, without writing: the
+            // holder's exclusive lock refuses both at once.
+            if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+                !query.exec(QStringLiteral("SELECT count(*) FROM meta"))) {
                 const QSqlError error = query.lastError();
                 if (isLockError(error)) {
                     result = InUse;
@@ -62,12 +74,9 @@ HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QStr
                 }
                 if (errorText)
                     *errorText = error.text();
-            } else if (!query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"))) {
-                if (errorText)
-                    *errorText = query.lastError().text();
-                result = ProbeFailed;
             }
             query.finish();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         }
         db.close();
     }
@@ -82,27 +91,20 @@ QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &
     if (diary.endsWith(suffix))
         diary.chop(suffix.size());
     const QString target = HNXDiaryGate::asideName(diary, label);
-    if (!QFile::rename(workingCopyPath, target))
-        return QString();
-    // SQLite plays a journal back, and reads a log, only beside the file it belongs to.
-    for (const QString &suffix : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
-        if (QFileInfo::exists(workingCopyPath + suffix))
-            QFile::rename(workingCopyPath + suffix, target + suffix);
-    }
-    return target;
+    return HNXDiaryGate::moveWithSideFiles(workingCopyPath, target) ? target : QString();
 }
 
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath, const QString &user,
                                                         const QString &computer)
 {
     if (!QFileInfo::exists(lockPath))
-        return Delete;
+        return KeepAsideUnknown;
     QStringList lines;
     if (!HNXLockFile::read(lockPath, &lines) || lines.size() < 2)
-        return Keep;
+        return TakeOver;
     if (user.isEmpty() || computer.isEmpty())
-        return Keep;
+        return TakeOver;
     if (user != lines.at(0) || computer != lines.at(1))
-        return DeleteWithLockFile;
-    return Keep;
+        return KeepAsideOthers;
+    return TakeOver;
 }

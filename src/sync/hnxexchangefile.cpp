@@ -33,19 +33,6 @@ constexpr int kStepsPerLook = 1000;
 // The watchdog looks at the clock at least this often while SQLite works on the file.
 constexpr qint64 kWatchIntervalNs = 20 * 1000000;
 
-// The file's header marks WAL mode, or SQLite left a log or journal beside it: a read-only open
-// cannot use either.
-bool needsPrivateCopy(const QString &path)
-{
-    if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal")))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header.startsWith(QByteArray("SQLite format 3\0", 16)) &&
-           (header.at(18) == 2 || header.at(19) == 2);
-}
 } // namespace
 
 // The time counts while a statement of the file's connection runs (from its start to its end,
@@ -232,33 +219,22 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
         *error = QCoreApplication::translate("HNXReportSynchronisation", "Datei fehlt");
         return false;
     }
-    QString source = path;
-    bool readOnly = true;
-    if (needsPrivateCopy(path)) {
-        // A pipe or device under a side file's name would keep the copy waiting for ever.
-        if (!HNXDiaryGate::sideFilesUsable(path, error))
-            return false;
-        m_copyFolder = std::make_unique<QTemporaryDir>();
-        source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
-        QString copyError;
-        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
-            QFile part(path + suffix);
-            if (copyError.isEmpty() && (suffix.isEmpty() || part.exists()) && !part.copy(source + suffix))
-                copyError = part.errorString();
-        }
-        if (!m_copyFolder->isValid() || !copyError.isEmpty()) {
-            *error = copyError.isEmpty() ? m_copyFolder->errorString() : copyError;
-            m_copyFolder.reset();
-            return false;
-        }
-        // The copy is ours: SQLite may bring it up to date from its log.
-        readOnly = false;
+    // SQLite opens a copy of the file in a folder of our own, never the file itself: a journal or
+    // log beside it is judged by our own code first, and what SQLite does with it stays there.
+    m_copyFolder = std::make_unique<QTemporaryDir>();
+    const QString source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
+    if (!m_copyFolder->isValid()) {
+        *error = m_copyFolder->errorString();
+        m_copyFolder.reset();
+        return false;
+    }
+    if (HNXDiaryGate::copyToPrivate(path, source, error) != HNXDiaryGate::PrivateCopy::Made) {
+        m_copyFolder.reset();
+        return false;
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(source);
-        if (readOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             *error = db.lastError().text();
         } else if (sqlite3 *handle = hnxSqliteHandle(db)) {

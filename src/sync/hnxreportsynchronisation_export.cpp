@@ -11,6 +11,7 @@
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxsyncfilecopy.h"
 #include "hnxsynchost.h"
 #include "hnxsynchronisationmaildialog.h"
 
@@ -124,11 +125,17 @@ bool HNXReportSynchronisation::copyDocumentToSdCard()
         return false;
     HNXSettingKeys::sdCardExportDir.setValue(QFileInfo(chosen).absolutePath());
 
-    // A copy under a private name in the target folder replaces the old file only when complete.
+    // A copy under a private name in the target folder replaces the old file only when complete;
+    // a journal or log the device's SQLite left beside the old file goes aside with it first, so
+    // that it is never played into the new one.
     setWaitCursor();
     QString error;
-    const bool copied = QFileInfo(chosen).absoluteFilePath() == QFileInfo(diary).absoluteFilePath() ||
-                        HNXSafeFile::replaceWithCopy(diary, chosen, &error);
+    HNXDiaryGate::KeptBeside kept;
+    bool copied = QFileInfo(chosen).absoluteFilePath() == QFileInfo(diary).absoluteFilePath();
+    if (!copied) {
+        const QString staged = HNXSyncFileCopy::stage(diary, chosen, nullptr, &error);
+        copied = !staged.isEmpty() && HNXSyncFileCopy::place(staged, chosen, nullptr, &error, &kept);
+    }
     restoreCursor();
     if (!copied) {
         HNXPrompt::critical(
@@ -136,8 +143,10 @@ bool HNXReportSynchronisation::copyDocumentToSdCard()
             tr("Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.\n%1\n%2").arg(native(chosen), error));
         return false;
     }
+    const QString besides = HNXDiaryGate::keptBesideText(chosen, kept);
     HNXPrompt::information(hnxMessageParent(), tr("Datenbank-Export"),
-                           tr("Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert."));
+                           tr("Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.") +
+                               (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));
     return true;
 }
 

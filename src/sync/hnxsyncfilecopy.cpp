@@ -88,12 +88,20 @@ QString HNXSyncFileCopy::stage(const QString &source, const QString &target, int
     return temporary;
 }
 
-bool HNXSyncFileCopy::place(const QString &staged, const QString &target, int *errorNumber, QString *errorText)
+bool HNXSyncFileCopy::place(const QString &staged, const QString &target, int *errorNumber, QString *errorText,
+                            HNXDiaryGate::KeptBeside *kept)
 {
-    // A journal or log left beside the target would be played into the new file.
-    if (!HNXDiaryFile::removeSideFiles(target)) {
+    // A journal or log left beside the target would be played into the new file, and a working
+    // copy of an earlier run beside it may hold unsaved work: both are kept aside first.
+    const HNXDiaryGate::KeptBeside beside = HNXDiaryGate::keepAsideBeforeReplace(target);
+    if (kept)
+        *kept = beside;
+    if (!beside.ok) {
         QFile::remove(staged);
-        return fail(EACCES, errorNumber, errorText);
+        fail(beside.inUse ? EBUSY : EACCES, errorNumber, errorText);
+        if (errorText)
+            *errorText = beside.reason;
+        return false;
     }
     // The replaced file's blocks are freed in the background: freeing a large diary costs as
     // much as copying it.

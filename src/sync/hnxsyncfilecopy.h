@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxdiarygate.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,9 +22,10 @@ public:
     static QString stage(const QString &source, const QString &target, int *errorNumber = nullptr,
                          QString *errorText = nullptr);
     // place: the staged copy replaces target in one step; what SQLite kept beside the old target
-    // goes, as it belongs to that file. On failure the staged copy is removed and target stays.
+    // and a working copy of an earlier run are kept aside first (HNXDiaryGate::keepAsideBeforeReplace;
+    // kept tells what). On failure the staged copy is removed and target stays.
     static bool place(const QString &staged, const QString &target, int *errorNumber = nullptr,
-                      QString *errorText = nullptr);
+                      QString *errorText = nullptr, HNXDiaryGate::KeptBeside *kept = nullptr);
     // The copy of a diary out of the program's hands: only a whole diary without a journal or log
     // beside it goes (HNXDiaryGate). false on failure; refusal then holds the program's reason
     // when the diary was refused, else it stays empty and the system's error is given.

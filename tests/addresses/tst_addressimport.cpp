@@ -1,4 +1,5 @@
 #include "addresstestutil.h"
+#include "craftedjournal.h"
 #include "documenttestutil.h"
 #include "hnxcompanyimport.h"
 #include "hnxcompanyimportdialog.h"
@@ -11,6 +12,7 @@
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
+#include "pipeunblocker.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,6 +27,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextCodec>
+
+#include <sys/stat.h>
 
 using addresstest::pickOrigin;
 using addresstest::pythonCsv;
@@ -482,6 +486,10 @@ private slots:
                                      << "Die Firmenliste der Import-Datenbank ist leer.";
         QTest::newRow("persons only") << full + "INSERT INTO company (id, category, type) VALUES (1, 1, 'Bauherr');"
                                       << 0 << QString();
+        QTest::newRow("pipe as journal") << full + "<pipe journal>" << -2
+                                         << "Neben der Import-Datenbank liegt other.mf2-journal.";
+        QTest::newRow("journal naming another file")
+            << full + "<super journal>" << -2 << "Neben der Import-Datenbank liegt other.mf2-journal.";
     }
     void otherDiaryCodes()
     {
@@ -513,10 +521,24 @@ private slots:
             f.seek(qint64(root - 1) * 1024);
             f.write(QByteArray(1024, char(0xff)));
         } else {
+            QString plain = sql;
+            const bool pipe = plain.endsWith("<pipe journal>"), named = plain.endsWith("<super journal>");
+            plain.remove("<pipe journal>").remove("<super journal>");
             int exit = -1;
-            hnxtest::sqlite3(path, sql, &exit);
+            hnxtest::sqlite3(path, plain, &exit);
             QCOMPARE(exit, 0);
+            if (pipe)
+                QCOMPARE(::mkfifo(QFile::encodeName(path + "-journal").constData(), 0600), 0);
+            if (named) {
+                QVERIFY(!writeText(dir, "Angebot.odt", "Angebot").isEmpty());
+                QVERIFY(craftedjournal::writeBeside(path, dir.filePath("Angebot.odt")));
+            }
         }
+        const QString journalBefore = QFileInfo(path + "-journal").isFile()  ? sha(path + "-journal")
+                                      : QFileInfo::exists(path + "-journal") ? QStringLiteral("pipe")
+                                                                             : QString();
+        // A reader stuck on a pipe is let go after a while, so that a hang fails the test.
+        PipeUnblocker unblocker({path + "-journal"}, 10000);
         const bool existed = QFileInfo::exists(path);
         const QString before = existed ? sha(path) : QString();
         ScriptedPrompt prompt;
@@ -531,10 +553,18 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("IMPORTDB")));
         // Read-only: the other diary stays as it was, and a wrong name creates no file.
         QCOMPARE(QFileInfo::exists(path), existed);
+        QVERIFY(!unblocker.unblockedReader());
         if (existed) {
             QCOMPARE(sha(path), before);
-            QVERIFY(!QFileInfo::exists(path + "-journal"));
+            if (journalBefore.isEmpty())
+                QVERIFY(!QFileInfo::exists(path + "-journal"));
+            else if (!QFileInfo(path + "-journal").isFile())
+                QVERIFY(QFileInfo(path + "-journal").exists());
+            else
+                QCOMPARE(sha(path + "-journal"), journalBefore);
         }
+        if (sql.endsWith("<super journal>"))
+            QCOMPARE(QFileInfo::exists(dir.filePath("Angebot.odt")), true);
     }
 
     void importFromOtherDiary()

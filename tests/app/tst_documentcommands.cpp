@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -374,6 +375,51 @@ private slots:
         QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(),
                  QString::fromUtf8("Anbau Süd"));
         QVERIFY(!QFile::exists(path + ".workingcopy"));
+    }
+
+    // A run that ended without closing its diary (killed, a crash) leaves its working copy and
+    // lock file. The next open takes that work over as unsaved changes and says so once; closing
+    // through the window then asks, and saving writes the work into the diary.
+    void crashedRunsWorkIsAskedForOnClose()
+    {
+        const QString path = saveNewDiary("Absturz.mf2");
+        QVERIFY(!path.isEmpty());
+        doc()->modelHnx()->setValue(0, "name", "Anbau Nord", Qt::EditRole);
+        QVERIFY(doc()->modelHnx()->submitAllLogged());
+        const QString wc = path + ".workingcopy";
+        const QString lock = tmp.filePath("Absturz.udf");
+        // What the run leaves when it is killed now.
+        QMap<QString, QByteArray> left;
+        for (const QString &file : {wc, wc + "-journal", lock})
+            if (QFile::exists(file))
+                left.insert(file, contentOf(file));
+        QVERIFY(left.contains(wc) && left.contains(lock));
+        {
+            ScriptedPrompt prompt;
+            prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Discard);
+            g_documentModified = true;
+            QVERIFY(w->closeDocument(true));
+        }
+        QVERIFY(!QFile::exists(wc));
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            QFile f(it.key());
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(it.value()) == it.value().size());
+        }
+        g_documentModified = false;
+
+        ScriptedPrompt prompt;
+        QCOMPARE(w->openDocument(path, false, false), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(doc()->modelHnx()->value(0, "name", Qt::EditRole).toString(), QStringLiteral("Anbau Nord"));
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed() == "Anbau Nord", false);
+
+        prompt.answer("Das Dokument wurde geändert. Möchten Sie die Änderungen", QMessageBox::Save);
+        QVERIFY(w->closeDocument(true));
+        QCOMPARE(prompt.messages().size(), 2);
+        QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(), QStringLiteral("Anbau Nord"));
+        QVERIFY(!QFile::exists(wc));
     }
 
     void openAndTheRecentFiles()

@@ -289,6 +289,8 @@ private slots:
         }
         w.reset();
         w = std::make_unique<HNXMainWindow>();
+        // The boxes of the new window's open have it as their owner.
+        g_mainWindow = w.get();
         menu = w->findChild<QMenu *>(QStringLiteral("menuSyncFiles"));
         QCOMPARE(menuPaths(), QStringList{manual}); // the missing file is dropped at start
         QVERIFY(menu->menuAction()->isVisible());
@@ -306,6 +308,8 @@ private slots:
         menu->actions().last()->trigger();
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
         QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Synchronisation der Datei")), 1);
+        // The window went without closing the diary: its working copy is taken over, and the open says so.
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("ungespeicherten Änderungen wurde übernommen")), 1);
         w->clearSyncFileList(false);
         QVERIFY(!menu->menuAction()->isVisible());
     }

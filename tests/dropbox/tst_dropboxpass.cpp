@@ -262,7 +262,8 @@ private slots:
     // A crash left the working copy and lock file of a synchronised diary, and the Dropbox copy
     // is newer: the pass at the next start replaces the diary, but the working copy of this user
     // and computer, which open would take over, holds unsaved work: it is kept under a name that
-    // says what it is, and the user is told where. Another user's stale one goes, as open does.
+    // says what it is, and the user is told where. Another user's is kept the same way: unsaved
+    // work is never deleted.
     void workingCopyLeftByCrashAtStart()
     {
         QFETCH(bool, ownCrash);
@@ -282,25 +283,51 @@ private slots:
                                      HNXPaths::computerName() + "\n01.03.24\n11:00\n")
                                         .toUtf8()));
         ScriptedPrompt prompt;
-        if (ownCrash)
-            prompt.answer(QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung"), QMessageBox::Ok);
+        prompt.answer(QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung"), QMessageBox::Ok);
         openWindow(); // its start runs the pass
         QCOMPARE(readAll(local()), smallDiary("dropbox version"));
         QVERIFY(!QFileInfo::exists(workingCopy));
         const QStringList kept =
             QDir(box->local)
                 .entryList({QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
-        QCOMPARE(kept.size(), ownCrash ? 1 : 0);
-        if (ownCrash) {
+        QCOMPARE(kept.size(), 1);
+        {
             const QString keptPath = box->local + QLatin1Char('/') + kept.first();
-            // the probe that found it unheld wrote and removed one row; the unsaved work is there
+            // the probe that found it unheld wrote nothing; the unsaved work is there
             QCOMPARE(
                 hnxtest::sqlite3(keptPath, QStringLiteral("SELECT value FROM meta WHERE key = 'unsaved';")).trimmed(),
                 QStringLiteral("Arbeit"));
             QVERIFY2(prompt.text(-1).contains(QDir::toNativeSeparators(keptPath)), qPrintable(prompt.text(-1)));
         }
-        for (const HNXMessageRequest &message : prompt.messages())
-            QVERIFY2(ownCrash || message.kind == HNXMessageRequest::Notice, qPrintable(message.text));
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("lag eine Arbeitskopie aus einer früheren Sitzung")), 1);
+    }
+
+    // The pass at start judges the Dropbox copy before it touches anything of the local diary: a
+    // copy that is no whole diary is refused, and the working copy a crash left beside the diary
+    // stays where and as it is (the open takes it over later); one box says what was refused.
+    void refusedCopyLeavesTheCrashedWorkingCopy()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->newDocument());
+        w->addToSyncFileList(local(), QDateTime::fromString(LastSync, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        closeWindow();
+        QVERIFY(writeFile(remote(), QByteArray("SQLite format 3").append(40000, '\x01')));
+        QVERIFY(touch(local(), LastSync));
+        QVERIFY(touch(remote(), when(1, true)));
+        const QString workingCopy = HNXWorkingCopy::pathFor(local());
+        QVERIFY(QFile::copy(local(), workingCopy));
+        hnxtest::sqlite3(workingCopy, QStringLiteral("INSERT INTO meta VALUES ('unsaved', 'Arbeit');"));
+        QVERIFY(writeFile(HNXLockFile::pathFor(local()),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.03.24\n11:00\n").toUtf8()));
+        const QByteArray localBefore = readAll(local()), copyBefore = readAll(workingCopy);
+        const QStringList filesBefore = QDir(box->local).entryList(QDir::Files | QDir::Hidden);
+        ScriptedPrompt prompt;
+        openWindow(); // its start runs the pass
+        QCOMPARE(readAll(local()), localBefore);
+        QCOMPARE(readAll(workingCopy), copyBefore);
+        QCOMPARE(QDir(box->local).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("ist beschädigt oder keine vollständige Merkfolio-Datei")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Arbeitskopie")), 0);
     }
 
     void sideFileBesideLocalDiary_data()
@@ -589,7 +616,7 @@ private slots:
     {
         QVERIFY(saveNewDiary(w.get(), local()));
         const QByteArray mine = readAll(local());
-        QVERIFY(writeFile(remote(), "newer from the app"));
+        QVERIFY(writeFile(remote(), smallDiary("newer from the app")));
         QVERIFY(touch(remote(), QStringLiteral("2035-01-01 00:00:00")));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
         ScriptedPrompt prompt;

@@ -1,3 +1,4 @@
+#include "craftedjournal.h"
 #include "documenttestutil.h"
 #include "drivenclock.h"
 #include "hnxallentrytablemodel.h"
@@ -104,6 +105,8 @@ private slots:
     void readsFilesInWalMode();
     void sideFileThatIsNoFileRefused_data();
     void sideFileThatIsNoFileRefused();
+    void journalNamingAnotherFileRefused_data();
+    void journalNamingAnotherFileRefused();
     void picturesPassTheReaderChecks_data();
     void picturesPassTheReaderChecks();
 
@@ -2247,6 +2250,63 @@ void TestReportImport::sideFileThatIsNoFileRefused()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT count(*) FROM entry WHERE progress = 'Fortschritt'")),
              QStringLiteral("0"));
     QVERIFY(QFileInfo(file + side).exists());
+    sync.clearResults();
+}
+
+void TestReportImport::journalNamingAnotherFileRefused_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a file elsewhere") << "elsewhere";
+    QTest::newRow("the exchange file itself") << "itself";
+    QTest::newRow("a pipe") << "pipe";
+}
+
+// A journal beside an exchange file that names a super-journal would have SQLite delete the file
+// it names once it played the journal back, on the private copy as on the file. Our own code
+// reads it first: the import is refused with the program's own words, nothing is imported, and
+// neither the file named nor the exchange file nor its journal changes.
+void TestReportImport::journalNamingAnotherFileRefused()
+{
+    QFETCH(QString, named);
+    ScriptedPrompt prompt;
+    const QString written = makeExchangeFile(QStringLiteral("written.mfx"),
+                                             reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"),
+                                                       QStringLiteral("anna"), QStringLiteral("2024-05-01T08:00:00")));
+    QVERIFY(!written.isEmpty());
+    const QString file = m_dir->path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
+    QVERIFY(QFile::rename(written, file));
+    const QString reportsBefore = doctest::query(*m_document, QStringLiteral("SELECT count(*) FROM entry"));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString victim = elsewhere.filePath(QStringLiteral("Angebot.odt"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("Angebot") == 7);
+    victimFile.close();
+    QString superJournal = victim;
+    if (named == QLatin1String("itself"))
+        superJournal = file;
+    else if (named == QLatin1String("pipe")) {
+        superJournal = elsewhere.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(superJournal).constData(), 0600), 0);
+    }
+    QVERIFY(craftedjournal::writeBeside(file, superJournal));
+    auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray fileBefore = bytes(file), journalBefore = bytes(file + QStringLiteral("-journal"));
+    prompt.answer(QStringLiteral("Fehler beim Öffnen der Datei"), QMessageBox::Ok);
+
+    PipeUnblocker unblocker({elsewhere.filePath(QStringLiteral("pipe"))}, 10000);
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::OpenFailed);
+    QVERIFY(!unblocker.unblockedReader());
+    QVERIFY2(prompt.text(0).contains(QStringLiteral("Bau.2024-05-06T17-45-09.mfx-journal nennt eine weitere Datei")),
+             qPrintable(prompt.text(0)));
+    QCOMPARE(bytes(victim), QByteArray("Angebot"));
+    QCOMPARE(bytes(file), fileBefore);
+    QCOMPARE(bytes(file + QStringLiteral("-journal")), journalBefore);
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT count(*) FROM entry")), reportsBefore);
     sync.clearResults();
 }
 

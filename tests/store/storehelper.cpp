@@ -6,6 +6,7 @@
 //   saveloop <diary>       opens the diary, then changes and saves it again and again, printing
 //                          "saved <n>" after each save, until killed
 #include "hnxdocument.h"
+#include "hnxprompt.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -94,6 +95,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    // The boxes an open shows (a working copy taken over or kept aside) are told, not waited on.
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.title));
+        return int(QMessageBox::Ok);
+    });
     const QStringList args = app.arguments();
     if (args.size() != 3)
         return 1;

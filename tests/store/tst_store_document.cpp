@@ -1,3 +1,4 @@
+#include "craftedjournal.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
@@ -426,30 +427,40 @@ private slots:
     {
         QTest::addColumn<QString>("lockFile"); // "none", "mine", "other", "empty", "oneline"
         QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left
-        QTest::addColumn<bool>("takenOver");
+        QTest::addColumn<QString>("keptAs");   // the name the copy is kept under; empty: taken over
 
         QTest::newRow("same user and computer: taken over") << "mine"
-                                                            << "diary" << true;
-        QTest::newRow("another user: replaced") << "other"
-                                                << "diary" << false;
-        QTest::newRow("no lock file: replaced") << "none"
-                                                << "diary" << false;
+                                                            << "diary"
+                                                            << "";
+        QTest::newRow("another user: kept aside") << "other"
+                                                  << "diary"
+                                                  << "Arbeitskopie-anderer-Benutzer-oder-Computer";
+        QTest::newRow("no lock file: kept aside") << "none"
+                                                  << "diary"
+                                                  << "Arbeitskopie-einer-frueheren-Sitzung";
         QTest::newRow("empty lock file: taken over") << "empty"
-                                                     << "diary" << true;
+                                                     << "diary"
+                                                     << "";
         QTest::newRow("one-line lock file: taken over") << "oneline"
-                                                        << "diary" << true;
+                                                        << "diary"
+                                                        << "";
         QTest::newRow("probe row left by a killed run: taken over") << "mine"
-                                                                    << "dummy" << true;
+                                                                    << "dummy"
+                                                                    << "";
     }
 
-    // A working copy left by a program run that ended without closing the diary.
+    // A working copy left by a program run that ended without closing the diary holds unsaved
+    // work and is never deleted. That of this user on this computer is taken over as unsaved
+    // changes: the open says so once, from when, and the document counts as changed so that
+    // closing asks. Any other is kept under a name that says what it is, and the open says where.
     void staleWorkingCopy()
     {
         QFETCH(QString, lockFile);
         QFETCH(QString, copy);
-        QFETCH(bool, takenOver);
+        QFETCH(QString, keptAs);
         ScriptedPrompt prompt;
-        const QString diary = makeDiary(freshFolder(QStringLiteral("stale")));
+        const QString folder = freshFolder(QStringLiteral("stale"));
+        const QString diary = makeDiary(folder);
         const QString wc = HNXWorkingCopy::pathFor(diary);
         const QString lock = HNXLockFile::pathFor(diary);
         const QByteArray before = readFile(diary);
@@ -462,6 +473,7 @@ private slots:
                               : "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"),
                 QStringLiteral("1"));
         }
+        const QByteArray left = readFile(wc);
         const QString me = HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n";
         if (lockFile == QLatin1String("mine"))
             QVERIFY(writeFile(lock, me.toUtf8()));
@@ -472,18 +484,39 @@ private slots:
         else if (lockFile == QLatin1String("oneline"))
             QVERIFY(writeFile(lock, HNXPaths::userName().toUtf8() + '\n'));
 
+        g_documentModified = false;
         bool report = false;
         QVERIFY(m_document->open(diary, &report));
-        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
         QSqlQuery query(HNXDocument::database());
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
-        QCOMPARE(query.value(0).toInt(), takenOver ? 1 : 0);
+        QCOMPARE(query.value(0).toInt(), keptAs.isEmpty() ? 1 : 0);
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'dummy'")) && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
+        QCOMPARE(g_documentModified, keptAs.isEmpty());
+        if (keptAs.isEmpty()) {
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")),
+                     qPrintable(prompt.text(0)));
+            if (lockFile == QLatin1String("mine"))
+                QVERIFY2(prompt.text(0).contains(QStringLiteral("01.02.24 um 09:10 Uhr")), qPrintable(prompt.text(0)));
+        } else {
+            const QStringList kept =
+                QDir(folder).entryList({QStringLiteral("Projekt.mf2.") + keptAs + QStringLiteral("-*")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), left);
+            QVERIFY2(
+                prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)),
+                qPrintable(prompt.text(0)));
+            if (lockFile == QLatin1String("other"))
+                QVERIFY2(prompt.text(0).contains(QStringLiteral("von jemand auf dem Computer anderswo")),
+                         qPrintable(prompt.text(0)));
+        }
         QStringList lines;
         QVERIFY(HNXLockFile::read(lock, &lines));
         QCOMPARE(lines.value(0), HNXPaths::userName());
         QCOMPARE(readFile(diary), before);
+        g_documentModified = false;
     }
 
     void unusableWorkingCopySetAside_data()
@@ -961,10 +994,10 @@ private slots:
 
     // The program never writes a diary through SQLite in place, so a journal or log beside it
     // may belong to a write that was cut off or to another file. Open works out what SQLite
-    // makes of the two on a copy of its own and opens that when it is a whole diary, else the
-    // file alone; the diary file stays byte for byte, the untouched pair is kept under a name
-    // that says what it is, and one message says what was found, what was opened and where the
-    // pair is. The file changes only by the next save.
+    // makes of the two on a copy of its own; a whole diary from that becomes the diary at once
+    // (so that no later open meets the torn file), else the file alone is opened unchanged. The
+    // untouched pair is kept under a name that says what it is, and one message says what was
+    // found, what was opened and where the pair is.
     void sideFileBesideDiary()
     {
         QFETCH(QString, left);
@@ -1020,8 +1053,15 @@ private slots:
             QCOMPARE(rows.value(0).toInt(), reports);
             QCOMPARE(rows.value(1).toInt(), left == QLatin1String("log") ? 4 : reports);
         }
-        // The diary as it was, and the pair kept aside as it was.
-        QCOMPARE(readFile(diary), diaryBefore);
+        // A recovered state is the diary now, whole; the file alone stays as it was. The pair is
+        // kept aside as it was.
+        const bool wasRecovered = opened.startsWith(QStringLiteral("Geöffnet wurde der Stand"));
+        QCOMPARE(readFile(diary) == diaryBefore, !wasRecovered);
+        if (wasRecovered)
+            QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
+        if (wasRecovered)
+            QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
+        const QByteArray diaryOpened = readFile(diary);
         QCOMPARE(sideFilesOf(diary), QStringList());
         const QStringList kept = QDir(folder).entryList(
             {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
@@ -1043,8 +1083,40 @@ private slots:
         QCOMPARE(sideFilesOf(diary), QStringList());
         QCOMPARE(query(diary, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
         QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
-        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryBefore);
+        QCOMPARE(readFile(diary + QStringLiteral(".bak")), diaryOpened);
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    // What SQLite recovers from a hot journal is judged like any diary: a result that lacks a
+    // table every diary has is not opened, the file alone is (it is whole), and one box says so
+    // with the reason. The journal here restores every page of a copy without that table.
+    void recoveryWithoutARequiredTableOpensTheFileAlone()
+    {
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("recovery-lacks-table"));
+        const QString diary = makeDiary(folder, lettered(QStringLiteral("A")));
+        const QString other = makeDiary(freshFolder(QStringLiteral("recovery-lacks-table-other")));
+        QCOMPARE(query(other, "DROP TABLE addresslist_item; VACUUM; SELECT 1;"), QStringLiteral("1"));
+        quint32 pageSize = 0, pages = 0, otherPageSize = 0, otherPages = 0;
+        QVERIFY(craftedjournal::pageLayout(diary, &pageSize, &pages));
+        QVERIFY(craftedjournal::pageLayout(other, &otherPageSize, &otherPages));
+        QCOMPARE(otherPageSize, pageSize);
+        QVERIFY(writeFile(diary + "-journal", craftedjournal::restoring(readFile(other), pageSize)));
+        const QByteArray before = readFile(diary);
+
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Tabelle addresslist_item fehlt")), qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Geöffnet wurde deshalb die Datei allein")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(sideFilesOf(diary), QStringList());
+        QSqlQuery rows(HNXDocument::database());
+        QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM entry")) && rows.next());
+        QCOMPARE(rows.value(0).toInt(), 4);
     }
 
     void unsafeSideFileRefused_data()
@@ -1103,6 +1175,102 @@ private slots:
         QVERIFY2(!prompt.text(0).contains(QStringLiteral("is damaged")), qPrintable(prompt.text(0)));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void journalNamingAnotherFile_data()
+    {
+        QTest::addColumn<QString>("beside"); // "diary" or "working copy": the file the journal lies beside
+        QTest::addColumn<QString>("named");  // what the journal names
+        for (const char *beside : {"diary", "working copy"}) {
+            for (const char *named : {"file elsewhere", "file relative to the working folder", "the diary", "pipe"})
+                QTest::newRow(qPrintable(QStringLiteral("beside the %1, naming %2").arg(beside, named)))
+                    << beside << named;
+        }
+    }
+
+    // A journal that names a super-journal asks SQLite, once it has played the journal back, to
+    // delete the file named. This program writes no such journal: our own code reads the journal
+    // before SQLite meets it, and SQLite never does. Beside the diary the open is refused and
+    // nothing changes; beside the working copy of a crashed run, the copy is kept aside with the
+    // journal, unplayed, and the diary opens as last saved. The file named stays as it was.
+    void journalNamingAnotherFile()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, named);
+        ScriptedPrompt prompt;
+        RecordingShell shell;
+        ShellGuard guard(&shell);
+        const QString folder = freshFolder(QStringLiteral("super-journal"));
+        const QString elsewhere = freshFolder(QStringLiteral("super-journal-elsewhere"));
+        const QString diary = makeDiary(folder, lettered(QStringLiteral("A")));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot, nicht gespeichert anderswo"));
+        QString superJournal = victim;
+        const QString workingFolder = QDir::currentPath();
+        struct BackHome {
+            QString folder;
+            ~BackHome() { QDir::setCurrent(folder); }
+        } backHome{workingFolder};
+        if (named == QLatin1String("file relative to the working folder")) {
+            QVERIFY(QDir::setCurrent(elsewhere));
+            superJournal = QStringLiteral("Angebot.odt");
+        } else if (named == QLatin1String("the diary")) {
+            superJournal = diary;
+        } else if (named == QLatin1String("pipe")) {
+            superJournal = elsewhere + QStringLiteral("/pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(superJournal).constData(), 0600), 0);
+        }
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        const QString carrier = beside == QLatin1String("diary") ? diary : wc;
+        if (carrier == wc) {
+            QVERIFY(QFile::copy(diary, wc));
+            QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+            QVERIFY(
+                writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        }
+        QVERIFY(craftedjournal::writeBeside(carrier, superJournal));
+        const QByteArray diaryBefore = readFile(diary), victimBefore = readFile(victim);
+        const QByteArray carrierBefore = readFile(carrier), journalBefore = readFile(carrier + "-journal");
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        // A reader stuck on the pipe is let go after a while, so that a hang fails the test.
+        PipeUnblocker unblocker({elsewhere + QStringLiteral("/pipe")}, 10000);
+        bool report = true;
+        const bool opened = m_document->open(diary, &report);
+        QVERIFY(!unblocker.unblockedReader());
+        QCOMPARE(readFile(victim), victimBefore);
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 named == QLatin1String("pipe") ? 2 : 1);
+        QCOMPARE(prompt.messages().size(), 1);
+        if (carrier == diary) {
+            QVERIFY(!opened);
+            QVERIFY(!report);
+            QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Projekt.mf2-journal nennt eine weitere Datei")),
+                     qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Die Dateien wurden nicht verändert.")),
+                     qPrintable(prompt.text(0)));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+            QCOMPARE(readFile(diary + "-journal"), journalBefore);
+        } else {
+            QVERIFY(opened);
+            const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.mf2.Arbeitskopie-mit-Journal-*")},
+                                                            QDir::Files, QDir::Name);
+            QCOMPARE(kept.size(), 2);
+            QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), carrierBefore);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), journalBefore);
+            QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Projekt.mf2.workingcopy-journal")),
+                     qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(0).contains(folder + QLatin1Char('/') + kept.at(0)), qPrintable(prompt.text(0)));
+            QSqlQuery rows(HNXDocument::database());
+            QVERIFY(rows.exec(QStringLiteral("SELECT count(*) FROM meta WHERE key = 'unsaved'")) && rows.next());
+            QCOMPARE(rows.value(0).toInt(), 0);
+        }
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
@@ -1167,7 +1335,10 @@ private slots:
         QVERIFY(!m_document->isValid());
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("lassen sich nicht unverändert beiseitelegen")),
+        // The recovered state cannot be written beside the diary, so nothing is set aside either.
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("lässt sich nicht neben sie schreiben")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Die Dateien wurden nicht verändert.")),
                  qPrintable(prompt.text(0)));
         QVERIFY(prompt.text(0).contains(QDir::toNativeSeparators(diary)));
         QCOMPARE(readFile(diary), diaryBefore);
@@ -1473,11 +1644,15 @@ private slots:
         QVERIFY2(kills >= 100, qPrintable(QStringLiteral("only %1 kills in time").arg(kills)));
         QVERIFY2(saves > kills, "the saves hardly ever completed: the kills did not hit saving");
         qInfo("%d kills, %d completed saves, %lld ms", kills, saves, total.elapsed());
-        // The last run's working copy and lock file are taken over by the next open here.
+        // The last run's working copy and lock file are taken over by the next open here (or kept
+        // aside when the kill left a journal beside it); the open says which.
         ScriptedPrompt prompt;
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(m_document->save(QString()), 0);
-        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")) ||
+                     prompt.text(0).contains(QStringLiteral("Arbeitskopie-mit-Journal")),
+                 qPrintable(prompt.text(0)));
         // Nothing half-written of the killed runs is left beside the diary.
         const QStringList files = filesIn(folder);
         QVERIFY2(files.filter(QStringLiteral("mfsave")).isEmpty(), qPrintable(files.join(QLatin1Char(' '))));

@@ -1,3 +1,4 @@
+#include "craftedjournal.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
@@ -127,23 +128,23 @@ private slots:
         QTest::addColumn<int>("action");
         const QByteArray mine("eva\nbaubuero\n05.03.24\n07:08\n");
         QTest::newRow("no lock file") << QByteArray() << "eva"
-                                      << "baubuero" << int(HNXWorkingCopy::Delete);
+                                      << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("unreadable") << QByteArray("DIR") << "eva"
-                                    << "baubuero" << int(HNXWorkingCopy::Keep);
+                                    << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("empty") << QByteArray("") << "eva"
-                               << "baubuero" << int(HNXWorkingCopy::Keep);
+                               << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("one line") << QByteArray("eva\n") << "eva"
-                                  << "baubuero" << int(HNXWorkingCopy::Keep);
+                                  << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("same user and computer") << mine << "eva"
-                                                << "baubuero" << int(HNXWorkingCopy::Keep);
+                                                << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("other user") << mine << "max"
-                                    << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                    << "baubuero" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("other computer") << mine << "eva"
-                                        << "laptop" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                        << "laptop" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("names compared exactly") << mine << "Eva"
-                                                << "baubuero" << int(HNXWorkingCopy::DeleteWithLockFile);
+                                                << "baubuero" << int(HNXWorkingCopy::KeepAsideOthers);
         QTest::newRow("own user unknown") << mine << ""
-                                          << "baubuero" << int(HNXWorkingCopy::Keep);
+                                          << "baubuero" << int(HNXWorkingCopy::TakeOver);
     }
 
     void staleAction()
@@ -164,31 +165,59 @@ private slots:
 
     void probe_data()
     {
-        QTest::addColumn<QString>("sql"); // empty: not a database
+        QTest::addColumn<QString>("sql");  // empty: not a database
+        QTest::addColumn<QString>("side"); // what lies beside it: "", "hot journal", "spent journal", "log"
         QTest::addColumn<int>("result");
-        QTest::newRow("left behind, nobody holds it")
-            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);" << int(HNXWorkingCopy::Free);
-        QTest::newRow("dummy row of a killed run left in it")
-            << "CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL); INSERT INTO meta VALUES('dummy','dummy');"
-            << int(HNXWorkingCopy::Free);
-        QTest::newRow("no meta table") << "CREATE TABLE x(a);" << int(HNXWorkingCopy::Unusable);
-        QTest::newRow("not a database") << "" << int(HNXWorkingCopy::Unusable);
+        const QString meta = QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);");
+        QTest::newRow("left behind, nobody holds it") << meta << "" << int(HNXWorkingCopy::Free);
+        QTest::newRow("dummy row of a killed run left in it") << meta + "INSERT INTO meta VALUES('dummy','dummy');"
+                                                              << "" << int(HNXWorkingCopy::Free);
+        QTest::newRow("no meta table") << "CREATE TABLE x(a);"
+                                       << "" << int(HNXWorkingCopy::Unusable);
+        QTest::newRow("not a database") << ""
+                                        << "" << int(HNXWorkingCopy::Unusable);
+        QTest::newRow("journal with a header beside it") << meta << "hot journal" << int(HNXWorkingCopy::SideFile);
+        QTest::newRow("journal naming another file") << meta << "super journal" << int(HNXWorkingCopy::SideFile);
+        QTest::newRow("journal whose header SQLite cleared") << meta << "spent journal" << int(HNXWorkingCopy::Free);
+        QTest::newRow("log beside it") << meta << "log" << int(HNXWorkingCopy::SideFile);
     }
 
+    // The probe tells whether another instance holds the working copy without writing into it;
+    // a journal or log beside it that SQLite would act on is found by our own reading, and the
+    // copy is then not opened at all.
     void probe()
     {
         QFETCH(QString, sql);
+        QFETCH(QString, side);
         QFETCH(int, result);
         const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
-        QFile::remove(wc);
+        for (const QString &file : {wc, wc + "-journal", wc + "-wal", path(QStringLiteral("named"))})
+            QFile::remove(file);
         if (sql.isEmpty())
             QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
         else
             QCOMPARE(build(wc, {}, sql), QString());
+        QVERIFY(writeFile(path(QStringLiteral("named")), "named"));
+        if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, QString()));
+        if (side == QLatin1String("super journal"))
+            QVERIFY(craftedjournal::writeBeside(wc, path(QStringLiteral("named"))));
+        if (side == QLatin1String("spent journal")) {
+            QFile journal(wc + "-journal");
+            QVERIFY(journal.open(QIODevice::ReadWrite) && journal.write(QByteArray(28, '\0')) == 28);
+        }
+        if (side == QLatin1String("log"))
+            QVERIFY(writeFile(wc + "-wal", QByteArray(32, '\0')));
+        const QByteArray before = readFile(wc), journal = readFile(wc + "-journal"), log = readFile(wc + "-wal");
         QString error;
         QCOMPARE(int(HNXWorkingCopy::probe(wc, &error)), result);
-        if (result == HNXWorkingCopy::Free)
-            QCOMPARE(query(wc, "SELECT COUNT(*) FROM meta WHERE key = 'dummy';"), QStringLiteral("0"));
+        QCOMPARE(readFile(wc), before);
+        if (result == HNXWorkingCopy::SideFile) {
+            QCOMPARE(readFile(wc + "-journal"), journal);
+            QCOMPARE(readFile(wc + "-wal"), log);
+            QVERIFY(!QFileInfo::exists(wc + "-shm"));
+        }
+        QCOMPARE(readFile(path(QStringLiteral("named"))), QByteArray("named"));
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("MFOLOCK")));
     }
 
@@ -520,6 +549,103 @@ private slots:
         QVERIFY(!QFileInfo::exists(wc));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy"}));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void replacedDiaryKeepsWhatLayBeside_data()
+    {
+        QTest::addColumn<QString>("route");  // "save as" over an existing diary, "backup rotation" of a save
+        QTest::addColumn<QString>("beside"); // what lies beside the file that is replaced
+        const QStringList sides{"journal", "log", "journal naming a file elsewhere", "journal naming the diary",
+                                "journal naming a pipe"};
+        for (const QString &beside : QStringList{"nothing", "own working copy", "another's working copy"} + sides)
+            QTest::newRow(qPrintable("save as, " + beside)) << "save as" << beside;
+        for (const QString &beside : QStringList{"nothing"} + sides)
+            QTest::newRow(qPrintable("backup rotation, " + beside)) << "backup rotation" << beside;
+    }
+
+    // A route that replaces a diary (or a backup of one) keeps what lies beside the replaced file:
+    // a working copy of an earlier run under a name that says it holds unsaved work, a journal or
+    // log with the former file. Nothing of it stays beside the new file for SQLite to play into
+    // it, nothing is deleted, no file elsewhere changes, and the box says where things went.
+    void replacedDiaryKeepsWhatLayBeside()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, beside);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("replaced"));
+        const QString elsewhere = freshFolder(QStringLiteral("replaced-elsewhere"));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        const QString target = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(target, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        const QString backup = HNXDiaryWriter::backupPath(target, 0);
+        QCOMPARE(buildCurrent(backup, QStringLiteral("INSERT INTO meta VALUES('stand','aelter');")), QString());
+        const QString wc = freshFolder(QStringLiteral("replaced-source")) + QStringLiteral("/Neu.mf2.workingcopy");
+        QCOMPARE(buildCurrent(wc, QStringLiteral("INSERT INTO meta VALUES('stand','neu');")), QString());
+        const QString carrier = route == QLatin1String("save as") ? target : backup;
+        const QString targetCopy = HNXWorkingCopy::pathFor(target);
+        if (beside.endsWith(QLatin1String("working copy"))) {
+            QVERIFY(QFile::copy(target, targetCopy));
+            QCOMPARE(query(targetCopy, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+            const QString who = beside.startsWith(QLatin1String("own")) ? HNXPaths::userName() : "jemand";
+            QVERIFY(writeFile(HNXLockFile::pathFor(target),
+                              (who + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        } else if (beside == QLatin1String("journal")) {
+            QVERIFY(craftedjournal::writeBeside(carrier, QString()));
+        } else if (beside == QLatin1String("log")) {
+            QVERIFY(writeFile(carrier + "-wal", QByteArray(32, '\0')));
+        } else if (beside == QLatin1String("journal naming a file elsewhere")) {
+            QVERIFY(craftedjournal::writeBeside(carrier, victim));
+        } else if (beside == QLatin1String("journal naming the diary")) {
+            QVERIFY(craftedjournal::writeBeside(carrier, target));
+        } else if (beside == QLatin1String("journal naming a pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(elsewhere + "/pipe").constData(), 0600), 0);
+            QVERIFY(craftedjournal::writeBeside(carrier, elsewhere + "/pipe"));
+        }
+        const QString sideName = beside.startsWith(QLatin1String("log")) ? "-wal" : "-journal";
+        const QByteArray sideBefore = readFile(carrier + sideName), carrierBefore = readFile(carrier);
+        const QByteArray copyBefore = readFile(targetCopy);
+        if (route == QLatin1String("save as") && beside != QLatin1String("nothing"))
+            prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
+
+        if (route == QLatin1String("save as")) {
+            QString moved;
+            QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
+            QCOMPARE(moved, targetCopy);
+        } else {
+            QVERIFY(HNXDiaryWriter::save(wc, target, 3, true));
+            HNXSafeFile::releaseHeldFiles();
+        }
+        QCOMPARE(query(target, QStringLiteral("SELECT value FROM meta WHERE key = 'stand';")), QStringLiteral("neu"));
+        QCOMPARE(readFile(victim), QByteArray("Angebot"));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::System).size(), beside.endsWith("pipe") ? 2 : 1);
+        for (const QString &name : {target, backup, HNXDiaryWriter::backupPath(target, 1)})
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                QVERIFY2(!QFileInfo::exists(name + suffix), qPrintable(name + suffix));
+        const QString base = QFileInfo(carrier).fileName();
+        if (beside.endsWith(QLatin1String("working copy"))) {
+            const QStringList kept = QDir(folder).entryList(
+                {QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), copyBefore);
+            QVERIFY2(
+                prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)),
+                qPrintable(prompt.text(0)));
+        } else if (beside != QLatin1String("nothing")) {
+            const QStringList kept = QDir(folder).entryList(
+                {base + QStringLiteral(".Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+            QCOMPARE(kept.size(), 2);
+            QCOMPARE(kept.at(1), kept.at(0) + sideName);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), carrierBefore);
+            QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), sideBefore);
+            if (route == QLatin1String("save as"))
+                QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') +
+                                                 kept.at(0)),
+                         qPrintable(prompt.text(0)));
+        }
+        if (route == QLatin1String("save as") && beside == QLatin1String("nothing"))
+            QCOMPARE(prompt.messages().size(), 0);
+        QFile::remove(elsewhere + "/pipe");
     }
 
     void saveAsFailures_data()

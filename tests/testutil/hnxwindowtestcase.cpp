@@ -1,5 +1,6 @@
 #include "hnxwindowtestcase.h"
 
+#include "hnxdocument.h"
 #include "hnxmainwindow.h"
 
 #include <QtTest>
@@ -33,6 +34,10 @@ void HNXWindowTestCase::closeWindow()
 {
     // An edit the test left unsaved must not bring up the save question.
     g_documentModified = false;
+    // The diary is closed as the program closes it, so that its working copy does not stay
+    // behind like that of a crashed run for the next case to find.
+    if (doc() && doc()->isValid())
+        doc()->close();
     w.reset();
     g_mainWindow = nullptr;
 }
