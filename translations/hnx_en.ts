@@ -1899,6 +1899,10 @@ Please check the separator.</translation>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>%1 addresses were added to the company list.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>There is %1 beside the import database. Open it in Merkfolio first; then it can be imported.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2167,10 +2171,6 @@ Please check the separator.</translation>
         <translation>SQLite could not apply the file beside it.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>What was opened is the state SQLite restored from both together. Check that it is your data. The file itself changes only when you save.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>What SQLite would have restored from both together is not a complete Merkfolio: %1 So the file alone was opened, as it was last saved. It changes only when you save.</translation>
     </message>
@@ -2207,6 +2207,40 @@ The file as it was and %2 have been kept unchanged as
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>The file is damaged or not a complete Merkfolio file and was not copied.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>%1 names a further file that SQLite would delete when applying it; Merkfolio never writes such a journal and does not apply it</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The file is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>The working copy
+%1
+cannot be put aside.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>There is %1 beside the file, and the two cannot be put aside unchanged.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Beside the file
+%1
+there was a working copy from an earlier session that may hold unsaved changes. As the file is now being replaced, the working copy was not deleted but kept as
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>What was opened is the state SQLite recovered from the two together; it is now the file. Check whether it is your data.</translation>
     </message>
 </context>
 <context>
@@ -2612,20 +2646,6 @@ does not exist.</translation>
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Beside the file
-%1
-there was a working copy from an earlier session that cannot be opened. Because it may hold unsaved changes it was not deleted but kept as
-%2
-
-The file is opened as last saved.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>Database in use</translation>
     </message>
@@ -2938,6 +2958,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 cannot be opened: %2 lies beside it, and the two cannot be kept aside unchanged.
 
 The files have not been changed. Open the file again once its folder is writable.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>The file
+%1
+cannot be replaced: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Beside the file
+%1
+there was %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>As the working copy may hold unsaved changes, it was not deleted but kept, with everything that lay beside it, as
+%1
+
+The file is opened in its last saved state.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>a working copy from an earlier session that cannot be opened.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>a working copy from an earlier session and, beside it, %1, which SQLite would have taken into it. It was not applied.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>a working copy from an earlier session that did not end normally; which user edited it is not known (no lock file).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>the working copy of a session of %1 on the computer %2 that did not end normally.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>The file
+%1
+cannot be opened: there is %2 beside it, and what SQLite makes of the two is only found out on a copy. %3
+
+The files were not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>The file
+%1
+cannot be opened: there is %2 beside it, and the state SQLite recovered from the two cannot be written beside it (%3).
+
+The files were not changed.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>The file
+%1
+cannot be opened: the state SQLite recovered from it and %2 cannot replace it. The file stayed as it was; it and %2 were kept unchanged as
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>The file
+%1
+was not closed in a session of %2 before the program ended. That session's working copy with the unsaved changes was taken over.
+
+The file itself changes only when you save; on closing you will be asked.</translation>
     </message>
 </context>
 <context>
@@ -6604,20 +6720,6 @@ is damaged or not a complete Merkfolio file.
 It was neither taken over nor changed; the file
 %2
 stays as it was.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Beside the file
-%1
-there was a working copy from an earlier session that may hold unsaved changes. Because the file is now replaced by the newer Dropbox file, the working copy was not deleted but kept as
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Beside the file lies %1, and the two cannot be kept aside unchanged.</translation>
     </message>
 </context>
 <context>

@@ -1896,6 +1896,10 @@ Compruebe el separador.</translation>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Se han añadido %1 direcciones a la lista de empresas.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>Junto a la base de datos de importación se encuentra %1. Ábrala primero en Merkfolio; después se podrá importar.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2164,10 +2168,6 @@ Compruebe el separador.</translation>
         <translation>SQLite no pudo aplicar el archivo que está a su lado.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>Se abrió el estado que SQLite restauró a partir de ambos. Compruebe que son sus datos. El archivo en sí solo cambia cuando guarde.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>Lo que SQLite habría restaurado a partir de ambos no es un Merkfolio completo: %1 Por eso se abrió solo el archivo, tal como se guardó por última vez. Solo cambia cuando guarde.</translation>
     </message>
@@ -2204,6 +2204,40 @@ El archivo tal como estaba y %2 se han conservado sin cambios como
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>El archivo está dañado o no es un archivo Merkfolio completo y no se ha copiado.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>%1 nombra otro archivo que SQLite eliminaría al aplicarlo; Merkfolio nunca escribe un diario así y no lo aplica</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El archivo está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>La copia de trabajo
+%1
+no se puede apartar.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Junto al archivo se encuentra %1, y no se pueden apartar ambos sin cambios.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Junto al archivo
+%1
+había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como el archivo se reemplaza ahora, la copia de trabajo no se eliminó, sino que se guardó como
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>Se abrió el estado que SQLite recuperó de ambos; ahora es el archivo. Compruebe si son sus datos.</translation>
     </message>
 </context>
 <context>
@@ -2608,20 +2642,6 @@ no existe.</translation>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Junto al archivo
-%1
-había una copia de trabajo de una sesión anterior que no se puede abrir. Como puede contener cambios sin guardar, no se ha eliminado, sino que se ha conservado como
-%2
-
-El archivo se abre en su último estado guardado.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>Base de datos en uso</translation>
     </message>
@@ -2934,6 +2954,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 no se puede abrir: a su lado está %2, y ambos no se pueden apartar sin cambios.
 
 Los archivos no se han modificado. Vuelva a abrir el archivo en cuanto su carpeta admita escritura.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>El archivo
+%1
+no se puede reemplazar: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Junto al archivo
+%1
+había %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Como la copia de trabajo puede contener cambios sin guardar, no se eliminó, sino que se guardó, con todo lo que había junto a ella, como
+%1
+
+El archivo se abre en su último estado guardado.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>una copia de trabajo de una sesión anterior que no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>una copia de trabajo de una sesión anterior y, junto a ella, %1, que SQLite habría incorporado a ella. No se aplicó.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>una copia de trabajo de una sesión anterior que no terminó con normalidad; no se sabe qué usuario la editó (no hay archivo de bloqueo).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>la copia de trabajo de una sesión de %1 en el ordenador %2 que no terminó con normalidad.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>El archivo
+%1
+no se puede abrir: junto a él se encuentra %2, y lo que SQLite hace con ambos solo se determina en una copia. %3
+
+Los archivos no se modificaron.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>El archivo
+%1
+no se puede abrir: junto a él se encuentra %2, y el estado que SQLite recuperó de ambos no se puede escribir a su lado (%3).
+
+Los archivos no se modificaron.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>El archivo
+%1
+no se puede abrir: el estado que SQLite recuperó de él y de %2 no puede reemplazarlo. El archivo quedó como estaba; él y %2 se guardaron sin cambios como
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>El archivo
+%1
+no se cerró en una sesión del %2 antes de que terminara el programa. Se adoptó la copia de trabajo de esa sesión con los cambios sin guardar.
+
+El archivo en sí solo cambia cuando usted guarda; al cerrar se le preguntará.</translation>
     </message>
 </context>
 <context>
@@ -6598,20 +6714,6 @@ está dañado o no es un archivo Merkfolio completo.
 No se ha adoptado ni modificado; el archivo
 %2
 queda como estaba.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Junto al archivo
-%1
-había una copia de trabajo de una sesión anterior que puede contener cambios no guardados. Como el archivo se sustituye ahora por el archivo de Dropbox más reciente, la copia de trabajo no se eliminó, sino que se conservó como
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Junto al archivo está %1, y ambos no se pueden apartar sin cambios.</translation>
     </message>
 </context>
 <context>

@@ -1901,6 +1901,10 @@ Tarkista erotinmerkki.</translation>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Yritysluetteloon lisättiin %1 osoitetta.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>Tuontitietokannan vieressä on %1. Avaa se ensin Merkfoliossa; sen jälkeen se voidaan tuoda.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2169,10 +2173,6 @@ Tarkista erotinmerkki.</translation>
         <translation>SQLite ei voinut soveltaa vieressä olevaa tiedostoa.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>Avattiin tila, jonka SQLite palautti molemmista yhdessä. Tarkista, ovatko tiedot omiasi. Itse tiedosto muuttuu vasta, kun tallennat.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>Se, minkä SQLite olisi palauttanut molemmista yhdessä, ei ole täydellinen Merkfolio: %1 Siksi avattiin pelkkä tiedosto sellaisena kuin se viimeksi tallennettiin. Se muuttuu vasta, kun tallennat.</translation>
     </message>
@@ -2209,6 +2209,40 @@ Tiedosto sellaisenaan ja %2 säilytettiin muuttamattomina nimellä
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>Tiedosto on vioittunut tai ei ole täydellinen Merkfolio-tiedosto, eikä sitä kopioitu.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>%1 nimeää toisen tiedoston, jonka SQLite poistaisi sitä sovellettaessa; Merkfolio ei koskaan kirjoita tällaista lokia eikä sovella sitä</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Tiedosto on parhaillaan avoinna muokattavaksi.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>Työkopiota
+%1
+ei voi siirtää syrjään.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Tiedoston vieressä on %1, eikä kumpaakaan voi siirtää syrjään muuttamattomana.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Tiedoston
+%1
+vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu vaan se säilytettiin nimellä
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>Avattiin tila, jonka SQLite palautti molemmista yhdessä; se on nyt tiedosto. Tarkista, ovatko tiedot omiasi.</translation>
     </message>
 </context>
 <context>
@@ -2614,20 +2648,6 @@ ei ole olemassa.</translation>
         <translation>Avaa tiedosto</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Tiedoston
-%1
-vieressä oli aiemman istunnon työkopio, jota ei voi avata. Koska se voi sisältää tallentamattomia muutoksia, sitä ei poistettu vaan se säilytettiin nimellä
-%2
-
-Tiedosto avataan viimeksi tallennetussa tilassa.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>Tietokanta on käytössä</translation>
     </message>
@@ -2940,6 +2960,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 ei voi avata: sen vieressä on %2, eikä niitä voi siirtää sivuun muuttamattomina.
 
 Tiedostoja ei muutettu. Avaa tiedosto uudelleen, kun sen kansioon voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Tiedostoa
+%1
+ei voi korvata: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Tiedoston
+%1
+vieressä oli %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Koska työkopio voi sisältää tallentamattomia muutoksia, sitä ei poistettu vaan se säilytettiin kaikkineen, mitä sen vieressä oli, nimellä
+%1
+
+Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>aiemman istunnon työkopio, jota ei voi avata.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>aiemman istunnon työkopio ja sen vieressä %1, jonka SQLite olisi ottanut siihen. Sitä ei sovellettu.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 klo %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>aiemman istunnon työkopio, joka ei päättynyt normaalisti; ei tiedetä, kuka käyttäjä sitä muokkasi (ei lukitustiedostoa).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>käyttäjän %1 istunnon työkopio tietokoneella %2; istunto ei päättynyt normaalisti.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: sen vieressä on %2, ja se, mitä SQLite tekee molemmista, selvitetään vain kopiolla. %3
+
+Tiedostoja ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: sen vieressä on %2, eikä tilaa, jonka SQLite palautti molemmista, voi kirjoittaa sen viereen (%3).
+
+Tiedostoja ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>Tiedostoa
+%1
+ei voi avata: tila, jonka SQLite palautti siitä ja tiedostosta %2, ei voi korvata sitä. Tiedosto pysyi ennallaan; se ja %2 säilytettiin muuttamattomina nimellä
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>Tiedostoa
+%1
+ei suljettu istunnossa %2 ennen ohjelman päättymistä. Istunnon työkopio tallentamattomine muutoksineen otettiin käyttöön.
+
+Itse tiedosto muuttuu vasta, kun tallennat; sulkiessa sinulta kysytään.</translation>
     </message>
 </context>
 <context>
@@ -6604,20 +6720,6 @@ on vioittunut tai se ei ole täydellinen Merkfolio-tiedosto.
 Sitä ei otettu käyttöön eikä muutettu; tiedosto
 %2
 säilyy ennallaan.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Tiedoston
-%1
-vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto korvataan nyt uudemmalla Dropbox-tiedostolla, työkopiota ei poistettu vaan se säilytettiin nimellä
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Tiedoston vieressä on %1, eikä niitä voi siirtää sivuun muuttamattomina.</translation>
     </message>
 </context>
 <context>

@@ -1901,6 +1901,10 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Προστέθηκαν %1 διευθύνσεις στη λίστα εταιρειών.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>Δίπλα στη βάση δεδομένων εισαγωγής βρίσκεται %1. Ανοίξτε την πρώτα στο Merkfolio· μετά μπορεί να γίνει η εισαγωγή.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2169,10 +2173,6 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>Το SQLite δεν μπόρεσε να εφαρμόσει το αρχείο δίπλα του.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>Άνοιξε η κατάσταση που αποκατέστησε το SQLite από τα δύο μαζί. Ελέγξτε αν είναι τα δεδομένα σας. Το ίδιο το αρχείο αλλάζει μόνο όταν αποθηκεύσετε.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>Ό,τι θα αποκαθιστούσε το SQLite από τα δύο μαζί δεν είναι πλήρες Merkfolio: %1 Γι' αυτό άνοιξε μόνο το αρχείο, όπως αποθηκεύτηκε τελευταία. Αλλάζει μόνο όταν αποθηκεύσετε.</translation>
     </message>
@@ -2209,6 +2209,40 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>Το αρχείο είναι κατεστραμμένο ή δεν είναι πλήρες αρχείο Merkfolio και δεν αντιγράφηκε.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>Το %1 ονομάζει ένα ακόμη αρχείο, το οποίο το SQLite θα διέγραφε κατά την εφαρμογή· το Merkfolio δεν γράφει ποτέ τέτοιο ημερολόγιο και δεν το εφαρμόζει</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Το αρχείο είναι αυτή τη στιγμή ανοιχτό για επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>Το αντίγραφο εργασίας
+%1
+δεν μπορεί να φυλαχτεί χωριστά.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Δίπλα στο αρχείο βρίσκεται %1, και τα δύο δεν μπορούν να φυλαχτούν χωριστά αμετάβλητα.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Δίπλα στο αρχείο
+%1
+υπήρχε ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε, αλλά φυλάχτηκε ως
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>Άνοιξε η κατάσταση που ανέκτησε το SQLite από τα δύο μαζί· αυτή είναι τώρα το αρχείο. Ελέγξτε αν πρόκειται για τα δεδομένα σας.</translation>
     </message>
 </context>
 <context>
@@ -2614,20 +2648,6 @@ existiert nicht.</source>
         <translation>Άνοιγμα αρχείου</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Δίπλα στο αρχείο
-%1
-υπήρχε αντίγραφο εργασίας από προηγούμενη συνεδρία που δεν ανοίγει. Επειδή μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν διαγράφηκε αλλά φυλάχτηκε ως
-%2
-
-Το αρχείο ανοίγει στην τελευταία αποθηκευμένη κατάστασή του.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>Η βάση δεδομένων χρησιμοποιείται</translation>
     </message>
@@ -2940,6 +2960,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 δεν μπορεί να ανοίξει: δίπλα του βρίσκεται το %2, και τα δύο δεν μπορούν να φυλαχθούν αμετάβλητα στην άκρη.
 
 Τα αρχεία δεν άλλαξαν. Ανοίξτε ξανά το αρχείο μόλις ο φάκελός του επιτρέπει εγγραφή.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αντικατασταθεί: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Δίπλα στο αρχείο
+%1
+υπήρχε %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Επειδή το αντίγραφο εργασίας μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν διαγράφηκε, αλλά φυλάχτηκε μαζί με ό,τι βρισκόταν δίπλα του ως
+%1
+
+Το αρχείο ανοίγει στην τελευταία αποθηκευμένη κατάστασή του.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που δεν μπορεί να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>ένα αντίγραφο εργασίας από προηγούμενη συνεδρία και δίπλα του %1, το οποίο το SQLite θα είχε ενσωματώσει σε αυτό. Δεν εφαρμόστηκε.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 στις %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>ένα αντίγραφο εργασίας από προηγούμενη συνεδρία που δεν τερματίστηκε κανονικά· δεν είναι γνωστό ποιος χρήστης το επεξεργάστηκε (δεν υπάρχει αρχείο κλειδώματος).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>το αντίγραφο εργασίας μιας συνεδρίας του %1 στον υπολογιστή %2 που δεν τερματίστηκε κανονικά.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: δίπλα του βρίσκεται %2, και το τι κάνει το SQLite από τα δύο εξακριβώνεται μόνο σε αντίγραφο. %3
+
+Τα αρχεία δεν άλλαξαν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: δίπλα του βρίσκεται %2, και η κατάσταση που ανέκτησε το SQLite από τα δύο δεν μπορεί να γραφτεί δίπλα του (%3).
+
+Τα αρχεία δεν άλλαξαν.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να ανοίξει: η κατάσταση που ανέκτησε το SQLite από αυτό και το %2 δεν μπορεί να το αντικαταστήσει. Το αρχείο έμεινε όπως ήταν· αυτό και το %2 φυλάχτηκαν αμετάβλητα ως
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>Το αρχείο
+%1
+δεν έκλεισε σε μια συνεδρία της %2 πριν τερματιστεί το πρόγραμμα. Το αντίγραφο εργασίας της με τις μη αποθηκευμένες αλλαγές αναλήφθηκε.
+
+Το ίδιο το αρχείο αλλάζει μόνο όταν αποθηκεύσετε· κατά το κλείσιμο θα ερωτηθείτε.</translation>
     </message>
 </context>
 <context>
@@ -6606,20 +6722,6 @@ bleibt, wie sie war.</source>
 Δεν υιοθετήθηκε ούτε τροποποιήθηκε· το αρχείο
 %2
 παραμένει όπως ήταν.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Δίπλα στο αρχείο
-%1
-βρισκόταν αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα από το νεότερο αρχείο του Dropbox, το αντίγραφο εργασίας δεν διαγράφηκε αλλά φυλάχθηκε ως
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Δίπλα στο αρχείο βρίσκεται το %1, και τα δύο δεν μπορούν να φυλαχθούν αμετάβλητα στην άκρη.</translation>
     </message>
 </context>
 <context>

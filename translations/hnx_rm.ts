@@ -1901,6 +1901,10 @@ Verificați separatorul.</translation>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Au fost adăugate %1 adrese în lista de firme.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>Lângă baza de date de import se află %1. Deschideți-o mai întâi în Merkfolio; apoi poate fi importată.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2169,10 +2173,6 @@ Verificați separatorul.</translation>
         <translation>SQLite nu a putut aplica fișierul de lângă el.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>S-a deschis starea pe care SQLite a restaurat-o din ambele împreună. Verificați dacă sunt datele dumneavoastră. Fișierul însuși se modifică doar când salvați.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>Ceea ce SQLite ar fi restaurat din ambele împreună nu este un Merkfolio complet: %1 De aceea s-a deschis doar fișierul, așa cum a fost salvat ultima dată. Se modifică doar când salvați.</translation>
     </message>
@@ -2209,6 +2209,40 @@ Fișierul așa cum era și %2 au fost păstrate neschimbate ca
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>Fișierul este deteriorat sau nu este un fișier Merkfolio complet și nu a fost copiat.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>%1 numește un alt fișier, pe care SQLite l-ar șterge la aplicare; Merkfolio nu scrie niciodată un astfel de jurnal și nu îl aplică</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Fișierul este deschis în acest moment pentru editare.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>Copia de lucru
+%1
+nu poate fi pusă deoparte.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Lângă fișier se află %1, iar cele două nu pot fi puse deoparte nemodificate.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Lângă fișierul
+%1
+se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este acum înlocuit, copia de lucru nu a fost ștearsă, ci păstrată ca
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>S-a deschis starea pe care SQLite a recuperat-o din ambele; acum ea este fișierul. Verificați dacă sunt datele dumneavoastră.</translation>
     </message>
 </context>
 <context>
@@ -2614,20 +2648,6 @@ nu există.</translation>
         <translation>Deschidere fișier</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Lângă fișierul
-%1
-se afla o copie de lucru dintr-o sesiune anterioară, care nu poate fi deschisă. Deoarece poate conține modificări nesalvate, nu a fost ștearsă, ci păstrată ca
-%2
-
-Fișierul este deschis în starea salvată ultima dată.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>Baza de date este în uz</translation>
     </message>
@@ -2940,6 +2960,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 nu poate fi deschis: lângă el se află %2, iar cele două nu pot fi puse deoparte neschimbate.
 
 Fișierele nu au fost modificate. Deschideți din nou fișierul de îndată ce dosarul său permite scrierea.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Fișierul
+%1
+nu poate fi înlocuit: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Lângă fișierul
+%1
+se afla %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Deoarece copia de lucru poate conține modificări nesalvate, nu a fost ștearsă, ci păstrată, împreună cu tot ce se afla lângă ea, ca
+%1
+
+Fișierul se deschide în ultima sa stare salvată.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>o copie de lucru dintr-o sesiune anterioară, care nu poate fi deschisă.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>o copie de lucru dintr-o sesiune anterioară și, lângă ea, %1, pe care SQLite l-ar fi preluat în ea. Nu a fost aplicat.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 la ora %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>o copie de lucru dintr-o sesiune anterioară care nu s-a încheiat normal; nu se știe ce utilizator a editat-o (niciun fișier de blocare).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>copia de lucru a unei sesiuni a lui %1 pe calculatorul %2, care nu s-a încheiat normal.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: lângă el se află %2, iar ce face SQLite din ambele se stabilește doar pe o copie. %3
+
+Fișierele nu au fost modificate.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: lângă el se află %2, iar starea recuperată de SQLite din ambele nu poate fi scrisă lângă el (%3).
+
+Fișierele nu au fost modificate.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>Fișierul
+%1
+nu poate fi deschis: starea recuperată de SQLite din el și din %2 nu îl poate înlocui. Fișierul a rămas cum era; el și %2 au fost păstrate nemodificate ca
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>Fișierul
+%1
+nu a fost închis într-o sesiune din %2 înainte ca programul să se încheie. Copia de lucru a acelei sesiuni, cu modificările nesalvate, a fost preluată.
+
+Fișierul însuși se schimbă doar când salvați; la închidere veți fi întrebat.</translation>
     </message>
 </context>
 <context>
@@ -6606,20 +6722,6 @@ este deteriorat sau nu este un fișier Merkfolio complet.
 Nu a fost preluat și nici modificat; fișierul
 %2
 rămâne așa cum era.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Lângă fișierul
-%1
-se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este acum înlocuit cu fișierul Dropbox mai nou, copia de lucru nu a fost ștearsă, ci păstrată ca
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Lângă fișier se află %1, iar cele două nu pot fi puse deoparte neschimbate.</translation>
     </message>
 </context>
 <context>

@@ -1900,6 +1900,10 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>В список фирм добавлено адресов: %1.</translation>
     </message>
+    <message>
+        <source>Neben der Import-Datenbank liegt %1. Öffnen Sie sie zuerst im Merkfolio; danach kann importiert werden.</source>
+        <translation>Рядом с базой данных импорта находится %1. Сначала откройте её в Merkfolio; затем её можно будет импортировать.</translation>
+    </message>
 </context>
 <context>
     <name>HNXCompanyImportSelectDialog</name>
@@ -2168,10 +2172,6 @@ Bitte prüfen Sie das Trennzeichen.</source>
         <translation>SQLite не смог применить файл рядом с ним.</translation>
     </message>
     <message>
-        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat. Prüfen Sie, ob es Ihre Daten sind. Die Datei selbst ändert sich erst, wenn Sie speichern.</source>
-        <translation>Открыто состояние, которое SQLite восстановил из обоих файлов. Проверьте, ваши ли это данные. Сам файл изменится только при сохранении.</translation>
-    </message>
-    <message>
         <source>Was SQLite aus beiden zusammen wiederhergestellt hätte, ist kein vollständiges Merkfolio: %1 Geöffnet wurde deshalb die Datei allein, wie sie zuletzt gespeichert wurde. Sie ändert sich erst, wenn Sie speichern.</source>
         <translation>То, что SQLite восстановил бы из обоих файлов, не является полным Merkfolio: %1 Поэтому открыт только сам файл в последнем сохранённом состоянии. Он изменится только при сохранении.</translation>
     </message>
@@ -2208,6 +2208,40 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
     <message>
         <source>Die Datei ist beschädigt oder keine vollständige Merkfolio-Datei und wurde nicht kopiert.</source>
         <translation>Файл повреждён или не является полным файлом Merkfolio и не был скопирован.</translation>
+    </message>
+    <message>
+        <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
+        <translation>%1 указывает ещё один файл, который SQLite удалил бы при применении; Merkfolio никогда не пишет такой журнал и не применяет его</translation>
+    </message>
+    <message>
+        <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>Файл сейчас открыт для редактирования.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie
+%1
+lässt sich nicht beiseitelegen.</source>
+        <translation>Рабочую копию
+%1
+невозможно отложить в сторону.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
+        <translation>Рядом с файлом находится %1, и оба невозможно отложить без изменений.</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2</source>
+        <translation>Рядом с файлом
+%1
+находилась рабочая копия предыдущего сеанса, которая может содержать несохранённые изменения. Так как файл сейчас заменяется, рабочая копия не удалена, а сохранена как
+%2</translation>
+    </message>
+    <message>
+        <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
+        <translation>Открыто состояние, восстановленное SQLite из обоих файлов; теперь это и есть файл. Проверьте, ваши ли это данные.</translation>
     </message>
 </context>
 <context>
@@ -2612,20 +2646,6 @@ existiert nicht.</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern aufbewahrt als
-%2
-
-Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>Рядом с файлом
-%1
-находилась рабочая копия из прошлого сеанса, которую не удаётся открыть. Поскольку она может содержать несохранённые изменения, она не удалена, а сохранена как
-%2
-
-Файл открывается в последнем сохранённом состоянии.</translation>
-    </message>
-    <message>
         <source>Datenbank in Bearbeitung</source>
         <translation>База данных используется</translation>
     </message>
@@ -2938,6 +2958,102 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 не удаётся открыть: рядом с ним находится %2, и их не удаётся отложить в сторону без изменений.
 
 Файлы не изменены. Откройте файл снова, когда его папка станет доступна для записи.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Файл
+%1
+невозможно заменить: %2</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag %2</source>
+        <translation>Рядом с файлом
+%1
+находилась %2</translation>
+    </message>
+    <message>
+        <source>Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als
+%1
+
+Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Так как рабочая копия может содержать несохранённые изменения, она не удалена, а сохранена вместе со всем, что находилось рядом с ней, как
+%1
+
+Файл открывается в последнем сохранённом состоянии.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.</source>
+        <translation>рабочая копия предыдущего сеанса, которую невозможно открыть.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie übernommen hätte. Es wurde nicht angewendet.</source>
+        <translation>рабочая копия предыдущего сеанса, а рядом с ней %1, который SQLite перенёс бы в неё. Он не был применён.</translation>
+    </message>
+    <message>
+        <source>%1 um %2 Uhr</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei).</source>
+        <translation>рабочая копия предыдущего сеанса, который не был завершён штатно; какой пользователь её редактировал, неизвестно (нет файла блокировки).</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.</source>
+        <translation>рабочая копия сеанса пользователя %1 на компьютере %2, который не был завершён штатно.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und was SQLite aus beiden macht, wird nur an einer Kopie ermittelt. %3
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Файл
+%1
+невозможно открыть: рядом с ним находится %2, а то, что SQLite сделает из обоих, выясняется только на копии. %3
+
+Файлы не были изменены.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Neben ihr liegt %2, und der Stand, den SQLite aus beiden wiederhergestellt hat, lässt sich nicht neben sie schreiben (%3).
+
+Die Dateien wurden nicht verändert.</source>
+        <translation>Файл
+%1
+невозможно открыть: рядом с ним находится %2, а состояние, восстановленное SQLite из обоих, невозможно записать рядом с ним (%3).
+
+Файлы не были изменены.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergestellt hat, kann sie nicht ersetzen. Die Datei blieb, wie sie war; sie und %2 wurden unverändert aufbewahrt als
+%3</source>
+        <translation>Файл
+%1
+невозможно открыть: состояние, восстановленное SQLite из него и %2, не может его заменить. Файл остался прежним; он и %2 сохранены без изменений как
+%3</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+
+Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+        <translation>Файл
+%1
+не был закрыт в сеансе от %2 до завершения программы. Рабочая копия этого сеанса с несохранёнными изменениями принята.
+
+Сам файл изменится только при сохранении; при закрытии вам будет задан вопрос.</translation>
     </message>
 </context>
 <context>
@@ -6605,20 +6721,6 @@ bleibt, wie sie war.</source>
 Он не был принят и не был изменён; файл
 %2
 остаётся без изменений.</translation>
-    </message>
-    <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt durch die neuere Dropbox-Datei ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Рядом с файлом
-%1
-находилась рабочая копия прошлого сеанса, которая может содержать несохранённые изменения. Поскольку файл теперь заменяется более новым файлом из Dropbox, рабочая копия не удалена, а сохранена как
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.</source>
-        <translation>Рядом с файлом находится %1, и их не удаётся отложить в сторону без изменений.</translation>
     </message>
 </context>
 <context>
