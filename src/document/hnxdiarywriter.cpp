@@ -62,8 +62,10 @@ void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previo
     // it is kept aside with the file it came with. Backups have no working copy.
     for (int k = 0; k < numberOfBackups; ++k) {
         const QString name = backupPath(diaryPath, k);
-        if (!HNXDiaryGate::presentSideFiles(name).isEmpty())
-            HNXDiaryGate::keepAsideBeforeReplace(name, HNXWorkingCopy::pathFor(name));
+        if (!HNXDiaryGate::presentSideFiles(name).isEmpty() &&
+            !HNXDiaryGate::keepAsideBeforeReplace(name, HNXWorkingCopy::pathFor(name)).ok)
+            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), name,
+                     beforeMessage);
     }
     if (rotate) {
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);

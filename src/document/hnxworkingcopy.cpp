@@ -10,6 +10,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 const char *const kConnection = "MFOLOCK";
@@ -27,6 +30,22 @@ bool isNoDiary(const QSqlError &error)
     // SQLITE_ERROR (no table meta), SQLITE_CORRUPT, SQLITE_NOTADB
     return code == QLatin1String("1") || code == QLatin1String("11") || code == QLatin1String("26");
 }
+// Whether another process holds one of SQLite's locks on the file (its lock bytes start at 1 GiB:
+// pending, reserved, then the shared range). Locks of this process are not seen.
+bool lockedByAnotherProcess(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000;
+    lock.l_len = 2 + 510;
+    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
 } // namespace
 
 QString HNXWorkingCopy::pathFor(const QString &diaryPath)
@@ -36,6 +55,13 @@ QString HNXWorkingCopy::pathFor(const QString &diaryPath)
 
 HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QString *errorText)
 {
+    // A running instance keeps its journal beside its working copy during every write: that copy
+    // is in use, not a crash's. Its lock is seen without SQLite, so nothing is played or opened.
+    if (lockedByAnotherProcess(workingCopyPath)) {
+        if (errorText)
+            *errorText = QStringLiteral("locked");
+        return InUse;
+    }
     // A journal or log beside the copy would be played into it by SQLite's first read, and a
     // journal may name a file SQLite then deletes: our own code looks first, and such a copy is
     // not opened at all.

@@ -49,6 +49,27 @@ int hold(const QString &path)
     return 0;
 }
 
+// Holds the file as "hold" does, in the middle of a write: its journal lies beside it meanwhile.
+int holdWriting(const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MFODOC"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        return 2;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // Without syncs SQLite marks the journal valid as soon as it writes it (with syncs, only while
+    // it commits): the journal acts for all the time the write is open.
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    if (!query.exec(QStringLiteral("BEGIN")) ||
+        !query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('dummy', 'dummy')")))
+        return 3;
+    say("held");
+    waitForInputEnd();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return 0;
+}
+
 int openHold(const QString &diary)
 {
     HNXDocument document;
@@ -105,6 +126,8 @@ int main(int argc, char *argv[])
         return 1;
     if (args.at(1) == QLatin1String("hold"))
         return hold(args.at(2));
+    if (args.at(1) == QLatin1String("holdwriting"))
+        return holdWriting(args.at(2));
     if (args.at(1) == QLatin1String("openhold"))
         return openHold(args.at(2));
     if (args.at(1) == QLatin1String("saveloop"))

@@ -239,6 +239,21 @@ private slots:
         QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::Free));
     }
 
+    // While that instance writes, its journal lies beside its working copy: the copy is in use,
+    // not a crash's copy with a side file to be kept aside.
+    void probeWhileAnotherProcessWrites()
+    {
+        const QString wc = path(QStringLiteral("writing.mf2.workingcopy"));
+        QCOMPARE(build(wc, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT NOT NULL);")),
+                 QString());
+        SecondInstance holder(QStringLiteral("holdwriting"), wc);
+        QCOMPARE(holder.firstLine(), QByteArray("held"));
+        QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
+        QCOMPARE(int(HNXWorkingCopy::probe(wc, nullptr)), int(HNXWorkingCopy::InUse));
+        QVERIFY(QFileInfo::exists(wc));
+        QVERIFY(QFileInfo::exists(wc + QStringLiteral("-journal")));
+    }
+
     void newerVersion_data()
     {
         QTest::addColumn<QString>("version");
