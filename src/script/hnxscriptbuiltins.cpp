@@ -47,8 +47,11 @@ qint64 plainTextLength(QScriptEngine *engine, const QScriptValue &value)
     return value.toString().size();
 }
 
-// The length of the text the engine makes of a value when it joins it.
-qint64 textLength(const QScriptValue &value)
+qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator, qint64 limit);
+
+// The length of the text the engine makes of a value when it joins it. A nested array is measured
+// by its elements: its own text would join (and measure) everything below it once more per level.
+qint64 textLength(const QScriptValue &value, qint64 limit)
 {
     if (value.isNull() || value.isUndefined() || !value.isValid())
         return 0;
@@ -58,7 +61,9 @@ qint64 textLength(const QScriptValue &value)
     if (g_measuring.contains(id))
         return 0;
     g_measuring.insert(id);
-    const qint64 length = value.toString().size();
+    const qint64 length = value.isArray()
+                              ? joinedLength(value, value.property(QStringLiteral("length")).toUInt32(), 1, limit)
+                              : value.toString().size();
     g_measuring.remove(id);
     return length;
 }
@@ -67,7 +72,7 @@ qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator,
 {
     qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
     for (quint32 i = 0; i < length && total <= limit; ++i)
-        total += textLength(array.property(i));
+        total += textLength(array.property(i), limit - total);
     return total;
 }
 

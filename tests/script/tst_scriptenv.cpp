@@ -1414,6 +1414,11 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
                                   << "RangeError: Das Array wäre zu lang (1500 Elemente, höchstens 1000)." << 1;
     QTest::newRow("arrays concatenated") << QByteArray("var a = new Array(600);\nvar r = a.concat(a);\n")
                                          << "RangeError: Das Array wäre zu lang (1200 Elemente, höchstens 1000)." << 2;
+    // Each level is measured once: measuring a nested array by its own text would join everything
+    // below it again per level (2^40 joins here).
+    QTest::newRow("nested arrays joined")
+        << QByteArray("var r = ['x'];\nfor (var i = 0; i < 40; ++i)\n    r = [r];\nr = r.join('');\n")
+        << "Error: gemacht 1" << 5;
     // A text joined to itself is kept in pieces until it is used; used, it takes memory.
     QTest::newRow("text doubled and used")
         << QByteArray("var r = 'x';\nwhile (r.length < (1 << 26)) {\n    r += r;\n    r.charAt(0);\n}\n")
