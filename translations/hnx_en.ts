@@ -8991,6 +8991,10 @@ They are no longer imported by themselves. You can import them with the command 
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>The changes the script made to the Merkfolio have stayed.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>The script %1 put together a text of more than %2 characters and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8980,6 +8980,10 @@ Ya no se importan por sí solos. Puede importarlos con el comando "Importación 
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>Los cambios que el script hizo en el Merkfolio se han mantenido.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>El script %1 ha compuesto un texto de más de %2 caracteres y se ha interrumpido.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

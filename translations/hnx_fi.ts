@@ -8990,6 +8990,10 @@ Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla "Raporttien tuonti"
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>Skriptin Merkfolioon tekemät muutokset jäivät voimaan.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>Skripti %1 kokosi yli %2 merkin tekstin ja keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8993,6 +8993,10 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>Οι αλλαγές που έκανε το σενάριο στο Merkfolio παρέμειναν.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 συνέθεσε κείμενο με περισσότερους από %2 χαρακτήρες και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

@@ -8994,6 +8994,10 @@ Nu mai sunt importate de la sine. Le puteți importa cu comanda "Import de rapoa
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>Modificările făcute de script în Merkfolio au rămas.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>Il script %1 ha cumponì in text da dapli che %2 caracters ed è vegnì interrut.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

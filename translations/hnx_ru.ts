@@ -8992,6 +8992,10 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
         <source>Die Änderungen, die das Script am Merkfolio vorgenommen hat, sind geblieben.</source>
         <translation>Изменения, внесённые скриптом в Merkfolio, сохранились.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
+        <translation>Скрипт %1 составил текст длиннее %2 символов и был прерван.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>

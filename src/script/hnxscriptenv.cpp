@@ -175,10 +175,14 @@ bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
         const int line = watch->line();
         const bool ceiling = watch->ceilingReached();
         const bool memory = watch->memoryExceeded();
+        const bool text = watch->textTooLong();
         watch.reset();
         engine->clearExceptions();
         const QString message =
-            memory ? tr("Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.")
+            text ? tr("Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.")
+                       .arg(path)
+                       .arg(HNXScriptBuiltIns::maxTextCharacters())
+            : memory ? tr("Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.")
                          .arg(path)
                          .arg(scriptMemoryLimit() >> 20)
             : ceiling

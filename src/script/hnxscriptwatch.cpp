@@ -1,6 +1,8 @@
 #include "hnxscriptwatch.h"
 
 #include "hnxclock.h"
+#include "hnxscriptbuiltins.h"
+#include "hnxscripttextgrowth.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -46,6 +48,25 @@ qint64 residentBytes(int statm)
     return qint64(resident) * ::sysconf(_SC_PAGESIZE);
 }
 
+// The names of the scripts an engine loaded, kept with the engine: a later file of a run calls
+// functions of the earlier ones, whose sources were read by an earlier watch.
+class TextGrowthOfEngine : public QObject
+{
+public:
+    explicit TextGrowthOfEngine(QObject *engine) : QObject(engine) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("hnxTextGrowth"); }
+    HNXScriptTextGrowth growth;
+};
+
+HNXScriptTextGrowth &growthOf(QScriptEngine *engine)
+{
+    auto *kept = static_cast<TextGrowthOfEngine *>(
+        engine->findChild<QObject *>(TextGrowthOfEngine::name(), Qt::FindDirectChildrenOnly));
+    if (!kept)
+        kept = new TextGrowthOfEngine(engine);
+    return kept->growth;
+}
+
 qint64 userWaitTime()
 {
     return g_waitTotal + (g_waitDepth > 0 ? HNXScriptWatch::now() - g_waitSince : 0);
@@ -65,8 +86,9 @@ public:
         : QScriptEngineAgent(engine), m_limit(limit), m_ceiling(qint64(limit) * CeilingFactor),
           m_waitAtStart(userWaitTime()), m_start(now()), m_memoryLimit(memoryLimit),
           m_statm(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)),
-          m_memoryBaseline(memoryBaseline >= 0 ? memoryBaseline : residentBytes(m_statm))
+          m_memoryBaseline(memoryBaseline >= 0 ? memoryBaseline : residentBytes(m_statm)), m_growth(growthOf(engine))
     {
+        m_joins.push(Statement{-1, -1, false});
     }
     ~TimeAgent() override
     {
@@ -109,29 +131,83 @@ public:
     bool aborted() const { return m_aborted; }
     bool ceilingReached() const { return m_ceilingReached; }
     bool memoryExceeded() const { return m_memoryExceeded; }
+    bool textTooLong() const { return m_textTooLong; }
     int stopLine() const { return m_stopLine; }
 
-    void positionChange(qint64, int lineNumber, int) override
+    void scriptLoad(qint64 id, const QString &program, const QString &, int baseLineNumber) override
     {
+        m_growth.addScript(engine(), id, program, baseLineNumber);
+    }
+    void scriptUnload(qint64 id) override { m_growth.removeScript(id); }
+    void positionChange(qint64 scriptId, int lineNumber, int) override
+    {
+        const qint64 time = settle();
         m_line = lineNumber;
-        check(settle());
+        checkJoined();
+        // The function's first statement: the engine has its arguments in place by now.
+        if (m_joins.top().first)
+            checkArguments();
+        m_joins.top() = Statement{scriptId, lineNumber, false};
+        check(time);
     }
     void functionEntry(qint64 scriptId) override
     {
         const qint64 time = settle();
         m_frames.push(scriptId == -1 && !m_nextCallIsScript);
+        m_joins.push(Statement());
         m_nextCallIsScript = false;
         check(time);
     }
-    void functionExit(qint64, const QScriptValue &) override
+    void functionExit(qint64, const QScriptValue &returnValue) override
     {
         const qint64 time = settle();
+        checkJoined();
+        if (m_growth.textLength(returnValue) > HNXScriptBuiltIns::maxTextCharacters())
+            stopForText(m_line);
         if (!m_frames.isEmpty())
             m_frames.pop();
+        if (m_joins.size() > 1)
+            m_joins.pop();
+        else
+            m_joins.top() = Statement{-1, -1, false};
         check(time);
     }
 
 private:
+    struct Statement {
+        qint64 script = -1;
+        int line = -1;
+        bool first = true;
+    };
+
+    // Measures the texts the statement that just ran in this function joined with "+", if it did.
+    void checkJoined()
+    {
+        const Statement last = m_joins.top();
+        if (last.line < 0 || m_aborted)
+            return;
+        const QVector<HNXScriptTextGrowth::Chain> *names = m_growth.joinedAt(last.script, last.line);
+        if (names && m_growth.longestText(engine()->currentContext(), *names) > HNXScriptBuiltIns::maxTextCharacters())
+            stopForText(last.line);
+    }
+    // A text joined while it is handed to a function is stored nowhere else.
+    void checkArguments()
+    {
+        QScriptContext *context = engine()->currentContext();
+        const int count = context ? context->argumentCount() : 0;
+        for (int i = 0; i < count && !m_aborted; ++i)
+            if (m_growth.textLength(context->argument(i)) > HNXScriptBuiltIns::maxTextCharacters())
+                stopForText(m_line);
+    }
+    void stopForText(int line)
+    {
+        if (m_aborted)
+            return;
+        m_aborted = true;
+        m_textTooLong = true;
+        m_stopLine = qMax(0, line);
+        engine()->abortEvaluation();
+    }
     qint64 elapsed() const { return now() - m_start; }
     // Whether the program holds more memory than at the start of the run by more than the limit.
     // Texts a script makes by concatenation grow there: the engine tells of no value.
@@ -166,6 +242,10 @@ private:
     qint64 m_lastMemory = 0;
     int m_eventsSinceMemory = 0;
     bool m_memoryExceeded = false;
+    bool m_textTooLong = false;
+    HNXScriptTextGrowth &m_growth;
+    // Per active function, the statement it ran last; the program's own level at the bottom.
+    QStack<Statement> m_joins;
     QStack<bool> m_frames; // per active function: the program's or not
     qint64 m_native = 0;
     qint64 m_since = 0;
@@ -280,4 +360,9 @@ qint64 HNXScriptWatch::residentMemory()
 bool HNXScriptWatch::memoryExceeded() const
 {
     return m_agent->memoryExceeded();
+}
+
+bool HNXScriptWatch::textTooLong() const
+{
+    return m_agent->textTooLong();
 }

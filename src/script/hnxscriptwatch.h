@@ -32,6 +32,9 @@ public:
     bool ceilingReached() const;
     // Whether the stop came from the memory the program took beyond the limit.
     bool memoryExceeded() const;
+    // Whether the stop came from a text the script joined with "+" past the longest a built-in
+    // may make.
+    bool textTooLong() const;
     // The line of the script statement run last before the stop.
     int line() const;
 

@@ -1,9 +1,10 @@
 #include "documenttestutil.h"
-#include "hnxallentrytablemodel.h"
 #include "finddiary.h"
+#include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
+#include "hnxscripttextgrowth.h"
 #include "hnxscriptwatch.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
@@ -243,6 +244,8 @@ private slots:
     void streamsOfARunAreBounded();
     void builtInsMakeNothingPastTheLimits_data();
     void builtInsMakeNothingPastTheLimits();
+    void joiningStatementsAreReadFromTheSource_data();
+    void joiningStatementsAreReadFromTheSource();
 };
 
 void TstScriptEnv::errorsCarryFileAndLine_data()
@@ -1376,8 +1379,8 @@ void TstScriptEnv::streamsOfARunAreBounded()
 
 // A built-in asked for a text or an array past the limits (here lowered to 1000 elements and
 // 10000 characters) refuses with a RangeError and makes nothing; one within them gives the whole
-// result. Texts that grow by concatenation are bounded by the run's memory (here 32 MB). Each
-// layout tells what it made through its one error.
+// result. Texts joined with "+" are measured after each statement; the run's memory is bounded
+// (here 32 MB). Each layout tells what it made through its one error.
 void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
 {
     QTest::addColumn<QByteArray>("code"); // sets r
@@ -1419,9 +1422,39 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
     QTest::newRow("nested arrays joined")
         << QByteArray("var r = ['x'];\nfor (var i = 0; i < 40; ++i)\n    r = [r];\nr = r.join('');\n")
         << "Error: gemacht 1" << 5;
-    // A text joined to itself is kept in pieces until it is used; used, it takes memory.
-    QTest::newRow("text doubled and used")
-        << QByteArray("var r = 'x';\nwhile (r.length < (1 << 26)) {\n    r += r;\n    r.charAt(0);\n}\n")
+    // The engine keeps a text joined with "+" in pieces and adds up its length in 32 bits: doubled
+    // 32 times it has none, and used it crashes the program. It is measured once the statement that
+    // joined it has run, wherever the script keeps it.
+    const QString joined = QStringLiteral(
+        "Das Script @layout hat einen Text von mehr als 10000 Zeichen zusammengesetzt und wurde abgebrochen.");
+    QTest::newRow("text doubled") << QByteArray("var r = 'x';\nfor (var i = 0; i < 40; ++i)\n    r += r;\n") << joined
+                                  << 3;
+    QTest::newRow("text doubled in a loop's condition")
+        << QByteArray("var r = 'x';\nwhile ((r = r + r).length > 0);\n") << joined << 2;
+    QTest::newRow("text doubled over two lines")
+        << QByteArray("var r = 'x';\nfor (var i = 0; i < 40; ++i)\n    r = r +\n        r;\n") << joined << 3;
+    QTest::newRow("text doubled in an object")
+        << QByteArray("var o = { t: 'x' };\nfor (var i = 0; i < 40; ++i)\n    o.t = o.t + o.t;\nvar r = o.t;\n")
+        << joined << 3;
+    QTest::newRow("text doubled in a closure")
+        << QByteArray(
+               "var grow = (function() {\n    var t = 'x';\n    return function() { t += t; return 1; };\n})();\n"
+               "for (var i = 0; i < 40; ++i)\n    grow();\nvar r = '';\n")
+        << joined << 3;
+    QTest::newRow("text doubled on return")
+        << QByteArray("function d(t) {\n    return t + t;\n}\nvar r = d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d("
+                      "d(d(d(d(d(d(d(d(d(d(d(d(d(d(d(d('x'))))))))))))))))))))))))))))))))))))))));\n")
+        << joined << 2;
+    QTest::newRow("text doubled as it is handed on")
+        << QByteArray(
+               "function g(t, n) {\n    return n ? g(t + t, n - 1) : t.length;\n}\nvar r = { length: g('x', 40) };\n")
+        << joined << 2;
+    QTest::newRow("text doubled within the limit")
+        << QByteArray("var r = 'x'; // r + r\nfor (var i = 0; i < 13; ++i)\n    r += r + '';\n")
+        << "Error: gemacht 8192" << 4;
+    // Texts within the limit, kept: they take memory.
+    QTest::newRow("texts kept")
+        << QByteArray("var a = [];\nwhile (true)\n    a.push(new Array(900).join('xxxxxxxxxx') + a.length);\n")
         << "Das Script @layout brauchte mehr als 32 MB Speicher und wurde abgebrochen." << -1;
 }
 
@@ -1451,6 +1484,39 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits()
     QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
     if (line >= 0)
         QCOMPARE(log.errors.first().line, line);
+}
+
+// The names looked at after a statement: what it stores with "=" or "+=" if it joins with "+".
+// Texts, comments and regular expressions hide nothing that follows them.
+void TstScriptEnv::joiningStatementsAreReadFromTheSource_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("lines"); // per line: its names, "o.t" for a property, "-" for none
+    QTest::newRow("stored and read") << "r += r;\nvar t = r + s, u = 1;\nr = r;\ni++;"
+                                     << QStringList{"r", "t u", "-", "-"};
+    QTest::newRow("in texts and comments")
+        << "var a = 'r = r + r'; // s = s + s\n/* t = t + t\n*/ x = x + 1;" << QStringList{"-", "-", "x"};
+    QTest::newRow("regular expression with a quote")
+        << "var q = s.replace(/'/g, '+');\nq = q + q;" << QStringList{"-", "q"};
+    QTest::newRow("division is no regular expression") << "h = w / 2 + x / 3;" << QStringList{"h"};
+    QTest::newRow("properties") << "this.t += this.t;\no . u = o.u + 'x';" << QStringList{"this.t", "o.u"};
+    QTest::newRow("statement over lines")
+        << "r = r +\n    r;\nfor (;;) {\n    n = n + 1;\n}" << QStringList{"r", "-", "-", "n", "-"};
+}
+
+void TstScriptEnv::joiningStatementsAreReadFromTheSource()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, lines);
+    const QVector<QVector<QStringList>> scanned = HNXScriptTextGrowth::scan(program);
+    QStringList seen;
+    for (const QVector<QStringList> &line : scanned) {
+        QStringList names;
+        for (const QStringList &chain : line)
+            names.append(chain.join(QLatin1Char('.')));
+        seen.append(names.isEmpty() ? QStringLiteral("-") : names.join(QLatin1Char(' ')));
+    }
+    QCOMPARE(seen, lines);
 }
 
 HNX_TEST_MAIN(TstScriptEnv)
