@@ -157,7 +157,7 @@ private slots:
              }});
         const QByteArray name = "pushButtonSketch" + QByteArray::number(category);
         QTest::mouseClick(button(name.constData()), Qt::LeftButton);
-        QTRY_COMPARE(script.done(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(script.done(), 2, hnxtest::hangGuard());
 
         QCOMPARE(canvas, QSize(320, 200));
         QVERIFY(canvasWhite);
@@ -191,7 +191,7 @@ private slots:
             e->on_pushButtonCancel_clicked();
         }});
         QTest::mouseClick(button("pushButtonSketch1"), Qt::LeftButton);
-        QTRY_COMPARE(script.done(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(script.done(), 1, hnxtest::hangGuard());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM entry_photo")), before);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -214,7 +214,7 @@ private slots:
                                 QVERIFY(panel);
                                 QCOMPARE(panel->addPhotoFiles({file}, {QStringLiteral("Ansicht")}), 1);
                                 panel->tableView()->setCurrentIndex(panel->tableView()->model()->index(0, 0));
-                                QTRY_VERIFY(panel->previewImageId() != -1);
+                                QTRY_VERIFY_WITH_TIMEOUT(panel->previewImageId() != -1, hnxtest::hangGuard());
                                 imageId = panel->previewImageId();
                                 auto *edit =
                                     panel->findChild<QPushButton *>(QStringLiteral("pushButtonStartPhotoEditor"));
@@ -239,8 +239,8 @@ private slots:
                                 });
                             }});
         QTest::mouseClick(button("pushButtonPhotos1"), Qt::LeftButton);
-        QTRY_COMPARE(script.done(), 2);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(script.done(), 2, hnxtest::hangGuard());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), hnxtest::hangGuard());
         QVERIFY(imageId > 0);
         QVERIFY2(redAfter > 50, qPrintable(QString::number(redAfter)));
         // The drawing goes into the picture only after the user was told it cannot be undone.
@@ -293,7 +293,7 @@ private slots:
         QPushButton *b = button(buttonName.toLatin1().constData());
         QVERIFY(b && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
-        QTRY_COMPARE(script.done(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(script.done(), 1, hnxtest::hangGuard());
         QCOMPARE(shown, title);
         QVERIFY(prompt.messages().isEmpty());
     }

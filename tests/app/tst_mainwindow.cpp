@@ -408,7 +408,7 @@ private slots:
         auto w = makeWindow();
         const QString before = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
         w->statusBar()->clearMessage();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->statusBar()->currentMessage().isEmpty(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->statusBar()->currentMessage().isEmpty(), hnxtest::hangGuard());
         const QString after = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
         QVERIFY2(w->statusBar()->currentMessage() == before || w->statusBar()->currentMessage() == after,
                  qPrintable(w->statusBar()->currentMessage()));

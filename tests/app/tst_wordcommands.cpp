@@ -230,10 +230,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         if (target) {
             target->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), target);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), target, hnxtest::hangGuard());
         } else {
             w->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.get()));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.get()),
+                                      hnxtest::hangGuard());
         }
 
         ScriptedPrompt prompt;

@@ -414,7 +414,7 @@ void TestCompletion::deleteSuggestion()
     completer->setCompletionPrefix(QStringLiteral("reg"));
     completer->complete();
     QAbstractItemView *popup = completer->popup();
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     popup->setCurrentIndex(completer->completionModel()->index(1, 0));
     QTest::keyClick(popup, Qt::Key_Delete);
 
@@ -494,7 +494,7 @@ void TestCompletion::lineEditPopupFollowsTyping()
     QAbstractItemView *popup = field->completer()->popup();
 
     QTest::keyClicks(field, QStringLiteral("re"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(offered(field->completer()), (QStringList{"Regen", "Regenschauer"}));
     QCOMPARE(popup->width(), field->width());
 
@@ -503,9 +503,9 @@ void TestCompletion::lineEditPopupFollowsTyping()
     QCOMPARE(field->text(), QStringLiteral("re,"));
     // Backspace goes on like a letter: the pop-up is back for "re".
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QTest::keyClicks(field, QStringLiteral("gens"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(offered(field->completer()), QStringList{"Regenschauer"});
     // A key without text (an arrow) closes it.
     QTest::keyClick(field, Qt::Key_Left);
@@ -518,21 +518,21 @@ void TestCompletion::lineEditShortcutOnEmptyField()
     HNXCompleterLineEdit *field = makeLineEdit(window, {"Regen", "Schnee", "Nebel"});
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
-    QTRY_VERIFY(field->completer()->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(field->completer()->popup()->isVisible(), hnxtest::hangGuard());
     QCOMPARE(field->text(), QString());
     QCOMPARE(offered(field->completer()).size(), 3);
 
     field->completer()->popup()->hide();
     field->setText(QStringLiteral("Sch"));
     QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
-    QTRY_VERIFY(field->completer()->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(field->completer()->popup()->isVisible(), hnxtest::hangGuard());
     QCOMPARE(field->text(), QStringLiteral("Sch"));
     QCOMPARE(offered(field->completer()), QStringList{"Schnee"});
 
     // The button opens the list for the present text as well.
     field->completer()->popup()->hide();
     field->completerButton()->click();
-    QTRY_VERIFY(field->completer()->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(field->completer()->popup()->isVisible(), hnxtest::hangGuard());
 }
 
 void TestCompletion::lineEditEscapeAndChoice()
@@ -544,13 +544,13 @@ void TestCompletion::lineEditEscapeAndChoice()
     QAbstractItemView *popup = field->completer()->popup();
 
     QTest::keyClicks(field, QStringLiteral("reg"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QTest::keyClick(popup, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
     QCOMPARE(field->text(), QStringLiteral("reg"));
 
     QTest::keyClicks(field, QStringLiteral("e"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(popup->currentIndex().data().toString(), QStringLiteral("Regen | am Nachmittag"));
     QVERIFY(!g_documentModified);
     QTest::keyClick(popup, Qt::Key_Return);
@@ -566,7 +566,7 @@ void TestCompletion::lineEditSingleEqualSuggestionHidesPopup()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAbstractItemView *popup = field->completer()->popup();
     QTest::keyClicks(field, QStringLiteral("Nebe"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QTest::keyClicks(field, QStringLiteral("l"));
     QVERIFY(!popup->isVisible());
     QCOMPARE(field->text(), QStringLiteral("Nebel"));
@@ -579,7 +579,7 @@ void TestCompletion::lineEditDisabledListGetsNoCompleter()
     HNXCompleterLineEdit *field = makeLineEdit(window, {"Regen"});
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!field->completer());
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), hnxtest::hangGuard());
     QVERIFY(field->completerButton()->isHidden());
     QTest::keyClicks(field, QStringLiteral("Re"));
     QCOMPARE(field->text(), QStringLiteral("Re"));
@@ -609,11 +609,11 @@ void TestCompletion::lineEditButtonFollowsFocus()
     other->setGeometry(10, 40, 100, 20);
     other->show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), hnxtest::hangGuard());
     QVERIFY(field->completerButton()->isVisible());
     QCOMPARE(field->completerButton()->geometry(), QRect(field->width() - 15, 1, 14, field->height() - 2));
     other->setFocus();
-    QTRY_VERIFY(!field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!field->hasFocus(), hnxtest::hangGuard());
     QVERIFY(field->completerButton()->isHidden());
 }
 
@@ -676,7 +676,7 @@ void TestCompletion::textEditChoiceReplacesParagraphBeforeCursor()
     field->clear();
     QAbstractItemView *popup = field->completer()->popup();
     QTest::keyClicks(field, QStringLiteral("fe"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(offered(field->completer()), QStringList{"Fenster"});
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(field->toPlainText(), QStringLiteral("Fenster"));
@@ -690,11 +690,11 @@ void TestCompletion::textEditLearnsOnFocusOut()
     other->setGeometry(10, 170, 100, 20);
     other->show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), hnxtest::hangGuard());
     QVERIFY(field->completerButton()->isVisible());
     field->setPlainText(QStringLiteral("  Putz ausgebessert\nim Flur  "));
     other->setFocus();
-    QTRY_VERIFY(!field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!field->hasFocus(), hnxtest::hangGuard());
     QVERIFY(field->completerButton()->isHidden());
     QCOMPARE(storedEntries("Notizen", "simple"), (QStringList{"Fenster", "Putz ausgebessert\nim Flur"}));
 }
@@ -709,10 +709,10 @@ void TestCompletion::textEditNewCompleterReplacesOld()
     auto *other = new QLineEdit(&window);
     other->show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), hnxtest::hangGuard());
     field->setPlainText(QStringLiteral("Wanddurchbruch im OG"));
     other->setFocus();
-    QTRY_VERIFY(!field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!field->hasFocus(), hnxtest::hangGuard());
     // Only the attached list learns; the old completer still exists but no longer listens.
     QCOMPARE(storedEntries("Eingriffe", "simple"), (QStringList{"Durchbruch", "Wanddurchbruch im OG"}));
     QCOMPARE(storedEntries("Notizen", "simple"), QStringList{"Fenster"});
@@ -724,13 +724,13 @@ void TestCompletion::textEditButtonLeftOfScrollBar()
     QWidget window;
     HNXCompleterTextEdit *field = makeTextEdit(window, {"Fenster"});
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(field->completerButton()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(field->completerButton()->isVisible(), hnxtest::hangGuard());
     QStringList lines;
     for (int i = 0; i < 60; ++i)
         lines << QStringLiteral("Zeile %1").arg(i);
     field->setPlainText(lines.join('\n'));
     field->resize(301, 150); // the resize places the button
-    QTRY_VERIFY(field->verticalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(field->verticalScrollBar()->isVisible(), hnxtest::hangGuard());
     const QRect button = field->completerButton()->geometry();
     const QRect bar(field->verticalScrollBar()->mapTo(field, QPoint(0, 0)), field->verticalScrollBar()->size());
     QVERIFY2(button.right() < bar.left(), qPrintable(QStringLiteral("%1 %2").arg(button.right()).arg(bar.left())));
@@ -757,12 +757,12 @@ void TestCompletion::textEditPopupAndEndOfWord()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAbstractItemView *popup = field->completer()->popup();
     QTest::keyClicks(field, QStringLiteral("Fen"));
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(offered(field->completer()).size(), 2);
     QTest::keyClick(field, Qt::Key_Period);
     QVERIFY(!popup->isVisible());
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
     QCOMPARE(offered(field->completer()).size(), 2);
     // Escape reaches the field first and then closes the pop-up.
     QTest::keyClick(popup, Qt::Key_Escape);
@@ -1047,9 +1047,9 @@ void TestCompletion::editorAddItemAndEditEntry()
 
         // The editor is a multi-line field with the whole entry selected; Return breaks the line.
         QTextEdit *entryEditor = nullptr;
-        QTRY_VERIFY((entryEditor = values->findChild<QTextEdit *>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((entryEditor = values->findChild<QTextEdit *>()) != nullptr, hnxtest::hangGuard());
         QCOMPARE(entryEditor->textCursor().selectedText(), QStringLiteral("<Neuer Eintrag>"));
-        QTRY_VERIFY(entryEditor->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(entryEditor->hasFocus(), hnxtest::hangGuard());
         QTest::keyClicks(entryEditor, QStringLiteral("zweite"));
         QTest::keyClick(entryEditor, Qt::Key_Return);
         QTest::keyClicks(entryEditor, QStringLiteral("Zeile"));

@@ -167,21 +167,21 @@ private slots:
         t->view.edit(cell);
         auto *picker = t->view.findChild<HNXTextEditComboBox *>();
         QVERIFY(picker);
-        QTRY_VERIFY(picker->textEditPart()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(picker->textEditPart()->hasFocus(), hnxtest::hangGuard());
         // Escape leaves the cell as it was.
         picker->textEditPart()->setPlainText("Ris");
         QTest::keyClick(picker->textEditPart(), Qt::Key_Escape);
-        QTRY_VERIFY(!t->view.findChild<HNXTextEditComboBox *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->view.findChild<HNXTextEditComboBox *>(), hnxtest::hangGuard());
         QCOMPARE(photoValue(1, "relation_id").toInt(), -1);
 
         // Typing a listed defect's text and leaving the cell ties the photo to that defect.
         t->view.edit(cell);
         picker = t->view.findChild<HNXTextEditComboBox *>();
         QVERIFY(picker);
-        QTRY_VERIFY(picker->textEditPart()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(picker->textEditPart()->hasFocus(), hnxtest::hangGuard());
         picker->textEditPart()->setPlainText("Riss");
         t->view.setFocus();
-        QTRY_COMPARE(photoValue(1, "relation_id").toInt(), 11);
+        QTRY_COMPARE_WITH_TIMEOUT(photoValue(1, "relation_id").toInt(), 11, hnxtest::hangGuard());
         QCOMPARE(defectValue(11, "image_cnt").toInt(), 1);
     }
 

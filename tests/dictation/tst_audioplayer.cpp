@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(media->state(), QMediaPlayer::PlayingState);
         QVERIFY(timer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(media->position() > 300, 10000);
-        QTRY_VERIFY(seekBar->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(seekBar->value() > 0, hnxtest::hangGuard());
 
         QKeyEvent plainCtrlDown = key(Qt::Key_Down, Qt::ControlModifier);
         QApplication::sendEvent(o.text(), &plainCtrlDown);
@@ -286,20 +286,20 @@ private slots:
 
         // Paused jumps land exactly 5 s on and back, and the bar follows.
         media->setPosition(1000);
-        QTRY_COMPARE(media->position(), qint64(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), qint64(1000), hnxtest::hangGuard());
         QKeyEvent ctrlRight = key(Qt::Key_Right, Qt::ControlModifier);
         QApplication::sendEvent(o.text(), &ctrlRight);
-        QTRY_COMPARE(media->position(), qint64(6000));
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), qint64(6000), hnxtest::hangGuard());
         QCOMPARE(seekBar->value(), int(6000.0 / duration * 1000.0));
         QKeyEvent ctrlShiftLeft = key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
         QApplication::sendEvent(o.text(), &ctrlShiftLeft);
-        QTRY_COMPARE(media->position(), qint64(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), qint64(1000), hnxtest::hangGuard());
         QApplication::sendEvent(o.text(), &ctrlShiftLeft);
-        QTRY_COMPARE(media->position(), qint64(0));
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), qint64(0), hnxtest::hangGuard());
         media->setPosition(duration - 2000);
-        QTRY_COMPARE(media->position(), duration - 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), duration - 2000, hnxtest::hangGuard());
         o.player->slot_pbFastForward_clicked();
-        QTRY_COMPARE(media->position(), duration);
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), duration, hnxtest::hangGuard());
 
         // The playback keys leave the text alone; plain keys edit it.
         QCOMPARE(o.text()->toPlainText(), QStringLiteral("Progress 3"));
@@ -319,11 +319,12 @@ private slots:
         auto *time = o.child<QLabel>("lblCurrentTime");
         QMediaPlayer *media = o.player->player();
         o.player->slot_pbPlay_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:01"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:02"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:01"), hnxtest::hangGuard(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), QStringLiteral("00:02"), hnxtest::hangGuard(1000));
         // Paused well inside a second, so that the text cannot be a second behind by chance.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            media->position() >= 2000 && media->position() % 1000 >= 200 && media->position() % 1000 < 600, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(media->position() >= 2000 && media->position() % 1000 >= 200 &&
+                                     media->position() % 1000 < 600,
+                                 hnxtest::hangGuard(1000));
         o.player->slot_pbPlay_clicked();
         QCOMPARE(media->state(), QMediaPlayer::PausedState);
         QCOMPARE(time->text(), formatPlayTime(media->position()));
@@ -367,7 +368,7 @@ private slots:
         // duration x value / 1000: a recording under a second seeks too.
         const qint64 expected = media->duration() * value / 1000;
         QVERIFY(expected > 0);
-        QTRY_COMPARE(media->position(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(media->position(), expected, hnxtest::hangGuard());
     }
 
     void clickOnSeekBarSeeks()
@@ -384,8 +385,10 @@ private slots:
         const int value = update.first().first().toInt();
         QVERIFY2(value > 700 && value < 800, qPrintable(QString::number(value)));
         QCOMPARE(seekBar->value(), value);
-        QTRY_COMPARE(o.player->player()->position(), o.player->player()->duration() * value / 1000);
-        QTRY_COMPARE(o.child<QLabel>("lblCurrentTime")->text(), formatPlayTime(o.player->player()->position()));
+        QTRY_COMPARE_WITH_TIMEOUT(o.player->player()->position(), o.player->player()->duration() * value / 1000,
+                                  hnxtest::hangGuard());
+        QTRY_COMPARE_WITH_TIMEOUT(o.child<QLabel>("lblCurrentTime")->text(),
+                                  formatPlayTime(o.player->player()->position()), hnxtest::hangGuard());
         QVERIFY(o.child<QLabel>("lblCurrentTime")->text().startsWith(QStringLiteral("4")));
     }
 

@@ -181,7 +181,8 @@ private slots:
                  (QStringList{QStringLiteral("Programm wählen"), QStringLiteral("Abbrechen")}));
         QCOMPARE(HNXSettingKeys::audioRecordApp.toString(), program);
         QCOMPARE(d.dialog->findChild<QLabel *>(QStringLiteral("lblAppPath"))->text(), program);
-        QTRY_VERIFY(QFile::exists(QFileInfo(program).absolutePath() + QStringLiteral("/gestartet")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QFileInfo(program).absolutePath() + QStringLiteral("/gestartet")),
+                                 hnxtest::hangGuard());
         QCOMPARE(prompt.messages().size(), 1);
     }
 

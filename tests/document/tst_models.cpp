@@ -590,7 +590,7 @@ private slots:
         QVERIFY(doctest::exec(insertEntrySql(5, "2020-05-09")));
         entries->select();
         QVERIFY(entries->setValue(4, "inspection_date", QVariant())); // pending: no date
-        QTRY_COMPARE(dates.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dates.count(), 1, hnxtest::hangGuard());
         dates.clear();
         entries->updateDates();
         QCOMPARE(dates.takeFirst().at(0).value<QList<QDate>>(), (QList<QDate>{QDate(2020, 5, 4), QDate(2020, 5, 2)}));
@@ -599,7 +599,7 @@ private slots:
         QVERIFY(entries->setValue(0, "inspection_date", QDate(2021, 1, 1)));
         QVERIFY(entries->setValue(1, "inspection_date", QDate(2021, 1, 2)));
         QCOMPARE(dates.count(), 0);
-        QTRY_COMPARE(dates.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dates.count(), 1, hnxtest::hangGuard());
         QCOMPARE(dates.takeFirst().at(0).value<QList<QDate>>(),
                  (QList<QDate>{QDate(2021, 1, 1), QDate(2021, 1, 2), QDate(2020, 5, 4)}));
         QVERIFY(entries->setValue(0, "number", "009"));

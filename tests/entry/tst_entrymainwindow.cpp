@@ -511,7 +511,7 @@ private slots:
         QVERIFY(answered);
         QVERIFY(box->currentText().contains(QStringLiteral("Zeta Bau")));
         // Back in the window, the cell's editor has the focus again, as after picking an address.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(box), hnxtest::hangGuard());
 
         if (leave == QLatin1String("tab")) {
             QTest::keyClick(box, Qt::Key_Tab);
@@ -913,7 +913,7 @@ private slots:
             ->setCurrentWidget(editor->findChild<QWidget *>(QStringLiteral("tabData4")));
         auto *edit = editor->findChild<QTextEdit *>(field);
         QTest::mouseClick(edit->viewport(), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(edit), hnxtest::hangGuard());
         QTest::keyClicks(edit, typed);
 
         ScriptedPrompt prompt;

@@ -143,7 +143,7 @@ private slots:
             --depth;
         };
         bus->post(MfEventType::GotoEntryRow, 1);
-        QTRY_COMPARE(a.received.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(a.received.size(), 3, hnxtest::hangGuard());
         QCOMPARE(maxDepth, 1);
     }
 };

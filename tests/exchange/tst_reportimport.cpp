@@ -1452,16 +1452,18 @@ void TestReportImport::budgetSeesLongSteps()
     QFETCH(QString, statement);
     QFETCH(int, rowsAtMost);
     const QString path = m_dir->filePath(QStringLiteral("lang.mfx"));
-    int code = -1;
-    hnxtest::sqlite3(path,
-                     "CREATE TABLE t (id INTEGER PRIMARY KEY);" + numbers(12) +
-                         "INSERT INTO t SELECT i FROM n; ALTER TABLE t ADD COLUMN g INTEGER GENERATED ALWAYS AS (" +
-                         costlyColumn(0.25) + ") VIRTUAL;",
-                     &code);
-    QCOMPARE(code, 0);
     // Each row's value takes long: many looks of the watchdog (every 20 ms at most) fall into it.
+    // The value is made costlier until it takes long on this machine too.
     qint64 rowCost = 0;
-    {
+    for (double cost = 0.25; rowCost < 300 && cost < 300; cost *= 4) {
+        QFile::remove(path);
+        int code = -1;
+        hnxtest::sqlite3(path,
+                         "CREATE TABLE t (id INTEGER PRIMARY KEY);" + numbers(12) +
+                             "INSERT INTO t SELECT i FROM n; ALTER TABLE t ADD COLUMN g INTEGER GENERATED ALWAYS AS (" +
+                             costlyColumn(cost) + ") VIRTUAL;",
+                         &code);
+        QCOMPARE(code, 0);
         HNXExchangeFile free(QStringLiteral("COST_PROBE"));
         QString error;
         QVERIFY2(free.open(path, &error), qPrintable(error));
@@ -1471,7 +1473,7 @@ void TestReportImport::budgetSeesLongSteps()
         QVERIFY(query.exec(QStringLiteral("SELECT g FROM t WHERE id = 1")) && query.next());
         rowCost = clock.elapsed();
     }
-    QVERIFY2(rowCost >= 20, qPrintable(QString::number(rowCost)));
+    QVERIFY2(rowCost >= 300, qPrintable(QString::number(rowCost)));
     // The budget runs out after a few looks at the clock, the watchdog's included: in the first
     // row's step, which only the watchdog sees.
     WorkBudget shortened(50);

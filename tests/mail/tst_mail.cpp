@@ -709,13 +709,13 @@ private slots:
         QCOMPARE(views.size(), 2);
         HNXTableView plain; // a report table beside them for comparison
         MfEventsController::instance()->post(MfEventType::EntryEditableChanged, false);
-        QTRY_VERIFY(!plain.addButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!plain.addButton()->isEnabled(), hnxtest::hangGuard());
         for (HNXAdressTableView *view : views) {
             QVERIFY(view->addButton()->isEnabled());
             QVERIFY(view->deleteButton()->isEnabled());
         }
         MfEventsController::instance()->post(MfEventType::EntryEditableChanged, true);
-        QTRY_VERIFY(plain.addButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(plain.addButton()->isEnabled(), hnxtest::hangGuard());
     }
 };
 

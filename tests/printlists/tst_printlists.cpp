@@ -445,7 +445,7 @@ private slots:
             dialog.findChild<QTabWidget *>()->setCurrentWidget(dialog.panel2);
             dialog.panel2->leftButton->setChecked(true);
             dialog.resize(700, 460);
-            QTRY_VERIFY(dialog.panel2->rightButton->isChecked());
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.panel2->rightButton->isChecked(), hnxtest::hangGuard());
             if (!m_dir.autoRemove())
                 dialog.grab().save(m_dir.filePath(QStringLiteral("logo-dialog.png")));
         }

@@ -124,7 +124,7 @@ private slots:
         ScriptedPrompt prompt;
         RecordingDesktop desktop;
         w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
-        QTRY_COMPARE(desktop.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.requests.size(), 1, hnxtest::hangGuard());
         const QString opened = desktop.requests.first().url.toLocalFile();
         QVERIFY(QFile::exists(opened));
         QVERIFY(opened != QDir::tempPath() + QStringLiteral("/Merkfolio.pdf"));
@@ -146,7 +146,7 @@ private slots:
         emit list->doEntryAllPdf(rowOf(3));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Baubericht-Nr.: 14")));
         emit list->doEntryAllPrint(rowOf(2));
-        QTRY_COMPARE(desktop.requests.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.requests.size(), 2, hnxtest::hangGuard());
         QVERIFY(printtest::pdfText(desktop.requests.last().url.toLocalFile())
                     .contains(QStringLiteral("Baubericht-Nr.: 13")));
     }

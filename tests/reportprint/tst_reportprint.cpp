@@ -1722,7 +1722,7 @@ private slots:
 
         CMfPrintoutReport report(nullptr, {1});
         report.print(CMfPrintoutReport::PrintViaPdfViewer, QString(), true, QString());
-        QTRY_COMPARE(desktop.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.requests.size(), 1, hnxtest::hangGuard());
         QCOMPARE(desktop.requests.first().url.toLocalFile(), path);
     }
 };

@@ -955,7 +955,7 @@ private slots:
         else if (auto *line = qobject_cast<HNXCompleterLineEdit *>(editor))
             list = line->completer()->popup();
         QVERIFY(list);
-        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), hnxtest::hangGuard());
         QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(list.data()));
         keyAsUser(Qt::Key_Tab);
         QVERIFY(!list || !list->isVisible());
