@@ -17,6 +17,7 @@ const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", 
                                     "map",     "filter",      "reduce",         "reduceRight"};
 
 quint32 g_maxArrayElements = 0;
+int g_countingPasses = 0;
 qint64 g_maxTextCharacters = 0;
 
 // The objects whose text is being measured now: an array that holds itself is joined as empty.
@@ -76,7 +77,7 @@ qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator,
     return total;
 }
 
-// What a replacement text may add per match: its own length, and per "$&", "$`", "$'" or "$n"
+// What a replacement text may add per match: its own text, and per "$&", "$`", "$'" or "$n"
 // a part of the text.
 struct Replacement {
     qint64 plain = 0;
@@ -102,6 +103,7 @@ struct Replacement {
             else
                 continue;
             ++i;
+            plain -= 2; // the reference is no text of its own
         }
     }
     qint64 references() const { return matched + before + after + captures; }
@@ -122,6 +124,11 @@ void HNXScriptBuiltIns::setLimits(quint32 arrayElements, qint64 textCharacters)
 {
     g_maxArrayElements = arrayElements;
     g_maxTextCharacters = textCharacters;
+}
+
+int HNXScriptBuiltIns::countingPasses()
+{
+    return g_countingPasses;
 }
 
 quint32 HNXScriptBuiltIns::maxArrayElements()
@@ -285,13 +292,19 @@ QScriptValue HNXScriptBuiltIns::replace(QScriptContext *context, QScriptEngine *
         return callBuiltIn(engine, builtInOf(context), self, QScriptValueList{pattern, measured});
     }
     const Replacement parts(replacement.toString());
-    // Most calls are plainly small: at most one match per character, each adding its all.
-    const qint64 perMatch = parts.plain + parts.references() * length;
+    // Most calls are plainly small. There is at most one match per character and one more; the
+    // matches do not overlap, so all "$&" of all matches add at most the text once per reference,
+    // while "$`", "$'" and "$n" (a group may look ahead past its match) may add all of it at every
+    // match. Reckoned in floating point: the worst case of a long text and a long replacement is
+    // past 64 bits.
     const bool global = pattern.isRegExp() && pattern.property(QStringLiteral("global")).toBool();
-    const qint64 matches = global ? length + 1 : 1;
-    if (perMatch <= max && length + matches * perMatch <= max)
+    const double matches = global ? double(length) + 1 : 1;
+    const double worst = double(length) + matches * double(parts.plain) + double(parts.matched) * double(length) +
+                         double(parts.before + parts.after + parts.captures) * matches * double(length);
+    if (worst <= double(max))
         return callBuiltIn(engine, builtInOf(context), self, context->argumentsObject());
     // Otherwise the matches are counted first, with a replacement that changes nothing.
+    ++g_countingPasses;
     setNumber(data, "length", length);
     setNumber(data, "plain", parts.plain);
     setNumber(data, "matched", parts.matched);

@@ -27,6 +27,9 @@ public:
     static void setLimits(quint32 arrayElements, qint64 textCharacters);
     static quint32 maxArrayElements();
     static qint64 maxTextCharacters();
+    // How often a replace had its matches counted before it was made (each such call reads the
+    // text twice), over the program's run.
+    static int countingPasses();
 
 private:
     static QScriptValue arrayBuiltIn(QScriptContext *context, QScriptEngine *engine);

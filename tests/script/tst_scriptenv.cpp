@@ -244,6 +244,8 @@ private slots:
     void streamsOfARunAreBounded();
     void builtInsMakeNothingPastTheLimits_data();
     void builtInsMakeNothingPastTheLimits();
+    void replaceCountsOnlyWhatMayNotFit_data();
+    void replaceCountsOnlyWhatMayNotFit();
     void joiningStatementsAreReadFromTheSource_data();
     void joiningStatementsAreReadFromTheSource();
 };
@@ -1458,11 +1460,12 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
         << "Das Script @layout brauchte mehr als 32 MB Speicher und wurde abgebrochen." << -1;
 }
 
-void TstScriptEnv::builtInsMakeNothingPastTheLimits()
+namespace
 {
-    QFETCH(QByteArray, code);
-    QFETCH(QString, outcome);
-    QFETCH(int, line);
+// Runs a bounded layout under the lowered limits (1000 elements, 10000 characters, 32 MB); it
+// ends with the error "gemacht <length of r>" unless it is stopped before.
+void runLimitedLayout(const QByteArray &code, QString outcome, int line)
+{
     QTemporaryDir work;
     HNXScriptEnv::setScriptsDir(work.path());
     writeFile(work.filePath(QStringLiteral("common.js")), "");
@@ -1484,6 +1487,46 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits()
     QVERIFY2(log.errors.first().message.startsWith(outcome), qPrintable(log.summary()));
     if (line >= 0)
         QCOMPARE(log.errors.first().line, line);
+}
+} // namespace
+
+void TstScriptEnv::builtInsMakeNothingPastTheLimits()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, outcome);
+    QFETCH(int, line);
+    runLimitedLayout(code, outcome, line);
+}
+
+// A replace whose result plainly fits is made at once; only one that may grow past the limit has
+// its matches counted first (and reads the text twice). "$&" adds each matched piece once, so it
+// fits whatever the number of matches; a group may look ahead past its match, "$`" and "$'" take
+// the text around it.
+void TstScriptEnv::replaceCountsOnlyWhatMayNotFit_data()
+{
+    QTest::addColumn<QByteArray>("code"); // sets r
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("countings");
+    const QString tooLong = QStringLiteral("RangeError: Der Text wäre zu lang (höchstens 10000 Zeichen).");
+    const QByteArray text = "var t = new Array(501).join('abab');\n"; // 2000 characters
+    QTest::newRow("matched pieces") << text + "var r = t.replace(/a/g, '$&$&$&');\n" << "Error: gemacht 4000" << 0;
+    QTest::newRow("matched pieces and plain text")
+        << text + "var r = t.replace(/b/g, '$&$&x');\n" << "Error: gemacht 4000" << 0;
+    QTest::newRow("a group looking ahead")
+        << text + "var r = t.replace(/a(?=(b))/g, '$1');\n" << "Error: gemacht 2000" << 1;
+    QTest::newRow("a group looking ahead past the limit")
+        << text + "var r = t.replace(/(?=(a[ab]*))/g, '$1');\n" << tooLong << 1;
+    QTest::newRow("the text before") << text + "var r = t.replace(/b/g, '$`');\n" << tooLong << 1;
+}
+
+void TstScriptEnv::replaceCountsOnlyWhatMayNotFit()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, outcome);
+    QFETCH(int, countings);
+    const int before = HNXScriptBuiltIns::countingPasses();
+    runLimitedLayout(code, outcome, -1);
+    QCOMPARE(HNXScriptBuiltIns::countingPasses() - before, countings);
 }
 
 // The names looked at after a statement: what it stores with "=" or "+=" if it joins with "+".
