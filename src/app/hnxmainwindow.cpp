@@ -177,7 +177,13 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     removeMissingManualSynchFiles();
 }
 
-HNXMainWindow::~HNXMainWindow() = default;
+HNXMainWindow::~HNXMainWindow()
+{
+    // ~QWidget deletes the docks only after the members are gone, and a dock still signals as it
+    // goes; its signals must not reach this window then.
+    for (QDockWidget *dock : findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        dock->disconnect(this);
+}
 
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
                                        QDockWidget::DockWidgetFeatures features, Qt::DockWidgetArea area,
@@ -198,9 +204,23 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
             keepOnScreen();
         });
     };
-    connect(dock, &QDockWidget::topLevelChanged, this, later);
-    connect(dock, &QDockWidget::dockLocationChanged, this, later);
-    connect(dock, &QDockWidget::visibilityChanged, this, later);
+    // The dock docked or shown last is the one that asks for the room: it is the first to float
+    // again when the window lacks room, so that docking one panel does not float another.
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock, later](bool floating) {
+        if (!floating)
+            lastChangedDock = dock;
+        later();
+    });
+    connect(dock, &QDockWidget::dockLocationChanged, this, [this, dock, later] {
+        if (!dock->isFloating())
+            lastChangedDock = dock;
+        later();
+    });
+    connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, later](bool visible) {
+        if (visible)
+            lastChangedDock = dock;
+        later();
+    });
     if (!content) {
         content = new QWidget(dock);
         content->setMinimumSize(220, 160);
@@ -236,8 +256,12 @@ void HNXMainWindow::keepOnScreen()
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = area.size() - frame;
     // A dock beside the report editor that leaves the window no room on the screen floats
-    // instead, as it did before it was docked; the docks that cannot float stay.
-    for (QDockWidget *dock : findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    // instead, as it did before it was docked, the one changed last first; the docks that cannot
+    // float stay.
+    QList<QDockWidget *> docks = findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (lastChangedDock && docks.removeOne(lastChangedDock))
+        docks.prepend(lastChangedDock);
+    for (QDockWidget *dock : docks) {
         const QSize needed = minimumSizeHint().expandedTo(minimumSize());
         if (needed.width() <= room.width() && needed.height() <= room.height())
             break;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -376,8 +377,9 @@ public:
     bool runReportToPdfFile(const QString &templateFile, QString *pdfPath);
 
     // Keeps the window on the screen's available area: a dock that makes the window wider or
-    // higher than that floats again, the window is made no larger than the area and moved inside
-    // it. Runs after every dock change and should run after restoring a remembered position.
+    // higher than that floats again (the one docked or shown last first), the window is made no
+    // larger than the area and moved inside it. Runs after every dock change and should run after
+    // restoring a remembered position.
     void keepOnScreen();
     // The area keepOnScreen keeps to; an empty one (the default) is the screen's available area.
     static void setScreenArea(const QRect &area);
@@ -390,6 +392,7 @@ private:
                             Qt::DockWidgetArea area, QWidget *content = nullptr);
     QRect screenArea() const;
     bool keepOnScreenPending = false;
+    QPointer<QDockWidget> lastChangedDock;
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();

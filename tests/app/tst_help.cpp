@@ -753,7 +753,7 @@ private slots:
         RecordingDesktop desktop;
         auto w = makeWindow();
         w->findChild<QAction *>("actionUpdateTest")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty() || !desktop.requests.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty() || !desktop.requests.isEmpty(), hnxtest::hangGuard());
         QCOMPARE(server.requests.value(0), "GET " + requested.toLatin1() + " HTTP/1.1");
         if (message.isEmpty()) {
             QVERIFY(prompt.messages().isEmpty());
@@ -781,7 +781,7 @@ private slots:
         prompt.clear();
         HNXSettingKeys::updatePageUrl.setValue("http://127.0.0.1:1/update.php"); // nobody listens
         probe->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), hnxtest::hangGuard());
         QVERIFY(prompt.sawTexts(QStringList{"Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte "
                                              "stellen Sie die Verbindung her und versuchen Sie es anschließend "
                                              "erneut."}));

@@ -36,6 +36,12 @@ QStringList visibleEntries(const QList<QAction *> &actions)
     return out;
 }
 
+// The area the window keeps to while it lives; then the screen's again.
+struct ScreenArea {
+    explicit ScreenArea(const QRect &area) { HNXMainWindow::setScreenArea(area); }
+    ~ScreenArea() { HNXMainWindow::setScreenArea(QRect()); }
+};
+
 QAction *action(QWidget *w, const char *name)
 {
     return w->findChild<QAction *>(QLatin1String(name));
@@ -344,10 +350,7 @@ private slots:
         QCoreApplication::processEvents();
         const QSize needed = w->minimumSizeHint();
         const QRect area(0, 0, needed.width() + 73, needed.height() + 200);
-        HNXMainWindow::setScreenArea(area);
-        struct Restore {
-            ~Restore() { HNXMainWindow::setScreenArea(QRect()); }
-        } restore;
+        const ScreenArea screen(area);
         w->setGeometry(area);
         auto *dock = w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
         QVERIFY(dock);
@@ -389,6 +392,86 @@ private slots:
         QTest::qWait(20);
         QVERIFY(!dock->isFloating());
         QVERIFY(wide.contains(w->frameGeometry()));
+    }
+
+    // With room beside the editor for one of the two floating docks but not for both, the dock
+    // docked last floats again and the other stays where it was, whichever of them came first.
+    void theDockDockedLastIsTheOneThatFloats()
+    {
+        QVERIFY(showWindow());
+        auto *preview = w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
+        auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
+        QVERIFY(preview && search);
+        const auto dock = [&](QDockWidget *dock, Qt::DockWidgetArea where) {
+            dock->show();
+            w->addDockWidget(where, dock);
+            dock->setFloating(false);
+            QTest::qWait(20);
+        };
+        const auto floatBoth = [&] {
+            preview->setFloating(true);
+            search->setFloating(true);
+            QTest::qWait(20);
+        };
+        // The room each needs, measured on a screen large enough for both.
+        const ScreenArea screen(QRect(0, 0, 8000, 8000));
+        dock(preview, Qt::LeftDockWidgetArea);
+        const QSize previewNeeds = w->minimumSizeHint();
+        floatBoth();
+        dock(search, Qt::RightDockWidgetArea);
+        const QSize searchNeeds = w->minimumSizeHint();
+        dock(preview, Qt::LeftDockWidgetArea);
+        const QSize bothNeed = w->minimumSizeHint();
+        QVERIFY(!preview->isFloating() && !search->isFloating());
+        floatBoth();
+        const QSize oneNeeds = previewNeeds.expandedTo(searchNeeds);
+        QVERIFY2(bothNeed.width() > oneNeeds.width() + 20,
+                 qPrintable(QStringLiteral("%1 %2").arg(oneNeeds.width()).arg(bothNeed.width())));
+
+        // Too narrow for both; high enough for any of them.
+        const QRect area(0, 0, oneNeeds.width() + 10, bothNeed.expandedTo(oneNeeds).height() + 10);
+        HNXMainWindow::setScreenArea(area);
+        w->setGeometry(area);
+        const struct {
+            QDockWidget *first;
+            Qt::DockWidgetArea firstWhere;
+            QDockWidget *last;
+            Qt::DockWidgetArea lastWhere;
+        } cases[] = {{preview, Qt::LeftDockWidgetArea, search, Qt::RightDockWidgetArea},
+                     {search, Qt::RightDockWidgetArea, preview, Qt::LeftDockWidgetArea}};
+        for (const auto &c : cases) {
+            floatBoth();
+            dock(c.first, c.firstWhere);
+            QVERIFY2(!c.first->isFloating(), qPrintable(c.first->objectName()));
+            dock(c.last, c.lastWhere);
+            QVERIFY2(c.last->isFloating(), qPrintable(c.last->objectName()));
+            QVERIFY2(!c.first->isFloating(), qPrintable(c.first->objectName()));
+            QVERIFY(area.contains(w->frameGeometry()));
+        }
+    }
+
+    // The window goes while its docks are docked, floating and shown; their last signals find
+    // no window part that is already gone.
+    void windowGoesAfterDockChanges()
+    {
+        const ScreenArea screen(QRect(0, 0, 800, 600));
+        for (const bool shown : {true, false}) {
+            auto window = makeWindow();
+            if (shown)
+                window->show();
+            auto *preview = window->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
+            auto *search = window->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
+            preview->show();
+            preview->setFloating(false);
+            search->show();
+            window->addDockWidget(Qt::RightDockWidgetArea, search);
+            search->setFloating(false);
+            preview->setFloating(true);
+            QCoreApplication::processEvents();
+            window.reset();
+            g_mainWindow = nullptr;
+            QCoreApplication::processEvents();
+        }
     }
 
     void barsToggle()

@@ -123,7 +123,7 @@ private slots:
         ScriptedPrompt prompt;
         QVERIFY(o.open(QByteArray("Das ist kein Ton, nur Text in der Tabelle audio.\n").repeated(50)));
         o.player->slot_pbPlay_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt.messages().isEmpty(), hnxtest::hangGuard());
         QVERIFY(prompt.saw("Das Diktat kann nicht abgespielt werden."));
         QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Das Diktat kann nicht abgespielt werden.")));
         QVERIFY(!o.player->findChild<QTimer *>()->isActive());
@@ -276,7 +276,7 @@ private slots:
         QApplication::sendEvent(o.text(), &ctrlDown);
         QCOMPARE(media->state(), QMediaPlayer::PlayingState);
         QVERIFY(timer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(media->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media->position() > 300, hnxtest::hangGuard());
         QTRY_VERIFY_WITH_TIMEOUT(seekBar->value() > 0, hnxtest::hangGuard());
 
         QKeyEvent plainCtrlDown = key(Qt::Key_Down, Qt::ControlModifier);
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(o.waitLoaded());
         auto *timer = o.player->findChild<QTimer *>();
         o.player->slot_pbPlay_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(o.player->player()->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.player->player()->mediaStatus(), QMediaPlayer::EndOfMedia, hnxtest::hangGuard());
         // The refresh ends with the media instead of running on.
         QVERIFY(!timer->isActive());
         const QIcon play(QStringLiteral(":/HNXMainWindow/Resources/icon-audio-control-play.png"));

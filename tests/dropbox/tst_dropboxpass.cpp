@@ -1,9 +1,9 @@
+#include "budgetclock.h"
 #include "drivenclock.h"
 #include "dropboxtestutil.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
-#include "hnxexchangefile.h"
 #include "hnxlockfile.h"
 #include "hnxmainwindow.h"
 #include "hnxpaths.h"
@@ -12,6 +12,7 @@
 #include "hnxworkingcopy.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "workbudget.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -766,15 +767,13 @@ private slots:
         {
             // A budget of one look at the clock: the pass stops the file at once.
             DrivenClock looks(1000000);
-            HNXExchangeFile::setClock(&looks);
-            HNXExchangeFile::setWorkBudget(1);
+            BudgetClock counted(looks);
+            WorkBudget shortened(1);
             ScriptedPrompt prompt;
             prompt.answer(QStringLiteral("dauert zu lange und wurde abgebrochen"), QMessageBox::Ok);
             prompt.answer(QStringLiteral("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien"),
                           QMessageBox::Ok);
             save->trigger();
-            HNXExchangeFile::setWorkBudget(HNXExchangeFile::DefaultWorkBudget);
-            HNXExchangeFile::setClock(nullptr);
         }
         QVERIFY(QFileInfo::exists(exchange));
         const QString named = QStringLiteral("nicht importiert, da das Lesen der Datei zu lange dauerte:\n\n"

@@ -1,3 +1,4 @@
+#include "budgetclock.h"
 #include "craftedjournal.h"
 #include "documenttestutil.h"
 #include "drivenclock.h"
@@ -13,6 +14,7 @@
 #include "hostilepictures.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "workbudget.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -1257,18 +1259,6 @@ namespace
 {
 // Rows without end, for tables that are views.
 const QString kEndless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
-
-// Sets the work budget of exchange files for one test and puts the usual one back.
-struct WorkBudget {
-    explicit WorkBudget(int milliseconds) { HNXExchangeFile::setWorkBudget(milliseconds); }
-    ~WorkBudget() { HNXExchangeFile::setWorkBudget(HNXExchangeFile::DefaultWorkBudget); }
-};
-
-// The budgets of exchange files read the test's clock while one lives.
-struct BudgetClock {
-    explicit BudgetClock(const HNXClock &clock) { HNXExchangeFile::setClock(&clock); }
-    ~BudgetClock() { HNXExchangeFile::setClock(nullptr); }
-};
 
 // A millisecond of the budget for every look at the clock: the work of SQLite on a file (it looks
 // every thousand steps of its program) and of a picture check (it looks at every read of the

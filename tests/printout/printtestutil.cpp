@@ -58,10 +58,13 @@ QString pdfText(const QString &pdf)
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
-QString pdfText(const QString &pdf, int page)
+QString pdfText(const QString &pdf, int page, TextOrder order)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                          QStringLiteral("-")};
+    if (order == TextOrder::Layout)
+        arguments.prepend(QStringLiteral("-layout"));
+    return run(QStringLiteral("pdftotext"), arguments);
 }
 
 QImage pdfPageImage(const QString &pdf, int page, int dpi)

@@ -19,7 +19,10 @@ void registerTestFonts();
 int pdfPageCount(const QString &pdf);
 QString pdfPageSize(const QString &pdf); // "Page size:" line of pdfinfo, e.g. "595.276 x 841.89 pts (A4)"
 QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
-QString pdfText(const QString &pdf, int page);
+// How pdftotext orders a page's text: as laid out on the page (-layout), or in reading order,
+// each block of text whole (a wrapped caption's lines follow each other).
+enum class TextOrder { Layout, Reading };
+QString pdfText(const QString &pdf, int page, TextOrder order = TextOrder::Layout);
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
 // The texts a page recording of a script print run (QPicture file, 1/100 mm) draws, in order.
 QStringList pictureTexts(const QString &pictureFile);

@@ -1082,17 +1082,6 @@ private slots:
                      qPrintable(w.text));
     }
 
-    // The text of a page in pdftotext's reading order: each caption box a block of its own, so
-    // that its wrapped lines follow each other.
-    static QString readingText(const QString &pdf, int page)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                    QString::number(page), pdf, QStringLiteral("-")});
-        process.waitForFinished(60000);
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-    }
-
     // Photo pages as a diary brings them: photos of every shape, a long firm name, titles and
     // comments (or defect texts) longer than any caption box. Every caption word stands inside
     // the body, every caption shows its number line, its date and its firm (a defect photo under
@@ -1145,7 +1134,8 @@ private slots:
         int pages = 0;
         QVERIFY(!lastPageOfQuietRun({2}, pdf, &pages).isEmpty());
         const int n = sizes.size();
-        const QString text = readingText(pdf, pages);
+        // In reading order each caption box is a block of its own, its wrapped lines together.
+        const QString text = printtest::pdfText(pdf, pages, printtest::TextOrder::Reading).simplified();
         const QString category = type == 2 ? QStringLiteral("Mängel") : QStringLiteral("Leistungsstand");
         QStringList faults;
         for (int k = 1; k <= n; ++k) {
