@@ -28,6 +28,8 @@ void HNXMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, QString sea
     setWaitCursor();
     HNXScriptEnv env;
     connect(&env, &HNXScriptEnv::scriptErrorOccured, this, &HNXMainWindow::slot_scriptEnv_scriptErrorOccured);
+    QString cut;
+    connect(&env, &HNXScriptEnv::previewCut, this, [&cut](const QString &message) { cut = message; });
     QStringList pages;
     env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, document, {entry_id}, QString(), &pages, searchText,
                  caseSensitive, wholeWord);
@@ -35,6 +37,9 @@ void HNXMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, QString sea
     if (auto *preview = qobject_cast<HNXPrintPreviewWidget *>(dockWidgetPrintPreview))
         preview->setPages(pages);
     restoreCursor();
+    // Said once the pages that were made are shown.
+    if (!cut.isEmpty())
+        HNXPrompt::information(this, tr("Druck-Ansicht"), cut);
 }
 
 void HNXMainWindow::slot_scriptEnv_scriptErrorOccured(QString file, int linenumber, QString message)

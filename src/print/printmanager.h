@@ -1,8 +1,8 @@
 #pragma once
 
+#include "hnxdeadline.h"
 #include "printhelper.h"
 
-#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 
@@ -65,7 +65,7 @@ public:
     QString highlightText() const { return m_highlightText; }
     // The layout pass and the page printing stop once the deadline has passed (a run that would
     // otherwise keep the program busy, a preview that must end in the time its script has).
-    void setDeadline(const QDeadlineTimer &deadline) { m_deadline = deadline; }
+    void setDeadline(const HNXDeadline &deadline) { m_deadline = deadline; }
     // True once the deadline has passed; stays true.
     bool timedOut()
     {
@@ -110,7 +110,7 @@ private:
     QList<output::OutputItem *> m_outputs;
     QMap<QString, QString> m_variables;
     QString m_highlightText;
-    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    HNXDeadline m_deadline;
     bool m_timedOut = false;
     QString m_highlightColor;
     // Objects created under a name that was taken: kept only so that they are freed.

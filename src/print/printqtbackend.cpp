@@ -1,6 +1,7 @@
 #include "printqtbackend.h"
 
 #include "fixeditems.h"
+#include "hnxlongestfit.h"
 #include "hnxpicturereader.h"
 #include "hnxregularfile.h"
 #include "printmanager.h"
@@ -121,33 +122,11 @@ bool PrintQTBackend::fitText(PrintManager &manager, const QString &name, const Q
         return w >= r.width();
     };
     // The longest start of the line that fits, at least one character. A start grows no narrower
-    // with more characters, so it is found by doubling and then halving: each line costs about
-    // its own length a few times over, however long the text (a word of 100,000 letters would
-    // otherwise be measured whole for each of its characters).
+    // with more characters.
     int good = 1;
     if (length > 1) {
-        int bad = length + 1;
-        for (int probe = 16;; probe *= 2) {
-            if (probe >= length) {
-                if (fits(length))
-                    good = length;
-                else
-                    bad = length;
-                break;
-            }
-            if (!fits(probe)) {
-                bad = probe;
-                break;
-            }
-            good = probe;
-        }
-        while (bad - good > 1) {
-            const int middle = good + (bad - good) / 2;
-            if (fits(middle))
-                good = middle;
-            else
-                bad = middle;
-        }
+        const HNXLongestFit::Reach reach = HNXLongestFit::doubling(16, length, fits);
+        good = HNXLongestFit::halving(qMax(1, reach.passing), reach.failing, fits);
     }
     int n = good;
     if (good < length) {

@@ -6,6 +6,7 @@
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxlongestfit.h"
 #include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
@@ -763,10 +764,9 @@ QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QStr
     while (!rest.isEmpty()) {
         // Only the start of the rest that reaches past the line is looked at, so that a word of
         // any length costs about its own length a few times over.
-        int window = 64;
-        while (window < rest.size() && lineRect(painter, rest.left(window)).width() <= width)
-            window *= 2;
-        if (window >= rest.size() && lineRect(painter, rest).width() <= width) {
+        const auto startFits = [&](int n) { return lineRect(painter, rest.left(n)).width() <= width; };
+        const int window = HNXLongestFit::doubling(64, rest.size(), startFits).failing;
+        if (window > rest.size()) {
             pieces << rest;
             break;
         }
@@ -776,14 +776,9 @@ QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QStr
         for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
             bounds << at;
         // The longest start that fits with its hyphen; the first character at least.
-        int good = 0, bad = bounds.size();
-        while (bad - good > 1) {
-            const int middle = good + (bad - good) / 2;
-            if (lineRect(painter, part.left(bounds.at(middle)) + hyphen).width() <= width)
-                good = middle;
-            else
-                bad = middle;
-        }
+        const int good = HNXLongestFit::halving(0, int(bounds.size()), [&](int k) {
+            return lineRect(painter, part.left(bounds.at(k)) + hyphen).width() <= width;
+        });
         const int take = bounds.isEmpty() ? part.size() : bounds.at(good);
         pieces << part.left(take) + hyphen;
         rest = rest.mid(take);

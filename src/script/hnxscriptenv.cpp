@@ -2,6 +2,7 @@
 
 #include "cmftexts.h"
 #include "hnxallentrytablemodel.h"
+#include "hnxclock.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +45,7 @@ HNXScriptEnv::PrintTextMapProvider g_printTextMapProvider;
 QString g_fontScriptDir;
 QString g_scriptsDir;
 int g_scriptTimeLimit = 0;
+const HNXClock *g_previewClock = nullptr;
 qint64 g_scriptMemoryLimit = 0;
 
 // The script code of a file may run this long; far more than any layout or exchange script needs
@@ -137,6 +138,11 @@ void HNXScriptEnv::setScriptTimeLimit(int milliseconds)
 int HNXScriptEnv::scriptTimeLimit()
 {
     return g_scriptTimeLimit > 0 ? g_scriptTimeLimit : DefaultScriptTimeLimit;
+}
+
+void HNXScriptEnv::setPreviewClock(const HNXClock *clock)
+{
+    g_previewClock = clock;
 }
 
 void HNXScriptEnv::setScriptMemoryLimit(qint64 bytes)
@@ -563,7 +569,8 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
             evaluateRun(engine, files, scriptDocument, preview, false);
 
             if (preview)
-                manager.setDeadline(QDeadlineTimer(scriptTimeLimit()));
+                manager.setDeadline(HNXDeadline(g_previewClock ? *g_previewClock : HNXClock::steady(),
+                                                qint64(scriptTimeLimit()) * 1000000));
             manager.prepare();
             const int count = manager.pageCount();
             for (int i = 0; i < count && !manager.timedOut(); ++i) {
@@ -580,10 +587,9 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
                 manager.printPage(i);
             }
             if (manager.timedOut())
-                emit scriptErrorOccured(QDir::cleanPath(scriptsDir() + QStringLiteral("/print-common.js")), 0,
-                                        tr("Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden "
-                                           "nicht alle erstellt.")
-                                            .arg((scriptTimeLimit() + 999) / 1000));
+                emit previewCut(tr("Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden "
+                                   "nicht alle erstellt.")
+                                    .arg((scriptTimeLimit() + 999) / 1000));
         }
         // The engine goes last: the script objects it owns point into the manager.
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class HNXClock;
 class HNXDocument;
 class QScriptContext;
 class QScriptEngine;
@@ -60,6 +61,9 @@ public:
     // many times the limit (the user's time in the script's dialogs not counted). 0: the default.
     static void setScriptTimeLimit(int milliseconds);
     static int scriptTimeLimit();
+    // The clock the search preview's layout and page printing are timed by (null: the machine's
+    // steady clock); it must outlive the runs that read it.
+    static void setPreviewClock(const HNXClock *clock);
     // How much memory a bounded run may take beyond what the program held at its start, in
     // bytes, before its script is stopped and reported. 0: the default.
     static void setScriptMemoryLimit(qint64 bytes);
@@ -72,6 +76,9 @@ public:
 
 signals:
     void scriptErrorOccured(QString file, int linenumber, QString message);
+    // The search preview's pages took longer than the time limit and were not all made; the
+    // pages made so far are delivered.
+    void previewCut(QString message);
 
 private:
     struct ScriptFailure {

@@ -1,3 +1,4 @@
+#include "hnxlongestfit.h"
 #include "hnxmemory.h"
 #include "hnxpaths.h"
 #include "hnxpicturereader.h"
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -29,6 +32,48 @@ private slots:
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(HNXPaths::besideProgram("Scripts"), QDir::cleanPath(bin + "/../Scripts"));
         QDir::setCurrent(before);
+    }
+
+    // The longest start that passes a test (a line that fits) is found by doubling and then
+    // halving: the right start whatever its length, the whole when it passes, and no start tried
+    // longer than twice the one found (or the first), so a short line of a long text never
+    // measures the text whole.
+    void longestFitFindsTheStartInFewShortProbes_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("fitting"); // the longest start that passes
+        QTest::newRow("nothing passes") << 1000 << 0;
+        QTest::newRow("one character") << 1000 << 1;
+        QTest::newRow("below the first probe") << 1000 << 15;
+        QTest::newRow("at the first probe") << 1000 << 16;
+        QTest::newRow("between probes") << 100000 << 777;
+        QTest::newRow("a probe") << 100000 << 1024;
+        QTest::newRow("all but one") << 1000 << 999;
+        QTest::newRow("the whole") << 1000 << 1000;
+        QTest::newRow("a short text whole") << 5 << 5;
+        QTest::newRow("a short text") << 5 << 3;
+    }
+    void longestFitFindsTheStartInFewShortProbes()
+    {
+        QFETCH(int, length);
+        QFETCH(int, fitting);
+        const int first = 16;
+        QList<int> probes;
+        const auto passes = [&](int n) {
+            probes << n;
+            return n <= fitting;
+        };
+        const HNXLongestFit::Reach reach = HNXLongestFit::doubling(first, length, passes);
+        QVERIFY(reach.passing <= fitting && reach.failing > fitting);
+        QCOMPARE(reach.failing == length + 1, fitting == length);
+        const int found = HNXLongestFit::halving(qMax(1, reach.passing), reach.failing, passes);
+        QCOMPARE(found, qMax(1, fitting));
+        int longest = 0;
+        for (int n : qAsConst(probes))
+            longest = qMax(longest, n);
+        QVERIFY2(longest <= 2 * qMax(first, fitting), qPrintable(QString::number(longest)));
+        QVERIFY2(probes.size() <= 2 * int(std::ceil(std::log2(qMax(first, fitting) + 1))) + 2,
+                 qPrintable(QString::number(probes.size())));
     }
 
     void privateHome()

@@ -1132,12 +1132,30 @@ private slots:
         openDiary(sql);
         const QString pdf = pdfPath(QStringLiteral("shapes"));
         int pages = 0;
-        QVERIFY(!lastPageOfQuietRun({2}, pdf, &pages).isEmpty());
+        // Each caption is wrapped once in each width a page tries for it, not again for every
+        // measure of it and for its drawing.
+        QHash<QPair<QString, int>, int> wraps;
+        CMfPrintoutReport::setCaptionWrapObserver(
+            [&wraps](const QString &caption, int width) { ++wraps[qMakePair(caption, width)]; });
+        const bool printed = !lastPageOfQuietRun({2}, pdf, &pages).isEmpty();
+        CMfPrintoutReport::setCaptionWrapObserver(nullptr);
+        QVERIFY(printed);
         const int n = sizes.size();
         // In reading order each caption box is a block of its own, its wrapped lines together.
         const QString text = printtest::pdfText(pdf, pages, printtest::TextOrder::Reading).simplified();
         const QString category = type == 2 ? QStringLiteral("Mängel") : QStringLiteral("Leistungsstand");
         QStringList faults;
+        QSet<QString> wrapped;
+        for (auto it = wraps.cbegin(); it != wraps.cend(); ++it) {
+            wrapped << it.key().first;
+            if (it.value() > 1)
+                faults << QStringLiteral("wrapped %1 times in %2: %3")
+                              .arg(it.value())
+                              .arg(it.key().second)
+                              .arg(it.key().first.left(40));
+        }
+        if (wrapped.size() != n)
+            faults << QStringLiteral("%1 captions wrapped").arg(wrapped.size());
         for (int k = 1; k <= n; ++k) {
             const QString number = QStringLiteral("Bild %1 von %2 von %3").arg(k).arg(n).arg(category);
             if (!text.contains(number))

@@ -1,4 +1,5 @@
 #include "documenttestutil.h"
+#include "drivenclock.h"
 #include "finddiary.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
@@ -214,6 +215,7 @@ private slots:
     void fontScript();
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
+    void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
@@ -389,30 +391,57 @@ void TstScriptEnv::printEntriesToPictureWithHits()
     QVERIFY(countPixels(renderPicture(pages.first()), QColor(Qt::white)) < 210 * 297);
 }
 
-// A search hit in a report whose progress text is one word of two million letters (as an
+// A search hit in a report whose progress text is one word of a hundred thousand letters (as an
 // exchange file may bring it): the preview's layout stops at the time limit of a script and says
-// so, where it would otherwise keep the program busy for seconds; a page is still delivered.
+// so in its own words, not as an error of a script file; the pages made so far are delivered.
+// The preview's clock is driven: every look at it is a tenth of a second, so the cut comes after
+// a fixed number of lines, on a busy machine as on an idle one; a clock that stands still never cuts.
+void TstScriptEnv::previewLayoutEndsAtTheTimeLimit_data()
+{
+    QTest::addColumn<qint64>("stepNs");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("clock stands still") << qint64(0) << false;
+    QTest::newRow("a tenth of a second a look") << qint64(100000000) << true;
+}
+
 void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
 {
+    QFETCH(qint64, stepNs);
+    QFETCH(bool, cut);
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     QVERIFY(finddiary::exec(
-        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(2000000, QLatin1Char('m')))));
+        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(100000, QLatin1Char('m')))));
     QVERIFY(document.modelEntryAll()->select());
-    HNXScriptEnv::setScriptTimeLimit(300);
+    HNXScriptEnv::setScriptTimeLimit(30000);
+    DrivenClock clock(stepNs);
+    HNXScriptEnv::setPreviewClock(&clock);
     HNXScriptEnv env;
     ErrorLog log(env);
+    QStringList cuts;
+    connect(&env, &HNXScriptEnv::previewCut, [&cuts](const QString &message) { cuts << message; });
     QStringList pages;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
-                         QStringLiteral("riss"), false, false));
-    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed()))); // hang guard
-    QCOMPARE(log.errors.size(), 1);
-    QCOMPARE(log.errors.first().message,
-             QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 1 Sekunden und wurden nicht alle "
-                            "erstellt."));
+    QElapsedTimer watch;
+    watch.start();
+    const bool ran = env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                                  QStringLiteral("riss"), false, false);
+    HNXScriptEnv::setPreviewClock(nullptr);
+    QVERIFY(ran);
+    QVERIFY2(watch.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(watch.elapsed())));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
     QVERIFY(!pages.isEmpty());
+    int letters = 0;
+    for (const QString &page : qAsConst(pages))
+        letters += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
+    if (!cut) {
+        QCOMPARE(cuts, QStringList());
+        QVERIFY2(letters >= 100000, qPrintable(QString::number(letters))); // every letter on the pages
+        return;
+    }
+    QCOMPARE(cuts, QStringList(QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und "
+                                              "wurden nicht alle erstellt.")));
+    // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
+    QVERIFY2(letters < 50000, qPrintable(QString::number(letters)));
 }
 
 // The preview of a search hit writes the report's date in the user's language, in the form the

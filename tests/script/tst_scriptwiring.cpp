@@ -1,3 +1,4 @@
+#include "drivenclock.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
 #include "hnxentrywidget.h"
@@ -196,6 +197,29 @@ private slots:
         QVERIFY(page.endsWith(QStringLiteral(".html")));
         QVERIFY(QFile::exists(page));
         QCOMPARE(document->photoAlbumPageCountSetting(), 1);
+    }
+
+    // A search hit whose preview is cut at the time limit: the pages made are shown, and the user is
+    // told so in the preview's own words, not as an error of a script file and line. The preview's
+    // clock is driven (a second a look), so the cut does not depend on the machine.
+    void cutPreviewSaysSoInItsOwnWords()
+    {
+        openDiary(QStringLiteral("UPDATE entry SET progress='Estrich %1' WHERE id=1;")
+                      .arg(QString(100000, QLatin1Char('m'))));
+        DrivenClock clock(1000000000);
+        HNXScriptEnv::setPreviewClock(&clock);
+        ScriptedPrompt prompt;
+        prompt.answer(QStringLiteral("nicht alle erstellt"), QMessageBox::Ok);
+        emit w->findChild<HNXSearchWidget *>()->entryClicked(1, QStringLiteral("estrich"), false, false);
+        HNXScriptEnv::setPreviewClock(nullptr);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().kind, HNXMessageRequest::Information);
+        QCOMPARE(prompt.title(0), QStringLiteral("Druck-Ansicht"));
+        QCOMPARE(prompt.text(0), QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und "
+                                                "wurden nicht alle erstellt."));
+        auto *preview =
+            w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"))->findChild<HNXPrintPreviewWidget *>();
+        QVERIFY(preview && !preview->pageFiles.isEmpty());
     }
 
     void scriptErrorReachesTheUser()

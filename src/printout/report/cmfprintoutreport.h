@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -44,6 +45,9 @@ public:
     // Where a report printed through the PDF viewer is written: the private folder of this
     // program run, so no other user's file can stand in its place.
     static QString viewerPdfPath();
+    // Tests: told of every photo caption wrapped into its lines, with the width it is wrapped in.
+    using CaptionWrapObserver = std::function<void(const QString &text, int width)>;
+    static void setCaptionWrapObserver(CaptionWrapObserver observer);
 
     // --- helpers of the readers -----------------------------------------------------------
     bool isEmptyTable(const QList<QList<TextCell>> &rows);
@@ -298,6 +302,10 @@ private:
     QString photoNumberLine(int photoId, int category);
 
     QHash<int, int> photoIndex; // photo id -> place within its category, from 1
+    // The photo captions wrapped so far, by font, resolution, width and text: placing a page tries
+    // each caption in a few widths and measures it several times in each, and drawing takes the
+    // lines of the width chosen; each is wrapped once.
+    QHash<QString, QVector<CaptionLine>> wrappedCaptions;
     // A fitted section whose words are too wide even at the smallest font: its columns take any
     // width, a word wider than its column is broken.
     bool anyColumnWidth = false;

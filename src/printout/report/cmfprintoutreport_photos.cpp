@@ -8,6 +8,7 @@
 #include "hnxhelpers.h"
 #include "hnxpicturereader.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -716,6 +717,12 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
 
 namespace
 {
+CMfPrintoutReport::CaptionWrapObserver &captionWrapObserver()
+{
+    static CMfPrintoutReport::CaptionWrapObserver observer;
+    return observer;
+}
+
 // Starts a caption paragraph that is kept whole when the box is too small for the whole caption.
 const QChar KeptMark(0xE000);
 
@@ -765,12 +772,35 @@ QString CMfPrintoutReport::captionText(QList<TextCell> fields, bool compact, boo
     return paragraphs.join(QLatin1Char('\n'));
 }
 
+void CMfPrintoutReport::setCaptionWrapObserver(CaptionWrapObserver observer)
+{
+    captionWrapObserver() = std::move(observer);
+}
+
 QVector<CMfPrintoutReport::CaptionLine> CMfPrintoutReport::captionLines(QPainter *painter, int width,
                                                                         const QString &text)
 {
     QVector<CaptionLine> lines;
     if (text.isEmpty())
         return lines;
+    // Under a scaling or rotating transformation the lines may differ from the plain ones; such
+    // captions are wrapped each time.
+    const QPaintDevice *device = painter->device();
+    const bool cached = device && painter->worldTransform().type() <= QTransform::TxTranslate;
+    QString key;
+    if (cached) {
+        key = QStringLiteral("%1|%2|%3|%4|")
+                  .arg(painter->font().key())
+                  .arg(device->logicalDpiX())
+                  .arg(device->logicalDpiY())
+                  .arg(width) +
+              text;
+        const auto known = wrappedCaptions.constFind(key);
+        if (known != wrappedCaptions.constEnd())
+            return *known;
+    }
+    if (captionWrapObserver())
+        captionWrapObserver()(text, width);
     const int empty = lineRect(painter, QStringLiteral("Xy")).height();
     const auto add = [&](const QString &line, bool kept) {
         const int height = line.isEmpty() ? empty : textRect(painter, QRect(), line, CaptionLineFlags).height();
@@ -785,6 +815,13 @@ QVector<CMfPrintoutReport::CaptionLine> CMfPrintoutReport::captionLines(QPainter
             add(QString(), kept);
         for (const QString &line : wrapped)
             add(line, kept);
+    }
+    if (cached) {
+        // Far more than the captions of any report; a run of many reports starts over instead
+        // of growing without end.
+        if (wrappedCaptions.size() >= 4096)
+            wrappedCaptions.clear();
+        wrappedCaptions.insert(key, lines);
     }
     return lines;
 }
