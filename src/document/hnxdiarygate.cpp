@@ -519,6 +519,11 @@ QString HNXDiaryGate::keptBesideText(const QString &target, const KeptBeside &ke
     return parts.join(QStringLiteral("\n\n"));
 }
 
+QString HNXDiaryGate::refusedReplaceText(const QString &target, const QString &reason)
+{
+    return tr("Die Datei\n%1\nkann nicht ersetzt werden: %2").arg(QDir::toNativeSeparators(target), reason);
+}
+
 bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)
 {
     // The replaced file's blocks are freed in the background, as a save does.
