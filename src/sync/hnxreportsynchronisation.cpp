@@ -343,7 +343,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
 
     HNXExchangeFile file(m_connectionName);
     QString openError;
-    if (!file.open(path, &openError))
+    // Too little room for the private copy says nothing about the file: it stays, is not
+    // remembered, and a later run reads it; the run goes on with the next file.
+    if (!file.open(path, &openError) && file.lackedRoom())
+        return refuse(tr("Synchronisationsfehler"),
+                      tr("Die Austauschdatei \n%1\nwurde nicht importiert. %2\n\nSie bleibt liegen und wird bei einer "
+                         "späteren Synchronisation erneut gelesen.")
+                          .arg(shown, openError),
+                      ExchangeImportResult::Rejected);
+    if (!file.isOpen())
         return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, openError),
                       ExchangeImportResult::OpenFailed);
     // A file that ran out of its budget would cost it again at every run: no run over the folder
