@@ -9,6 +9,7 @@
 #include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisationresult.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
@@ -281,8 +282,11 @@ QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder
 {
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
-    for (const QString &path : exchangeFilesIn(folder))
-        if (!waiting.contains(path) && !refusedBefore(path) && !wasStopped(path))
+    const QStringList found = exchangeFilesIn(folder);
+    const QSet<QString> refused = rememberedAmong(found, HNXSettingKeys::refusedExchangeFiles);
+    const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
+    for (const QString &path : found)
+        if (!waiting.contains(path) && !refused.contains(path) && !stopped.contains(path))
             files << path;
     return files;
 }
@@ -291,8 +295,10 @@ QStringList HNXReportSynchronisation::stoppedExchangeFiles(const QString &folder
 {
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
-    for (const QString &path : exchangeFilesIn(folder))
-        if (!waiting.contains(path) && wasStopped(path))
+    const QStringList found = exchangeFilesIn(folder);
+    const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
+    for (const QString &path : found)
+        if (!waiting.contains(path) && stopped.contains(path))
             files << path;
     return files;
 }

@@ -66,6 +66,8 @@ private slots:
     void summaryShortensNumbers_data();
     void summaryShortensNumbers();
     void findsPendingFilesByExactName();
+    void findingWaitingFilesReadsTheRememberedListsOnce_data();
+    void findingWaitingFilesReadsTheRememberedListsOnce();
     void refusesCorruptAndMissingFiles();
     void takesOverMasterData();
     void refusedOrFailedMasterDataChangeNothing_data();
@@ -984,6 +986,46 @@ void TestReportImport::findsPendingFilesByExactName()
         names << QFileInfo(path).fileName();
     QCOMPARE(names, (QStringList{QStringLiteral("Bau.2024-05-05T17-45-09.mfx"),
                                  QStringLiteral("Bau.2024-05-06T17-45-09.mfx")}));
+}
+
+void TestReportImport::findingWaitingFilesReadsTheRememberedListsOnce_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("three files") << 3;
+    QTest::newRow("twelve files") << 12;
+}
+
+// Finding the waiting files (at every save and opening of the diary) reads the lists of refused
+// and of stopped files once, not once a file; the files they name stay out all the same.
+void TestReportImport::findingWaitingFilesReadsTheRememberedListsOnce()
+{
+    QFETCH(int, files);
+    QStringList paths;
+    for (int i = 1; i <= files; ++i) {
+        paths << m_dir->path() + QStringLiteral("/Bau.2024-05-%1T17-45-09.mfx").arg(i, 2, 10, QLatin1Char('0'));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(i, 'x')) == i);
+    }
+    // As the runs remember a file: size, modification time and path.
+    auto mark = [](const QString &path) {
+        const QFileInfo info(path);
+        return QStringLiteral("%1 %2 %3")
+            .arg(info.size())
+            .arg(info.lastModified().toMSecsSinceEpoch())
+            .arg(info.absoluteFilePath());
+    };
+    HNXSettingKeys::refusedExchangeFiles.setValue(QStringList{mark(paths.at(0))});
+    HNXSettingKeys::stoppedExchangeFiles.setValue(QStringList{mark(paths.at(1))});
+    struct Forget {
+        ~Forget() { HNXSettingKeys::stoppedExchangeFiles.remove(); }
+    } forget;
+    HNXReportSynchronisation sync(m_document.get());
+    quint64 reads = HNXSetting::readCount();
+    QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), paths.mid(2));
+    QCOMPARE(HNXSetting::readCount() - reads, quint64(2));
+    reads = HNXSetting::readCount();
+    QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), QStringList{paths.at(1)});
+    QCOMPARE(HNXSetting::readCount() - reads, quint64(1));
 }
 
 void TestReportImport::refusesCorruptAndMissingFiles()
