@@ -2242,6 +2242,14 @@ there was a working copy from an earlier session that may hold unsaved changes. 
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>What was opened is the state SQLite recovered from the two together; it is now the file. Check whether it is your data.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>The file
+%1
+cannot be replaced: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2958,14 +2966,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 cannot be opened: %2 lies beside it, and the two cannot be kept aside unchanged.
 
 The files have not been changed. Open the file again once its folder is writable.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>The file
-%1
-cannot be replaced: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8732,6 +8732,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 They are no longer imported by themselves. You can import them with the command "Import of reports".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>There is not enough free space for its copy in the folder for temporary files
+%1
+(%2 MB needed, %3 MB free).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>The exchange file 
+%1
+was not imported. %2
+
+It stays where it is and will be read again at a later synchronisation.</translation>
     </message>
 </context>
 <context>

@@ -2239,6 +2239,14 @@ había una copia de trabajo de una sesión anterior que puede contener cambios s
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Se abrió el estado que SQLite recuperó de ambos; ahora es el archivo. Compruebe si son sus datos.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>El archivo
+%1
+no se puede reemplazar: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2954,14 +2962,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 no se puede abrir: a su lado está %2, y ambos no se pueden apartar sin cambios.
 
 Los archivos no se han modificado. Vuelva a abrir el archivo en cuanto su carpeta admita escritura.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>El archivo
-%1
-no se puede reemplazar: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8721,6 +8721,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 Ya no se importan por sí solos. Puede importarlos con el comando "Importación de informes".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>No hay suficiente espacio libre para su copia en la carpeta de archivos temporales
+%1
+(se necesitan %2 MB, hay %3 MB libres).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>El archivo de intercambio 
+%1
+no se importó. %2
+
+Permanece donde está y se volverá a leer en una sincronización posterior.</translation>
     </message>
 </context>
 <context>

@@ -2244,6 +2244,14 @@ vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia 
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Avattiin tila, jonka SQLite palautti molemmista yhdessä; se on nyt tiedosto. Tarkista, ovatko tiedot omiasi.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Tiedostoa
+%1
+ei voi korvata: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2960,14 +2968,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 ei voi avata: sen vieressä on %2, eikä niitä voi siirtää sivuun muuttamattomina.
 
 Tiedostoja ei muutettu. Avaa tiedosto uudelleen, kun sen kansioon voi kirjoittaa.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>Tiedostoa
-%1
-ei voi korvata: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8731,6 +8731,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla "Raporttien tuonti".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>Sen kopiolle ei ole tarpeeksi vapaata tilaa väliaikaisten tiedostojen kansiossa
+%1
+(tarvitaan %2 Mt, vapaana %3 Mt).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>Vaihtotiedostoa 
+%1
+ei tuotu. %2
+
+Se jää paikalleen ja luetaan uudelleen myöhemmässä synkronoinnissa.</translation>
     </message>
 </context>
 <context>

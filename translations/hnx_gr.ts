@@ -2244,6 +2244,14 @@ lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderunge
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Άνοιξε η κατάσταση που ανέκτησε το SQLite από τα δύο μαζί· αυτή είναι τώρα το αρχείο. Ελέγξτε αν πρόκειται για τα δεδομένα σας.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αντικατασταθεί: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2960,14 +2968,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 δεν μπορεί να ανοίξει: δίπλα του βρίσκεται το %2, και τα δύο δεν μπορούν να φυλαχθούν αμετάβλητα στην άκρη.
 
 Τα αρχεία δεν άλλαξαν. Ανοίξτε ξανά το αρχείο μόλις ο φάκελός του επιτρέπει εγγραφή.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>Το αρχείο
-%1
-δεν μπορεί να αντικατασταθεί: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8734,6 +8734,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 Δεν εισάγονται πλέον αυτόματα. Μπορείτε να τα εισαγάγετε με την εντολή "Εισαγωγή αναφορών".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος για το αντίγραφό του στον φάκελο προσωρινών αρχείων
+%1
+(απαιτούνται %2 MB, ελεύθερα %3 MB).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>Το αρχείο ανταλλαγής 
+%1
+δεν εισήχθη. %2
+
+Παραμένει στη θέση του και θα διαβαστεί ξανά σε έναν επόμενο συγχρονισμό.</translation>
     </message>
 </context>
 <context>

@@ -2244,6 +2244,14 @@ se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modifi
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>S-a deschis starea pe care SQLite a recuperat-o din ambele; acum ea este fișierul. Verificați dacă sunt datele dumneavoastră.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Fișierul
+%1
+nu poate fi înlocuit: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2960,14 +2968,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 nu poate fi deschis: lângă el se află %2, iar cele două nu pot fi puse deoparte neschimbate.
 
 Fișierele nu au fost modificate. Deschideți din nou fișierul de îndată ce dosarul său permite scrierea.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>Fișierul
-%1
-nu poate fi înlocuit: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8735,6 +8735,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 Nu mai sunt importate de la sine. Le puteți importa cu comanda "Import de rapoarte".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>Pentru copia sa nu există suficient spațiu liber în dosarul pentru fișiere temporare
+%1
+(necesar %2 MB, liber %3 MB).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>Fișierul de schimb 
+%1
+nu a fost importat. %2
+
+Rămâne unde este și va fi citit din nou la o sincronizare ulterioară.</translation>
     </message>
 </context>
 <context>

@@ -2243,6 +2243,14 @@ lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderunge
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Открыто состояние, восстановленное SQLite из обоих файлов; теперь это и есть файл. Проверьте, ваши ли это данные.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht ersetzt werden: %2</source>
+        <translation>Файл
+%1
+невозможно заменить: %2</translation>
+    </message>
 </context>
 <context>
     <name>HNXDocument</name>
@@ -2958,14 +2966,6 @@ Die Dateien wurden nicht verändert. Öffnen Sie die Datei erneut, sobald ihr Or
 не удаётся открыть: рядом с ним находится %2, и их не удаётся отложить в сторону без изменений.
 
 Файлы не изменены. Откройте файл снова, когда его папка станет доступна для записи.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht ersetzt werden: %2</source>
-        <translation>Файл
-%1
-невозможно заменить: %2</translation>
     </message>
     <message>
         <source>Speichern unter</source>
@@ -8733,6 +8733,26 @@ Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Imp
 Они больше не импортируются автоматически. Вы можете импортировать их командой "Импорт отчётов".
 
 </translation>
+    </message>
+    <message>
+        <source>Für ihre Kopie ist im Ordner für temporäre Dateien
+%1
+nicht genug Platz frei (nötig sind %2 MB, frei sind %3 MB).</source>
+        <translation>Для его копии в папке временных файлов
+%1
+недостаточно свободного места (нужно %2 МБ, свободно %3 МБ).</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei 
+%1
+wurde nicht importiert. %2
+
+Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</source>
+        <translation>Файл обмена 
+%1
+не был импортирован. %2
+
+Он остаётся на месте и будет прочитан снова при одной из следующих синхронизаций.</translation>
     </message>
 </context>
 <context>

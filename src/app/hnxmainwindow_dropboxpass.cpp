@@ -370,8 +370,8 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     }
 
     // The local diary is replaced in one step by the complete copy; it is never deleted first,
-    // so a failed copy leaves it as it was.
-    if (!HNXSyncFileCopy::place(incoming, localPath, &number, &text)) {
+    // so a failed copy leaves it as it was. What lay beside it is kept aside above.
+    if (!HNXSyncFileCopy::replace(incoming, localPath, &number, &text)) {
         report(head + fileErrorText(number, text));
         return 4;
     }

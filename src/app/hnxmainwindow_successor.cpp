@@ -42,7 +42,12 @@ bool HNXMainWindow::writeSuccessorDatabase(QSqlDatabase target)
 
 bool HNXMainWindow::reportSuccessorOutcome(const HNXSuccessorDiary::Outcome &outcome)
 {
-    if (outcome.failure == HNXSuccessorDiary::SqlFailure)
+    // As Save As tells it: what lay beside the replaced file has been kept aside, and where.
+    if (!outcome.kept.isEmpty())
+        HNXPrompt::warning(this, tr("Stammdaten Export"), outcome.kept);
+    if (outcome.failure == HNXSuccessorDiary::TargetRefused)
+        HNXPrompt::critical(this, tr("Fehler"), outcome.error);
+    else if (outcome.failure == HNXSuccessorDiary::SqlFailure)
         HNXPrompt::warning(nullptr, QStringLiteral("SQL Error"), outcome.error);
     else if (outcome.failure == HNXSuccessorDiary::ExportFailure)
         HNXPrompt::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));

@@ -116,6 +116,22 @@ bool copyRegular(const QString &source, const QString &target, qint64 limit, boo
     }
 }
 
+// Renames the side files sides of from to to with the same endings; all or nothing: those moved
+// go back when one fails. A rename never opens a file, whatever lies under the name.
+bool moveSideFiles(const QStringList &sides, const QString &from, const QString &to)
+{
+    QStringList moved;
+    for (const QString &side : sides) {
+        if (!HNXSafeFile::renameOver(side, to + side.mid(from.size()))) {
+            for (const QString &back : qAsConst(moved))
+                HNXSafeFile::renameOver(to + back.mid(from.size()), back);
+            return false;
+        }
+        moved << side;
+    }
+    return true;
+}
+
 // A journal starts with SQLite's journal magic number (or, when it holds nothing to play, a zero
 // byte), a write-ahead log with the log's.
 bool looksLikeSideFile(const QString &copy)
@@ -419,16 +435,9 @@ QString HNXDiaryGate::setAsidePair(const QString &path)
     const QString kept = asideName(path, QStringLiteral("Original-vor-Wiederherstellung"));
     if (!HNXSafeFile::linkOrCopy(path, kept))
         return QString();
-    QStringList moved;
-    for (const QString &side : sides) {
-        // A rename never opens the file, whatever it is.
-        if (!HNXSafeFile::renameOver(side, kept + side.mid(path.size()))) {
-            for (const QString &back : qAsConst(moved))
-                HNXSafeFile::renameOver(kept + back.mid(path.size()), back);
-            QFile::remove(kept);
-            return QString();
-        }
-        moved << side;
+    if (!moveSideFiles(sides, path, kept)) {
+        QFile::remove(kept);
+        return QString();
     }
     // The log's index belongs to the log that went.
     QFile::remove(path + QStringLiteral("-shm"));
@@ -441,18 +450,15 @@ bool HNXDiaryGate::moveWithSideFiles(const QString &from, const QString &to)
     // Renames never open a file, whatever lies under the name.
     if (!HNXSafeFile::renameOver(from, to))
         return false;
-    QStringList moved;
+    QStringList sides;
     for (const QString &side : HNXDiaryFile::sideFiles(from)) {
         const QFileInfo info(side);
-        if (!info.exists() && !info.isSymLink())
-            continue;
-        if (!HNXSafeFile::renameOver(side, to + side.mid(from.size()))) {
-            for (const QString &back : qAsConst(moved))
-                HNXSafeFile::renameOver(to + back.mid(from.size()), back);
-            HNXSafeFile::renameOver(to, from);
-            return false;
-        }
-        moved << side;
+        if (info.exists() || info.isSymLink())
+            sides << side;
+    }
+    if (!moveSideFiles(sides, from, to)) {
+        HNXSafeFile::renameOver(to, from);
+        return false;
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(to));
     return true;
@@ -517,6 +523,11 @@ QString HNXDiaryGate::keptBesideText(const QString &target, const KeptBeside &ke
                     "gelöscht, sondern aufbewahrt als\n%2")
                      .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(kept.workingCopy));
     return parts.join(QStringLiteral("\n\n"));
+}
+
+QString HNXDiaryGate::refusedReplaceText(const QString &target, const QString &reason)
+{
+    return tr("Die Datei\n%1\nkann nicht ersetzt werden: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
 bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)

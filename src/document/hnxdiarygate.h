@@ -107,6 +107,9 @@ public:
     // The sentences that tell what keepAsideBeforeReplace kept and where; empty when nothing.
     static QString keptBesideText(const QString &target, const KeptBeside &kept);
 
+    // "The file cannot be replaced" with keepAsideBeforeReplace's reason.
+    static QString refusedReplaceText(const QString &target, const QString &reason);
+
     // Puts a complete file written beside target (a temporary name in its folder) in its place in
     // one step; target's side files must be handled first (setAsidePair, keepAsideBeforeReplace).
     static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);

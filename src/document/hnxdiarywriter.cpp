@@ -200,9 +200,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(file, workingCopy);
     if (!kept.ok) {
         QFile::remove(fresh);
-        HNXPrompt::critical(
-            hnxMessageParent(), DocumentText::tr("Dateifehler"),
-            DocumentText::tr("Die Datei\n%1\nkann nicht ersetzt werden: %2").arg(native(target), kept.reason));
+        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
+                            HNXDiaryGate::refusedReplaceText(target, kept.reason));
         return false;
     }
     if (!HNXDiaryGate::keptBesideText(target, kept).isEmpty())

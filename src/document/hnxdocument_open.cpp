@@ -108,8 +108,20 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     m_lockFilePath = HNXLockFile::pathFor(path);
 
     setWaitCursor();
+    // What was found beside the diary and kept aside while the working copy of a crashed run is
+    // taken over: told in one box with the takeover once the open is through, or before the
+    // reason when the open is refused after all.
+    QString keptNotice;
+    auto tellKept = [&] {
+        if (keptNotice.isEmpty())
+            return;
+        restoreCursor();
+        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"), keptNotice);
+        keptNotice.clear();
+    };
     // Every way out takes the wait cursor down before its message.
     auto refuse = [&](QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text, bool told) {
+        tellKept();
         restoreCursor();
         if (icon == QMessageBox::Critical)
             HNXPrompt::critical(parent, title, text);
@@ -293,9 +305,9 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                   .arg(native(path), side, native(kept)),
                               true);
             }
-            restoreCursor();
-            HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
-                               HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
+            keptNotice = HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason);
+            if (takenOverFrom.isEmpty())
+                tellKept();
             setWaitCursor();
         }
     }
@@ -327,6 +339,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                 QFile::remove(m_lockFilePath);
         }
         if (title.isEmpty()) {
+            tellKept();
             restoreCursor();
             return false;
         }
@@ -473,12 +486,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
 
     if (!takenOverFrom.isEmpty()) {
-        restoreCursor();
-        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
-                           tr("Die Datei\n%1\nwurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm "
-                              "endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.\n\nDie "
-                              "Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.")
-                               .arg(native(path), takenOverFrom));
+        keptNotice = tr("Die Datei\n%1\nwurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. "
+                        "Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.\n\nDie Datei selbst "
+                        "ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.")
+                         .arg(native(path), takenOverFrom) +
+                     (keptNotice.isEmpty() ? QString() : QStringLiteral("\n\n") + keptNotice);
+        tellKept();
         setWaitCursor();
     }
 

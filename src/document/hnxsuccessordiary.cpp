@@ -22,12 +22,12 @@ using Outcome = HNXSuccessorDiary::Outcome;
 
 Outcome sqlFailure(const QString &error)
 {
-    return {HNXSuccessorDiary::SqlFailure, error};
+    return {HNXSuccessorDiary::SqlFailure, error, QString()};
 }
 
 Outcome exportFailure()
 {
-    return {HNXSuccessorDiary::ExportFailure, QString()};
+    return {HNXSuccessorDiary::ExportFailure, QString(), QString()};
 }
 
 Outcome fromCopy(const HNXTableCopy::Result &result)
@@ -214,8 +214,15 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         if (!HNXDiaryGate::mayReplace(temp, &reason)) {
             qWarning() << "the successor is no whole diary:" << reason;
             outcome = exportFailure();
-        } else if (!HNXDiaryGate::keepAsideBeforeReplace(targetPath).ok || !HNXSafeFile::renameOver(temp, targetPath)) {
-            outcome = exportFailure();
+        } else {
+            const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(targetPath);
+            if (!kept.ok)
+                outcome = {HNXSuccessorDiary::TargetRefused, HNXDiaryGate::refusedReplaceText(targetPath, kept.reason),
+                           QString()};
+            else if (!HNXSafeFile::renameOver(temp, targetPath))
+                outcome = exportFailure();
+            // Kept aside is kept aside, whether the successor then took the place or not.
+            outcome.kept = HNXDiaryGate::keptBesideText(targetPath, kept);
         }
     }
     if (!outcome.ok()) {

@@ -22,10 +22,12 @@ public:
         NoFailure,
         ExportFailure, // the file could not be opened or started
         SqlFailure,    // a statement failed; error holds the database's text
+        TargetRefused, // the file to be replaced cannot be handled; error says why, nothing changed
     };
     struct Outcome {
         Failure failure = NoFailure;
         QString error;
+        QString kept; // what lay beside the replaced file and where it is kept now; empty when nothing
         bool ok() const { return failure == NoFailure; }
     };
 
@@ -38,6 +40,7 @@ public:
     static Outcome write(HNXDocument *document, QSqlDatabase target, bool scratchFile = false);
     // Writes the successor beside targetPath under a private name (connection "EXPORTDOC") and
     // renames it over targetPath when complete: targetPath is then the old file or the whole
-    // successor, never part of one, and a failure leaves nothing behind.
+    // successor, never part of one, and a failure leaves nothing behind. What lay beside the old
+    // file is kept aside first (kept says where); when that cannot be done nothing changes.
     static Outcome writeFile(HNXDocument *document, const QString &targetPath);
 };

@@ -2,6 +2,18 @@
 
 #include <QSettings>
 
+#include <atomic>
+
+namespace
+{
+std::atomic<quint64> g_reads{0};
+} // namespace
+
+quint64 HNXSetting::readCount()
+{
+    return g_reads;
+}
+
 QVariant HNXSetting::defaultValue() const
 {
     return m_default ? m_default() : QVariant();
@@ -38,6 +50,7 @@ QVariant HNXSetting::clamped(const QVariant &value) const
 
 QVariant HNXSetting::value(const QSettings &settings) const
 {
+    ++g_reads;
     const QString k = key();
     if (!settings.contains(k))
         return defaultValue();

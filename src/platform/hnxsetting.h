@@ -60,6 +60,9 @@ public:
     void remove() const;
     void remove(QSettings &settings) const;
 
+    // How many stored values were read so far in this run (tests count the reads of a step).
+    static quint64 readCount();
+
 private:
     const char *m_key;
     int m_type;

@@ -5,11 +5,13 @@
 #include "hnxsqlnames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
@@ -26,6 +28,20 @@ namespace
 {
 std::atomic<int> g_workBudget{HNXExchangeFile::DefaultWorkBudget};
 std::atomic<const HNXClock *> g_clock{nullptr};
+HNXExchangeFile::FreeSpace g_freeSpace;
+
+qint64 freeSpaceIn(const QString &folder)
+{
+    if (g_freeSpace)
+        return g_freeSpace(folder);
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+qint64 megabytes(qint64 bytes)
+{
+    return (qMax<qint64>(bytes, 0) + (1 << 20) - 1) >> 20;
+}
 
 // Virtual machine steps between two looks at the clock.
 constexpr int kStepsPerLook = 1000;
@@ -181,6 +197,11 @@ void HNXExchangeFile::setClock(const HNXClock *clock)
     g_clock = clock;
 }
 
+void HNXExchangeFile::setFreeSpace(FreeSpace freeSpace)
+{
+    g_freeSpace = std::move(freeSpace);
+}
+
 const QStringList &HNXExchangeFile::reportTables()
 {
     static const QStringList tables{QStringLiteral("entry_attendee"),
@@ -214,6 +235,7 @@ QString HNXExchangeFile::diaryNameOf(const QString &path, QString *error)
 bool HNXExchangeFile::open(const QString &path, QString *error)
 {
     close();
+    m_lackedRoom = false;
     // A pipe or device under the name would keep the open waiting for data that never ends.
     if (!QFileInfo(path).isFile()) {
         *error = QCoreApplication::translate("HNXReportSynchronisation", "Datei fehlt");
@@ -225,6 +247,24 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
     const QString source = m_copyFolder->filePath(QStringLiteral("exchange.mfx"));
     if (!m_copyFolder->isValid()) {
         *error = m_copyFolder->errorString();
+        m_copyFolder.reset();
+        return false;
+    }
+    // The copy is made only where it fits, with room to spare: a file of any size from outside
+    // would otherwise fill the disk. A side file counts twice, as a log played into the copy
+    // makes it grow by as much.
+    qint64 needed = QFileInfo(path).size() + KeptFree;
+    for (const QString &side : HNXDiaryGate::presentSideFiles(path))
+        needed += 2 * QFileInfo(side).size();
+    const qint64 free = freeSpaceIn(m_copyFolder->path());
+    if (free >= 0 && free < needed) {
+        *error = QCoreApplication::translate("HNXReportSynchronisation",
+                                             "Für ihre Kopie ist im Ordner für temporäre Dateien\n%1\nnicht genug "
+                                             "Platz frei (nötig sind %2 MB, frei sind %3 MB).")
+                     .arg(QDir::toNativeSeparators(QFileInfo(m_copyFolder->path()).absolutePath()))
+                     .arg(megabytes(needed))
+                     .arg(free >> 20);
+        m_lackedRoom = true;
         m_copyFolder.reset();
         return false;
     }

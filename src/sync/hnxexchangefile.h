@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HNXClock;
@@ -28,6 +29,9 @@ public:
 
     // False with the reason in error (the driver's text where it gave one).
     bool open(const QString &path, QString *error);
+    // The last open failed only because the private copy would not fit where it is made: nothing
+    // is said about the file itself, a later run may read it.
+    bool lackedRoom() const { return m_lackedRoom; }
     // Removes the connection and any private copy.
     void close();
     QSqlDatabase database() const;
@@ -66,6 +70,12 @@ public:
     static constexpr int DefaultWorkBudget = 60000;
     // The clock the budget is measured on (tests drive one of their own); null: the steady clock.
     static void setClock(const HNXClock *clock);
+    // The bytes free in the file system of a folder, -1 when unknown; the file system's own count
+    // unless tests put in theirs (null: back to that).
+    using FreeSpace = std::function<qint64(const QString &folder)>;
+    static void setFreeSpace(FreeSpace freeSpace);
+    // What is kept free beside a private copy for everything else that writes there.
+    static constexpr qint64 KeptFree = qint64(64) << 20;
 
     // The file name of the diary an exchange file belongs to (meta key "database"); empty when the
     // file is none. error receives the reason when the file did not open.
@@ -80,4 +90,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_copyFolder;
     std::unique_ptr<Budget> m_budget;
     bool m_open = false;
+    bool m_lackedRoom = false;
 };

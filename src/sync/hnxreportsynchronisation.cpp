@@ -9,6 +9,7 @@
 #include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisationresult.h"
+#include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
@@ -281,8 +282,11 @@ QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder
 {
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
-    for (const QString &path : exchangeFilesIn(folder))
-        if (!waiting.contains(path) && !refusedBefore(path) && !wasStopped(path))
+    const QStringList found = exchangeFilesIn(folder);
+    const QSet<QString> refused = rememberedAmong(found, HNXSettingKeys::refusedExchangeFiles);
+    const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
+    for (const QString &path : found)
+        if (!waiting.contains(path) && !refused.contains(path) && !stopped.contains(path))
             files << path;
     return files;
 }
@@ -291,8 +295,10 @@ QStringList HNXReportSynchronisation::stoppedExchangeFiles(const QString &folder
 {
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
-    for (const QString &path : exchangeFilesIn(folder))
-        if (!waiting.contains(path) && wasStopped(path))
+    const QStringList found = exchangeFilesIn(folder);
+    const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
+    for (const QString &path : found)
+        if (!waiting.contains(path) && stopped.contains(path))
             files << path;
     return files;
 }
@@ -343,7 +349,15 @@ HNXReportSynchronisation::importExchangeDb(const QString &path, int reportTotal,
 
     HNXExchangeFile file(m_connectionName);
     QString openError;
-    if (!file.open(path, &openError))
+    // Too little room for the private copy says nothing about the file: it stays, is not
+    // remembered, and a later run reads it; the run goes on with the next file.
+    if (!file.open(path, &openError) && file.lackedRoom())
+        return refuse(tr("Synchronisationsfehler"),
+                      tr("Die Austauschdatei \n%1\nwurde nicht importiert. %2\n\nSie bleibt liegen und wird bei einer "
+                         "späteren Synchronisation erneut gelesen.")
+                          .arg(shown, openError),
+                      ExchangeImportResult::Rejected);
+    if (!file.isOpen())
         return refuse(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, openError),
                       ExchangeImportResult::OpenFailed);
     // A file that ran out of its budget would cost it again at every run: no run over the folder

@@ -15,6 +15,7 @@
 
 class HNXDocument;
 class HNXExchangeFile;
+class HNXSetting;
 class HNXReportSynchronisationResult;
 class QMessageBox;
 class QSqlQuery;
@@ -174,6 +175,8 @@ private:
     static void rememberFile(const QString &path, bool stopped);
     static void forgetStoppedFile(const QString &path);
     static bool refusedBefore(const QString &path);
+    // Those of paths that the list remembers unchanged; the list is read once.
+    static QSet<QString> rememberedAmong(const QStringList &paths, const HNXSetting &list);
     // The files of the diary in the folder that match its exchange-file names.
     QStringList exchangeFilesIn(const QString &folder) const;
     // The part of a run's summary that names stopped files (other than those of the run).

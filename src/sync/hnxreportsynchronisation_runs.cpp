@@ -240,16 +240,28 @@ void HNXReportSynchronisation::forgetStoppedFile(const QString &path)
         storeMarks(HNXSettingKeys::stoppedExchangeFiles, path, QString());
 }
 
+QSet<QString> HNXReportSynchronisation::rememberedAmong(const QStringList &paths, const HNXSetting &list)
+{
+    QSet<QString> remembered;
+    if (paths.isEmpty())
+        return remembered;
+    const QStringList marks = list.toStringList();
+    for (const QString &path : paths) {
+        const QString mark = marks.isEmpty() ? QString() : refusalMark(path);
+        if (!mark.isEmpty() && marks.contains(mark))
+            remembered.insert(path);
+    }
+    return remembered;
+}
+
 bool HNXReportSynchronisation::refusedBefore(const QString &path)
 {
-    const QString mark = refusalMark(path);
-    return !mark.isEmpty() && HNXSettingKeys::refusedExchangeFiles.toStringList().contains(mark);
+    return !rememberedAmong({path}, HNXSettingKeys::refusedExchangeFiles).isEmpty();
 }
 
 bool HNXReportSynchronisation::wasStopped(const QString &path)
 {
-    const QString mark = refusalMark(path);
-    return !mark.isEmpty() && HNXSettingKeys::stoppedExchangeFiles.toStringList().contains(mark);
+    return !rememberedAmong({path}, HNXSettingKeys::stoppedExchangeFiles).isEmpty();
 }
 
 QString HNXReportSynchronisation::stoppedFilesText(const QStringList &paths) const

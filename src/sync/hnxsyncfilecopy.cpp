@@ -103,17 +103,19 @@ bool HNXSyncFileCopy::place(const QString &staged, const QString &target, int *e
             *errorText = beside.reason;
         return false;
     }
+    return replace(staged, target, errorNumber, errorText);
+}
+
+bool HNXSyncFileCopy::replace(const QString &staged, const QString &target, int *errorNumber, QString *errorText)
+{
     // The replaced file's blocks are freed in the background: freeing a large diary costs as
     // much as copying it.
-    if (!HNXSafeFile::renameOverLater(staged, target)) {
-        const int code = HNXSafeFile::lastErrorNumber();
-        QFile::remove(staged);
-        HNXSafeFile::releaseHeldFiles();
-        return fail(code ? code : EIO, errorNumber, errorText);
-    }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    if (HNXDiaryGate::replaceDiary(staged, target))
+        return true;
+    const int code = HNXSafeFile::lastErrorNumber();
+    QFile::remove(staged);
     HNXSafeFile::releaseHeldFiles();
-    return true;
+    return fail(code ? code : EIO, errorNumber, errorText);
 }
 
 QDateTime HNXSyncFileCopy::syncTime(const QString &path)

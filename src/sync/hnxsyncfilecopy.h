@@ -26,6 +26,9 @@ public:
     // kept tells what). On failure the staged copy is removed and target stays.
     static bool place(const QString &staged, const QString &target, int *errorNumber = nullptr,
                       QString *errorText = nullptr, HNXDiaryGate::KeptBeside *kept = nullptr);
+    // place for a caller that has kept aside what lay beside target itself.
+    static bool replace(const QString &staged, const QString &target, int *errorNumber = nullptr,
+                        QString *errorText = nullptr);
     // The copy of a diary out of the program's hands: only a whole diary without a journal or log
     // beside it goes (HNXDiaryGate). false on failure; refusal then holds the program's reason
     // when the diary was refused, else it stays empty and the system's error is given.

@@ -68,6 +68,8 @@ private slots:
     void summaryShortensNumbers_data();
     void summaryShortensNumbers();
     void findsPendingFilesByExactName();
+    void findingWaitingFilesReadsTheRememberedListsOnce_data();
+    void findingWaitingFilesReadsTheRememberedListsOnce();
     void refusesCorruptAndMissingFiles();
     void takesOverMasterData();
     void refusedOrFailedMasterDataChangeNothing_data();
@@ -92,6 +94,8 @@ private slots:
     void onlyReadingTheFileCounts();
     void masterDataCountCutShortDecidesNothing();
     void stoppedFileIsNamedUntilImportedByHand();
+    void fileWithoutRoomForItsCopyWaits_data();
+    void fileWithoutRoomForItsCopyWaits();
     void refusedFileWaitsUntilItChanges_data();
     void refusedFileWaitsUntilItChanges();
     void undoneFileImportsNothing_data();
@@ -986,6 +990,46 @@ void TestReportImport::findsPendingFilesByExactName()
                                  QStringLiteral("Bau.2024-05-06T17-45-09.mfx")}));
 }
 
+void TestReportImport::findingWaitingFilesReadsTheRememberedListsOnce_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("three files") << 3;
+    QTest::newRow("twelve files") << 12;
+}
+
+// Finding the waiting files (at every save and opening of the diary) reads the lists of refused
+// and of stopped files once, not once a file; the files they name stay out all the same.
+void TestReportImport::findingWaitingFilesReadsTheRememberedListsOnce()
+{
+    QFETCH(int, files);
+    QStringList paths;
+    for (int i = 1; i <= files; ++i) {
+        paths << m_dir->path() + QStringLiteral("/Bau.2024-05-%1T17-45-09.mfx").arg(i, 2, 10, QLatin1Char('0'));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(i, 'x')) == i);
+    }
+    // As the runs remember a file: size, modification time and path.
+    auto mark = [](const QString &path) {
+        const QFileInfo info(path);
+        return QStringLiteral("%1 %2 %3")
+            .arg(info.size())
+            .arg(info.lastModified().toMSecsSinceEpoch())
+            .arg(info.absoluteFilePath());
+    };
+    HNXSettingKeys::refusedExchangeFiles.setValue(QStringList{mark(paths.at(0))});
+    HNXSettingKeys::stoppedExchangeFiles.setValue(QStringList{mark(paths.at(1))});
+    struct Forget {
+        ~Forget() { HNXSettingKeys::stoppedExchangeFiles.remove(); }
+    } forget;
+    HNXReportSynchronisation sync(m_document.get());
+    quint64 reads = HNXSetting::readCount();
+    QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), paths.mid(2));
+    QCOMPARE(HNXSetting::readCount() - reads, quint64(2));
+    reads = HNXSetting::readCount();
+    QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), QStringList{paths.at(1)});
+    QCOMPARE(HNXSetting::readCount() - reads, quint64(1));
+}
+
 void TestReportImport::refusesCorruptAndMissingFiles()
 {
     ScriptedPrompt prompt;
@@ -1820,6 +1864,99 @@ void TestReportImport::stoppedFileIsNamedUntilImportedByHand()
     QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT group_concat(report, ',') FROM (SELECT user_id || "
                                                         "number AS report FROM entry ORDER BY number)")),
              QStringLiteral("anna001 (Entwurf),anna002 (Entwurf)"));
+}
+
+void TestReportImport::fileWithoutRoomForItsCopyWaits_data()
+{
+    QTest::addColumn<QString>("side"); // what lies beside the second file
+    QTest::addColumn<qint64>("spare"); // bytes free beyond what its copy needs (negative: missing)
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("room for the copy and what is kept free") << "" << qint64(0) << true;
+    QTest::newRow("one byte short") << "" << qint64(-1) << false;
+    QTest::newRow("room for the file, not for what is kept free") << "" << -HNXExchangeFile::KeptFree << false;
+    // A log is copied too and may grow the copy by its size when played.
+    QTest::newRow("a log beside: room for it twice") << "-wal" << qint64(0) << true;
+    QTest::newRow("a log beside: one byte short") << "-wal" << qint64(-1) << false;
+}
+
+// An exchange file is read from a private copy, made only where it fits: one that does not fit
+// is not imported, the run goes on with the next file and says why, and the file waits where it
+// is for a later run (it is not remembered as refused).
+void TestReportImport::fileWithoutRoomForItsCopyWaits()
+{
+    QFETCH(QString, side);
+    QFETCH(qint64, spare);
+    QFETCH(bool, imported);
+    const QString first =
+        makeExchangeFile(QStringLiteral("Bau.2024-05-05T17-45-09.mfx"),
+                         reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                                   QStringLiteral("2024-05-01T08:00:00")),
+                         QStringLiteral("Bau.mf2"), QStringLiteral("0.1"), QStringLiteral("2024-05-05T17:45:09"));
+    const QString second = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"),
+                                            reportRow(2, QStringLiteral("002"), QStringLiteral("2024-05-02"),
+                                                      QStringLiteral("anna"), QStringLiteral("2024-05-02T08:00:00")));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    if (!side.isEmpty()) {
+        // A log without a valid header: SQLite finds nothing in it to play.
+        QFile log(second + side);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        QVERIFY(log.write(QByteArray(4096, 'x')) == 4096);
+    }
+    auto contents = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray secondBefore = contents(second);
+    const qint64 needed = QFileInfo(second).size() + HNXExchangeFile::KeptFree +
+                          (side.isEmpty() ? 0 : 2 * QFileInfo(second + side).size());
+    QStringList asked;
+    struct Reset {
+        ~Reset() { HNXExchangeFile::setFreeSpace(nullptr); }
+    } reset;
+    {
+        ScriptedPrompt prompt;
+        if (!imported)
+            prompt.answer(QStringLiteral("nicht genug Platz frei"), QMessageBox::Ok);
+        HNXReportSynchronisation sync(m_document.get());
+        const QStringList pending = sync.pendingExchangeFiles(m_dir->path());
+        QCOMPARE(pending, (QStringList{first, second}));
+        bool masterDataChanged = false;
+        // Only the second file lacks room; the first has all it needs. Each is opened twice, as
+        // the run counts the reports of each first and then imports each.
+        HNXExchangeFile::setFreeSpace([&](const QString &folder) {
+            asked << folder;
+            return asked.size() % 2 == 0 ? needed + spare : std::numeric_limits<qint64>::max();
+        });
+        QCOMPARE(sync.importExchangeFiles(QString(), pending, &masterDataChanged), imported ? 2 : 1);
+        QCOMPARE(asked.size(), 4);
+        for (const QString &folder : qAsConst(asked))
+            QVERIFY2(folder.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(folder));
+        QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT group_concat(number) FROM (SELECT number FROM "
+                                                            "entry ORDER BY number)")),
+                 imported ? QStringLiteral("001 (Entwurf),002 (Entwurf)") : QStringLiteral("001 (Entwurf)"));
+        if (imported) {
+            QVERIFY2(prompt.messages().size() == 1 && prompt.saw(QStringLiteral("Bericht 002-anna")),
+                     qPrintable(prompt.texts().join(QLatin1Char('|'))));
+        } else {
+            QCOMPARE(prompt.title(0), QStringLiteral("Synchronisationsfehler"));
+            QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die Austauschdatei \n%1\nwurde nicht importiert. Für "
+                                                              "ihre Kopie ist im Ordner für temporäre Dateien\n%2\n")
+                                                   .arg(second, QDir::tempPath())),
+                     qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("später")), qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(-1).contains(QStringLiteral("nicht oder nur teilweise importiert:\n\n") +
+                                              QFileInfo(second).fileName()),
+                     qPrintable(prompt.text(-1)));
+            QCOMPARE(prompt.messages().size(), 2);
+        }
+        QCOMPARE(m_document->filesToRemoveOnSaveList(), imported ? (QStringList{first, second}) : QStringList{first});
+    }
+    // The file stays as it was and waits for the next run, which has room.
+    QCOMPARE(contents(second), secondBefore);
+    HNXExchangeFile::setFreeSpace(nullptr);
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.stoppedExchangeFiles(m_dir->path()), QStringList());
+    QCOMPARE(sync.pendingExchangeFiles(m_dir->path()), imported ? QStringList() : QStringList{second});
 }
 
 void TestReportImport::refusedFileWaitsUntilItChanges_data()

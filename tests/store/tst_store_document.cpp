@@ -519,6 +519,55 @@ private slots:
         g_documentModified = false;
     }
 
+    void takenOverWorkingCopyWithSideFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("journal") << "-journal";
+        QTest::newRow("log") << "-wal";
+    }
+
+    // A crashed run's own working copy is taken over while a journal or log lies beside the
+    // diary: the side file is kept aside with the diary, and one box says both.
+    void takenOverWorkingCopyWithSideFile()
+    {
+        QFETCH(QString, suffix);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("takenside"));
+        const QString diary = makeDiary(folder);
+        const QString wc = HNXWorkingCopy::pathFor(diary);
+        QVERIFY(QFile::copy(diary, wc));
+        QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        QVERIFY(writeFile(
+            HNXLockFile::pathFor(diary),
+            (HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        if (suffix == QLatin1String("-wal"))
+            QVERIFY(writeFile(diary + suffix, QByteArray(32, '\0')));
+        else
+            QVERIFY(craftedjournal::writeBeside(diary, QString()));
+        const QByteArray sideBefore = readFile(diary + suffix), diaryBefore = readFile(diary);
+
+        g_documentModified = false;
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
+        const QStringList kept = QDir(folder).entryList(
+            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept, QStringList({kept.value(0), kept.value(0) + suffix}));
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), sideBefore);
+        QVERIFY(!QFileInfo::exists(diary + suffix));
+        for (const QString &part :
+             {QStringLiteral("01.02.24 um 09:10 Uhr"), QStringLiteral("ungespeicherten Änderungen wurde übernommen"),
+              QStringLiteral("lag ") + QFileInfo(diary + suffix).fileName(),
+              QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)})
+            QVERIFY2(prompt.text(0).contains(part), qPrintable(prompt.text(0)));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        QVERIFY(g_documentModified);
+        g_documentModified = false;
+    }
+
     void unusableWorkingCopySetAside_data()
     {
         QTest::addColumn<QString>("copy");

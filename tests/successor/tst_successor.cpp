@@ -8,6 +8,7 @@
 #include "hnxsizes.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
+#include "hnxworkingcopy.h"
 #include "storefixture.h"
 
 #include <QCheckBox>
@@ -580,21 +581,87 @@ private slots:
         QCOMPARE(QFile::exists(dropbox.appFile(QStringLiteral("Folge%1.mf2").arg(diaries))), moved);
     }
 
-    // A file the successor replaces takes what SQLite kept beside it along: left there, its
-    // journal would be played into the successor when that is opened.
-    void replacedFileTakesItsJournalAlong()
+    void replacedFileKeepsWhatLayBeside_data()
     {
+        QTest::addColumn<QString>("beside");
+        QTest::newRow("a journal") << "journal";
+        QTest::newRow("a crashed run's working copy") << "working copy";
+        QTest::newRow("a working copy another instance holds") << "held working copy";
+    }
+
+    // A file the successor replaces keeps what lay beside it: left there, its journal would be
+    // played into the successor when that is opened, and a crashed run's working copy may hold
+    // unsaved work. The box says where they are kept, as Save As says it; a working copy in use
+    // elsewhere refuses the export with that reason, and nothing changes.
+    void replacedFileKeepsWhatLayBeside()
+    {
+        QFETCH(QString, beside);
         const QString predecessor = openPredecessor();
         QVERIFY(!predecessor.isEmpty());
-        const QString target = tmp.filePath(QStringLiteral("Alt%1.mf2").arg(diaries));
+        const QString folder = tmp.filePath(QStringLiteral("beside%1").arg(diaries));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/Alt.mf2");
         QVERIFY(storefixture::writeFile(target, "alt"));
-        // A valid journal header that would cut whatever it is played into to three pages.
-        QByteArray journal = QByteArray::fromHex("d9d505f920a163d700000000") + QByteArray::fromHex("2a2a2a2a") +
-                             QByteArray::fromHex("000000030000020000001000");
-        journal.append(512 - journal.size(), '\0');
-        QVERIFY(storefixture::writeFile(target + QStringLiteral("-journal"), journal));
-        QCOMPARE(exportSuccessor(QFileInfo(target).fileName()), target);
-        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+        const QString workingCopy = HNXWorkingCopy::pathFor(target);
+        const bool journal = beside == QLatin1String("journal");
+        const bool refused = beside == QLatin1String("held working copy");
+        QByteArray besideBefore;
+        std::unique_ptr<storefixture::SecondInstance> holder;
+        if (journal) {
+            // A valid journal header that would cut whatever it is played into to three pages.
+            besideBefore = QByteArray::fromHex("d9d505f920a163d700000000") + QByteArray::fromHex("2a2a2a2a") +
+                           QByteArray::fromHex("000000030000020000001000");
+            besideBefore.append(512 - besideBefore.size(), '\0');
+            QVERIFY(storefixture::writeFile(target + QStringLiteral("-journal"), besideBefore));
+        } else {
+            QCOMPARE(storefixture::build(workingCopy, {},
+                                         QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                                        "INSERT INTO meta VALUES('unsaved', 'ja');")),
+                     QString());
+            besideBefore = storefixture::readFile(workingCopy);
+            if (refused) {
+                holder = std::make_unique<storefixture::SecondInstance>(QStringLiteral("hold"), workingCopy);
+                QCOMPARE(holder->firstLine(), QByteArray("held"));
+                // Its lock is taken by a write.
+                besideBefore = storefixture::readFile(workingCopy);
+            }
+        }
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        ScriptedPrompt prompt;
+        prompt.answerFile("Stammdaten Export", target);
+        prompt.answer(refused ? QStringLiteral("kann nicht ersetzt werden") : QStringLiteral("aufbewahrt als"),
+                      QMessageBox::Ok);
+        w->on_actionExportMasterData_triggered();
+
+        QCOMPARE(prompt.messages().size(), 1);
+        if (refused) {
+            QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));
+            QCOMPARE(prompt.text(0), QStringLiteral("Die Datei\n%1\nkann nicht ersetzt werden: Die Datei ist momentan "
+                                                    "zur Bearbeitung geöffnet.")
+                                         .arg(target));
+            QCOMPARE(storefixture::readFile(target), QByteArray("alt"));
+            QCOMPARE(storefixture::readFile(workingCopy), besideBefore);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+            QCOMPARE(doc()->filepath(), predecessor);
+            QVERIFY(!doc()->hasExportedTo());
+            return;
+        }
+        const QStringList kept =
+            QDir(folder).entryList({journal ? QStringLiteral("Alt.mf2.Original-vor-Wiederherstellung-*")
+                                            : QStringLiteral("Alt.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")},
+                                   QDir::Files, QDir::Name);
+        QCOMPARE(kept.size(), journal ? 2 : 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Stammdaten Export"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)),
+                 qPrintable(prompt.text(0)));
+        if (journal) {
+            QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
+            QCOMPARE(storefixture::readFile(folder + QLatin1Char('/') + kept.at(0)), QByteArray("alt"));
+            QCOMPARE(storefixture::readFile(folder + QLatin1Char('/') + kept.at(1)), besideBefore);
+            QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+        } else {
+            QCOMPARE(storefixture::readFile(folder + QLatin1Char('/') + kept.at(0)), besideBefore);
+        }
         QCOMPARE(doc()->filepath(), target);
         QVERIFY(doc()->isValid());
         QCOMPARE(storefixture::query(target, QStringLiteral("PRAGMA quick_check;")), QStringLiteral("ok"));
