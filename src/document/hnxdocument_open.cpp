@@ -108,10 +108,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     m_lockFilePath = HNXLockFile::pathFor(path);
 
     setWaitCursor();
-    // What was found beside the diary and kept aside while the working copy of a crashed run is
-    // taken over: told in one box with the takeover once the open is through, or before the
-    // reason when the open is refused after all.
+    // What was found beside the diary and kept aside (a working copy of an earlier run, a journal
+    // or log): told in one box, with the takeover of this user's crashed run when there is one,
+    // once the open is through, or before the reason when the open is refused after all.
     QString keptNotice;
+    auto addNotice = [&](const QString &text) {
+        keptNotice = keptNotice.isEmpty() ? text : keptNotice + QStringLiteral("\n\n") + text;
+    };
     auto tellKept = [&] {
         if (keptNotice.isEmpty())
             return;
@@ -147,14 +150,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
                           tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
         }
-        restoreCursor();
-        HNXPrompt::warning(hnxMessageParent(), tr("Datei öffnen"),
-                           tr("Neben der Datei\n%1\nlag %2").arg(native(path), why) + QLatin1Char(' ') +
-                               tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                                  "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
-                                  "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
-                                   .arg(native(kept)));
-        setWaitCursor();
+        // Told with what else the open finds beside the diary, in one box.
+        addNotice(tr("Neben der Datei\n%1\nlag %2").arg(native(path), why) + QLatin1Char(' ') +
+                  tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                     "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                     "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
+                      .arg(native(kept)));
         return true;
     };
     const QString unreadable = QStringLiteral("unlesbare-Arbeitskopie");
@@ -305,11 +306,12 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                   .arg(native(path), side, native(kept)),
                               true);
             }
-            keptNotice = HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason);
-            if (takenOverFrom.isEmpty())
-                tellKept();
-            setWaitCursor();
+            addNotice(HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
         }
+    }
+    if (takenOverFrom.isEmpty() && !keptNotice.isEmpty()) {
+        tellKept();
+        setWaitCursor();
     }
 
     // A save or shared-folder copy of this diary that was cut off left its pieces beside it.

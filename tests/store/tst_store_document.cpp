@@ -522,24 +522,31 @@ private slots:
     void takenOverWorkingCopyWithSideFile_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("journal") << "-journal";
-        QTest::newRow("log") << "-wal";
+        QTest::addColumn<bool>("mine"); // the crashed run was this user's on this computer
+        QTest::newRow("journal") << "-journal" << true;
+        QTest::newRow("log") << "-wal" << true;
+        QTest::newRow("another user's copy, journal") << "-journal" << false;
+        QTest::newRow("another user's copy, log") << "-wal" << false;
     }
 
-    // A crashed run's own working copy is taken over while a journal or log lies beside the
-    // diary: the side file is kept aside with the diary, and one box says both.
+    // A crashed run's working copy is found while a journal or log lies beside the diary: the
+    // side file is kept aside with the diary, the working copy is taken over (this user's) or
+    // kept aside (another's), and one box says both.
     void takenOverWorkingCopyWithSideFile()
     {
         QFETCH(QString, suffix);
+        QFETCH(bool, mine);
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("takenside"));
         const QString diary = makeDiary(folder);
         const QString wc = HNXWorkingCopy::pathFor(diary);
         QVERIFY(QFile::copy(diary, wc));
         QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
-        QVERIFY(writeFile(
-            HNXLockFile::pathFor(diary),
-            (HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
+                          mine ? (HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() +
+                                  "\n01.02.24\n09:10\n")
+                                     .toUtf8()
+                               : QByteArray("jemand\nanderswo\n01.02.24\n09:10\n")));
         if (suffix == QLatin1String("-wal"))
             QVERIFY(writeFile(diary + suffix, QByteArray(32, '\0')));
         else
@@ -556,15 +563,24 @@ private slots:
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), sideBefore);
         QVERIFY(!QFileInfo::exists(diary + suffix));
-        for (const QString &part :
-             {QStringLiteral("01.02.24 um 09:10 Uhr"), QStringLiteral("ungespeicherten Änderungen wurde übernommen"),
-              QStringLiteral("lag ") + QFileInfo(diary + suffix).fileName(),
-              QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)})
+        QStringList parts{QStringLiteral("lag ") + QFileInfo(diary + suffix).fileName(),
+                          QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)};
+        if (mine) {
+            parts << QStringLiteral("01.02.24 um 09:10 Uhr")
+                  << QStringLiteral("ungespeicherten Änderungen wurde übernommen");
+        } else {
+            const QStringList keptCopy = QDir(folder).entryList(
+                {QStringLiteral("Projekt.mf2.Arbeitskopie-anderer-Benutzer-oder-Computer-*")}, QDir::Files);
+            QCOMPARE(keptCopy.size(), 1);
+            parts << QStringLiteral("von jemand auf dem Computer anderswo")
+                  << QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + keptCopy.at(0);
+        }
+        for (const QString &part : qAsConst(parts))
             QVERIFY2(prompt.text(0).contains(part), qPrintable(prompt.text(0)));
         QSqlQuery query(HNXDocument::database());
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
-        QCOMPARE(query.value(0).toInt(), 1);
-        QVERIFY(g_documentModified);
+        QCOMPARE(query.value(0).toInt(), mine ? 1 : 0);
+        QCOMPARE(g_documentModified, mine);
         g_documentModified = false;
     }
 
