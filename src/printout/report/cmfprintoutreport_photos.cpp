@@ -6,6 +6,7 @@
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
+#include "hnxlongestfit.h"
 #include "hnxpicturereader.h"
 
 #include <QPaintDevice>
@@ -895,14 +896,9 @@ void CMfPrintoutReport::drawCaption(QPainter *painter, const QRect &rect, const 
         const QString suffix = QLatin1Char(' ') + etc;
         QString &line = lines[count - 1].text;
         if (lineRect(painter, line + suffix).width() > rect.width()) {
-            int good = 0, bad = line.size();
-            while (bad - good > 1) {
-                const int middle = good + (bad - good) / 2;
-                if (lineRect(painter, line.left(middle) + suffix).width() <= rect.width())
-                    good = middle;
-                else
-                    bad = middle;
-            }
+            const int good = HNXLongestFit::halving(0, line.size(), [&](int length) {
+                return lineRect(painter, line.left(length) + suffix).width() <= rect.width();
+            });
             line = good > 0 ? line.left(good) + suffix : etc;
         } else {
             line += suffix;
