@@ -280,25 +280,25 @@ QStringList HNXReportSynchronisation::exchangeFilesIn(const QString &folder) con
 
 QStringList HNXReportSynchronisation::pendingExchangeFiles(const QString &folder) const
 {
-    QStringList files;
-    const QStringList waiting = m_document->filesToRemoveOnSaveList();
-    const QStringList found = exchangeFilesIn(folder);
-    const QSet<QString> refused = rememberedAmong(found, HNXSettingKeys::refusedExchangeFiles);
-    const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
-    for (const QString &path : found)
-        if (!waiting.contains(path) && !refused.contains(path) && !stopped.contains(path))
-            files << path;
-    return files;
+    return waitingExchangeFiles(folder, false);
 }
 
 QStringList HNXReportSynchronisation::stoppedExchangeFiles(const QString &folder) const
+{
+    return waitingExchangeFiles(folder, true);
+}
+
+QStringList HNXReportSynchronisation::waitingExchangeFiles(const QString &folder, bool stoppedOnes) const
 {
     QStringList files;
     const QStringList waiting = m_document->filesToRemoveOnSaveList();
     const QStringList found = exchangeFilesIn(folder);
     const QSet<QString> stopped = rememberedAmong(found, HNXSettingKeys::stoppedExchangeFiles);
+    // A file refused for its content is not taken again.
+    const QSet<QString> refused =
+        stoppedOnes ? QSet<QString>() : rememberedAmong(found, HNXSettingKeys::refusedExchangeFiles);
     for (const QString &path : found)
-        if (!waiting.contains(path) && stopped.contains(path))
+        if (!waiting.contains(path) && !refused.contains(path) && stopped.contains(path) == stoppedOnes)
             files << path;
     return files;
 }

@@ -179,6 +179,8 @@ private:
     static QSet<QString> rememberedAmong(const QStringList &paths, const HNXSetting &list);
     // The files of the diary in the folder that match its exchange-file names.
     QStringList exchangeFilesIn(const QString &folder) const;
+    // Those not waiting for the save: the ones stopped for time, or the others not refused.
+    QStringList waitingExchangeFiles(const QString &folder, bool stoppedOnes) const;
     // The part of a run's summary that names stopped files (other than those of the run).
     QString stoppedFilesText(const QStringList &paths) const;
     // A lookup of the diary's reports by author and day for the run over one file (false: none,
