@@ -2229,16 +2229,6 @@ cannot be put aside.</translation>
         <translation>There is %1 beside the file, and the two cannot be put aside unchanged.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Beside the file
-%1
-there was a working copy from an earlier session that may hold unsaved changes. As the file is now being replaced, the working copy was not deleted but kept as
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>What was opened is the state SQLite recovered from the two together; it is now the file. Check whether it is your data.</translation>
     </message>
@@ -2249,6 +2239,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>The file
 %1
 cannot be replaced: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Original-before-recovery</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Working-copy-with-unsaved-changes</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>unreadable-working-copy</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Working-copy-with-journal</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Working-copy-of-an-earlier-session</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Working-copy-of-another-user-or-computer</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Next to the file
+%1
+there were remains of a write that belong to no existing file. They were not applied but kept as
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Next to the file
+%1
+there was a working copy from an earlier session that may contain unsaved changes. Because the file is now being replaced, the working copy was not deleted but kept as
+%2
+You can open it with File → Open.</translation>
     </message>
 </context>
 <context>
@@ -2346,14 +2385,6 @@ The damaged file and its backups are not overwritten. You can keep changes in a 
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Error copying the working copy file.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>The file
-%1
-could not be deleted.</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6090,30 +6121,6 @@ kopiert.</source>
         <translation>The target file is currently open for editing.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Deleting the backup file
-%1
- failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Creating the backup file
-%1
- failed.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>Dropbox synchronisation is not possible for the sample project.</translation>
     </message>
@@ -8752,6 +8759,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 was not imported. %2
 
 It stays where it is and will be read again at a later synchronisation.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Exchange file changed</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>The exchange file
+%1
+was replaced or changed after the import. It was therefore not deleted, so that its new content is not lost; it will be taken over at the next import.</translation>
     </message>
 </context>
 <context>

@@ -2109,7 +2109,7 @@ Compruebe el separador.</translation>
     </message>
     <message>
         <source>%1 ist zu groß für ein Journal dieser Datei</source>
-        <translation>%1 es demasiado grande para un diario de este archivo</translation>
+        <translation>%1 es demasiado grande para un registro de transacciones de este archivo</translation>
     </message>
     <message>
         <source>Tabelle hnx fehlt</source>
@@ -2161,7 +2161,7 @@ Compruebe el separador.</translation>
     </message>
     <message>
         <source>%1 ist kein Journal von SQLite.</source>
-        <translation>%1 no es un diario de SQLite.</translation>
+        <translation>%1 no es un registro de transacciones (journal) de SQLite.</translation>
     </message>
     <message>
         <source>SQLite konnte die Datei daneben nicht anwenden.</source>
@@ -2190,7 +2190,7 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
 %4</source>
         <translation>Junto al archivo
 %1
-había %2: restos de una escritura que no se completó o de otro archivo. Merkfolio nunca escribe a través de un diario así.
+había %2: restos de una escritura que no se completó o de otro archivo. Merkfolio nunca escribe a través de un registro de transacciones así.
 
 %3
 
@@ -2207,7 +2207,7 @@ El archivo tal como estaba y %2 se han conservado sin cambios como
     </message>
     <message>
         <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
-        <translation>%1 nombra otro archivo que SQLite eliminaría al aplicarlo; Merkfolio nunca escribe un diario así y no lo aplica</translation>
+        <translation>%1 nombra otro archivo que SQLite eliminaría al aplicarlo; Merkfolio nunca escribe un registro de transacciones así y no lo aplica</translation>
     </message>
     <message>
         <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
@@ -2226,16 +2226,6 @@ no se puede apartar.</translation>
         <translation>Junto al archivo se encuentra %1, y no se pueden apartar ambos sin cambios.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Junto al archivo
-%1
-había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como el archivo se reemplaza ahora, la copia de trabajo no se eliminó, sino que se guardó como
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Se abrió el estado que SQLite recuperó de ambos; ahora es el archivo. Compruebe si son sus datos.</translation>
     </message>
@@ -2246,6 +2236,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>El archivo
 %1
 no se puede reemplazar: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Original-antes-de-recuperación</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Copia-de-trabajo-con-cambios-sin-guardar</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>copia-de-trabajo-ilegible</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Copia-de-trabajo-con-registro-de-transacciones</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Copia-de-trabajo-de-una-sesión-anterior</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Copia-de-trabajo-de-otro-usuario-u-ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Junto al archivo
+%1
+había restos de una escritura que no pertenecen a ningún archivo existente. No se han aplicado, sino que se han conservado como
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Junto al archivo
+%1
+había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como el archivo se reemplaza ahora, la copia de trabajo no se ha eliminado, sino que se ha conservado como
+%2
+Puede abrirla con Archivo → Abrir.</translation>
     </message>
 </context>
 <context>
@@ -2343,13 +2382,6 @@ El archivo dañado y sus copias de seguridad no se sobrescriben. Puede guardar l
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Error al copiar el archivo de copia de trabajo.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>No se pudo eliminar el archivo
-%1</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6084,30 +6116,6 @@ kopiert.</source>
         <translation>El archivo de destino está abierto para su edición en este momento.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Error al eliminar la copia de seguridad
-%1
-.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Error al crear la copia de seguridad
-%1
-.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>La sincronización con Dropbox no es posible para el proyecto de ejemplo.</translation>
     </message>
@@ -8741,6 +8749,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 no se importó. %2
 
 Permanece donde está y se volverá a leer en una sincronización posterior.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Archivo de intercambio modificado</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>El archivo de intercambio
+%1
+se ha reemplazado o modificado después de la importación. Por ello no se ha eliminado, para que su nuevo contenido no se pierda; se incorporará en la próxima importación.</translation>
     </message>
 </context>
 <context>

@@ -2231,16 +2231,6 @@ ei voi siirtää syrjään.</translation>
         <translation>Tiedoston vieressä on %1, eikä kumpaakaan voi siirtää syrjään muuttamattomana.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Tiedoston
-%1
-vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu vaan se säilytettiin nimellä
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Avattiin tila, jonka SQLite palautti molemmista yhdessä; se on nyt tiedosto. Tarkista, ovatko tiedot omiasi.</translation>
     </message>
@@ -2251,6 +2241,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>Tiedostoa
 %1
 ei voi korvata: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Alkuperäinen-ennen-palautusta</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Työkopio-tallentamattomin-muutoksin</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>lukukelvoton-työkopio</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Työkopio-ja-tapahtumaloki</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Työkopio-aiemmasta-istunnosta</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Toisen-käyttäjän-tai-tietokoneen-työkopio</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Tiedoston
+%1
+vieressä oli jäänteitä kirjoituksesta, joka ei kuulu mihinkään olemassa olevaan tiedostoon. Niitä ei otettu käyttöön, vaan ne säilytettiin nimellä
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Tiedoston
+%1
+vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu, vaan se säilytettiin nimellä
+%2
+Voit avata sen komennolla Tiedosto → Avaa.</translation>
     </message>
 </context>
 <context>
@@ -2348,14 +2387,6 @@ Vioittunutta tiedostoa ja sen varmuuskopioita ei korvata. Voit tallentaa muutoks
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Virhe kopioitaessa työkopiotiedostoa.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>Tiedostoa
-%1
-ei voitu poistaa.</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6090,30 +6121,6 @@ kopiert.</source>
         <translation>Kohdetiedosto on tällä hetkellä auki muokattavana.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Varmuuskopion
-%1
- poistaminen epäonnistui.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Varmuuskopion
-%1
- luominen epäonnistui.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>Dropbox-synkronointi ei ole mahdollinen esimerkkiprojektille.</translation>
     </message>
@@ -8751,6 +8758,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 ei tuotu. %2
 
 Se jää paikalleen ja luetaan uudelleen myöhemmässä synkronoinnissa.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Vaihtotiedosto muuttunut</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>Vaihtotiedosto
+%1
+korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jotta sen uusi sisältö ei katoa; se otetaan mukaan seuraavassa tuonnissa.</translation>
     </message>
 </context>
 <context>

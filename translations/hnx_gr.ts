@@ -2114,7 +2114,7 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
     <message>
         <source>%1 ist zu groß für ein Journal dieser Datei</source>
-        <translation>Το %1 είναι πολύ μεγάλο για ημερολόγιο αυτού του αρχείου</translation>
+        <translation>Το %1 είναι πολύ μεγάλο για αρχείο καταγραφής συναλλαγών αυτού του αρχείου</translation>
     </message>
     <message>
         <source>Tabelle hnx fehlt</source>
@@ -2166,7 +2166,7 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
     <message>
         <source>%1 ist kein Journal von SQLite.</source>
-        <translation>Το %1 δεν είναι ημερολόγιο του SQLite.</translation>
+        <translation>Το %1 δεν είναι αρχείο καταγραφής συναλλαγών (journal) του SQLite.</translation>
     </message>
     <message>
         <source>SQLite konnte die Datei daneben nicht anwenden.</source>
@@ -2195,7 +2195,7 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
 %4</source>
         <translation>Δίπλα στο αρχείο
 %1
-βρισκόταν το %2: υπολείμματα μιας εγγραφής που δεν ολοκληρώθηκε ή ενός άλλου αρχείου. Το ίδιο το Merkfolio δεν γράφει ποτέ μέσω τέτοιου ημερολογίου.
+βρισκόταν το %2: υπολείμματα μιας εγγραφής που δεν ολοκληρώθηκε ή ενός άλλου αρχείου. Το ίδιο το Merkfolio δεν γράφει ποτέ μέσω τέτοιου αρχείου καταγραφής συναλλαγών.
 
 %3
 
@@ -2212,7 +2212,7 @@ Die Datei, wie sie war, und %2 wurden unverändert aufbewahrt als
     </message>
     <message>
         <source>%1 nennt eine weitere Datei, die SQLite beim Anwenden löschen würde; Merkfolio schreibt nie ein solches Journal und wendet es nicht an</source>
-        <translation>Το %1 ονομάζει ένα ακόμη αρχείο, το οποίο το SQLite θα διέγραφε κατά την εφαρμογή· το Merkfolio δεν γράφει ποτέ τέτοιο ημερολόγιο και δεν το εφαρμόζει</translation>
+        <translation>Το %1 ονομάζει ένα ακόμη αρχείο, το οποίο το SQLite θα διέγραφε κατά την εφαρμογή· το Merkfolio δεν γράφει ποτέ τέτοιο αρχείο καταγραφής συναλλαγών και δεν το εφαρμόζει</translation>
     </message>
     <message>
         <source>Die Datei ist momentan zur Bearbeitung geöffnet.</source>
@@ -2231,16 +2231,6 @@ lässt sich nicht beiseitelegen.</source>
         <translation>Δίπλα στο αρχείο βρίσκεται %1, και τα δύο δεν μπορούν να φυλαχτούν χωριστά αμετάβλητα.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Δίπλα στο αρχείο
-%1
-υπήρχε ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε, αλλά φυλάχτηκε ως
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Άνοιξε η κατάσταση που ανέκτησε το SQLite από τα δύο μαζί· αυτή είναι τώρα το αρχείο. Ελέγξτε αν πρόκειται για τα δεδομένα σας.</translation>
     </message>
@@ -2251,6 +2241,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>Το αρχείο
 %1
 δεν μπορεί να αντικατασταθεί: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Πρωτότυπο-πριν-την-ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Αντίγραφο-εργασίας-με-μη-αποθηκευμένες-αλλαγές</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>μη-αναγνώσιμο-αντίγραφο-εργασίας</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Αντίγραφο-εργασίας-με-αρχείο-καταγραφής-συναλλαγών</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Αντίγραφο-εργασίας-προηγούμενης-συνεδρίας</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Αντίγραφο-εργασίας-άλλου-χρήστη-ή-υπολογιστή</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Δίπλα στο αρχείο
+%1
+βρίσκονταν υπολείμματα μιας εγγραφής που δεν ανήκουν σε κανένα υπάρχον αρχείο. Δεν εφαρμόστηκαν, αλλά φυλάχθηκαν ως
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Δίπλα στο αρχείο
+%1
+βρισκόταν ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε, αλλά φυλάχθηκε ως
+%2
+Μπορείτε να το ανοίξετε με Αρχείο → Άνοιγμα.</translation>
     </message>
 </context>
 <context>
@@ -2348,14 +2387,6 @@ Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Ä
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Σφάλμα κατά την αντιγραφή του αρχείου αντιγράφου εργασίας.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>Το αρχείο
-%1
-δεν ήταν δυνατό να διαγραφεί.</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6092,30 +6123,6 @@ kopiert.</source>
         <translation>Το αρχείο προορισμού είναι αυτή τη στιγμή ανοιχτό για επεξεργασία.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Η διαγραφή του αντιγράφου ασφαλείας
-%1
- απέτυχε.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Η δημιουργία του αντιγράφου ασφαλείας
-%1
- απέτυχε.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>Ο συγχρονισμός Dropbox δεν είναι δυνατός για το υπόδειγμα έργου.</translation>
     </message>
@@ -8754,6 +8761,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 δεν εισήχθη. %2
 
 Παραμένει στη θέση του και θα διαβαστεί ξανά σε έναν επόμενο συγχρονισμό.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Το αρχείο ανταλλαγής άλλαξε</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>Το αρχείο ανταλλαγής
+%1
+αντικαταστάθηκε ή άλλαξε μετά την εισαγωγή. Γι' αυτό δεν διαγράφηκε, ώστε να μη χαθεί το νέο του περιεχόμενο· θα ληφθεί στην επόμενη εισαγωγή.</translation>
     </message>
 </context>
 <context>

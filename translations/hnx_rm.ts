@@ -2231,16 +2231,6 @@ nu poate fi pusă deoparte.</translation>
         <translation>Lângă fișier se află %1, iar cele două nu pot fi puse deoparte nemodificate.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Lângă fișierul
-%1
-se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este acum înlocuit, copia de lucru nu a fost ștearsă, ci păstrată ca
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>S-a deschis starea pe care SQLite a recuperat-o din ambele; acum ea este fișierul. Verificați dacă sunt datele dumneavoastră.</translation>
     </message>
@@ -2251,6 +2241,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>Fișierul
 %1
 nu poate fi înlocuit: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Original-înainte-de-recuperare</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Copie-de-lucru-cu-modificări-nesalvate</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>copie-de-lucru-ilizibilă</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Copie-de-lucru-cu-jurnal-de-tranzacții</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Copie-de-lucru-dintr-o-sesiune-anterioară</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Copie-de-lucru-a-altui-utilizator-sau-calculator</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Lângă fișierul
+%1
+se aflau resturi ale unei scrieri care nu aparțin niciunui fișier existent. Nu au fost aplicate, ci păstrate ca
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Lângă fișierul
+%1
+se afla o copie de lucru dintr-o sesiune anterioară, care poate conține modificări nesalvate. Deoarece fișierul este înlocuit acum, copia de lucru nu a fost ștearsă, ci păstrată ca
+%2
+O puteți deschide cu Fișier → Deschidere.</translation>
     </message>
 </context>
 <context>
@@ -2348,14 +2387,6 @@ Fișierul deteriorat și copiile lui de siguranță nu sunt suprascrise. Puteți
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Eroare la copierea fișierului copiei de lucru.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>Fișierul
-%1
-nu a putut fi șters.</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6092,30 +6123,6 @@ kopiert.</source>
         <translation>Fișierul de destinație este deschis momentan pentru editare.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Ștergerea copiei de siguranță
-%1
- a eșuat.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Crearea copiei de siguranță
-%1
- a eșuat.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>Sincronizarea Dropbox nu este posibilă pentru proiectul exemplu.</translation>
     </message>
@@ -8755,6 +8762,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 nu a fost importat. %2
 
 Rămâne unde este și va fi citit din nou la o sincronizare ulterioară.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Fișier de schimb modificat</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>Fișierul de schimb
+%1
+a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru ca noul său conținut să nu se piardă; va fi preluat la următorul import.</translation>
     </message>
 </context>
 <context>

@@ -2230,16 +2230,6 @@ lässt sich nicht beiseitelegen.</source>
         <translation>Рядом с файлом находится %1, и оба невозможно отложить без изменений.</translation>
     </message>
     <message>
-        <source>Neben der Datei
-%1
-lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
-%2</source>
-        <translation>Рядом с файлом
-%1
-находилась рабочая копия предыдущего сеанса, которая может содержать несохранённые изменения. Так как файл сейчас заменяется, рабочая копия не удалена, а сохранена как
-%2</translation>
-    </message>
-    <message>
         <source>Geöffnet wurde der Stand, den SQLite aus beiden zusammen wiederhergestellt hat; er ist jetzt die Datei. Prüfen Sie, ob es Ihre Daten sind.</source>
         <translation>Открыто состояние, восстановленное SQLite из обоих файлов; теперь это и есть файл. Проверьте, ваши ли это данные.</translation>
     </message>
@@ -2250,6 +2240,55 @@ kann nicht ersetzt werden: %2</source>
         <translation>Файл
 %1
 невозможно заменить: %2</translation>
+    </message>
+    <message>
+        <source>Original-vor-Wiederherstellung</source>
+        <translation>Оригинал-до-восстановления</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-ungespeicherten-Aenderungen</source>
+        <translation>Рабочая-копия-с-несохранёнными-изменениями</translation>
+    </message>
+    <message>
+        <source>unlesbare-Arbeitskopie</source>
+        <translation>нечитаемая-рабочая-копия</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-mit-Journal</source>
+        <translation>Рабочая-копия-с-журналом-транзакций</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-einer-frueheren-Sitzung</source>
+        <translation>Рабочая-копия-прежнего-сеанса</translation>
+    </message>
+    <message>
+        <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
+        <translation>Рабочая-копия-другого-пользователя-или-компьютера</translation>
+    </message>
+</context>
+<context>
+    <name>HNXDiaryReplace</name>
+    <message>
+        <source>Neben der Datei
+%1
+lagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei gehören. Sie wurden nicht angewendet, sondern aufbewahrt als
+%2</source>
+        <translation>Рядом с файлом
+%1
+находились остатки записи, не относящиеся ни к одному существующему файлу. Они не применены, а сохранены как
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datei
+%1
+lag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht gelöscht, sondern aufbewahrt als
+%2
+Sie können sie mit Datei → Öffnen öffnen.</source>
+        <translation>Рядом с файлом
+%1
+находилась рабочая копия прежнего сеанса, которая может содержать несохранённые изменения. Так как файл сейчас заменяется, рабочая копия не удалена, а сохранена как
+%2
+Её можно открыть командой Файл → Открыть.</translation>
     </message>
 </context>
 <context>
@@ -2347,13 +2386,6 @@ Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Ä
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Ошибка при копировании рабочей копии файла.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>Не удалось удалить файл
-%1.</translation>
     </message>
     <message>
         <source>Datei beschädigt</source>
@@ -6091,30 +6123,6 @@ kopiert.</source>
         <translation>Целевой файл сейчас открыт для редактирования.</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Не удалось удалить резервную копию
-%1
-.
-
-</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Не удалось создать резервную копию
-%1
-.
-
-</translation>
-    </message>
-    <message>
         <source>Die Dropbox Synchronisation ist für das Musterprojekt nicht möglich.</source>
         <translation>Для образца проекта синхронизация Dropbox невозможна.</translation>
     </message>
@@ -8753,6 +8761,18 @@ Sie bleibt liegen und wird bei einer späteren Synchronisation erneut gelesen.</
 не был импортирован. %2
 
 Он остаётся на месте и будет прочитан снова при одной из следующих синхронизаций.</translation>
+    </message>
+    <message>
+        <source>Austauschdatei geändert</source>
+        <translation>Файл обмена изменён</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim nächsten Import übernommen.</source>
+        <translation>Файл обмена
+%1
+был заменён или изменён после импорта. Поэтому он не удалён, чтобы его новое содержимое не потерялось; оно будет принято при следующем импорте.</translation>
     </message>
 </context>
 <context>

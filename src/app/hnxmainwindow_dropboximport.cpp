@@ -8,6 +8,7 @@
 #include "hnxhelpers.h"
 #include "hnxmainwindow.h"
 #include "hnxprompt.h"
+#include "hnxsafefile.h"
 #include "hnxsizes.h"
 #include "hnxsqltablemodel.h"
 #include "hnxsyncfilecopy.h"
@@ -135,42 +136,37 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
     const QString failed =
         tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n").arg(fileName, native(folder));
     // The target is replaced in one step by the complete copy, never deleted first; the copy is
-    // looked at before, and only a whole diary takes the target's place.
-    int number = 0;
-    QString errorText;
-    const QString incoming = HNXSyncFileCopy::stage(diaryFile, target, &number, &errorText);
-    QString damage;
-    const bool whole = !incoming.isEmpty() && HNXDiaryGate::mayReplace(incoming, &damage);
-    if (!incoming.isEmpty() && !whole) {
-        qWarning() << "refused the Dropbox copy" << diaryFile << ":" << damage;
-        QFile::remove(incoming);
-        busy.reset();
-        restoreCursor();
+    // judged before, and only a whole diary takes the target's place. What lies beside the
+    // target is kept aside.
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    request.keepTime = true;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(diaryFile, request);
+    HNXSafeFile::releaseHeldFiles();
+    busy.reset();
+    restoreCursor();
+    switch (result.status) {
+    case HNXDiaryReplace::Result::Replaced:
+        break;
+    case HNXDiaryReplace::Result::NotWhole:
+        qWarning() << "refused the Dropbox copy" << diaryFile << ":" << result.reason;
         HNXPrompt::critical(this, tr("Dateifehler"),
                             failed +
                                 tr("Die Dropbox-Datei\n%1\nist beschädigt oder keine vollständige "
                                    "Merkfolio-Datei.\nSie wurde nicht übernommen und nicht verändert; die "
                                    "Datei\n%2\nbleibt, wie sie war.")
                                     .arg(native(diaryFile), native(target)) +
-                                QStringLiteral("\n\n") + damage);
+                                QStringLiteral("\n\n") + result.reason);
+        return;
+    case HNXDiaryReplace::Result::InUse:
+        HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
+        return;
+    default:
+        HNXPrompt::critical(this, tr("Dateifehler"), failed + HNXSyncFileCopy::errorText(result));
         return;
     }
-    // Only a judged copy touches the target's files: what lies beside the target is kept aside.
-    HNXDiaryGate::KeptBeside kept;
-    if (!whole || !HNXSyncFileCopy::place(incoming, target, &number, &errorText, &kept)) {
-        busy.reset();
-        restoreCursor();
-        if (kept.inUse)
-            HNXPrompt::critical(this, tr("Fehler"), failed + tr("Das Dokument ist momentan zur Bearbeitung geöffnet."));
-        else
-            HNXPrompt::critical(this, tr("Dateifehler"),
-                                failed + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText);
-        return;
-    }
-    busy.reset();
-    restoreCursor();
-    if (!HNXDiaryGate::keptBesideText(target, kept).isEmpty())
-        HNXPrompt::warning(this, title, HNXDiaryGate::keptBesideText(target, kept));
+    if (!HNXDiaryReplace::keptText(target, result).isEmpty())
+        HNXPrompt::warning(this, title, HNXDiaryReplace::keptText(target, result));
     addToSyncFileList(target, syncFileTime(QFileInfo(diaryFile)));
     if (HNXPrompt::information(
             this, title,

@@ -3,7 +3,7 @@
 // is gone, and the two copies every Dropbox feature uses.
 
 #include "hnxdiaryfile.h"
-#include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
@@ -34,11 +34,6 @@ constexpr qint64 BusyNoticeMegabytes = 200;
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QString fileErrorText(int number, const QString &text)
-{
-    return QCoreApplication::translate("HNXMainWindow", "Fehler ") + QString::number(number) + QLatin1Char('\n') + text;
 }
 
 // Why a copy from the Dropbox folder was not taken; names the damaged file, which is left as it is.
@@ -286,14 +281,15 @@ int HNXMainWindow::copyToDropbox(const QString &localPath, const QString &dropbo
                                     why);
     };
     // Only a whole diary goes out; the old Dropbox copy is replaced in one step by the complete new
-    // one, it is never deleted first.
-    int number = 0;
-    QString text;
+    // one, it is never deleted first, and what lay beside it is kept aside.
     QString refusal;
-    if (!HNXSyncFileCopy::copyDiary(localPath, dropboxPath, &number, &text, &refusal)) {
-        failed(refusal.isEmpty() ? fileErrorText(number, text) : refusal);
+    const HNXDiaryReplace::Result result = HNXSyncFileCopy::copyDiary(localPath, dropboxPath, &refusal);
+    if (!result.ok()) {
+        failed(refusal.isEmpty() ? HNXSyncFileCopy::errorText(result) : refusal);
         return 2;
     }
+    if (!quiet && !HNXDiaryReplace::keptText(dropboxPath, result).isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryReplace::keptText(dropboxPath, result));
     setLastSync(localPath);
     restoreCursor();
     return 0;
@@ -314,67 +310,36 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
             HNXPrompt::critical(this, tr("Dateifehler"), text);
     };
 
-    // The Dropbox copy is copied beside the local diary first and looked at there, so that what
-    // is checked is what takes the diary's place. Anything but a whole diary (a copy the Dropbox
-    // client has not finished, a damaged file) is refused before a backup moves or the diary
-    // changes; the Dropbox copy stays as it is.
-    int number = 0;
-    QString text;
-    const QString incoming = HNXSyncFileCopy::stage(dropboxPath, localPath, &number, &text);
-    if (incoming.isEmpty()) {
-        report(head + fileErrorText(number, text));
+    // The Dropbox copy is copied beside the local diary and judged there, so that what is checked
+    // is what takes the diary's place; anything but a whole diary (a copy the Dropbox client has
+    // not finished, a damaged file) is refused before a backup moves or the diary changes. Only
+    // then are the local diary's files touched: a diary a running instance holds is never
+    // overwritten, what lay beside it (a leftover working copy, a journal or log, also beside a
+    // backup name) is kept aside untouched, and the former diary becomes backup 0 only once the
+    // new one is in place.
+    HNXDiaryReplace::Request request;
+    request.target = localPath;
+    request.keepTime = true;
+    request.backups = qBound(0, HNXSettingKeys::numberOfBackups.toInt(), HNXSettingKeys::numberOfBackups.maximum());
+    request.rotate = true;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(dropboxPath, request);
+    HNXSafeFile::releaseHeldFiles();
+    switch (result.status) {
+    case HNXDiaryReplace::Result::Replaced:
+        break;
+    case HNXDiaryReplace::Result::NotWhole:
+        qWarning() << "refused the Dropbox copy" << dropboxPath << ":" << result.reason;
+        report(head + damagedDropboxCopyText(dropboxPath, localPath, result.reason));
+        return 4;
+    case HNXDiaryReplace::Result::InUse:
+        report(head + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        return 1;
+    default:
+        report(head + HNXSyncFileCopy::errorText(result));
         return 4;
     }
-    QString damage;
-    if (!HNXDiaryGate::mayReplace(incoming, &damage)) {
-        qWarning() << "refused the Dropbox copy" << dropboxPath << ":" << damage;
-        QFile::remove(incoming);
-        report(head + damagedDropboxCopyText(dropboxPath, localPath, damage));
-        return 4;
-    }
-
-    // Only now that the copy is judged whole are the local diary's files touched: a diary that a
-    // running instance holds open is never overwritten; a leftover working copy (it may hold
-    // unsaved work) and a journal or log beside the diary are kept aside untouched, and the
-    // backups below are taken from the diary as it is.
-    const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(localPath);
-    if (!kept.ok) {
-        QFile::remove(incoming);
-        report(head + (kept.inUse ? tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet.") : kept.reason));
-        return kept.inUse ? 1 : 4;
-    }
-    if (!quiet && !HNXDiaryGate::keptBesideText(localPath, kept).isEmpty())
-        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryGate::keptBesideText(localPath, kept));
-    const int n = HNXSettingKeys::numberOfBackups.toInt();
-    if (n >= 1 && QFileInfo::exists(localPath)) {
-        const QString oldest = HNXDiaryWriter::backupPath(localPath, n - 1);
-        QFile dropped(oldest);
-        if (dropped.exists() && !dropped.remove() && dropped.exists()) {
-            QFile::remove(incoming);
-            report(tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(oldest)) +
-                   fileErrorText(int(dropped.error()), dropped.errorString()));
-            return 2;
-        }
-        for (int k = n - 1; k >= 1; --k) {
-            const QString from = HNXDiaryWriter::backupPath(localPath, k - 1);
-            if (QFileInfo::exists(from))
-                HNXSafeFile::renameOver(from, HNXDiaryWriter::backupPath(localPath, k));
-        }
-        const QString newest = HNXDiaryWriter::backupPath(localPath, 0);
-        if (!HNXSyncFileCopy::copy(localPath, newest, &number, &text)) {
-            QFile::remove(incoming);
-            report(tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(newest)) +
-                   fileErrorText(number, text));
-            return 3;
-        }
-    }
-
-    // The local diary is replaced in one step by the complete copy; it is never deleted first,
-    // so a failed copy leaves it as it was. What lay beside it is kept aside above.
-    if (!HNXSyncFileCopy::replace(incoming, localPath, &number, &text)) {
-        report(head + fileErrorText(number, text));
-        return 4;
-    }
+    if (!quiet && !HNXDiaryReplace::keptText(localPath, result).isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryReplace::keptText(localPath, result));
     setLastSync(localPath);
     restoreCursor();
     return 0;

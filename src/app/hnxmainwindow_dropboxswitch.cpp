@@ -236,21 +236,19 @@ bool HNXMainWindow::enableDropboxSync(bool quiet)
 
     setWaitCursor();
     showBusy(tr("Das Dokument wird in den Dropbox-Ordner kopiert."));
-    int number = 0;
-    QString errorText;
     QString refusal;
-    if (!HNXSyncFileCopy::copyDiary(path, copy, &number, &errorText, &refusal)) {
-        busy.reset();
-        restoreCursor();
+    const HNXDiaryReplace::Result copied = HNXSyncFileCopy::copyDiary(path, copy, &refusal);
+    busy.reset();
+    restoreCursor();
+    if (!copied.ok()) {
         HNXPrompt::critical(
             this, tr("Dateifehler"),
             tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n").arg(name, appFolder) +
-                (refusal.isEmpty() ? tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + errorText
-                                   : refusal));
+                (refusal.isEmpty() ? HNXSyncFileCopy::errorText(copied) : refusal));
         return false;
     }
-    busy.reset();
-    restoreCursor();
+    if (!HNXDiaryReplace::keptText(copy, copied).isEmpty())
+        HNXPrompt::warning(this, title, HNXDiaryReplace::keptText(copy, copied));
     addToSyncFileList(path, syncFileTime(QFileInfo(path)));
     if (!quiet) {
         const QString text =

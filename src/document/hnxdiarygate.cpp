@@ -1,10 +1,10 @@
 #include "hnxdiarygate.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
-#include "hnxworkingcopy.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -117,11 +117,18 @@ bool copyRegular(const QString &source, const QString &target, qint64 limit, boo
 }
 
 // Renames the side files sides of from to to with the same endings; all or nothing: those moved
-// go back when one fails. A rename never opens a file, whatever lies under the name.
+// go back when one fails. A rename never opens a file, whatever lies under the name. A spent
+// journal carries nothing: it is removed once the others are moved, so that the kept file opens
+// without an alarm later.
 bool moveSideFiles(const QStringList &sides, const QString &from, const QString &to)
 {
     QStringList moved;
+    QStringList spent;
     for (const QString &side : sides) {
+        if (HNXDiaryGate::isSpentJournal(side)) {
+            spent << side;
+            continue;
+        }
         if (!HNXSafeFile::renameOver(side, to + side.mid(from.size()))) {
             for (const QString &back : qAsConst(moved))
                 HNXSafeFile::renameOver(to + back.mid(from.size()), back);
@@ -129,7 +136,42 @@ bool moveSideFiles(const QStringList &sides, const QString &from, const QString 
         }
         moved << side;
     }
+    for (const QString &side : qAsConst(spent))
+        QFile::remove(side);
     return true;
+}
+
+// The labels of kept files, translated into the user's language for the file name.
+const char *const KeptLabels[] = {
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Original-vor-Wiederherstellung"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-ungespeicherten-Aenderungen"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "unlesbare-Arbeitskopie"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-Journal"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
+};
+
+// The label as a plain part of a file name: letters and digits of any script, the rest "-".
+QString keptLabel(const QString &label)
+{
+    QString text = label;
+    for (const char *known : KeptLabels)
+        if (label == QLatin1String(known))
+            text = HNXDiaryGate::tr(known);
+    for (QChar &c : text)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('-');
+    return text;
+}
+
+bool nameInUse(const QString &name)
+{
+    for (const QString &candidate : QStringList{name} + HNXDiaryFile::sideFiles(name)) {
+        const QFileInfo info(candidate);
+        if (info.exists() || info.isSymLink())
+            return true;
+    }
+    return false;
 }
 
 // A journal starts with SQLite's journal magic number (or, when it holds nothing to play, a zero
@@ -419,14 +461,43 @@ HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
     return result;
 }
 
-QString HNXDiaryGate::asideName(const QString &diaryPath, const QString &label)
+QString HNXDiaryGate::asideName(const QString &diaryPath, const QString &label, const QStringList &taken)
 {
-    const QString base = diaryPath + QLatin1Char('.') + label + QLatin1Char('-') +
+    const QString fileName = QFileInfo(diaryPath).fileName();
+    QString stem = fileName;
+    QString ending = QStringLiteral(".mf2");
+    for (const QString &known : {QStringLiteral(".mf2"), QStringLiteral(".mdd")}) {
+        if (stem.endsWith(known, Qt::CaseInsensitive)) {
+            ending = stem.right(known.size());
+            stem.chop(known.size());
+            break;
+        }
+    }
+    const QString base = diaryPath.left(diaryPath.size() - fileName.size()) + stem + QLatin1Char('.') +
+                         keptLabel(label) + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
+    QString target = base + ending;
+    for (int n = 2; nameInUse(target) || taken.contains(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n) + ending;
     return target;
+}
+
+bool HNXDiaryGate::isSpentJournal(const QString &journal)
+{
+    if (!journal.endsWith(QLatin1String("-journal")))
+        return false;
+    struct stat info;
+    const QByteArray encoded = QFile::encodeName(journal);
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1)
+        return false;
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char first = 0;
+    const bool spent = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+                       (info.st_size == 0 || (::pread(fd, &first, 1, 0) == 1 && first == 0));
+    ::close(fd);
+    return spent;
 }
 
 QString HNXDiaryGate::setAsidePair(const QString &path)
@@ -464,80 +535,16 @@ bool HNXDiaryGate::moveWithSideFiles(const QString &from, const QString &to)
     return true;
 }
 
-HNXDiaryGate::KeptBeside HNXDiaryGate::keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy)
-{
-    KeptBeside kept;
-    const QString workingCopy = HNXWorkingCopy::pathFor(target);
-    const QFileInfo copyInfo(workingCopy);
-    // The caller's own working copy, under whatever spelling of its path, is not touched.
-    const bool own =
-        !ownWorkingCopy.isEmpty() &&
-        (QFileInfo(workingCopy).absoluteFilePath() == QFileInfo(ownWorkingCopy).absoluteFilePath() ||
-         (copyInfo.exists() && copyInfo.canonicalFilePath() == QFileInfo(ownWorkingCopy).canonicalFilePath()));
-    const bool copyThere = !own && (copyInfo.exists() || copyInfo.isSymLink());
-    if (copyThere && HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse) {
-        kept.ok = false;
-        kept.inUse = true;
-        kept.reason = tr("Die Datei ist momentan zur Bearbeitung geöffnet.");
-        return kept;
-    }
-    if (copyThere) {
-        kept.workingCopy =
-            HNXWorkingCopy::setAside(workingCopy, QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen"));
-        if (kept.workingCopy.isEmpty()) {
-            kept.ok = false;
-            kept.reason =
-                tr("Die Arbeitskopie\n%1\nlässt sich nicht beiseitelegen.").arg(QDir::toNativeSeparators(workingCopy));
-            return kept;
-        }
-    }
-    const QStringList sides = presentSideFiles(target);
-    if (!sides.isEmpty()) {
-        kept.sideFile = sides.first();
-        kept.pair = setAsidePair(target);
-        if (kept.pair.isEmpty()) {
-            // All or nothing: the working copy goes back where it was.
-            if (!kept.workingCopy.isEmpty())
-                moveWithSideFiles(kept.workingCopy, workingCopy);
-            kept.workingCopy.clear();
-            kept.ok = false;
-            kept.reason = tr("Neben der Datei liegt %1, und beide lassen sich nicht unverändert beiseitelegen.")
-                              .arg(QFileInfo(kept.sideFile).fileName());
-            return kept;
-        }
-    } else {
-        // The log's index alone belongs to no log any more.
-        QFile::remove(target + QStringLiteral("-shm"));
-    }
-    return kept;
-}
-
-QString HNXDiaryGate::keptBesideText(const QString &target, const KeptBeside &kept)
-{
-    QStringList parts;
-    if (!kept.pair.isEmpty())
-        parts << recoveryNotice(target, kept.sideFile, Replaced, kept.pair);
-    if (!kept.workingCopy.isEmpty())
-        parts << tr("Neben der Datei\n%1\nlag eine Arbeitskopie aus einer früheren Sitzung, die ungespeicherte "
-                    "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
-                    "gelöscht, sondern aufbewahrt als\n%2")
-                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(kept.workingCopy));
-    return parts.join(QStringLiteral("\n\n"));
-}
-
-QString HNXDiaryGate::refusedReplaceText(const QString &target, const QString &reason)
-{
-    return tr("Die Datei\n%1\nkann nicht ersetzt werden: %2").arg(QDir::toNativeSeparators(target), reason);
-}
-
 bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)
 {
-    // The replaced file's blocks are freed in the background, as a save does.
-    if (!HNXSafeFile::renameOverLater(staged, target, error))
-        return false;
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    request.judge = HNXDiaryReplace::Judge::None;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
     HNXSafeFile::releaseHeldFiles();
-    return true;
+    if (!result.ok() && error)
+        *error = result.why();
+    return result.ok();
 }
 
 bool HNXDiaryGate::mayReplace(const QString &source, QString *reason)

@@ -76,42 +76,25 @@ public:
     static Recovery recoverOnCopy(const QString &path);
 
     // Keeps the diary as it is together with its side files under a name that says what it is
-    // ("<diary>.Original-vor-Wiederherstellung-<date>-<time>", the side files beside it with
+    // ("<diary>.Original-vor-Wiederherstellung-<date>-<time>.mf2", the side files beside it with
     // their endings), so that SQLite never meets them beside the diary again; the diary itself
     // stays. Returns the name of the kept file, empty when it could not be made (nothing moved then).
     static QString setAsidePair(const QString &path);
-    // A free name beside a diary for a file kept aside: "<diary>.<label>-<date>-<time>", with a
-    // number added where that exists.
-    static QString asideName(const QString &diaryPath, const QString &label);
+    // A free name beside a diary for a file kept aside: "<stem>.<label>-<date>-<time>.mf2" (the
+    // label in the user's language; ".mdd" for a master-data file), with a number added where
+    // that name, one of its side files' names or a name in taken is in use, so that File → Open
+    // lists it and no two kept files share a name.
+    static QString asideName(const QString &diaryPath, const QString &label, const QStringList &taken = {});
+    // A journal SQLite has finished with (its header cleared, or empty), a regular file of one
+    // name: it carries nothing to play and is removed, not kept.
+    static bool isSpentJournal(const QString &journal);
 
     // Renames a file together with its side files (journal, log, the log's index) to to and the
-    // same endings; all or nothing.
+    // same endings; all or nothing. A spent journal is removed instead of moved.
     static bool moveWithSideFiles(const QString &from, const QString &to);
 
-    // What lay beside a diary that is about to be replaced, and where it is kept now.
-    struct KeptBeside {
-        bool ok = true;
-        QString reason;      // why the target's files could not be handled; nothing changed then
-        bool inUse = false;  // a running program instance holds the target's working copy
-        QString workingCopy; // the working copy of an earlier run, kept under this name
-        QString sideFile;    // the journal or log found beside the target
-        QString pair;        // the former target with that side file, kept under this name
-    };
-    // Every route that replaces a diary (or a backup of one) calls this once the incoming file has
-    // been judged whole, and only then: a working copy that an earlier run left beside target
-    // (nobody holds it; ownWorkingCopy, the caller's, is left alone) is kept aside with its side
-    // files, never deleted; a journal or log beside target is kept aside with the former target
-    // (setAsidePair), so that SQLite never plays it into the new file. Nothing is changed when a
-    // step fails or the working copy is in use.
-    static KeptBeside keepAsideBeforeReplace(const QString &target, const QString &ownWorkingCopy = QString());
-    // The sentences that tell what keepAsideBeforeReplace kept and where; empty when nothing.
-    static QString keptBesideText(const QString &target, const KeptBeside &kept);
-
-    // "The file cannot be replaced" with keepAsideBeforeReplace's reason.
-    static QString refusedReplaceText(const QString &target, const QString &reason);
-
-    // Puts a complete file written beside target (a temporary name in its folder) in its place in
-    // one step; target's side files must be handled first (setAsidePair, keepAsideBeforeReplace).
+    // Puts a recovered diary written beside target in its place (HNXDiaryReplace, the target's
+    // side files set aside before).
     static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
 
     // source may take the place of a diary: it is a whole diary. Side files that belonged to the

@@ -1,7 +1,7 @@
 #include "hnxdiarywriter.h"
 
 #include "hnxdiaryfile.h"
-#include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+
 namespace
 {
 
@@ -25,13 +29,6 @@ struct DocumentText {
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-void warnFile(const char *text, const QString &path, const std::function<void()> &beforeMessage = {})
-{
-    if (beforeMessage)
-        beforeMessage();
-    HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Dateifehler"), DocumentText::tr(text).arg(native(path)));
 }
 
 } // namespace
@@ -47,44 +44,35 @@ QString HNXDiaryWriter::backupPath(const QString &diaryPath, int number)
 
 QString HNXDiaryWriter::resolvedPath(const QString &diaryPath)
 {
-    const QFileInfo info(diaryPath);
-    if (!info.isSymLink())
-        return diaryPath;
-    const QString target = info.canonicalFilePath();
-    // A link to nowhere yet: the file is made where it points.
-    return target.isEmpty() ? info.symLinkTarget() : target;
+    return HNXDiaryReplace::realFile(diaryPath);
 }
 
-void HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate,
-                                 const std::function<void()> &beforeMessage)
+QString HNXDiaryWriter::renameFailureText(const QString &backup)
 {
-    // A journal or log beside a backup's name would be played into the file that takes the name:
-    // it is kept aside with the file it came with. Backups have no working copy.
-    for (int k = 0; k < numberOfBackups; ++k) {
-        const QString name = backupPath(diaryPath, k);
-        if (!HNXDiaryGate::presentSideFiles(name).isEmpty() &&
-            !HNXDiaryGate::keepAsideBeforeReplace(name, HNXWorkingCopy::pathFor(name)).ok)
-            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), name,
-                     beforeMessage);
-    }
+    return DocumentText::tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(backup));
+}
+
+QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups,
+                                        bool rotate)
+{
+    QStringList failures;
     if (rotate) {
+        // The oldest is replaced by the rename below; it is only freed in the background.
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
         if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
-            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Löschen der Backup-Datei\n%1\n fehlgeschlagen."), dropped,
-                     beforeMessage);
+            failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(dropped));
         for (int k = numberOfBackups - 1; k >= 1; --k) {
             const QString from = backupPath(diaryPath, k - 1);
             if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
-                warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), from,
-                         beforeMessage);
+                failures << renameFailureText(from);
         }
     }
     const QString newest = backupPath(diaryPath, 0);
     if (!HNXSafeFile::renameOverLater(previous, newest)) {
         QFile::remove(previous);
-        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), newest,
-                 beforeMessage);
+        failures << renameFailureText(newest);
     }
+    return failures;
 }
 
 void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
@@ -94,7 +82,7 @@ void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int number
     // Without the diary beside it the former diary may be the only copy left: it stays as it is.
     if (QFileInfo::exists(previous) && QFileInfo::exists(diary)) {
         if (numberOfBackups > 0)
-            placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true, {});
+            placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
         else
             QFile::remove(previous);
         HNXSafeFile::releaseHeldFiles();
@@ -112,63 +100,38 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
     recoverInterruptedSave(diary, numberOfBackups);
+    HNXDiaryReplace::Request request;
+    request.target = diaryPath;
+    request.judge = HNXDiaryReplace::Judge::None;
+    request.ownWorkingCopy = workingCopy;
+    request.backups = numberOfBackups;
+    request.rotate = rotate;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
-    QString error;
     bool noRoom = false;
-    QString fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error, &noRoom);
+    HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     // On a full disk the room of the backup this save drops serves the new diary. A retry
     // finds it gone and drops nothing more, so the backups come out as after one save.
     const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
-    if (fresh.isEmpty() && noRoom && numberOfBackups > 0 && QFileInfo::exists(dropped) && QFile::remove(dropped))
-        fresh = HNXSafeFile::copyToTemporary(workingCopy, diary, &error);
-    if (fresh.isEmpty()) {
-        qCDebug(lcDocument) << "writing the diary failed:" << error;
-        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
-                 beforeMessage);
-        return false;
-    }
-    // A journal or log that came beside the diary since it was opened is no part of this save
-    // and must not stay beside the new diary: it is kept aside with the old diary, untouched.
-    const QStringList sides = HNXDiaryGate::presentSideFiles(diary);
-    if (!sides.isEmpty()) {
-        const QString kept = HNXDiaryGate::setAsidePair(diary);
-        if (kept.isEmpty()) {
-            QFile::remove(fresh);
-            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
-                     beforeMessage);
-            return false;
-        }
+    if (!result.ok() && noRoom && numberOfBackups > 0 && QFileInfo::exists(dropped) && QFile::remove(dropped))
+        result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
+    auto tell = [&beforeMessage](const QString &title, const QString &text) {
         if (beforeMessage)
             beforeMessage();
-        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern"),
-                           HNXDiaryGate::recoveryNotice(diaryPath, sides.first(), HNXDiaryGate::Replaced, kept));
-    }
-    // The old diary keeps a second name while the new one replaces it; it joins the backups
-    // only once the new diary is in place.
-    QString previous;
-    if (numberOfBackups > 0 && QFileInfo::exists(diary)) {
-        previous = HNXSafeFile::keptPreviousPath(diary);
-        if (!HNXSafeFile::linkOrCopy(diary, previous)) {
-            warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."),
-                     backupPath(diary, 0), beforeMessage);
-            previous.clear();
-        }
-    }
-    HNXDiaryFile::removeSideFiles(diary);
-    if (!HNXSafeFile::renameOver(fresh, diary, &error)) {
-        qCDebug(lcDocument) << "replacing the diary failed:" << error;
-        QFile::remove(fresh);
-        if (!previous.isEmpty())
-            QFile::remove(previous);
-        warnFile(QT_TRANSLATE_NOOP("HNXDocument", "Kopieren der Datei\n%1\n fehlgeschlagen."), workingCopy,
-                 beforeMessage);
+        HNXPrompt::warning(hnxMessageParent(), title, text);
+    };
+    // What lay beside the diary (a journal or log that came since it was opened) is no part of
+    // this save: it was kept aside with the old diary, untouched, and the user is told where.
+    const QString kept = HNXDiaryReplace::keptText(diaryPath, result);
+    if (!result.ok()) {
+        qCDebug(lcDocument) << "writing the diary failed:" << result.why();
+        tell(DocumentText::tr("Dateifehler"),
+             DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return false;
     }
-    // The new diary's name is on disk before the backups move. The dropped backup is freed once
-    // the caller is done (releaseHeldFiles).
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(diary));
-    if (!previous.isEmpty())
-        placeBackup(diary, previous, numberOfBackups, rotate, beforeMessage);
+    if (!kept.isEmpty())
+        tell(DocumentText::tr("Speichern"), kept);
+    for (const QString &failure : qAsConst(result.backupFailures))
+        tell(DocumentText::tr("Dateifehler"), failure);
     return true;
 }
 
@@ -180,52 +143,43 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
                             DocumentText::tr("Fehler beim Kopieren der Working Copy Datei."));
         return false;
     };
-    // A working copy beside the target that a running instance holds belongs to a diary open
-    // elsewhere: leave both alone.
-    if (movedCopy != workingCopy && QFileInfo::exists(movedCopy) &&
-        HNXWorkingCopy::probe(movedCopy, nullptr) == HNXWorkingCopy::InUse)
-        return copyFailed();
-
-    // Save as onto a symbolic link writes the file it points to.
-    const QString file = resolvedPath(target);
-    HNXSafeFile::removeLeftovers(file);
-    QString error;
-    const QString fresh = HNXSafeFile::copyToTemporary(workingCopy, file, &error);
-    if (fresh.isEmpty()) {
-        qCDebug(lcDocument) << "writing the diary failed:" << error;
-        return copyFailed();
-    }
-    // What SQLite left beside a file that is being replaced belongs to that file, not to this one,
-    // and a working copy an earlier run left there may hold unsaved work: both are kept aside.
-    const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(file, workingCopy);
-    if (!kept.ok) {
-        QFile::remove(fresh);
+    // Save as onto a symbolic link writes the file it points to; what lay beside either name
+    // (a journal, a working copy an earlier run left, which may hold unsaved work) is kept aside.
+    HNXSafeFile::removeLeftovers(resolvedPath(target));
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    request.judge = HNXDiaryReplace::Judge::None;
+    request.ownWorkingCopy = workingCopy;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
+    if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
-                            HNXDiaryGate::refusedReplaceText(target, kept.reason));
+                            HNXDiaryReplace::refusedText(target, result));
         return false;
     }
-    if (!HNXDiaryGate::keptBesideText(target, kept).isEmpty())
-        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"),
-                           HNXDiaryGate::keptBesideText(target, kept));
-    if (!HNXSafeFile::renameOver(fresh, file, &error)) {
-        qCDebug(lcDocument) << "replacing the diary failed:" << error;
-        QFile::remove(fresh);
-        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
-                            DocumentText::tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)));
-        return false;
+    if (!result.ok()) {
+        qCDebug(lcDocument) << "writing the diary failed:" << result.why();
+        return copyFailed();
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(file));
+    const QString kept = HNXDiaryReplace::keptText(target, result);
+    if (!kept.isEmpty())
+        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), kept);
 
     if (movedCopy != workingCopy) {
-        // A journal or log left beside the place of the moved copy would be played into it.
-        HNXDiaryFile::removeSideFiles(movedCopy);
+        // What lay under the new working copy's name was kept aside above; a name taken since is
+        // not overwritten.
+        QString error;
+        const QByteArray from = QFile::encodeName(workingCopy);
+        const QByteArray to = QFile::encodeName(movedCopy);
+        bool moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.
-        if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &error)) {
-            if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error)) {
-                qCDebug(lcDocument) << "moving the working copy failed:" << error;
-                return copyFailed();
-            }
-            QFile::remove(workingCopy);
+        if (!moved && errno == EXDEV && !QFileInfo(movedCopy).exists() && !QFileInfo(movedCopy).isSymLink()) {
+            moved = HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error);
+            if (moved)
+                QFile::remove(workingCopy);
+        }
+        if (!moved) {
+            qCDebug(lcDocument) << "moving the working copy failed:" << error;
+            return copyFailed();
         }
     }
     if (newWorkingCopy)

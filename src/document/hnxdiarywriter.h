@@ -35,9 +35,10 @@ public:
     // the working copy beside it; newWorkingCopy receives its new path. Keeps no backups.
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
 
-private:
-    // Makes previous (the former diary under a temporary name) backup 0, first moving every
-    // backup one number up when rotating.
-    static void placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate,
-                            const std::function<void()> &beforeMessage);
+    // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
+    static QString renameFailureText(const QString &backup);
+    // Makes previous (the former diary under a second name) backup 0, first moving every backup
+    // one number up when rotating; the names that could not take their place come back. What lay
+    // beside the backup names was kept aside before (HNXDiaryReplace).
+    static QStringList placeBackup(const QString &diaryPath, const QString &previous, int numberOfBackups, bool rotate);
 };

@@ -3,6 +3,7 @@
 #include "hnxdatabaseerror.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
+#include "hnxfileasread.h"
 #include "hnxhelpers.h"
 #include "hnxlockfile.h"
 #include "hnxprompt.h"
@@ -142,8 +143,9 @@ int HNXDocument::save(const QString &path)
 
     structureExtended = false;
     backupSettings();
+    // A file taken in (an exchange file) goes only if it is still the file that was read.
     for (const QString &file : qAsConst(filesToRemoveOnSave))
-        QFile::remove(file);
+        HNXFileAsRead::removeIfAsRead(file);
     filesToRemoveOnSave.clear();
 
     QString error;

@@ -1,7 +1,7 @@
 #include "hnxsuccessordiary.h"
 
 #include "hnxdiaryfile.h"
-#include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxsafefile.h"
@@ -195,7 +195,7 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::write(HNXDocument *document, QSqlD
 
 HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, const QString &targetPath)
 {
-    const QString temp = HNXSafeFile::createTemporary(targetPath);
+    const QString temp = HNXDiaryReplace::stagingFile(targetPath);
     if (temp.isEmpty())
         return exportFailure();
     const QString connection = QStringLiteral("EXPORTDOC");
@@ -207,29 +207,31 @@ HNXSuccessorDiary::Outcome HNXSuccessorDiary::writeFile(HNXDocument *document, c
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    // Only a whole diary takes the target's place, and what SQLite kept beside the file it
-    // replaces goes with that file: left there, it would be played into the successor.
-    if (outcome.ok()) {
-        QString reason;
-        if (!HNXDiaryGate::mayReplace(temp, &reason)) {
-            qWarning() << "the successor is no whole diary:" << reason;
-            outcome = exportFailure();
-        } else {
-            const HNXDiaryGate::KeptBeside kept = HNXDiaryGate::keepAsideBeforeReplace(targetPath);
-            if (!kept.ok)
-                outcome = {HNXSuccessorDiary::TargetRefused, HNXDiaryGate::refusedReplaceText(targetPath, kept.reason),
-                           QString()};
-            else if (!HNXSafeFile::renameOver(temp, targetPath))
-                outcome = exportFailure();
-            // Kept aside is kept aside, whether the successor then took the place or not.
-            outcome.kept = HNXDiaryGate::keptBesideText(targetPath, kept);
-        }
-    }
+    // The journal SQLite kept in memory leaves nothing beside the file.
+    QFile::remove(temp + QStringLiteral("-journal"));
     if (!outcome.ok()) {
         QFile::remove(temp);
-        QFile::remove(temp + QStringLiteral("-journal"));
         return outcome;
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(targetPath));
+    // Only a whole diary takes the target's place, by the replace every route uses: what lay
+    // beside the file it replaces is kept aside first (left there, a journal would be played into
+    // the successor).
+    HNXDiaryReplace::Request request;
+    request.target = targetPath;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(temp, request);
+    HNXSafeFile::releaseHeldFiles();
+    switch (result.status) {
+    case HNXDiaryReplace::Result::Replaced:
+        break;
+    case HNXDiaryReplace::Result::NotWhole:
+        qWarning() << "the successor is no whole diary:" << result.reason;
+        return exportFailure();
+    case HNXDiaryReplace::Result::InUse:
+    case HNXDiaryReplace::Result::NotKeptAside:
+        return {HNXSuccessorDiary::TargetRefused, HNXDiaryReplace::refusedText(targetPath, result), QString()};
+    case HNXDiaryReplace::Result::Failed:
+        return exportFailure();
+    }
+    outcome.kept = HNXDiaryReplace::keptText(targetPath, result);
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "hnxclock.h"
 #include "hnxdiarygate.h"
+#include "hnxfileasread.h"
 #include "hnxsqlnames.h"
 
 #include <QCoreApplication>
@@ -272,6 +273,8 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
         m_copyFolder.reset();
         return false;
     }
+    // The file is removed after a save only if it is still the one read here.
+    HNXFileAsRead::remember(path, source);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(source);
@@ -284,8 +287,7 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
             const HNXClock *clock = g_clock;
             m_budget->clock = clock ? clock : &HNXClock::steady();
             sqlite3_progress_handler(handle, kStepsPerLook, &Budget::progress, m_budget.get());
-            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Budget::trace,
-                             m_budget.get());
+            sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Budget::trace, m_budget.get());
             // The file's tables are read by our column names: one it lacks must fail the read, not
             // be taken as its own name in text.
             hnxRefuseQuotedTexts(db);

@@ -1,5 +1,6 @@
 #include "hnxmasterdatafile.h"
 
+#include "hnxdiaryreplace.h"
 #include "hnxsafefile.h"
 
 #include "hnxdocument.h"
@@ -83,8 +84,11 @@ QString HNXMasterDataFile::fileNameFor(const QString &diaryPath)
 
 bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QString *error)
 {
-    // Built under a private name beside the target and renamed over it: an older file stays whole.
-    const QString partial = HNXSafeFile::createTemporary(target, error);
+    // Built under a private name beside the target and put in its place by the one replace: an
+    // older file stays whole on failure, and a journal or log an app's SQLite left beside the old
+    // file is kept aside with it, so that the next reader gets the new file, not the old one
+    // played back from its journal.
+    const QString partial = HNXDiaryReplace::stagingFile(target, error);
     if (partial.isEmpty())
         return false;
     const QString connection = QStringLiteral("MASTERDATA_EXPORT_") + QUuid::createUuid().toString(QUuid::Id128);
@@ -100,15 +104,19 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    if (ok && !HNXSafeFile::renameOver(partial, target)) {
-        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target);
-        ok = false;
-    }
+    QFile::remove(partial + QStringLiteral("-journal"));
     if (!ok) {
         QFile::remove(partial);
-        QFile::remove(partial + QStringLiteral("-journal"));
         return false;
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(target));
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    request.judge = HNXDiaryReplace::Judge::None;
+    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
+    HNXSafeFile::releaseHeldFiles();
+    if (!result.ok()) {
+        *error = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(target) + QLatin1Char('\n') + result.why();
+        return false;
+    }
     return true;
 }

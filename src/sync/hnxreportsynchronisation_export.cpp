@@ -2,6 +2,7 @@
 // the user chooses (a memory card) or beside the diary for a USB transfer.
 
 #include "hnxdesktop.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxfiledialogs.h"
 #include "hnxhelpers.h"
@@ -11,7 +12,6 @@
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
-#include "hnxsyncfilecopy.h"
 #include "hnxsynchost.h"
 #include "hnxsynchronisationmaildialog.h"
 
@@ -127,23 +127,26 @@ bool HNXReportSynchronisation::copyDocumentToSdCard()
 
     // A copy under a private name in the target folder replaces the old file only when complete;
     // a journal or log the device's SQLite left beside the old file goes aside with it first, so
-    // that it is never played into the new one.
+    // that it is never played into the new one, and so does a working copy left there.
     setWaitCursor();
-    QString error;
-    HNXDiaryGate::KeptBeside kept;
-    bool copied = QFileInfo(chosen).absoluteFilePath() == QFileInfo(diary).absoluteFilePath();
-    if (!copied) {
-        const QString staged = HNXSyncFileCopy::stage(diary, chosen, nullptr, &error);
-        copied = !staged.isEmpty() && HNXSyncFileCopy::place(staged, chosen, nullptr, &error, &kept);
+    HNXDiaryReplace::Result result;
+    if (QFileInfo(chosen).absoluteFilePath() == QFileInfo(diary).absoluteFilePath()) {
+        result.status = HNXDiaryReplace::Result::Replaced;
+    } else {
+        HNXDiaryReplace::Request request;
+        request.target = chosen;
+        request.judge = HNXDiaryReplace::Judge::None;
+        result = HNXDiaryReplace::replaceWithCopyOf(diary, request);
+        HNXSafeFile::releaseHeldFiles();
     }
     restoreCursor();
-    if (!copied) {
-        HNXPrompt::critical(
-            hnxMessageParent(), tr("Fehler"),
-            tr("Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.\n%1\n%2").arg(native(chosen), error));
+    if (!result.ok()) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Fehler"),
+                            tr("Das Merkfolio konnte nicht in den Export-Ordner kopiert werden.\n%1\n%2")
+                                .arg(native(chosen), result.why()));
         return false;
     }
-    const QString besides = HNXDiaryGate::keptBesideText(chosen, kept);
+    const QString besides = HNXDiaryReplace::keptText(chosen, result);
     HNXPrompt::information(hnxMessageParent(), tr("Datenbank-Export"),
                            tr("Das Merkfolio wurde erfolgreich in den Export-Ordner kopiert.") +
                                (besides.isEmpty() ? QString() : QStringLiteral("\n\n") + besides));

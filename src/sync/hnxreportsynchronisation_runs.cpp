@@ -4,6 +4,7 @@
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxexchangefile.h"
+#include "hnxfileasread.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxreportsynchronisation.h"
@@ -289,6 +290,16 @@ void HNXReportSynchronisation::warnAboutRemainingFiles(const QStringList &files)
     for (const QString &path : files) {
         if (!QFileInfo::exists(path))
             continue;
+        // A file of the same name that came after the import holds reports not yet taken.
+        if (HNXFileAsRead::changedSinceRead(path)) {
+            HNXFileAsRead::forget(path);
+            HNXPrompt::warning(hnxMessageParent(), tr("Austauschdatei geändert"),
+                               tr("Die Austauschdatei\n%1\nwurde nach dem Import ersetzt oder geändert. Sie wurde "
+                                  "deshalb nicht gelöscht, damit ihr neuer Inhalt nicht verloren geht; er wird beim "
+                                  "nächsten Import übernommen.")
+                                   .arg(QDir::toNativeSeparators(path)));
+            continue;
+        }
         HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"),
                            tr("Die Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie diese Datei "
                               "manuell.")

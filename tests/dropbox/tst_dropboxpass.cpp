@@ -1,12 +1,17 @@
 #include "budgetclock.h"
+#include "craftedjournal.h"
 #include "drivenclock.h"
 #include "dropboxtestutil.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxdropboxhostdb.h"
 #include "hnxlockfile.h"
 #include "hnxmainwindow.h"
+#include "hnxmasterdatafile.h"
 #include "hnxpaths.h"
+#include "hnxreportsynchronisation.h"
+#include "hnxsafefile.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 #include "hnxworkingcopy.h"
@@ -22,6 +27,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dropboxtest;
 
@@ -290,7 +296,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(workingCopy));
         const QStringList kept =
             QDir(box->local)
-                .entryList({QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
+                .entryList({QStringLiteral("Bau.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         {
             const QString keptPath = box->local + QLatin1Char('/') + kept.first();
@@ -374,7 +380,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(side) && !QFileInfo(side).isSymLink());
         QCOMPARE(readAll(local() + QStringLiteral(".bak")), mine);
         const QStringList kept = QDir(box->local)
-                                     .entryList({QStringLiteral("Bau.mf2.Original-vor-Wiederherstellung-*")},
+                                     .entryList({QStringLiteral("Bau.Original-vor-Wiederherstellung-*")},
                                                 QDir::Files | QDir::System, QDir::Name);
         QCOMPARE(kept.size(), 2);
         const QString keptDiary = box->local + QLatin1Char('/') + kept.at(0);
@@ -499,6 +505,200 @@ private slots:
         QVERIFY(w->currentDocumentObject()->isValid());
         QCOMPARE(w->currentDocumentObject()->filepath(), local());
         QCOMPARE(QDir(box->local).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void everyRouteKeepsWhatLayBeside_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("beside");
+        const QStringList routes{"save",     "save as",   "pass",        "first import",
+                                 "copy out", "successor", "card export", "master-data file"};
+        const QStringList besides{
+            "journal naming a file elsewhere", "link as working copy",       "link as diary",
+            "hard-linked side file",           "side file without its file", "crashed run's working copy"};
+        for (const QString &route : routes)
+            for (const QString &beside : besides)
+                QTest::newRow(qPrintable(route + ", " + beside)) << route << beside;
+    }
+
+    // Every route that replaces a diary (or the master-data file) goes through the one replace:
+    // what lies beside the target, or beside the file a link as target points to, is kept aside
+    // under a free name ending in ".mf2" (".mdd"), never followed, played or written; the file a
+    // journal names survives; and the target holds the new file with nothing beside it.
+    void everyRouteKeepsWhatLayBeside()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, beside);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 2);
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        const QString source = box->root.filePath(QStringLiteral("source"));
+        QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(source));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        QVERIFY(writeFile(victim, "Angebot"));
+        const bool mdd = route == QLatin1String("master-data file");
+        const QString folder = mdd || route == QLatin1String("copy out") ? box->appFolder : box->local;
+        const QString ending = mdd ? QStringLiteral(".mdd") : QStringLiteral(".mf2");
+        const QString target = folder + QStringLiteral("/Bau") + ending;
+
+        // The diary the document routes work on.
+        const QString opened = source + QStringLiteral("/Quelle.mf2");
+        if (route == QLatin1String("successor") || route == QLatin1String("card export") || mdd)
+            QVERIFY(saveNewDiary(w.get(), opened));
+        const QString incoming = source + QStringLiteral("/Bau.mf2");
+        QVERIFY(writeFile(incoming, smallDiary("neu")));
+
+        QString real = target;
+        if (beside == QLatin1String("link as diary")) {
+            real = elsewhere + QStringLiteral("/Wirklich") + ending;
+            QVERIFY(writeFile(real, smallDiary("alt")));
+            QCOMPARE(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(target).constData()), 0);
+            // The crashed run's working copy beside the link's name, a journal beside the file.
+            QVERIFY(writeFile(HNXWorkingCopy::pathFor(target), smallDiary("ungespeichert")));
+            QVERIFY(craftedjournal::writeBeside(real, victim));
+        } else if (beside != QLatin1String("side file without its file")) {
+            QVERIFY(writeFile(target, smallDiary("alt")));
+        }
+        if (beside == QLatin1String("journal naming a file elsewhere")) {
+            QVERIFY(craftedjournal::writeBeside(target, victim));
+        } else if (beside == QLatin1String("link as working copy")) {
+            const QString other = elsewhere + QStringLiteral("/x.db");
+            QVERIFY(writeFile(other, smallDiary("fremd")));
+            QVERIFY(craftedjournal::writeBeside(other, victim));
+            QCOMPARE(::symlink(QFile::encodeName(other).constData(),
+                               QFile::encodeName(HNXWorkingCopy::pathFor(target)).constData()),
+                     0);
+        } else if (beside == QLatin1String("hard-linked side file")) {
+            QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(target + "-journal").constData()),
+                     0);
+        } else if (beside == QLatin1String("side file without its file")) {
+            QVERIFY(
+                writeFile(target + QStringLiteral("-journal"), craftedjournal::namingSuperJournal(victim, 4096, 2)));
+        } else if (beside == QLatin1String("crashed run's working copy")) {
+            QVERIFY(writeFile(HNXWorkingCopy::pathFor(target), smallDiary("ungespeichert")));
+        }
+        const QByteArray otherBefore = readAll(elsewhere + QStringLiteral("/x.db-journal"));
+
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Speichern"));
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Stammdaten Export"));
+        prompt.tolerate(QStringLiteral("Datenbank-Export"));
+        QString opensAfter; // a route that opens the new file: its working copy lies beside it then
+        if (route == QLatin1String("save")) {
+            QVERIFY(HNXDiaryWriter::save(incoming, target, 2, true));
+        } else if (route == QLatin1String("save as")) {
+            QString moved;
+            QVERIFY(HNXDiaryWriter::saveAs(incoming, target, &moved));
+            opensAfter = target;
+        } else if (route == QLatin1String("pass")) {
+            QCOMPARE(w->copyFromDropbox(incoming, target, false), 0);
+        } else if (route == QLatin1String("first import")) {
+            const QString offered = box->appFile(QStringLiteral("Bau.mf2"));
+            QVERIFY(writeFile(offered, smallDiary("neu")));
+            prompt.answer(QStringLiteral("Sie können ein neues Merkfolio von einem anderen Gerät"), 0);
+            prompt.answerFile(QStringLiteral("Datei auswählen"), offered);
+            prompt.answer(QStringLiteral("in einen lokalen Ordner kopiert"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+            prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), folder);
+            if (QFileInfo::exists(target))
+                prompt.answer(QStringLiteral("besteht bereits"), 0); // "Datei ersetzen"
+            prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
+            w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        } else if (route == QLatin1String("copy out")) {
+            QCOMPARE(w->copyToDropbox(incoming, target, false), 0);
+        } else if (route == QLatin1String("successor")) {
+            prompt.answerFile(QStringLiteral("Stammdaten Export"), target);
+            w->on_actionExportMasterData_triggered();
+            opensAfter = target;
+        } else if (route == QLatin1String("card export")) {
+            prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
+            HNXReportSynchronisation sync(w->currentDocumentObject());
+            QVERIFY(sync.copyDocumentToSdCard());
+        } else {
+            QString error;
+            QVERIFY2(HNXMasterDataFile::write(w->currentDocumentObject(), target, &error), qPrintable(error));
+        }
+        HNXSafeFile::releaseHeldFiles();
+
+        // The file a journal names is there, the file a link led to is as it was.
+        QCOMPARE(readAll(victim), QByteArray("Angebot"));
+        if (beside == QLatin1String("link as working copy")) {
+            QCOMPARE(readAll(elsewhere + QStringLiteral("/x.db")), smallDiary("fremd"));
+            QCOMPARE(readAll(elsewhere + QStringLiteral("/x.db-journal")), otherBefore);
+        }
+        // The new file is in place (through the link where there is one), whole, with nothing beside it.
+        QCOMPARE(QFileInfo(target).isSymLink(), beside == QLatin1String("link as diary"));
+        if (route == QLatin1String("successor"))
+            QCOMPARE(
+                hnxtest::sqlite3(real, QStringLiteral("SELECT value FROM meta WHERE key = 'exportedFrom';")).trimmed(),
+                opened);
+        else if (route == QLatin1String("card export"))
+            QCOMPARE(readAll(real), readAll(opened));
+        else if (mdd)
+            QCOMPARE(hnxtest::sqlite3(real, QStringLiteral("SELECT value FROM meta WHERE key = 'database';")).trimmed(),
+                     QStringLiteral("Quelle.mf2"));
+        else
+            QCOMPARE(readAll(real), smallDiary("neu"));
+        for (const QString &name : {target, real})
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                QVERIFY2(!QFileInfo(name + suffix).exists() && !QFileInfo(name + suffix).isSymLink(),
+                         qPrintable(name + suffix));
+        if (opensAfter.isEmpty())
+            QVERIFY(!QFileInfo(HNXWorkingCopy::pathFor(target)).exists() &&
+                    !QFileInfo(HNXWorkingCopy::pathFor(target)).isSymLink());
+        // What lay there is kept under names a file dialog for diaries lists, all different.
+        QStringList kept;
+        for (const QString &dir : {folder, elsewhere})
+            for (const QString &name : QDir(dir).entryList({QStringLiteral("*-2*")}, QDir::Files | QDir::System))
+                if (name.contains(QLatin1String("Wiederherstellung")) || name.contains(QLatin1String("Arbeitskopie")))
+                    kept << dir + QLatin1Char('/') + name;
+        QVERIFY2(!kept.isEmpty(), qPrintable(ls(folder).join(u' ')));
+        for (const QString &name : qAsConst(kept))
+            QVERIFY2(name.endsWith(ending) || name.endsWith(ending + QStringLiteral("-journal")), qPrintable(name));
+        if (beside.contains(QLatin1String("working copy")) || beside == QLatin1String("link as diary")) {
+            const QString expected = beside == QLatin1String("link as working copy")
+                                         ? QString::fromUtf8(smallDiary("fremd").toHex())
+                                         : QString::fromUtf8(smallDiary("ungespeichert").toHex());
+            bool found = false;
+            for (const QString &name : qAsConst(kept))
+                found = found || QString::fromUtf8(readAll(name).toHex()) == expected;
+            QVERIFY2(found, qPrintable(kept.join(u' ')));
+        }
+    }
+
+    // Beside every backup name lies a side file (a spent journal beside backup 0, a journal naming
+    // another file beside backup 1, a log without its backup): every pass takes the shared copy,
+    // and the backups move on one number each time, none lost.
+    void backupRotationWithSideFiles()
+    {
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 3);
+        const QString victim = box->root.filePath(QStringLiteral("Angebot.odt"));
+        QVERIFY(writeFile(victim, "Angebot"));
+        QVERIFY(writeFile(local(), smallDiary("version 0")));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), 0), smallDiary("backup 0")));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), 1), smallDiary("backup 1")));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), 0) + QStringLiteral("-journal"), QByteArray(512, '\0')));
+        QVERIFY(craftedjournal::writeBeside(HNXDiaryWriter::backupPath(local(), 1), victim));
+        QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), 2) + QStringLiteral("-wal"), QByteArray(32, '\0')));
+        w->addToSyncFileList(local(), QDateTime::currentDateTime());
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(writeFile(remote(), smallDiary("version " + QString::number(i))));
+            QCOMPARE(w->copyFromDropbox(remote(), local(), false), 0);
+            QCOMPARE(readAll(local()), smallDiary("version " + QString::number(i)));
+            // The first pass also kept a journal with the backup it lay beside.
+            if (i == 1)
+                QVERIFY(prompt.saw(QStringLiteral("aufbewahrt als")));
+        }
+        const QList<QByteArray> expected{smallDiary("version 2"), smallDiary("version 1"), smallDiary("version 0")};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(readAll(HNXDiaryWriter::backupPath(local(), k)), expected.at(k));
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                QVERIFY(!QFileInfo::exists(HNXDiaryWriter::backupPath(local(), k) + suffix));
+        }
+        QCOMPARE(readAll(victim), QByteArray("Angebot"));
     }
 
     // Times that differ only in milliseconds are the same.

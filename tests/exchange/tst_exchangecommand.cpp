@@ -8,9 +8,9 @@
 #include "hnxshell.h"
 #include "hnxsynchronisationmaildialog.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 #include "mailtestutil.h"
+#include "ownnamespace.h"
 #include "printtestutil.h"
 
 #include <QAbstractButton>
@@ -38,6 +38,7 @@ protected:
 private slots:
     void commandImportsChosenFile_data();
     void commandImportsChosenFile();
+    void fileReplacedBeforeSaveStays();
     void importedOpenReportCarriesTheDraftMarker_data();
     void importedOpenReportCarriesTheDraftMarker();
     void folderImportTakesOnlyThisDiarysFiles();
@@ -177,6 +178,28 @@ void TestExchangeCommand::commandImportsChosenFile()
     QCOMPARE(m_document->modelEntryAll()->rowCount(), 1);
 }
 
+// The app put a newer file under the same name while the result box stood (one more report):
+// the save that keeps the imported reports removes only the file that was read; the newer one
+// stays, and the user is told.
+void TestExchangeCommand::fileReplacedBeforeSaveStays()
+{
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
+    const QString newer = makeExchangeFile(QStringLiteral("neuer.mfx"), 2, QStringLiteral("002"));
+    QVERIFY(!file.isEmpty() && !newer.isEmpty());
+    ScriptedPrompt prompt;
+    prompt.answerFile("Austausch-Datei wählen", file);
+    prompt.answer("Folgende Bauberichte wurden erfolgreich importiert:", 1); // "Später speichern"
+    m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
+    QVERIFY(g_documentModified);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::rename(newer, file));
+    prompt.answer(QStringLiteral("wurde nach dem Import ersetzt oder geändert"), QMessageBox::Ok);
+    QCOMPARE(m_window->saveDocument(false, true), 0);
+    QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("002"));
+    QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT progress FROM entry")).trimmed(),
+             QStringLiteral("vom Handy"));
+}
+
 // An imported report arrives open: it carries the draft marker at once, in the editor and in the
 // saved diary, also when it keeps the number the app gave it.
 void TestExchangeCommand::importedOpenReportCarriesTheDraftMarker_data()
@@ -208,8 +231,7 @@ void TestExchangeCommand::importedOpenReportCarriesTheDraftMarker()
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     entrytest::flush();
     QCOMPARE(prompt.messages().size(), 1);
-    QVERIFY(prompt.text(0).startsWith(
-        QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:")));
+    QVERIFY(prompt.text(0).startsWith(QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:")));
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT number FROM entry")).trimmed(), stored);
     QCOMPARE(m_document->modelEntryAll()->value(0, "number", Qt::EditRole).toString(), stored);
     const QString info = m_window->findChild<QLabel *>(QStringLiteral("labelEntryInfo"))->text();
@@ -227,8 +249,8 @@ void TestExchangeCommand::folderImportTakesOnlyThisDiarysFiles()
              QStringLiteral("001 (Entwurf)\n002 (Entwurf)"));
     // the result names this diary's two reports, not the other diary's
     QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht "
-                                                        "001-anna als Bericht 001-anna \nBericht 002-anna als Bericht "
-                                                        "002-anna \n\n")}));
+                                                       "001-anna als Bericht 001-anna \nBericht 002-anna als Bericht "
+                                                       "002-anna \n\n")}));
     QVERIFY(g_documentModified);
 }
 
@@ -292,7 +314,7 @@ void TestExchangeCommand::asksUntilChosenDiaryHasTheName()
     continueInOtherDiary();
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     ScriptedPrompt prompt;
-    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 0);               // "Vorhandenes Merkfolio auswählen"
+    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 0); // "Vorhandenes Merkfolio auswählen"
     prompt.answer("Sie müssen eine Datei mit dem Namen Bau.mf2 auswählen.", QMessageBox::Ok); // choose again
     prompt.answerFile("Merkfolio-Datei wählen", m_dir->path() + QStringLiteral("/bau.mf2"));
     prompt.answerFile("Merkfolio-Datei wählen", diary());
@@ -335,8 +357,9 @@ void TestExchangeCommand::buildsNewDiaryFromAppData()
     const QString newFolder = m_dir->path() + QStringLiteral("/neu");
     QVERIFY(QDir().mkpath(newFolder));
     ScriptedPrompt prompt;
-    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 1);               // "Neues Merkfolio von App importieren"
-    prompt.answer("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das", QMessageBox::Ok); // the notice before the folder dialog
+    prompt.answer("Gehört dieser Import zu einem auf diesem Computer", 1); // "Neues Merkfolio von App importieren"
+    prompt.answer("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das",
+                  QMessageBox::Ok); // the notice before the folder dialog
     for (int a : answers)
         prompt.answer("Die Datei Bau.mf2 existiert bereits in dem gewählten Ordner.", a);
     prompt.answerFile("Manuelle Synchronisation", m_dir->path());
@@ -358,7 +381,7 @@ void TestExchangeCommand::buildsNewDiaryFromAppData()
     QCOMPARE(m_document->filepath(), target);
     // Only the app's report, none of a new diary's own reports and persons.
     QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT number FROM entry")).trimmed(),
-                 QStringLiteral("001 (Entwurf)"));
+             QStringLiteral("001 (Entwurf)"));
     QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 1")).trimmed(),
              QStringLiteral("0"));
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral(".dump")) == oldContent, otherFolder);

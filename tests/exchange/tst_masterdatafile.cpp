@@ -1,3 +1,4 @@
+#include "craftedjournal.h"
 #include "documenttestutil.h"
 #include "hnxdocument.h"
 #include "hnxmasterdatafile.h"
@@ -15,6 +16,7 @@ class TestMasterDataFile : public QObject
 private slots:
     void writesHeaderCompaniesAndClosedReports();
     void failureKeepsOldFile();
+    void staleJournalBesideEarlierFile();
 };
 
 void TestMasterDataFile::writesHeaderCompaniesAndClosedReports()
@@ -70,6 +72,49 @@ void TestMasterDataFile::failureKeepsOldFile()
     QCOMPARE(old.readAll(), QByteArray("alt"));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".mdd*")}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(doctest::exec(QStringLiteral("ALTER TABLE company_old RENAME TO company")));
+    document.close();
+}
+
+// The app's SQLite left a journal beside the earlier file (a write it did not finish). Left there,
+// it would be played into the new file by the next reader, who would get the old company list:
+// it is kept aside with the earlier file, and the next reader gets the new companies.
+void TestMasterDataFile::staleJournalBesideEarlierFile()
+{
+    QTemporaryDir dir;
+    HNXDocument document;
+    QVERIFY(document.create());
+    QCOMPARE(document.save(dir.path() + QStringLiteral("/Bau.mf2")), 0);
+    const QString target = dir.path() + QStringLiteral("/Bau.mdd");
+    QVERIFY(doctest::exec(QStringLiteral(
+        "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+        "telefax, mobile, email, pos) VALUES (77, 2, '', '', '', 'Alt GmbH', '', '', '', '', '', '', '', 9)")));
+    QString error;
+    QVERIFY2(HNXMasterDataFile::write(&document, target, &error), qPrintable(error));
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray old = earlier.readAll();
+    earlier.close();
+    quint32 pageSize = 0, pageCount = 0;
+    QVERIFY(craftedjournal::pageLayout(target, &pageSize, &pageCount));
+    QFile journal(target + QStringLiteral("-journal"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    QVERIFY(journal.write(craftedjournal::restoring(old, pageSize)) > 0);
+    journal.close();
+
+    QVERIFY(doctest::exec(QStringLiteral("UPDATE company SET company = 'Neu GmbH' WHERE id = 77")));
+    QVERIFY2(HNXMasterDataFile::write(&document, target, &error), qPrintable(error));
+    QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT company FROM company WHERE id = 77")).trimmed(),
+             QStringLiteral("Neu GmbH"));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+    // The earlier file and its journal are kept together under a name ending in ".mdd".
+    const QStringList kept =
+        QDir(dir.path()).entryList({QStringLiteral("Bau.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(kept.at(0).endsWith(QStringLiteral(".mdd")));
+    QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
+    QFile keptFile(dir.filePath(kept.at(0)));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), old);
     document.close();
 }
 

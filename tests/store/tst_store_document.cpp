@@ -502,7 +502,7 @@ private slots:
                 QVERIFY2(prompt.text(0).contains(QStringLiteral("01.02.24 um 09:10 Uhr")), qPrintable(prompt.text(0)));
         } else {
             const QStringList kept =
-                QDir(folder).entryList({QStringLiteral("Projekt.mf2.") + keptAs + QStringLiteral("-*")}, QDir::Files);
+                QDir(folder).entryList({QStringLiteral("Projekt.") + keptAs + QStringLiteral("-*")}, QDir::Files);
             QCOMPARE(kept.size(), 1);
             QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), left);
             QVERIFY2(
@@ -542,11 +542,11 @@ private slots:
         const QString wc = HNXWorkingCopy::pathFor(diary);
         QVERIFY(QFile::copy(diary, wc));
         QCOMPARE(query(wc, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
-        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
-                          mine ? (HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() +
-                                  "\n01.02.24\n09:10\n")
-                                     .toUtf8()
-                               : QByteArray("jemand\nanderswo\n01.02.24\n09:10\n")));
+        QVERIFY(writeFile(
+            HNXLockFile::pathFor(diary),
+            mine
+                ? (HNXPaths::userName() + QLatin1Char('\n') + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()
+                : QByteArray("jemand\nanderswo\n01.02.24\n09:10\n")));
         if (suffix == QLatin1String("-wal"))
             QVERIFY(writeFile(diary + suffix, QByteArray(32, '\0')));
         else
@@ -557,8 +557,8 @@ private slots:
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
-        const QStringList kept = QDir(folder).entryList(
-            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.Original-vor-Wiederherstellung-*")},
+                                                        QDir::Files, QDir::Name);
         QCOMPARE(kept, QStringList({kept.value(0), kept.value(0) + suffix}));
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), sideBefore);
@@ -570,7 +570,7 @@ private slots:
                   << QStringLiteral("ungespeicherten Änderungen wurde übernommen");
         } else {
             const QStringList keptCopy = QDir(folder).entryList(
-                {QStringLiteral("Projekt.mf2.Arbeitskopie-anderer-Benutzer-oder-Computer-*")}, QDir::Files);
+                {QStringLiteral("Projekt.Arbeitskopie-anderer-Benutzer-oder-Computer-*")}, QDir::Files);
             QCOMPARE(keptCopy.size(), 1);
             parts << QStringLiteral("von jemand auf dem Computer anderswo")
                   << QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + keptCopy.at(0);
@@ -614,13 +614,12 @@ private slots:
         bool report = false;
         QVERIFY(m_document->open(diary, &report));
         const QStringList kept =
-            QDir(folder).entryList({QStringLiteral("Projekt.mf2.unlesbare-Arbeitskopie-*")}, QDir::Files, QDir::Name);
+            QDir(folder).entryList({QStringLiteral("Projekt.unlesbare-Arbeitskopie-*")}, QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), left);
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
-        QVERIFY2(prompt.text(0).contains(folder + QLatin1Char('/') + kept.at(0)),
-                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(folder + QLatin1Char('/') + kept.at(0)), qPrintable(prompt.text(0)));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
@@ -698,8 +697,9 @@ private slots:
         if (full)
             QVERIFY2(text.startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(text));
         else
-            QVERIFY2(text.startsWith(QStringLiteral("Das Feld \"company\" der Tabelle \"company\" darf nicht leer sein.")),
-                     qPrintable(text));
+            QVERIFY2(
+                text.startsWith(QStringLiteral("Das Feld \"company\" der Tabelle \"company\" darf nicht leer sein.")),
+                qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Der Befehl konnte nicht")));
         QVERIFY(m_document->isValid());
         QVERIFY(g_documentModified);
@@ -826,8 +826,8 @@ private slots:
         const QString rescue = folder + QStringLiteral("/Gerettet.mf2");
         QCOMPARE(m_document->save(rescue), 2);
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY(prompt.text(0).startsWith(
-            QStringLiteral("Die Änderungen der Tabelle \"entry_concern\" konnten nicht")));
+        QVERIFY(
+            prompt.text(0).startsWith(QStringLiteral("Die Änderungen der Tabelle \"entry_concern\" konnten nicht")));
         m_document->modelEntryConcern(1)->revertAll();
         QCOMPARE(m_document->save(rescue), 0);
         QCOMPARE(metaValue(rescue, QStringLiteral("fileversion")), QStringLiteral("0.3"));
@@ -1128,8 +1128,8 @@ private slots:
             QCOMPARE(query(diary, QStringLiteral("SELECT count(*) FROM entry;")), QString::number(reports));
         const QByteArray diaryOpened = readFile(diary);
         QCOMPARE(sideFilesOf(diary), QStringList());
-        const QStringList kept = QDir(folder).entryList(
-            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.Original-vor-Wiederherstellung-*")},
+                                                        QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), 2);
         const QString keptDiary = folder + QLatin1Char('/') + kept.at(0);
         QCOMPARE(kept.at(1), kept.at(0) + side);
@@ -1322,8 +1322,8 @@ private slots:
             QCOMPARE(readFile(diary + "-journal"), journalBefore);
         } else {
             QVERIFY(opened);
-            const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.mf2.Arbeitskopie-mit-Journal-*")},
-                                                            QDir::Files, QDir::Name);
+            const QStringList kept =
+                QDir(folder).entryList({QStringLiteral("Projekt.Arbeitskopie-mit-Journal-*")}, QDir::Files, QDir::Name);
             QCOMPARE(kept.size(), 2);
             QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
             QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), carrierBefore);
@@ -1356,8 +1356,8 @@ private slots:
 
         prompt.answer(QStringLiteral("Sie wird nicht angewendet"), QMessageBox::Ok);
         QCOMPARE(m_document->save(QString()), 0);
-        const QStringList kept = QDir(folder).entryList(
-            {QStringLiteral("Projekt.mf2.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("Projekt.Original-vor-Wiederherstellung-*")},
+                                                        QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), 2);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), diaryBefore);
         QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), journal);
@@ -1523,8 +1523,8 @@ private slots:
         QVERIFY(m_document->isSampleProject());
         QCOMPARE(m_document->save(QString()), 1);
         QCOMPARE(m_document->save(m_dir.filePath(QStringLiteral("kopie.mf2"))), 1);
-        QVERIFY(prompt.sawTexts({"Das Musterprojekt kann nicht gespeichert werden.",
-                                 "Das Musterprojekt kann nicht gespeichert werden."}));
+        QVERIFY(prompt.sawTexts(
+            {"Das Musterprojekt kann nicht gespeichert werden.", "Das Musterprojekt kann nicht gespeichert werden."}));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("kopie.mf2"))));
         QCOMPARE(readFile(diary), before);
     }
@@ -1564,8 +1564,7 @@ private slots:
         } else {
             QVERIFY(report);
             QCOMPARE(prompt.messages().size(), 1);
-            QCOMPARE(prompt.text(0),
-                     QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden."));
+            QCOMPARE(prompt.text(0), QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden."));
         }
         QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
     }

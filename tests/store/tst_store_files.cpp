@@ -1,5 +1,7 @@
 #include "craftedjournal.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
@@ -7,8 +9,8 @@
 #include "hnxsettingsbackup.h"
 #include "hnxsettingsfile.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxworkingcopy.h"
+#include "ownnamespace.h"
 #include "storefixture.h"
 
 #include <QDate>
@@ -21,6 +23,7 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <QTime>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -508,8 +511,6 @@ private slots:
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QVERIFY(!prompt.messages().isEmpty());
         QCOMPARE(prompt.text(-1), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
-        // Before it, the backup that could not take its next number was named.
-        QVERIFY2(prompt.saw(QStringLiteral("Umbenennen der Backup-Datei")), qPrintable(prompt.texts().join(u'|')));
         for (int k = 0; k < 5; ++k)
             QCOMPARE(readFile(HNXDiaryWriter::backupPath(diary, k)), "B" + QByteArray::number(k));
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*mfsave*")}, QDir::Files | QDir::Hidden), QStringList());
@@ -537,6 +538,83 @@ private slots:
         QVERIFY(writeFile(path(QStringLiteral("w.workingcopy")), "W1"));
         QVERIFY(HNXDiaryWriter::save(path(QStringLiteral("w.workingcopy")), diary, 0, true));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.backup"}));
+    }
+
+    // Files kept aside in the same second never share a name, side files included: a name whose
+    // journal, log or index is taken is not given, nor one given earlier in the same replace.
+    void keptNamesNeverCollide()
+    {
+        const QString folder = freshFolder(QStringLiteral("collide"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        const QString label = QStringLiteral("Original-vor-Wiederherstellung");
+        // A side file without its file lies under the name of this second and the next.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = 0; s <= 1; ++s)
+            QVERIFY(writeFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+                                           .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss"))),
+                              "fremd"));
+        const QString first = HNXDiaryGate::asideName(diary, label);
+        QVERIFY(!QFileInfo::exists(first + QStringLiteral("-wal")));
+        const QString second = HNXDiaryGate::asideName(diary, label, {first});
+        QVERIFY(second != first);
+        QVERIFY(!QFileInfo::exists(second + QStringLiteral("-wal")));
+        // Two replaces in one second, each finding a journal and a log: four kept pairs' files,
+        // none over another.
+        QStringList kept;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(writeFile(diary, "alt" + QByteArray::number(round)));
+            QVERIFY(writeFile(diary + QStringLiteral("-journal"), "J" + QByteArray::number(round)));
+            QVERIFY(writeFile(diary + QStringLiteral("-wal"), "W" + QByteArray::number(round)));
+            const QString staged = HNXDiaryReplace::stagingFile(diary);
+            QVERIFY(writeFile(staged, "neu"));
+            HNXDiaryReplace::Request request;
+            request.target = diary;
+            request.judge = HNXDiaryReplace::Judge::None;
+            const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
+            QVERIFY(result.ok());
+            QVERIFY(result.pair.endsWith(QStringLiteral(".mf2")));
+            QCOMPARE(readFile(result.pair), "alt" + QByteArray::number(round));
+            QCOMPARE(readFile(result.pair + QStringLiteral("-journal")), "J" + QByteArray::number(round));
+            QCOMPARE(readFile(result.pair + QStringLiteral("-wal")), "W" + QByteArray::number(round));
+            kept << result.pair;
+        }
+        QVERIFY(kept.at(0) != kept.at(1));
+        for (int s = 0; s <= 1; ++s)
+            QCOMPARE(readFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+                                           .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss")))),
+                     QByteArray("fremd"));
+    }
+
+    // A kept file's name says what it is in the user's language and ends in ".mf2", so that File
+    // → Open lists it.
+    void keptNamesAreTranslated()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("hnx_es.qm"), QDir::cleanPath(qEnvironmentVariable("HNX_BIN_DIR") +
+                                                                             QStringLiteral("/../Translations"))));
+        QCoreApplication::installTranslator(&translator);
+        const QString name =
+            QFileInfo(HNXDiaryGate::asideName(path(QStringLiteral("Bau.mf2")),
+                                              QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen")))
+                .fileName();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(name.startsWith(QStringLiteral("Bau.")) && name.endsWith(QStringLiteral(".mf2")), qPrintable(name));
+        QVERIFY2(!name.contains(QStringLiteral("Arbeitskopie")), qPrintable(name));
+        QVERIFY2(name.contains(QStringLiteral("Copia-de-trabajo")), qPrintable(name));
+    }
+
+    // A working copy kept aside with a journal SQLite has finished with (its header cleared) goes
+    // without it: opened later, the kept file has nothing beside it that would alarm.
+    void spentJournalIsNotKept()
+    {
+        const QString folder = freshFolder(QStringLiteral("spent"));
+        const QString copy = folder + QStringLiteral("/Bau.mf2.workingcopy");
+        QVERIFY(writeFile(copy, "W"));
+        QVERIFY(writeFile(copy + QStringLiteral("-journal"), QByteArray(512, '\0')));
+        const QString kept = HNXWorkingCopy::setAside(copy, QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
+        QVERIFY(kept.endsWith(QStringLiteral(".mf2")));
+        QCOMPARE(readFile(kept), QByteArray("W"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()});
     }
 
     void saveAs_data()
@@ -620,7 +698,7 @@ private slots:
         const QString sideName = beside.startsWith(QLatin1String("log")) ? "-wal" : "-journal";
         const QByteArray sideBefore = readFile(carrier + sideName), carrierBefore = readFile(carrier);
         const QByteArray copyBefore = readFile(targetCopy);
-        if (route == QLatin1String("save as") && beside != QLatin1String("nothing"))
+        if (beside != QLatin1String("nothing"))
             prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
 
         if (route == QLatin1String("save as")) {
@@ -637,10 +715,13 @@ private slots:
         for (const QString &name : {target, backup, HNXDiaryWriter::backupPath(target, 1)})
             for (const char *suffix : {"-journal", "-wal", "-shm"})
                 QVERIFY2(!QFileInfo::exists(name + suffix), qPrintable(name + suffix));
-        const QString base = QFileInfo(carrier).fileName();
+        // Kept names end in ".mf2", File → Open lists them.
+        QString base = QFileInfo(carrier).fileName();
+        if (base.endsWith(QLatin1String(".mf2")))
+            base.chop(4);
         if (beside.endsWith(QLatin1String("working copy"))) {
             const QStringList kept = QDir(folder).entryList(
-                {QStringLiteral("Bau.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
+                {QStringLiteral("Bau.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")}, QDir::Files);
             QCOMPARE(kept.size(), 1);
             QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), copyBefore);
             QVERIFY2(
@@ -653,12 +734,11 @@ private slots:
             QCOMPARE(kept.at(1), kept.at(0) + sideName);
             QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(0)), carrierBefore);
             QCOMPARE(readFile(folder + QLatin1Char('/') + kept.at(1)), sideBefore);
-            if (route == QLatin1String("save as"))
-                QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') +
-                                                 kept.at(0)),
-                         qPrintable(prompt.text(0)));
+            QVERIFY2(
+                prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)),
+                qPrintable(prompt.text(0)));
         }
-        if (route == QLatin1String("save as") && beside == QLatin1String("nothing"))
+        if (beside == QLatin1String("nothing"))
             QCOMPARE(prompt.messages().size(), 0);
         QFile::remove(elsewhere + "/pipe");
     }

@@ -459,7 +459,8 @@ private slots:
         ScriptedPrompt prompt;
         // The sample and a read-only diary are refused before a file is asked for.
         if (case_ != QLatin1String("sample") && case_ != QLatin1String("readonly"))
-            prompt.answerFile("Stammdaten Export", case_ == QLatin1String("selfdots")
+            prompt.answerFile("Stammdaten Export",
+                              case_ == QLatin1String("selfdots")
                                   ? QFileInfo(path).absolutePath() + QStringLiteral("/./") + QFileInfo(path).fileName()
                                   : path);
         w->on_actionExportMasterData_triggered();
@@ -647,8 +648,8 @@ private slots:
             return;
         }
         const QStringList kept =
-            QDir(folder).entryList({journal ? QStringLiteral("Alt.mf2.Original-vor-Wiederherstellung-*")
-                                            : QStringLiteral("Alt.mf2.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")},
+            QDir(folder).entryList({journal ? QStringLiteral("Alt.Original-vor-Wiederherstellung-*")
+                                            : QStringLiteral("Alt.Arbeitskopie-mit-ungespeicherten-Aenderungen-*")},
                                    QDir::Files, QDir::Name);
         QCOMPARE(kept.size(), journal ? 2 : 1);
         QCOMPARE(prompt.title(0), QStringLiteral("Stammdaten Export"));

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// The one way a file takes the place of a diary (or of a backup, a shared-folder copy, a
+// successor, a master-data file): save, save as, the shared-folder pass and first import, copying
+// out, switching the synchronisation on, the successor, the card export and the backups all go
+// through here.
+//
+// In this order: the incoming file is judged (a whole diary, where it comes from outside); a
+// target that a running program instance holds is refused; everything that lies beside the target
+// is kept aside under free names that are all found before anything moves: a working copy of an
+// earlier run (also one reached through a link or a second name, which is renamed, never opened),
+// a journal or log with the former target, a side file whose main file is gone, and the same
+// beside every backup name the rotation is going to use; then the incoming file takes the
+// target's place in one rename, and only then do the backups move one number up. Any refusal or
+// failure before that rename undoes what was moved: the target's folder is as it was.
+//
+// A target that is a symbolic link is replaced where the link points, as the open reads it;
+// what lies beside either name is looked at, as an open of either name would meet it.
+class HNXDiaryReplace
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXDiaryReplace)
+
+public:
+    enum class Judge {
+        WholeDiary, // the incoming file came from outside: only a whole diary may replace
+        None        // the program wrote it in this run (a working copy, a master-data file) or keeps it as it is
+    };
+
+    struct Request {
+        QString target; // the name the route replaces (may be a link)
+        Judge judge = Judge::WholeDiary;
+        QString ownWorkingCopy; // the caller's own working copy: left where it is
+        int backups = 0;        // the former file becomes backup 0 of so many (none for 0)
+        bool rotate = false;    // every backup first moves one number up
+        bool keepTime = false;  // a copy keeps the modification time of its source
+    };
+
+    struct Result {
+        enum Status {
+            Replaced,
+            NotWhole,     // the incoming file is no whole diary (reason)
+            InUse,        // a running program instance holds the target
+            NotKeptAside, // what lies beside the target cannot be kept aside (reason)
+            Failed        // the system refused a step (errorNumber, errorText)
+        };
+        Status status = Failed;
+        QString reason;
+        int errorNumber = 0;
+        QString errorText;
+        QStringList workingCopies;  // working copies of earlier runs, kept under these names
+        QString sideFile;           // the journal or log found beside the target
+        QString pair;               // the former target with it, kept under this name
+        QStringList strays;         // side files without their file, kept under these names
+        QStringList backupFailures; // backups that could not take their number ("Umbenennen ..." texts)
+        bool ok() const { return status == Replaced; }
+        // The program's reason or the system's error text.
+        QString why() const;
+    };
+
+    // The file a target stands for: where a symbolic link points (also a dangling one), else the
+    // target itself.
+    static QString realFile(const QString &target);
+    // A fresh empty file beside the real file of target, for a writer (SQLite) to fill before
+    // replace; empty on failure (error).
+    static QString stagingFile(const QString &target, QString *error = nullptr);
+    // A complete, synced copy of source beside the real file of target (with the source's time
+    // when asked), then replace. noRoom: the copy failed for want of room.
+    static Result replaceWithCopyOf(const QString &source, const Request &request, bool *noRoom = nullptr);
+    // staged (beside the real file of target, from stagingFile or a copy) takes target's place;
+    // it is gone afterwards either way. Blocks of replaced files are freed by
+    // HNXSafeFile::releaseHeldFiles, which the caller runs once done.
+    static Result replace(const QString &staged, const Request &request);
+
+    // Whether a running program instance holds the diary: its working copy is locked by another
+    // process, or it is this run's own open diary (other than ownWorkingCopy, the caller's).
+    static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
+
+    // The sentences that tell what was kept aside and where; empty when nothing was.
+    static QString keptText(const QString &target, const Result &result);
+    // "The file cannot be replaced" with the reason.
+    static QString refusedText(const QString &target, const Result &result);
+};
