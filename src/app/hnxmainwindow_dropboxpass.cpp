@@ -322,6 +322,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     request.keepTime = true;
     request.backups = qBound(0, HNXSettingKeys::numberOfBackups.toInt(), HNXSettingKeys::numberOfBackups.maximum());
     request.rotate = true;
+    request.backupRequired = true;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(dropboxPath, request);
     HNXSafeFile::releaseHeldFiles();
     switch (result.status) {

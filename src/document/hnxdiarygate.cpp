@@ -547,11 +547,6 @@ bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QS
     return result.ok();
 }
 
-bool HNXDiaryGate::mayReplace(const QString &source, QString *reason)
-{
-    return isWholeDiary(source, reason);
-}
-
 QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFile, Outcome outcome,
                                      const QString &kept, const QString &reason)
 {

@@ -97,10 +97,6 @@ public:
     // side files set aside before).
     static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
 
-    // source may take the place of a diary: it is a whole diary. Side files that belonged to the
-    // file it replaces go with that file before it takes its name.
-    static bool mayReplace(const QString &source, QString *reason = nullptr);
-
     // The message that tells what was found beside a diary, what became of it and where the
     // untouched pair is kept.
     enum Outcome {

@@ -351,7 +351,16 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         previous = HNXSafeFile::keptPreviousPath(real);
         QFile::remove(previous);
         if (!HNXSafeFile::linkOrCopy(real, previous)) {
-            result.backupFailures << HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
+            const QString failure = HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
+            if (request.backupRequired) {
+                moves.undo();
+                QFile::remove(staged);
+                Result failed;
+                failed.errorNumber = HNXSafeFile::lastErrorNumber();
+                failed.errorText = failure;
+                return failed;
+            }
+            result.backupFailures << failure;
             previous.clear();
         }
     }

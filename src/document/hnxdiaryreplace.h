@@ -33,10 +33,11 @@ public:
     struct Request {
         QString target; // the name the route replaces (may be a link)
         Judge judge = Judge::WholeDiary;
-        QString ownWorkingCopy; // the caller's own working copy: left where it is
-        int backups = 0;        // the former file becomes backup 0 of so many (none for 0)
-        bool rotate = false;    // every backup first moves one number up
-        bool keepTime = false;  // a copy keeps the modification time of its source
+        QString ownWorkingCopy;      // the caller's own working copy: left where it is
+        int backups = 0;             // the former file becomes backup 0 of so many (none for 0)
+        bool rotate = false;         // every backup first moves one number up
+        bool keepTime = false;       // a copy keeps the modification time of its source
+        bool backupRequired = false; // no replace without the former file as backup 0
     };
 
     struct Result {
