@@ -164,7 +164,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     if (!kept.isEmpty())
         HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), kept);
 
-    if (movedCopy != workingCopy) {
+    // Without newWorkingCopy the caller keeps its working copy where it is.
+    if (newWorkingCopy && movedCopy != workingCopy) {
         // What lay under the new working copy's name was kept aside above; a name taken since is
         // not overwritten.
         QString error;
