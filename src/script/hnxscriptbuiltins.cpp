@@ -20,6 +20,7 @@ const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", 
 
 quint32 g_maxArrayElements = 0;
 int g_countingPasses = 0;
+qint64 g_measuredValues = 0;
 qint64 g_maxTextCharacters = 0;
 
 // Calls the engine's own built-in; its work is the script's.
@@ -73,6 +74,7 @@ qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator,
             continue;
         }
         const QScriptValue value = top.array.property(top.next++);
+        ++g_measuredValues;
         if (value.isNull() || value.isUndefined() || !value.isValid())
             continue;
         if (!value.isObject()) {
@@ -185,6 +187,11 @@ void HNXScriptBuiltIns::setLimits(quint32 arrayElements, qint64 textCharacters)
 int HNXScriptBuiltIns::countingPasses()
 {
     return g_countingPasses;
+}
+
+qint64 HNXScriptBuiltIns::measuredValues()
+{
+    return g_measuredValues;
 }
 
 quint32 HNXScriptBuiltIns::maxArrayElements()

@@ -34,6 +34,8 @@ public:
     // How often a replace had its matches counted before it was made (each such call reads the
     // text twice), over the program's run.
     static int countingPasses();
+    // How many array elements joins had measured before they were made, over the program's run.
+    static qint64 measuredValues();
 
 private:
     static QScriptValue arrayBuiltIn(QScriptContext *context, QScriptEngine *engine);

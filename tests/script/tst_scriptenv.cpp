@@ -246,6 +246,7 @@ private slots:
     void streamsOfARunAreBounded();
     void builtInsMakeNothingPastTheLimits_data();
     void builtInsMakeNothingPastTheLimits();
+    void nestedArraysAreMeasuredOncePerLevel();
     void replaceCountsOnlyWhatMayNotFit_data();
     void replaceCountsOnlyWhatMayNotFit();
     void joiningStatementsAreReadFromTheSource_data();
@@ -1591,6 +1592,19 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits()
     QFETCH(QString, outcome);
     QFETCH(int, line);
     runLimitedLayout(code, outcome, line);
+}
+
+// A join measures a nested array by its elements: measured by its own text, every level would join
+// everything below it again (2^20 elements here). The engine's join of each level asks for the
+// text of the level below, which is measured again then (a script's toString may have changed
+// it): 21 + 20 + ... elements.
+void TstScriptEnv::nestedArraysAreMeasuredOncePerLevel()
+{
+    const qint64 before = HNXScriptBuiltIns::measuredValues();
+    runLimitedLayout("var r = ['x'];\nfor (var i = 0; i < 20; ++i)\n    r = [r, 'y'];\nr = r.join('');\n",
+                     QStringLiteral("Error: gemacht 40"), 5);
+    const qint64 measured = HNXScriptBuiltIns::measuredValues() - before;
+    QVERIFY2(measured <= 21 * 22, qPrintable(QString::number(measured)));
 }
 
 // A replace whose result plainly fits is made at once; only one that may grow past the limit has
