@@ -854,6 +854,33 @@ private slots:
         QCOMPARE(document()->save(QString()), 0);
     }
 
+    // An upload layout of the user's own runs in the script helper: the pages it wrote in the
+    // album's folder and the photos it prepared go up as those of a built-in layout do.
+    void ownUploadLayoutGoesUp()
+    {
+        const QString layout = m_dir.filePath(QStringLiteral("eigen-upload.js"));
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.upload.js"), layout));
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+        HNXSettingKeys::photoAlbumLayout.setValue(layout);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), 3);
+        child<QSpinBox>(&dialog, "spinBoxPhotosPerPage")->setValue(1);
+        prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 0); // "Browser starten"
+        QVERIFY2(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")),
+                 qPrintable(prompt.texts().join("\n---\n")));
+        QStringList expected{QStringLiteral("fotos.html"), QStringLiteral("fotos_1.html"),
+                             QStringLiteral("fotos_images/")};
+        for (const QString &file : document()->uploadFiles())
+            expected << QStringLiteral("fotos_images/") + QFileInfo(file).fileName();
+        QCOMPARE(document()->uploadFiles().size(), 4); // photo and thumbnail of each
+        expected.sort();
+        QCOMPARE(serverEntries(), expected);
+        const QString html = readFile(QDir(serverRoot()).filePath(QStringLiteral("fotos_1.html")));
+        QVERIFY2(html.contains(QStringLiteral("fotos_images/")), qPrintable(html));
+    }
+
     // A layout of the user's own builds an album and has it opened: the page lies in the album's
     // folder, written by the helper from its copy of the diary.
     void ownLayoutBuildsTheAlbum()
