@@ -845,7 +845,11 @@ private slots:
         });
         QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
         QVERIFY(action && action->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
         action->trigger();
+        // Only against a hang: the limits above are counted, not timed.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(3000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QCOMPARE(prompt.messages().size(), 1);
         QVERIFY2(prompt.text(0).contains(QStringLiteral("eigen.js")) && prompt.text(0).contains(told),
                  qPrintable(prompt.text(0)));
