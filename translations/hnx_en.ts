@@ -8860,6 +8860,41 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>The array would be too long (more than %1 elements).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>The values are nested too deeply (more than %1 levels).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>The copy of the diary for the script could not be opened.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>The diary could not be copied for the script: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>The script %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>The script %1, together with the work it gave the program, ran longer than %2 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>The script %1 sent messages that were too long and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>The script %1 needed more than %2 seconds of processor time and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>The script %1 crashed and was ended (signal %2). The program and the diary are not affected.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9033,6 +9068,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>The script %1 put together a text of more than %2 characters and was stopped.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
     </message>
 </context>
 <context>

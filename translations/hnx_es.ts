@@ -8850,6 +8850,41 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>El array sería demasiado largo (más de %1 elementos).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>Los valores están anidados demasiado profundamente (más de %1 niveles).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la copia del diario para el script.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>No se pudo copiar el diario para el script: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>No se pudo iniciar el script %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>El script %1, junto con el trabajo que encargó al programa, se ejecutó más de %2 segundos y se interrumpió.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>El script %1 envió mensajes demasiado largos y se interrumpió.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>El script %1 necesitó más de %2 segundos de tiempo de procesador y se interrumpió.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>El script %1 se bloqueó y se terminó (señal %2). El programa y el diario no se ven afectados.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9023,6 +9058,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>El script %1 ha compuesto un texto de más de %2 caracteres y se ha interrumpido.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
 </context>
 <context>

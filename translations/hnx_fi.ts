@@ -8859,6 +8859,41 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>Taulukko olisi liian pitkä (yli %1 alkiota).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>Arvot ovat sisäkkäin liian syvällä (yli %1 tasoa).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>Päiväkirjan kopiota ei voitu avata komentosarjaa varten.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>Päiväkirjaa ei voitu kopioida komentosarjaa varten: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>Komentosarjaa %1 ei voitu käynnistää: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 ohjelmalle antamineen töineen kesti yli %2 sekuntia ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 lähetti liian pitkiä viestejä ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>Komentosarja %1 tarvitsi yli %2 sekuntia suoritinaikaa ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>Komentosarja %1 kaatui ja lopetettiin (signaali %2). Ohjelma ja päiväkirja eivät vaikuttuneet.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9032,6 +9067,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>Skripti %1 kokosi yli %2 merkin tekstin ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Kansiota %1 ei voitu luoda.</translation>
     </message>
 </context>
 <context>

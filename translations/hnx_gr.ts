@@ -8862,6 +8862,41 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>Ο πίνακας θα ήταν πολύ μεγάλος (περισσότερα από %1 στοιχεία).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>Οι τιμές είναι εμφωλευμένες πολύ βαθιά (περισσότερα από %1 επίπεδα).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει το αντίγραφο του ημερολογίου για το σενάριο.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>Δεν ήταν δυνατή η αντιγραφή του ημερολογίου για το σενάριο: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του σεναρίου %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1, μαζί με την εργασία που ανέθεσε στο πρόγραμμα, εκτελέστηκε περισσότερο από %2 δευτερόλεπτα και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 έστειλε πολύ μεγάλα μηνύματα και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 χρειάστηκε περισσότερα από %2 δευτερόλεπτα χρόνου επεξεργαστή και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>Το σενάριο %1 κατέρρευσε και τερματίστηκε (σήμα %2). Το πρόγραμμα και το ημερολόγιο δεν επηρεάζονται.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9035,6 +9070,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 συνέθεσε κείμενο με περισσότερους από %2 χαρακτήρες και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του φακέλου %1.</translation>
     </message>
 </context>
 <context>

@@ -8863,6 +8863,41 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>Tabloul ar fi prea lung (mai mult de %1 elemente).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>Las valurs èn memia profund ina en l'autra (dapli che %1 nivels).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>La copia dal diari per il script n'ha betg pudì vegnir averta.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>Il diari n'ha betg pudì vegnir copià per il script: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>Il script %1 n'ha betg pudì vegnir avià: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Il script %1 è, ensemen cun la lavur ch'el ha dà al program, currì pli ditg che %2 secundas ed è vegnì interrut.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>Il script %1 ha tramess messadis memia lungs ed è vegnì interrut.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>Il script %1 ha duvrà dapli che %2 secundas temp da calculaziun ed è vegnì interrut.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>Il script %1 è crudà ed è vegnì terminà (signal %2). Il program ed il diari na vegnan betg tangads.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9036,6 +9071,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>Il script %1 ha cumponì in text da dapli che %2 caracters ed è vegnì interrut.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>L'ordinatur %1 n'ha betg pudì vegnir creà.</translation>
     </message>
 </context>
 <context>

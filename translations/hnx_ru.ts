@@ -8862,6 +8862,41 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Array wäre zu lang (mehr als %1 Elemente).</source>
         <translation>Массив был бы слишком длинным (более %1 элементов).</translation>
     </message>
+    <message>
+        <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
+        <translation>Значения вложены слишком глубоко (более %1 уровней).</translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptConfinement</name>
+    <message>
+        <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
+        <translation>Не удалось открыть копию дневника для скрипта.</translation>
+    </message>
+    <message>
+        <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
+        <translation>Не удалось скопировать дневник для скрипта: %1</translation>
+    </message>
+    <message>
+        <source>Das Script %1 konnte nicht gestartet werden: %2</source>
+        <translation>Не удалось запустить скрипт %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
+        <translation>Скрипт %1 вместе с работой, порученной программе, выполнялся дольше %2 секунд и был прерван.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
+        <translation>Скрипт %1 отправил слишком длинные сообщения и был прерван.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
+        <translation>Скрипту %1 потребовалось более %2 секунд процессорного времени, и он был прерван.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
+        <translation>Скрипт %1 аварийно завершился и был остановлен (сигнал %2). Программа и дневник не затронуты.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9035,6 +9070,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
         <translation>Скрипт %1 составил текст длиннее %2 символов и был прерван.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
 </context>
 <context>

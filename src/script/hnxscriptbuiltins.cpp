@@ -2,10 +2,12 @@
 
 #include "hnxscriptwatch.h"
 
+#include <QHash>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QScriptValue>
 #include <QSet>
+#include <QVector>
 
 namespace
 {
@@ -18,10 +20,8 @@ const char *const ArrayWalkers[] = {"join",    "toString",    "toLocaleString", 
 
 quint32 g_maxArrayElements = 0;
 int g_countingPasses = 0;
+qint64 g_measuredValues = 0;
 qint64 g_maxTextCharacters = 0;
-
-// The objects whose text is being measured now: an array that holds itself is joined as empty.
-QSet<qint64> g_measuring;
 
 // Calls the engine's own built-in; its work is the script's.
 template <typename Arguments>
@@ -48,33 +48,91 @@ qint64 plainTextLength(QScriptEngine *engine, const QScriptValue &value)
     return value.toString().size();
 }
 
-qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator, qint64 limit);
+// What joinedLength found when the nesting went past the limit.
+constexpr qint64 TooDeep = -1;
 
-// The length of the text the engine makes of a value when it joins it. A nested array is measured
-// by its elements: its own text would join (and measure) everything below it once more per level.
-qint64 textLength(const QScriptValue &value, qint64 limit)
+// The length of the text the engine makes of an array when it joins it with a separator of that
+// length; nested arrays are joined with ",". Walked with a list of its own, not by recursion: the
+// depth is the script's. An array is measured by its elements (its own text would join everything
+// below it once more per level); one that holds itself is joined as empty. TooDeep when arrays
+// are nested deeper than the engine's own join may go.
+qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator, qint64 limit)
 {
-    if (value.isNull() || value.isUndefined() || !value.isValid())
-        return 0;
-    if (!value.isObject())
-        return plainTextLength(value.engine(), value);
-    const qint64 id = value.objectId();
-    if (g_measuring.contains(id))
-        return 0;
-    g_measuring.insert(id);
-    const qint64 length = value.isArray()
-                              ? joinedLength(value, value.property(QStringLiteral("length")).toUInt32(), 1, limit)
-                              : value.toString().size();
-    g_measuring.remove(id);
+    struct Level {
+        QScriptValue array;
+        quint32 length;
+        quint32 next;
+    };
+    QVector<Level> levels{{array, length, 0}};
+    QSet<qint64> open{array.objectId()};
+    qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
+    while (!levels.isEmpty() && total <= limit) {
+        Level &top = levels.last();
+        if (top.next >= top.length) {
+            open.remove(top.array.objectId());
+            levels.removeLast();
+            continue;
+        }
+        const QScriptValue value = top.array.property(top.next++);
+        ++g_measuredValues;
+        if (value.isNull() || value.isUndefined() || !value.isValid())
+            continue;
+        if (!value.isObject()) {
+            total += plainTextLength(value.engine(), value);
+            continue;
+        }
+        if (open.contains(value.objectId()))
+            continue;
+        if (value.isArray()) {
+            if (levels.size() >= int(HNXScriptBuiltIns::MaxArrayNesting))
+                return TooDeep;
+            const quint32 inner = value.property(QStringLiteral("length")).toUInt32();
+            if (inner > HNXScriptBuiltIns::maxArrayElements())
+                return limit + 1;
+            total += inner > 0 ? qint64(inner - 1) : 0;
+            open.insert(value.objectId());
+            levels.append({value, inner, 0});
+            continue;
+        }
+        total += value.toString().size();
+        if (value.engine()->hasUncaughtException())
+            return total;
+    }
+    return total;
+}
+
+// The length of a text as a JSON string: quoted, with the characters JSON must escape escaped.
+qint64 quotedLength(const QString &text)
+{
+    qint64 length = 2;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '"' || u == '\\' || u == '\b' || u == '\f' || u == '\n' || u == '\r' || u == '\t')
+            length += 2;
+        else if (u < 0x20)
+            length += 6;
+        else
+            length += 1;
+    }
     return length;
 }
 
-qint64 joinedLength(const QScriptValue &array, quint32 length, qint64 separator, qint64 limit)
+// Characters escape() and encodeURI() keep as they are.
+bool keptByEscape(ushort u)
 {
-    qint64 total = length > 0 ? qint64(length - 1) * separator : 0;
-    for (quint32 i = 0; i < length && total <= limit; ++i)
-        total += textLength(array.property(i), limit - total);
-    return total;
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+           (u < 128 && QByteArrayLiteral("@*_+-./").contains(char(u)));
+}
+
+bool keptByUriComponent(ushort u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+           (u < 128 && QByteArrayLiteral("-_.!~*'()").contains(char(u)));
+}
+
+bool keptByUri(ushort u)
+{
+    return keptByUriComponent(u) || (u < 128 && QByteArrayLiteral(";/?:@&=+$,#").contains(char(u)));
 }
 
 // What a replacement text may add per match: its own text, and per "$&", "$`", "$'" or "$n"
@@ -131,6 +189,11 @@ int HNXScriptBuiltIns::countingPasses()
     return g_countingPasses;
 }
 
+qint64 HNXScriptBuiltIns::measuredValues()
+{
+    return g_measuredValues;
+}
+
 quint32 HNXScriptBuiltIns::maxArrayElements()
 {
     return g_maxArrayElements > 0 ? g_maxArrayElements : DefaultMaxArrayElements;
@@ -148,6 +211,14 @@ QScriptValue textTooLong(QScriptContext *context)
     return context->throwError(QScriptContext::RangeError,
                                HNXScriptBuiltIns::tr("Der Text wäre zu lang (höchstens %1 Zeichen).")
                                    .arg(HNXScriptBuiltIns::maxTextCharacters()));
+}
+
+QScriptValue tooDeep(QScriptContext *context)
+{
+    return context->throwError(
+        QScriptContext::RangeError,
+        HNXScriptBuiltIns::tr("Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).")
+            .arg(HNXScriptBuiltIns::MaxArrayNesting));
 }
 
 QScriptValue arrayTooLong(QScriptContext *context, qint64 elements)
@@ -183,7 +254,12 @@ QScriptValue HNXScriptBuiltIns::arrayBuiltIn(QScriptContext *context, QScriptEng
         const QScriptValue separator = context->argument(0);
         const qint64 separatorLength =
             name == QLatin1String("join") && !separator.isUndefined() ? separator.toString().size() : 1;
-        if (joinedLength(self, length, separatorLength, maxTextCharacters()) > maxTextCharacters())
+        const qint64 joined = joinedLength(self, length, separatorLength, maxTextCharacters());
+        if (engine->hasUncaughtException())
+            return engine->uncaughtException();
+        if (joined == TooDeep)
+            return tooDeep(context);
+        if (joined > maxTextCharacters())
             return textTooLong(context);
     }
     return callBuiltIn(engine, data.property(QStringLiteral("builtIn")), self, context->argumentsObject());
@@ -343,6 +419,144 @@ QScriptValue HNXScriptBuiltIns::match(QScriptContext *context, QScriptEngine *en
     return callBuiltIn(engine, builtInOf(context), self, context->argumentsObject());
 }
 
+// The texts escape(), encodeURI() and encodeURIComponent() make: each character kept, or written
+// as "%XX"/"%uXXXX", or as the "%XX" of its UTF-8 bytes.
+QScriptValue HNXScriptBuiltIns::encoded(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    const QString name = context->callee().data().property(QStringLiteral("name")).toString();
+    const QScriptValue argument = context->argument(0);
+    const qint64 max = maxTextCharacters();
+    // escape() writes at most 6 characters for one, encodeURI() 9 (3 UTF-8 bytes; a surrogate
+    // pair is 4 bytes for 2).
+    const qint64 most = name == QLatin1String("escape") ? 6 : 9;
+    const qint64 length = plainTextLength(engine, argument);
+    if (engine->hasUncaughtException())
+        return engine->uncaughtException();
+    if (length > max)
+        return textTooLong(context);
+    if (length * most > max) {
+        const QString text = argument.toString();
+        qint64 total = 0;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (name == QLatin1String("escape"))
+                total += keptByEscape(u) ? 1 : u < 256 ? 3 : 6;
+            else if (name == QLatin1String("encodeURI") ? keptByUri(u) : keptByUriComponent(u))
+                total += 1;
+            else
+                total += u < 0x80 ? 3 : u < 0x800 ? 6 : c.isSurrogate() ? 6 : 9;
+        }
+        if (total > max)
+            return textTooLong(context);
+    }
+    return callBuiltIn(engine, builtInOf(context), engine->globalObject(), context->argumentsObject());
+}
+
+namespace
+{
+// What one JSON.stringify has written so far, for the counting replacer below; a replacer may
+// stringify again, so the runs nest.
+struct JsonRun {
+    QScriptValue className; // the engine's Object.prototype.toString
+    QScriptValue replacer;  // the script's function, if it gave one
+    QSet<QString> keys;     // the property names it listed, if it gave a list
+    bool listed = false;
+    qint64 gap = 0;
+    qint64 total = 0;
+    qint64 calls = 0;
+    QHash<qint64, qint64> depths; // per object being written: its depth
+};
+QVector<JsonRun *> g_jsonRuns;
+} // namespace
+
+// Called by the engine for every value JSON.stringify writes, after its toJSON: applies the
+// script's replacer (or its list of names) and counts what the value adds to the text, so that
+// the text is refused before it passes the limit.
+QScriptValue HNXScriptBuiltIns::countingJson(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    if (g_jsonRuns.isEmpty())
+        return context->argument(1);
+    JsonRun &run = *g_jsonRuns.last();
+    const QScriptValue holder = context->thisObject();
+    const QScriptValue key = context->argument(0);
+    QScriptValue value = context->argument(1);
+    const bool root = run.calls++ == 0;
+    const bool inArray = holder.isArray();
+    if (root)
+        run.depths.insert(holder.objectId(), 0);
+    if (run.replacer.isFunction()) {
+        value = run.replacer.call(holder, QScriptValueList{key, value});
+        if (engine->hasUncaughtException())
+            return value;
+    } else if (run.listed && !root && !inArray && !run.keys.contains(key.toString())) {
+        return QScriptValue(QScriptValue::UndefinedValue);
+    }
+    const qint64 depth = run.depths.value(holder.objectId(), 0) + 1;
+    qint64 added = 0;
+    const bool omitted = value.isUndefined() || value.isFunction() || !value.isValid();
+    if (omitted && !inArray)
+        return value;
+    if (!root) {
+        added += 1 + (run.gap > 0 ? 1 + run.gap * depth : 0); // separator, line and indent
+        if (!inArray)
+            added += quotedLength(key.toString()) + 2; // "name": (and a blank)
+    }
+    const qint64 max = maxTextCharacters();
+    if (omitted || value.isNull()) {
+        added += 4;
+    } else {
+        // Wrapped texts, numbers and truth values are written as the values they wrap.
+        const QString kind = value.isObject() ? run.className.call(value).toString() : QString();
+        if (value.isString() || kind == QLatin1String("[object String]")) {
+            const qint64 length = plainTextLength(engine, value);
+            if (run.total + added + length > max)
+                return textTooLong(context);
+            added += quotedLength(value.toString());
+        } else if (value.isObject() && kind != QLatin1String("[object Number]") &&
+                   kind != QLatin1String("[object Boolean]")) {
+            if (depth > MaxArrayNesting)
+                return tooDeep(context);
+            added += 2 + (run.gap > 0 ? 1 + run.gap * depth : 0);
+            run.depths.insert(value.objectId(), depth);
+        } else {
+            added += value.toString().size();
+        }
+    }
+    run.total += added;
+    if (run.total > max)
+        return textTooLong(context);
+    return value;
+}
+
+QScriptValue HNXScriptBuiltIns::stringify(QScriptContext *context, QScriptEngine *engine)
+{
+    HNXScriptWatch::countAsScript(engine, false);
+    JsonRun run;
+    run.className = engine->evaluate(QStringLiteral("Object.prototype.toString"));
+    const QScriptValue replacer = context->argument(1);
+    const QScriptValue space = context->argument(2);
+    if (replacer.isFunction()) {
+        run.replacer = replacer;
+    } else if (replacer.isArray()) {
+        run.listed = true;
+        const quint32 count = qMin(replacer.property(QStringLiteral("length")).toUInt32(), maxArrayElements());
+        for (quint32 i = 0; i < count; ++i)
+            run.keys.insert(replacer.property(i).toString());
+    }
+    if (space.isNumber())
+        run.gap = qBound(0, space.toInt32(), 10);
+    else if (space.isString())
+        run.gap = qMin(plainTextLength(engine, space), qint64(10));
+    QScriptValue counting = engine->newFunction(&HNXScriptBuiltIns::countingJson, 2);
+    g_jsonRuns.append(&run);
+    const QScriptValue result = callBuiltIn(engine, builtInOf(context), context->thisObject(),
+                                            QScriptValueList{context->argument(0), counting, space});
+    g_jsonRuns.removeLast();
+    return result;
+}
+
 void HNXScriptBuiltIns::bound(QScriptEngine *engine)
 {
     auto install = [engine](QScriptValue prototype, const QString &name, QScriptEngine::FunctionSignature guard) {
@@ -369,4 +583,7 @@ void HNXScriptBuiltIns::bound(QScriptEngine *engine)
     // match counts with the engine's own replace, whatever the script makes of String.prototype.
     if (match.isObject())
         match.setProperty(QStringLiteral("replace"), replace.property(QStringLiteral("builtIn")));
+    for (const char *name : {"escape", "encodeURI", "encodeURIComponent"})
+        install(global, QLatin1String(name), &HNXScriptBuiltIns::encoded);
+    install(global.property(QStringLiteral("JSON")), QStringLiteral("stringify"), &HNXScriptBuiltIns::stringify);
 }

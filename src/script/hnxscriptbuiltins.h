@@ -8,7 +8,8 @@ class QScriptEngine;
 class QScriptValue;
 
 // Size checks in front of the engine's built-ins whose one call makes a text or an array, or walks
-// one, of a size the script chooses: such a call cannot be stopped while it runs, and the engine's
+// one, of a size the script chooses (the array walkers, split, concat, replace, match, escape,
+// encodeURI, encodeURIComponent, JSON.stringify): such a call cannot be stopped while it runs, and the engine's
 // own lengths are 32-bit numbers that wrap. A call past the limits is a RangeError in the script,
 // and nothing is made.
 class HNXScriptBuiltIns
@@ -19,6 +20,9 @@ public:
     static constexpr quint32 DefaultMaxArrayElements = 1u << 20;
     // Text a single call may make, in characters.
     static constexpr qint64 DefaultMaxTextCharacters = qint64(1) << 26;
+    // Arrays nested deeper than this are not joined: the engine's own join goes down one level of
+    // the program's stack per level.
+    static constexpr int MaxArrayNesting = 1000;
 
     // Replaces those built-ins of the engine by checked ones.
     static void bound(QScriptEngine *engine);
@@ -30,6 +34,8 @@ public:
     // How often a replace had its matches counted before it was made (each such call reads the
     // text twice), over the program's run.
     static int countingPasses();
+    // How many array elements joins had measured before they were made, over the program's run.
+    static qint64 measuredValues();
 
 private:
     static QScriptValue arrayBuiltIn(QScriptContext *context, QScriptEngine *engine);
@@ -39,4 +45,7 @@ private:
     static QScriptValue match(QScriptContext *context, QScriptEngine *engine);
     static QScriptValue countingReplacement(QScriptContext *context, QScriptEngine *engine);
     static QScriptValue measuredReplacement(QScriptContext *context, QScriptEngine *engine);
+    static QScriptValue encoded(QScriptContext *context, QScriptEngine *engine);
+    static QScriptValue stringify(QScriptContext *context, QScriptEngine *engine);
+    static QScriptValue countingJson(QScriptContext *context, QScriptEngine *engine);
 };

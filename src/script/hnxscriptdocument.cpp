@@ -7,6 +7,7 @@
 #include "hnxsqltablemodel.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScriptEngine>
 #include <QTime>
@@ -342,6 +343,8 @@ QString HNXScriptDocument::getImagePath(int id)
 }
 QString HNXScriptDocument::getImagePath4Upload(int id)
 {
+    if (!m_outputFolder.isEmpty() && !m_uploadImages.contains(id))
+        m_uploadImages << id;
     return m_document->imageTempFileForUpload(id);
 }
 QString HNXScriptDocument::getImageThumbnailPath(int id)
@@ -350,6 +353,8 @@ QString HNXScriptDocument::getImageThumbnailPath(int id)
 }
 QString HNXScriptDocument::getImageThumbnailPath4Upload(int id)
 {
+    if (!m_outputFolder.isEmpty() && !m_uploadThumbnails.contains(id))
+        m_uploadThumbnails << id;
     return m_document->thumbnailTempFileForUpload(id);
 }
 QString HNXScriptDocument::getPhotoAlbumDir()
@@ -433,7 +438,11 @@ QString HNXScriptDocument::getTranslation(int idx)
 
 QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 {
-    return m_document->getFreeTempFile(suffix);
+    const QString name = m_document->getFreeTempFile(suffix);
+    if (m_outputFolder.isEmpty())
+        return name;
+    m_lastOutputFile = m_outputFolder + QLatin1Char('/') + QFileInfo(name).fileName();
+    return m_lastOutputFile;
 }
 bool HNXScriptDocument::beginTransaction()
 {

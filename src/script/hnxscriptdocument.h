@@ -36,6 +36,12 @@ public:
     // kept edits put back.
     static void reloadModels(HNXDocument *document, const KeptEdits &kept = KeptEdits());
     HNXDocument *document() const { return m_document; }
+    // A run in the script helper: the temporary files the script asks for are made in this folder
+    // (the album's), and the pictures it prepares for an upload are noted by their ids.
+    void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
+    QString lastOutputFile() const { return m_lastOutputFile; }
+    QList<int> uploadImageIds() const { return m_uploadImages; }
+    QList<int> uploadThumbnailIds() const { return m_uploadThumbnails; }
 
     Q_INVOKABLE QObject *modelMeta();
     Q_INVOKABLE QObject *modelHnx();
@@ -124,4 +130,8 @@ private:
     QVector<bool> m_began;
     // The edits pending when the script began its outermost level.
     KeptEdits m_kept;
+    QString m_outputFolder;
+    QString m_lastOutputFile;
+    QList<int> m_uploadImages;
+    QList<int> m_uploadThumbnails;
 };

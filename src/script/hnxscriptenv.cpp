@@ -10,6 +10,7 @@
 #include "hnxprompt.h"
 #include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
+#include "hnxscriptconfinement.h"
 #include "hnxscriptdocument.h"
 #include "hnxscriptguiapi.h"
 #include "hnxscriptioapi.h"
@@ -189,8 +190,8 @@ bool HNXScriptEnv::evaluateFile(QScriptEngine *engine, const QString &name, cons
                        .arg(path)
                        .arg(HNXScriptBuiltIns::maxTextCharacters())
             : memory ? tr("Das Script %1 brauchte mehr als %2 MB Speicher und wurde abgebrochen.")
-                         .arg(path)
-                         .arg(scriptMemoryLimit() >> 20)
+                           .arg(path)
+                           .arg(scriptMemoryLimit() >> 20)
             : ceiling
                 ? tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
                      "wurde abgebrochen.")
@@ -313,7 +314,12 @@ void HNXScriptEnv::registerTr(QScriptEngine *engine)
 {
     g_printTextReplacements.clear();
     engine->globalObject().setProperty(QStringLiteral("tr"), engine->newFunction(&HNXScriptEnv::scriptTr));
-    g_printTextReplacements = g_printTextMapProvider ? g_printTextMapProvider() : printTextMap();
+    g_printTextReplacements = printTextReplacements();
+}
+
+QMap<QString, QString> HNXScriptEnv::printTextReplacements()
+{
+    return g_printTextMapProvider ? g_printTextMapProvider() : printTextMap();
 }
 
 void HNXScriptEnv::registerTask(QScriptEngine *engine, QList<int> entryIds, int entryId)
@@ -410,12 +416,20 @@ void HNXScriptEnv::createFontScript()
     out.commit();
 }
 
-HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots)
+HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots,
+                                              const QString &confinedOutput)
 {
     registerTr(&engine);
     HNXScriptDocument *scriptDocument = HNXScriptDocument::registerScriptDocument(&engine, document);
     HNXScriptIoAPI *io = registerIoApi(&engine);
-    io->allowFolder(documentTempDir(document));
+    if (confinedOutput.isEmpty()) {
+        io->allowFolder(documentTempDir(document));
+    } else {
+        // The pictures the document writes for the script are read from its folder.
+        io->allowReadFolder(documentTempDir(document));
+        if (scriptDocument)
+            scriptDocument->setOutputFolder(confinedOutput);
+    }
     for (const QString &root : roots)
         io->allowFolder(root);
     io->allowReadFolder(scriptsDir());
@@ -458,10 +472,14 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
     } else {
         return false;
     }
+    const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}};
+    if (document && HNXScriptConfinement::isOutside(layoutDir)) {
+        runOutside(document, files, false);
+        return true;
+    }
     QScriptEngine engine;
     HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
-    evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}}, scriptDocument, true,
-                true);
+    evaluateRun(engine, files, scriptDocument, true, true);
     return true;
 }
 
@@ -481,13 +499,75 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
         return layoutPath;
     commonFile.close();
     layoutFile.close();
-    QScriptEngine engine;
-    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
-    const bool ok = evaluateRun(engine, {{QStringLiteral("common.js"), QString()}, {layoutFileName, dir}},
-                                scriptDocument, true, true);
+    const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFileName, dir}};
+    bool ok = false;
+    if (document && HNXScriptConfinement::isOutside(dir)) {
+        ok = runOutside(document, files, true);
+    } else {
+        QScriptEngine engine;
+        HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, albumRoots(document));
+        ok = evaluateRun(engine, files, scriptDocument, true, true);
+    }
     if (failed)
         *failed = !ok;
     return QString();
+}
+
+HNXScriptEnv::ConfinedOutput HNXScriptEnv::runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files,
+                                                            const QString &output)
+{
+    ConfinedOutput result;
+    QScriptEngine engine;
+    HNXScriptDocument *scriptDocument = setUpFileRun(engine, document, {output}, output);
+    result.ok = evaluateRun(engine, files, scriptDocument, true, true);
+    if (scriptDocument) {
+        result.firstPage = scriptDocument->lastOutputFile();
+        result.uploadImages = scriptDocument->uploadImageIds();
+        result.uploadThumbnails = scriptDocument->uploadThumbnailIds();
+    }
+    return result;
+}
+
+bool HNXScriptEnv::runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload)
+{
+    // The album's own folder when it has one here, else a fresh folder among the document's
+    // temporary files.
+    QString output = albumRoots(document).value(0);
+    if (output.isEmpty()) {
+        output = document->getFreeTempFile(QString());
+        if (!QDir().mkpath(output)) {
+            emit scriptErrorOccured(output, 0, tr("Der Ordner %1 konnte nicht angelegt werden.").arg(output));
+            return false;
+        }
+    }
+    QList<HNXScriptConfinement::File> confined;
+    for (const ScriptFile &file : files)
+        confined.append({file.name, file.dir});
+    const HNXScriptConfinement::Outcome outcome = HNXScriptConfinement::run(
+        document, confined, output, [this](const QString &file, int line, const QString &message) {
+            emit scriptErrorOccured(file, line, message);
+        });
+    if (!upload || !outcome.ok)
+        return outcome.ok;
+    document->setPhotoAlbumPageCountSetting(outcome.pageCount);
+    if (!outcome.firstPage.isEmpty()) {
+        // The pages become the document's album output under names of its own, side by side as
+        // the upload expects them ("_1.html" ... in place of ".html").
+        const QString first = document->getFreeTempFile(QStringLiteral("html"));
+        const auto page = [](const QString &firstPage, int i) {
+            return i == 0 ? firstPage : firstPage.left(firstPage.size() - 5) + QStringLiteral("_%1.html").arg(i);
+        };
+        if (outcome.firstPage.endsWith(QLatin1String(".html"))) {
+            for (int i = 0; i < qMax(1, outcome.pageCount); ++i)
+                if (!QFile::rename(page(outcome.firstPage, i), page(first, i)))
+                    break;
+        }
+    }
+    for (const int id : outcome.uploadImages)
+        document->imageTempFileForUpload(id);
+    for (const int id : outcome.uploadThumbnails)
+        document->thumbnailTempFileForUpload(id);
+    return true;
 }
 
 bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<int> entryIds, QString fileName,

@@ -81,6 +81,7 @@ signals:
     void previewCut(QString message);
 
 private:
+    friend class HNXScriptConfinement;
     struct ScriptFailure {
         QString file;
         int line = 0;
@@ -100,5 +101,20 @@ private:
     // file failed or changes were undone.
     bool evaluateRun(QScriptEngine &engine, const QList<ScriptFile> &files, HNXScriptDocument *scriptDocument,
                      bool bounded, bool stopAtFailure);
-    HNXScriptDocument *setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots);
+    // `confinedOutput` (a run in the script helper): the one folder the scripts may write into.
+    HNXScriptDocument *setUpFileRun(QScriptEngine &engine, HNXDocument *document, const QStringList &roots,
+                                    const QString &confinedOutput = QString());
+    // The user's printed texts in place of the default ones.
+    static QMap<QString, QString> printTextReplacements();
+    // In the script helper: runs an album's files writing only into `output`.
+    struct ConfinedOutput {
+        bool ok = false;
+        QString firstPage;
+        QList<int> uploadImages;
+        QList<int> uploadThumbnails;
+    };
+    ConfinedOutput runConfinedFiles(HNXDocument *document, const QList<ScriptFile> &files, const QString &output);
+    // In the program: runs an album's files in the script helper. With `upload`, the pages it made
+    // become the document's album output and its pictures are prepared for the upload.
+    bool runOutside(HNXDocument *document, const QList<ScriptFile> &files, bool upload);
 };

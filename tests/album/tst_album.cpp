@@ -4,6 +4,8 @@
 #include "hnxmainwindow.h"
 #include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
+#include "hnxscriptbuiltins.h"
+#include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
@@ -110,6 +112,22 @@ class TestAlbum : public HNXWindowTestCase
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Every file below a folder with its size and time of change.
+    static QStringList folderState(const QString &folder)
+    {
+        QStringList state;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            state << QStringLiteral("%1 %2 %3")
+                         .arg(it.filePath())
+                         .arg(it.fileInfo().size())
+                         .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        state.sort();
+        return state;
     }
 
     static int count(const ScriptedPrompt &prompt, const QString &fragment)
@@ -522,8 +540,8 @@ private slots:
             QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), field->text(), QStringLiteral("ftp.example.de")));
         }
         QVERIFY(prompt.sawTexts(QStringList{QStringLiteral("Layout-Script\n%1\nkonnte nicht geöffnet werden.\n"
-                                                            "Fotoalbum konnte nicht erstellt werden.")
-                                                 .arg(m_dir.filePath(QStringLiteral("fehlt.js")))}));
+                                                           "Fotoalbum konnte nicht erstellt werden.")
+                                                .arg(m_dir.filePath(QStringLiteral("fehlt.js")))}));
         QCOMPARE(m_store->entries.value(key), stored);
         QSettings settings;
         settings.sync();
@@ -571,8 +589,8 @@ private slots:
             prompt.answer("Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?", answer);
         }
         child<QPushButton>(&dialog, "closeDialog_")->click();
-        QVERIFY(prompt.sawTexts(
-                 running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"} : QStringList()));
+        QVERIFY(prompt.sawTexts(running ? QStringList{"Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"}
+                                        : QStringList()));
         if (result < 0) {
             QVERIFY(finished.isEmpty());
             QVERIFY(!child<QPushButton>(&dialog, "upload_")->isEnabled());
@@ -652,8 +670,7 @@ private slots:
         prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden" in the success dialog
         HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
         QVERIFY(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
-        QCOMPARE(prompt.text(0),
-                 QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."));
+        QCOMPARE(prompt.text(0), QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."));
         QVERIFY(m_store->entries.isEmpty());
         QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
     }
@@ -721,6 +738,175 @@ private slots:
                          prompt.text(0).contains(QStringLiteral("kaputt.js Zeile 2!")) && prompt.text(0).contains(told),
                      qPrintable(prompt.text(0)));
         }
+    }
+
+    // A layout of the user's own runs in the script helper: whatever it does, the program goes on,
+    // the run ends with the message of the limit it met, nothing is written outside the album's
+    // folder and the diary can be saved. Lowered limits (10000 characters, 1000 elements, a second
+    // counted in looks at the clock, 64 MB for the memory's row); texts doubled past 2^31
+    // characters meet the helper's address space.
+    void ownLayoutsEndWithTheirLimits_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("memoryMB");  // 0: the run's own limit; -1: see below
+        QTest::addColumn<int>("timeLimit"); // milliseconds, one per look at the clock
+        const QString deep = QStringLiteral("Die Werte sind zu tief ineinander verschachtelt (mehr als 1000 Ebenen)");
+        const QString tooLong = QStringLiteral("Der Text wäre zu lang (höchstens 10000 Zeichen)");
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        // The helper's address space ends the engine's try to lay such a text out in one piece.
+        const QString outOfMemory = QStringLiteral("Error: Out of memory");
+        const QString nested = QStringLiteral("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\n");
+        QTest::newRow("nested arrays joined") << nested + "a.join(',');" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays as a text") << nested + "String(a);" << deep << 0 << 10000000;
+        QTest::newRow("nested arrays in JSON") << nested + "JSON.stringify(a);" << deep << 0 << 10000000;
+        const QString big = QStringLiteral("var t = new Array(501).join('\\u00e4\\u00e4\\u00e4\\u00e4');\n");
+        QTest::newRow("escaped") << big + "escape(t + t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI component") << big + "encodeURIComponent(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("encoded as a URI") << big + "encodeURI(t);" << tooLong << 0 << 10000000;
+        QTest::newRow("JSON") << big + "JSON.stringify([t, t, t, t, t, t]);" << tooLong << 0 << 10000000;
+        QTest::newRow("joined") << big + "[t, t, t, t, t, t].join('');" << tooLong << 0 << 10000000;
+        QTest::newRow("replaced") << big + "t.replace(/\\u00e4/g, 'xxxxxxxx');" << tooLong << 0 << 10000000;
+        QTest::newRow("concatenated") << big + "t.concat(t, t, t, t, t);" << tooLong << 0 << 10000000;
+        QTest::newRow("split") << big + "t.split('');" << QStringLiteral("Das Array wäre zu lang") << 0 << 10000000;
+        // Ways past the source scan: the helper's engine crashes, the program does not.
+        const QString doubled = QStringLiteral("    %1 = %1 + %1;\n");
+        QTest::newRow("doubled in an element")
+            << "var a = ['xxxx'];\nfor (var i = 0; i < 29; i++)\n" + doubled.arg("a[0]") + "a[0].charCodeAt(1);"
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled through eval")
+            << QStringLiteral("var s = 'xxxx';\nfor (var i = 0; i < 29; i++)\n    s = eval('s+s');\ns.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in a computed property") << "var o = { k: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n" +
+                                                               doubled.arg("o['k']") + "o['k'].charCodeAt(1);"
+                                                        << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in arguments")
+            << QStringLiteral("function f() {\n    for (var i = 0; i < 29; i++)\n        arguments[0] = arguments[0] + "
+                              "arguments[0];\n    return arguments[0].charCodeAt(1);\n}\nf('xxxx');")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled in object literals")
+            << QStringLiteral("var o = { s: 'xxxx' };\nfor (var i = 0; i < 29; i++)\n    o = { s: o.s + o.s };\n"
+                              "o.s.charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        QTest::newRow("doubled with carriage returns only")
+            << QStringLiteral(
+                   "var a = ['xxxx'];\rfor (var i = 0; i < 29; i++)\r    a[0] = a[0] + a[0];\ra[0].charCodeAt(1);")
+            << outOfMemory << 0 << 10000000;
+        // The engine in the helper crashes for real when its address space is too small for what
+        // it reserves (-1: a helper with 512 MB beyond its start).
+        QTest::newRow("crash of the helper") << QStringLiteral("var a = 1;") << crashed << -1 << 10000000;
+        QTest::newRow("memory")
+            << QStringLiteral("var a = [];\nwhile (true)\n    a.push(new Array(900).join('xxxxxxxxxx') + a.length);")
+            << QStringLiteral("brauchte mehr als 64 MB Speicher und wurde abgebrochen") << 64 << 10000000;
+        QTest::newRow("time") << QStringLiteral("var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }")
+                              << QStringLiteral("lief länger als 1 Sekunden und wurde abgebrochen") << 0 << 1000;
+        QTest::newRow("writing outside the album")
+            << QStringLiteral("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\nthrow new Error(s === null ? "
+                              "'abgelehnt' : 'geschrieben');")
+                   .arg(m_dir.filePath(QStringLiteral("draussen.txt")))
+            << QStringLiteral("Error: abgelehnt") << 0 << 10000000;
+    }
+
+    void ownLayoutsEndWithTheirLimits()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, memoryMB);
+        QFETCH(int, timeLimit);
+        HNXScriptEnv::setScriptTimeLimit(timeLimit);
+        HNXScriptEnv::setScriptMemoryLimit(qint64(qMax(0, memoryMB)) << 20);
+        HNXScriptConfinement::setHelperLimits(memoryMB < 0 ? qint64(512) << 20 : 0, 0);
+        HNXScriptBuiltIns::setLimits(1000, 10000);
+        HNXScriptConfinement::setCountedClock(1);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptEnv::setScriptMemoryLimit(0);
+            HNXScriptBuiltIns::setLimits(0, 0);
+            HNXScriptConfinement::setCountedClock(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        const QString path = m_dir.filePath(QStringLiteral("eigen.js"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(script.toUtf8());
+        }
+        const QStringList before = folderState(m_dir.path());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile("Layout-Datei auswählen", path);
+        document()->setPhotoAlbumEntryIds({2});
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(3);
+            child<QPushButton>(dialog, "pushButtonOk")->click();
+        });
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
+        QVERIFY(action && action->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        action->trigger();
+        // Only against a hang: the limits above are counted, not timed.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(3000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("eigen.js")) && prompt.text(0).contains(told),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(desktop.requests.isEmpty());
+        QCOMPARE(folderState(m_dir.path()), before);
+        QCOMPARE(document()->save(QString()), 0);
+    }
+
+    // An upload layout of the user's own runs in the script helper: the pages it wrote in the
+    // album's folder and the photos it prepared go up as those of a built-in layout do.
+    void ownUploadLayoutGoesUp()
+    {
+        const QString layout = m_dir.filePath(QStringLiteral("eigen-upload.js"));
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.upload.js"), layout));
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+        HNXSettingKeys::photoAlbumLayout.setValue(layout);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), 3);
+        child<QSpinBox>(&dialog, "spinBoxPhotosPerPage")->setValue(1);
+        prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 0); // "Browser starten"
+        QVERIFY2(upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")),
+                 qPrintable(prompt.texts().join("\n---\n")));
+        QStringList expected{QStringLiteral("fotos.html"), QStringLiteral("fotos_1.html"),
+                             QStringLiteral("fotos_images/")};
+        for (const QString &file : document()->uploadFiles())
+            expected << QStringLiteral("fotos_images/") + QFileInfo(file).fileName();
+        QCOMPARE(document()->uploadFiles().size(), 4); // photo and thumbnail of each
+        expected.sort();
+        QCOMPARE(serverEntries(), expected);
+        const QString html = readFile(QDir(serverRoot()).filePath(QStringLiteral("fotos_1.html")));
+        QVERIFY2(html.contains(QStringLiteral("fotos_images/")), qPrintable(html));
+    }
+
+    // A layout of the user's own builds an album and has it opened: the page lies in the album's
+    // folder, written by the helper from its copy of the diary.
+    void ownLayoutBuildsTheAlbum()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("eigen-gut.js"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("var target = albumTarget();\nvar photos = albumPhotos(false);\n"
+                       "var html = pageHead(albumTitle()) + photos.length + ' ' + htmlEscape(photos[0].caption);\n"
+                       "reportAlbum(target, writeText(target.file, html));\n");
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile("Layout-Datei auswählen", path);
+        document()->setPhotoAlbumEntryIds({2});
+        HNXScriptEnv env;
+        QVERIFY(env.runPhotoAlbum(document(), 3));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(desktop.requests.size(), 1);
+        const QString page = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
+        QVERIFY2(readFile(page).contains(QStringLiteral("2 Rote &lt;Wand&gt;")), qPrintable(readFile(page)));
     }
 
     // The upload command offers the dialog only for reports with photos.

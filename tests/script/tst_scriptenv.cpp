@@ -246,6 +246,7 @@ private slots:
     void streamsOfARunAreBounded();
     void builtInsMakeNothingPastTheLimits_data();
     void builtInsMakeNothingPastTheLimits();
+    void nestedArraysAreMeasuredOncePerLevel();
     void replaceCountsOnlyWhatMayNotFit_data();
     void replaceCountsOnlyWhatMayNotFit();
     void joiningStatementsAreReadFromTheSource_data();
@@ -1483,6 +1484,72 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits_data()
     QTest::newRow("text doubled within the limit")
         << QByteArray("var r = 'x'; // r + r\nfor (var i = 0; i < 13; ++i)\n    r += r + '';\n")
         << "Error: gemacht 8192" << 4;
+    // Nested arrays are measured level by level without recursion of the program's own, and
+    // arrays nested deeper than the engine may join are refused.
+    QTest::newRow("nested arrays joined past the limit")
+        << QByteArray("var t = new Array(501).join('xxxx');\nvar r = [t, [t, [t, [t, [t, [t]]]]]];\nr = r.join('');\n")
+        << text << 3;
+    const QString deep =
+        QStringLiteral("RangeError: Die Werte sind zu tief ineinander verschachtelt (mehr als 1000 Ebenen).");
+    QTest::newRow("arrays nested 5000 deep joined")
+        << QByteArray("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\nvar r = a.join(',');\n") << deep << 4;
+    QTest::newRow("arrays nested 5000 deep as a text")
+        << QByteArray("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\nvar r = String(a);\n") << deep << 4;
+    QTest::newRow("arrays nested 5000 deep joined with a text")
+        << QByteArray("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\nvar r = 'x' + a;\n") << deep << 4;
+    QTest::newRow("arrays nested 5000 deep in JSON")
+        << QByteArray("var a = [];\nfor (var i = 0; i < 5000; i++)\n    a = [a];\nvar r = JSON.stringify(a);\n") << deep
+        << 4;
+    QTest::newRow("concat of objects' texts")
+        << QByteArray("var big = new Array(501).join('xxxxxxxxxx');\n"
+                      "var o = { toString: function() { return big; } };\nvar r = ''.concat(o, o, o);\n")
+        << text << 3;
+    // A function's result is measured as it returns: here nothing else is.
+    QTest::newRow("text joined on return only")
+        << QByteArray("function eight(t) {\n    return t + t + t + t + t + t + t + t;\n}\n"
+                      "var r = eight(new Array(501).join('xxxx'));\n")
+        << joined << 2;
+    QTest::newRow("escaped") << QByteArray("var r = escape(new Array(501).join('\\u20ac\\u20ac\\u20ac\\u20ac'));\n")
+                             << text << 1;
+    QTest::newRow("escaped within the limit")
+        << QByteArray("var r = escape(new Array(251).join('\\u20ac\\u20ac\\u20ac\\u20ac'));\n") << "Error: gemacht 6000"
+        << 2;
+    QTest::newRow("encoded as a URI component")
+        << QByteArray("var r = encodeURIComponent(new Array(501).join('\\u00e4\\u00e4\\u00e4\\u00e4'));\n") << text
+        << 1;
+    QTest::newRow("encoded as a URI")
+        << QByteArray("var r = encodeURI(new Array(301).join('\\u20ac\\u20ac\\u20ac\\u20ac'));\n") << text << 1;
+    QTest::newRow("encoded within the limit")
+        << QByteArray("var r = encodeURI(new Array(251).join('\\u20ac\\u20ac\\u20ac\\u20ac'));\n")
+        << "Error: gemacht 9000" << 2;
+    QTest::newRow("texts in JSON")
+        << QByteArray("var t = new Array(501).join('xxxx');\nvar r = JSON.stringify([t, t, t, { a: t, b: [t, t] }]);\n")
+        << text << 2;
+    QTest::newRow("escaped texts in JSON")
+        << QByteArray("var t = new Array(501).join('\\n\\u0001\\n\\u0001');\nvar r = JSON.stringify({ a: t, b: t });\n")
+        << text << 2;
+    QTest::newRow("JSON indented")
+        << QByteArray(
+               "var a = [];\nfor (var i = 0; i < 900; i++)\n    a.push(1);\nvar r = JSON.stringify([a], null, 10);\n")
+        << text << 4;
+    QTest::newRow("JSON through a replacer")
+        << QByteArray("var t = new Array(501).join('xxxx');\n"
+                      "var r = JSON.stringify([1, 2, 3, 4, 5, 6], function(k, v) { return k === '' ? v : t; });\n")
+        << text << 2;
+    QTest::newRow("JSON through toJSON")
+        << QByteArray("var t = new Array(501).join('xxxx');\nvar o = { toJSON: function() { return t; } };\n"
+                      "var r = JSON.stringify([o, o, o, o, o, o]);\n")
+        << text << 3;
+    QTest::newRow("JSON of listed names within the limit")
+        << QByteArray("var t = new Array(501).join('xxxx');\n"
+                      "var r = JSON.stringify({ a: t, b: t, c: t, d: t, e: t, f: 1 }, ['a', 'f'], ' ');\n")
+        << "Error: gemacht 2021" << 3;
+    // Texts within the limit, kept: they take memory, a bounded amount here.
+    QTest::newRow("texts kept, four thousand")
+        << QByteArray(
+               "var a = [];\nfor (var i = 0; i < 4000; i++)\n    a.push(new Array(900).join('xxxxxxxxxx') + i);\n"
+               "var r = a;\n")
+        << "Das Script @layout brauchte mehr als 32 MB Speicher und wurde abgebrochen." << -1;
     // Texts within the limit, kept: they take memory.
     QTest::newRow("texts kept")
         << QByteArray("var a = [];\nwhile (true)\n    a.push(new Array(900).join('xxxxxxxxxx') + a.length);\n")
@@ -1527,6 +1594,19 @@ void TstScriptEnv::builtInsMakeNothingPastTheLimits()
     runLimitedLayout(code, outcome, line);
 }
 
+// A join measures a nested array by its elements: measured by its own text, every level would join
+// everything below it again (2^20 elements here). The engine's join of each level asks for the
+// text of the level below, which is measured again then (a script's toString may have changed
+// it): 21 + 20 + ... elements.
+void TstScriptEnv::nestedArraysAreMeasuredOncePerLevel()
+{
+    const qint64 before = HNXScriptBuiltIns::measuredValues();
+    runLimitedLayout("var r = ['x'];\nfor (var i = 0; i < 20; ++i)\n    r = [r, 'y'];\nr = r.join('');\n",
+                     QStringLiteral("Error: gemacht 40"), 5);
+    const qint64 measured = HNXScriptBuiltIns::measuredValues() - before;
+    QVERIFY2(measured <= 21 * 22, qPrintable(QString::number(measured)));
+}
+
 // A replace whose result plainly fits is made at once; only one that may grow past the limit has
 // its matches counted first (and reads the text twice). "$&" adds each matched piece once, so it
 // fits whatever the number of matches; a group may look ahead past its match, "$`" and "$'" take
@@ -1538,13 +1618,14 @@ void TstScriptEnv::replaceCountsOnlyWhatMayNotFit_data()
     QTest::addColumn<int>("countings");
     const QString tooLong = QStringLiteral("RangeError: Der Text wäre zu lang (höchstens 10000 Zeichen).");
     const QByteArray text = "var t = new Array(501).join('abab');\n"; // 2000 characters
-    QTest::newRow("matched pieces") << text + "var r = t.replace(/a/g, '$&$&$&');\n" << "Error: gemacht 4000" << 0;
-    QTest::newRow("matched pieces and plain text")
-        << text + "var r = t.replace(/b/g, '$&$&x');\n" << "Error: gemacht 4000" << 0;
-    QTest::newRow("a group looking ahead")
-        << text + "var r = t.replace(/a(?=(b))/g, '$1');\n" << "Error: gemacht 2000" << 1;
-    QTest::newRow("a group looking ahead past the limit")
-        << text + "var r = t.replace(/(?=(a[ab]*))/g, '$1');\n" << tooLong << 1;
+    QTest::newRow("matched pieces") << text + "var r = t.replace(/a/g, '$&$&$&');\n"
+                                    << "Error: gemacht 4000" << 0;
+    QTest::newRow("matched pieces and plain text") << text + "var r = t.replace(/b/g, '$&$&x');\n"
+                                                   << "Error: gemacht 4000" << 0;
+    QTest::newRow("a group looking ahead") << text + "var r = t.replace(/a(?=(b))/g, '$1');\n"
+                                           << "Error: gemacht 2000" << 1;
+    QTest::newRow("a group looking ahead past the limit") << text + "var r = t.replace(/(?=(a[ab]*))/g, '$1');\n"
+                                                          << tooLong << 1;
     QTest::newRow("the text before") << text + "var r = t.replace(/b/g, '$`');\n" << tooLong << 1;
 }
 

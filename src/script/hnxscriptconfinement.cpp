@@ -1,0 +1,534 @@
+#include "hnxscriptconfinement.h"
+
+#include "hnxdesktop.h"
+#include "hnxdocument.h"
+#include "hnxprompt.h"
+#include "hnxscriptbuiltins.h"
+#include "hnxscriptenv.h"
+#include "hnxscriptwatch.h"
+#include "hnxsqlnames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+QString g_helperProgram;
+int g_countedClock = 0;
+qint64 g_helperAddressSpace = 0;
+int g_helperCpuSeconds = 0;
+
+// A line between the program and the helper may be this long; a box's text is cut to a part of it.
+constexpr int MaxLine = 4 << 20;
+constexpr int MaxBoxText = 1 << 16;
+// What the helper may hold beyond the run's memory limit: the address space the script engine
+// reserves for its compiled code (2 GiB) and the libraries' own, which is never touched.
+constexpr qint64 AddressSpaceMargin = qint64(3) << 30;
+// Files the helper may write, each.
+constexpr qint64 MaxFileSize = qint64(1) << 30;
+// The helper's time beyond the run's ceiling: its start and its copy of the diary.
+constexpr qint64 StartMargin = 30000;
+
+QByteArray line(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// ---- The helper's side ----
+
+// The helper's stdin and stdout carry only the lines of the conversation with the program.
+class Channel
+{
+public:
+    static Channel &instance()
+    {
+        static Channel channel;
+        return channel;
+    }
+    void tell(const QJsonObject &object)
+    {
+        const QByteArray bytes = line(object);
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                ::_exit(3); // the program is gone
+            done += n;
+        }
+    }
+    QJsonObject ask(const QJsonObject &object)
+    {
+        tell(object);
+        for (;;) {
+            const int end = m_buffer.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray answer = m_buffer.left(end);
+                m_buffer.remove(0, end + 1);
+                return QJsonDocument::fromJson(answer).object();
+            }
+            char chunk[65536];
+            const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0 || m_buffer.size() > MaxLine)
+                ::_exit(3);
+            m_buffer.append(chunk, int(n));
+        }
+    }
+
+private:
+    QByteArray m_buffer;
+};
+
+// The helper's texts in the program's language: the program translates them.
+class AskingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        const QByteArray key = QByteArray(context) + '\0' + source + '\0' + (disambiguation ? disambiguation : "") +
+                               '\0' + QByteArray::number(n);
+        const auto known = m_known.constFind(key);
+        if (known != m_known.constEnd())
+            return *known;
+        QJsonObject question{{QStringLiteral("ask"), QStringLiteral("translate")},
+                             {QStringLiteral("context"), QString::fromUtf8(context)},
+                             {QStringLiteral("source"), QString::fromUtf8(source)},
+                             {QStringLiteral("n"), n}};
+        if (disambiguation)
+            question.insert(QStringLiteral("disambiguation"), QString::fromUtf8(disambiguation));
+        const QString text = Channel::instance().ask(question).value(QStringLiteral("text")).toString();
+        m_known.insert(key, text);
+        return text;
+    }
+
+private:
+    mutable QHash<QByteArray, QString> m_known;
+};
+
+qint64 addressSpace()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+void limit(decltype(RLIMIT_CORE) resource, rlim_t value)
+{
+    struct rlimit bound;
+    if (::getrlimit(resource, &bound) == 0 && bound.rlim_max != RLIM_INFINITY && bound.rlim_max < value)
+        value = bound.rlim_max;
+    bound.rlim_cur = value;
+    bound.rlim_max = value;
+    ::setrlimit(resource, &bound);
+}
+
+} // namespace
+
+bool HNXScriptConfinement::isOutside(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    const QString scripts = QFileInfo(HNXScriptEnv::scriptsDir()).canonicalFilePath();
+    const QString folder = QFileInfo(dir).canonicalFilePath();
+    return scripts.isEmpty() || folder != scripts;
+}
+
+void HNXScriptConfinement::setHelperProgram(const QString &path)
+{
+    g_helperProgram = path;
+}
+
+QString HNXScriptConfinement::helperProgram()
+{
+    if (!g_helperProgram.isEmpty())
+        return g_helperProgram;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/hnxscriptrun"));
+}
+
+void HNXScriptConfinement::setCountedClock(int millisecondsPerLook)
+{
+    g_countedClock = qMax(0, millisecondsPerLook);
+}
+
+void HNXScriptConfinement::setHelperLimits(qint64 addressSpaceBytes, int cpuSeconds)
+{
+    g_helperAddressSpace = qMax(qint64(0), addressSpaceBytes);
+    g_helperCpuSeconds = qMax(0, cpuSeconds);
+}
+
+int HNXScriptConfinement::helperMain(int argc, char **argv)
+{
+    // No core files of a script's crash.
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_FSIZE, rlim_t(MaxFileSize));
+    // A write into a file past its limit is an error of that write, not the helper's end.
+    ::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QFile requestFile(QString::fromLocal8Bit(argv[1]));
+    if (!requestFile.open(QIODevice::ReadOnly) || requestFile.size() > MaxLine)
+        return 2;
+    const QJsonObject request = QJsonDocument::fromJson(requestFile.readAll()).object();
+    requestFile.close();
+
+    AskingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &box) {
+        return Channel::instance()
+            .ask({{QStringLiteral("ask"), QStringLiteral("box")},
+                  {QStringLiteral("kind"), int(box.kind)},
+                  {QStringLiteral("title"), box.title.left(MaxBoxText)},
+                  {QStringLiteral("text"), box.text.left(MaxBoxText)},
+                  {QStringLiteral("buttons"), int(box.buttons)}})
+            .value(QStringLiteral("answer"))
+            .toInt(int(QMessageBox::Cancel));
+    });
+    // A layout of its own picks no files: it writes into the album's folder only.
+    HNXPrompt::setFileHandler([](const HNXFileRequest &) { return QStringList(); });
+    HNXDesktop::setHandler([](const HNXDesktopRequest &wish) {
+        if (wish.kind != HNXDesktopRequest::OpenUrl)
+            return false;
+        Channel::instance().tell({{QStringLiteral("tell"), QStringLiteral("open")},
+                                  {QStringLiteral("url"), wish.url.toString(QUrl::FullyEncoded)}});
+        return true;
+    });
+
+    const int timeLimit = request.value(QStringLiteral("timeLimit")).toInt();
+    const qint64 memoryLimit = qint64(request.value(QStringLiteral("memoryLimit")).toDouble());
+    HNXScriptEnv::setScriptTimeLimit(timeLimit);
+    HNXScriptEnv::setScriptMemoryLimit(memoryLimit);
+    HNXScriptEnv::setScriptsDir(request.value(QStringLiteral("scripts")).toString());
+    HNXScriptBuiltIns::setLimits(quint32(request.value(QStringLiteral("arrayElements")).toDouble()),
+                                 qint64(request.value(QStringLiteral("textCharacters")).toDouble()));
+    QMap<QString, QString> printTexts;
+    const QJsonObject texts = request.value(QStringLiteral("printTexts")).toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        printTexts.insert(it.key(), it.value().toString());
+    HNXScriptEnv::setPrintTextMapProvider([printTexts] { return printTexts; });
+    const int step = request.value(QStringLiteral("countedClock")).toInt();
+    if (step > 0) {
+        auto looks = std::make_shared<qint64>(0);
+        HNXScriptWatch::setClock([looks, step] { return ++*looks * step; });
+    }
+
+    // From here on the script's limits hold: the address space the helper holds now and the run's
+    // memory, and the processor time of the run's ceiling.
+    const qint64 extraSpace = qint64(request.value(QStringLiteral("addressSpace")).toDouble());
+    const qint64 base = addressSpace();
+    if (base > 0)
+        limit(RLIMIT_AS, rlim_t(base + extraSpace));
+    limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()));
+    limit(RLIMIT_NOFILE, 256);
+
+    QJsonObject result{{QStringLiteral("tell"), QStringLiteral("result")}};
+    QJsonArray errors;
+    HNXDocument document;
+    bool report = true;
+    if (!document.open(request.value(QStringLiteral("diary")).toString(), &report)) {
+        errors.append(QJsonObject{{QStringLiteral("file"), QString()},
+                                  {QStringLiteral("line"), 0},
+                                  {QStringLiteral("message"), tr("Die Kopie des Merkfolios für das Script konnte nicht "
+                                                                 "geöffnet werden.")}});
+        result.insert(QStringLiteral("errors"), errors);
+        Channel::instance().tell(result);
+        return 0;
+    }
+    const QJsonObject album = request.value(QStringLiteral("album")).toObject();
+    document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
+                                 album.value(QStringLiteral("file")).toString(),
+                                 album.value(QStringLiteral("suffix")).toString());
+    QList<int> ids;
+    for (const QJsonValue id : album.value(QStringLiteral("entryIds")).toArray())
+        ids << id.toInt();
+    document.setPhotoAlbumEntryIds(ids);
+    document.setPhotoAlbumPhotosPerPage(album.value(QStringLiteral("photosPerPage")).toInt());
+    document.setPhotoAlbumPageCountSetting(album.value(QStringLiteral("pageCount")).toInt());
+
+    QList<HNXScriptEnv::ScriptFile> files;
+    for (const QJsonValue file : request.value(QStringLiteral("files")).toArray())
+        files.append({file.toObject().value(QStringLiteral("name")).toString(),
+                      file.toObject().value(QStringLiteral("dir")).toString()});
+    HNXScriptEnv env;
+    QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured, [&errors](QString file, int line, QString message) {
+        errors.append(QJsonObject{{QStringLiteral("file"), file},
+                                  {QStringLiteral("line"), line},
+                                  {QStringLiteral("message"), message.left(MaxBoxText)}});
+    });
+    const HNXScriptEnv::ConfinedOutput output =
+        env.runConfinedFiles(&document, files, request.value(QStringLiteral("output")).toString());
+    QJsonArray images;
+    QJsonArray thumbnails;
+    for (const int id : output.uploadImages)
+        images.append(id);
+    for (const int id : output.uploadThumbnails)
+        thumbnails.append(id);
+    result.insert(QStringLiteral("ok"), output.ok);
+    result.insert(QStringLiteral("errors"), errors);
+    result.insert(QStringLiteral("firstPage"), output.firstPage);
+    result.insert(QStringLiteral("pageCount"), document.photoAlbumPageCountSetting());
+    result.insert(QStringLiteral("uploadImages"), images);
+    result.insert(QStringLiteral("uploadThumbnails"), thumbnails);
+    Channel::instance().tell(result);
+    return 0;
+}
+
+// ---- The program's side ----
+
+namespace
+{
+// A copy of the diary as the program's connection sees it now, for the helper alone.
+bool copyDiary(const QString &target, QString *error)
+{
+    sqlite3 *source = hnxSqliteHandle(HNXDocument::database());
+    if (!source) {
+        *error = QStringLiteral("no diary");
+        return false;
+    }
+    sqlite3 *copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc != SQLITE_OK)
+        *error = QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc));
+    sqlite3_close(copy);
+    return rc == SQLITE_OK;
+}
+
+// A file the helper names: a plain file directly in the album's folder, else nothing.
+QString insideFolder(const QString &folder, const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isSymLink() || !info.isFile())
+        return QString();
+    if (info.absoluteDir().canonicalPath() != QFileInfo(folder).canonicalFilePath())
+        return QString();
+    return info.absoluteFilePath();
+}
+} // namespace
+
+HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
+                                                        const QString &outputFolder, const Report &report)
+{
+    Outcome outcome;
+    const QString lastPath = files.isEmpty()
+                                 ? QString()
+                                 : (files.last().dir.isEmpty() ? HNXScriptEnv::scriptsDir() : files.last().dir) +
+                                       QLatin1Char('/') + files.last().name;
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/hnxscriptrun-XXXXXX"));
+    QString error;
+    const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
+    if (!scratch.isValid() || !copyDiary(diary, &error)) {
+        report(lastPath, 0,
+               tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1")
+                   .arg(scratch.isValid() ? error : scratch.errorString()));
+        return outcome;
+    }
+    QJsonArray fileList;
+    for (const File &file : files)
+        fileList.append(QJsonObject{{QStringLiteral("name"), file.name}, {QStringLiteral("dir"), file.dir}});
+    QJsonArray ids;
+    for (const int id : document->photoAlbumEntryIds())
+        ids.append(id);
+    QJsonObject printTexts;
+    const QMap<QString, QString> texts = HNXScriptEnv::printTextReplacements();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        printTexts.insert(it.key(), it.value());
+    const int timeLimit = HNXScriptEnv::scriptTimeLimit();
+    const qint64 ceiling = qint64(timeLimit) * HNXScriptWatch::CeilingFactor;
+    const QJsonObject request{
+        {QStringLiteral("diary"), diary},
+        {QStringLiteral("scripts"), HNXScriptEnv::scriptsDir()},
+        {QStringLiteral("files"), fileList},
+        {QStringLiteral("output"), outputFolder},
+        {QStringLiteral("album"),
+         QJsonObject{{QStringLiteral("dir"), document->photoAlbumDir()},
+                     {QStringLiteral("file"), document->photoAlbumFileName()},
+                     {QStringLiteral("suffix"), document->photoAlbumFileSuffix()},
+                     {QStringLiteral("entryIds"), ids},
+                     {QStringLiteral("photosPerPage"), document->photoAlbumPhotosPerPageSetting()},
+                     {QStringLiteral("pageCount"), document->photoAlbumPageCountSetting()}}},
+        {QStringLiteral("timeLimit"), timeLimit},
+        {QStringLiteral("memoryLimit"), double(HNXScriptEnv::scriptMemoryLimit())},
+        {QStringLiteral("arrayElements"), double(HNXScriptBuiltIns::maxArrayElements())},
+        {QStringLiteral("textCharacters"), double(HNXScriptBuiltIns::maxTextCharacters())},
+        {QStringLiteral("printTexts"), printTexts},
+        {QStringLiteral("countedClock"), g_countedClock},
+        {QStringLiteral("addressSpace"),
+         double(g_helperAddressSpace > 0 ? g_helperAddressSpace
+                                         : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
+        {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
+    };
+    const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
+    QFile requestFile(requestPath);
+    if (!requestFile.open(QIODevice::WriteOnly) || requestFile.write(QJsonDocument(request).toJson()) < 0 ||
+        !requestFile.flush()) {
+        report(lastPath, 0,
+               tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, requestFile.errorString()));
+        return outcome;
+    }
+    requestFile.close();
+
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The helper's own temporary files (its working copy of the diary) lie in the private folder;
+    // it shows no window of its own.
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    helper.setProcessEnvironment(environment);
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.setWorkingDirectory(scratch.path());
+    helper.start(helperProgram(), {requestPath});
+    if (!helper.waitForStarted(30000)) {
+        report(lastPath, 0, tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, helper.errorString()));
+        return outcome;
+    }
+
+    QJsonObject result;
+    QByteArray buffer;
+    bool overlong = false;
+    qint64 waited = 0; // in the boxes the script showed
+    const qint64 start = HNXScriptWatch::now();
+    const qint64 wall = ceiling + StartMargin;
+    bool timedOut = false;
+    auto answer = [&](const QJsonObject &message) {
+        const QString ask = message.value(QStringLiteral("ask")).toString();
+        const QString tell = message.value(QStringLiteral("tell")).toString();
+        if (ask == QLatin1String("translate")) {
+            const QByteArray context = message.value(QStringLiteral("context")).toString().toUtf8();
+            const QByteArray source = message.value(QStringLiteral("source")).toString().toUtf8();
+            const bool hasDisambiguation = message.contains(QStringLiteral("disambiguation"));
+            const QByteArray disambiguation = message.value(QStringLiteral("disambiguation")).toString().toUtf8();
+            const QString text = QCoreApplication::translate(context.constData(), source.constData(),
+                                                             hasDisambiguation ? disambiguation.constData() : nullptr,
+                                                             message.value(QStringLiteral("n")).toInt(-1));
+            helper.write(
+                line({{QStringLiteral("text"), text == QString::fromUtf8(source) ? QJsonValue() : QJsonValue(text)}}));
+        } else if (ask == QLatin1String("box")) {
+            HNXMessageRequest box;
+            const int kind = message.value(QStringLiteral("kind")).toInt();
+            box.kind = kind >= HNXMessageRequest::Information && kind <= HNXMessageRequest::Question
+                           ? HNXMessageRequest::Kind(kind)
+                           : HNXMessageRequest::Information;
+            box.title = message.value(QStringLiteral("title")).toString().left(MaxBoxText);
+            box.text = message.value(QStringLiteral("text")).toString().left(MaxBoxText);
+            box.buttons = QMessageBox::StandardButtons(message.value(QStringLiteral("buttons")).toInt());
+            if (box.buttons == QMessageBox::NoButton)
+                box.buttons = QMessageBox::Ok;
+            const qint64 before = HNXScriptWatch::now();
+            const int chosen = HNXPrompt::message(box);
+            waited += HNXScriptWatch::now() - before;
+            helper.write(line({{QStringLiteral("answer"), chosen}}));
+        } else if (tell == QLatin1String("open")) {
+            // The album the script made, or a web page; nothing else of the machine.
+            const QUrl url(message.value(QStringLiteral("url")).toString());
+            if (url.isLocalFile()) {
+                const QString file = insideFolder(outputFolder, url.toLocalFile());
+                if (!file.isEmpty())
+                    HNXDesktop::openFile(file);
+            } else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
+                HNXDesktop::openUrl(url);
+            }
+        } else if (tell == QLatin1String("result")) {
+            result = message;
+        }
+    };
+    auto readLines = [&] {
+        buffer += helper.readAllStandardOutput();
+        for (int end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
+            const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+            buffer.remove(0, end + 1);
+            answer(message);
+        }
+        if (buffer.size() > MaxLine)
+            overlong = true;
+    };
+    while (helper.state() != QProcess::NotRunning && !overlong) {
+        helper.waitForReadyRead(50);
+        readLines();
+        // The windows are painted while the helper runs; the user's input waits for its end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (HNXScriptWatch::now() - start - waited > wall) {
+            timedOut = true;
+            break;
+        }
+    }
+    if (helper.state() != QProcess::NotRunning) {
+        helper.kill();
+        helper.waitForFinished(30000);
+    }
+    readLines();
+
+    for (const QJsonValue value : result.value(QStringLiteral("errors")).toArray()) {
+        const QJsonObject failure = value.toObject();
+        report(failure.value(QStringLiteral("file")).toString(), failure.value(QStringLiteral("line")).toInt(),
+               failure.value(QStringLiteral("message")).toString());
+    }
+    if (timedOut) {
+        report(lastPath, 0,
+               tr("Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und "
+                  "wurde abgebrochen.")
+                   .arg(lastPath)
+                   .arg((wall + 999) / 1000));
+        return outcome;
+    }
+    if (overlong) {
+        report(lastPath, 0,
+               tr("Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.").arg(lastPath));
+        return outcome;
+    }
+    if (helper.exitStatus() == QProcess::CrashExit || result.isEmpty()) {
+        const int signal = helper.exitStatus() == QProcess::CrashExit ? helper.exitCode() : 0;
+        report(lastPath, 0,
+               signal == SIGXCPU
+                   ? tr("Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.")
+                         .arg(lastPath)
+                         .arg(request.value(QStringLiteral("cpuSeconds")).toInt())
+                   : tr("Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das "
+                        "Merkfolio sind davon nicht betroffen.")
+                         .arg(lastPath)
+                         .arg(signal));
+        return outcome;
+    }
+    outcome.ok = result.value(QStringLiteral("ok")).toBool();
+    outcome.firstPage = insideFolder(outputFolder, result.value(QStringLiteral("firstPage")).toString());
+    outcome.pageCount = result.value(QStringLiteral("pageCount")).toInt();
+    for (const QJsonValue id : result.value(QStringLiteral("uploadImages")).toArray())
+        outcome.uploadImages << id.toInt();
+    for (const QJsonValue id : result.value(QStringLiteral("uploadThumbnails")).toArray())
+        outcome.uploadThumbnails << id.toInt();
+    return outcome;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class HNXDocument;
+
+// A script that does not come from the program's script folder (a photo-album layout of the
+// user's own) runs in a process of its own, the helper program "hnxscriptrun" beside the program:
+// with limits on its memory, its processor time and the size of the files it writes, on a private
+// copy of the diary, writing only into the album's folder. Whatever the script does (a crash of
+// the script engine, a limit, a hang), the program goes on and tells the user; the diary is not
+// touched. The helper asks the program for the texts' translations and for the boxes the script
+// shows, and the program opens the album it asks to be opened when it lies in the album's folder.
+class HNXScriptConfinement
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXScriptConfinement)
+public:
+    struct File {
+        QString name;
+        QString dir; // empty: the script folder
+    };
+    // What a run in the helper left: the album's first page (a path inside the album's folder, or
+    // empty), its number of pages, and the pictures it prepared for an upload.
+    struct Outcome {
+        bool ok = false;
+        QString firstPage;
+        int pageCount = 0;
+        QList<int> uploadImages;
+        QList<int> uploadThumbnails;
+    };
+    using Report = std::function<void(const QString &file, int line, const QString &message)>;
+
+    // Whether a script from `dir` comes from outside the program's script folder.
+    static bool isOutside(const QString &dir);
+    // Runs the files in turn in the helper, writing only into `outputFolder`; errors, stops and a
+    // helper's end by a signal are handed to `report`.
+    static Outcome run(HNXDocument *document, const QList<File> &files, const QString &outputFolder,
+                       const Report &report);
+    // The helper program's main.
+    static int helperMain(int argc, char **argv);
+
+    // The helper program (empty: "hnxscriptrun" in the program's folder "../bin").
+    static void setHelperProgram(const QString &path);
+    static QString helperProgram();
+    // Tests: every look of the helper's script watch at its clock counts this many milliseconds
+    // (0: the helper's steady clock).
+    static void setCountedClock(int millisecondsPerLook);
+    // How much address space the helper may take beyond what it holds once it has started, and how
+    // much processor time in all: from the run's memory and time limits unless set here (0).
+    static void setHelperLimits(qint64 addressSpaceBytes, int cpuSeconds);
+};
