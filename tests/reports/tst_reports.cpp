@@ -306,12 +306,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "kann nicht geöffnet werden";
-        QTest::newRow("a folder") << "folder"
-                                  << "kann nicht geöffnet werden";
-        QTest::newRow("2 GB") << "huge"
-                              << "ist größer als 16 MB und damit keine Berichtsvorlage";
+        QTest::newRow("link to /dev/zero") << "zero" << "kann nicht geöffnet werden";
+        QTest::newRow("a folder") << "folder" << "kann nicht geöffnet werden";
+        QTest::newRow("2 GB") << "huge" << "ist größer als 16 MB und damit keine Berichtsvorlage";
     }
 
     void unreadableTemplateFiles()
@@ -342,14 +339,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString counting = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n%1) ");
         const QString rows = QStringLiteral("liefern mehr als 100.000 Zeilen (bei Abfrage \"q\")");
-        QTest::newRow("ten million rows") << counting.arg(" WHERE x < 10000000") + "SELECT x AS name FROM n" << rows;
+        QTest::newRow("ten million rows")
+            << counting.arg(" WHERE x < 10000000") + "SELECT x AS name FROM n" << rows;
         QTest::newRow("rows without end") << counting.arg("") + "SELECT x AS name FROM n" << rows;
         QTest::newRow("no row and no end")
             << counting.arg("") + "SELECT count(*) AS name FROM n"
             << "Die Abfrage \"q\" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage "
                "dürfen zusammen höchstens 10 Sekunden dauern.";
-        QTest::newRow("one value of 200 MB") << "SELECT zeroblob(200000000) AS name"
-                                             << "too big";
+        QTest::newRow("one value of 200 MB") << "SELECT zeroblob(200000000) AS name" << "too big";
         QTest::newRow("200 MB in values of 2 MB")
             << counting.arg(" WHERE x < 100") + "SELECT randomblob(2000000) AS name FROM n"
             << "liefern mehr als 64 MB Daten (bei Abfrage \"q\")";
@@ -417,8 +414,8 @@ private slots:
             QCOMPARE(prompt.title(1), QString("Fehler beim Öffnen der Berichtsvorlage"));
             const QString expectedFolder = run == 0 ? empty.path() : other.path();
             QCOMPARE(prompt.text(1), QString("Konnte die Berichtsvorlage %1/ProjectDataReport.xml nicht öffnen, bitte "
-                                             "Berichtsdatei auswählen.")
-                                         .arg(expectedFolder));
+                                           "Berichtsdatei auswählen.")
+                                       .arg(expectedFolder));
             QCOMPARE(prompt.caption(0), QString("Berichtsvorlage auswählen"));
             QVERIFY(printtest::pdfText(pdf).contains("Neubau Kita Sonnenweg"));
             QCOMPARE(HNXSettingKeys::stdReportDir.toString(), other.path());
