@@ -578,6 +578,51 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
+    // The suggested PDF name keeps the project's name: a folder separator in it becomes "-", a
+    // name too long for the file system is shortened to fit, and the suggestion is written
+    // without a complaint.
+    void suggestedPdfNames_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("start"); // how the suggested name begins
+        QTest::newRow("slash") << QStringLiteral("Bau/Abschnitt 1\\Nord") << QStringLiteral("Bau-Abschnitt 1-Nord - ");
+        QTest::newRow("300 bytes") << QStringLiteral("Ä").repeated(150) << QStringLiteral("ÄÄÄÄÄÄ");
+        QTest::newRow("combining marks") << QStringLiteral("e\u0301").repeated(100) << QStringLiteral("e\u0301e");
+    }
+    void suggestedPdfNames()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, start);
+        openDiary(QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
+                                 "(101, 1, 1, 'Weisung', 1, 1);"));
+        const auto run = [&](const QString &answer) {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDirectives, m_document.get());
+            dialog.projectName = project;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            m_prompt->answerFile("Speichern als PDF-Dokument", answer);
+            QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        };
+        run(QString()); // cancelled: only the suggestion is looked at
+        QCOMPARE(m_prompt->fileRequests().size(), 1);
+        const QString suggested = QFileInfo(m_prompt->fileRequests().last().directory).fileName();
+        QVERIFY2(suggested.startsWith(start), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral(" -  Weisungen.pdf")), qPrintable(suggested));
+        QVERIFY2(QFile::encodeName(suggested).size() <= 255, qPrintable(suggested));
+        // Shortened no more than needed, and never inside a character.
+        const QString kept = suggested.left(suggested.size() - QStringLiteral(" -  Weisungen.pdf").size());
+        if (kept.size() < project.size()) {
+            QVERIFY(project.startsWith(kept));
+            QVERIFY(QFile::encodeName(kept + project.mid(kept.size(), 2) + " -  Weisungen.pdf").size() > 255);
+            QVERIFY(!project.at(kept.size()).isMark());
+        }
+        const QString pdf = m_dir.filePath(suggested);
+        run(pdf);
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->messages().value(0).text));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Weisung")));
+    }
+
     // An unbreakable word wider than the column: the font shrinks with one warning; when even 6
     // points do not fit, the word is broken over lines at that size and the list still prints.
     void fontFitting_data()
