@@ -568,6 +568,14 @@ nicht gespeichert werden konnte.</source>
 %1
 could not be saved.</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>The file name
+%1
+is too long. Please choose a shorter name.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10705,6 +10713,98 @@ The word cannot be added!</translation>
     <message>
         <source>Fotos</source>
         <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Picture %1 of %2 of progress</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Picture %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Picture %1 of %2 of obstructions</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Picture %1 of %2 of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Picture %1 of %2 of building materials</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Photo title: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Interventions in load-bearing structures</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Telephone notes</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Building materials</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Building material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Material temperature: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Processing conditions: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Workflows: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Test specimens</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>Plan no.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Standstill: </translation>
     </message>
 </context>
 </TS>

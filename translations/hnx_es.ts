@@ -567,6 +567,14 @@ nicht gespeichert werden konnte.</source>
         <translation>No se puede mostrar la vista previa de impresión porque no se pudo guardar la página
 %1</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>El nombre de archivo
+%1
+es demasiado largo. Elija un nombre más corto.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10695,6 +10703,98 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Fotos</source>
         <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Imagen %1 de %2 de avance</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Imagen %1 de %2 de defectos</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Imagen %1 de %2 de obstrucciones</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Imagen %1 de %2 de medidas constructivas importantes</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Imagen %1 de %2 de materiales</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Título de la foto: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Intervenciones en estructuras portantes</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Temperatura del material: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Condiciones de procesamiento: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Procesos de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probetas</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Se fabricaron probetas. Véase el acta adjunta.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>N.º de plano</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Parada: </translation>
     </message>
 </context>
 </TS>

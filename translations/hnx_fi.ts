@@ -568,6 +568,14 @@ nicht gespeichert werden konnte.</source>
 %1
 ei voitu tallentaa.</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>Tiedostonimi
+%1
+on liian pitkä. Valitse lyhyempi nimi.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10704,6 +10712,98 @@ Sanaa ei voi lisätä!</translation>
     <message>
         <source>Fotos</source>
         <translation>Valokuvat</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Kuva %1 / %2 työn edistymisestä</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Kuva %1 / %2 virheistä</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Kuva %1 / %2 esteistä</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Kuva %1 / %2 tärkeistä rakennustoimenpiteistä</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Kuva %1 / %2 rakennusmateriaaleista</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Valokuvan otsikko: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Päivämäärä: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Yritys: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Puuttumiset kantaviin rakenteisiin</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Puhelinmuistiinpanot</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Rakennusmateriaalit</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Rakennusmateriaali</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Määrä</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Materiaalin lämpötila: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Työolosuhteet: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Työvaiheet: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Koekappaleet</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Koekappaleita valmistettiin. Katso liitteenä oleva pöytäkirja.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Piirustukset ja asiakirjat</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>Piirustusnro</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeksi</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Käyttöaika</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Seisonta-aika: </translation>
     </message>
 </context>
 </TS>

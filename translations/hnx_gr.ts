@@ -568,6 +568,14 @@ nicht gespeichert werden konnte.</source>
 %1
 δεν αποθηκεύτηκε.</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>Το όνομα αρχείου
+%1
+είναι πολύ μεγάλο. Επιλέξτε ένα συντομότερο όνομα.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10707,6 +10715,98 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Fotos</source>
         <translation>Φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Εικόνα %1 από %2 για την πρόοδο εργασιών</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Εικόνα %1 από %2 για ελαττώματα</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Εικόνα %1 από %2 για εμπόδια</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Εικόνα %1 από %2 για σημαντικές κατασκευαστικές εργασίες</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Εικόνα %1 από %2 για δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Τίτλος φωτογραφίας: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Ημερομηνία: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Εταιρεία: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Επεμβάσεις στον φέροντα οργανισμό</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Τηλεφωνικές σημειώσεις</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Δομικά υλικά</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Δομικό υλικό</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Ποσότητα</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Θερμοκρασία υλικού: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Συνθήκες εφαρμογής: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Ροές εργασιών: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Δοκίμια</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Κατασκευάστηκαν δοκίμια. Βλ. το συνημμένο πρωτόκολλο.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Σχέδια και έγγραφα</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>Αρ. σχεδίου</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Δείκτης</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Χρόνος λειτουργίας</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Ακινησία: </translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,14 @@ nicht gespeichert werden konnte.</source>
 %1
 nu a putut fi salvată.</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>Numele fișierului
+%1
+este prea lung. Alegeți un nume mai scurt.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10708,6 +10716,98 @@ Adăugarea cuvântului nu este posibilă!</translation>
     <message>
         <source>Fotos</source>
         <translation>Fotografii</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Imaginea %1 din %2 la progresul lucrărilor</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Imaginea %1 din %2 la defecte</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Imaginea %1 din %2 la impedimente</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Imaginea %1 din %2 la lucrări de construcție importante</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Imaginea %1 din %2 la materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Titlul fotografiei: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Firmă: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Intervenții la structura de rezistență</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Note telefonice</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiale de construcție</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material de construcție</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantitate</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Temperatura materialului: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Condiții de punere în operă: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Desfășurarea lucrărilor: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>S-au confecționat probe. Vezi procesul-verbal anexat.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planuri și documente</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>Nr. plan</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Timp de funcționare</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Staționare: </translation>
     </message>
 </context>
 </TS>

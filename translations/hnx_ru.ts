@@ -568,6 +568,14 @@ nicht gespeichert werden konnte.</source>
 %1
 не удалось сохранить.</translation>
     </message>
+    <message>
+        <source>Der Dateiname
+%1
+ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
+        <translation>Имя файла
+%1
+слишком длинное. Выберите более короткое имя.</translation>
+    </message>
 </context>
 <context>
     <name>CMfPrintoutAuxiliaryServices</name>
@@ -10707,6 +10715,98 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Fotos</source>
         <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Изображение %1 из %2 к ходу работ</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Изображение %1 из %2 к дефектам</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Изображение %1 из %2 к препятствиям</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Изображение %1 из %2 к важным строительным работам</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Изображение %1 из %2 к стройматериалам</translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Название фото: </translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Фирма: </translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Вмешательства в несущие конструкции</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Телефонные заметки</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Стройматериалы</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Стройматериал</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Температура материала: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Условия производства работ: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Ход работ: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Контрольные образцы</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Изготовлены контрольные образцы. См. прилагаемый протокол.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Планы и документы</translation>
+    </message>
+    <message>
+        <source>Plan-Nr.</source>
+        <translation>№ плана</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Простой: </translation>
     </message>
 </context>
 </TS>

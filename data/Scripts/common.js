@@ -20,22 +20,29 @@ function shortTime(value) {
     return m ? m[1] + ":" + m[2] : str(value);
 }
 
-// The display name of an address-list entry, looked up in both lists.
-function companyName(id) {
+// Firm, person and trade of an address-list entry, looked up in both lists; null when none.
+function companyParts(id) {
     if (id === null || id === undefined || id <= 0)
-        return "";
+        return null;
     var models = [document.modelCompany2(), document.modelCompany1()];
     for (var i = 0; i < models.length; ++i) {
         var m = models[i];
         if (m.rowById(id) < 0)
             continue;
-        var firm = str(m.dataById(id, "company"));
-        var person = [str(m.dataById(id, "firstname")), str(m.dataById(id, "lastname"))].join(" ").replace(/^\s+|\s+$/g, "");
-        var type = str(m.dataById(id, "type"));
-        var name = firm !== "" ? firm : person;
-        return type !== "" && name !== "" ? name + " (" + type + ")" : name + type;
+        return {firm: str(m.dataById(id, "company")),
+                person: [str(m.dataById(id, "firstname")), str(m.dataById(id, "lastname"))].join(" ").replace(/^\s+|\s+$/g, ""),
+                type: str(m.dataById(id, "type"))};
     }
-    return "";
+    return null;
+}
+
+// The display name of an address-list entry.
+function companyName(id) {
+    var c = companyParts(id);
+    if (!c)
+        return "";
+    var name = c.firm !== "" ? c.firm : c.person;
+    return c.type !== "" && name !== "" ? name + " (" + c.type + ")" : name + c.type;
 }
 
 // Rows of a model as plain objects with the given fields, in model order.

@@ -57,7 +57,9 @@ void HNXMainWindow::printEntryOfRow(int row, int mode)
     const int id = model->record(row).value(QStringLiteral("id")).toInt();
     QString pdfName;
     if (mode == CMfPrintoutReport::PrintToPdfFile)
-        pdfName = tr("%1 - Bericht %2.pdf").arg(projectName(), document->entryNumberWithUserId(row));
+        pdfName = CMfPrintout::suggestedFileName(projectName(), [&](const QString &project) {
+            return tr("%1 - Bericht %2.pdf").arg(project, document->entryNumberWithUserId(row));
+        });
     printEntries({id}, mode, pdfName);
 }
 
@@ -218,7 +220,10 @@ int HNXMainWindow::selectEntries(QList<int> &ids, int initialKind, QString infoT
     }
 
     if (output && *output == 1 && pdfFileName) {
-        const QString project = projectName();
+        // Every name begins with the project's, made fit to be a file name.
+        const auto named = [this](const std::function<QString(const QString &)> &compose) {
+            return CMfPrintout::suggestedFileName(projectName(), compose);
+        };
         const auto withUser = [](const QString &number, const QString &user) {
             return user.isEmpty() ? number : number + QLatin1Char('-') + user;
         };
@@ -228,20 +233,27 @@ int HNXMainWindow::selectEntries(QList<int> &ids, int initialKind, QString infoT
                 std::swap(firstNumber, lastNumber);
                 std::swap(firstUser, lastUser);
             }
-            *pdfFileName = tr("%1 - Berichte %2-%3.pdf")
-                               .arg(project, withUser(firstNumber, firstUser), withUser(lastNumber, lastUser));
+            *pdfFileName = named([&](const QString &project) {
+                return tr("%1 - Berichte %2-%3.pdf")
+                    .arg(project, withUser(firstNumber, firstUser), withUser(lastNumber, lastUser));
+            });
             break;
         case 2:
-            *pdfFileName = tr("%1 - geschlossene Berichte.pdf").arg(project);
+            *pdfFileName =
+                named([](const QString &project) { return tr("%1 - geschlossene Berichte.pdf").arg(project); });
             break;
         case 3:
-            *pdfFileName = tr("%1 - Entwürfe.pdf").arg(project);
+            *pdfFileName = named([](const QString &project) { return tr("%1 - Entwürfe.pdf").arg(project); });
             break;
         case 4:
-            *pdfFileName = tr("%1 - Bericht %2.pdf").arg(project, document->entryNumberWithUserId(currentEntryRow()));
+            *pdfFileName = named([&](const QString &project) {
+                return tr("%1 - Bericht %2.pdf").arg(project, document->entryNumberWithUserId(currentEntryRow()));
+            });
             break;
         case 5:
-            *pdfFileName = tr("%1 - Berichte %2-%3.pdf").arg(project, withUser(from, fromUser), withUser(to, toUser));
+            *pdfFileName = named([&](const QString &project) {
+                return tr("%1 - Berichte %2-%3.pdf").arg(project, withUser(from, fromUser), withUser(to, toUser));
+            });
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 // Report templates: the project data sheet on the printer, as PDF or in the preview window, and
 // the printing of a template the user picks.
 
+#include "cmfprintout.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
@@ -35,13 +36,6 @@ bool checkReport(HNXReport &report, const QString &templateFile)
     return false;
 }
 
-// A project name as part of a file name: no folder separators may come from the diary.
-QString plainFileName(QString name)
-{
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return name;
-}
 } // namespace
 
 void HNXMainWindow::setupReports()
@@ -128,7 +122,9 @@ void HNXMainWindow::on_actionProjektdatenblatt_triggered()
     const QString folder =
         HNXSettingKeys::stdProjectDataPDFDir.exists() ? HNXSettingKeys::stdProjectDataPDFDir.toString() : startFolder;
     QString path =
-        folder + QLatin1Char('/') + plainFileName(projectName()) + QStringLiteral(" - ") + tr(" Projektdatenblatt.pdf");
+        folder + QLatin1Char('/') + CMfPrintout::suggestedFileName(projectName(), [](const QString &project) {
+            return project + QStringLiteral(" - ") + tr(" Projektdatenblatt.pdf");
+        });
     if (runReportToPdfFile(templateFile, &path))
         HNXSettingKeys::stdProjectDataPDFDir.setValue(QFileInfo(path).absolutePath());
 }

@@ -4,6 +4,8 @@
 #include "page.h"
 #include "printmanager.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace print::output::flow
@@ -11,17 +13,6 @@ namespace print::output::flow
 
 namespace
 {
-QChar asciiLower(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
-}
-
-bool isAsciiWordChar(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-
 helper::Position nativeBox(int unit, int left, int top, int right, int bottom)
 {
     return helper::Position(unit, left, top, right, bottom);
@@ -31,28 +22,28 @@ helper::Position nativeBox(int unit, int left, int top, int right, int bottom)
 void FlowTextItem::computeRanges(const PrintManager &manager)
 {
     rangesComputed = true;
+    // The hits the search counted: any letter's case matched as Unicode has it (not only A to Z),
+    // and a whole word ends where no letter or digit of any script follows.
     const QString needle = manager.highlightText();
-    const bool fold = !manager.caseSensitive && !manager.wholeWord;
-    const int n = needle.size();
-    for (int start = 0; start + n <= content.size(); ++start) {
-        bool hit = true;
-        for (int k = 0; k < n && hit; ++k) {
-            const QChar a = content.at(start + k);
-            const QChar b = needle.at(k);
-            hit = fold ? asciiLower(a) == asciiLower(b) : a == b;
-        }
-        if (!hit)
-            continue;
-        if (manager.wholeWord) {
-            const bool before = start > 0 && isAsciiWordChar(content.at(start - 1));
-            const bool after = start + n < content.size() && isAsciiWordChar(content.at(start + n));
-            if (before || after)
-                continue;
-        }
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (!manager.caseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    const QString literal = QRegularExpression::escape(needle);
+    const QRegularExpression expression(
+        manager.wholeWord ? QStringLiteral("(?<!\\w)") + literal + QStringLiteral("(?!\\w)") : literal, options);
+    if (needle.isEmpty() || !expression.isValid())
+        return;
+    for (int from = 0; from < content.size();) {
+        const QRegularExpressionMatch match = expression.match(content, from);
+        if (!match.hasMatch() || match.capturedLength() == 0)
+            break;
+        const int start = match.capturedStart();
+        const int last = match.capturedEnd() - 1;
         if (!ranges.isEmpty() && start <= ranges.last().second)
-            ranges.last().second = std::max(ranges.last().second, start + n - 1);
+            ranges.last().second = std::max(ranges.last().second, last);
         else
-            ranges.append(qMakePair(start, start + n - 1));
+            ranges.append(qMakePair(start, last));
+        from = start + 1; // hits that overlap are marked as one
     }
 }
 

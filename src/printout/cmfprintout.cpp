@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
@@ -137,6 +138,34 @@ void CMfPrintout::applyPageFormat()
 {
     printer->setPageSize(pageFormat);
     printer->setPageOrientation(pageOrientation);
+}
+
+namespace
+{
+bool fileNameFits(const QString &fileName)
+{
+    return QFile::encodeName(fileName).size() <= CMfPrintout::MaxFileNameBytes;
+}
+} // namespace
+
+QString CMfPrintout::suggestedFileName(const QString &projectName,
+                                       const std::function<QString(const QString &)> &compose)
+{
+    QString name = projectName;
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    name = name.trimmed();
+    QString fileName = compose(name);
+    if (fileNameFits(fileName))
+        return fileName;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    characters.toEnd();
+    while (!fileNameFits(fileName) && characters.toPreviousBoundary() > 0) {
+        name.truncate(characters.position());
+        fileName = compose(name.trimmed());
+    }
+    return fileNameFits(fileName) ? fileName : compose(QString());
 }
 
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
@@ -268,6 +297,8 @@ bool CMfPrintout::fileCanBeReplaced(const QString &file) const
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         return false;
+    if (!fileNameFits(info.fileName()))
+        return false;
     // A folder of that name cannot be replaced by a file; a file we may not write stays too.
     return !info.exists() || (info.isFile() && info.isWritable());
 }
@@ -275,6 +306,12 @@ bool CMfPrintout::fileCanBeReplaced(const QString &file) const
 void CMfPrintout::showFileError(const QString &file) const
 {
     QWidget *parent = g_mainWindow ? g_mainWindow->shellWindow() : nullptr;
+    if (!fileNameFits(QFileInfo(file).fileName())) {
+        HNXPrompt::critical(parent, tr("Dateifehler"),
+                            tr("Der Dateiname\n%1\nist zu lang. Bitte wählen Sie einen kürzeren Namen.")
+                                .arg(QFileInfo(file).fileName()));
+        return;
+    }
     HNXPrompt::critical(parent, tr("Dateifehler"),
                         tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
                            "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
@@ -288,8 +325,11 @@ bool CMfPrintout::preparePdfFile(const QString &file)
     pdfFile = info.absoluteFilePath();
     // Written under a name of its own beside the target and renamed over it only when the run
     // has finished: a cancelled or failed run leaves the old file as it was.
-    pdfPartFile =
-        QStringLiteral("%1/.%2.%3.part").arg(pdfFolder, info.fileName()).arg(QCoreApplication::applicationPid());
+    // Its name is short, so that a target name of full length has one too.
+    pdfPartFile = QStringLiteral("%1/.%2-%3.pdf.part")
+                      .arg(pdfFolder)
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(qHash(info.fileName()), 0, 16);
     QFile::remove(pdfPartFile);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPartFile);

@@ -117,6 +117,14 @@ public:
     // PDF a printed report opens in the viewer); removed when the program ends.
     static QString privateTempPath();
 
+    // The longest file name a file system takes, in bytes of the file name encoding.
+    static constexpr int MaxFileNameBytes = 255;
+    // A suggested file name built around the project's name by compose: folder separators and
+    // control characters of the name become "-", and the name is shortened at a character
+    // boundary until the whole file name fits MaxFileNameBytes.
+    static QString suggestedFileName(const QString &projectName,
+                                     const std::function<QString(const QString &)> &compose);
+
     // Replaces the print dialog (tests): gets the printer, returns true for "print".
     using PrintDialogHandler = std::function<bool(QPrinter *)>;
     static void setPrintDialogHandler(PrintDialogHandler handler);

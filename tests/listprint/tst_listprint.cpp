@@ -537,6 +537,92 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("%1/%1").arg(lines.size()));
     }
 
+    // Rows of many heights over many pages: the rule under the last row of a page stays inside
+    // the body, above the footer, also when the row ends at the body's very bottom.
+    void rulesStayInTheBody()
+    {
+        QString sql = QStringLiteral("UPDATE hnx SET footer_left = 'Fusszeilentext', show_footerleft = 1;\n");
+        for (int i = 1; i <= 160; ++i)
+            sql += QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
+                                  "(%1, 1, 1, '%2', 1, %1);\n")
+                       .arg(100 + i)
+                       .arg(QStringLiteral("Weisung %1").arg(i) + QStringLiteral("\nweiter").repeated(i * 7 % 5));
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("rules"));
+        runDialog(Kind::ListDirectives, pdf, nullptr);
+        QVERIFY(QFile::exists(pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 5);
+        QHash<int, double> footerTop;
+        for (const printtest::PdfWord &word : printtest::pdfWords(pdf))
+            if (word.text == QLatin1String("Fusszeilentext"))
+                footerTop.insert(word.page, word.box.top());
+        QStringList faults;
+        const int dpi = 100;
+        for (int page = 1; page <= pages; ++page) {
+            QVERIFY(footerTop.contains(page));
+            const QImage image = printtest::pdfPageImage(pdf, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *line = image.constScanLine(y);
+                int dark = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    dark += line[x] < 160;
+                const double top = y * 72.0 / dpi;
+                if (dark > image.width() / 2 && top >= footerTop.value(page) - 0.5)
+                    faults << QStringLiteral("rule at %1 pt on page %2, footer at %3 pt")
+                                  .arg(top)
+                                  .arg(page)
+                                  .arg(footerTop.value(page));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The suggested PDF name keeps the project's name: a folder separator in it becomes "-", a
+    // name too long for the file system is shortened to fit, and the suggestion is written
+    // without a complaint.
+    void suggestedPdfNames_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("start"); // how the suggested name begins
+        QTest::newRow("slash") << QStringLiteral("Bau/Abschnitt 1\\Nord") << QStringLiteral("Bau-Abschnitt 1-Nord - ");
+        QTest::newRow("300 bytes") << QStringLiteral("Ä").repeated(150) << QStringLiteral("ÄÄÄÄÄÄ");
+        QTest::newRow("combining marks") << QStringLiteral("e\u0301").repeated(100) << QStringLiteral("e\u0301e");
+    }
+    void suggestedPdfNames()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, start);
+        openDiary(QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
+                                 "(101, 1, 1, 'Weisung', 1, 1);"));
+        const auto run = [&](const QString &answer) {
+            CMfMangelListeDialog dialog(nullptr, 1, Kind::ListDirectives, m_document.get());
+            dialog.projectName = project;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            m_prompt->answerFile("Speichern als PDF-Dokument", answer);
+            QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
+        };
+        run(QString()); // cancelled: only the suggestion is looked at
+        QCOMPARE(m_prompt->fileRequests().size(), 1);
+        const QString suggested = QFileInfo(m_prompt->fileRequests().last().directory).fileName();
+        QVERIFY2(suggested.startsWith(start), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral(" -  Weisungen.pdf")), qPrintable(suggested));
+        QVERIFY2(QFile::encodeName(suggested).size() <= 255, qPrintable(suggested));
+        // Shortened no more than needed, and never inside a character.
+        const QString kept = suggested.left(suggested.size() - QStringLiteral(" -  Weisungen.pdf").size());
+        if (kept.size() < project.size()) {
+            QVERIFY(project.startsWith(kept));
+            QVERIFY(QFile::encodeName(kept + project.mid(kept.size(), 2) + " -  Weisungen.pdf").size() > 255);
+            QVERIFY(!project.at(kept.size()).isMark());
+        }
+        const QString pdf = m_dir.filePath(suggested);
+        run(pdf);
+        QVERIFY2(m_prompt->messages().isEmpty(), qPrintable(m_prompt->messages().value(0).text));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Weisung")));
+    }
+
     // An unbreakable word wider than the column: the font shrinks with one warning; when even 6
     // points do not fit, the word is broken over lines at that size and the list still prints.
     void fontFitting_data()

@@ -404,7 +404,13 @@ void TstPrintEngine::highlightRanges_data()
     QTest::newRow("any case") << "Beton und BETON, beton"
                               << "beton" << false << false << "Beton|BETON|beton";
     QTest::newRow("whole word") << "Beton Betonierung beton"
-                                << "Beton" << false << true << "Beton";
+                                << "Beton" << false << true << "Beton|beton";
+    QTest::newRow("greek, any case") << QStringLiteral("πλάκα, Πλάκα und ΠΛΆΚΑ") << QStringLiteral("πλάκα") << false
+                                     << false << QStringLiteral("πλάκα|Πλάκα|ΠΛΆΚΑ");
+    QTest::newRow("umlauts, any case") << QStringLiteral("Übergabe ÜBERGABE übergabe") << QStringLiteral("übergabe")
+                                       << false << false << QStringLiteral("Übergabe|ÜBERGABE|übergabe");
+    QTest::newRow("greek whole word") << QStringLiteral("Πλάκα πλάκας πλάκα") << QStringLiteral("πλάκα") << false
+                                      << true << QStringLiteral("Πλάκα|πλάκα");
     QTest::newRow("case sensitive") << "Beton beton"
                                     << "beton" << true << false << "beton";
 }

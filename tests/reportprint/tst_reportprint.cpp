@@ -716,6 +716,9 @@ private slots:
         const QString obstruction = printtest::pdfText(pdf, 6).simplified();
         QVERIFY(obstruction.contains(QStringLiteral("Bilder zu Behinderungen")));
         QVERIFY(obstruction.contains(QStringLiteral("Bild kann nicht gelesen werden")));
+        // The unreadable photo is in the diary: it has the caption a readable one would have.
+        for (const char *line : {"Bild 1 von 1 von Behinderungen", "Fototitel: kaputt", "Datum: Montag, 02.03.15"})
+            QVERIFY2(obstruction.contains(QString::fromUtf8(line)), line);
         QVERIFY(!obstruction.contains(QStringLiteral("ohne Bild")));
     }
 
@@ -798,11 +801,10 @@ private slots:
     }
 
     // Four portraits on a page, one of them a JPEG whose header reads but whose pixels cannot be
-    // decoded (its quantisation table is missing) and whose long caption made the page's caption
-    // rows tall. Without that caption the other three photos grow; they are printed at their
-    // grown size, one picture pixel per pixel of the page, and the fourth keeps its place as a
-    // frame.
-    void photoThatCannotBeDecodedLeavesRoomToTheOthers()
+    // decoded (its quantisation table is missing) and with a long caption. The other three are
+    // printed one picture pixel per pixel of the page; the fourth keeps its place as a frame and
+    // keeps its caption.
+    void photoThatCannotBeDecodedKeepsItsPlaceAndCaption()
     {
         QByteArray broken;
         {
@@ -844,8 +846,8 @@ private slots:
         const QString page = printtest::pdfText(pdf, pictures.first().page).simplified();
         QVERIFY(page.contains(QStringLiteral("Bild kann nicht gelesen werden")));
         QVERIFY(page.contains(QStringLiteral("Fototitel: Foto 3")));
-        QVERIFY(!page.contains(QStringLiteral("Foto 4")));
-        QVERIFY(!page.contains(QStringLiteral("Beschreibung")));
+        QVERIFY(page.contains(QStringLiteral("Fototitel: Foto 4")));
+        QVERIFY(page.contains(QStringLiteral("Zeile 1 der Beschreibung")));
     }
 
     // A stored picture whose header claims 144 megapixels (as an exchange file may bring it) is

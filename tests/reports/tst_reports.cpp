@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -606,6 +607,125 @@ private slots:
         const HNXReportData::Row second{data.table("c"), 1};
         QCOMPARE(data.expand(text, second), expanded);
         QCOMPARE(data.holds(text, second), holds);
+    }
+
+    // The shipped sheet with texts far longer than its boxes: a description of many lines or of
+    // long paragraphs, a firm name and an e-mail address over two lines, a project name over two
+    // lines in the page header. Every word is printed, inside the body, and nothing is printed
+    // over by another text or by a rule.
+    void projectDataSheetWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("paragraphs");
+        for (const char *language : {"de", "en", "es", "el"}) {
+            QTest::addRow("%s lines", language) << language << false;
+            QTest::addRow("%s paragraphs", language) << language << true;
+        }
+    }
+
+    void projectDataSheetWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, paragraphs);
+        QStringList description;
+        QStringList expected;
+        if (paragraphs) {
+            for (int i = 1; i <= 40; ++i) {
+                description
+                    << QStringLiteral("Absatz%1 ").arg(i) +
+                           QStringLiteral("Bewehrung der Bodenplatte abgenommen, Betonage freigegeben. ").repeated(4) +
+                           QStringLiteral("Schluss%1").arg(i);
+                expected << QStringLiteral("Absatz%1").arg(i) << QStringLiteral("Schluss%1").arg(i);
+            }
+        } else {
+            for (int i = 1; i <= 60; ++i) {
+                description << QStringLiteral("Zeile%1 der Beschreibung").arg(i);
+                expected << QStringLiteral("Zeile%1").arg(i);
+            }
+        }
+        const QString name =
+            QStringLiteral("Wohnanlage Am Alten Güterbahnhof Bauabschnitt Nord mit Tiefgarage und Halle "
+                           "Kita Kopfende");
+        QCOMPARE(name.size(), 89);
+        const QString firm = QStringLiteral("Arbeitsgemeinschaft Hochbau und Ingenieurbau Nordwestdeutschland Müller "
+                                            "Schulze Schmidt Baugesellschaft mbH Firmenende");
+        QVERIFY(firm.size() >= 110);
+        const QString mail = QStringLiteral("bauleitung.hochbau.nordwest@arbeitsgemeinschaft-niederlassung.example");
+        const QString oldName = sql("SELECT name FROM hnx WHERE id = 1");
+        const QString oldFirm = sql("SELECT company FROM company WHERE id = ?", {m_companyA});
+        QCOMPARE(sql("UPDATE hnx SET name = ?, projectdescription = ?, show_projectdescription = 1 WHERE id = 1",
+                     {name, description.join('\n')}),
+                 QString());
+        QCOMPARE(sql("UPDATE company SET company = ?, email = ? WHERE id = ?", {firm, mail, m_companyA}), QString());
+        const auto restore = qScopeGuard([&] {
+            sql("UPDATE hnx SET name = ?, show_projectdescription = 0 WHERE id = 1", {oldName});
+            sql("UPDATE company SET company = ?, email = 'info@example.org' WHERE id = ?", {oldFirm, m_companyA});
+        });
+        expected << firm.split(' ') << "Ostermann";
+        expected.removeAll("und"); // also in the project name
+
+        QTemporaryDir dir;
+        HNXReport report;
+        report.setReportFile(HNXSettingKeys::stdReportDir.toString() + "/ProjectDataReport.xml");
+        report.setCurrentLanguage(language);
+        QVERIFY2(report.runReportToPreview(), qPrintable(report.lastErrorMsg()));
+        const QString pdf = dir.filePath("blatt.pdf");
+        QVERIFY(report.runReportToPDF(pdf));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 2);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+
+        QStringList faults;
+        // Rules as the reader sees them: rows of the page picture dark across most of the body.
+        const int dpi = 150;
+        QVector<QVector<double>> rules(pages + 1);
+        for (int page = 1; page <= pages; ++page) {
+            const QImage image = printtest::pdfPageImage(pdf, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            QVERIFY(!image.isNull());
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *line = image.constScanLine(y);
+                int dark = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    dark += line[x] < 200;
+                if (dark > image.width() / 2 && (rules[page].isEmpty() || rules[page].last() < (y - 1) * 72.0 / dpi))
+                    rules[page] << y * 72.0 / dpi;
+            }
+            // Header rule and footer rule at least.
+            QVERIFY2(rules[page].size() >= 2, qPrintable(QString::number(page)));
+        }
+        for (const printtest::PdfWord &word : words)
+            for (double rule : qAsConst(rules[word.page]))
+                if (word.box.top() + 1 < rule && rule < word.box.bottom() - 1)
+                    faults << QStringLiteral("rule through %1 on page %2").arg(word.text).arg(word.page);
+        // Every word of the diary once, between the header rule and the footer rule.
+        for (const QString &word : qAsConst(expected)) {
+            int found = 0;
+            for (const printtest::PdfWord &w : words) {
+                if (w.text != word)
+                    continue;
+                ++found;
+                if (w.box.top() < rules[w.page].first() || w.box.bottom() > rules[w.page].last())
+                    faults << QStringLiteral("%1 outside the body on page %2").arg(word).arg(w.page);
+            }
+            if (found != 1)
+                faults << QStringLiteral("%1 printed %2 times").arg(word).arg(found);
+        }
+        // The project name whole in every page header, above its rule.
+        for (int page = 1; page <= pages; ++page) {
+            QStringList header;
+            for (const printtest::PdfWord &w : words)
+                if (w.page == page && w.box.bottom() < rules[page].first())
+                    header << w.text;
+            if (!header.join(' ').contains(name))
+                faults << QStringLiteral("page %1 header: %2").arg(page).arg(header.join(' '));
+        }
+        QString all;
+        for (const printtest::PdfWord &w : words)
+            all += w.text;
+        if (!all.contains(mail))
+            faults << QStringLiteral("e-mail address not whole");
+        faults << printtest::overlappingWords(words);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // The example of the format's description runs as it stands.

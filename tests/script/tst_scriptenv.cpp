@@ -3,14 +3,17 @@
 #include "finddiary.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxreportsearch.h"
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
 #include "hnxscripttextgrowth.h"
 #include "hnxscriptwatch.h"
+#include "hnxsearchmatcher.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "printtestutil.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEngine>
@@ -215,6 +218,7 @@ private slots:
     void fontScript();
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
+    void previewShowsEverySearchedSection();
     void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
@@ -390,6 +394,125 @@ void TstScriptEnv::printEntriesToPictureWithHits()
                          false));
     QCOMPARE(countPixels(renderPicture(pages.first()), QColor(255, 255, 0)), 0);
     QVERIFY(countPixels(renderPicture(pages.first()), QColor(Qt::white)) < 210 * 297);
+}
+
+// A report with a word of its own in every field the search looks into: the search finds each
+// word in that report, and the preview of the report prints each of them, under the right
+// heading; a photo without a title is named as the printed photo pages name it.
+void TstScriptEnv::previewShowsEverySearchedSection()
+{
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QStringList words;
+    int next = 0;
+    const auto word = [&] {
+        words << QStringLiteral("Zq%1x").arg(++next, 2, 10, QLatin1Char('0'));
+        return words.last();
+    };
+    using M = QVariantMap;
+    QVERIFY(finddiary::insert(
+        QStringLiteral("company"),
+        {{"id", 950}, {"category", 2}, {"company", word()}, {"lastname", word()}, {"type", word()}, {"pos", 50}}));
+    QVERIFY(finddiary::insert(QStringLiteral("entry"), {{"id", 5},
+                                                        {"number", "005"},
+                                                        {"inspection_date", "2013-03-20"},
+                                                        {"user_id", word()},
+                                                        {"env_weather1", word()},
+                                                        {"progress", word()},
+                                                        {"special_incidents", word()},
+                                                        {"deficiencies", word()},
+                                                        {"tests", word()},
+                                                        {"notice", word()},
+                                                        {"print_notice", 0},
+                                                        {"interventions", QStringLiteral("Eingriff ") + word()},
+                                                        {"construction_material_sample", 1}}));
+    const auto row = [&](const char *table, M values) {
+        values.insert(QStringLiteral("entry_id"), 5);
+        values.insert(QStringLiteral("company_id"), 950);
+        QVERIFY(finddiary::insert(QString::fromLatin1(table), values));
+    };
+    row("entry_attendee", {{"comment", word()}});
+    row("entry_workforce", {{"comment", word()}, {"person_type", word()}, {"person_count", 3}});
+    for (int type = 1; type <= 3; ++type)
+        row("entry_progress", {{"type", type}, {"description", word()}});
+    row("entry_progress", {{"type", 4}, {"description", word()}, {"roomname", word()}, {"roombook_number", word()}});
+    row("entry_concern", {{"description", word()}});
+    row("entry_task", {{"type", 1}, {"description", word()}});
+    row("entry_task", {{"type", 2}, {"description", word()}});
+    row("entry_telephone_notice", {{"description", word()}, {"time", "09:15:00"}});
+    row("entry_constructionmeasure", {{"description", word()}, {"timefrom", "08:00:00"}, {"timeto", "09:00:00"}});
+    row("entry_constructionmaterial", {{"material", word()},
+                                       {"unit", word()},
+                                       {"process", word()},
+                                       {"conditions", word()},
+                                       {"workflow", word()},
+                                       {"note", word()}});
+    row("entry_scheduleddelivery",
+        {{"deliverynumber", word()}, {"deliveryindex", word()}, {"deliverydate", "2013-03-20"}, {"comment", word()}});
+    row("entry_equipment",
+        {{"equipment", word()}, {"operating_zone", word()}, {"downtime_reasons", word()}, {"comment", word()}});
+    QByteArray png;
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    QVERIFY(finddiary::insert(QStringLiteral("image"), {{"id", 60},
+                                                        {"image", png},
+                                                        {"image_ct", "image/png"},
+                                                        {"image_width", 40},
+                                                        {"image_height", 30},
+                                                        {"thumbnail", png},
+                                                        {"thumbnail_ct", "image/png"},
+                                                        {"thumbnail_width", 40},
+                                                        {"thumbnail_height", 30}}));
+    const QString comment = QStringLiteral("Fotokommentar");
+    row("entry_photo", {{"pos", 1},
+                        {"type", 3},
+                        {"photo_image_id", 60},
+                        {"caption", ""},
+                        {"comment", comment},
+                        {"date", "2013-03-20"}});
+    finddiary::reload(document);
+
+    // Each word is where the search looks: it finds it in report 5.
+    QStringList unsearched;
+    for (const QString &w : qAsConst(words)) {
+        HNXReportSearch search(&document, HNXSearchMatcher(w, false, false));
+        int total = 0;
+        for (const HNXReportSearch::ReportHits &hits : search.run())
+            if (hits.entryId == 5)
+                total += hits.total();
+        if (total == 0)
+            unsearched << w;
+    }
+    QVERIFY2(unsearched.isEmpty(), qPrintable(unsearched.join(", ")));
+
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {5}, QString(), &pages, QString(), false,
+                         false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QStringList drawn;
+    for (const QString &page : qAsConst(pages))
+        drawn << printtest::pictureTexts(page);
+    const QString text = drawn.join(QLatin1Char('\n'));
+    QStringList missing;
+    for (const QString &w : qAsConst(words))
+        if (!text.contains(w))
+            missing << w;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ") + QStringLiteral("\n") + text));
+    // The interventions under their own heading, not under the directives'.
+    const int interventions = drawn.indexOf(QStringLiteral("Eingriffe in Tragwerke"));
+    QVERIFY2(interventions >= 0, qPrintable(text));
+    QVERIFY(drawn.value(interventions + 1).startsWith(QStringLiteral("Eingriff Zq")));
+    // The photo's caption as on the printed photo pages.
+    for (const QString &line : {QStringLiteral("Bild 1 von 1 von Behinderungen"), QStringLiteral("Datum: 20.03.13"),
+                                QStringLiteral("Firma: Zq01x"), comment})
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text));
 }
 
 // A search hit in a report whose progress text is one word of a hundred thousand letters (as an

@@ -538,8 +538,11 @@ bool CMfTablePrintout::layoutRows(QPainter *painter, int columns, int *row, int 
                 return false;
         }
         if (!measureOnly) {
+            // A row that ends at the body's bottom has its rule at the body's last line, not
+            // across the footer below.
+            const int ruleY = bodyTop + qMin(used, bodyHeight - 1);
             clipToPage(painter);
-            painter->drawLine(leftMargin, bodyTop + used, leftMargin + bodyWidth - 1, bodyTop + used);
+            painter->drawLine(leftMargin, ruleY, leftMargin + bodyWidth - 1, ruleY);
             painter->setClipping(false);
         }
         used += lineHeight;

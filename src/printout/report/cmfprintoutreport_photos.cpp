@@ -229,7 +229,8 @@ QString CMfPrintoutReport::photoNumberLine(int photoId, int category)
 namespace
 {
 // Reads one photo by the two queries of a photo reader (with an existing company, then
-// without); make builds the caption fields from the row. True when a picture was decoded.
+// without); make builds the caption fields from the row, also when its picture cannot be read
+// (the photo is in the diary and keeps its caption). True when a picture was decoded.
 // With deferred set, the picture is not decoded here: its bytes go to *deferred when their
 // header shows a picture, so that the pictures of a page can be decoded side by side.
 bool readPhoto(const QString &reader, const QString &withCompany, const QString &withoutCompany, int photoId,
@@ -242,17 +243,17 @@ bool readPhoto(const QString &reader, const QString &withCompany, const QString 
         query.bindValue(QStringLiteral(":id"), photoId);
         bool decoded = false;
         if (query.exec() && query.next()) {
-            QImage picture;
-            QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
-            if (deferred ? HNXPictureReader::headerWithinLimit(bytes) : decodeInto(bytes, picture)) {
-                QMap<QString, QString> company;
-                if (pass == 0) {
-                    company.insert(QStringLiteral("type"), trimmedValue(query, "ftype"));
-                    for (const char *key : {"firstname", "lastname", "company", "street", "plz", "city", "telephone",
-                                            "telefax", "mobile", "email"})
-                        company.insert(QLatin1String(key), trimmedValue(query, key));
-                }
-                if (make(query, pass == 0 ? &company : nullptr)) {
+            QMap<QString, QString> company;
+            if (pass == 0) {
+                company.insert(QStringLiteral("type"), trimmedValue(query, "ftype"));
+                for (const char *key : {"firstname", "lastname", "company", "street", "plz", "city", "telephone",
+                                        "telefax", "mobile", "email"})
+                    company.insert(QLatin1String(key), trimmedValue(query, key));
+            }
+            if (make(query, pass == 0 ? &company : nullptr)) {
+                QImage picture;
+                const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
+                if (deferred ? HNXPictureReader::headerWithinLimit(bytes) : decodeInto(bytes, picture)) {
                     if (deferred)
                         *deferred = bytes;
                     else
@@ -381,8 +382,6 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
         if (category == 2 ? getDfcyImage(slot.ident.id, nullptr, &slot.fields)
                           : get_photo(slot.ident.id, nullptr, &slot.fields))
             slot.bytes = deferredPicture;
-        else
-            slot.fields.clear();
     }
     deferDecoding = false;
     deferredPicture.clear();
@@ -496,8 +495,6 @@ void CMfPrintoutReport::placePhotos(QPainter *painter, int layout, QVector<Photo
     // Each caption text by its photo's place on the page.
     for (int i = 0; i < n; ++i) {
         PhotoSlot &slot = places[i];
-        if (!slot.pictureSize.isValid())
-            slot.fields.clear(); // a picture that cannot be read gets no caption
         const bool compact = layout == ThreePortrait || layout == FourPortrait ||
                              (layout == LandscapeTwoPortrait && i > 0) || (layout == TwoPortraitLandscape && i < 2);
         slot.text = captionText(slot.fields, compact, category == 2);

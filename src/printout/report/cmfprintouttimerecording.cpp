@@ -449,7 +449,8 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
                     cells[k] = tables[k].at(i);
                 height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
             }
-            if (yPos - 1 + height > bodyBottom)
+            // The row and the rule half a line below it both stay inside the body.
+            if (yPos - 1 + height + halfLineHeight > bodyBottom)
                 breakListPage(painter);
             const int top = yPos;
             int end[6];
