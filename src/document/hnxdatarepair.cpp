@@ -369,21 +369,35 @@ bool HNXDataRepair::defectPhotoCommentsToDefects()
 
 bool HNXDataRepair::freeTextDefectsToDefects()
 {
-    QSqlQuery entries(m_db);
-    if (!entries.exec(QStringLiteral("SELECT id, deficiencies FROM entry WHERE deficiencies IS NOT NULL AND "
-                                     "deficiencies <> '' ORDER BY id;")))
-        return fail(entries);
-    while (entries.next()) {
-        const int entryId = entries.value(0).toInt();
-        int defectId = 0;
-        if (!appendDefect(entryId, entries.value(1).toString(), QVariant(QVariant::Int), 0, &defectId))
-            return false;
-        QSqlQuery clear(m_db);
-        clear.prepare(QStringLiteral("UPDATE entry SET deficiencies = '' WHERE id = :id;"));
-        clear.bindValue(QStringLiteral(":id"), entryId);
-        if (!clear.exec())
-            return fail(clear);
-    }
+    // All reports at once, in a fixed number of statements: a report at a time, each would look
+    // for its highest defect position among all defect rows of the diary.
+    const QString pending = QStringLiteral("e.deficiencies IS NOT NULL AND e.deficiencies <> ''");
+    QSqlQuery count(m_db);
+    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM entry e WHERE %1;").arg(pending)) || !count.next())
+        return fail(count);
+    const int reports = count.value(0).toInt();
+    if (reports == 0)
+        return true;
+    int firstId = 0;
+    if (!reserveIds(QStringLiteral("entry_progress"), reports, &firstId))
+        return false;
+    // Each report's defect goes after its last one; the ids follow the reports' order.
+    QSqlQuery insert(m_db);
+    insert.prepare(
+        QStringLiteral(
+            "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, "
+            "pos, image_cnt) SELECT :first - 1 + ROW_NUMBER() OVER (ORDER BY e.id), e.id, 4, e.deficiencies, NULL, "
+            "NULL, "
+            "'', '', COALESCE(last.pos, 0) + 1, 0 FROM entry e LEFT JOIN (SELECT entry_id, MAX(pos) AS pos FROM "
+            "entry_progress WHERE type = 4 GROUP BY entry_id) last ON last.entry_id = e.id WHERE %1 ORDER BY e.id;")
+            .arg(pending));
+    insert.bindValue(QStringLiteral(":first"), firstId);
+    if (!insert.exec())
+        return fail(insert);
+    QSqlQuery clear(m_db);
+    if (!clear.exec(QStringLiteral("UPDATE entry SET deficiencies = '' WHERE deficiencies IS NOT NULL AND "
+                                   "deficiencies <> '';")))
+        return fail(clear);
     return true;
 }
 
@@ -415,6 +429,11 @@ bool HNXDataRepair::appendDefect(int entryId, const QString &description, const 
 
 bool HNXDataRepair::nextId(const QString &table, int *id)
 {
+    return reserveIds(table, 1, id);
+}
+
+bool HNXDataRepair::reserveIds(const QString &table, int count, int *first)
+{
     // The same counter the document's models draw their ids from.
     QSqlQuery read(m_db);
     read.prepare(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :tablename"));
@@ -422,14 +441,11 @@ bool HNXDataRepair::nextId(const QString &table, int *id)
     if (!read.exec())
         return fail(read);
     QSqlQuery write(m_db);
-    if (read.next()) {
-        *id = read.value(0).toInt() + 1;
-        write.prepare(QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
-        write.bindValue(QStringLiteral(":newid"), *id);
-    } else {
-        *id = 1;
-        write.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
-    }
+    const bool known = read.next();
+    *first = (known ? read.value(0).toInt() : 0) + 1;
+    write.prepare(known ? QStringLiteral("UPDATE id_generator SET id_counter = :last WHERE id_table = :tablename")
+                        : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :last)"));
+    write.bindValue(QStringLiteral(":last"), *first + count - 1);
     write.bindValue(QStringLiteral(":tablename"), table);
     if (!write.exec())
         return fail(write);

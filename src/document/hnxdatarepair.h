@@ -38,6 +38,8 @@ private:
     bool freeTextDefectsToDefects();
     bool appendDefect(int entryId, const QString &description, const QVariant &companyId, int imageCount, int *id);
     bool nextId(const QString &table, int *id);
+    // Takes count ids of the table's counter; first gets the lowest.
+    bool reserveIds(const QString &table, int count, int *first);
 
     QSqlDatabase m_db;
     QString m_errorText;

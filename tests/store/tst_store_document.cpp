@@ -9,6 +9,7 @@
 #include "hnxworkingcopy.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "sqlwork.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -114,6 +115,31 @@ const char *const FourReports =
     "FROM n;";
 const char *const FifthReport = REPORT_COLUMNS
     "VALUES (5, 0, '005', '2024-01-05', '', '', '', '', '', '', '', '', 'nur im Protokoll', '', 0, 1, 1);";
+
+// Reports as an earlier version left them: locked, each with its defects as a free text besides
+// two defect rows, a workforce row with two working times and a defect photo.
+QString oldDefectsSql(int reports)
+{
+    return QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) " REPORT_COLUMNS
+               "SELECT i, 1, printf('%03d', i), '2024-01-01', '', '', '', '', '', '', '', '', '', 'Riss ' || i, 0, 1, "
+               "1 "
+               "FROM n;"
+               "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+               "roombook_number, pos, image_cnt) SELECT 2 * id - 1 + k, id, 4, 'Mangel', NULL, NULL, '', '', k + 1, "
+               "k = 0 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"
+               "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, "
+               "pos) SELECT id, id, NULL, '', 2, 'Maurer', 16, 1 FROM entry;"
+               "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, "
+               "time_to, breaks, hours, pos) SELECT 2 * id - 1 + k, id, id, 1, 'Maurer', '07:00', '16:00', 60, 8, "
+               "k + 1 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"
+               "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, company_id, date, "
+               "relation_id) SELECT id, id, 1, 2, NULL, '', '', NULL, '2024-01-01', 2 * id - 1 FROM entry;"
+               "INSERT OR REPLACE INTO id_generator VALUES ('entry', %1), ('entry_progress', 2 * %1), "
+               "('entry_workforce', %1), "
+               "('entry_time_recording', 2 * %1), ('entry_photo', %1);")
+        .arg(reports);
+}
 
 QStringList sideFilesOf(const QString &diary)
 {
@@ -943,6 +969,45 @@ private slots:
                  QStringLiteral("1|Fliesen lose|1|\n3|Riss|2|2\n4|Putz rissig|3|0"));
         QCOMPARE(query(diary, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));
         QCOMPARE(query(diary, "SELECT deficiencies FROM entry WHERE id = 1;"), QString());
+    }
+
+    // Opening counts its work in SQLite: a diary of 500 reports with old free-text defects,
+    // defect rows before them, working times and defect photos takes as many steps per report to
+    // open and repair as one of 50.
+    void openingCostsTheSamePerReport()
+    {
+        ScriptedPrompt prompt;
+        const auto stepsPerReport = [this](int reports) {
+            double perReport = -1;
+            [&] {
+                const QString diary =
+                    makeDiary(freshFolder(QStringLiteral("repairs%1").arg(reports)), oldDefectsSql(reports));
+                SqlWork counted;
+                QVERIFY(m_document->open(diary, nullptr));
+                perReport = double(counted.steps()) / reports;
+                const auto value = [](const QString &sql) {
+                    QSqlQuery query(HNXDocument::database());
+                    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+                };
+                // Each old text became the report's third defect, with an id of the counter.
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress WHERE type = 4 AND pos = 3 AND "
+                                              "description = 'Riss ' || entry_id AND company_id IS NULL")),
+                         reports);
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry WHERE deficiencies <> ''")), 0);
+                QCOMPARE(value(QStringLiteral("SELECT MAX(id) FROM entry_progress")), 3 * reports);
+                QCOMPARE(value(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = "
+                                              "'entry_progress'")),
+                         3 * reports);
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_time_recording")), 2 * reports);
+                m_document->close();
+            }();
+            return perReport;
+        };
+        const double small = stepsPerReport(50);
+        const double large = stepsPerReport(500);
+        QVERIFY(small > 0);
+        QVERIFY2(large <= 1.3 * small,
+                 qPrintable(QStringLiteral("%1 steps per report at 50 reports, %2 at 500").arg(small).arg(large)));
     }
 
     void backups_data()
