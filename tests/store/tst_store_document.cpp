@@ -977,14 +977,14 @@ private slots:
     void openingCostsTheSamePerReport()
     {
         ScriptedPrompt prompt;
-        const auto stepsPerReport = [this](int reports) {
-            double perReport = -1;
+        const auto open = [this](int reports) {
+            SqlWork::PerUnit work;
             [&] {
                 const QString diary =
                     makeDiary(freshFolder(QStringLiteral("repairs%1").arg(reports)), oldDefectsSql(reports));
                 SqlWork counted;
                 QVERIFY(m_document->open(diary, nullptr));
-                perReport = double(counted.steps()) / reports;
+                work = counted.perUnit(reports);
                 const auto value = [](const QString &sql) {
                     QSqlQuery query(HNXDocument::database());
                     return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
@@ -1001,13 +1001,11 @@ private slots:
                 QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_time_recording")), 2 * reports);
                 m_document->close();
             }();
-            return perReport;
+            return work;
         };
-        const double small = stepsPerReport(50);
-        const double large = stepsPerReport(500);
-        QVERIFY(small > 0);
-        QVERIFY2(large <= 1.3 * small,
-                 qPrintable(QStringLiteral("%1 steps per report at 50 reports, %2 at 500").arg(small).arg(large)));
+        const SqlWork::PerUnit small = open(50);
+        const SqlWork::PerUnit large = open(500);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
     void backups_data()

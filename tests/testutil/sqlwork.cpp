@@ -42,6 +42,24 @@ SqlWork::~SqlWork()
     g_counting = nullptr;
 }
 
+SqlWork::PerUnit SqlWork::perUnit(int units) const
+{
+    return {units, double(m_statements) / units, double(m_steps) / units};
+}
+
+bool SqlWork::sameCost(const PerUnit &small, const PerUnit &large)
+{
+    return small.steps > 0 && large.statements <= small.statements && large.steps <= 1.3 * small.steps;
+}
+
+QString SqlWork::compared(const PerUnit &small, const PerUnit &large)
+{
+    const auto figures = [](const PerUnit &run) {
+        return QStringLiteral("at %1: %2 statements, %3 steps").arg(run.units).arg(run.statements).arg(run.steps);
+    };
+    return figures(small) + QStringLiteral("; ") + figures(large) + QStringLiteral(" per unit");
+}
+
 QString SqlWork::heaviest() const
 {
     QString sql;

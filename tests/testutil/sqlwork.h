@@ -24,6 +24,19 @@ public:
 
     qint64 statements() const { return m_statements; }
     qint64 steps() const { return m_steps; }
+
+    // What was counted per unit of the work (a report), to set a run over a small diary beside
+    // one over a large diary.
+    struct PerUnit {
+        int units = 0;
+        double statements = 0;
+        double steps = 0;
+    };
+    PerUnit perUnit(int units) const;
+    // The larger run cost no more per unit: no more statements, and steps within 30 %.
+    static bool sameCost(const PerUnit &small, const PerUnit &large);
+    // Both runs' figures, for the message of a failed comparison.
+    static QString compared(const PerUnit &small, const PerUnit &large);
     // The statement that took the most steps, with their count, to say where work went.
     QString heaviest() const;
 
