@@ -1,4 +1,5 @@
 #include "craftedjournal.h"
+#include "hnxdatarepair.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
@@ -1005,6 +1006,52 @@ private slots:
         };
         const SqlWork::PerUnit small = open(50);
         const SqlWork::PerUnit large = open(500);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
+    }
+
+    // Right after the link columns came, the comments of defect photos become defect rows: at 500
+    // reports that costs as many steps per report as at 50.
+    void defectPhotoCommentsCostTheSamePerReport()
+    {
+        const auto repair = [this](int reports) {
+            SqlWork::PerUnit work;
+            [&] {
+                const QString diary = makeDiary(
+                    freshFolder(QStringLiteral("comments%1").arg(reports)),
+                    oldDefectsSql(reports) +
+                        QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                       "comment, company_id, date, relation_id) SELECT 10000 + 2 * id + k, id, 2 + k, "
+                                       "2, NULL, '', CASE k WHEN 0 THEN 'Mangel' ELSE 'Neu' END, NULL, '2024-01-01', "
+                                       "NULL FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"));
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("comments"));
+                db.setDatabaseName(diary);
+                QVERIFY(db.open());
+                {
+                    SqlWork counted(db);
+                    HNXDataRepair repair(db);
+                    QVERIFY2(repair.repairPhotosAndDefects(true), qPrintable(repair.errorText()));
+                    work = counted.perUnit(reports);
+                    const auto value = [&db](const QString &sql) {
+                        QSqlQuery query(db);
+                        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+                    };
+                    // "Mangel" joined the first defect of its report, "Neu" is a defect of its own.
+                    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress WHERE description = 'Mangel' "
+                                                  "AND pos = 1 AND image_cnt = 2")),
+                             reports);
+                    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress d JOIN entry_photo p ON "
+                                                  "p.relation_id = d.id AND p.entry_id = d.entry_id WHERE "
+                                                  "d.description = 'Neu' AND d.pos = 3 AND d.image_cnt = 1 AND "
+                                                  "p.comment = ''")),
+                             reports);
+                }
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("comments"));
+            }();
+            return work;
+        };
+        const SqlWork::PerUnit small = repair(50);
+        const SqlWork::PerUnit large = repair(500);
         QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
