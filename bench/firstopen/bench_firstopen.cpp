@@ -1,6 +1,7 @@
-// The first open of a long diary that has never had its working times repaired (a diary of an
-// earlier program version) against the sqlite3 program reading the tables the open reads: the
-// reports, the staffing and the working times. The diary is generated with sqlite3, with a few
+// The first open of a long diary that has never had its working times repaired and still holds
+// the defects of every other report as a free text (a diary of an earlier program version)
+// against the sqlite3 program reading the tables the open reads: the reports, the staffing, the
+// working times and the defects. The diary is generated with sqlite3, with a few
 // staffing rows whose times disagree and a few whose times went to an id that is gone; prints
 // the times and, last, the ratio of the medians.
 //
@@ -55,7 +56,15 @@ INSERT INTO id_generator VALUES ('entry', %1), ('company', 20), ('entry_workforc
                .arg(kStaffing)
                .arg(kHoursOff)
                .arg(kMovedAway) +
-           BenchKit::reportRowsSql(reports, QStringLiteral("2015-01-01")) + QStringLiteral("COMMIT;\n");
+           BenchKit::reportRowsSql(reports, QStringLiteral("2015-01-01")) +
+           QStringLiteral(R"(
+UPDATE entry SET deficiencies = 'Fliesen lose in Raum ' || id WHERE id % 2 = 1;
+INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt)
+SELECT 2 * id - 1 + k, id, 4, 'Riss', 1 + id % 20, NULL, '', '', k + 1, 0 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);
+INSERT INTO id_generator VALUES ('entry_progress', 2 * %1);
+COMMIT;
+)")
+               .arg(reports);
 }
 
 // What the repair must leave: the time rows of staffing whose hours are off are gone, those moved
@@ -77,6 +86,14 @@ void checkRepaired(int reports)
                               "t.workforce_id AND w.entry_id = t.entry_id"));
     if (!query.next() || query.value(0).toInt() != rows)
         BenchKit::fail(QStringLiteral("time rows without their staffing row after the repair"));
+    // Every other report's old defect text is its third defect now.
+    query.exec(QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM entry WHERE deficiencies <> '') FROM "
+                              "entry_progress WHERE type = 4 AND pos = 3 AND description LIKE 'Fliesen lose%'"));
+    if (!query.next() || query.value(0).toInt() != (reports + 1) / 2 || query.value(1).toInt() != 0)
+        BenchKit::fail(QStringLiteral("%1 old defect texts became defect rows, %2 are left, expected %3 and none")
+                           .arg(query.value(0).toInt())
+                           .arg(query.value(1).toInt())
+                           .arg((reports + 1) / 2));
     query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'timeRecordingRepair'"));
     if (!query.next() || query.value(0).toString() != QLatin1String("done"))
         BenchKit::fail(QStringLiteral("the diary is not marked repaired"));
@@ -108,7 +125,7 @@ int main(int argc, char *argv[])
     QObject::connect(&document, &HNXDocument::documentOpened, [&] { openedAt = BenchKit::seconds(timer); });
     const QString diary = work.filePath(QStringLiteral("Projekt.mf2"));
     const QString tables = QStringLiteral("SELECT * FROM entry; SELECT * FROM entry_workforce; SELECT * FROM "
-                                          "entry_time_recording;");
+                                          "entry_time_recording; SELECT * FROM entry_progress;");
     QList<double> firstOpens, laterOpens, bound;
     for (int i = 0; i < rounds; ++i) {
         // A diary that was never repaired, each round.

@@ -1,8 +1,8 @@
 // The PDF of many daily reports with their photos against decoding and re-encoding the same
 // photos alone (the work no printout of them can avoid), in one run. Generates the diary first:
-// every report with text sections, attendees, workforce and four photos stored at the program's
-// photo size. Prints the times, the peak memory after a small and after the full run (it must
-// not grow with the number of reports) and, last, the ratio.
+// every report with text sections, rows in every other section and four photos stored at the
+// program's photo size. Prints the times, the peak memory after a small and after the full run
+// (it must not grow with the number of reports) and, last, the ratio.
 //
 //   bench_reportpdf [reports (100)] [photos per report (4)]
 
@@ -67,7 +67,10 @@ bool generate(int reports, int photosPerReport)
     db.transaction();
     QSqlQuery q(db);
     // The new diary's own first report and rows make way for the generated ones.
-    for (const char *table : {"entry", "entry_attendee", "entry_photo", "image", "company"})
+    for (const char *table :
+         {"entry", "entry_attendee", "entry_photo", "image", "company", "entry_workforce", "entry_time_recording",
+          "entry_progress", "entry_task", "entry_concern", "entry_telephone_notice", "entry_constructionmeasure",
+          "entry_constructionmaterial", "entry_scheduleddelivery", "entry_equipment"})
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
             return false;
     const int size = HNXSettingKeys::fotoImageSizeDefault;
@@ -128,6 +131,36 @@ bool generate(int reports, int photosPerReport)
                 return false;
         }
     }
+    // Every other section holds rows too, so that the printout reads each of its tables.
+    const char *const sections[] = {
+        "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, pos) "
+        "SELECT 2 * id - 1 + k, id, 1 + k, 'Kolonne', 2, 'Maurer, Helfer', 16, k + 1 FROM entry, (SELECT 0 AS k "
+        "UNION ALL SELECT 1)",
+        "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, time_to, "
+        "breaks, hours, pos) SELECT 2 * w.id - 1 + k, w.entry_id, w.id, 1, CASE k WHEN 0 THEN 'Maurer' ELSE "
+        "'Helfer' END, '07:00', '16:00', 60, 8, k + 1 FROM entry_workforce w, (SELECT 0 AS k UNION ALL SELECT 1)",
+        "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, "
+        "pos, image_cnt) SELECT 4 * (id - 1) + t, id, t, 'Riss in der Wand neben der Tür', 1 + t % 3, '2024-04-01', "
+        "'Bad', '1.07', 1, 0 FROM entry, (SELECT 1 AS t UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4)",
+        "INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) SELECT 2 * id - 1 + k, id, 1 + k, "
+        "'Gerüst umsetzen', 1 + k, 1 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1)",
+        "INSERT INTO entry_concern (id, entry_id, description, company_id, pos) SELECT id, id, 'Statik prüfen', 2, 1 "
+        "FROM entry",
+        "INSERT INTO entry_telephone_notice (id, entry_id, description, company_id, time, pos) SELECT id, id, "
+        "'Lieferung verschoben', 3, '10:30', 1 FROM entry",
+        "INSERT INTO entry_constructionmeasure (id, entry_id, description, timefrom, timeto, company_id, location, "
+        "kks, pos) SELECT id, id, 'Betonage Decke', '07:00', '12:00', 1, 'Achse 3', '', 1 FROM entry",
+        "INSERT INTO entry_constructionmaterial (id, entry_id, material, quantity, unit, process, company_id, "
+        "material_temperature, conditions, workflow, note, document, pos) SELECT id, id, 'Beton C25/30', 12.5, 'm³', "
+        "'eingebaut', 1, 12, '', '', '', '', 1 FROM entry",
+        "INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex, deliverydate, company_id, "
+        "comment, document, pos) SELECT id, id, 'A-12', 'c', '2024-03-04', 3, 'Bewehrungsplan', '', 1 FROM entry",
+        "INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, company_id, entry_time, exit_time, "
+        "operating_time, downtime, downtime_reasons, comment, pos) SELECT id, id, 'Turmdrehkran', 'Achse 1-5', 1, "
+        "'07:00', '16:00', 480, 30, 'Wind', '', 1 FROM entry"};
+    for (const char *sql : sections)
+        if (!q.exec(QString::fromUtf8(sql)))
+            return false;
     for (int c = 1; c <= 3; ++c) {
         q.prepare(QStringLiteral("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
                                  "city, telephone, telefax, mobile, email, pos) VALUES (?, 2, 'Rohbau', '', '', ?, '', "

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -312,53 +313,67 @@ bool HNXDataRepair::alignDefectPhotoCompanies()
 
 bool HNXDataRepair::defectPhotoCommentsToDefects()
 {
-    QSqlQuery entries(m_db);
-    if (!entries.exec(QStringLiteral("SELECT id FROM entry ORDER BY id;")))
-        return fail(entries);
-    while (entries.next()) {
-        const int entryId = entries.value(0).toInt();
-        QSqlQuery photos(m_db);
-        photos.prepare(QStringLiteral("SELECT id, comment, company_id FROM entry_photo WHERE entry_id = :entry AND "
-                                      "type = 2 ORDER BY pos, id;"));
-        photos.bindValue(QStringLiteral(":entry"), entryId);
-        if (!photos.exec())
-            return fail(photos);
-        while (photos.next()) {
-            const QString comment = photos.value(1).toString();
-            if (comment.isEmpty())
-                continue;
+    // The commented defect photos and the defect rows of their reports are read once each, both
+    // in report order, and walked side by side: a query per report would read both tables whole
+    // for every report.
+    QSqlQuery photos(m_db);
+    photos.setForwardOnly(true);
+    if (!photos.exec(QStringLiteral("SELECT p.id, p.entry_id, p.comment, p.company_id FROM entry_photo p JOIN entry e "
+                                    "ON e.id = p.entry_id WHERE p.type = 2 AND p.comment IS NOT NULL AND p.comment "
+                                    "<> '' ORDER BY p.entry_id, p.pos, p.id;")))
+        return fail(photos);
+    QSqlQuery defects(m_db);
+    defects.setForwardOnly(true);
+    if (!defects.exec(QStringLiteral("SELECT entry_id, id, description, company_id, image_cnt, pos FROM entry_progress "
+                                     "WHERE type = 4 AND entry_id IN (SELECT entry_id FROM entry_photo WHERE type = 2 "
+                                     "AND comment IS NOT NULL AND comment <> '') ORDER BY entry_id, pos, id;")))
+        return fail(defects);
+    struct Defect {
+        int id;
+        QString description;
+        int companyId;
+        int imageCount;
+    };
+    bool moreDefects = defects.next();
+    bool morePhotos = photos.next();
+    while (morePhotos) {
+        const qint64 entryId = photos.value(1).toLongLong();
+        // The report's defect rows, in their order; new ones go after the last position.
+        QList<Defect> rows;
+        int lastPos = 0;
+        while (moreDefects && defects.value(0).toLongLong() < entryId)
+            moreDefects = defects.next();
+        while (moreDefects && defects.value(0).toLongLong() == entryId) {
+            rows.append({defects.value(1).toInt(), defects.value(2).toString(), defects.value(3).toInt(),
+                         defects.value(4).toInt()});
+            lastPos = qMax(lastPos, defects.value(5).toInt());
+            moreDefects = defects.next();
+        }
+        for (; morePhotos && photos.value(1).toLongLong() == entryId; morePhotos = photos.next()) {
             const int photoId = photos.value(0).toInt();
-            const int companyId = photos.value(2).toInt();
-
+            const QString comment = photos.value(2).toString();
+            const int companyId = photos.value(3).toInt();
             // Later photos with the same comment and company join the defect made for the first.
-            QSqlQuery defects(m_db);
-            defects.prepare(QStringLiteral("SELECT id, description, company_id, image_cnt FROM entry_progress WHERE "
-                                           "entry_id = :entry AND type = 4 ORDER BY pos, id;"));
-            defects.bindValue(QStringLiteral(":entry"), entryId);
-            if (!defects.exec())
-                return fail(defects);
-            int defectId = -1;
-            int imageCount = 0;
-            while (defects.next()) {
-                if (defects.value(1).toString() == comment && defects.value(2).toInt() == companyId) {
-                    defectId = defects.value(0).toInt();
-                    imageCount = defects.value(3).toInt();
-                    break;
-                }
-            }
-            if (defectId >= 0) {
+            auto found = std::find_if(rows.begin(), rows.end(), [&](const Defect &d) {
+                return d.description == comment && d.companyId == companyId;
+            });
+            if (found != rows.end()) {
                 QSqlQuery count(m_db);
                 count.prepare(QStringLiteral("UPDATE entry_progress SET image_cnt = :count WHERE id = :id;"));
-                count.bindValue(QStringLiteral(":count"), imageCount + 1);
-                count.bindValue(QStringLiteral(":id"), defectId);
+                count.bindValue(QStringLiteral(":count"), ++found->imageCount);
+                count.bindValue(QStringLiteral(":id"), found->id);
                 if (!count.exec())
                     return fail(count);
-            } else if (!appendDefect(entryId, comment, companyId, 1, &defectId)) {
-                return false;
+            } else {
+                int defectId = 0;
+                if (!appendDefect(int(entryId), comment, companyId, ++lastPos, &defectId))
+                    return false;
+                rows.append({defectId, comment, companyId, 1});
+                found = rows.end() - 1;
             }
             QSqlQuery link(m_db);
             link.prepare(QStringLiteral("UPDATE entry_photo SET relation_id = :defect, comment = '' WHERE id = :id;"));
-            link.bindValue(QStringLiteral(":defect"), defectId);
+            link.bindValue(QStringLiteral(":defect"), found->id);
             link.bindValue(QStringLiteral(":id"), photoId);
             if (!link.exec())
                 return fail(link);
@@ -369,51 +384,62 @@ bool HNXDataRepair::defectPhotoCommentsToDefects()
 
 bool HNXDataRepair::freeTextDefectsToDefects()
 {
-    QSqlQuery entries(m_db);
-    if (!entries.exec(QStringLiteral("SELECT id, deficiencies FROM entry WHERE deficiencies IS NOT NULL AND "
-                                     "deficiencies <> '' ORDER BY id;")))
-        return fail(entries);
-    while (entries.next()) {
-        const int entryId = entries.value(0).toInt();
-        int defectId = 0;
-        if (!appendDefect(entryId, entries.value(1).toString(), QVariant(QVariant::Int), 0, &defectId))
-            return false;
-        QSqlQuery clear(m_db);
-        clear.prepare(QStringLiteral("UPDATE entry SET deficiencies = '' WHERE id = :id;"));
-        clear.bindValue(QStringLiteral(":id"), entryId);
-        if (!clear.exec())
-            return fail(clear);
-    }
+    // All reports at once, in a fixed number of statements: a report at a time, each would look
+    // for its highest defect position among all defect rows of the diary.
+    const QString pending = QStringLiteral("e.deficiencies IS NOT NULL AND e.deficiencies <> ''");
+    QSqlQuery count(m_db);
+    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM entry e WHERE %1;").arg(pending)) || !count.next())
+        return fail(count);
+    const int reports = count.value(0).toInt();
+    if (reports == 0)
+        return true;
+    int firstId = 0;
+    if (!reserveIds(QStringLiteral("entry_progress"), reports, &firstId))
+        return false;
+    // Each report's defect goes after its last one; the ids follow the reports' order.
+    QSqlQuery insert(m_db);
+    insert.prepare(
+        QStringLiteral(
+            "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, roombook_number, "
+            "pos, image_cnt) SELECT :first - 1 + ROW_NUMBER() OVER (ORDER BY e.id), e.id, 4, e.deficiencies, NULL, "
+            "NULL, "
+            "'', '', COALESCE(last.pos, 0) + 1, 0 FROM entry e LEFT JOIN (SELECT entry_id, MAX(pos) AS pos FROM "
+            "entry_progress WHERE type = 4 GROUP BY entry_id) last ON last.entry_id = e.id WHERE %1 ORDER BY e.id;")
+            .arg(pending));
+    insert.bindValue(QStringLiteral(":first"), firstId);
+    if (!insert.exec())
+        return fail(insert);
+    QSqlQuery clear(m_db);
+    if (!clear.exec(QStringLiteral("UPDATE entry SET deficiencies = '' WHERE deficiencies IS NOT NULL AND "
+                                   "deficiencies <> '';")))
+        return fail(clear);
     return true;
 }
 
-bool HNXDataRepair::appendDefect(int entryId, const QString &description, const QVariant &companyId, int imageCount,
-                                 int *id)
+bool HNXDataRepair::appendDefect(int entryId, const QString &description, int companyId, int pos, int *id)
 {
     if (!nextId(QStringLiteral("entry_progress"), id))
         return false;
-    QSqlQuery maxPos(m_db);
-    maxPos.prepare(QStringLiteral("SELECT COALESCE(MAX(pos), 0) FROM entry_progress WHERE entry_id = :entry AND "
-                                  "type = 4;"));
-    maxPos.bindValue(QStringLiteral(":entry"), entryId);
-    if (!maxPos.exec() || !maxPos.next())
-        return fail(maxPos);
     QSqlQuery insert(m_db);
     insert.prepare(QStringLiteral("INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, "
                                   "roomname, roombook_number, pos, image_cnt) VALUES (:id, :entry, 4, :description, "
-                                  ":company, NULL, '', '', :pos, :count);"));
+                                  ":company, NULL, '', '', :pos, 1);"));
     insert.bindValue(QStringLiteral(":id"), *id);
     insert.bindValue(QStringLiteral(":entry"), entryId);
     insert.bindValue(QStringLiteral(":description"), description);
     insert.bindValue(QStringLiteral(":company"), companyId);
-    insert.bindValue(QStringLiteral(":pos"), maxPos.value(0).toInt() + 1);
-    insert.bindValue(QStringLiteral(":count"), imageCount);
+    insert.bindValue(QStringLiteral(":pos"), pos);
     if (!insert.exec())
         return fail(insert);
     return true;
 }
 
 bool HNXDataRepair::nextId(const QString &table, int *id)
+{
+    return reserveIds(table, 1, id);
+}
+
+bool HNXDataRepair::reserveIds(const QString &table, int count, int *first)
 {
     // The same counter the document's models draw their ids from.
     QSqlQuery read(m_db);
@@ -422,14 +448,11 @@ bool HNXDataRepair::nextId(const QString &table, int *id)
     if (!read.exec())
         return fail(read);
     QSqlQuery write(m_db);
-    if (read.next()) {
-        *id = read.value(0).toInt() + 1;
-        write.prepare(QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
-        write.bindValue(QStringLiteral(":newid"), *id);
-    } else {
-        *id = 1;
-        write.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
-    }
+    const bool known = read.next();
+    *first = (known ? read.value(0).toInt() : 0) + 1;
+    write.prepare(known ? QStringLiteral("UPDATE id_generator SET id_counter = :last WHERE id_table = :tablename")
+                        : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :last)"));
+    write.bindValue(QStringLiteral(":last"), *first + count - 1);
     write.bindValue(QStringLiteral(":tablename"), table);
     if (!write.exec())
         return fail(write);

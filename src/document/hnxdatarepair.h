@@ -36,8 +36,11 @@ private:
     bool alignDefectPhotoCompanies();
     bool defectPhotoCommentsToDefects();
     bool freeTextDefectsToDefects();
-    bool appendDefect(int entryId, const QString &description, const QVariant &companyId, int imageCount, int *id);
+    // A defect row for the first photo with its comment, at position pos of its report.
+    bool appendDefect(int entryId, const QString &description, int companyId, int pos, int *id);
     bool nextId(const QString &table, int *id);
+    // Takes count ids of the table's counter; first gets the lowest.
+    bool reserveIds(const QString &table, int count, int *first);
 
     QSqlDatabase m_db;
     QString m_errorText;

@@ -4,11 +4,12 @@
 #include "hnxdocument.h"
 #include "hnxentrynumber.h"
 #include "hnxhelpers.h"
+#include "hnxsqlnames.h"
 #include "hnxsqltablemodel.h"
+#include "transactionguard.h"
 
-#include "hnxprompt.h"
-#include "hnxshell.h"
-#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace
 {
@@ -111,21 +112,32 @@ bool HNXDocument::widenEntryNumbers(int digits)
     if (entryNumberDigitCount(0) >= digits)
         return true;
 
+    // One statement rewrites every number, and the model reads the rows again after it: numbers
+    // set one by one in the model would each be held as a pending change, and the model walks
+    // all of those on every step, so the rewrite took minutes at 10000 reports. The model's own
+    // pending edits are written first, as the submit at the end of a rewrite always wrote them.
     setWaitCursor();
-    // A notice without buttons while the numbers are rewritten; it only has to paint once.
-    HNXBusyNotice notice(hnxMessageParent(), tr("Umstellung der Datenbank"),
-                         tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
-                            "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
-                             .arg(digits == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
-                             .arg(digits));
-
-    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
-        const QString number = entryNumber(row);
-        const QString wide = HNXEntryNumber::widened(number, digits);
-        if (wide != number)
-            m_modelEntryAll->setValue(row, QStringLiteral("number"), wide, Qt::EditRole);
+    const QList<HNXSqlTableModel::PendingEdit> edits = m_modelEntryAll->pendingEdits();
+    TransactionGuard guard(this);
+    bool ok = guard.isActive() && (!m_modelEntryAll->isDirty() || m_modelEntryAll->submitAllLogged());
+    if (ok) {
+        const QString number = hnxQuotedName(QStringLiteral("number"));
+        QSqlQuery widen(database());
+        ok =
+            widen.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                           .arg(hnxQuotedName(QStringLiteral("entry")), number,
+                                HNXEntryNumber::widenedSql(number, digits), HNXEntryNumber::widensSql(number, digits)));
+        if (!ok)
+            qWarning("SQL-Error: %s\n", widen.lastError().text().toLocal8Bit().constData());
     }
-    const bool ok = m_modelEntryAll->submitAllLogged();
+    ok = ok && guard.commit();
+    if (ok) {
+        m_modelEntryAll->select();
+        m_modelEntryAll->fetchAll();
+    } else {
+        guard.rollback();
+        m_modelEntryAll->revertTo(edits); // the stored rows and the edits that were pending
+    }
     restoreCursor();
     return ok;
 }

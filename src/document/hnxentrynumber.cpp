@@ -107,6 +107,34 @@ QString HNXEntryNumber::widened(const QString &number, int digits)
     return QString(digits - d, QLatin1Char('0')) + number;
 }
 
+namespace
+{
+// The count of leading digits, up to digits: one GLOB per length, "[0-9]" being the digits
+// digitCount counts.
+QString leadingDigitsSql(const QString &column, int digits)
+{
+    QStringList tests;
+    QString pattern;
+    for (int n = 1; n <= digits; ++n) {
+        pattern += QStringLiteral("[0-9]");
+        tests << QStringLiteral("(%1 GLOB '%2*')").arg(column, pattern);
+    }
+    return QLatin1Char('(') + tests.join(QStringLiteral(" + ")) + QLatin1Char(')');
+}
+} // namespace
+
+QString HNXEntryNumber::widensSql(const QString &column, int digits)
+{
+    return QStringLiteral("%1 BETWEEN 1 AND %2").arg(leadingDigitsSql(column, digits)).arg(digits - 1);
+}
+
+QString HNXEntryNumber::widenedSql(const QString &column, int digits)
+{
+    return QStringLiteral("CASE WHEN %1 THEN substr('%2', 1, %3 - %4) || %5 ELSE %5 END")
+        .arg(widensSql(column, digits), QString(digits, QLatin1Char('0')), QString::number(digits),
+             leadingDigitsSql(column, digits), column);
+}
+
 QString HNXEntryNumber::withUserId(const QString &number, const QString &userId)
 {
     if (userId.isEmpty())

@@ -39,6 +39,10 @@ public:
     static QString withDraftMarker(const QString &number, bool locked);
     // The digits padded with leading zeros to the given count; texts without digits stay as they are.
     static QString widened(const QString &number, int digits);
+    // The same widening as an SQL expression over a text column, for one statement over a whole
+    // table; widensSql is the condition of the rows it changes.
+    static QString widenedSql(const QString &column, int digits);
+    static QString widensSql(const QString &column, int digits);
     // Display form with the author of a report from the mobile app: "012-MK (Entwurf)".
     static QString withUserId(const QString &number, const QString &userId);
 

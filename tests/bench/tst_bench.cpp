@@ -76,6 +76,7 @@ class TestBench : public QObject
             {"dictation", "bench_dictation", {"1", "1"}, 2},
             {"dropbox pass", "bench_dropbox", {"1"}, 2},
             {"exchange import", "bench_exchange", {"4", "1"}, 1},
+            {"first open", "bench_firstopen", {"20", "1"}, 2},
             {"photos", "bench_photos", {"2", "2"}, 2},
             {"blank form", "bench_print", {"1"}, 1},
             {"hour list", "bench_printlists", {"3", "2"}, 1},

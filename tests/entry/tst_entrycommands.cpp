@@ -85,8 +85,7 @@ private slots:
                                                  << "001" << QString() << false;
         QTest::newRow("widening at 1000")
             << QStringList{"001|1", "999 (Entwurf)"} << 999 << "0001,0999 (Entwurf),1000 (Entwurf)"
-            << "1000"
-            << "Die Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt." << false;
+            << "1000" << QString() << false; // widened at once, without a box
         QTest::newRow("no number above 99999") << QStringList{"99999 (Entwurf)"} << 99999 << "99999 (Entwurf)"
                                                << "99999"
                                                << "Bauberichtnummer größer 99999" << true;
@@ -171,8 +170,7 @@ private slots:
         QTest::newRow("reaching 1000") << QStringList{"001|1", "999 (Entwurf)"} << 999 << QStringList{} << 0 << 1 << 500
                                        << 0 << true << Answers{} << "0001,0999 (Entwurf),0500 (Entwurf)"
                                        << "0500"
-                                       << "1000"
-                                       << "Die Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.";
+                                       << "1000" << QString(); // widened at once, without a box
         QTest::newRow("empty diary") << QStringList{} << 0 << QStringList{} << -1 << 1 << 7 << 0 << true << Answers{}
                                      << "007 (Entwurf)"
                                      << "007"

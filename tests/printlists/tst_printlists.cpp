@@ -12,6 +12,7 @@
 #include "hostilepictures.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
+#include "sqlwork.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -675,6 +676,49 @@ private slots:
 
     // All reports, a date range in either order, ascending and descending: the reports in date
     // order, and the totals of two firms of the same name kept apart.
+    // The hour list over 50 and over 500 reports: it holds one report's table at a time, and
+    // reading the staffing costs as many statements and steps per report.
+    void hoursHoldOneReportAtATime()
+    {
+        struct Run {
+            int held = 0;
+            SqlWork::PerUnit work;
+        };
+        const auto print = [this](int reports) {
+            Run run;
+            [&] {
+                openDiary(
+                    QStringLiteral(
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                        "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                        "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                        "print_telephone_notice) SELECT 1000 + i, 1, 1000 + i, date('2016-01-01', i || ' days'), "
+                        "'', '', '', '', '', '', '', '', '', '', 0, 0, 0 FROM n;"
+                        "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                        "person_type, man_hours, pos) SELECT 2 * id + k, id, 1 + k, 'Kolonne', 2, 'Maurer', 16, "
+                        "1 + k FROM entry, (SELECT 0 AS k UNION ALL SELECT 1) WHERE id > 1000;"
+                        "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, "
+                        "time_from, time_to, breaks, hours, pos) SELECT id, entry_id, id, 2, 'Maurer', '07:00', "
+                        "'16:00', 60, 16, 1 FROM entry_workforce WHERE entry_id > 1000;")
+                        .arg(reports));
+                const QString pdf = pdfPath(QStringLiteral("hours%1").arg(reports));
+                CMfPrintoutTimeRecording::resetMostStaffingHeld();
+                SqlWork counted(HNXDocument::database());
+                QVERIFY(printHours(pdf, bits({false, true, false})));
+                run.work = counted.perUnit(reports);
+                run.held = CMfPrintoutTimeRecording::mostStaffingHeld();
+                QCOMPARE(flat(printtest::pdfText(pdf)).count(QStringLiteral("Baustellenbesetzung am")), reports + 1);
+            }();
+            return run;
+        };
+        const Run small = print(50);
+        const Run large = print(500);
+        QCOMPARE(large.held, small.held);
+        QVERIFY(small.held > 0);
+        QVERIFY2(SqlWork::sameCost(small.work, large.work), qPrintable(SqlWork::compared(small.work, large.work)));
+    }
+
     void hoursOverRange_data()
     {
         QTest::addColumn<bool>("dateFilter");

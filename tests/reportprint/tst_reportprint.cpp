@@ -9,6 +9,7 @@
 #include "hostilepictures.h"
 #include "printtestutil.h"
 #include "reportfixture.h"
+#include "sqlwork.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 #include <QTranslator>
 
@@ -183,6 +185,44 @@ private:
             pictures[i].centre = image.pixelColor(image.width() / 2, image.height() / 2);
         }
         return pictures;
+    }
+
+    // Copies of a report with every row of its sections, as the reports CopiedFrom + 1 onwards;
+    // the copies' rows get ids far above the diary's.
+    static const int CopiedFrom = 1000;
+    static void copyReport(int id, int copies)
+    {
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("CREATE TEMP TABLE copies AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                          "SELECT i + 1 FROM n WHERE i < %1) SELECT i FROM n")
+                               .arg(copies)));
+        for (const char *table :
+             {"entry", "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_concern",
+              "entry_task", "entry_telephone_notice", "entry_constructionmeasure", "entry_constructionmaterial",
+              "entry_scheduleddelivery", "entry_equipment"}) {
+            const bool report = qstrcmp(table, "entry") == 0;
+            const QSqlRecord record = HNXDocument::database().record(QLatin1String(table));
+            QStringList columns, values;
+            for (int c = 0; c < record.count(); ++c) {
+                const QString name = record.fieldName(c);
+                columns << name;
+                if (name == QLatin1String("id"))
+                    values << (report ? QStringLiteral("%1 + c.i").arg(CopiedFrom)
+                                      : QStringLiteral("t.id + 100000 * c.i"));
+                else if (name == QLatin1String("entry_id"))
+                    values << QStringLiteral("%1 + c.i").arg(CopiedFrom);
+                else if (name == QLatin1String("workforce_id"))
+                    values << QStringLiteral("t.workforce_id + 100000 * c.i");
+                else
+                    values << QStringLiteral("t.") + name;
+            }
+            QVERIFY2(query.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 t, temp.copies c WHERE t.%4 = %5")
+                                    .arg(QLatin1String(table), columns.join(QLatin1Char(',')),
+                                         values.join(QLatin1Char(',')), report ? QStringLiteral("id") : "entry_id")
+                                    .arg(id)),
+                     qPrintable(query.lastError().text()));
+        }
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE temp.copies")));
     }
 
 private slots:
@@ -1383,6 +1423,35 @@ private slots:
         CMfPrintoutReport report(nullptr, {1, 2, 3});
         report.print(CMfPrintoutReport::PrintToPreview, QString(), false, QString());
         QCOMPARE(vacuumError, QString());
+    }
+
+    // "All reports" counted in SQLite's work: 500 reports, each with a row in every section,
+    // take as many statements and steps per report to print as 50 do.
+    void allReportsCostTheSamePerReport()
+    {
+        const auto print = [this](int reports) {
+            SqlWork::PerUnit work;
+            [&] {
+                openDiary(QString());
+                copyReport(1, reports);
+                QList<int> ids;
+                for (int i = 1; i <= reports; ++i)
+                    ids << CopiedFrom + i;
+                const QString one = pdfPath(QStringLiteral("one.pdf"));
+                QVERIFY(printPdf({ids.first()}, one));
+                const QString pdf = pdfPath(QStringLiteral("all%1.pdf").arg(reports));
+                SqlWork counted(HNXDocument::database());
+                QVERIFY(printPdf(ids, pdf));
+                work = counted.perUnit(reports);
+                // Every report printed whole.
+                QCOMPARE(printtest::pdfText(pdf).count(QStringLiteral("Bau GmbH")),
+                         reports * printtest::pdfText(one).count(QStringLiteral("Bau GmbH")));
+            }();
+            return work;
+        };
+        const SqlWork::PerUnit small = print(50);
+        const SqlWork::PerUnit large = print(500);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
     // The sample diary the program installs: all its reports in one PDF, every report counting

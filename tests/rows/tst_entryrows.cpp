@@ -2,15 +2,18 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
+#include "hnxentrynumber.h"
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
+#include "sqlwork.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -373,9 +376,7 @@ private slots:
             QCOMPARE(entries()->rowCount(), 1);
         } else {
             QVERIFY(row >= 0);
-            // Only the widening notice may stand; nothing asks or warns.
-            for (const HNXMessageRequest &m : prompt.messages())
-                QCOMPARE(m.kind, HNXMessageRequest::Notice);
+            QVERIFY(prompt.messages().isEmpty()); // nothing asks or warns
             QVERIFY(entries()->submitAllLogged());
             QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), widened + "\n" + next);
             QCOMPARE(q(*doc, "SELECT entrycounter FROM hnx").toInt(), counterBefore + 1);
@@ -408,20 +409,81 @@ private slots:
             "'2020-01-01', '08:00', '09:00', '08:00', '', '', '', '', '', '', '', 0, 1, 1 FROM n"));
         QVERIFY(doctest::exec("UPDATE id_generator SET id_counter = 999 WHERE id_table = 'entry'"));
         entries()->select();
+        // The rewrite is one statement: over before a box could be read, so none is shown.
         ScriptedPrompt boxes;
         QCOMPARE(appendSubmittedEntry(), 1000);
-        QCOMPARE(boxes.messages().size(), 1);
-        QCOMPARE(boxes.messages().first().kind, HNXMessageRequest::Notice);
-        QCOMPARE(boxes.title(0) + ": " + boxes.text(0),
-                 QString("Umstellung der Datenbank: Der Baubericht Nr. 1000 wird angelegt. Die "
-                         "Datenbank wird jetzt auf 4-stellige Berichtsnummern umgestellt.\nDieser "
-                         "Vorgang kann einige Minuten dauern."));
+        QVERIFY(boxes.messages().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(q(*doc, "SELECT count(*) FROM entry WHERE number GLOB '0[0-9][0-9][0-9]' OR "
                          "number GLOB '0[0-9][0-9][0-9] (Entwurf)'"),
                  QString("999"));
         QCOMPARE(q(*doc, "SELECT number FROM entry WHERE id IN (1, 500, 999, 1000) ORDER BY id"),
                  QString("0001 (Entwurf)\n0500\n0999 (Entwurf)\n1000 (Entwurf)"));
+    }
+
+    // Widening counts as work done in SQLite: at 200 and at 2000 reports it runs the same
+    // statements, every number is read and written once, and the steps per report stay the same.
+    void wideningTouchesEachRowOnce()
+    {
+        struct Work {
+            qint64 statements = 0;
+            qint64 steps = 0;
+        };
+        const auto widen = [this](int reports) {
+            Work work;
+            [&] {
+                QVERIFY(doctest::exec("DELETE FROM entry"));
+                QVERIFY(doctest::exec(
+                    QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                            "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                            "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                            "print_telephone_notice) SELECT i, i % 2 = 0, printf('%04d', i) || CASE WHEN i % 2 = 0 "
+                            "THEN 'a' ELSE ' (Entwurf)' END, '2020-01-01', '08:00', '09:00', '08:00', '', '', '', "
+                            "'', '', '', '', 0, 1, 1 FROM n")
+                        .arg(reports)));
+                entries()->select();
+                entries()->fetchAll(); // its reading ends before the count starts
+                SqlWork counted(HNXDocument::database());
+                QVERIFY(doc->widenEntryNumbers(5));
+                work.statements = counted.statements();
+                work.steps = counted.steps();
+                QCOMPARE(q(*doc, "SELECT count(*) FROM entry WHERE number GLOB '0[0-9][0-9][0-9][0-9]a' OR number "
+                                 "GLOB '0[0-9][0-9][0-9][0-9] (Entwurf)'")
+                             .toInt(),
+                         reports);
+                QCOMPARE(entries()->value(reports - 1, "number", Qt::EditRole).toString(),
+                         QString("0%1a").arg(reports, 4, 10, QChar('0')));
+                QVERIFY(!entries()->isDirty());
+            }();
+            return work;
+        };
+        const Work small = widen(200);
+        const Work large = widen(2000);
+        QCOMPARE(large.statements, small.statements);
+        QVERIFY2(large.steps <= 11 * small.steps,
+                 qPrintable(QString("%1 steps at 200, %2 at 2000").arg(small.steps).arg(large.steps)));
+    }
+
+    // The widening in one statement follows the rule of the number texts.
+    void wideningInSqlFollowsTheRule_data()
+    {
+        QTest::addColumn<QString>("number");
+        for (const char *number : {"1", "12", "123", "1234", "12345", "123456", "012a (Entwurf)", "9 (Entwurf)",
+                                   "0999a", "Sonder", "", "a12", " 12", "1x2", "0000"})
+            QTest::newRow(number) << QString(number);
+    }
+    void wideningInSqlFollowsTheRule()
+    {
+        QFETCH(QString, number);
+        for (int digits : {4, 5}) {
+            QSqlQuery query(HNXDocument::database());
+            QVERIFY(
+                query.prepare(QString("SELECT %1 FROM (SELECT :n AS n)").arg(HNXEntryNumber::widenedSql("n", digits))));
+            query.bindValue(":n", number);
+            QVERIFY(query.exec() && query.next());
+            QCOMPARE(query.value(0).toString(), HNXEntryNumber::widened(number, digits));
+        }
     }
 
     void predecessorNumbers_data()

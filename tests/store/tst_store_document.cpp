@@ -1,4 +1,5 @@
 #include "craftedjournal.h"
+#include "hnxdatarepair.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
@@ -9,6 +10,7 @@
 #include "hnxworkingcopy.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
+#include "sqlwork.h"
 #include "storefixture.h"
 #include "stubshell.h"
 
@@ -114,6 +116,31 @@ const char *const FourReports =
     "FROM n;";
 const char *const FifthReport = REPORT_COLUMNS
     "VALUES (5, 0, '005', '2024-01-05', '', '', '', '', '', '', '', '', 'nur im Protokoll', '', 0, 1, 1);";
+
+// Reports as an earlier version left them: locked, each with its defects as a free text besides
+// two defect rows, a workforce row with two working times and a defect photo.
+QString oldDefectsSql(int reports)
+{
+    return QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) " REPORT_COLUMNS
+               "SELECT i, 1, printf('%03d', i), '2024-01-01', '', '', '', '', '', '', '', '', '', 'Riss ' || i, 0, 1, "
+               "1 "
+               "FROM n;"
+               "INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+               "roombook_number, pos, image_cnt) SELECT 2 * id - 1 + k, id, 4, 'Mangel', NULL, NULL, '', '', k + 1, "
+               "k = 0 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"
+               "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, "
+               "pos) SELECT id, id, NULL, '', 2, 'Maurer', 16, 1 FROM entry;"
+               "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, "
+               "time_to, breaks, hours, pos) SELECT 2 * id - 1 + k, id, id, 1, 'Maurer', '07:00', '16:00', 60, 8, "
+               "k + 1 FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"
+               "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, company_id, date, "
+               "relation_id) SELECT id, id, 1, 2, NULL, '', '', NULL, '2024-01-01', 2 * id - 1 FROM entry;"
+               "INSERT OR REPLACE INTO id_generator VALUES ('entry', %1), ('entry_progress', 2 * %1), "
+               "('entry_workforce', %1), "
+               "('entry_time_recording', 2 * %1), ('entry_photo', %1);")
+        .arg(reports);
+}
 
 QStringList sideFilesOf(const QString &diary)
 {
@@ -943,6 +970,89 @@ private slots:
                  QStringLiteral("1|Fliesen lose|1|\n3|Riss|2|2\n4|Putz rissig|3|0"));
         QCOMPARE(query(diary, "SELECT value FROM meta WHERE key = 'timeRecordingRepair';"), QStringLiteral("done"));
         QCOMPARE(query(diary, "SELECT deficiencies FROM entry WHERE id = 1;"), QString());
+    }
+
+    // Opening counts its work in SQLite: a diary of 500 reports with old free-text defects,
+    // defect rows before them, working times and defect photos takes as many steps per report to
+    // open and repair as one of 50.
+    void openingCostsTheSamePerReport()
+    {
+        ScriptedPrompt prompt;
+        const auto open = [this](int reports) {
+            SqlWork::PerUnit work;
+            [&] {
+                const QString diary =
+                    makeDiary(freshFolder(QStringLiteral("repairs%1").arg(reports)), oldDefectsSql(reports));
+                SqlWork counted;
+                QVERIFY(m_document->open(diary, nullptr));
+                work = counted.perUnit(reports);
+                const auto value = [](const QString &sql) {
+                    QSqlQuery query(HNXDocument::database());
+                    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+                };
+                // Each old text became the report's third defect, with an id of the counter.
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress WHERE type = 4 AND pos = 3 AND "
+                                              "description = 'Riss ' || entry_id AND company_id IS NULL")),
+                         reports);
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry WHERE deficiencies <> ''")), 0);
+                QCOMPARE(value(QStringLiteral("SELECT MAX(id) FROM entry_progress")), 3 * reports);
+                QCOMPARE(value(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = "
+                                              "'entry_progress'")),
+                         3 * reports);
+                QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_time_recording")), 2 * reports);
+                m_document->close();
+            }();
+            return work;
+        };
+        const SqlWork::PerUnit small = open(50);
+        const SqlWork::PerUnit large = open(500);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
+    }
+
+    // Right after the link columns came, the comments of defect photos become defect rows: at 500
+    // reports that costs as many steps per report as at 50.
+    void defectPhotoCommentsCostTheSamePerReport()
+    {
+        const auto repair = [this](int reports) {
+            SqlWork::PerUnit work;
+            [&] {
+                const QString diary = makeDiary(
+                    freshFolder(QStringLiteral("comments%1").arg(reports)),
+                    oldDefectsSql(reports) +
+                        QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, "
+                                       "comment, company_id, date, relation_id) SELECT 10000 + 2 * id + k, id, 2 + k, "
+                                       "2, NULL, '', CASE k WHEN 0 THEN 'Mangel' ELSE 'Neu' END, NULL, '2024-01-01', "
+                                       "NULL FROM entry, (SELECT 0 AS k UNION ALL SELECT 1);"));
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("comments"));
+                db.setDatabaseName(diary);
+                QVERIFY(db.open());
+                {
+                    SqlWork counted(db);
+                    HNXDataRepair repair(db);
+                    QVERIFY2(repair.repairPhotosAndDefects(true), qPrintable(repair.errorText()));
+                    work = counted.perUnit(reports);
+                    const auto value = [&db](const QString &sql) {
+                        QSqlQuery query(db);
+                        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+                    };
+                    // "Mangel" joined the first defect of its report, "Neu" is a defect of its own.
+                    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress WHERE description = 'Mangel' "
+                                                  "AND pos = 1 AND image_cnt = 2")),
+                             reports);
+                    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM entry_progress d JOIN entry_photo p ON "
+                                                  "p.relation_id = d.id AND p.entry_id = d.entry_id WHERE "
+                                                  "d.description = 'Neu' AND d.pos = 3 AND d.image_cnt = 1 AND "
+                                                  "p.comment = ''")),
+                             reports);
+                }
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("comments"));
+            }();
+            return work;
+        };
+        const SqlWork::PerUnit small = repair(50);
+        const SqlWork::PerUnit large = repair(500);
+        QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
     }
 
     void backups_data()

@@ -124,7 +124,7 @@ void CMfPrintoutReport::print(int mode, const QString &fileName, bool askUser, c
 
     {
         // Ends before the output is finished: no statement stays open while a preview is shown.
-        const RunStatements statements;
+        const RunStatements statements(entryIds);
         for (int i = 0; i < entryIds.size(); ++i) {
             currentEntryId = entryIds.at(i);
             drawPass = false;

@@ -219,12 +219,13 @@ public:
         QList<TextCell> cells;
     };
 
-private:
-    // While it lives, the section readers prepare each of their statements once.
+    // While it lives, the section readers prepare each of their statements once, and they find
+    // the rows of the run's reports through a map of the connection's own (the diary has no
+    // index on its report columns: a query per report would read each table whole).
     class RunStatements
     {
     public:
-        RunStatements();
+        explicit RunStatements(const QList<int> &reports);
         ~RunStatements();
         RunStatements(const RunStatements &) = delete;
         RunStatements &operator=(const RunStatements &) = delete;
@@ -232,6 +233,19 @@ private:
     private:
         QHash<QString, QSqlQuery> *owned = nullptr;
     };
+    // The statement prepared on the document's database; within a run, prepared once.
+    static QSqlQuery runQuery(const QString &sql);
+    // The rows of one report in an item table: what follows FROM, and the condition on the report
+    // (bound as :entry_id). Within a run they are found through the run's map.
+    struct ItemSource {
+        QString from;
+        QString ofReport;
+    };
+    static ItemSource itemSource(const QString &table);
+    // The join of the working times of the workforce rows in a query over entry_workforce.
+    static QString workingTimesJoin();
+
+private:
     struct PhotoSlot;
     struct PhotoPageWork;
     // One page of the report ends and the next starts (in the measuring pass only counted).

@@ -64,11 +64,12 @@ void CMfPrintoutReport::get_photo_idents(int entryId, PhotoMap *progress, PhotoM
         ids.clear();
     photoIndex.clear();
     QList<PhotoIdent> lists[5];
-    QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral("SELECT entry_photo.id, entry_photo.type, image.image_width, image.image_height "
-                                 "FROM entry_photo INNER JOIN image ON image.id=entry_photo.photo_image_id "
-                                 "WHERE entry_photo.entry_id=:entry_id ORDER BY entry_photo.type, entry_photo.pos, "
-                                 "entry_photo.id"));
+    const ItemSource photos = itemSource(QStringLiteral("entry_photo"));
+    QSqlQuery query = runQuery(QStringLiteral("SELECT entry_photo.id, entry_photo.type, image.image_width, "
+                                              "image.image_height FROM %1 INNER JOIN image ON "
+                                              "image.id=entry_photo.photo_image_id WHERE %2 ORDER BY entry_photo.type, "
+                                              "entry_photo.pos, entry_photo.id")
+                                   .arg(photos.from, photos.ofReport));
     query.bindValue(QStringLiteral(":entry_id"), entryId);
     if (query.exec()) {
         while (query.next()) {

@@ -54,6 +54,73 @@ QMap<QString, QString> companyValues(const QSqlQuery &query)
 // drawing) and the title block's for every page; preparing them again each time cost as much as
 // running them.
 QHash<QString, QSqlQuery> *runStatements = nullptr;
+// Whether the run's row map stands (temp.hnx_run_rows).
+bool runRowsMapped = false;
+
+// The item tables the readers read by report, in the order of their kind in the row map; the
+// working times are found by their workforce row.
+const char *const ItemTables[] = {"entry_attendee",
+                                  "entry_telephone_notice",
+                                  "entry_workforce",
+                                  "entry_progress",
+                                  "entry_concern",
+                                  "entry_task",
+                                  "entry_scheduleddelivery",
+                                  "entry_equipment",
+                                  "entry_constructionmaterial",
+                                  "entry_constructionmeasure",
+                                  "entry_photo"};
+const int ItemTableCount = int(sizeof(ItemTables) / sizeof(ItemTables[0]));
+const int WorkingTimesKind = ItemTableCount;
+
+int kindOf(const QString &table)
+{
+    for (int k = 0; k < ItemTableCount; ++k)
+        if (table == QLatin1String(ItemTables[k]))
+            return k;
+    return -1;
+}
+
+// The map of a run: for each item table, where the rows of each of the run's reports lie (their
+// rowid), in a table of the connection's temporary database, never in the diary. Each item
+// table is read once for it, so a run costs the same per report whatever the diary's size.
+bool mapRunRows(const QList<int> &reports)
+{
+    QSqlQuery query(HNXDocument::database());
+    const auto run = [&query](const QString &sql) { return query.exec(sql); };
+    if (!run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows")) ||
+        !run(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports")) ||
+        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_reports (id INTEGER PRIMARY KEY)")) ||
+        !run(QStringLiteral("CREATE TEMP TABLE hnx_run_rows (kind INTEGER, key INTEGER, place INTEGER, PRIMARY KEY "
+                            "(kind, key, place)) WITHOUT ROWID")))
+        return false;
+    if (!query.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.hnx_run_reports (id) VALUES (:id)")))
+        return false;
+    for (int id : reports) {
+        query.bindValue(QStringLiteral(":id"), id);
+        if (!query.exec())
+            return false;
+    }
+    for (int k = 0; k < ItemTableCount; ++k) {
+        const QString table = hnxQuotedName(QLatin1String(ItemTables[k]));
+        if (!run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, entry_id, rowid FROM "
+                                "main.%2 WHERE entry_id IN temp.hnx_run_reports")
+                     .arg(k)
+                     .arg(table)))
+            return false;
+    }
+    return run(QStringLiteral("INSERT INTO temp.hnx_run_rows (kind, key, place) SELECT %1, workforce_id, rowid FROM "
+                              "main.entry_time_recording WHERE workforce_id IN (SELECT id FROM main.entry_workforce "
+                              "WHERE entry_id IN temp.hnx_run_reports)")
+                   .arg(WorkingTimesKind));
+}
+
+void dropRunRows()
+{
+    QSqlQuery query(HNXDocument::database());
+    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_rows"));
+    query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.hnx_run_reports"));
+}
 
 // The statement prepared on the document's database; the run's own when one is running.
 QSqlQuery preparedStatement(const QString &sql)
@@ -90,15 +157,16 @@ void readCompanyItems(const QString &reader, const QString &table, const QString
     }
     const QString company = hnxQuotedName(QStringLiteral("company"));
     const QString companyId = hnxQualifiedName(QStringLiteral("company"), QStringLiteral("id"));
-    const QString withCompany = QStringLiteral("SELECT %1, %2 FROM %3 INNER JOIN %4 ON %5=%6 "
-                                               "WHERE %7=:entry_id%8 ORDER BY %9 ASC")
-                                    .arg(selected.join(QStringLiteral(", ")), companyColumns(), hnxQuotedName(table),
-                                         company, companyId, column(QStringLiteral("company_id")),
-                                         column(QStringLiteral("entry_id")), filter, column(QStringLiteral("pos")));
+    const CMfPrintoutReport::ItemSource source = CMfPrintoutReport::itemSource(table);
+    const QString withCompany =
+        QStringLiteral("SELECT %1, %2 FROM %3 INNER JOIN %4 ON %5=%6 "
+                       "WHERE %7%8 ORDER BY %9 ASC")
+            .arg(selected.join(QStringLiteral(", ")), companyColumns(), source.from, company, companyId,
+                 column(QStringLiteral("company_id")), source.ofReport, filter, column(QStringLiteral("pos")));
     const QString withoutCompany =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3=:entry_id%4 AND (%5 IS NULL OR NOT EXISTS "
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 AND (%5 IS NULL OR NOT EXISTS "
                        "(SELECT * FROM %6 WHERE %7=%5)) ORDER BY %8 ASC")
-            .arg(selected.join(QStringLiteral(", ")), hnxQuotedName(table), column(QStringLiteral("entry_id")), filter,
+            .arg(selected.join(QStringLiteral(", ")), source.from, source.ofReport, filter,
                  column(QStringLiteral("company_id")), company, companyId, column(QStringLiteral("pos")));
 
     QMap<QPair<int, int>, QList<QList<TextCell>>> items;
@@ -143,18 +211,50 @@ bool readEntryRow(int entryId, const QString &columns, const QString &reader, QS
 }
 } // namespace
 
-CMfPrintoutReport::RunStatements::RunStatements()
+CMfPrintoutReport::RunStatements::RunStatements(const QList<int> &reports)
 {
     // A run started from within a run (the viewer's PDF) keeps the outer run's statements.
-    if (!runStatements)
-        runStatements = owned = new QHash<QString, QSqlQuery>;
+    if (runStatements)
+        return;
+    runStatements = owned = new QHash<QString, QSqlQuery>;
+    // Without the map (no room for it) the readers read the tables themselves, only slower.
+    runRowsMapped = mapRunRows(reports);
 }
 
 CMfPrintoutReport::RunStatements::~RunStatements()
 {
-    if (owned)
-        runStatements = nullptr;
+    if (!owned)
+        return;
+    runStatements = nullptr;
     delete owned; // finishes the statements: no read stays open after the run
+    runRowsMapped = false;
+    dropRunRows();
+}
+
+QSqlQuery CMfPrintoutReport::runQuery(const QString &sql)
+{
+    return preparedStatement(sql);
+}
+
+CMfPrintoutReport::ItemSource CMfPrintoutReport::itemSource(const QString &table)
+{
+    const QString quoted = hnxQuotedName(table);
+    const int kind = kindOf(table);
+    if (!runRowsMapped || kind < 0)
+        return {quoted, hnxQualifiedName(table, QStringLiteral("entry_id")) + QStringLiteral("=:entry_id")};
+    // The map first: each of the report's rows is then looked up by its place.
+    return {QStringLiteral("temp.hnx_run_rows AS hnx_rows CROSS JOIN %1 ON %1.rowid=hnx_rows.place").arg(quoted),
+            QStringLiteral("hnx_rows.kind=%1 AND hnx_rows.key=:entry_id").arg(kind)};
+}
+
+QString CMfPrintoutReport::workingTimesJoin()
+{
+    if (!runRowsMapped)
+        return QStringLiteral("LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id");
+    return QStringLiteral("LEFT JOIN temp.hnx_run_rows AS hnx_times ON hnx_times.kind=%1 AND "
+                          "hnx_times.key=entry_workforce.id LEFT JOIN entry_time_recording ON "
+                          "entry_time_recording.rowid=hnx_times.place")
+        .arg(WorkingTimesKind);
 }
 
 // --- title block ----------------------------------------------------------------------------
@@ -250,17 +350,16 @@ int CMfPrintoutReport::get_workforce(int entryId, QList<QList<TextCell>> &compan
                                      QList<QList<TextCell>> &breaks, QList<QList<TextCell>> &hours, double &totalHours)
 {
     totalHours = 0.0;
-    QSqlQuery query(HNXDocument::database());
-    query.prepare(QStringLiteral(
-                      "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.person_count, "
-                      "entry_workforce.man_hours, %1, entry_time_recording.person_count AS tr_person_count, "
-                      "entry_time_recording.person_type, entry_time_recording.time_from, entry_time_recording.time_to, "
-                      "entry_time_recording.breaks, entry_time_recording.hours FROM entry_workforce "
-                      "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-                      "LEFT JOIN company ON company.id=entry_workforce.company_id "
-                      "WHERE entry_workforce.entry_id=:entry_id "
-                      "ORDER BY entry_workforce.pos, entry_workforce.id, entry_time_recording.pos ASC")
-                      .arg(companyColumns()));
+    const ItemSource workforce = itemSource(QStringLiteral("entry_workforce"));
+    QSqlQuery query = preparedStatement(
+        QStringLiteral(
+            "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.person_count, "
+            "entry_workforce.man_hours, %1, entry_time_recording.person_count AS tr_person_count, "
+            "entry_time_recording.person_type, entry_time_recording.time_from, entry_time_recording.time_to, "
+            "entry_time_recording.breaks, entry_time_recording.hours FROM %2 %3 "
+            "LEFT JOIN company ON company.id=entry_workforce.company_id WHERE %4 "
+            "ORDER BY entry_workforce.pos, entry_workforce.id, entry_time_recording.pos ASC")
+            .arg(companyColumns(), workforce.from, workingTimesJoin(), workforce.ofReport));
     query.bindValue(QStringLiteral(":entry_id"), entryId);
     if (!query.exec()) {
         showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("get_workforce"), __LINE__);

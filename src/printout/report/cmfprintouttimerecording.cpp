@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -87,7 +88,12 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
                                tr("Der ausgewählte Datumsbereich enthält keine Berichte!"), QMessageBox::Ok);
         return false;
     }
-    readAllStaffing(entries, selection, companyIds);
+    // Each report's staffing is read where it is needed, through the run's map of the rows: the
+    // list holds one report's table at a time, however many reports it prints.
+    QList<int> ids;
+    for (const Entry &entry : qAsConst(entries))
+        ids << entry.first;
+    auto run = std::make_unique<RunStatements>(ids);
     // Without staffing rows the list would be blank pages: it is told instead, and no file is asked for.
     if (!displayEmptyCategories && std::all_of(entries.cbegin(), entries.cend(), [&](const Entry &entry) {
             return allBlank(staffing(entry.first, selection, companyIds).tables);
@@ -127,6 +133,7 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
         if (!pass)
             pageCount = pageNumber;
     }
+    run.reset(); // no statement stays open while the output is finished
     painter.end();
     finishOutput();
     return outputFinished;
@@ -158,9 +165,6 @@ void CMfPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, cons
 
 QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
 {
-    const auto known = dateCache.constFind(entryId);
-    if (known != dateCache.constEnd())
-        return *known;
     QDate date;
     QSqlQuery query(HNXDocument::database());
     query.prepare(QStringLiteral("SELECT inspection_date FROM entry WHERE id=:id"));
@@ -168,27 +172,25 @@ QDate CMfPrintoutTimeRecording::getInspectionDate(int entryId)
     if (query.exec() && query.next())
         date = QDate::fromString(query.value(0).toString().trimmed(), Qt::ISODate);
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getInspectionDate"), __LINE__);
-    dateCache.insert(entryId, date);
     return date;
 }
 
-QString CMfPrintoutTimeRecording::staffingSql(const QString &condition, const QBitArray &selection,
-                                              const QList<int> &companyIds)
+QString CMfPrintoutTimeRecording::staffingSql(const QBitArray &selection, const QList<int> &companyIds)
 {
-    QString sql = QStringLiteral(
-        "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.company_id AS workforceCompanyID, "
-        "company.id AS companyCompanyID, company.type, company.firstname, company.lastname, company.company, "
-        "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-        "company.email, entry_time_recording.person_count AS tr_person_count, entry_time_recording.person_type, "
-        "entry_time_recording.time_from, entry_time_recording.time_to, entry_time_recording.breaks, "
-        "entry_time_recording.hours, entry_workforce.entry_id AS workforceEntryID FROM entry_workforce "
-        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-        "LEFT JOIN company ON company.id=entry_workforce.company_id");
-    sql += condition;
+    const ItemSource workforce = itemSource(QStringLiteral("entry_workforce"));
+    QString sql =
+        QStringLiteral("SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.company_id AS "
+                       "workforceCompanyID, company.id AS companyCompanyID, company.type, company.firstname, "
+                       "company.lastname, company.company, company.street, company.plz, company.city, "
+                       "company.telephone, company.telefax, company.mobile, company.email, "
+                       "entry_time_recording.person_count AS tr_person_count, entry_time_recording.person_type, "
+                       "entry_time_recording.time_from, entry_time_recording.time_to, entry_time_recording.breaks, "
+                       "entry_time_recording.hours FROM %1 %2 LEFT JOIN company ON "
+                       "company.id=entry_workforce.company_id WHERE %3")
+            .arg(workforce.from, workingTimesJoin(), workforce.ofReport);
     if (selection.size() > 2 && selection.testBit(2))
-        sql += companyFilter(condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "),
-                             QStringLiteral("entry_workforce"), companyIds);
-    return sql;
+        sql += companyFilter(QStringLiteral(" AND "), QStringLiteral("entry_workforce"), companyIds);
+    return sql + QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC");
 }
 
 void CMfPrintoutTimeRecording::addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader)
@@ -271,9 +273,7 @@ int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &comp
 {
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
     StaffingReader reader;
-    QSqlQuery query(HNXDocument::database());
-    query.prepare(staffingSql(QStringLiteral(" WHERE entry_workforce.entry_id=:entry_id"), selection, companyIds) +
-                  QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC"));
+    QSqlQuery query = runQuery(staffingSql(selection, companyIds));
     query.bindValue(QStringLiteral(":entry_id"), entryId);
     if (query.exec())
         while (query.next())
@@ -291,47 +291,13 @@ int CMfPrintoutTimeRecording::getTimeRecordingData(int entryId, CellColumn &comp
     return s.persons;
 }
 
-void CMfPrintoutTimeRecording::readAllStaffing(const QList<Entry> &entries, const QBitArray &selection,
-                                               const QList<int> &companyIds)
+CMfPrintoutTimeRecording::Staffing CMfPrintoutTimeRecording::staffing(int entryId, const QBitArray &selection,
+                                                                      const QList<int> &companyIds)
 {
-    // One query for the whole scope: the diary has no index on the time records, so a query per
-    // report would scan all of them again for every report.
-    QHash<int, StaffingReader> readers;
-    for (const Entry &entry : entries)
-        readers.insert(entry.first, StaffingReader());
-    const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    QSqlQuery query(HNXDocument::database());
-    query.setForwardOnly(true);
-    query.prepare(staffingSql(QString(), selection, companyIds) +
-                  QStringLiteral(" ORDER BY entry_workforce.entry_id, entry_workforce.id, entry_time_recording.id"));
-    const bool read = query.exec();
-    if (read) {
-        const int entryColumn = query.record().indexOf(QStringLiteral("workforceEntryID"));
-        while (query.next()) {
-            const auto reader = readers.find(query.value(entryColumn).toInt());
-            if (reader != readers.end())
-                addStaffingRow(query, withoutCompany, *reader);
-        }
-    }
-    showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingData"), __LINE__);
-    if (!read)
-        return; // each report is then read on its own
-    for (auto it = readers.begin(); it != readers.end(); ++it) {
-        closeStaffingGroup(*it);
-        staffingCache.insert(it.key(), it->staffing);
-    }
-}
-
-const CMfPrintoutTimeRecording::Staffing &CMfPrintoutTimeRecording::staffing(int entryId, const QBitArray &selection,
-                                                                             const QList<int> &companyIds)
-{
-    auto known = staffingCache.find(entryId);
-    if (known != staffingCache.end())
-        return *known;
     Staffing s;
     s.persons = getTimeRecordingData(entryId, s.tables[0], s.tables[1], s.tables[2], s.tables[3], s.tables[4],
                                      s.tables[5], selection, companyIds, &s.manHours);
-    return *staffingCache.insert(entryId, s);
+    return s;
 }
 
 bool CMfPrintoutTimeRecording::allBlank(const CellColumn tables[6])
@@ -348,7 +314,7 @@ void CMfPrintoutTimeRecording::measureColumns(QPainter *painter, const QBitArray
     const QRect frame(0, 0, bodyWidth - gap, bodyBottom);
     int *columnWidths[6] = {nullptr, &widths->persons, &widths->type, &widths->time, &widths->breaks, &widths->hours};
     for (const Entry &entry : entries) {
-        const Staffing &s = staffing(entry.first, selection, companyIds);
+        const Staffing s = staffing(entry.first, selection, companyIds);
         if (allBlank(s.tables))
             continue;
         for (int k = PersonsCol; k <= HoursCol; ++k)
@@ -375,7 +341,7 @@ void CMfPrintoutTimeRecording::printPages(QPainter *painter, const QBitArray &se
 void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArray &selection,
                                                 const QList<int> &companyIds, const Entry &entry, const Widths &widths)
 {
-    const Staffing &s = staffing(entry.first, selection, companyIds);
+    const Staffing s = staffing(entry.first, selection, companyIds);
     if (allBlank(s.tables) && !displayEmptyCategories)
         return;
     bodyFont.setWeight(QFont::Bold);
@@ -495,11 +461,12 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                                                            QDate toDate, const QList<int> &companyIds,
                                                            QList<CompanyHours> *rows)
 {
-    QString sql = QStringLiteral(
-        "SELECT entry_workforce.entry_id, company.id, company.company, entry_time_recording.hours FROM entry "
-        "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
-        "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
-        "LEFT JOIN company ON company.id=entry_workforce.company_id");
+    QString sql =
+        QStringLiteral("SELECT entry_workforce.entry_id, company.id, company.company, entry_time_recording.hours, "
+                       "entry.inspection_date FROM entry "
+                       "INNER JOIN entry_workforce ON entry.id=entry_workforce.entry_id "
+                       "LEFT JOIN entry_time_recording ON entry_time_recording.workforce_id=entry_workforce.id "
+                       "LEFT JOIN company ON company.id=entry_workforce.company_id");
     const bool current = selection.size() > 0 && selection.testBit(0);
     bool condition = true;
     if (current)
@@ -528,7 +495,8 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                 continue;
             const int companyId = query.value(1).toInt();
             const double hours = query.value(3).toDouble();
-            const QDate date = getInspectionDate(query.value(0).toInt());
+            // The report's date comes with the row: a query per row would ask for it again and again.
+            const QDate date = QDate::fromString(query.value(4).toString().trimmed(), Qt::ISODate);
             const auto known = recordOf.constFind(companyId);
             if (known == recordOf.constEnd()) {
                 CompanyHours record;
@@ -611,4 +579,32 @@ void CMfPrintoutTimeRecording::printCompanyTable(QPainter *painter, const CellCo
         rowBottom = bottom;
         yPos = rowBottom + lineHeight;
     }
+}
+
+namespace
+{
+int g_staffingHeld = 0;
+int g_mostStaffingHeld = 0;
+} // namespace
+
+CMfPrintoutTimeRecording::HeldStaffing::HeldStaffing()
+{
+    g_mostStaffingHeld = qMax(g_mostStaffingHeld, ++g_staffingHeld);
+}
+
+CMfPrintoutTimeRecording::HeldStaffing::HeldStaffing(const HeldStaffing &) : HeldStaffing() {}
+
+CMfPrintoutTimeRecording::HeldStaffing::~HeldStaffing()
+{
+    --g_staffingHeld;
+}
+
+int CMfPrintoutTimeRecording::mostStaffingHeld()
+{
+    return g_mostStaffingHeld;
+}
+
+void CMfPrintoutTimeRecording::resetMostStaffingHeld()
+{
+    g_mostStaffingHeld = g_staffingHeld;
 }

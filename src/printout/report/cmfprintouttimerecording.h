@@ -65,13 +65,24 @@ public:
 
     int currentReportId = 0;
 
+    // Tests: the most reports' staffing tables held at once since the last reset.
+    static int mostStaffingHeld();
+    static void resetMostStaffingHeld();
+
 private:
-    // One report's staffing table as read in this run; the widths and both passes use the
-    // same rows, so each report is read once per run.
+    // Counts the staffing tables alive, for mostStaffingHeld.
+    struct HeldStaffing {
+        HeldStaffing();
+        HeldStaffing(const HeldStaffing &);
+        HeldStaffing &operator=(const HeldStaffing &) = default;
+        ~HeldStaffing();
+    };
+    // One report's staffing table as read for one use (widths, measuring, drawing).
     struct Staffing {
         CellColumn tables[6];
         int persons = 0;
         double manHours = 0.0;
+        HeldStaffing held;
     };
     // One report's table while its rows are read: the workforce row being read and its sums.
     struct StaffingReader {
@@ -82,15 +93,12 @@ private:
         bool groupOpen = false;
         int groupId = 0;
     };
-    QString staffingSql(const QString &condition, const QBitArray &selection, const QList<int> &companyIds);
+    QString staffingSql(const QBitArray &selection, const QList<int> &companyIds);
     void addStaffingRow(const QSqlQuery &query, bool withoutCompany, StaffingReader &reader);
     void closeStaffingGroup(StaffingReader &reader);
-    void readAllStaffing(const QList<Entry> &entries, const QBitArray &selection, const QList<int> &companyIds);
-    const Staffing &staffing(int entryId, const QBitArray &selection, const QList<int> &companyIds);
+    Staffing staffing(int entryId, const QBitArray &selection, const QList<int> &companyIds);
     bool allBlank(const CellColumn tables[6]);
     void breakListPage(QPainter *painter);
 
     bool totalsFollow = false;
-    QHash<int, Staffing> staffingCache;
-    QHash<int, QDate> dateCache;
 };
