@@ -1,8 +1,10 @@
 // The import of an exchange file from the mobile app against its natural lower bound: the same
 // rows copied by the sqlite3 program with ATTACH and INSERT ... SELECT in one transaction. The
 // exchange file is written by sqlite3 from the exchange schema: reports with every day's texts
-// and two small photos each. Both run several times, each into its own copy of the same empty
-// diary; prints the times of each round and, last, the ratio of the medians.
+// and two photos each, JPEGs of 1600 x 1200 with thumbnails of 160 x 120 as the app writes them
+// (a few different ones, each stored as a picture of its own). Both run several times, each into
+// its own copy of the same empty diary; prints the times of each round and, last, the ratio of
+// the medians. Each round checks that every photo came into the diary with its picture.
 //
 //   bench_exchange [reports (300)] [photos per report (2)] [rounds (5)]
 
@@ -16,12 +18,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -45,8 +50,27 @@ QString schema()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Reports numbered 1..reports on consecutive days, each with its photos of small pictures.
-QString exchangeRows(int reports, int photos)
+const int kPhotoKinds = 4;
+
+// Photos and thumbnails the app would write, as files in folder for sqlite3 to read:
+// photo<k>.jpg and thumb<k>.jpg, k from 0.
+bool writePictures(const QString &folder)
+{
+    QRandomGenerator rng(68);
+    for (int k = 0; k < kPhotoKinds; ++k) {
+        for (const auto &[name, size] : {std::pair{"photo", QSize(1600, 1200)}, std::pair{"thumb", QSize(160, 120)}}) {
+            QFile file(QStringLiteral("%1/%2%3.jpg").arg(folder, QLatin1String(name)).arg(k));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(BenchKit::photoJpeg(size.width(), size.height(), rng)) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Reports numbered 1..reports on consecutive days, each with its photos; the pictures are read
+// from the files writePictures() made in folder.
+QString exchangeRows(int reports, int photos, const QString &folder)
 {
     return QStringLiteral(
                "INSERT INTO meta VALUES ('database', 'Bau.mf2'), ('fileversion', '0.1'), "
@@ -59,18 +83,28 @@ QString exchangeRows(int reports, int photos)
                "SELECT i, 0, printf('%03d', i), date('2024-01-01', '+' || i || ' days'), '07:00', '16:00', "
                "'08:00', 'sonnig', 'trocken', '', '18', '40', 'Mauerwerk im ' || i || '. Abschnitt fertig', "
                "'Riss in Wand ' || i, '', '', '', 0, 'Baustelle aufgeräumt', 0, 0, 0, 'anna', "
-               "strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01', '+' || i || ' days'), 1 FROM n;"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * %2) "
+               "strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01', '+' || i || ' days'), 1 FROM n;")
+               .arg(reports) +
+           QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
-               "thumbnail_width, thumbnail_height) SELECT i, randomblob(6000), 'image/jpeg', 320, 240, "
-               "randomblob(800), 'image/jpeg', 80, 60 FROM n;"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * %2) "
+               "thumbnail_width, thumbnail_height) SELECT i, readfile('%2/photo' || (i % %3) || '.jpg'), "
+               "'image/jpeg', 1600, 1200, readfile('%2/thumb' || (i % %3) || '.jpg'), 'image/jpeg', 160, 120 "
+               "FROM n;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                "INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, company_id, caption, comment, "
-               "date, relation_id) SELECT i, (i - 1) / %2 + 1, (i - 1) % %2 + 1, 1, i, 0, 'Foto ' || i, '', "
+               "date, relation_id) SELECT i, (i - 1) / %4 + 1, (i - 1) % %4 + 1, 1, i, 0, 'Foto ' || i, '', "
                "'2024-05-06', 0 FROM n;")
-        .arg(reports)
-        .arg(photos);
+               .arg(reports * photos)
+               .arg(folder)
+               .arg(kPhotoKinds)
+               .arg(qMax(1, photos));
 }
+
+// Photos whose picture and thumbnail are stored, as sqlite3 counts them in a diary.
+const char *const kStoredPhotos =
+    "SELECT COUNT(*) FROM entry_photo JOIN image ON image.id = entry_photo.photo_image_id "
+    "WHERE length(image.image) > 1000 AND length(image.thumbnail) > 100";
 
 // The columns of an exchange table, as the lower bound copies them.
 QString columnsOf(const QString &file, const QString &table)
@@ -113,8 +147,12 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString empty = dir.path() + QStringLiteral("/Leer.mf2");
     const QString exchange = dir.path() + QStringLiteral("/Bau.2024-05-06T17-45-09.mfx");
-    if (!sqlite3(exchange, schema() + exchangeRows(reports, photos)))
+    QElapsedTimer generation;
+    generation.start();
+    if (!writePictures(dir.path()) || !sqlite3(exchange, schema() + exchangeRows(reports, photos, dir.path())))
         return 1;
+    std::printf("exchange file: %.1f MB, generated in %.2f s\n", double(QFileInfo(exchange).size()) / 1e6,
+                BenchKit::seconds(generation));
 
     HNXDocument document;
     if (!document.create()) {
@@ -156,10 +194,11 @@ int main(int argc, char *argv[])
         importTimes << timer.nsecsElapsed() / 1e6;
         {
             QSqlQuery check(HNXDocument::database());
-            check.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM entry), (SELECT COUNT(*) FROM entry_photo)"));
+            check.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM entry), (%1)").arg(QLatin1String(kStoredPhotos)));
             check.next();
             if (check.value(0).toInt() != reports || check.value(1).toInt() != reports * photos) {
-                std::fprintf(stderr, "bench_exchange: the import brought %d reports and %d photos\n",
+                std::fprintf(stderr,
+                             "bench_exchange: the import brought %d reports and %d photos with their pictures\n",
                              check.value(0).toInt(), check.value(1).toInt());
                 return 1;
             }
@@ -177,9 +216,10 @@ int main(int argc, char *argv[])
             return 1;
         boundTimes << timer.nsecsElapsed() / 1e6;
         QProcess counted;
-        counted.start(QStringLiteral("sqlite3"),
-                      {boundCopy, QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || "
-                                                 "' ' || (SELECT COUNT(*) FROM entry_photo)")});
+        counted.start(
+            QStringLiteral("sqlite3"),
+            {boundCopy,
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM entry) || ' ' || (%1)").arg(QLatin1String(kStoredPhotos))});
         counted.waitForFinished(60000);
         if (counted.readAllStandardOutput().trimmed() !=
             QByteArray::number(reports) + ' ' + QByteArray::number(reports * photos))

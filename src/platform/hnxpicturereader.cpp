@@ -14,6 +14,9 @@
 
 namespace
 {
+int g_decodes = 0;
+int g_blockWalks = 0;
+
 // Buffered bytes of a device, for walking a JPEG's markers without holding the file in memory.
 class ByteStream
 {
@@ -219,7 +222,15 @@ using JpegWalk = HNXPictureReader::JpegWalk;
 class JpegWalker
 {
 public:
-    explicit JpegWalker(QIODevice &device) : m_in(device) {}
+    // Without blocks, a scan's coded data are passed over to the marker that ends them.
+    explicit JpegWalker(QIODevice &device, bool blocks = true) : m_in(device), m_blocks(blocks)
+    {
+        if (blocks)
+            ++g_blockWalks;
+    }
+
+    // Whether the frame was one of the kinds walked (baseline, extended or progressive Huffman).
+    bool checkable() const { return m_checkable; }
 
     JpegWalk walk()
     {
@@ -253,7 +264,7 @@ public:
             if (length < 2)
                 return JpegWalk::EndsEarly;
             QByteArray segment;
-            if (marker == 0xC4 || marker == 0xDD || marker == 0xDA || isFrame(marker)) {
+            if (marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker == 0xDA || isFrame(marker)) {
                 segment = readBytes(length - 2);
                 if (segment.size() != length - 2)
                     return JpegWalk::EndsEarly;
@@ -264,6 +275,8 @@ public:
                 readFrame(marker, segment);
             } else if (marker == 0xC4) {
                 readTables(segment);
+            } else if (marker == 0xDB) {
+                readQuantTables(segment);
             } else if (marker == 0xDD) {
                 m_restartInterval = segment.size() >= 2 ? quint8(segment.at(0)) << 8 | quint8(segment.at(1)) : 0;
             } else if (marker == 0xDA) {
@@ -287,6 +300,7 @@ private:
         int id = 0;
         int h = 1;
         int v = 1;
+        int quantTable = 0;
         quint64 sent = 0; // the coefficients whose last bit a scan has carried, one bit each
     };
     struct ScanComponent {
@@ -343,6 +357,7 @@ private:
             c.id = d[6 + 3 * i];
             c.h = d[7 + 3 * i] >> 4;
             c.v = d[7 + 3 * i] & 0x0F;
+            c.quantTable = d[8 + 3 * i];
             if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4)
                 return;
             m_maxH = qMax(m_maxH, c.h);
@@ -350,6 +365,18 @@ private:
             m_components << c;
         }
         m_checkable = true;
+    }
+
+    void readQuantTables(const QByteArray &segment)
+    {
+        int at = 0;
+        while (at < segment.size()) {
+            const int precision = quint8(segment.at(at)) >> 4;
+            const int slot = quint8(segment.at(at)) & 0x0F;
+            if (slot < 4)
+                m_quantDefined[slot] = true;
+            at += 1 + (precision ? 128 : 64);
+        }
     }
 
     void readTables(const QByteArray &segment)
@@ -427,14 +454,24 @@ private:
                 m_badTable = true;
                 return false;
             }
-            if ((needsDc && !part.dc->defined) || (needsAc && !part.ac->defined))
-                return true;
+            if ((needsDc && !part.dc->defined) || (needsAc && !part.ac->defined)) {
+                // Left to the decoder, which refuses it; a judgement alone must refuse it here,
+                // as it must a component without its quantisation table.
+                m_badTable = !m_blocks;
+                return m_blocks;
+            }
+            if (!m_blocks && (c->quantTable > 3 || !m_quantDefined[c->quantTable])) {
+                m_badTable = true;
+                return false;
+            }
             parts << part;
             if (count == 1) {
                 m_unitsAcross = blocksFor(m_width, c->h, m_maxH);
                 m_unitsDown = blocksFor(m_height, c->v, m_maxV);
             }
         }
+        if (!m_blocks)
+            return true;
         if (count > 1) {
             m_unitsAcross = int((m_width + 8 * m_maxH - 1) / (8 * m_maxH));
             m_unitsDown = int((m_height + 8 * m_maxV - 1) / (8 * m_maxV));
@@ -526,6 +563,8 @@ private:
     }
 
     ByteStream m_in;
+    bool m_blocks = true;
+    bool m_quantDefined[4] = {};
     HuffmanTable m_tables[2][4];
     QVector<Component> m_components;
     bool m_checkable = false;
@@ -642,7 +681,8 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
     }
     bool complete = true;
     if (format == "jpeg") {
-        const JpegWalk walk = JpegWalker(checked).walk();
+        JpegWalker walker(checked, !options.judgeOnly);
+        const JpegWalk walk = walker.walk();
         if (walk == JpegWalk::TooManyScans) {
             result.status = HNXPictureReader::TooManyScans;
             return result;
@@ -650,6 +690,10 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
         if (walk == JpegWalk::BadHuffmanTable)
             return result;
         complete = walk == JpegWalk::Whole;
+        if (options.judgeOnly && (walker.checkable() || !complete)) {
+            result.status = complete ? HNXPictureReader::Ok : HNXPictureReader::Incomplete;
+            return result;
+        }
     } else if (format == "bmp") {
         complete = bmpComplete(checked);
     }
@@ -660,6 +704,7 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
         // instead of decoding every pixel first; callers scale the rest smoothly.
         reader.setQuality(49);
     }
+    ++g_decodes;
     result.image = reader.read();
     if (!result.image.isNull())
         result.status = complete ? HNXPictureReader::Ok : HNXPictureReader::Incomplete;
@@ -714,6 +759,16 @@ QSize HNXPictureReader::headerSize(const QByteArray &bytes)
         return QSize();
     const QSize size = reader.size();
     return withinLimit(size) && reader.canRead() ? size : QSize();
+}
+
+int HNXPictureReader::decodes()
+{
+    return g_decodes;
+}
+
+int HNXPictureReader::blockWalks()
+{
+    return g_blockWalks;
 }
 
 QString HNXPictureReader::refusal(const Result &result, const QString &fileName)

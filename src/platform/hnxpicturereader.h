@@ -49,6 +49,13 @@ public:
         bool autoTransform = false;
         // The decoder stops reading at this time (the picture then counts as TimedOut).
         HNXDeadline deadline;
+        // Only whether the picture can be taken is wanted, not its pixels. A JPEG is then judged
+        // by its header and the structure of its segments and scans (their tables, their number,
+        // every part of every coefficient sent, the data ending where the file says), without
+        // decoding its coded blocks or its pixels: about one read of its bytes. Every later use
+        // decodes it within the bounds above. Other formats, and the rare JPEG kinds the walk
+        // does not know, are decoded as always.
+        bool judgeOnly = false;
     };
 
     static Result readFile(const QString &path, const Options &options);
@@ -66,6 +73,11 @@ public:
     // lengths allow is not walked, and the picture is not decoded.
     enum class JpegWalk { Whole, EndsEarly, TooManyScans, BadHuffmanTable };
     static JpegWalk walkJpeg(const QByteArray &bytes);
+
+    // Passes over the coded data of pictures in this run: pixel decodes, and walks through
+    // every coded block of a JPEG.
+    static int decodes();
+    static int blockWalks();
 
     // Why a picture was not taken, naming the file; empty for Ok.
     static QString refusal(const Result &result, const QString &fileName);

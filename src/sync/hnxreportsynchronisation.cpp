@@ -81,10 +81,10 @@ bool notAheadOfClock(const QDateTime &time)
 }
 
 // Why a picture and its thumbnail from an exchange file are not taken; empty when they are. The
-// check is that the pixels decode, not what they show: a JPEG is decoded small, which its decoder
-// does while decoding; a picture of another format would be decoded whole all the same and then
-// scaled down, at a cost beyond that of decoding, so it is only decoded. The check ends by the
-// deadline.
+// bytes are stored as they are, so the check wants no pixels: a JPEG (what the app writes) is
+// judged by its header and the structure of its scans, which costs about one read of its bytes;
+// a picture of another format is decoded (whole: scaling it down would cost more). The check ends
+// by the deadline.
 QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name,
                        const HNXDeadline &deadline)
 {
@@ -93,6 +93,9 @@ QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, c
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         HNXPictureReader::Options options;
+        options.judgeOnly = true;
+        // A JPEG of a kind the walk does not know is decoded small, as its decoder scales while
+        // it decodes.
         if (QImageReader::imageFormat(&buffer) == "jpeg")
             options.fitInto = QSize(64, 64);
         options.deadline = deadline;

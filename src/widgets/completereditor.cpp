@@ -8,6 +8,7 @@
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxviewmodel.h"
 #include "ui_completereditor.h"
 
 #include <QApplication>
@@ -65,8 +66,8 @@ void CompleterEditor::loadLists()
         g_mainWindow->setupCompleters();
 
     // The views must let go of the models before they are replaced.
-    ui->lvValues->setModel(nullptr);
-    ui->tvFields->setModel(nullptr);
+    HNXViewModel::show(ui->lvValues, nullptr);
+    HNXViewModel::show(ui->tvFields, nullptr);
     delete m_model;
     m_model = nullptr;
     qDeleteAll(m_infos);
@@ -97,7 +98,7 @@ void CompleterEditor::loadLists()
     auto *proxy = new QSortFilterProxyModel(m_model);
     proxy->setSourceModel(m_model);
     proxy->setSortRole(CompleterModel::RegIdxRole);
-    ui->tvFields->setModel(proxy);
+    HNXViewModel::show(ui->tvFields, proxy);
     ui->tvFields->resizeColumnToContents(1);
     ui->tvFields->sortByColumn(0, Qt::AscendingOrder);
     connect(ui->tvFields->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -115,7 +116,7 @@ void CompleterEditor::sl_activateFieldsForTable(QModelIndex idx)
     CompleterInfo *info = m_infos.at(row);
     if (!info->model)
         info->model = new CompleterStringListModel(info->values, m_model);
-    ui->lvValues->setModel(info->model);
+    HNXViewModel::show(ui->lvValues, info->model);
     connect(ui->lvValues->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CompleterEditor::sl_updateButtons);
     sl_updateButtons();

@@ -2,6 +2,7 @@
 #include "hnxitemdelegatemodels.h"
 #include "cmfcompanycombobox.h"
 #include "hnxcelleditorfactory.h"
+#include "hnxcompanychoices.h"
 #include "hnxcompanyformat.h"
 #include "hnxdateedit.h"
 #include "hnxdocument.h"
@@ -109,37 +110,12 @@ QString HNXItemDelegate::collapseSpaces(const QString &text)
 
 void HNXItemDelegate::fillCompanyComboBox(HNXDocument *document, CMfCompanyComboBox *box, int kind)
 {
-    box->addItem(QIcon(), tr("Neu..."), -1);
-    if (!document)
+    // Every company cell of the diary shows the one list of its kind, made once for all of them.
+    if (HNXCompanyChoices *choices = HNXCompanyChoices::forKind(document, kind)) {
+        box->setModel(choices);
         return;
-    const auto addList = [box](HNXSqlTableModel *list, int frozenCategory, bool personFormat) {
-        if (!list)
-            return;
-        list->fetchAll();
-        for (int row = 0; row < list->rowCount(); ++row) {
-            if (list->value(row, QStringLiteral("category"), Qt::EditRole).toInt() == frozenCategory)
-                continue;
-            const QString text = personFormat ? formatPersonRow(list, row, QStringLiteral(" "))
-                                              : formatCompanyRow(list, row, QStringLiteral(" "));
-            if (!text.isEmpty())
-                box->addItem(QIcon(), text, list->value(row, QStringLiteral("id"), Qt::EditRole).toInt());
-        }
-    };
-    switch (kind) {
-    case 1:
-        addList(document->modelCompany1(), -1, true);
-        break;
-    case 3:
-        addList(document->modelCompany2(), -2, true);
-        break;
-    case 17:
-        addList(document->modelCompany1(), -1, true);
-        addList(document->modelCompany2(), -2, true);
-        break;
-    default: // 2, 53, 55
-        addList(document->modelCompany2(), -2, false);
-        break;
     }
+    box->addItem(QIcon(), tr("Neu..."), -1);
 }
 
 QWidget *HNXItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

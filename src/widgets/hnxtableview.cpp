@@ -5,6 +5,7 @@
 #include "hnxshell.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtableviewdialog.h"
+#include "hnxviewmodel.h"
 #include "mfevent.h"
 #include "mfeventscontroller.h"
 
@@ -185,6 +186,7 @@ void HNXTableView::setModel(QAbstractItemModel *newModel)
 {
     const bool sameModel = newModel == model();
     QTableView::setModel(newModel);
+    HNXViewModel::dropIdleSelectionModels(this);
     HNXSqlTableModel *table = sqlTableModel();
     if (!table && ownDelegate) {
         setItemDelegate(plainDelegate);

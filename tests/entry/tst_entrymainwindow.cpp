@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -879,6 +880,27 @@ private slots:
         QCOMPARE(editor->currentEntryId(), id);
         QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"))->text(),
                  QStringLiteral("Hochnebel"));
+    }
+
+    // Every save passes through the closed diary: each view lets go of its model and is given the
+    // new one. What the views and their headers were given for the models they showed goes too.
+    void savesKeepNoSelectionModels()
+    {
+        const auto selectionModels = [] {
+            flush();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            int count = 0;
+            for (QWidget *widget : QApplication::allWidgets())
+                count += widget->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly).size();
+            return count;
+        };
+        const QString path = folder.filePath(QStringLiteral("Oft gespeichert.mf2"));
+        QCOMPARE(document->save(path), 0);
+        const int afterOne = selectionModels();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(document->save(path), 0);
+        QCOMPARE(selectionModels(), afterOne);
+        QVERIFY(editor->currentEntryRow() >= 0);
     }
 
     // A correction of the spell check replaces exactly the misspelt word of a report field the

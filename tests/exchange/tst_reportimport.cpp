@@ -115,6 +115,7 @@ private slots:
     void journalNamingAnotherFileRefused();
     void picturesPassTheReaderChecks_data();
     void picturesPassTheReaderChecks();
+    void photosAreJudgedWithoutDecoding();
 
 private:
     // An exchange file with meta rows and the given extra statements; empty database/version
@@ -2517,6 +2518,18 @@ void TestReportImport::picturesPassTheReaderChecks_data()
                                        << thumbnail << "Das Bild \"Bild 41\" ist unvollständig";
     QTest::newRow("no picture") << QByteArray("\x0A\x0A") << thumbnail
                                 << "Die Datei \"Bild 41\" kann nicht als Bild gelesen werden.";
+    QTest::newRow("a progressive photo") << hostilepictures::noisyJpeg(40, 30, true) << thumbnail << QString();
+    QTest::newRow("a progressive photo cut between its scans")
+        << hostilepictures::cutShort(hostilepictures::noisyJpeg(64, 64, true), 0.6) << thumbnail
+        << "Das Bild \"Bild 41\" ist unvollständig";
+    QTest::newRow("a thumbnail cut short")
+        << jpeg << hostilepictures::cutShort(hostilepictures::noisyJpeg(32, 32, false), 0.7)
+        << "Das Bild \"Bild 41\" ist unvollständig";
+    QTest::newRow("a photo with an overfull Huffman table")
+        << hostilepictures::overfullHuffmanTable(jpeg) << thumbnail
+        << "Die Datei \"Bild 41\" kann nicht als Bild gelesen werden.";
+    QTest::newRow("a photo of many scans") << hostilepictures::jpegRepeatingLastScan(40, 30, 150) << thumbnail
+                                           << "Das Bild \"Bild 41\" ist in mehr als 100 Durchgängen";
 }
 
 // Pictures of a file pass the checks of the pictures a user adds. One that fails is not stored:
@@ -2557,6 +2570,35 @@ void TestReportImport::picturesPassTheReaderChecks()
         QVERIFY2(summary.contains(QStringLiteral("Bericht 005: ") + refusal), qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral("Das Foto wurde ohne Bild übernommen.\n")), qPrintable(summary));
     }
+    sync.clearResults();
+}
+
+// The photos of a file are stored as they are: what the app writes (JPEG photos and thumbnails,
+// baseline or progressive) is judged by its header and the structure of its scans, one read of
+// its bytes, with neither its pixels nor its coded blocks decoded.
+void TestReportImport::photosAreJudgedWithoutDecoding()
+{
+    ScriptedPrompt prompt;
+    QString sql = reportRow(1, QStringLiteral("001"), QStringLiteral("2024-05-01"), QStringLiteral("anna"),
+                            QStringLiteral("2024-05-01T08:00:00"));
+    for (int i = 1; i <= 4; ++i)
+        sql += QStringLiteral("INSERT INTO image VALUES (%1, x'%2', 'image/jpeg', 64, 48, x'%3', 'image/jpeg', 16, "
+                              "12);INSERT INTO entry_photo VALUES (%1, 1, %1, 1, %1, 'Wand', '', 4, '2024-05-06', 0);")
+                   .arg(i)
+                   .arg(QString::fromLatin1(hostilepictures::noisyJpeg(64, 48, i % 2 == 0).toHex()),
+                        QString::fromLatin1(hostilepictures::noisyJpeg(16, 12, false).toHex()));
+    const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), sql);
+    QVERIFY(!file.isEmpty());
+    const int decodes = HNXPictureReader::decodes();
+    const int walks = HNXPictureReader::blockWalks();
+    HNXReportSynchronisation sync(m_document.get());
+    QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
+    QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
+    QCOMPARE(doctest::query(*m_document, QStringLiteral("SELECT COUNT(*) FROM entry_photo p JOIN image i ON i.id = "
+                                                        "p.photo_image_id WHERE length(i.image) > 500")),
+             QStringLiteral("4"));
+    QCOMPARE(HNXPictureReader::decodes() - decodes, 0);
+    QCOMPARE(HNXPictureReader::blockWalks() - walks, 0);
     sync.clearResults();
 }
 

@@ -1,4 +1,5 @@
 #include "cmfcompanycombobox.h"
+#include "hnxcompanychoices.h"
 #include "hnxcompleter.h"
 #include "hnxcompleterlineedit.h"
 #include "hnxcompletertextedit.h"
@@ -624,6 +625,46 @@ private slots:
         commit(view, box);
         QCOMPARE(model->value(0, "company_id", Qt::EditRole).toString(),
                  stored(m_doc, "SELECT id FROM company WHERE company = 'Glas AG'"));
+    }
+
+    // A diary may hold a great many companies: every company cell shows the one list of its
+    // kind, made once for all cells and made anew only after the companies changed.
+    void companyCellsShareOneList()
+    {
+        QVERIFY(doctest::exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                              "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                              "city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, 2, 'Ausbau', '', '', "
+                              "'Firma ' || i, '', '', '', '', '', '', '', 10 + i FROM n"));
+        m_doc.modelCompany2()->select();
+        const int before = HNXCompanyChoices::builds();
+        QList<QPointer<QAbstractItemModel>> lists;
+        const auto openCompanyCell = [&](HNXSqlTableModel *model) {
+            HNXTableView &view = makeView(model);
+            auto *box = qobject_cast<QComboBox *>(
+                openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+            lists << (box ? box->model() : nullptr);
+            return box;
+        };
+        for (HNXSqlTableModel *model : {m_doc.modelEntryWorkforce(1), m_doc.modelEntryObstruction(1),
+                                        m_doc.modelEntryConstructionmaterial(1), m_doc.modelEntryWorkforce(1)}) {
+            QComboBox *box = openCompanyCell(model);
+            QVERIFY(box);
+            QCOMPARE(box->count(), 3003); // "Neu...", Müller, Huber and the 3000
+            QCOMPARE(box->currentData().toInt(), 3);
+        }
+        QCOMPARE(HNXCompanyChoices::builds() - before, 1);
+        QVERIFY(lists.first());
+        QCOMPARE(lists.count(lists.first()), lists.size());
+
+        // A company added elsewhere: the next cell lists it, from a list made once more.
+        const int row = m_doc.appendCompany2();
+        QVERIFY(m_doc.modelCompany2()->setValue(row, "company", "Dach KG", Qt::EditRole));
+        QVERIFY(m_doc.modelCompany2()->submitAllLogged());
+        QComboBox *box = openCompanyCell(m_doc.modelEntryWorkforce(1));
+        QCOMPARE(box->itemText(box->count() - 1), QString("Dach KG"));
+        box = openCompanyCell(m_doc.modelEntryConstructionmaterial(1));
+        QCOMPARE(box->count(), 3004);
+        QCOMPARE(HNXCompanyChoices::builds() - before, 2);
     }
 
     void lockedReportOpensNoEditor()
