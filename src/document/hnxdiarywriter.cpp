@@ -216,7 +216,8 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(file));
 
-    if (movedCopy != workingCopy) {
+    // Without newWorkingCopy the caller keeps its working copy where it is.
+    if (newWorkingCopy && movedCopy != workingCopy) {
         // A journal or log left beside the place of the moved copy would be played into it.
         HNXDiaryFile::removeSideFiles(movedCopy);
         // A working copy in another file system (a new diary's lies in the temp folder) is copied.

@@ -31,8 +31,9 @@ public:
     // dropped when no backups are kept), and half-written temporary copies are removed.
     static void recoverInterruptedSave(const QString &diaryPath, int numberOfBackups);
 
-    // Saves as target (replacing an existing file only when the new one is complete) and moves
-    // the working copy beside it; newWorkingCopy receives its new path. Keeps no backups.
+    // Saves as target (replacing an existing file only when the new one is complete) and, with
+    // newWorkingCopy, moves the working copy beside it (newWorkingCopy receives its new path).
+    // Keeps no backups.
     static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
 
 private:
