@@ -1,6 +1,7 @@
 #include "hnxdiarygate.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryowner.h"
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"
@@ -475,7 +476,10 @@ HNXDiaryGate::KeptBeside HNXDiaryGate::keepAsideBeforeReplace(const QString &tar
         (QFileInfo(workingCopy).absoluteFilePath() == QFileInfo(ownWorkingCopy).absoluteFilePath() ||
          (copyInfo.exists() && copyInfo.canonicalFilePath() == QFileInfo(ownWorkingCopy).canonicalFilePath()));
     const bool copyThere = !own && (copyInfo.exists() || copyInfo.isSymLink());
-    if (copyThere && HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse) {
+    // A diary a running instance holds is not replaced; the caller's own replace (with its working
+    // copy) holds the target itself.
+    if ((ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(target)) ||
+        (copyThere && HNXWorkingCopy::probe(workingCopy, nullptr) == HNXWorkingCopy::InUse)) {
         kept.ok = false;
         kept.inUse = true;
         kept.reason = tr("Die Datei ist momentan zur Bearbeitung geöffnet.");

@@ -360,7 +360,14 @@ bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
     if (lines.size() < 5 || lines.at(0) != m_diary)
         return false;
     *openedAt = lines.at(4);
-    return lines.mid(1, 3) == diaryState(m_diary);
+    const QStringList now = diaryState(m_diary);
+    if (lines.mid(1, 3) == now)
+        return true;
+    // A run ended between a save's replace of the diary and the note of its new state: the diary
+    // is then the working copy as it was saved (same size, same header with SQLite's change
+    // counter), and the working copy has not changed since.
+    const QStringList copy = diaryState(workingCopyFor(m_diary));
+    return !now.isEmpty() && !copy.isEmpty() && now.at(0) == copy.at(0) && now.at(2) == copy.at(2);
 }
 
 QString HNXDiaryOwner::keepAsidePrivate(const QString &label)
