@@ -448,14 +448,19 @@ private slots:
         QVERIFY(saver.waitForReadyRead(hnxtest::hangGuard()));
         QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
         QRandomGenerator random(65);
+        QElapsedTimer cycle;
+        qint64 cycleTime = 20;
         for (int attempt = 0; attempt < 60; ++attempt) {
-            // Tried at every point of the saves: before the next one is under way, a little into it.
-            if (attempt % 2 == 0) {
-                while (!saver.canReadLine())
-                    QVERIFY2(saver.waitForReadyRead(hnxtest::hangGuard()), "the saving instance stopped");
-                saver.readAll();
-            }
-            QThread::usleep(random.bounded(20000));
+            // Tried at every point of a save cycle: after a save ends, somewhere within the next
+            // cycle's length (paced by the saver, not by a clock bound).
+            while (!saver.canReadLine())
+                QVERIFY2(saver.waitForReadyRead(hnxtest::hangGuard()), "the saving instance stopped");
+            saver.readAll();
+            if (cycle.isValid())
+                cycleTime = qBound<qint64>(5, cycle.restart(), 2000);
+            else
+                cycle.start();
+            QThread::usleep(random.bounded(quint32(cycleTime * 1000)));
             bool report = true;
             QVERIFY2(!m_document->open(diary, &report), qPrintable(QString::number(attempt)));
             QVERIFY(!report);
