@@ -3083,16 +3083,64 @@ cannot be opened: the state SQLite recovered from it and %2 cannot replace it. T
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of an earlier session of this file was not taken over: %1
+
+It was kept, with the changes of that session, as
+%2
+
+You can look at it with File → Open and take over what you need from it. The file is opened as it was last saved.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>It is not an ordinary file of this user with a single name.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>The file has been changed since (saved, replaced or copied from elsewhere).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Beside it lay a journal from which no complete state could be recovered. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>It is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>under the name of a working copy a link, a file with further names or a file of another user. It was neither opened nor taken over.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>a working copy of an earlier program version that did not end normally; the newer working copy of this program was taken over.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>For the file
+%1
+there was the working copy of an earlier session that did not end normally. Because it may contain unsaved changes, it was not overwritten but kept as
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>The file
 %1
-was not closed in a session of %2 before the program ended. That session's working copy with the unsaved changes was taken over.
+was not closed in a session of %2 before the program ended. Its working copy was taken over: it contains the changes up to the last change of daily report or the last applying of changes. What had not yet been applied in the report open at that time is not in it.
 
-The file itself changes only when you save; on closing you will be asked.</translation>
+Check this state. If you want to keep it, save; if you do not, close without saving: the file itself stays as it was last saved until you save. You will be asked when closing.</translation>
     </message>
 </context>
 <context>

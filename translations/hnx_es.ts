@@ -3080,16 +3080,64 @@ no se puede abrir: el estado que SQLite recuperó de él y de %2 no puede reempl
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia de trabajo de una sesión anterior de este archivo no se ha adoptado: %1
+
+Se ha conservado, con los cambios de aquella sesión, como
+%2
+
+Puede verla con Archivo → Abrir y adoptar lo que necesite de ella. El archivo se abre en su último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>No es un archivo normal de este usuario con un solo nombre.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>El archivo se ha modificado desde entonces (guardado, sustituido o copiado desde otro lugar).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Junto a ella había un registro de transacciones del que no se pudo recuperar un estado completo. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>Está incompleta o dañada.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>con el nombre de una copia de trabajo un enlace, un archivo con otros nombres o un archivo de otro usuario. No se ha abierto ni adoptado.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>una copia de trabajo de una versión anterior del programa que no terminó normalmente; se ha adoptado la copia de trabajo más reciente de este programa.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>Para el archivo
+%1
+había la copia de trabajo de una sesión anterior que no terminó normalmente. Como puede contener cambios no guardados, no se ha sobrescrito, sino que se ha conservado como
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>El archivo
 %1
-no se cerró en una sesión del %2 antes de que terminara el programa. Se adoptó la copia de trabajo de esa sesión con los cambios sin guardar.
+no se cerró en una sesión del %2 antes de que terminara el programa. Se ha adoptado su copia de trabajo: contiene los cambios hasta el último cambio de parte diario o la última aplicación de cambios. Lo que entonces aún no se había aplicado en el parte abierto no está en ella.
 
-El archivo en sí solo cambia cuando usted guarda; al cerrar se le preguntará.</translation>
+Compruebe este estado. Si quiere conservarlo, guarde; si no, cierre sin guardar: el propio archivo se queda como se guardó por última vez hasta que guarde. Al cerrar se le preguntará.</translation>
     </message>
 </context>
 <context>

@@ -3085,16 +3085,64 @@ ei voi avata: tila, jonka SQLite palautti siitä ja tiedostosta %2, ei voi korva
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Tämän tiedoston aiemman istunnon työkopiota ei otettu käyttöön: %1
+
+Se säilytettiin kyseisen istunnon muutoksineen nimellä
+%2
+
+Voit tarkastella sitä valitsemalla Tiedosto → Avaa ja ottaa siitä tarvitsemasi. Tiedosto avataan viimeksi tallennetussa tilassaan.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>Se ei ole tämän käyttäjän tavallinen tiedosto, jolla on vain yksi nimi.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>Tiedostoa on sen jälkeen muutettu (tallennettu, korvattu tai kopioitu muualta).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Sen vieressä oli tapahtumaloki, josta ei voitu palauttaa täydellistä tilaa. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>Se on keskeneräinen tai vahingoittunut.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>työkopion nimellä linkki, useamman nimen tiedosto tai toisen käyttäjän tiedosto. Sitä ei avattu eikä otettu käyttöön.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>ohjelman aiemman version työkopio, joka ei päättynyt normaalisti; käyttöön otettiin tämän ohjelman uudempi työkopio.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>Tiedostolle
+%1
+löytyi aiemman, normaalisti päättymättömän istunnon työkopio. Koska se voi sisältää tallentamattomia muutoksia, sitä ei korvattu, vaan se säilytettiin nimellä
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>Tiedostoa
 %1
-ei suljettu istunnossa %2 ennen ohjelman päättymistä. Istunnon työkopio tallentamattomine muutoksineen otettiin käyttöön.
+ei suljettu istunnossa %2 ennen ohjelman päättymistä. Sen työkopio otettiin käyttöön: se sisältää muutokset viimeiseen päiväraportin vaihtoon tai muutosten viimeiseen hyväksymiseen asti. Se, mitä silloin avoinna olleessa raportissa ei vielä ollut hyväksytty, ei ole siinä.
 
-Itse tiedosto muuttuu vasta, kun tallennat; sulkiessa sinulta kysytään.</translation>
+Tarkista tila. Jos haluat säilyttää sen, tallenna; jos et, sulje tallentamatta: itse tiedosto pysyy viimeksi tallennetun kaltaisena, kunnes tallennat. Sulkiessa sinulta kysytään.</translation>
     </message>
 </context>
 <context>

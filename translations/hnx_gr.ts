@@ -3085,16 +3085,64 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας αυτού του αρχείου δεν υιοθετήθηκε: %1
+
+Φυλάχτηκε, με τις αλλαγές εκείνης της συνεδρίας, ως
+%2
+
+Μπορείτε να το δείτε με Αρχείο → Άνοιγμα και να πάρετε από αυτό ό,τι χρειάζεστε. Το αρχείο ανοίγει όπως αποθηκεύτηκε τελευταία φορά.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>Δεν είναι συνηθισμένο αρχείο αυτού του χρήστη με ένα μόνο όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>Το αρχείο άλλαξε από τότε (αποθηκεύτηκε, αντικαταστάθηκε ή αντιγράφηκε από αλλού).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Δίπλα του βρισκόταν ένα αρχείο καταγραφής συναλλαγών από το οποίο δεν ήταν δυνατό να ανακτηθεί πλήρης κατάσταση. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>Είναι ελλιπές ή κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>με το όνομα αντιγράφου εργασίας ένας σύνδεσμος, ένα αρχείο με περισσότερα ονόματα ή αρχείο άλλου χρήστη. Δεν ανοίχτηκε ούτε υιοθετήθηκε.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>ένα αντίγραφο εργασίας μιας παλαιότερης έκδοσης του προγράμματος που δεν τερματίστηκε κανονικά· υιοθετήθηκε το νεότερο αντίγραφο εργασίας αυτού του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>Για το αρχείο
+%1
+υπήρχε το αντίγραφο εργασίας μιας προηγούμενης συνεδρίας που δεν τερματίστηκε κανονικά. Επειδή μπορεί να περιέχει μη αποθηκευμένες αλλαγές, δεν αντικαταστάθηκε αλλά φυλάχτηκε ως
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>Το αρχείο
 %1
-δεν έκλεισε σε μια συνεδρία της %2 πριν τερματιστεί το πρόγραμμα. Το αντίγραφο εργασίας της με τις μη αποθηκευμένες αλλαγές αναλήφθηκε.
+δεν έκλεισε σε μια συνεδρία της %2 πριν τερματιστεί το πρόγραμμα. Το αντίγραφο εργασίας της υιοθετήθηκε: περιέχει τις αλλαγές έως την τελευταία αλλαγή ημερήσιας αναφοράς ή την τελευταία εφαρμογή αλλαγών. Ό,τι δεν είχε ακόμη εφαρμοστεί τότε στην ανοιχτή αναφορά δεν περιέχεται.
 
-Το ίδιο το αρχείο αλλάζει μόνο όταν αποθηκεύσετε· κατά το κλείσιμο θα ερωτηθείτε.</translation>
+Ελέγξτε αυτή την κατάσταση. Αν θέλετε να την κρατήσετε, αποθηκεύστε· αν όχι, κλείστε χωρίς αποθήκευση: το ίδιο το αρχείο μένει όπως αποθηκεύτηκε τελευταία φορά μέχρι να αποθηκεύσετε. Κατά το κλείσιμο θα ερωτηθείτε.</translation>
     </message>
 </context>
 <context>

@@ -3085,16 +3085,64 @@ nu poate fi deschis: starea recuperată de SQLite din el și din %2 nu îl poate
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia da lavur d'ina sesida anteriura da questa datoteca n'è betg vegnida surprendida: %1
+
+Ela è vegnida conservada cun las midadas da quella sesida sco
+%2
+
+Vus la pudais guardar cun Datoteca → Avrir e surprender da quella quai che Vus duvrais. La datoteca vegn averta en ses ultim stadi memorisà.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>I n'è betg ina datoteca usitada da quest utilisader cun mo in num.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>La datoteca è vegnida midada dapi lura (memorisada, remplazzada u copiada d'in auter lieu).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Sper ella sa chattava in protocol da transacziuns, ord il qual i n'ha betg pudì vegnir restaurà in stadi cumplet. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>Ella è incumpletta u donnegiada.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>sut il num d'ina copia da lavur ina colliaziun, ina datoteca cun ulteriurs nums u la datoteca d'in auter utilisader. Ella n'è ni vegnida averta ni surprendida.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>ina copia da lavur d'ina versiun anteriura dal program che n'è betg vegnida terminada regularmain; surprendida è vegnida la copia da lavur pli nova da quest program.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>Per la datoteca
+%1
+sa chattava la copia da lavur d'ina sesida anteriura che n'è betg vegnida terminada regularmain. Perquai ch'ella po cuntegnair midadas betg memorisadas, n'è ella betg vegnida surscritta, mabain conservada sco
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
-        <translation>Fișierul
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
+        <translation>La datoteca
 %1
-nu a fost închis într-o sesiune din %2 înainte ca programul să se încheie. Copia de lucru a acelei sesiuni, cu modificările nesalvate, a fost preluată.
+n'è betg vegnida serrada en ina sesida dals %2 avant che il program è finì. Sia copia da lavur è vegnida surprendida: ella cuntegna las midadas fin a l'ultima midada dal rapport dal di u l'ultima surpigliada da las midadas. Quai che n'era alura anc betg surprendì en il rapport avert n'è betg en ella.
 
-Fișierul însuși se schimbă doar când salvați; la închidere veți fi întrebat.</translation>
+Verifitgai il stadi. Sche Vus vulais al tegnair, memorisai; sche betg, serrai senza memorisar: La datoteca sezza resta sco ch'ella è vegnida memorisada l'ultima giada, fin che Vus memorisais. Cun serrar vegnis Vus dumandà.</translation>
     </message>
 </context>
 <context>

@@ -3084,16 +3084,64 @@ kann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 wiederhergeste
 %3</translation>
     </message>
     <message>
+        <source>Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1
+
+Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>Рабочая копия предыдущего сеанса этого файла не принята: %1
+
+Она сохранена с изменениями того сеанса как
+%2
+
+Вы можете просмотреть её через Файл → Открыть и перенести из неё то, что нужно. Файл открыт в последнем сохранённом состоянии.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
+        <translation>Это не обычный файл этого пользователя с единственным именем.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
+        <translation>Файл с тех пор был изменён (сохранён, заменён или скопирован из другого места).</translation>
+    </message>
+    <message>
+        <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
+        <translation>Рядом с ней лежал журнал транзакций, из которого не удалось восстановить полное состояние. %1</translation>
+    </message>
+    <message>
+        <source>Sie ist unvollständig oder beschädigt.</source>
+        <translation>Она неполная или повреждена.</translation>
+    </message>
+    <message>
+        <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
+        <translation>под именем рабочей копии ссылка, файл с другими именами или файл другого пользователя. Он не был ни открыт, ни принят.</translation>
+    </message>
+    <message>
+        <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
+        <translation>рабочая копия более ранней версии программы, которая не завершилась штатно; принята более новая рабочая копия этой программы.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
+%2</source>
+        <translation>Для файла
+%1
+имелась рабочая копия предыдущего сеанса, который не завершился штатно. Поскольку она может содержать несохранённые изменения, она не перезаписана, а сохранена как
+%2</translation>
+    </message>
+    <message>
         <source>Die Datei
 %1
-wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.
+wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
-Die Datei selbst ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.</source>
+Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
         <translation>Файл
 %1
-не был закрыт в сеансе от %2 до завершения программы. Рабочая копия этого сеанса с несохранёнными изменениями принята.
+не был закрыт в сеансе от %2 до завершения программы. Его рабочая копия принята: она содержит изменения до последней смены ежедневного отчёта или последнего применения изменений. То, что тогда ещё не было применено в открытом отчёте, в ней отсутствует.
 
-Сам файл изменится только при сохранении; при закрытии вам будет задан вопрос.</translation>
+Проверьте это состояние. Если хотите его сохранить, сохраните; если нет, закройте без сохранения: сам файл остаётся таким, каким был сохранён в последний раз, пока вы не сохраните. При закрытии вам будет задан вопрос.</translation>
     </message>
 </context>
 <context>

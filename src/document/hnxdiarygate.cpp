@@ -2,6 +2,7 @@
 
 #include "hnxdiaryfile.h"
 #include "hnxdiaryreplace.h"
+#include "hnxdiaryowner.h"
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"

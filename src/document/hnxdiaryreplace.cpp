@@ -1,5 +1,7 @@
 #include "hnxdiaryreplace.h"
 
+#include "hnxdiaryowner.h"
+
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
@@ -48,24 +50,6 @@ Look lookAt(const QString &path)
 bool sameFile(const Look &a, const Look &b)
 {
     return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
-}
-
-// Another process holds one of SQLite's locks on the file (its lock bytes start at 1 GiB). Only a
-// regular file of one name is looked at, and never a file this process has open in SQLite:
-// closing any descriptor of a file drops every lock the process holds on it.
-bool lockedByAnotherProcess(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000000;
-    lock.l_len = 2 + 510;
-    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return locked;
 }
 
 // The working copy of this run's open diary, whatever name it is reached by.
@@ -263,6 +247,9 @@ QString HNXDiaryReplace::stagingFile(const QString &target, QString *error)
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
 {
+    // A run holds its diary by the lock file's flock; the caller's own replace holds it itself.
+    if (ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(diary))
+        return true;
     const Look own = lookAt(ownWorkingCopy);
     for (const QString &name : {diary, realFile(diary)}) {
         const QString copy = HNXWorkingCopy::pathFor(name);
@@ -270,7 +257,7 @@ bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString 
         // A link or a second name is nobody's working copy: it is kept aside, never opened.
         if (!look.exists || !look.regular || look.links != 1 || copy == ownWorkingCopy || sameFile(look, own))
             continue;
-        if (isThisRunsWorkingCopy(look) || lockedByAnotherProcess(copy))
+        if (isThisRunsWorkingCopy(look) || HNXWorkingCopy::heldByEarlierVersion(copy))
             return true;
     }
     return false;

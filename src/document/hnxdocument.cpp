@@ -3,6 +3,7 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdatabaseerror.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryowner.h"
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
@@ -53,7 +54,8 @@ const QString kFileVersion = QStringLiteral("0.3");
 } // namespace
 
 HNXDocument::HNXDocument(QObject *parent)
-    : QObject(parent), m_privateDir(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX")))
+    : QObject(parent), m_privateDir(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/merkfolio-XXXXXX"))),
+      m_owner(new HNXDiaryOwner)
 {
     hnxInitResources();
     currentDocument = this;
@@ -127,6 +129,8 @@ bool HNXDocument::create()
     filesToRemoveOnSave.clear();
     m_lockFilePath.clear();
     m_damaged = false;
+    // A new diary is held by nobody until it is saved under a name.
+    m_owner.reset(new HNXDiaryOwner);
 
     const QString workingCopy = uniqueTempFileName(QString());
     closeConnection();
@@ -255,15 +259,17 @@ bool HNXDocument::close()
     m_transactionDepth = 0;
 
     const QString workingCopy = m_filepathWorkingCopy;
-    if (QFile::exists(workingCopy) && !QFile::remove(workingCopy)) {
+    // An opened or saved diary's working copy and lock go with its owner; a new diary's working
+    // copy lies in the private temporary folder.
+    const bool removed =
+        m_owner->workingCopy().isEmpty()
+            ? (!QFile::exists(workingCopy) || QFile::remove(workingCopy)) && HNXDiaryFile::removeSideFiles(workingCopy)
+            : m_owner->release();
+    if (!removed) {
         HNXPrompt::warning(hnxMessageParent(), tr("Dateifehler"),
                            tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
         return false;
     }
-    // SQLite's journal and log beside the working copy go with it.
-    HNXDiaryFile::removeSideFiles(workingCopy);
-    if (!m_lockFilePath.isEmpty())
-        QFile::remove(m_lockFilePath);
     m_lockFilePath.clear();
     return true;
 }
@@ -278,8 +284,9 @@ bool HNXDocument::beginTransaction()
         qWarning() << "no savepoint is opened:" << m_transactionError;
         return false;
     }
-    const QString statement = m_transactionDepth == 0 ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")
-                                                      : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionDepth);
+    const QString statement = m_transactionDepth == 0
+                                  ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")
+                                  : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionDepth);
     if (!query.exec(statement)) {
         m_transactionError = query.lastError().text();
         qWarning() << statement << "failed:" << m_transactionError;

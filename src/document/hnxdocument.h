@@ -7,8 +7,8 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,7 @@
 #include <memory>
 
 class HNXAllEntryTableModel;
+class HNXDiaryOwner;
 class HNXSqlTableModel;
 class QSqlRecord;
 class QTemporaryDir;
@@ -422,6 +423,8 @@ private:
     // Private folder for the working copy of a new diary and every temporary file, so that no
     // name in the shared temp folder can be guessed or taken over.
     std::unique_ptr<QTemporaryDir> m_privateDir;
+    // Holds the open diary's lock, its working copy and every replace of it from open to close.
+    std::unique_ptr<HNXDiaryOwner> m_owner;
 };
 
 // The one document of the process, set by its constructor.

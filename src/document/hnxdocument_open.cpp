@@ -5,6 +5,7 @@
 #include "hnxdatarepair.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -32,14 +33,6 @@ namespace
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// A working copy goes with its journal and log: either left beside a fresh copy would be played
-// into it.
-bool removeWorkingCopy(const QString &workingCopy)
-{
-    HNXDiaryFile::removeSideFiles(workingCopy);
-    return !QFileInfo::exists(workingCopy) || QFile::remove(workingCopy);
 }
 
 } // namespace
@@ -134,102 +127,59 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             report = false;
         return false;
     };
-    auto deleteFailed = [&](const QString &file) {
-        // Nothing may later delete the lock file of the other program run.
-        m_lockFilePath.clear();
-        return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
-                      tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
-    };
 
-    // A working copy left by an earlier run that is not taken over is kept under a name that says
-    // what it is, never deleted: it may hold the only copy of unsaved work. why: what was found.
-    auto setAsideWorkingCopy = [&](const QString &file, const QString &label, const QString &why) {
-        const QString kept = HNXWorkingCopy::setAside(file, label);
-        if (kept.isEmpty()) {
+    // From here to close this run holds the diary: a second instance finds it locked.
+    auto owner = std::make_unique<HNXDiaryOwner>();
+    {
+        QString inUseText;
+        QString error;
+        switch (owner->claim(path, &inUseText, &error)) {
+        case HNXDiaryOwner::InUse:
             m_lockFilePath.clear();
-            return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"),
-                          tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(file)), false);
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), inUseText, true);
+        case HNXDiaryOwner::Failed:
+            qCDebug(lcDocument) << "no private folder for the working copy:" << error;
+            m_lockFilePath.clear();
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+        case HNXDiaryOwner::Claimed:
+        case HNXDiaryOwner::Unlockable:
+            break;
         }
-        // Told with what else the open finds beside the diary, in one box.
-        addNotice(tr("Neben der Datei\n%1\nlag %2").arg(native(path), why) + QLatin1Char(' ') +
-                  tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
-                     "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
-                     "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
-                      .arg(native(kept)));
-        return true;
-    };
-    const QString unreadable = QStringLiteral("unlesbare-Arbeitskopie");
-    auto unreadableWhy = [] {
-        return tr("eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.");
-    };
+    }
+    m_lockFilePath = owner->isClaimed() ? owner->lockPath() : QString();
+    // Every way out from here before the end lets the diary go again; a working copy this open
+    // made goes with it, one taken over stays for the next open.
+    struct LetGo {
+        std::unique_ptr<HNXDiaryOwner> &owner;
+        ~LetGo()
+        {
+            if (owner) {
+                owner->discardWorkingCopy();
+                owner->release(true);
+            }
+        }
+    } letGo{owner};
+
     // When the working copy of a run of this user on this computer that ended without closing
     // the diary is taken over: the time that run opened the diary (for the notice).
     QString takenOverFrom;
-
-    QString workingCopy = HNXWorkingCopy::pathFor(path);
-    if (QFileInfo::exists(workingCopy)) {
-        QString error;
-        switch (HNXWorkingCopy::probe(workingCopy, &error)) {
-        case HNXWorkingCopy::ProbeFailed:
-            return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
-        case HNXWorkingCopy::InUse: {
-            const QString text = HNXLockFile::inUseText(m_lockFilePath);
+    {
+        const HNXDiaryOwner::Leftovers left = owner->takeLeftovers(path);
+        for (const QString &notice : left.notices)
+            addNotice(notice);
+        if (left.heldByOlder) {
+            const QString text = HNXLockFile::inUseText(owner->formerLockLines(), owner->formerLockExisted());
+            // The lock file is that run's again.
+            owner->restoreFormerLines();
+            owner->abandon();
             m_lockFilePath.clear();
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Datenbank in Bearbeitung"), text, true);
         }
-        case HNXWorkingCopy::SideFile:
-            if (!setAsideWorkingCopy(
-                    workingCopy, QStringLiteral("Arbeitskopie-mit-Journal"),
-                    tr("eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie "
-                       "übernommen hätte. Es wurde nicht angewendet.")
-                        .arg(error)))
-                return false;
-            break;
-        case HNXWorkingCopy::Unusable:
-            qCDebug(lcDocument) << "working copy unusable, set aside:" << error;
-            if (!setAsideWorkingCopy(workingCopy, unreadable, unreadableWhy()))
-                return false;
-            break;
-        case HNXWorkingCopy::Free:
-            if (!HNXDiaryFile::isCompleteDatabase(workingCopy)) {
-                qCDebug(lcDocument) << "working copy incomplete, set aside";
-                if (!setAsideWorkingCopy(workingCopy, unreadable, unreadableWhy()))
-                    return false;
-                break;
-            }
-            switch (HNXWorkingCopy::staleAction(m_lockFilePath, HNXPaths::userName(), HNXPaths::computerName())) {
-            case HNXWorkingCopy::TakeOver: {
-                QStringList lines;
-                HNXLockFile::read(m_lockFilePath, &lines);
-                takenOverFrom =
-                    lines.size() >= 4
-                        ? tr("%1 um %2 Uhr").arg(lines.at(2), lines.at(3))
-                        : QFileInfo(workingCopy).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-                break;
-            }
-            case HNXWorkingCopy::KeepAsideUnknown:
-                if (!setAsideWorkingCopy(workingCopy, QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
-                                         tr("eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet "
-                                            "wurde; welcher Benutzer sie bearbeitet hat, ist nicht bekannt (keine "
-                                            "Sperrdatei).")))
-                    return false;
-                break;
-            case HNXWorkingCopy::KeepAsideOthers: {
-                QStringList lines;
-                HNXLockFile::read(m_lockFilePath, &lines);
-                if (!setAsideWorkingCopy(workingCopy, QStringLiteral("Arbeitskopie-anderer-Benutzer-oder-Computer"),
-                                         tr("die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht "
-                                            "regulär beendet wurde.")
-                                             .arg(lines.value(0), lines.value(1))))
-                    return false;
-                // The lock file of that run names nobody who still has the diary open.
-                if (!QFile::remove(m_lockFilePath))
-                    return deleteFailed(m_lockFilePath);
-                break;
-            }
-            }
-            break;
-        }
+        if (!left.failure.isEmpty())
+            return refuse(QMessageBox::Warning, hnxMessageParent(), tr("Dateifehler"), left.failure, false);
+        if (left.adopted)
+            takenOverFrom = left.openedAt;
     }
 
     // The program saves by rename and never leaves a journal or log beside a diary: one found
@@ -237,17 +187,16 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     // makes of the two is worked out on a private copy; the diary and its side file are kept
     // aside untouched, and a whole recovered state takes the diary's place at once, so that no
     // later open meets a torn file.
-    QString source = path; // the file the working copy is made from
     HNXDiaryGate::Recovery recovery;
     QString recovered; // the recovered state written beside the diary, to take its place
     {
-        const QString diaryFile = HNXDiaryWriter::resolvedPath(path);
+        const QString diaryFile = owner->diary();
         const QStringList sides = HNXDiaryGate::presentSideFiles(diaryFile);
         if (!sides.isEmpty()) {
             const QString side = QFileInfo(sides.first()).fileName();
             HNXDiaryGate::Outcome outcome = HNXDiaryGate::OpenedWorkingCopy;
             // A working copy taken over holds the work of the earlier session; the diary is not read.
-            if (!QFileInfo::exists(workingCopy)) {
+            if (takenOverFrom.isEmpty()) {
                 recovery = HNXDiaryGate::recoverOnCopy(diaryFile);
                 if (recovery.state == HNXDiaryGate::Recovery::Refused)
                     return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
@@ -315,31 +264,39 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
 
     // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
-    HNXDiaryWriter::recoverInterruptedSave(path, HNXSettingKeys::numberOfBackups.toInt());
+    HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt());
+
+    // SQLite reads only the working copy, made by this run in its private folder (or taken over
+    // from there): nothing it meets can have been put beside it by anyone else.
+    if (takenOverFrom.isEmpty()) {
+        QString error;
+        if (!owner->makeWorkingCopy(owner->diary(), &error)) {
+            qCDebug(lcDocument) << "working copy:" << error;
+            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                          tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+        }
+    }
+    const QString workingCopy = owner->workingCopy();
 
     sampleProject = false;
     {
         QString value;
         QString error;
         const auto read =
-            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), source, QStringLiteral("isdp"), &value, &error);
+            HNXDiaryFile::readMeta(QStringLiteral("DEMOTEST"), workingCopy, QStringLiteral("isdp"), &value, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
         bool isNumber = false;
         sampleProject = read == HNXDiaryFile::Found && value.toInt(&isNumber) == 42 && isNumber;
     }
+    // Where no lock file can be made, no other instance can be kept out: only the sample project,
+    // which is never saved, opens there.
+    if (!owner->isClaimed() && !sampleProject)
+        return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                      tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
 
-    // What this open makes it also removes when it refuses the diary: a working copy left
-    // behind would be taken for unsaved work of an earlier session.
-    bool madeWorkingCopy = false;
-    bool wroteLockFile = false;
     auto refuseAndTidy = [&](QMessageBox::Icon icon, const QString &title, const QString &text) {
         closeConnection();
-        if (madeWorkingCopy) {
-            removeWorkingCopy(workingCopy);
-            if (wroteLockFile)
-                QFile::remove(m_lockFilePath);
-        }
         if (title.isEmpty()) {
             tellKept();
             restoreCursor();
@@ -348,17 +305,17 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         return refuse(icon, nullptr, title, text, false);
     };
 
-    if (!QFileInfo::exists(workingCopy)) {
+    if (takenOverFrom.isEmpty()) {
         // A file that is no complete database is refused before anything is built from it.
-        if (!HNXDiaryFile::isCompleteDatabase(source))
+        if (!HNXDiaryFile::isCompleteDatabase(workingCopy))
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Datei\n%1\nist beschädigt oder keine Merkfolio-Datei.").arg(native(path)) +
                               QStringLiteral("\n\n") + HNXDatabaseError::backupListText(path),
                           true);
         QString version;
         QString error;
-        const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), source, QStringLiteral("fileversion"),
-                                                 &version, &error);
+        const auto read = HNXDiaryFile::readMeta(QStringLiteral("VERSIONTEST"), workingCopy,
+                                                 QStringLiteral("fileversion"), &version, &error);
         if (read == HNXDiaryFile::CannotOpen)
             return refuse(QMessageBox::Warning, nullptr, tr("Datenbankfehler"), error, false);
         if (read == HNXDiaryFile::Found && HNXDiaryFile::isNewerVersion(version))
@@ -366,25 +323,6 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                           tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Version der Merkfolio "
                              "Software erstellt wurde."),
                           true);
-
-        // Made complete under a temporary name and then renamed, so that a run killed while
-        // copying leaves no half copy that a later open would take over.
-        HNXDiaryFile::removeSideFiles(workingCopy);
-        HNXSafeFile::removeLeftovers(workingCopy);
-        bool copied = HNXSafeFile::replaceWithCopy(source, workingCopy, &error);
-        if (!copied && sampleProject) {
-            // The sample project may lie where the user cannot write.
-            workingCopy = getFreeTempFile(QStringLiteral("mf2"));
-            copied = HNXSafeFile::copy(source, workingCopy, false, &error);
-            if (!copied)
-                QFile::remove(workingCopy);
-        }
-        if (!copied) {
-            qCDebug(lcDocument) << "working copy:" << error;
-            return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                          tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
-        }
-        madeWorkingCopy = true;
     }
 
     if (!QFileInfo(workingCopy).isWritable())
@@ -413,7 +351,6 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             return refuseAndTidy(QMessageBox::Warning,
                                  writeFailed ? QStringLiteral("SQL Error") : tr("Datenbankfehler"), error);
     }
-    wroteLockFile = HNXLockFile::write(m_lockFilePath);
 
     convertedFromOlderVersion = false;
     HNXSchemaMigration migration(database());
@@ -488,15 +425,22 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
 
     if (!takenOverFrom.isEmpty()) {
+        // The working copy holds what was written into it: edits up to the last change of report
+        // or the last taking over of a report's edits, not those still in the open report's fields.
         keptNotice = tr("Die Datei\n%1\nwurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. "
-                        "Deren Arbeitskopie mit den ungespeicherten Änderungen wurde übernommen.\n\nDie Datei selbst "
-                        "ändert sich erst, wenn Sie speichern; beim Schließen werden Sie gefragt.")
+                        "Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel "
+                        "des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht "
+                        "noch nicht übernommen war, ist nicht darin.\n\nPrüfen Sie den Stand. Wollen Sie ihn "
+                        "behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei "
+                        "selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden "
+                        "Sie gefragt.")
                          .arg(native(path), takenOverFrom) +
                      (keptNotice.isEmpty() ? QString() : QStringLiteral("\n\n") + keptNotice);
         tellKept();
         setWaitCursor();
     }
 
+    m_owner = std::move(owner);
     emit documentOpened(this);
     restoreCursor();
     return true;

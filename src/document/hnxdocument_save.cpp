@@ -1,11 +1,11 @@
 // Saving a diary: the working copy is written back over the diary file (or to a new file)
 // between closing and reopening the document connection, with backups and a settings backup.
 #include "hnxdatabaseerror.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxfileasread.h"
 #include "hnxhelpers.h"
-#include "hnxlockfile.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
@@ -116,14 +116,23 @@ int HNXDocument::save(const QString &path)
     closeConnection();
 
     if (!path.isEmpty()) {
-        QString movedCopy;
-        // The diary takes the new name only once it has been written there.
-        if (!HNXDiaryWriter::saveAs(m_filepathWorkingCopy, path, &movedCopy)) {
+        // The target is held before it is written; one another run holds is not touched.
+        QString inUseText;
+        switch (m_owner->saveAs(m_filepathWorkingCopy, path, &inUseText)) {
+        case HNXDiaryOwner::TargetInUse:
+            HNXPrompt::critical(hnxMessageParent(), tr("Datenbank in Bearbeitung"), inUseText);
             reopenDatabase();
             return 2;
+        case HNXDiaryOwner::SaveAsFailed:
+            reopenDatabase();
+            return 2;
+        case HNXDiaryOwner::SavedAs:
+            break;
         }
+        // The diary takes the new name only once it has been written there.
         m_filepath = path;
-        m_filepathWorkingCopy = movedCopy;
+        m_filepathWorkingCopy = m_owner->workingCopy();
+        m_lockFilePath = m_owner->isClaimed() ? m_owner->lockPath() : QString();
     } else {
         setWaitCursor();
         bool cursorUp = true;
@@ -133,7 +142,7 @@ int HNXDocument::save(const QString &path)
             cursorUp = false;
         };
         const int backups = HNXSettingKeys::numberOfBackups.toInt();
-        const bool written = HNXDiaryWriter::save(m_filepathWorkingCopy, m_filepath, backups, !stateSaved, cursorDown);
+        const bool written = m_owner->save(backups, !stateSaved, cursorDown);
         cursorDown();
         if (!written) {
             reopenDatabase();
@@ -153,11 +162,6 @@ int HNXDocument::save(const QString &path)
     if (!connectWorkingCopy(m_filepathWorkingCopy, LockWithoutWrite, &error, &writeFailed)) {
         HNXPrompt::critical(hnxMessageParent(), tr("Datenbankfehler"), error);
         return 2;
-    }
-    if (m_lockFilePath.isEmpty()) {
-        // A new diary saved for the first time.
-        m_lockFilePath = HNXLockFile::pathFor(m_filepath);
-        HNXLockFile::write(m_lockFilePath);
     }
     stateValid = true;
     stateNew = false;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTime>
 
@@ -32,19 +31,12 @@ QString HNXLockFile::computerLine()
     return computer.isEmpty() ? QCoreApplication::translate("HNXDocument", "unbekannt") : computer;
 }
 
-bool HNXLockFile::write(const QString &lockPath)
+QByteArray HNXLockFile::content()
 {
-    QSaveFile file(lockPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << userLine() << '\n'
-        << computerLine() << '\n'
-        << QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) << '\n'
-        << QTime::currentTime().toString(QStringLiteral("hh:mm")) << '\n';
-    out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    return (userLine() + QLatin1Char('\n') + computerLine() + QLatin1Char('\n') +
+            QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char('\n') +
+            QTime::currentTime().toString(QStringLiteral("hh:mm")) + QLatin1Char('\n'))
+        .toUtf8();
 }
 
 bool HNXLockFile::read(const QString &lockPath, QStringList *lines)
@@ -63,8 +55,14 @@ bool HNXLockFile::read(const QString &lockPath, QStringList *lines)
 QString HNXLockFile::inUseText(const QString &lockPath)
 {
     QStringList lines;
+    const bool readable = read(lockPath, &lines);
+    return inUseText(lines, readable);
+}
+
+QString HNXLockFile::inUseText(QStringList lines, bool readable)
+{
     // Whatever a readable lock file names is shown; the lines it lacks stay empty.
-    if (read(lockPath, &lines)) {
+    if (readable) {
         while (lines.size() < 4)
             lines << QString();
         return QCoreApplication::translate("HNXDocument", "Die Datei konnte nicht geöffnet werden, da sie in "

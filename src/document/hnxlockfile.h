@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // The small text file beside an open diary that names who opened it, where and when: user,
-// computer, date, time, one per line. It only informs; the lock that keeps a second program
-// instance out is the database lock on the working copy.
+// computer, date, time, one per line. The run that has the diary open holds it locked (see
+// HNXDiaryOwner) and writes the lines through that lock's descriptor.
 class HNXLockFile
 {
 public:
@@ -17,12 +17,14 @@ public:
     static QString userLine();
     static QString computerLine();
 
-    // Writes the four lines, replacing an old file; false when the file cannot be written.
-    static bool write(const QString &lockPath);
+    // The four lines as this run writes them (UTF-8, each ended by a line break).
+    static QByteArray content();
     // The lines of an existing lock file up to the first one missing; false when the file is
     // missing or cannot be read.
     static bool read(const QString &lockPath, QStringList *lines);
 
     // The text that refuses a diary in use: with the lock file's lines when it can be read.
     static QString inUseText(const QString &lockPath);
+    // The same from lines already read (readable: there was a lock file that could be read).
+    static QString inUseText(QStringList lines, bool readable);
 };

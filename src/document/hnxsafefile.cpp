@@ -186,11 +186,20 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
         setError(error, errno);
         return QString();
     }
+    const QString copied = copyFromDescriptor(in, targetBeside, error, noRoom);
+    ::close(in);
+    return copied;
+}
+
+QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QString *error, bool *noRoom)
+{
+    lastErrorCode = 0;
+    if (noRoom)
+        *noRoom = false;
     QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
     const int out = ::mkostemp(name.data(), O_CLOEXEC);
     if (out < 0) {
         setError(error, errno);
-        ::close(in);
         return QString();
     }
     // The new file gets the permissions of the one it replaces, or those of a new file.
@@ -203,7 +212,6 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
-    ::close(in);
     if (!ok) {
         ::unlink(name.constData());
         if (noRoom)

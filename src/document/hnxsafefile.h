@@ -26,6 +26,11 @@ public:
     static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr,
                                    bool *noRoom = nullptr);
 
+    // The same from a file the caller opened (and judged on that descriptor); in is read from
+    // where it stands and left open.
+    static QString copyFromDescriptor(int in, const QString &targetBeside, QString *error = nullptr,
+                                      bool *noRoom = nullptr);
+
     // An empty file in the target's folder under a fresh temporary name, with the permissions the
     // target has (or a new file gets), for a writer that renames it over the target when done;
     // returns that name, or an empty string on failure.

@@ -1,39 +1,24 @@
 #include "hnxworkingcopy.h"
 
+#include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
+#include "hnxdiaryowner.h"
 #include "hnxlockfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace
+bool HNXWorkingCopy::heldByEarlierVersion(const QString &path)
 {
-const char *const kConnection = "MFOLOCK";
-
-// SQLite's result codes as the driver reports them.
-bool isLockError(const QSqlError &error)
-{
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
-}
-
-bool isNoDiary(const QSqlError &error)
-{
-    const QString code = error.nativeErrorCode();
-    // SQLITE_ERROR (no table meta), SQLITE_CORRUPT, SQLITE_NOTADB
-    return code == QLatin1String("1") || code == QLatin1String("11") || code == QLatin1String("26");
-}
-// Whether another process holds one of SQLite's locks on the file (its lock bytes start at 1 GiB:
-// pending, reserved, then the shared range). Locks of this process are not seen.
-bool lockedByAnotherProcess(const QString &path)
-{
+    // A file this run holds is not an earlier version's, and must not be opened for the look.
+    if (HNXDiaryOwner::heldByThisProcess(path))
+        return false;
+    // SQLite's lock bytes start at 1 GiB: pending, reserved, then the shared range.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -46,7 +31,6 @@ bool lockedByAnotherProcess(const QString &path)
     ::close(fd);
     return locked;
 }
-} // namespace
 
 QString HNXWorkingCopy::pathFor(const QString &diaryPath)
 {
@@ -55,59 +39,43 @@ QString HNXWorkingCopy::pathFor(const QString &diaryPath)
 
 HNXWorkingCopy::Probe HNXWorkingCopy::probe(const QString &workingCopyPath, QString *errorText)
 {
-    // A running instance keeps its journal beside its working copy during every write: that copy
-    // is in use, not a crash's. Its lock is seen without SQLite, so nothing is played or opened.
-    if (lockedByAnotherProcess(workingCopyPath)) {
+    auto say = [errorText](const QString &text) {
         if (errorText)
-            *errorText = QStringLiteral("locked");
+            *errorText = text;
+    };
+    // This run's own working copy is in use; it is not opened for the look.
+    if (HNXDiaryOwner::heldByThisProcess(workingCopyPath)) {
+        say(QStringLiteral("held by this program"));
+        return InUse;
+    }
+    struct stat st;
+    if (::lstat(QFile::encodeName(workingCopyPath).constData(), &st) != 0) {
+        say(QStringLiteral("missing"));
+        return ProbeFailed;
+    }
+    // A link or anything but a plain file is never opened as a database.
+    if (!S_ISREG(st.st_mode)) {
+        say(QStringLiteral("no regular file"));
+        return Unusable;
+    }
+    // A running instance of an earlier version keeps its journal beside its working copy during
+    // every write: that copy is in use, not a crash's.
+    if (heldByEarlierVersion(workingCopyPath)) {
+        say(QStringLiteral("locked"));
         return InUse;
     }
     // A journal or log beside the copy would be played into it by SQLite's first read, and a
-    // journal may name a file SQLite then deletes: our own code looks first, and such a copy is
-    // not opened at all.
-    {
-        const QString side = HNXDiaryGate::sideFileThatActs(workingCopyPath);
-        if (!side.isEmpty()) {
-            if (errorText)
-                *errorText = QFileInfo(side).fileName();
-            return SideFile;
-        }
+    // journal may name a file SQLite then deletes: such a copy is not opened at all.
+    const QString side = HNXDiaryGate::sideFileThatActs(workingCopyPath);
+    if (!side.isEmpty()) {
+        say(QFileInfo(side).fileName());
+        return SideFile;
     }
-    const QString name = QLatin1String(kConnection);
-    Probe result = Free;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(workingCopyPath);
-        // The holder keeps its lock as long as it has the diary open: waiting would only delay the answer.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (!db.open()) {
-            if (errorText)
-                *errorText = db.lastError().text();
-            result = ProbeFailed;
-        } else {
-            QSqlQuery query(db);
-            // The lock a write would take, and a read of the meta table, without writing: the
-            // holder's exclusive lock refuses both at once.
-            if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
-                !query.exec(QStringLiteral("SELECT count(*) FROM meta"))) {
-                const QSqlError error = query.lastError();
-                if (isLockError(error)) {
-                    result = InUse;
-                } else if (isNoDiary(error)) {
-                    result = Unusable;
-                } else {
-                    result = ProbeFailed;
-                }
-                if (errorText)
-                    *errorText = error.text();
-            }
-            query.finish();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        }
-        db.close();
+    if (!HNXDiaryFile::isCompleteDatabase(workingCopyPath)) {
+        say(QStringLiteral("no complete database"));
+        return Unusable;
     }
-    QSqlDatabase::removeDatabase(name);
-    return result;
+    return Free;
 }
 
 QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &label)
@@ -123,10 +91,19 @@ QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath, const QString &user,
                                                         const QString &computer)
 {
-    if (!QFileInfo::exists(lockPath))
-        return KeepAsideUnknown;
     QStringList lines;
-    if (!HNXLockFile::read(lockPath, &lines) || lines.size() < 2)
+    const bool exists = QFileInfo::exists(lockPath);
+    if (exists && !HNXLockFile::read(lockPath, &lines))
+        return TakeOver;
+    return staleAction(exists, lines, user, computer);
+}
+
+HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(bool lockExisted, const QStringList &lines, const QString &user,
+                                                        const QString &computer)
+{
+    if (!lockExisted)
+        return KeepAsideUnknown;
+    if (lines.size() < 2)
         return TakeOver;
     if (user.isEmpty() || computer.isEmpty())
         return TakeOver;

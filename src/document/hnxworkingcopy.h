@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The private copy of a diary that the program edits ("<diary>.workingcopy"): whether a
-// running program instance holds one, and what to do with one that nobody holds.
+// The working copy beside a diary ("<diary>.workingcopy"), where earlier program versions kept
+// the copy they edit (this one keeps it in a private folder, see HNXDiaryOwner): whether a
+// running instance of such a version holds one, and what to do with one that nobody holds.
 class HNXWorkingCopy
 {
 public:
@@ -16,9 +18,14 @@ public:
         ProbeFailed, // it could not be tested; errorText says why
         SideFile     // a journal or log lies beside it that SQLite would act on; not opened (errorText names it)
     };
-    // Tests the working copy under the connection name MFOLOCK by taking the lock a write takes,
-    // without writing. Never waits for a lock: a held working copy answers at once.
+    // Looks at the working copy without SQLite and without following a link: the lock an
+    // earlier version's run holds on it, what lies beside it, whether it is a whole database.
+    // Never waits for a lock.
     static Probe probe(const QString &workingCopyPath, QString *errorText);
+    // Whether another process holds one of SQLite's locks on the file (a running instance of an
+    // earlier version on its working copy). Locks of this process are not seen; this process
+    // never holds one on a file beside a diary.
+    static bool heldByEarlierVersion(const QString &workingCopyPath);
 
     // Moves a working copy out of the way under a name that says what it is
     // ("<diary>.<label>-<date>-<time>", its side files beside it), so that whatever unsaved work it
@@ -34,4 +41,7 @@ public:
     };
     // What to do with a working copy that nobody holds, from its lock file and who we are.
     static StaleAction staleAction(const QString &lockPath, const QString &user, const QString &computer);
+    // The same from the lock file's lines as they were found (lockExisted: there was one).
+    static StaleAction staleAction(bool lockExisted, const QStringList &lines, const QString &user,
+                                   const QString &computer);
 };

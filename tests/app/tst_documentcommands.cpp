@@ -1,13 +1,14 @@
 #include "hnxallentrytablemodel.h"
+#include "hnxdiaryowner.h"
 #include "hnxdocument.h"
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
-#include "ownnamespace.h"
 #include "hnxwindowtestcase.h"
 #include "keypresseater.h"
+#include "ownnamespace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -374,7 +375,7 @@ private slots:
         QVERIFY(prompt.fileRequests().isEmpty()); // a diary with a file keeps it
         QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed(),
                  QString::fromUtf8("Anbau Süd"));
-        QVERIFY(!QFile::exists(path + ".workingcopy"));
+        QVERIFY(!QFile::exists(HNXDiaryOwner::workingCopyFor(path)));
     }
 
     // A run that ended without closing its diary (killed, a crash) leaves its working copy and
@@ -386,11 +387,13 @@ private slots:
         QVERIFY(!path.isEmpty());
         doc()->modelHnx()->setValue(0, "name", "Anbau Nord", Qt::EditRole);
         QVERIFY(doc()->modelHnx()->submitAllLogged());
-        const QString wc = path + ".workingcopy";
+        const QString wc = HNXDiaryOwner::workingCopyFor(path);
         const QString lock = tmp.filePath("Absturz.udf");
-        // What the run leaves when it is killed now.
+        // What the run leaves when it is killed now (with the note of the diary state the working
+        // copy belongs to).
+        const QString note = HNXDiaryOwner::privateFolderFor(path) + "/origin";
         QMap<QString, QByteArray> left;
-        for (const QString &file : {wc, wc + "-journal", lock})
+        for (const QString &file : {wc, wc + "-journal", lock, note})
             if (QFile::exists(file))
                 left.insert(file, contentOf(file));
         QVERIFY(left.contains(wc) && left.contains(lock));
@@ -401,6 +404,7 @@ private slots:
             QVERIFY(w->closeDocument(true));
         }
         QVERIFY(!QFile::exists(wc));
+        QVERIFY(QDir().mkpath(HNXDiaryOwner::privateFolderFor(path)));
         for (auto it = left.cbegin(); it != left.cend(); ++it) {
             QFile f(it.key());
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(it.value()) == it.value().size());
@@ -410,8 +414,7 @@ private slots:
         ScriptedPrompt prompt;
         QCOMPARE(w->openDocument(path, false, false), 0);
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")),
-                 qPrintable(prompt.text(0)));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
         QCOMPARE(doc()->modelHnx()->value(0, "name", Qt::EditRole).toString(), QStringLiteral("Anbau Nord"));
         QCOMPARE(hnxtest::sqlite3(path, "SELECT name FROM hnx WHERE id = 1;").trimmed() == "Anbau Nord", false);
 
@@ -580,8 +583,8 @@ private slots:
         QVERIFY(prompt.fileRequests().isEmpty()); // refused before the file dialog
         g_documentModified = true;
         w->on_actionFileSave_triggered();
-        QVERIFY(prompt.sawTexts(QStringList({"Das Musterprojekt kann nicht gespeichert werden.",
-                                              "Das Musterprojekt kann nicht gespeichert werden."})));
+        QVERIFY(prompt.sawTexts(QStringList(
+            {"Das Musterprojekt kann nicht gespeichert werden.", "Das Musterprojekt kann nicht gespeichert werden."})));
         for (const HNXMessageRequest &m : prompt.messages())
             QCOMPARE(m.title, QStringLiteral("Speichern"));
         g_documentModified = false;
@@ -655,7 +658,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
         const QString second = doc()->filepath();
         QVERIFY(w->closeDocument(false));
-        QVERIFY(!QFile::exists(second + ".workingcopy"));
+        QVERIFY(!QFile::exists(HNXDiaryOwner::workingCopyFor(second)));
         QCOMPARE(projects.entryList(QDir::Files | QDir::Hidden), filesBefore);
         QCOMPARE(contentOf(installed), shipped);
     }
@@ -684,7 +687,7 @@ private slots:
         prompt.clear();
         w->openFileNamedAtStart(tmp.filePath("fehlt.mf2"), false);
         QVERIFY(prompt.sawTexts(
-                 QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))}));
+            QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))}));
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->isNew());
     }

@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(w->currentDocumentObject()->filepath(), diary);
         QCOMPARE(boxesSaying(prompt, QStringLiteral("Die Synchronisation der Datei")), 1);
         // The window went without closing the diary: its working copy is taken over, and the open says so.
-        QCOMPARE(boxesSaying(prompt, QStringLiteral("ungespeicherten Änderungen wurde übernommen")), 1);
+        QCOMPARE(boxesSaying(prompt, QStringLiteral("Arbeitskopie wurde übernommen")), 1);
         w->clearSyncFileList(false);
         QVERIFY(!menu->menuAction()->isVisible());
     }

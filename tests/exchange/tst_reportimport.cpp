@@ -741,7 +741,9 @@ void TestReportImport::diskFullMidImportKeepsWhatTheSummarySays()
     const TestMount disk(TestMount::SmallDisk, folder, QStringLiteral("4m"));
     QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
     // The diary and its working copy move onto the small disk, which then keeps room for about
-    // three of the eight reports.
+    // three of the eight reports (the working copy lies in the user's data folder, here on it too;
+    // the case runs in a process of its own).
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     QCOMPARE(m_document->save(folder + QStringLiteral("/Bau.mf2")), 0);
     QVERIFY(m_document->filepathWorkingCopy().startsWith(folder));
     {

@@ -5,8 +5,12 @@
 //                          and keeps it open until its standard input closes
 //   saveloop <diary>       opens the diary, then changes and saves it again and again, printing
 //                          "saved <n>" after each save, until killed
+//   crash <diary>          opens the diary, writes the meta row "geschrieben" into it, changes the
+//                          project's name in the model without writing it, prints "changed" and
+//                          ends at once as a crash would
 #include "hnxdocument.h"
 #include "hnxprompt.h"
+#include "hnxsqltablemodel.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -14,6 +18,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -109,6 +114,24 @@ int saveLoop(const QString &diary)
     }
 }
 
+// The two kinds of edit a crash leaves behind: one written into the working copy, one still in
+// a model.
+int crash(const QString &diary)
+{
+    HNXDocument document;
+    if (!document.open(diary, nullptr))
+        return 2;
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('geschrieben', 'ja')")))
+        return 3;
+    if (!document.modelHnx()->setData(
+            document.modelHnx()->index(0, document.modelHnx()->fieldIndex(QStringLiteral("name"))),
+            QStringLiteral("nur im Formular")))
+        return 4;
+    say("changed");
+    std::_Exit(9);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -132,5 +155,7 @@ int main(int argc, char *argv[])
         return openHold(args.at(2));
     if (args.at(1) == QLatin1String("saveloop"))
         return saveLoop(args.at(2));
+    if (args.at(1) == QLatin1String("crash"))
+        return crash(args.at(2));
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "craftedjournal.h"
 #include "hnxdatarepair.h"
+#include "hnxdiarygate.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
@@ -22,10 +24,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -250,9 +255,9 @@ private slots:
         QVERIFY(m_document->create());
         setMeta(QStringLiteral("marker"), QStringLiteral("eins"));
         QCOMPARE(m_document->save(diary), 0);
-        QCOMPARE(filesIn(folder), (QStringList{"Bau.2024.mf2", "Bau.2024.mf2.workingcopy", "Bau.2024.udf"}));
+        QCOMPARE(filesIn(folder), (QStringList{"Bau.2024.mf2", "Bau.2024.udf"}));
         QCOMPARE(m_document->filepath(), diary);
-        QCOMPARE(m_document->filepathWorkingCopy(), diary + QStringLiteral(".workingcopy"));
+        QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(diary));
         QVERIFY(m_document->isSaved() && !m_document->isNew() && m_document->isValid());
         QCOMPARE(metaValue(diary, QStringLiteral("marker")), QStringLiteral("eins"));
         QCOMPARE(metaValue(diary, QStringLiteral("fileversion")), QStringLiteral("0.3"));
@@ -438,16 +443,278 @@ private slots:
                                     "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
             QCOMPARE(lines.at(0), HNXPaths::userName());
-
-            QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
-            prompt.clear();
-            QVERIFY(!m_document->open(diary, &report));
-            QCOMPARE(prompt.text(0),
-                     QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
         }
         bool report = false;
         QVERIFY(m_document->open(diary, &report));
         QCOMPARE(readFile(diary), before);
+    }
+
+    // Another instance saves the diary again and again while this one tries to open it: the
+    // diary is held all through every save (also while its working copy is copied and the
+    // connection closed), so no attempt gets in, and each says who holds it.
+    void secondInstanceWhileSaving()
+    {
+        ScriptedPrompt prompt;
+        // Big enough that each save takes a while to copy.
+        const QString diary = makeDiary(freshFolder(QStringLiteral("saving")),
+                                        QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, "
+                                                       "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) "
+                                                       "VALUES (randomblob(6000000), 'image/jpeg', 1, 1, x'00', "
+                                                       "'image/jpeg', 1, 1);"));
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(helperPath(), {QStringLiteral("saveloop"), diary});
+        struct Stop {
+            QProcess &process;
+            ~Stop()
+            {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        } stop{saver};
+        QVERIFY(saver.waitForReadyRead(hnxtest::hangGuard()));
+        QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
+        QRandomGenerator random(65);
+        QElapsedTimer cycle;
+        qint64 cycleTime = 20;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            // Tried at every point of a save cycle: after a save ends, somewhere within the next
+            // cycle's length (paced by the saver, not by a clock bound).
+            while (!saver.canReadLine())
+                QVERIFY2(saver.waitForReadyRead(hnxtest::hangGuard()), "the saving instance stopped");
+            saver.readAll();
+            if (cycle.isValid())
+                cycleTime = qBound<qint64>(5, cycle.restart(), 2000);
+            else
+                cycle.start();
+            QThread::usleep(random.bounded(quint32(cycleTime * 1000)));
+            bool report = true;
+            QVERIFY2(!m_document->open(diary, &report), qPrintable(QString::number(attempt)));
+            QVERIFY(!report);
+            QCOMPARE(prompt.title(-1), QStringLiteral("Datenbank in Bearbeitung"));
+            QVERIFY2(prompt.text(-1).contains(QStringLiteral("User: ") + HNXPaths::userName() + QLatin1Char('\n')),
+                     qPrintable(prompt.text(-1)));
+        }
+        QCOMPARE(prompt.messages().size(), 60);
+        // Every save of the other instance went through.
+        QCOMPARE(saver.state(), QProcess::Running);
+    }
+
+    // Looking at whether the program's own open diary is held (as the replacing routes do before
+    // they touch a diary) keeps it held: the lock file stays locked, SQLite's lock on the working
+    // copy stays, and a second instance is refused.
+    void lookAtOwnDiaryKeepsItsLock()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("ownlook")));
+        QVERIFY(m_document->open(diary, nullptr));
+        const QString workingCopy = m_document->filepathWorkingCopy();
+        QVERIFY(HNXDiaryOwner::isHeld(diary));
+        QCOMPARE(int(HNXWorkingCopy::probe(workingCopy, nullptr)), int(HNXWorkingCopy::InUse));
+        QCOMPARE(int(HNXWorkingCopy::probe(HNXWorkingCopy::pathFor(diary), nullptr)), int(HNXWorkingCopy::ProbeFailed));
+        // As the first import onto its name would look at it, not knowing it is the open one.
+        HNXDiaryGate::keepAsideBeforeReplace(diary);
+        QVERIFY(HNXDiaryOwner::isHeld(diary));
+
+        QCOMPARE(QProcess::execute(QStringLiteral("flock"),
+                                   {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
+                 1);
+        QProcess outside;
+        outside.start(QStringLiteral("sqlite3"), {workingCopy, QStringLiteral("BEGIN IMMEDIATE;")});
+        QVERIFY(outside.waitForFinished(hnxtest::hangGuard()));
+        QVERIFY2(outside.exitCode() != 0, "an outside write could begin on the working copy");
+        SecondInstance other(QStringLiteral("openhold"), diary);
+        QCOMPARE(other.firstLine(), QByteArray("failed"));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void earlierWorkingCopyThatIsNoPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");    // what lies under the name of a working copy beside the diary
+        QTest::addColumn<bool>("forgedLock"); // a lock file naming this user and computer
+        QTest::newRow("link, lock file naming this user") << "link" << true;
+        QTest::newRow("link, no lock file") << "link" << false;
+        QTest::newRow("second name of another diary, lock file naming this user") << "hardlink" << true;
+    }
+
+    // What lies beside the diary under a working copy's name and is no plain file of this user
+    // (a link to another diary with a journal beside it that names a file; a second name of
+    // another diary) is never opened, played or taken over, however the lock file reads: the
+    // named file survives, the other diary stays as it was, and the diary opens from its file.
+    void earlierWorkingCopyThatIsNoPlainFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, forgedLock);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("linkcopy"));
+        const QString diary = makeDiary(folder);
+        QDir().mkpath(folder + QStringLiteral("/sub"));
+        const QString other =
+            makeDiary(folder + QStringLiteral("/sub"), QStringLiteral("INSERT INTO meta VALUES('herkunft','andere');"),
+                      QStringLiteral("x.db"));
+        const QString victim = folder + QStringLiteral("/opfer.txt");
+        QVERIFY(writeFile(victim, "bleibt"));
+        QVERIFY(craftedjournal::writeBeside(other, victim));
+        const QByteArray otherBefore = readFile(other), journalBefore = readFile(other + QStringLiteral("-journal"));
+        const QString legacy = HNXWorkingCopy::pathFor(diary);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("sub/x.db"), legacy));
+        else
+            QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(legacy).constData()), 0);
+        if (forgedLock)
+            QVERIFY(
+                writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als")), qPrintable(prompt.text(0)));
+        QVERIFY(!prompt.text(0).contains(QStringLiteral("wurde übernommen")));
+        QCOMPARE(readFile(victim), QByteArray("bleibt"));
+        QCOMPARE(readFile(other), otherBefore);
+        QCOMPARE(readFile(other + QStringLiteral("-journal")), journalBefore);
+        QVERIFY(!QFileInfo::exists(legacy) && !QFileInfo(legacy).isSymLink());
+        QVERIFY(!m_document->filepathWorkingCopy().startsWith(folder));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'herkunft'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(metaValue(diary, QStringLiteral("herkunft")), QString());
+        QCOMPARE(readFile(other), otherBefore);
+        QCOMPARE(readFile(victim), QByteArray("bleibt"));
+    }
+
+    // A spent journal and a log index beside a working copy an earlier run of this user left are
+    // second names of another file: the working copy is taken over through a private copy, and
+    // that file is never written, neither at the open nor by the saves after it.
+    void hardLinkedSideFileNeverWritten()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("hardside"));
+        const QString diary = makeDiary(folder);
+        const QString legacy = HNXWorkingCopy::pathFor(diary);
+        QVERIFY(QFile::copy(diary, legacy));
+        QCOMPARE(query(legacy, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
+        QVERIFY(writeFile(HNXLockFile::pathFor(diary),
+                          (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
+        const QString victim = folder + QStringLiteral("/fremd.bin");
+        const QByteArray content(4096, '\0'); // reads as a spent journal: a cleared header
+        QVERIFY(writeFile(victim, content));
+        for (const char *suffix : {"-journal", "-shm"})
+            QCOMPARE(::link(QFile::encodeName(victim).constData(),
+                            QFile::encodeName(legacy + QLatin1String(suffix)).constData()),
+                     0);
+
+        g_documentModified = false;
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(prompt.saw(QStringLiteral("Arbeitskopie wurde übernommen")));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        QCOMPARE(m_document->save(QString()), 0);
+        setMeta(QStringLiteral("stand"), QStringLiteral("neuer"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(m_document->close());
+        QCOMPARE(readFile(victim), content);
+        QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neuer"));
+        g_documentModified = false;
+    }
+
+    // A journal that keeps appearing beside the diary's working copy name while the diary is
+    // opened (with its box about a file only to read) and saved (with its box about the older
+    // format) is never played: the working copy lies in a private folder of this user, where only
+    // this run writes, and SQLite opens nothing else.
+    void journalAppearingDuringBoxes()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("racing"));
+        const QString diary = makeDiary(folder);
+        const QString victim = folder + QStringLiteral("/opfer.txt");
+        QVERIFY(writeFile(victim, "bleibt"));
+        quint32 pageSize = 0, pageCount = 0;
+        QVERIFY(craftedjournal::pageLayout(diary, &pageSize, &pageCount));
+        const QByteArray journal = craftedjournal::namingSuperJournal(victim, pageSize, pageCount);
+        std::atomic<bool> stop{false};
+        // Put in place whole by a rename, again and again, beside the name an earlier version
+        // used and beside the private working copy's name as seen from the diary's folder.
+        const QString saved = folder + QStringLiteral("/Kopie.mf2");
+        std::thread racer([&] {
+            const QStringList names{HNXWorkingCopy::pathFor(diary) + QStringLiteral("-journal"),
+                                    HNXWorkingCopy::pathFor(saved) + QStringLiteral("-journal")};
+            const QString temp = folder + QStringLiteral("/racer.tmp");
+            for (int n = 0; !stop; ++n) {
+                writeFile(temp, journal);
+                ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(names.at(n % 2)).constData());
+            }
+        });
+        struct Join {
+            std::atomic<bool> &stop;
+            std::thread &thread;
+            ~Join()
+            {
+                stop = true;
+                thread.join();
+            }
+        } join{stop, racer};
+        QVERIFY(QFile::setPermissions(diary, QFile::ReadOwner | QFile::ReadUser));
+        // (Whoever may write anything, root, gets no box about it.)
+        const bool readOnly = !QFileInfo(diary).isWritable();
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        for (int round = 0; round < 8; ++round) {
+            if (readOnly)
+                prompt.answer(QStringLiteral("Sie haben keine Schreibrechte"), QMessageBox::Ok);
+            QVERIFY(m_document->open(diary, nullptr));
+            const QString workingCopy = m_document->filepathWorkingCopy();
+            struct stat folderInfo, copyInfo;
+            QCOMPARE(::lstat(QFile::encodeName(QFileInfo(workingCopy).absolutePath()).constData(), &folderInfo), 0);
+            QCOMPARE(folderInfo.st_mode & 0777, mode_t(0700));
+            QCOMPARE(folderInfo.st_uid, ::geteuid());
+            QCOMPARE(::lstat(QFile::encodeName(workingCopy).constData(), &copyInfo), 0);
+            QVERIFY(S_ISREG(copyInfo.st_mode) && copyInfo.st_nlink == 1);
+            setMeta(QStringLiteral("runde"), QString::number(round));
+            QCOMPARE(m_document->save(saved), 0);
+            QVERIFY(m_document->close());
+            QVERIFY2(QFileInfo::exists(victim), qPrintable(QString::number(round)));
+            QCOMPARE(metaValue(saved, QStringLiteral("runde")), QString::number(round));
+            QVERIFY(QFile::remove(saved));
+        }
+    }
+
+    // After a crash the working copy is taken over, and the box says truthfully what came back:
+    // what was written into the working copy (up to the last change of report), not what was
+    // still in the open report's fields, and what the user can do.
+    void crashTakeoverSaysWhatCameBack()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("crash")));
+        const QByteArray before = readFile(diary);
+        {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
+            QCOMPARE(crashing.exitCode(), 9);
+        }
+        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        g_documentModified = false;
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        for (const QString &part : {QStringLiteral("Arbeitskopie wurde übernommen"),
+                                    QStringLiteral("bis zum letzten Wechsel des Tagesberichts"),
+                                    QStringLiteral("noch nicht übernommen war, ist nicht darin"),
+                                    QStringLiteral("schließen Sie ohne zu speichern")})
+            QVERIFY2(prompt.text(0).contains(part), qPrintable(prompt.text(0)));
+        QVERIFY(!prompt.text(0).contains(QStringLiteral("mit den ungespeicherten Änderungen")));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben'")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ja"));
+        QVERIFY(query.exec(QStringLiteral("SELECT name FROM hnx")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("Rathaus"));
+        QVERIFY(g_documentModified);
+        QCOMPARE(readFile(diary), before);
+        g_documentModified = false;
     }
 
     void staleWorkingCopy_data()
@@ -523,7 +790,7 @@ private slots:
         QCOMPARE(query.value(0).toInt(), 0);
         QCOMPARE(g_documentModified, keptAs.isEmpty());
         if (keptAs.isEmpty()) {
-            QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")),
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")),
                      qPrintable(prompt.text(0)));
             if (lockFile == QLatin1String("mine"))
                 QVERIFY2(prompt.text(0).contains(QStringLiteral("01.02.24 um 09:10 Uhr")), qPrintable(prompt.text(0)));
@@ -593,8 +860,7 @@ private slots:
         QStringList parts{QStringLiteral("lag ") + QFileInfo(diary + suffix).fileName(),
                           QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)};
         if (mine) {
-            parts << QStringLiteral("01.02.24 um 09:10 Uhr")
-                  << QStringLiteral("ungespeicherten Änderungen wurde übernommen");
+            parts << QStringLiteral("01.02.24 um 09:10 Uhr") << QStringLiteral("Arbeitskopie wurde übernommen");
         } else {
             const QStringList keptCopy = QDir(folder).entryList(
                 {QStringLiteral("Projekt.Arbeitskopie-anderer-Benutzer-oder-Computer-*")}, QDir::Files);
@@ -779,7 +1045,10 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), diary);
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
-        QCOMPARE(filesIn(links), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"}));
+        // Lock file and backups go with the real file.
+        QCOMPARE(filesIn(links), QStringList{"Projekt.mf2"});
+        QVERIFY(filesIn(real).contains(QStringLiteral("Projekt.udf")));
+        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
         QCOMPARE(prompt.messages().size(), 0);
     }
 
@@ -1059,7 +1328,7 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("files"); // beside the diary after two saves
-        const QStringList always{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"};
+        const QStringList always{"Projekt.mf2", "Projekt.udf"};
         QTest::newRow("0") << 0 << always;
         QTest::newRow("1") << 1 << always + QStringList{"Projekt.mf2.bak"};
         QTest::newRow("5") << 5 << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"};
@@ -1107,7 +1376,7 @@ private slots:
         QTest::addColumn<bool>("keptPrevious"); // the save died between its rename and the backup
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("stands"); // "stand" of backup 0, 1, … after the open
-        const QStringList always{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf"};
+        const QStringList always{"Projekt.mf2", "Projekt.udf"};
         QTest::newRow("half copy only") << 5 << false << always + QStringList{"Projekt.mf2.bak"} << QStringList{"alt"};
         QTest::newRow("former diary becomes backup 0")
             << 5 << true << always + QStringList{"Projekt.mf2.01.bak", "Projekt.mf2.bak"}
@@ -1664,8 +1933,7 @@ private slots:
         bool report = false;
         QCOMPARE(m_document->open(diary, &report), sample);
         if (sample) {
-            QVERIFY(m_document->filepathWorkingCopy().endsWith(QStringLiteral(".mf2")));
-            QVERIFY(!m_document->filepathWorkingCopy().startsWith(folder));
+            QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(diary));
             QCOMPARE(prompt.messages().size(), 1); // the diary itself cannot be written
             QCOMPARE(prompt.title(0), QStringLiteral("Datei-Warnung"));
             const QString workingCopy = m_document->filepathWorkingCopy();
@@ -1693,12 +1961,12 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QVERIFY(m_document->isValid());
         QCOMPARE(m_document->filepath(), diary);
-        QCOMPARE(m_document->filepathWorkingCopy(), HNXWorkingCopy::pathFor(diary));
+        QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(diary));
         QCOMPARE(m_document->save(QString()), 0);
     }
 
-    // Save as onto an existing file replaces it (no backup), moves the working copy beside it,
-    // and leaves the lock file of the former file in place as the one to remove at close.
+    // Save as onto an existing file replaces it (no backup); the diary held from then on is the
+    // new file: its lock file is there, the former's is gone.
     void saveAsOpenedDiary()
     {
         ScriptedPrompt prompt;
@@ -1708,9 +1976,11 @@ private slots:
             makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('alt','ja');"), QStringLiteral("Neu.mf2"));
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(m_document->save(target), 0);
-        QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy", "Projekt.mf2", "Projekt.udf"}));
+        QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Neu.udf", "Projekt.mf2"}));
         QCOMPARE(metaValue(target, QStringLiteral("alt")), QString());
-        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
+        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(target));
+        QCOMPARE(m_document->filepathWorkingCopy(), HNXDiaryOwner::workingCopyFor(target));
+        QVERIFY(HNXDiaryOwner::isHeld(target) && !HNXDiaryOwner::isHeld(diary));
         QVERIFY(m_document->close());
         QCOMPARE(filesIn(folder), (QStringList{"Neu.mf2", "Projekt.mf2"}));
     }
@@ -1724,7 +1994,6 @@ private slots:
         const QString mount = freshFolder(QStringLiteral("full"));
         TmpfsMount tmpfs(mount, QStringLiteral("4m"));
         QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
-        // The working copy lies on the tmpfs too.
         const CloseFirst closeFirst{m_document.get()};
 
         ScriptedPrompt prompt;
@@ -1741,7 +2010,7 @@ private slots:
         QVERIFY(prompt.text(0).startsWith(QStringLiteral("Kopieren der Datei")));
         QVERIFY(m_document->isValid());
         QCOMPARE(readFile(diary), before);
-        QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.mf2.workingcopy", "Projekt.udf", "filler"}));
+        QCOMPARE(filesIn(mount), (QStringList{"Projekt.mf2", "Projekt.udf", "filler"}));
         // With room again the same document saves.
         QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
         QCOMPARE(m_document->save(QString()), 0);
@@ -1759,7 +2028,7 @@ private slots:
                                              "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                                              "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1),"
                                              "(randomblob(700000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1);"));
-        const QString wc = HNXWorkingCopy::pathFor(diary);
+        const QString wc = HNXDiaryOwner::workingCopyFor(diary);
         auto counterOf = [](const QString &file) { return metaValue(file, QStringLiteral("counter")).toInt(); };
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -1806,7 +2075,10 @@ private slots:
             QVERIFY(QFileInfo::exists(diary));
             QCOMPARE(query(diary, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
             const int now = counterOf(diary);
-            const QList<int> allowed = last < 0 ? QList<int>{before, start + 1} : QList<int>{last, last + 1};
+            // A working copy that no longer matches the diary (killed between the diary's rename
+            // and the note of its new state) is kept aside, and the run starts from the diary.
+            const QList<int> allowed =
+                last < 0 ? QList<int>{before, start + 1, before + 1} : QList<int>{last, last + 1};
             QVERIFY2(allowed.contains(now), qPrintable(QStringLiteral("diary holds %1, expected %2 or %3")
                                                            .arg(now)
                                                            .arg(allowed.at(0))
@@ -1824,8 +2096,8 @@ private slots:
         QVERIFY(m_document->open(diary, nullptr));
         QCOMPARE(m_document->save(QString()), 0);
         QCOMPARE(prompt.messages().size(), 1);
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("ungespeicherten Änderungen wurde übernommen")) ||
-                     prompt.text(0).contains(QStringLiteral("Arbeitskopie-mit-Journal")),
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")) ||
+                     prompt.text(0).contains(QStringLiteral("wurde nicht übernommen")),
                  qPrintable(prompt.text(0)));
         // Nothing half-written of the killed runs is left beside the diary.
         const QStringList files = filesIn(folder);

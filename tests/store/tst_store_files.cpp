@@ -2,6 +2,7 @@
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryreplace.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
@@ -78,7 +79,10 @@ private slots:
     void lockFileNamesUserComputerDateTime()
     {
         const QString lock = path(QStringLiteral("Projekt.udf"));
-        QVERIFY(HNXLockFile::write(lock));
+        // Written by the run that takes the diary's lock.
+        HNXDiaryOwner owner;
+        QCOMPARE(int(owner.claim(path(QStringLiteral("Projekt.mf2")), nullptr, nullptr)), int(HNXDiaryOwner::Claimed));
+        QCOMPARE(owner.lockPath(), lock);
         QStringList lines;
         QVERIFY(HNXLockFile::read(lock, &lines));
         QCOMPARE(lines.size(), 4);
@@ -175,8 +179,12 @@ private slots:
         QTest::newRow("left behind, nobody holds it") << meta << "" << int(HNXWorkingCopy::Free);
         QTest::newRow("dummy row of a killed run left in it") << meta + "INSERT INTO meta VALUES('dummy','dummy');"
                                                               << "" << int(HNXWorkingCopy::Free);
+        // SQLite does not open it for the look: what its tables are is judged on the private copy
+        // a taking over makes.
         QTest::newRow("no meta table") << "CREATE TABLE x(a);"
-                                       << "" << int(HNXWorkingCopy::Unusable);
+                                       << "" << int(HNXWorkingCopy::Free);
+        QTest::newRow("a link") << "link"
+                                << "" << int(HNXWorkingCopy::Unusable);
         QTest::newRow("not a database") << ""
                                         << "" << int(HNXWorkingCopy::Unusable);
         QTest::newRow("journal with a header beside it") << meta << "hot journal" << int(HNXWorkingCopy::SideFile);
@@ -196,10 +204,17 @@ private slots:
         const QString wc = path(QStringLiteral("probe.mf2.workingcopy"));
         for (const QString &file : {wc, wc + "-journal", wc + "-wal", path(QStringLiteral("named"))})
             QFile::remove(file);
-        if (sql.isEmpty())
+        if (sql.isEmpty()) {
             QVERIFY(writeFile(wc, QByteArray(4096, 'x')));
-        else
+        } else if (sql == QLatin1String("link")) {
+            const QString target = path(QStringLiteral("linked.db"));
+            QFile::remove(target);
+            QCOMPARE(build(target, {}, QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY,value TEXT);")),
+                     QString());
+            QVERIFY(QFile::link(target, wc));
+        } else {
             QCOMPARE(build(wc, {}, sql), QString());
+        }
         QVERIFY(writeFile(path(QStringLiteral("named")), "named"));
         if (side == QLatin1String("hot journal") || side == QLatin1String("spent journal"))
             QVERIFY(craftedjournal::writeBeside(wc, QString()));

@@ -1,0 +1,688 @@
+#include "hnxdiaryowner.h"
+
+#include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
+#include "hnxdiarywriter.h"
+#include "hnxlockfile.h"
+#include "hnxlogging.h"
+#include "hnxpaths.h"
+#include "hnxprompt.h"
+#include "hnxsafefile.h"
+#include "hnxshell.h"
+#include "hnxworkingcopy.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTime>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The lock files and working copies this process holds, by file: a look at one of them must not
+// open it (closing that descriptor would drop SQLite's locks on the working copy, and on a file
+// system that emulates flock by fcntl locks, the lock).
+std::set<std::pair<dev_t, ino_t>> &heldLocks()
+{
+    static std::set<std::pair<dev_t, ino_t>> held;
+    return held;
+}
+
+bool heldHere(const QString &lockPath)
+{
+    struct stat st;
+    return ::lstat(encoded(lockPath).constData(), &st) == 0 && heldLocks().count({st.st_dev, st.st_ino}) > 0;
+}
+
+QString workingCopiesBase()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/workingcopies");
+}
+
+// A folder of this user that nobody else can read or write into; made when missing.
+bool privateFolder(const QString &folder, QString *error)
+{
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray name = encoded(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 is no folder of this user").arg(folder);
+        return false;
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+QString recordPath(const QString &folder)
+{
+    return folder + QStringLiteral("/origin");
+}
+
+// What identifies a state of the diary file: size, modification time and its header (which holds
+// SQLite's change counter). Empty when it cannot be read.
+QStringList diaryState(const QString &diary)
+{
+    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    char header[100];
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const ssize_t n = ok ? ::pread(fd, header, sizeof header, 0) : -1;
+    ::close(fd);
+    if (!ok || n < 0)
+        return {};
+    const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return {
+        QString::number(qint64(st.st_size)), QString::number(mtime),
+        QString::fromLatin1(QCryptographicHash::hash(QByteArray(header, int(n)), QCryptographicHash::Sha1).toHex())};
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
+}
+
+// Whether a file is a regular file of this user with no other name.
+bool ownSingleFile(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+QString openedNow()
+{
+    return HNXDiaryOwner::tr("%1 um %2 Uhr")
+        .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+             QTime::currentTime().toString(QStringLiteral("hh:mm")));
+}
+
+} // namespace
+
+HNXDiaryOwner::~HNXDiaryOwner()
+{
+    // Destroyed without close (the program ends): the working copy stays for the next run to
+    // adopt, the lock goes with the descriptor.
+    letGo(false);
+    if (m_workingCopyHeld)
+        heldLocks().erase({m_workingCopyDevice, m_workingCopyInode});
+}
+
+QString HNXDiaryOwner::resolve(const QString &diaryPath)
+{
+    const QFileInfo info(diaryPath);
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink())
+        return QFileInfo(info.symLinkTarget()).absoluteFilePath();
+    // A new file: its folder's real path.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool HNXDiaryOwner::isHeld(const QString &diaryPath)
+{
+    const QString diary = resolve(diaryPath);
+    const QString lock = HNXLockFile::pathFor(diary);
+    if (heldHere(lock))
+        return true;
+    const int fd = ::open(encoded(lock).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        const bool busy = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        if (busy)
+            return true;
+    }
+    // An earlier program version keeps its working copy beside the diary, locked by SQLite.
+    for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
+        if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
+            return true;
+    return false;
+}
+
+bool HNXDiaryOwner::heldByThisProcess(const QString &path)
+{
+    return heldHere(path);
+}
+
+void HNXDiaryOwner::setWorkingCopy(const QString &path)
+{
+    if (m_workingCopyHeld)
+        heldLocks().erase({m_workingCopyDevice, m_workingCopyInode});
+    m_workingCopyHeld = false;
+    m_workingCopy = path;
+    struct stat st;
+    if (!path.isEmpty() && ::stat(encoded(path).constData(), &st) == 0) {
+        m_workingCopyDevice = st.st_dev;
+        m_workingCopyInode = st.st_ino;
+        m_workingCopyHeld = true;
+        heldLocks().insert({st.st_dev, st.st_ino});
+    }
+}
+
+QString HNXDiaryOwner::privateFolderFor(const QString &diaryPath)
+{
+    const QByteArray key = resolve(diaryPath).toUtf8();
+    return workingCopiesBase() + QLatin1Char('/') +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
+}
+
+QString HNXDiaryOwner::workingCopyFor(const QString &diaryPath)
+{
+    return privateFolderFor(diaryPath) + QLatin1Char('/') + QFileInfo(resolve(diaryPath)).fileName() +
+           QStringLiteral(".workingcopy");
+}
+
+HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inUseText, QString *error)
+{
+    letGo(false);
+    m_diary = resolve(diaryPath);
+    m_lockPath = HNXLockFile::pathFor(m_diary);
+    setWorkingCopy(QString());
+    m_formerLines.clear();
+    m_formerExisted = false;
+    m_madeWorkingCopy = false;
+    const QByteArray lock = encoded(m_lockPath);
+    auto inUse = [&] {
+        if (inUseText)
+            *inUseText = HNXLockFile::inUseText(m_lockPath);
+        return InUse;
+    };
+    // A lock file that was replaced or removed between our open and our lock is not the one
+    // another instance looks at: such a race is lost by trying again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        bool created = false;
+        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                continue;
+        }
+        if (fd < 0 && errno == ELOOP) {
+            // A link under the lock file's name leads elsewhere; the name alone goes.
+            ::unlink(lock.constData());
+            continue;
+        }
+        if (fd < 0) {
+            // A folder only to read (the sample project where it is installed): no lock can be
+            // taken, but one another instance holds is still seen.
+            const int readFd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (readFd >= 0) {
+                const bool busy = ::flock(readFd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+                ::close(readFd);
+                if (busy)
+                    return inUse();
+            }
+            return Unlockable;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int code = errno;
+            ::close(fd);
+            if (code == EWOULDBLOCK)
+                return inUse();
+            return Unlockable;
+        }
+        struct stat held, named;
+        const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
+                          held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
+        if (!same || held.st_nlink != 1) {
+            // Gone, replaced, or a second name of another file (writing the lines would write
+            // into that file): this name is dropped and made anew.
+            if (same)
+                ::unlink(lock.constData());
+            ::close(fd);
+            continue;
+        }
+        if (!created) {
+            m_formerExisted = true;
+            char buffer[4096];
+            const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                QString text = QString::fromUtf8(buffer, int(n));
+                text.remove(QLatin1Char('\r'));
+                if (text.endsWith(QLatin1Char('\n')))
+                    text.chop(1);
+                m_formerLines = text.split(QLatin1Char('\n')).mid(0, 4);
+            }
+        }
+        m_fd = fd;
+        heldLocks().insert({held.st_dev, held.st_ino});
+        // The lines say who holds the diary; written through the held descriptor, never by
+        // replacing the file.
+        if (!writeLines(HNXLockFile::content()))
+            qCDebug(lcDocument) << "lock file lines not written:" << std::strerror(errno);
+        QString folderError;
+        if (!ensurePrivateFolder(privateFolderFor(m_diary), &folderError)) {
+            if (error)
+                *error = folderError;
+            letGo(created);
+            return Failed;
+        }
+        return Claimed;
+    }
+    if (error)
+        *error = QStringLiteral("the lock file %1 keeps changing").arg(m_lockPath);
+    return Failed;
+}
+
+bool HNXDiaryOwner::ensurePrivateFolder(const QString &folder, QString *error) const
+{
+    return privateFolder(workingCopiesBase(), error) && privateFolder(folder, error);
+}
+
+bool HNXDiaryOwner::writeLines(const QByteArray &lines)
+{
+    return ::ftruncate(m_fd, 0) == 0 && ::pwrite(m_fd, lines.constData(), size_t(lines.size()), 0) == lines.size();
+}
+
+void HNXDiaryOwner::restoreFormerLines()
+{
+    if (m_fd >= 0 && m_formerExisted)
+        writeLines(m_formerLines.isEmpty() ? QByteArray()
+                                           : (m_formerLines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+void HNXDiaryOwner::abandon()
+{
+    letGo(false);
+    setWorkingCopy(QString());
+    m_madeWorkingCopy = false;
+}
+
+void HNXDiaryOwner::letGo(bool removeLockFile)
+{
+    if (m_fd < 0)
+        return;
+    struct stat held, named;
+    const bool ours = ::fstat(m_fd, &held) == 0;
+    // Only the file this run holds is removed, never one that took its name since.
+    if (removeLockFile && ours && ::lstat(encoded(m_lockPath).constData(), &named) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        ::unlink(encoded(m_lockPath).constData());
+    if (ours)
+        heldLocks().erase({held.st_dev, held.st_ino});
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+void HNXDiaryOwner::writeRecord(const QString &openedAt)
+{
+    QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
+    const QString opened = !openedAt.isEmpty() ? openedAt : lines.size() > 4 ? lines.at(4) : openedNow();
+    const QStringList state = diaryState(m_diary);
+    QFile file(recordPath(privateFolderFor(m_diary)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write((QStringList{m_diary} + (state.isEmpty() ? QStringList{QString(), QString(), QString()} : state) +
+                QStringList{opened})
+                   .join(QLatin1Char('\n'))
+                   .toUtf8());
+}
+
+bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
+{
+    const QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
+    if (lines.size() < 5 || lines.at(0) != m_diary)
+        return false;
+    *openedAt = lines.at(4);
+    const QStringList now = diaryState(m_diary);
+    if (lines.mid(1, 3) == now)
+        return true;
+    // A run ended between a save's replace of the diary and the note of its new state: the diary
+    // is then the working copy as it was saved (same size, same header with SQLite's change
+    // counter), and the working copy has not changed since.
+    const QStringList copy = diaryState(workingCopyFor(m_diary));
+    return !now.isEmpty() && !copy.isEmpty() && now.at(0) == copy.at(0) && now.at(2) == copy.at(2);
+}
+
+QString HNXDiaryOwner::keepAsidePrivate(const QString &label)
+{
+    QString error;
+    const QString kept = workingCopiesBase() + QStringLiteral("/kept");
+    if (!privateFolder(kept, &error))
+        return QString();
+    const QString target = HNXDiaryGate::asideName(kept + QLatin1Char('/') + QFileInfo(m_diary).fileName(), label);
+    if (!HNXDiaryGate::moveWithSideFiles(workingCopyFor(m_diary), target))
+        return QString();
+    QFile::remove(recordPath(privateFolderFor(m_diary)));
+    return target;
+}
+
+HNXDiaryOwner::Leftovers HNXDiaryOwner::takeLeftovers(const QString &userPath)
+{
+    Leftovers found;
+    handlePrivate(&found);
+    handleLegacy(HNXWorkingCopy::pathFor(m_diary), &found);
+    const QString beside = HNXWorkingCopy::pathFor(QFileInfo(userPath).absoluteFilePath());
+    if (beside != HNXWorkingCopy::pathFor(m_diary))
+        handleLegacy(beside, &found);
+    return found;
+}
+
+void HNXDiaryOwner::handlePrivate(Leftovers *found)
+{
+    const QString wc = workingCopyFor(m_diary);
+    struct stat st;
+    if (::lstat(encoded(wc).constData(), &st) != 0) {
+        // Side files whose main file is gone hold nothing to play into anything.
+        HNXDiaryFile::removeSideFiles(wc);
+        return;
+    }
+    auto keep = [&](const QString &label, const QString &why) {
+        const QString kept = keepAsidePrivate(label);
+        if (kept.isEmpty()) {
+            found->failure = tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(wc));
+            return;
+        }
+        found->notices << tr("Die Arbeitskopie einer früheren Sitzung dieser Datei wurde nicht übernommen: %1\n\nSie "
+                             "wurde mit den Änderungen jener Sitzung aufbewahrt als\n%2\n\nSie können sie über "
+                             "Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem "
+                             "zuletzt gespeicherten Stand geöffnet.")
+                              .arg(why, native(kept));
+    };
+    if (!ownSingleFile(st))
+        return keep(QStringLiteral("fremde-Arbeitskopie"),
+                    tr("Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen."));
+    QString openedAt;
+    if (!diaryUnchangedSinceRecord(&openedAt))
+        return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                    tr("Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert)."));
+    // Only a save of this program that was cut off leaves a journal or log here; what SQLite
+    // makes of the two is worked out on a copy first.
+    if (!HNXDiaryGate::presentSideFiles(wc).isEmpty()) {
+        const HNXDiaryGate::Recovery recovery = HNXDiaryGate::recoverOnCopy(wc);
+        QString error;
+        if (recovery.state != HNXDiaryGate::Recovery::Recovered ||
+            !HNXSafeFile::replaceWithCopy(recovery.copy, wc, &error))
+            return keep(QStringLiteral("unlesbare-Arbeitskopie"),
+                        tr("Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen "
+                           "ließ. %1")
+                            .arg(recovery.reason));
+        HNXDiaryFile::removeSideFiles(wc);
+    }
+    if (!HNXDiaryFile::isCompleteDatabase(wc) || !HNXDiaryGate::schemaFault(wc).isEmpty())
+        return keep(QStringLiteral("unlesbare-Arbeitskopie"), tr("Sie ist unvollständig oder beschädigt."));
+    setWorkingCopy(wc);
+    found->adopted = true;
+    found->openedAt = openedAt;
+}
+
+void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
+{
+    struct stat st;
+    if (!found->failure.isEmpty() || ::lstat(encoded(legacy).constData(), &st) != 0)
+        return;
+    if (S_ISREG(st.st_mode) && HNXWorkingCopy::heldByEarlierVersion(legacy)) {
+        found->heldByOlder = true;
+        return;
+    }
+    // What is not taken over is kept under a name that says what it is, never deleted: it may
+    // hold the only copy of unsaved work. Renames never open or follow anything.
+    auto keep = [&](const QString &label, const QString &why) {
+        const QString kept = HNXWorkingCopy::setAside(legacy, label);
+        if (kept.isEmpty()) {
+            found->failure = tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(legacy));
+            return;
+        }
+        found->notices << tr("Neben der Datei\n%1\nlag %2").arg(native(m_diary), why) + QLatin1Char(' ') +
+                              tr("Weil die Arbeitskopie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                                 "gelöscht, sondern mit allem, was neben ihr lag, aufbewahrt als\n%1\n\nDie Datei "
+                                 "wird in ihrem zuletzt gespeicherten Stand geöffnet.")
+                                  .arg(native(kept));
+    };
+    if (!ownSingleFile(st))
+        return keep(QStringLiteral("fremde-Arbeitskopie"),
+                    tr("unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die "
+                       "Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen."));
+    QString fault;
+    const QString side = HNXDiaryGate::sideFileThatActs(legacy, &fault);
+    if (!side.isEmpty())
+        return keep(QStringLiteral("Arbeitskopie-mit-Journal"),
+                    tr("eine Arbeitskopie aus einer früheren Sitzung und neben dieser %1, das SQLite in sie "
+                       "übernommen hätte. Es wurde nicht angewendet.")
+                        .arg(QFileInfo(side).fileName()));
+    const QString unreadable = QStringLiteral("unlesbare-Arbeitskopie");
+    const QString unreadableWhy = tr("eine Arbeitskopie aus einer früheren Sitzung, die sich nicht öffnen lässt.");
+    if (!HNXDiaryFile::isCompleteDatabase(legacy))
+        return keep(unreadable, unreadableWhy);
+    switch (
+        HNXWorkingCopy::staleAction(m_formerExisted, m_formerLines, HNXPaths::userName(), HNXPaths::computerName())) {
+    case HNXWorkingCopy::TakeOver: {
+        if (found->adopted)
+            return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                        tr("eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; "
+                           "übernommen wurde die neuere Arbeitskopie dieses Programms."));
+        QString error;
+        if (!adoptThroughCopy(legacy, &error)) {
+            qCDebug(lcDocument) << "earlier working copy not adopted:" << error;
+            return keep(unreadable, unreadableWhy);
+        }
+        found->adopted = true;
+        found->openedAt =
+            m_formerLines.size() >= 4
+                ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
+                : QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        writeRecord(found->openedAt);
+        // Its content is this run's working copy now; the names beside the diary go (a spent
+        // journal or index beside it is only unlinked, never written).
+        HNXDiaryFile::removeSideFiles(legacy);
+        QFile::remove(legacy);
+        return;
+    }
+    case HNXWorkingCopy::KeepAsideUnknown:
+        return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                    tr("eine Arbeitskopie aus einer früheren Sitzung, die nicht regulär beendet wurde; welcher "
+                       "Benutzer sie bearbeitet hat, ist nicht bekannt (keine Sperrdatei)."));
+    case HNXWorkingCopy::KeepAsideOthers:
+        return keep(QStringLiteral("Arbeitskopie-anderer-Benutzer-oder-Computer"),
+                    tr("die Arbeitskopie einer Sitzung von %1 auf dem Computer %2, die nicht regulär beendet wurde.")
+                        .arg(m_formerLines.value(0), m_formerLines.value(1)));
+    }
+}
+
+bool HNXDiaryOwner::adoptThroughCopy(const QString &legacy, QString *error)
+{
+    const QString wc = workingCopyFor(m_diary);
+    QString staged;
+    {
+        // Judged on the descriptor that is read: a name swapped for a link after the look is not followed.
+        const int in = ::open(encoded(legacy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (in < 0) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        struct stat st;
+        if (::fstat(in, &st) != 0 || !ownSingleFile(st)) {
+            ::close(in);
+            *error = QStringLiteral("no regular file of this user");
+            return false;
+        }
+        staged = HNXSafeFile::copyFromDescriptor(in, wc, error);
+        ::close(in);
+    }
+    if (staged.isEmpty())
+        return false;
+    if (!HNXDiaryFile::isCompleteDatabase(staged) || !HNXDiaryGate::schemaFault(staged).isEmpty() ||
+        !HNXSafeFile::renameOver(staged, wc, error)) {
+        QFile::remove(staged);
+        return false;
+    }
+    setWorkingCopy(wc);
+    return true;
+}
+
+bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
+{
+    const QString wc = workingCopyFor(m_diary);
+    if (!ensurePrivateFolder(privateFolderFor(m_diary), error))
+        return false;
+    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    QString staged;
+    if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode))
+        staged = HNXSafeFile::copyFromDescriptor(in, wc, error);
+    else
+        *error = QStringLiteral("%1 is no regular file").arg(source);
+    ::close(in);
+    if (staged.isEmpty())
+        return false;
+    HNXDiaryFile::removeSideFiles(wc);
+    if (!HNXSafeFile::renameOver(staged, wc, error)) {
+        QFile::remove(staged);
+        return false;
+    }
+    setWorkingCopy(wc);
+    m_madeWorkingCopy = true;
+    writeRecord(openedNow());
+    return true;
+}
+
+void HNXDiaryOwner::discardWorkingCopy()
+{
+    if (!m_madeWorkingCopy)
+        return;
+    HNXDiaryFile::removeSideFiles(m_workingCopy);
+    QFile::remove(m_workingCopy);
+    QFile::remove(recordPath(privateFolderFor(m_diary)));
+    setWorkingCopy(QString());
+    m_madeWorkingCopy = false;
+}
+
+bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage)
+{
+    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage))
+        return false;
+    // The working copy now matches this state of the diary: a crash from here on is taken over.
+    writeRecord();
+    return true;
+}
+
+HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QString &target, QString *inUseText)
+{
+    const QString file = resolve(target);
+    if (m_fd >= 0 && file == m_diary) {
+        if (!HNXDiaryWriter::saveAs(workingCopy, file, nullptr))
+            return SaveAsFailed;
+        writeRecord();
+        return SavedAs;
+    }
+    HNXDiaryOwner next;
+    QString error;
+    switch (next.claim(file, inUseText, &error)) {
+    case InUse:
+        return TargetInUse;
+    case Failed:
+        qCDebug(lcDocument) << "save as: no private folder:" << error;
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
+        return SaveAsFailed;
+    case Claimed:
+    case Unlockable:
+        break;
+    }
+    // A working copy that a crashed run of this user left for the target may hold unsaved work.
+    const QString movedCopy = workingCopyFor(file);
+    struct stat st;
+    if (::lstat(encoded(movedCopy).constData(), &st) == 0) {
+        const QString kept = next.keepAsidePrivate(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
+        if (kept.isEmpty()) {
+            next.letGo(!next.m_formerExisted);
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                tr("Fehler beim Kopieren der Working Copy Datei."));
+            return SaveAsFailed;
+        }
+        HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
+                           tr("Für die Datei\n%1\nlag die Arbeitskopie einer früheren Sitzung, die nicht regulär "
+                              "beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht "
+                              "überschrieben, sondern aufbewahrt als\n%2")
+                               .arg(native(target), native(kept)));
+    }
+    if (!HNXDiaryWriter::saveAs(workingCopy, file, nullptr)) {
+        next.letGo(!next.m_formerExisted);
+        return SaveAsFailed;
+    }
+    // The working copy follows the diary into its private folder (a new diary's comes from the
+    // temporary folder, maybe another file system).
+    QString moveError;
+    if (!HNXSafeFile::renameOver(workingCopy, movedCopy, &moveError)) {
+        if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &moveError)) {
+            qCDebug(lcDocument) << "moving the working copy failed:" << moveError;
+            next.letGo(!next.m_formerExisted);
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                tr("Fehler beim Kopieren der Working Copy Datei."));
+            return SaveAsFailed;
+        }
+        QFile::remove(workingCopy);
+    }
+    // The former diary is no longer held by this run.
+    if (m_fd >= 0) {
+        QFile::remove(recordPath(privateFolderFor(m_diary)));
+        QDir().rmdir(privateFolderFor(m_diary));
+    }
+    letGo(true);
+    std::swap(m_fd, next.m_fd);
+    m_diary = next.m_diary;
+    m_lockPath = next.m_lockPath;
+    m_formerLines.clear();
+    m_formerExisted = false;
+    setWorkingCopy(movedCopy);
+    m_madeWorkingCopy = false;
+    writeRecord(openedNow());
+    return SavedAs;
+}
+
+bool HNXDiaryOwner::release(bool keepWorkingCopy)
+{
+    bool removed = true;
+    if (!keepWorkingCopy && !m_workingCopy.isEmpty()) {
+        removed = !QFileInfo::exists(m_workingCopy) || QFile::remove(m_workingCopy);
+        if (removed) {
+            // Its journal and log go with it; they lie in the private folder, where only this run writes.
+            HNXDiaryFile::removeSideFiles(m_workingCopy);
+            QFile::remove(recordPath(privateFolderFor(m_diary)));
+            QDir().rmdir(privateFolderFor(m_diary));
+            setWorkingCopy(QString());
+        }
+    }
+    letGo(removed);
+    m_madeWorkingCopy = false;
+    return removed;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The one owner of an open diary's files for the whole run, from open to close.
+//
+// It holds the diary's lock: an flock on the lock file beside the diary ("<diary>.udf"), taken
+// on a descriptor that stays open for the run, so that no other descriptor of the process can
+// drop it (unlike SQLite's fcntl locks, which any close of the same file in the process drops).
+// The lock file's four lines (who, where, since when) are written through that descriptor.
+//
+// The working copy lives in a private folder of this user (mode 0700) under the application's
+// data folder, one sub-folder per diary keyed by its real path, with a small record of the
+// diary state it was made from. Only this user can put anything beside it, so SQLite never meets
+// a journal, log or link there that this run did not make. A working copy an earlier run left
+// (there, or beside the diary where earlier versions kept it) is adopted only as a regular file
+// of this user through a private copy; anything else is kept aside and the user told.
+//
+// Every replace of the open diary (save, save as) goes through here. Its texts belong to the
+// document's.
+class HNXDiaryOwner
+{
+    Q_DECLARE_TR_FUNCTIONS(HNXDocument)
+
+public:
+    HNXDiaryOwner() = default;
+    ~HNXDiaryOwner();
+    HNXDiaryOwner(const HNXDiaryOwner &) = delete;
+    HNXDiaryOwner &operator=(const HNXDiaryOwner &) = delete;
+
+    // The file a diary path stands for: a symbolic link resolved to the real file (once, at
+    // open; everything after uses this), else the absolute path.
+    static QString resolve(const QString &diaryPath);
+    // Whether a running program instance, this one included, holds the diary (its lock file is
+    // locked, or an earlier version holds a working copy beside it). Opens nothing SQLite holds.
+    static bool isHeld(const QString &diaryPath);
+    // Whether path names a file this process holds as a diary's lock file or working copy: such
+    // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
+    static bool heldByThisProcess(const QString &path);
+    // The private folder of a diary's working copy, and the working copy's name in it.
+    static QString privateFolderFor(const QString &diaryPath);
+    static QString workingCopyFor(const QString &diaryPath);
+
+    enum Claim {
+        Claimed,    // this run holds the diary
+        Unlockable, // the lock file cannot be made (a folder only to read); nobody else holds it
+        InUse,      // another run holds it; inUseText says who
+        Failed      // the private folder cannot be made; error says why
+    };
+    // Takes the lock of the diary at diaryPath (resolved) and writes this run's lines into the
+    // lock file; formerLockLines are those an earlier run left (formerLockExisted: there was a
+    // lock file). A second instance gets InUse with the holder's lines in inUseText.
+    Claim claim(const QString &diaryPath, QString *inUseText, QString *error);
+    bool isClaimed() const { return m_fd >= 0; }
+    QString diary() const { return m_diary; }
+    QString lockPath() const { return m_lockPath; }
+    QString workingCopy() const { return m_workingCopy; }
+    QStringList formerLockLines() const { return m_formerLines; }
+    bool formerLockExisted() const { return m_formerExisted; }
+
+    // What an earlier run left of this diary's working copy and what became of it.
+    struct Leftovers {
+        bool adopted = false;     // the working copy of a run of this user is this run's now
+        QString openedAt;         // when that run opened the diary ("<date> um <time> Uhr")
+        QStringList notices;      // what was kept aside and where, for the user
+        bool heldByOlder = false; // an earlier program version holds a working copy beside the diary
+        QString failure;          // a kept-aside move failed; nothing was taken over
+    };
+    // Looks at both places (the private folder, beside the diary under the user's and the real
+    // path) and adopts or keeps aside what it finds. Call after claim.
+    Leftovers takeLeftovers(const QString &userPath);
+
+    // Makes the working copy from source (the diary, or a recovered copy of it): read without
+    // following a link, written to a new file in the private folder. False with error.
+    bool makeWorkingCopy(const QString &source, QString *error);
+    // Drops the working copy this run made (an open that was refused).
+    void discardWorkingCopy();
+
+    // Saves the working copy over the diary, as HNXDiaryWriter::save does, and notes the new
+    // diary state. The lock is held all through.
+    bool save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage);
+    enum SaveAs { SavedAs, TargetInUse, SaveAsFailed };
+    // Saves workingCopy (the document's: this run's, or a new diary's) as target: takes the
+    // target's lock first (a target another run holds is refused, inUseText says who), writes
+    // it, moves the working copy into the target's private folder and lets the former diary go.
+    SaveAs saveAs(const QString &workingCopy, const QString &target, QString *inUseText);
+
+    // At close: removes the working copy with its private folder (unless keepWorkingCopy) and
+    // the lock file, then lets the lock go. False when the working copy could not be removed
+    // (the lock is let go, the lock file stays).
+    bool release(bool keepWorkingCopy = false);
+    // Puts the lines an earlier run wrote back into the lock file (the open is refused because
+    // that run still holds the diary in its own way).
+    void restoreFormerLines();
+    // Lets the lock go and leaves every file as it is.
+    void abandon();
+
+private:
+    bool ensurePrivateFolder(const QString &folder, QString *error) const;
+    void writeRecord(const QString &openedAt = QString());
+    bool diaryUnchangedSinceRecord(QString *openedAt) const;
+    QString keepAsidePrivate(const QString &label);
+    bool adoptThroughCopy(const QString &legacy, QString *error);
+    void handleLegacy(const QString &legacy, Leftovers *found);
+    void handlePrivate(Leftovers *found);
+    void letGo(bool removeLockFile);
+    void setWorkingCopy(const QString &path);
+    bool writeLines(const QByteArray &lines);
+
+    int m_fd = -1;
+    QString m_diary;
+    QString m_lockPath;
+    QString m_workingCopy;
+    QStringList m_formerLines;
+    bool m_formerExisted = false;
+    bool m_madeWorkingCopy = false;
+    // The working copy's file, while it is counted among the files this process holds.
+    bool m_workingCopyHeld = false;
+    quint64 m_workingCopyDevice = 0;
+    quint64 m_workingCopyInode = 0;
+};
