@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 
 namespace
@@ -310,6 +311,11 @@ void HNXMainWindow::keepOnScreen()
         QDockWidget *partner = tabPartner(dock);
         if (partner && !tabifiedDockWidgets(partner).contains(dock)) {
             tabifyDockWidget(partner, dock);
+            // The tabs show the panels' titles whole, scrolling where the column is narrow.
+            for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+                tabs->setElideMode(Qt::ElideNone);
+                tabs->setUsesScrollButtons(true);
+            }
             dock->show();
             dock->raise();
             layout()->activate();
