@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 
 namespace
@@ -185,6 +186,13 @@ HNXMainWindow::~HNXMainWindow()
         dock->disconnect(this);
 }
 
+namespace
+{
+QRect g_screenArea;
+// Set on a floating dock once the program has given it its place.
+const char *const FloatingPlaced = "hnxFloatingPlaced";
+} // namespace
+
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
                                        QDockWidget::DockWidgetFeatures features, Qt::DockWidgetArea area,
                                        QWidget *content)
@@ -199,9 +207,13 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
         if (keepOnScreenPending)
             return;
         keepOnScreenPending = true;
+        // The layout grows the window for a dock before keepOnScreen runs; the window goes back
+        // to this place and size when the dock finds room otherwise.
+        geometryBeforeDockChange = geometry();
         QTimer::singleShot(0, this, [this] {
-            keepOnScreenPending = false;
+            // The docks keepOnScreen moves itself ask for no second pass.
             keepOnScreen();
+            keepOnScreenPending = false;
         });
     };
     // The dock docked or shown last is the one that asks for the room: it is the first to float
@@ -219,6 +231,10 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
     connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, later](bool visible) {
         if (visible)
             lastChangedDock = dock;
+        // A floating panel shown for the first time opens over the report editor, not over the
+        // menus at the screen's corner.
+        if (visible && dock->isFloating() && !dock->property(FloatingPlaced).toBool())
+            placeFloatingDock(dock);
         later();
     });
     if (!content) {
@@ -228,11 +244,6 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
     dock->setWidget(content);
     return dock;
 }
-
-namespace
-{
-QRect g_screenArea;
-} // namespace
 
 void HNXMainWindow::setScreenArea(const QRect &area)
 {
@@ -247,6 +258,31 @@ QRect HNXMainWindow::screenArea() const
     return shown ? shown->availableGeometry() : QRect();
 }
 
+void HNXMainWindow::placeFloatingDock(QDockWidget *dock)
+{
+    const QRect area = screenArea();
+    const QWidget *editor = centralWidget();
+    if (area.isEmpty() || !editor || !isVisible())
+        return;
+    dock->setProperty(FloatingPlaced, true);
+    // Inside the window, below its menus and tool bar, and whole on the screen where it can be.
+    const QPoint corner = editor->mapToGlobal(QPoint(8, 8));
+    const QSize outer = dock->frameGeometry().size();
+    const int x = qMax(area.left(), qMin(corner.x(), area.right() + 1 - outer.width()));
+    const int y = qMax(area.top(), qMin(corner.y(), area.bottom() + 1 - outer.height()));
+    dock->move(x, y);
+}
+
+QDockWidget *HNXMainWindow::tabPartner(QDockWidget *dock) const
+{
+    // The report list, else the calendar: docked for good beside the editor, so a panel that
+    // shares their place takes no room of the editor's.
+    for (QDockWidget *partner : {dockEntryList, dockEntryDate})
+        if (partner && partner != dock && partner->isVisible() && !partner->isFloating())
+            return partner;
+    return nullptr;
+}
+
 void HNXMainWindow::keepOnScreen()
 {
     const QRect area = screenArea();
@@ -255,28 +291,52 @@ void HNXMainWindow::keepOnScreen()
     // Title bar and borders of the window manager around the window.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = area.size() - frame;
-    // A dock beside the report editor that leaves the window no room on the screen floats
-    // instead, as it did before it was docked, the one changed last first; the docks that cannot
-    // float stay.
+    const auto fits = [this, room] {
+        const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // A dock beside the report editor that leaves the window no room on the screen joins the tabs
+    // of the report list (or the calendar); where it does not fit there either, it floats again,
+    // as it did before it was docked, over the editor. The one changed last goes first; the docks
+    // that cannot float stay.
     QList<QDockWidget *> docks = findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     if (lastChangedDock && docks.removeOne(lastChangedDock))
         docks.prepend(lastChangedDock);
+    bool moved = false;
     for (QDockWidget *dock : docks) {
-        const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-        if (needed.width() <= room.width() && needed.height() <= room.height())
+        if (fits())
             break;
-        if (dock->isVisible() && !dock->isFloating() && dock->features().testFlag(QDockWidget::DockWidgetFloatable)) {
-            dock->setFloating(true);
+        if (!dock->isVisible() || dock->isFloating() || !dock->features().testFlag(QDockWidget::DockWidgetFloatable))
+            continue;
+        QDockWidget *partner = tabPartner(dock);
+        if (partner && !tabifiedDockWidgets(partner).contains(dock)) {
+            tabifyDockWidget(partner, dock);
+            // The tabs show the panels' titles whole, scrolling where the column is narrow.
+            for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+                tabs->setElideMode(Qt::ElideNone);
+                tabs->setUsesScrollButtons(true);
+            }
+            dock->show();
+            dock->raise();
             layout()->activate();
+            moved = true;
+            if (fits())
+                break;
         }
+        dock->setFloating(true);
+        layout()->activate();
+        placeFloatingDock(dock);
+        moved = true;
     }
-    const QSize size = this->size().boundedTo(room).expandedTo(minimumSizeHint().expandedTo(minimumSize()));
+    QRect wanted = moved && geometryBeforeDockChange.isValid() ? geometryBeforeDockChange : geometry();
+    const QSize size = wanted.size().boundedTo(room).expandedTo(minimumSizeHint().expandedTo(minimumSize()));
     if (size != this->size())
         resize(size);
     // A remembered position off the screen (another screen, another language's width) comes back
     // inside; a window larger than the area keeps its top left corner in view.
     const QSize outer = size + frame;
-    QPoint place = frameGeometry().topLeft();
+    QPoint place =
+        moved ? wanted.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()) : frameGeometry().topLeft();
     place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - outer.width())));
     place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - outer.height())));
     if (place != frameGeometry().topLeft())

@@ -377,8 +377,9 @@ public:
     bool runReportToPdfFile(const QString &templateFile, QString *pdfPath);
 
     // Keeps the window on the screen's available area: a dock that makes the window wider or
-    // higher than that floats again (the one docked or shown last first), the window is made no
-    // larger than the area and moved inside it. Runs after every dock change and should run after
+    // higher than that joins the tabs of the report list or floats again over the editor (the one
+    // docked or shown last first), the window keeps its size from before the dock change where
+    // it can, is made no larger than the area and moved inside it. Runs after every dock change and should run after
     // restoring a remembered position.
     void keepOnScreen();
     // The area keepOnScreen keeps to; an empty one (the default) is the screen's available area.
@@ -393,6 +394,9 @@ private:
     QRect screenArea() const;
     bool keepOnScreenPending = false;
     QPointer<QDockWidget> lastChangedDock;
+    QRect geometryBeforeDockChange;
+    void placeFloatingDock(QDockWidget *dock);
+    QDockWidget *tabPartner(QDockWidget *dock) const;
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);
     void disableCommandsOfMissingSubsystems();

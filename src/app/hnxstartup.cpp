@@ -10,6 +10,7 @@
 #include "hnxresources.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
+#include "hnxtitleroom.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
 #include "spellchecker.h"
@@ -348,6 +349,7 @@ void HNXStartup::prepareApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velquist.de"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    HNXTitleRoom::installForApplication();
 }
 
 int HNXStartup::run(int argc, char *argv[])

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QScrollBar>
 #include <QSplitter>
 
 namespace
@@ -52,13 +53,21 @@ HNXHelpWindow::HNXHelpWindow(const QString &collectionFile, QWidget *parent)
         if (index.isValid())
             contents->setCurrentIndex(index);
     });
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
-
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({220, 640});
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [contents, splitter] {
+        contents->expandAll();
+        // The contents show every title whole, the page keeps the rest.
+        const QAbstractItemView *view = contents;
+        const int wanted =
+            view->sizeHintForColumn(0) + 2 * contents->frameWidth() + contents->verticalScrollBar()->sizeHint().width();
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && wanted > sizes.at(0))
+            splitter->setSizes({wanted, qMax(0, sizes.at(0) + sizes.at(1) - wanted)});
+    });
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

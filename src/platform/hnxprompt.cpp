@@ -1,9 +1,11 @@
 #include "hnxprompt.h"
+#include "hnxtitleroom.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -267,6 +269,11 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
         if (checkBox && r.checkBoxChecked)
             *r.checkBoxChecked = checkBox->isChecked();
     };
+    // The box measures its width from its contents (its layout is complete by now); an empty row
+    // as wide as the title bar needs keeps the window manager from cutting the title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(HNXTitleRoom::widthFor(r.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     if (r.kind != HNXMessageRequest::Custom) {
         box.setStandardButtons(r.buttons);
         if (r.defaultButton != QMessageBox::NoButton)

@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedPointer>
+#include <QStyledItemDelegate>
 
 CMfCompanyComboBox::CMfCompanyComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    // Some styles draw the list as a menu, where an "&" in a firm's name marks a shortcut letter
+    // and each entry is cut to the box's width; plain list entries show the names as they are.
+    setItemDelegate(new QStyledItemDelegate(this));
 }
 
 void CMfCompanyComboBox::slot_selectedCompanyChanged(int index) { choose(index, NewRow::Company); }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStringListModel>
 #include <QToolButton>
@@ -79,6 +80,15 @@ void HNXCompleter::restartAt(const QString &prefix)
 void HNXCompleter::selectFirstSuggestion()
 {
     popup()->setCurrentIndex(completionModel()->index(0, 0));
+}
+
+void HNXCompleter::completeBelow(QCompleter *completer, const QRect &anchor)
+{
+    QAbstractItemView *list = completer->popup();
+    QRect rect = anchor;
+    rect.setWidth(qMax(anchor.width(), list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                                           2 * list->frameWidth()));
+    completer->complete(rect);
 }
 
 void HNXCompleter::load()

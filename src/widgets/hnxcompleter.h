@@ -32,6 +32,9 @@ public:
     void restartAt(const QString &prefix);
     // Marks the first suggestion of the filtered list.
     void selectFirstSuggestion();
+    // Shows the completer's pop-up below anchor (in its field's coordinates), at least as wide as
+    // its longest suggestion, so that no suggestion is cut.
+    static void completeBelow(QCompleter *completer, const QRect &anchor);
 
     // The one-line form of an entry as the pop-up shows it.
     static QString displayForm(const QString &entry);

@@ -80,7 +80,7 @@ void HNXCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
     if (!m_completer)
         return;
     m_completer->restartAt(text());
-    m_completer->complete();
+    HNXCompleter::completeBelow(m_completer, rect());
 }
 
 void HNXCompleterLineEdit::keyPressEvent(QKeyEvent *event)
@@ -106,7 +106,7 @@ void HNXCompleterLineEdit::keyPressEvent(QKeyEvent *event)
     }
     if (text() != m_completer->completionPrefix())
         m_completer->restartAt(text());
-    m_completer->complete();
+    HNXCompleter::completeBelow(m_completer, rect());
 }
 
 void HNXCompleterLineEdit::resizeEvent(QResizeEvent *event)

@@ -67,10 +67,7 @@ QString HNXCompleterTextEdit::textUnderCursor() const
 
 void HNXCompleterTextEdit::showPopupAtCursor()
 {
-    QAbstractItemView *popup = m_completer->popup();
-    QRect rect = cursorRect();
-    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
-    m_completer->complete(rect);
+    HNXCompleter::completeBelow(m_completer, cursorRect());
 }
 
 void HNXCompleterTextEdit::insertCompletion(QString completion)

@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolButton>
 
 QString g_companyListSortField1 = QStringLiteral("pos");
@@ -228,19 +229,24 @@ void HNXTableView::adjustColumnWidths()
     int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
     QList<ShareOfRest> shares;
     int percentSum = 0;
+    // A time column shows every time of day whole in the language's format ("7:00 π.μ.").
+    const HNXSqlTableModel *table = sqlTableModel();
+    const int timeWidth = widestTimeText();
+    const auto least = [&](int column) { return table && table->fieldType(column) == QVariant::Time ? timeWidth : 0; };
     for (int c = 0; c < header->count(); ++c) {
         if (isColumnHidden(c))
             continue;
         const auto rule = fieldWidths.constFind(c);
         if (rule != fieldWidths.constEnd() && rule->mode == FixedWidth) {
-            setColumnWidth(c, rule->value);
-            available -= rule->value;
+            const int fixed = qMax(rule->value, least(c));
+            setColumnWidth(c, fixed);
+            available -= fixed;
         } else if (rule == fieldWidths.constEnd() || rule->mode != PercentOfRest) {
             setColumnWidth(c, header->minimumSectionSize());
             available -= header->minimumSectionSize();
         } else {
             // A column sized by percentage never hides part of its title.
-            const int title = header->sectionSizeHint(c);
+            const int title = qMax(header->sectionSizeHint(c), least(c));
             shares.append({c, rule->value, title, qMax(title, sizeHintForColumn(c))});
             percentSum += rule->value;
         }
@@ -249,6 +255,16 @@ void HNXTableView::adjustColumnWidths()
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         setColumnWidth(it.key(), it.value());
     header->setStretchLastSection(true);
+}
+
+int HNXTableView::widestTimeText() const
+{
+    // As the item delegate shows a time: the view's locale's short format between the margins.
+    const QLocale shown = locale();
+    int widest = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(shown.toString(QTime(hour, 59), QLocale::ShortFormat)));
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
 // The percentages alone would cut short texts beside long ones ("Roh…" for a firm while the

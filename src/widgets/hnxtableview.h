@@ -32,6 +32,8 @@ public:
 
     void setFieldWidth(const QString &fieldName, int mode, int value);
     void adjustColumnWidths();
+    // The width a cell needs for the longest time of day in the view's locale.
+    int widestTimeText() const;
     void setFieldHidden(const QString &fieldName, bool hide);
     void hideAllColumns();
     // Moves the header sections of the fields, in their order, right after the section of

@@ -1,5 +1,6 @@
 #include "hnxtexteditcomboboxtextedit.h"
 
+#include "hnxcompleter.h"
 #include "hnxintmodel.h"
 #include "hnxtexteditcombobox.h"
 
@@ -108,10 +109,7 @@ void HNXTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent *event)
         completer->setCompletionPrefix(prefix);
         completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
     }
-    QRect rect = cursorRect();
-    rect.setWidth(completer->popup()->sizeHintForColumn(0) +
-                  completer->popup()->verticalScrollBar()->sizeHint().width());
-    completer->complete(rect);
+    HNXCompleter::completeBelow(completer, cursorRect());
 }
 
 void HNXTextEditComboBoxTextEdit::focusInEvent(QFocusEvent *event)

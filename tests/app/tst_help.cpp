@@ -541,6 +541,11 @@ private slots:
              {{"Datensicherung Backups", "Speichern unter", "Datenbank bereinigen", "Datei beschädigt"},
               {"Data backup", "Save as", "Clean up database", "File damaged"},
               {"Copias de seguridad", "Guardar como", "Depurar base de datos", "Archivo dañado"}}},
+            {"Absturz.htm",
+             {"Nach einem Absturz", "After a crash", "Tras un cierre inesperado"},
+             {{"Öffnen", "Speichern unter", "Datenbank in Bearbeitung", "Import aus anderem Merkfolio"},
+              {"Open", "Save as", "Database in use", "Import from another Merkfolio"},
+              {"Abrir", "Guardar como", "Base de datos en uso", "Importar de otro Merkfolio"}}},
         };
         const char *const languages[] = {"de", "en", "es"};
         for (const Subject &subject : subjects)

@@ -38,7 +38,8 @@ QStringList visibleEntries(const QList<QAction *> &actions)
 
 // The area the window keeps to while it lives; then the screen's again.
 struct ScreenArea {
-    explicit ScreenArea(const QRect &area) { HNXMainWindow::setScreenArea(area); }
+    const QRect area;
+    explicit ScreenArea(const QRect &area) : area(area) { HNXMainWindow::setScreenArea(area); }
     ~ScreenArea() { HNXMainWindow::setScreenArea(QRect()); }
 };
 
@@ -394,11 +395,50 @@ private slots:
         QVERIFY(wide.contains(w->frameGeometry()));
     }
 
+    // On a 1280 x 800 screen the floating search panel opens over the editor, not over the menus,
+    // and docked it stays docked: without room beside the editor it shares the report list's
+    // place; the window keeps its size and place, on the screen, with its menus in view.
+    void dockingTheSearchOnASmallScreen()
+    {
+        struct DesktopFont {
+            const QFont before = QApplication::font();
+            DesktopFont() { QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9)); }
+            ~DesktopFont() { QApplication::setFont(before); }
+        } desktopFont;
+        const ScreenArea screen(QRect(0, 0, 1280, 800));
+        QVERIFY(showWindow());
+        const QRect place(20, 40, 1250, 720);
+        w->setGeometry(place);
+        QTest::qWait(20);
+        QCOMPARE(w->geometry(), place);
+        auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
+        auto *list = w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"));
+        QMenuBar *menus = w->menuBar();
+        const auto menusRect = [&] { return QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()); };
+        w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+        QTest::qWait(20);
+        QVERIFY(search->isVisible() && search->isFloating());
+        QVERIFY2(!search->frameGeometry().intersects(menusRect()),
+                 qPrintable(QStringLiteral("%1,%2").arg(search->x()).arg(search->y())));
+
+        search->setFloating(false);
+        QTest::qWait(20);
+        QVERIFY(!search->isFloating());
+        QVERIFY(search->isVisible() && list->isVisible() && !list->isFloating());
+        QCOMPARE(w->geometry(), place);
+        QVERIFY(screen.area.contains(w->frameGeometry()));
+        QVERIFY(menus->isVisible());
+        QVERIFY(!QRect(search->mapToGlobal(QPoint(0, 0)), search->size()).intersects(menusRect()));
+    }
+
     // With room beside the editor for one of the two floating docks but not for both, the dock
-    // docked last floats again and the other stays where it was, whichever of them came first.
+    // docked last floats again and the other stays where it was, whichever of them came first
+    // (the report list and the calendar closed: there is no place to share).
     void theDockDockedLastIsTheOneThatFloats()
     {
         QVERIFY(showWindow());
+        for (const char *fixed : {"dockEntryList", "dockEntryDate"})
+            w->findChild<QDockWidget *>(QLatin1String(fixed))->hide();
         auto *preview = w->findChild<QDockWidget *>(QStringLiteral("dockPrintPreview"));
         auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
         QVERIFY(preview && search);

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBlock>
 #include <QToolButton>
@@ -114,6 +115,7 @@ private slots:
 
     // one-line field
     void lineEditPopupFollowsTyping();
+    void lineEditPopupShowsEverySuggestionWhole();
     void lineEditShortcutOnEmptyField();
     void lineEditEscapeAndChoice();
     void lineEditSingleEqualSuggestionHidesPopup();
@@ -510,6 +512,25 @@ void TestCompletion::lineEditPopupFollowsTyping()
     // A key without text (an arrow) closes it.
     QTest::keyClick(field, Qt::Key_Left);
     QVERIFY(!popup->isVisible());
+}
+
+// In a cell narrower than its suggestions (the person types of the time recording) the pop-up is
+// as wide as its longest suggestion needs.
+void TestCompletion::lineEditPopupShowsEverySuggestionWhole()
+{
+    QWidget window;
+    HNXCompleterLineEdit *field =
+        makeLineEdit(window, {"Persons", "Site manager", "Foreman/foremen", "Charge hand", "Skilled worker", "Helper"});
+    field->setGeometry(10, 10, 60, 24);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QAbstractItemView *popup = field->completer()->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), hnxtest::hangGuard());
+    QCOMPARE(offered(field->completer()).size(), 6);
+    const int margins = 2 * (popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 1);
+    for (const QString &text : offered(field->completer()))
+        QVERIFY2(popup->viewport()->width() >= popup->fontMetrics().horizontalAdvance(text) + margins,
+                 qPrintable(QStringLiteral("%1: %2").arg(text).arg(popup->viewport()->width())));
 }
 
 void TestCompletion::lineEditShortcutOnEmptyField()

@@ -19,16 +19,18 @@
 #include "spelldialoganswerer.h"
 #include "tablefixture.h"
 
-#include <QPointer>
 #include <QAbstractItemView>
-#include <QCalendarWidget>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -520,6 +522,66 @@ private slots:
         // The cell's id is shown.
         QCOMPARE(box->currentData().toInt(), model->value(0, "company_id", Qt::EditRole).toInt());
         QVERIFY(box->view()->isVisible()); // the list opens with the editor
+    }
+
+    // A firm's name with "&" shows in the pick list as it is, whole: no letter after the "&" taken
+    // for a shortcut, nothing of a long name cut out of its middle.
+    void companyWithAmpersandShowsWhole()
+    {
+        const QString firm = QStringLiteral("Größl Sanitär & Heizung GmbH Installationsbetrieb für Gas und Wasser");
+        QVERIFY(doctest::exec("UPDATE company SET company = '" + firm + "' WHERE id = 4"));
+        QVERIFY(m_doc.modelCompany2()->select());
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        view.setColumnWidth(model->fieldIndex("company_id"), 120);
+        auto *box =
+            qobject_cast<QComboBox *>(openEditor(view, view.model()->index(0, model->fieldIndex("company_id"))));
+        QVERIFY(box);
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), hnxtest::hangGuard());
+        const int row = box->findData(4);
+        QVERIFY(row > 0);
+        QVERIFY(box->itemText(row).startsWith(firm));
+        const QModelIndex entry = box->model()->index(row, 0);
+        // Drawn as a list entry, which shows its text as it is (a menu entry marks the letter after
+        // an "&" as its shortcut).
+        const auto *drawn = qobject_cast<const QStyledItemDelegate *>(list->itemDelegate(entry));
+        QVERIFY2(drawn, list->itemDelegate(entry)->metaObject()->className());
+        const QString shown = drawn->displayText(entry.data(), list->locale());
+        QCOMPARE(shown, box->itemText(row));
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        QVERIFY2(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(shown) + margins,
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(list->viewport()->width())
+                                .arg(list->fontMetrics().horizontalAdvance(shown) + margins)));
+    }
+
+    // A time column of a fixed width shows every time whole where the language writes it longer
+    // than 24-hour digits ("10:30 μ.μ." in Greek).
+    void timeCellsShowTheWholeTime()
+    {
+        struct Greek {
+            Greek() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
+            ~Greek() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        } greek;
+        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        HNXTableView &view = makeView(model);
+        view.hideAllColumns();
+        for (const char *field : {"entry_time", "exit_time"}) {
+            view.setFieldHidden(field, false);
+            view.setFieldWidth(field, HNXTableView::FixedWidth, 50);
+        }
+        view.adjustColumnWidths();
+        QVERIFY(model->setData(model->index(0, model->fieldIndex("exit_time")), QTime(7, 0)));
+        const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+        for (const char *field : {"entry_time", "exit_time"}) {
+            const QModelIndex cell = view.model()->index(0, model->fieldIndex(field));
+            const QString shown =
+                qobject_cast<QStyledItemDelegate *>(view.itemDelegate(cell))->displayText(cell.data(), view.locale());
+            QVERIFY2(shown.contains(QStringLiteral("μ."), Qt::CaseInsensitive), qPrintable(shown)); // π.μ. or μ.μ.
+            QVERIFY2(view.columnWidth(cell.column()) >= view.fontMetrics().horizontalAdvance(shown) + margins,
+                     qPrintable(QStringLiteral("%1: %2").arg(shown).arg(view.columnWidth(cell.column()))));
+        }
     }
 
     void idsInNeitherListAreKept_data()
