@@ -2660,16 +2660,6 @@ El archivo dañado y sus copias de seguridad no se sobrescriben. Puede guardar l
         <translation>Tipo/gremio</translation>
     </message>
     <message>
-        <source>Umstellung der Datenbank</source>
-        <translation>Conversión de la base de datos</translation>
-    </message>
-    <message>
-        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
-Dieser Vorgang kann einige Minuten dauern.</source>
-        <translation>Se está creando el informe n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
-Este proceso puede durar unos minutos.</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 existiert nicht.</source>

@@ -2665,16 +2665,6 @@ Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Ä
         <translation>Τύπος/ειδικότητα</translation>
     </message>
     <message>
-        <source>Umstellung der Datenbank</source>
-        <translation>Μετατροπή βάσης δεδομένων</translation>
-    </message>
-    <message>
-        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
-Dieser Vorgang kann einige Minuten dauern.</source>
-        <translation>Δημιουργείται η αναφορά αρ. %1. Η βάση δεδομένων μετατρέπεται τώρα σε αριθμούς αναφορών %2 ψηφίων.
-Η διαδικασία μπορεί να διαρκέσει μερικά λεπτά.</translation>
-    </message>
-    <message>
         <source>Die Datei
 %1
 existiert nicht.</source>

@@ -2,6 +2,7 @@
 #include "hnxdatarepair.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxlockfile.h"
@@ -512,8 +513,12 @@ private slots:
         QVERIFY(HNXDiaryOwner::isHeld(diary));
         QCOMPARE(int(HNXWorkingCopy::probe(workingCopy, nullptr)), int(HNXWorkingCopy::InUse));
         QCOMPARE(int(HNXWorkingCopy::probe(HNXWorkingCopy::pathFor(diary), nullptr)), int(HNXWorkingCopy::ProbeFailed));
-        // As the first import onto its name would look at it, not knowing it is the open one.
-        HNXDiaryGate::keepAsideBeforeReplace(diary);
+        // As the first import onto its name would try it, not knowing it is the open one.
+        const QString incoming = makeDiary(freshFolder(QStringLiteral("ownlook-incoming")));
+        HNXDiaryReplace::Request request;
+        request.target = diary;
+        QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
+                 int(HNXDiaryReplace::Result::InUse));
         QVERIFY(HNXDiaryOwner::isHeld(diary));
 
         QCOMPARE(QProcess::execute(QStringLiteral("flock"),
