@@ -94,7 +94,7 @@ public:
     static bool moveWithSideFiles(const QString &from, const QString &to);
 
     // Puts a recovered diary written beside target in its place (HNXDiaryReplace, the target's
-    // side files set aside before).
+    // side files set aside before). The caller holds target (the open's own diary).
     static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
 
     // The message that tells what was found beside a diary, what became of it and where the

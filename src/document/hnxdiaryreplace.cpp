@@ -128,9 +128,10 @@ public:
         if (look.exists && (copy == ownWorkingCopy || sameFile(look, lookAt(ownWorkingCopy))))
             return;
         QStringList sides = sortSides(copy);
-        if (!look.exists && sides.isEmpty())
+        if (sides.isEmpty() && !look.exists)
             return;
-        m_steps << Step{Step::Move, copy, name(diary, workingCopyLabel()), sides};
+        // Side files left without their working copy go aside alone.
+        m_steps << Step{look.exists ? Step::Move : Step::Stray, copy, name(diary, workingCopyLabel()), sides};
     }
 
     // A journal or log beside file (a target or a backup name), also without file.
@@ -247,9 +248,6 @@ QString HNXDiaryReplace::stagingFile(const QString &target, QString *error)
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
 {
-    // A run holds its diary by the lock file's flock; the caller's own replace holds it itself.
-    if (ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(diary))
-        return true;
     const Look own = lookAt(ownWorkingCopy);
     for (const QString &name : {diary, realFile(diary)}) {
         const QString copy = HNXWorkingCopy::pathFor(name);
@@ -309,7 +307,9 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         if (!HNXDiaryGate::isWholeDiary(staged, &reason))
             return refuse(Result::NotWhole, reason);
     }
-    if (heldByRunningInstance(request.target, request.ownWorkingCopy))
+    // A run holds its diary by the lock file's flock; the caller's own replace holds it itself.
+    const bool heldDiary = request.checkHeld && request.ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(request.target);
+    if (heldDiary || heldByRunningInstance(request.target, request.ownWorkingCopy))
         return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));
 
     // Every name an open may meet the diary by, and every backup name the rotation fills.

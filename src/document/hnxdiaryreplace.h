@@ -38,6 +38,9 @@ public:
         bool rotate = false;         // every backup first moves one number up
         bool keepTime = false;       // a copy keeps the modification time of its source
         bool backupRequired = false; // no replace without the former file as backup 0
+        // Refuse a target a running instance holds by its lock file; off where the caller holds
+        // it itself (the open's own diary) or the target is no diary (a master-data file).
+        bool checkHeld = true;
     };
 
     struct Result {
@@ -76,8 +79,9 @@ public:
     // HNXSafeFile::releaseHeldFiles, which the caller runs once done.
     static Result replace(const QString &staged, const Request &request);
 
-    // Whether a running program instance holds the diary: its working copy is locked by another
-    // process, or it is this run's own open diary (other than ownWorkingCopy, the caller's).
+    // Whether a running program instance of an earlier version holds the diary by its working copy
+    // beside it, or it is this run's own open diary (other than ownWorkingCopy, the caller's). The
+    // lock file's flock, by which this version holds a diary, is HNXDiaryOwner::isHeld.
     static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
 
     // The sentences that tell what was kept aside and where; empty when nothing was.

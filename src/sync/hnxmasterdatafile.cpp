@@ -112,6 +112,8 @@ bool HNXMasterDataFile::write(HNXDocument *document, const QString &target, QStr
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;
+    // It shares its diary's lock file name but is no diary.
+    request.checkHeld = false;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(partial, request);
     HNXSafeFile::releaseHeldFiles();
     if (!result.ok()) {

@@ -667,6 +667,8 @@ private slots:
         // (Whoever may write anything, root, gets no box about it.)
         const bool readOnly = !QFileInfo(diary).isWritable();
         prompt.tolerate(QStringLiteral("Datei öffnen"));
+        // Save As keeps aside what the racer put beside the new name, and says so.
+        prompt.tolerate(QStringLiteral("Speichern unter"));
         for (int round = 0; round < 8; ++round) {
             if (readOnly)
                 prompt.answer(QStringLiteral("Sie haben keine Schreibrechte"), QMessageBox::Ok);
