@@ -5,7 +5,6 @@
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
-#include "hnxdocument.h"
 #include "hnxlogging.h"
 #include "hnxsafefile.h"
 #include "hnxworkingcopy.h"
@@ -50,12 +49,6 @@ Look lookAt(const QString &path)
 bool sameFile(const Look &a, const Look &b)
 {
     return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
-}
-
-// The working copy of this run's open diary, whatever name it is reached by.
-bool isThisRunsWorkingCopy(const Look &look)
-{
-    return currentDocument && sameFile(look, lookAt(currentDocument->filepathWorkingCopy()));
 }
 
 QStringList present(const QStringList &names)
@@ -255,7 +248,7 @@ bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString 
         // A link or a second name is nobody's working copy: it is kept aside, never opened.
         if (!look.exists || !look.regular || look.links != 1 || copy == ownWorkingCopy || sameFile(look, own))
             continue;
-        if (isThisRunsWorkingCopy(look) || HNXWorkingCopy::heldByEarlierVersion(copy))
+        if (HNXWorkingCopy::heldByEarlierVersion(copy))
             return true;
     }
     return false;

@@ -79,9 +79,9 @@ public:
     // HNXSafeFile::releaseHeldFiles, which the caller runs once done.
     static Result replace(const QString &staged, const Request &request);
 
-    // Whether a running program instance of an earlier version holds the diary by its working copy
-    // beside it, or it is this run's own open diary (other than ownWorkingCopy, the caller's). The
-    // lock file's flock, by which this version holds a diary, is HNXDiaryOwner::isHeld.
+    // Whether a running instance of an earlier program version holds the diary by a working copy
+    // beside it (ownWorkingCopy, the caller's, aside). The lock file's flock, by which this version
+    // holds a diary (this run's own included), is HNXDiaryOwner::isHeld.
     static bool heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy = QString());
 
     // The sentences that tell what was kept aside and where; empty when nothing was.
