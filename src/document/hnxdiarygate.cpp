@@ -1,8 +1,8 @@
 #include "hnxdiarygate.h"
 
 #include "hnxdiaryfile.h"
-#include "hnxdiaryreplace.h"
 #include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
 #include "hnxregularfile.h"
 #include "hnxsafefile.h"

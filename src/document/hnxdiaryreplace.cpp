@@ -301,7 +301,8 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
             return refuse(Result::NotWhole, reason);
     }
     // A run holds its diary by the lock file's flock; the caller's own replace holds it itself.
-    const bool heldDiary = request.checkHeld && request.ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(request.target);
+    const bool heldDiary =
+        request.checkHeld && request.ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(request.target);
     if (heldDiary || heldByRunningInstance(request.target, request.ownWorkingCopy))
         return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));
 
