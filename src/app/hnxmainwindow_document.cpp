@@ -141,17 +141,9 @@ int HNXMainWindow::saveDocument(bool saveAs, bool explicitSave)
 
         // The draft markers follow the lock state again; the editor shows the report it showed
         // before (once it is the central widget), and every view follows it.
-        auto markDrafts = [this] {
-            HNXAllEntryTableModel *all = document->modelEntryAll();
-            if (!all)
-                return;
-            all->fetchAll();
-            for (int r = 0; r < all->rowCount(); ++r)
-                document->updateDraftMarker(r);
-        };
-        markDrafts();
+        document->updateDraftMarkers();
         MfEventsController::instance()->post(MfEventType::EntryRowChanged, row);
-        markDrafts();
+        document->updateDraftMarkers();
         g_documentModified = false;
         if (savedUnderNewName)
             setDropboxActions(false);

@@ -205,6 +205,9 @@ public:
     bool widenEntryNumbers(int digits);
     // Adds or removes the draft marker as the row's locked value says; not submitted.
     void updateDraftMarker(int row);
+    // The same for every report: in one statement on the stored rows, after which the model reads
+    // them again, unless the model holds edits of its own (then in the model, not submitted).
+    void updateDraftMarkers();
 
     // Daily reports and their section rows (hnxdocument_rows.cpp). The append operations return
     // the new row of the model, pending until the caller submits it, or -1.

@@ -295,11 +295,8 @@ void HNXDocument::initModels()
     if (!m_modelEntryAll) {
         m_modelEntryAll = new HNXAllEntryTableModel(HNXSqlTableModel::EntryAll, this, db);
         build(m_modelEntryAll, "entry", entryColumns(), QString(), false, true, true);
-        m_modelEntryAll->fetchAll();
-        // Unlocked reports carry the draft marker, locked ones none; the corrections stay pending
-        // until the model is next submitted.
-        for (int row = 0; row < m_modelEntryAll->rowCount(); ++row)
-            updateDraftMarker(row);
+        // Unlocked reports carry the draft marker, locked ones none.
+        updateDraftMarkers();
     }
     if (!m_modelExternalEntryNumber)
         m_modelExternalEntryNumber =

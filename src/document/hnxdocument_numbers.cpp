@@ -152,3 +152,34 @@ void HNXDocument::updateDraftMarker(int row)
     if (fitting != number)
         m_modelEntryAll->setValue(row, QStringLiteral("number"), fitting, Qt::EditRole);
 }
+
+void HNXDocument::updateDraftMarkers()
+{
+    if (!m_modelEntryAll)
+        return;
+    // Markers set row by row are each held as a pending change that the model walks at every
+    // step, and submitting them writes one row per statement: at thousands of reports an open
+    // took minutes. The rows are put right where they are stored instead, when the model's own
+    // values are the stored ones.
+    if (!m_modelEntryAll->isDirty()) {
+        TransactionGuard guard(this);
+        QSqlQuery fix(database());
+        const QString number = hnxQuotedName(QStringLiteral("number"));
+        const QString marked = HNXEntryNumber::withDraftMarkerSql(number, hnxQuotedName(QStringLiteral("locked")));
+        bool ok = guard.isActive() && fix.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %3 <> COALESCE(%2, '')")
+                                                   .arg(hnxQuotedName(QStringLiteral("entry")), number, marked));
+        const int changed = ok ? fix.numRowsAffected() : 0;
+        if (!ok && guard.isActive())
+            qWarning("SQL-Error: %s\n", fix.lastError().text().toLocal8Bit().constData());
+        ok = ok && guard.commit();
+        if (ok) {
+            if (changed > 0)
+                m_modelEntryAll->select();
+            m_modelEntryAll->fetchAll();
+            return;
+        }
+    }
+    m_modelEntryAll->fetchAll();
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row)
+        updateDraftMarker(row);
+}

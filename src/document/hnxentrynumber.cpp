@@ -135,6 +135,50 @@ QString HNXEntryNumber::widenedSql(const QString &column, int digits)
              leadingDigitsSql(column, digits), column);
 }
 
+namespace
+{
+// A text literal of SQL.
+QString sqlText(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// Every character QChar::isSpace takes for a blank, as one SQL text for instr().
+QString spacesSql()
+{
+    QStringList codes;
+    for (uint c = 0; c <= 0xFFFF; ++c)
+        if (QChar(c).isSpace())
+            codes << QString::number(c);
+    return QStringLiteral("char(%1)").arg(codes.join(QStringLiteral(", ")));
+}
+} // namespace
+
+QString HNXEntryNumber::withDraftMarkerSql(const QString &column, const QString &lockedColumn)
+{
+    const QString n = QStringLiteral("COALESCE(%1, '')").arg(column);
+    // Leading digits as digitCount counts them, 0 standing for its -1.
+    const QString d = QStringLiteral("(length(%1) - length(ltrim(%1, '0123456789')))").arg(n);
+    const QString marker = draftMarker();
+    const QString m = sqlText(marker);
+    const QString size = QString::number(marker.size());
+    // One pass of arg() each, so that no marker text is read as a place holder.
+    const QString endsWithMarker =
+        QStringLiteral("(length(%1) >= %2 AND substr(%1, length(%1) - %2 + 1) = %3)").arg(n, size, m);
+    // The number text of a longer number: the letter stays unless a blank follows the digits.
+    const QString cut =
+        QStringLiteral("substr(%1, 1, CASE WHEN instr(%2, substr(%1, %3 + 1, 1)) > 0 THEN %3 ELSE %3 + 1 END)")
+            .arg(n, spacesSql(), d);
+    const QString locked = QStringLiteral("CASE WHEN %1 = 0 THEN CASE WHEN %2 THEN substr(%3, 1, length(%3) - %4) "
+                                          "ELSE %3 END WHEN length(%3) > %1 + 1 THEN %5 ELSE %3 END")
+                               .arg(d, endsWithMarker, n, size, cut);
+    const QString unlocked = QStringLiteral("CASE WHEN %1 = 0 THEN CASE WHEN %2 THEN %3 ELSE %3 || %4 END "
+                                            "WHEN length(%3) > %1 + 1 THEN %3 ELSE %3 || %4 END")
+                                 .arg(d, endsWithMarker, n, m);
+    return QStringLiteral("CASE WHEN COALESCE(CAST(%1 AS INTEGER), 0) <> 0 THEN %2 ELSE %3 END")
+        .arg(lockedColumn, locked, unlocked);
+}
+
 QString HNXEntryNumber::withUserId(const QString &number, const QString &userId)
 {
     if (userId.isEmpty())

@@ -43,6 +43,9 @@ public:
     // table; widensSql is the condition of the rows it changes.
     static QString widenedSql(const QString &column, int digits);
     static QString widensSql(const QString &column, int digits);
+    // withDraftMarker as an SQL expression over a number column and a lock column, so that one
+    // statement puts the markers of a whole table right. A NULL number reads as an empty text.
+    static QString withDraftMarkerSql(const QString &column, const QString &lockedColumn);
     // Display form with the author of a report from the mobile app: "012-MK (Entwurf)".
     static QString withUserId(const QString &number, const QString &userId);
 

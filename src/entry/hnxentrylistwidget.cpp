@@ -132,9 +132,7 @@ void HNXEntryListWidget::slotDocumentOpened(HNXDocument *document)
     entryModel = document->modelEntryAll();
     if (!entryModel)
         return;
-    entryModel->fetchAll();
-    for (int row = 0; row < entryModel->rowCount(); ++row)
-        document->updateDraftMarker(row);
+    document->updateDraftMarkers();
     entryModel->submit();
     const bool showIds = document->hasUserIds();
 

@@ -1,4 +1,5 @@
 #include "cmfcompanycombobox.h"
+#include "hnxcompanychoices.h"
 #include "hnxcompanydialog.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScopedPointer>
 #include <QStyledItemDelegate>
@@ -17,6 +19,10 @@ CMfCompanyComboBox::CMfCompanyComboBox(QWidget *parent)
     // Some styles draw the list as a menu, where an "&" in a firm's name marks a shortcut letter
     // and each entry is cut to the box's width; plain list entries show the names as they are.
     setItemDelegate(new QStyledItemDelegate(this));
+    // Every entry is one line of text: the list lays out its rows without asking each one, which
+    // for a hundred thousand firms took seconds at every opening.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
 }
 
 void CMfCompanyComboBox::slot_selectedCompanyChanged(int index) { choose(index, NewRow::Company); }
@@ -104,7 +110,13 @@ void CMfCompanyComboBox::showEvent(QShowEvent *event)
 
 void CMfCompanyComboBox::showPopup()
 {
-    // At least as wide as the widest entry, even in a narrow cell.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    // At least as wide as the widest entry, even in a narrow cell. The shared list knows which
+    // entry that is; only that one is laid out here.
+    if (auto *choices = qobject_cast<HNXCompanyChoices *>(model())) {
+        const int widest = choices->widestRow(view()->font());
+        view()->setMinimumWidth(widest < 0 ? 0 : view()->sizeHintForIndex(choices->index(widest, 0)).width());
+    } else {
+        view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    }
     QComboBox::showPopup();
 }

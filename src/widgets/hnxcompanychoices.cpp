@@ -5,11 +5,13 @@
 #include "hnxsqltablemodel.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace
 {
 int g_builds = 0;
-}
+qint64 g_measuredEntries = 0;
+} // namespace
 
 HNXCompanyChoices::HNXCompanyChoices(HNXDocument *document, Family family, QObject *parent)
     : QAbstractListModel(parent), m_document(document), m_family(family)
@@ -41,6 +43,31 @@ HNXCompanyChoices *HNXCompanyChoices::forKind(HNXDocument *document, int kind)
 int HNXCompanyChoices::builds()
 {
     return g_builds;
+}
+
+qint64 HNXCompanyChoices::measuredEntries()
+{
+    return g_measuredEntries;
+}
+
+int HNXCompanyChoices::widestRow(const QFont &font)
+{
+    if (m_widestRow != -2 && font == m_measuredFont)
+        return m_widestRow;
+    const QFontMetrics metrics(font);
+    int widest = -1;
+    int row = -1;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const int width = metrics.horizontalAdvance(m_entries.at(i).text);
+        if (width > widest) {
+            widest = width;
+            row = i;
+        }
+    }
+    g_measuredEntries += m_entries.size();
+    m_measuredFont = font;
+    m_widestRow = row;
+    return row;
 }
 
 QVector<int> HNXCompanyChoices::formatKey()
@@ -111,6 +138,7 @@ void HNXCompanyChoices::refresh()
         break;
     }
     m_entries.squeeze();
+    m_widestRow = -2;
     // Reading the lists may have fetched their rows: that is no change of the companies.
     m_stale = false;
     endResetModel();
@@ -159,6 +187,7 @@ bool HNXCompanyChoices::insertRows(int row, int count, const QModelIndex &parent
         return false;
     beginInsertRows(parent, row, row + count - 1);
     m_entries.insert(row, count, Entry{QString(), -1});
+    m_widestRow = -2;
     endInsertRows();
     return true;
 }
@@ -168,9 +197,10 @@ bool HNXCompanyChoices::setData(const QModelIndex &index, const QVariant &value,
     if (!index.isValid() || index.row() >= m_entries.size())
         return false;
     Entry &entry = m_entries[index.row()];
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
         entry.text = value.toString();
-    else if (role == Qt::UserRole)
+        m_widestRow = -2;
+    } else if (role == Qt::UserRole)
         entry.id = value.toInt();
     else
         return false;

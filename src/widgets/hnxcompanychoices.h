@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QPointer>
 #include <QVector>
 
@@ -31,8 +32,14 @@ public:
     QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
+    // The row of the widest entry in the given font, -1 for an empty list. Measured once for the
+    // list as it is and the font: a pick list opens far more often than its companies change.
+    int widestRow(const QFont &font);
+
     // How many lists were made in this run.
     static int builds();
+    // How many entries were measured for their width in this run.
+    static qint64 measuredEntries();
 
 private:
     enum class Family { Persons, Companies, CompaniesAsPersons, PersonsThenCompanies };
@@ -56,5 +63,8 @@ private:
     QPointer<HNXSqlTableModel> m_companies;
     QVector<int> m_formats;
     bool m_stale = true;
+    // The widest entry as measured in m_measuredFont; m_widestRow -2 until measured.
+    QFont m_measuredFont;
+    int m_widestRow = -2;
     QList<QMetaObject::Connection> m_watching;
 };

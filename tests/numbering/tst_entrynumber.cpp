@@ -2,6 +2,9 @@
 #include "hnxtest.h"
 
 #include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 // Report number texts: reading the parts, building new numbers, the draft marker, widening,
 // the display with the author, and the clash test against a predecessor diary.
@@ -9,6 +12,13 @@ class TestEntryNumber : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("numbers"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+    }
+
     void reading_data()
     {
         QTest::addColumn<QString>("number");
@@ -91,6 +101,16 @@ private slots:
         QTest::newRow("unlock no digits") << "Sonder" << false << "Sonder (Entwurf)";
         QTest::newRow("unlock no digits marked") << "Sonder (Entwurf)" << false << "Sonder (Entwurf)";
         QTest::newRow("lock empty") << "" << true << "";
+        QTest::newRow("unlock empty") << "" << false << " (Entwurf)";
+        QTest::newRow("lock marker alone") << " (Entwurf)" << true << "";
+        QTest::newRow("lock tab before marker") << "012\t(Entwurf)" << true << "012";
+        QTest::newRow("lock no-break space") << QString::fromUtf8("012\u00a0(Entwurf)") << true << "012";
+        QTest::newRow("lock letter and more") << "012x y" << true << "012x";
+        QTest::newRow("lock marker glued to letter") << "7b(Entwurf)" << true << "7b";
+        QTest::newRow("unlock longer text stays") << "012xy" << false << "012xy";
+        QTest::newRow("unlock quote") << "O'Neil" << false << "O'Neil (Entwurf)";
+        QTest::newRow("lock umlaut letter")
+            << QString::fromUtf8("012\u00e4 (Entwurf)") << true << QString::fromUtf8("012\u00e4");
     }
 
     void draftMarker()
@@ -101,6 +121,23 @@ private slots:
         const QString once = HNXEntryNumber::withDraftMarker(number, locked);
         QCOMPARE(once, expected);
         QCOMPARE(HNXEntryNumber::withDraftMarker(once, locked), expected); // idempotent
+    }
+
+    // One statement puts the markers of all reports right: it follows the same rule, row by row.
+    void draftMarkerInSql_data() { draftMarker_data(); }
+    void draftMarkerInSql()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, locked);
+        QFETCH(QString, expected);
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("numbers"));
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("SELECT %1 FROM (SELECT :n AS n, :l AS l)")
+                                  .arg(HNXEntryNumber::withDraftMarkerSql(QStringLiteral("n"), QStringLiteral("l")))));
+        query.bindValue(QStringLiteral(":n"), number);
+        query.bindValue(QStringLiteral(":l"), locked ? 1 : 0);
+        QVERIFY2(query.exec() && query.next(), qPrintable(query.lastError().text()));
+        QCOMPARE(query.value(0).toString(), expected);
     }
 
     void widening_data()

@@ -592,8 +592,9 @@ private slots:
         doc->initModels();
         QCOMPARE(entries()->value(entries()->rowById(1), "number", Qt::EditRole).toString(), QString("001 (Entwurf)"));
         QCOMPARE(entries()->value(entries()->rowById(2), "number", Qt::EditRole).toString(), QString("002"));
-        // Held in the model until it is next submitted.
-        QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), QString("001\n002 (Entwurf)"));
+        // Put right where they are stored, in one statement, so the model holds no edits for them.
+        QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), QString("001 (Entwurf)\n002"));
+        QVERIFY(!entries()->isDirty());
         QVERIFY(entries()->submitAllLogged());
         QCOMPARE(q(*doc, "SELECT number FROM entry ORDER BY id"), QString("001 (Entwurf)\n002"));
     }

@@ -1,10 +1,12 @@
 #include "craftedjournal.h"
+#include "hnxallentrytablemodel.h"
 #include "hnxdatarepair.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
+#include "hnxentrylistwidget.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
 #include "hnxsqltablemodel.h"
@@ -1283,6 +1285,78 @@ private slots:
         const SqlWork::PerUnit small = open(50);
         const SqlWork::PerUnit large = open(500);
         QVERIFY2(SqlWork::sameCost(small, large), qPrintable(SqlWork::compared(small, large)));
+    }
+
+    // Reports whose draft markers do not fit their lock state, as older versions left them, are
+    // put right when the diary opens with its report list: the numbers are right and the open
+    // runs as many statements and commits at 500 reports as at 50.
+    void staleDraftMarkersPutRightAtOpen_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("stored"); // after the digits, in the file
+        QTest::addColumn<QString>("shown");  // after the digits, once open
+        QTest::newRow("open without marker") << false << QString() << QStringLiteral(" (Entwurf)");
+        QTest::newRow("closed with marker") << true << QStringLiteral(" (Entwurf)") << QString();
+    }
+    void staleDraftMarkersPutRightAtOpen()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        ScriptedPrompt prompt;
+        struct Work {
+            qint64 statements = 0;
+            qint64 commits = 0;
+        };
+        const auto open = [&](int reports) {
+            Work work;
+            [&] {
+                const QString diary = makeDiary(
+                    freshFolder(QStringLiteral("markers%1").arg(reports)),
+                    QStringLiteral(
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) " REPORT_COLUMNS
+                        "SELECT i, %2, ")
+                            .arg(reports)
+                            .arg(locked ? 1 : 0) +
+                        QStringLiteral("printf('%03d', i) || '") + stored +
+                        QStringLiteral("', '2024-01-01', '', '', '', '', '', '', '', '', '', '', 0, 1, 1 FROM n;"));
+                HNXEntryListWidget list;
+                connect(m_document.get(), &HNXDocument::documentOpened, &list, &HNXEntryListWidget::slotDocumentOpened);
+                connect(m_document.get(), &HNXDocument::documentClosed, &list, &HNXEntryListWidget::slotDocumentClosed);
+                {
+                    SqlWork counted;
+                    QVERIFY(m_document->open(diary, nullptr));
+                    work.statements = counted.statements();
+                    work.commits = counted.commits();
+                }
+                QVERIFY(!g_documentModified);
+                HNXSqlTableModel *all = m_document->modelEntryAll();
+                QCOMPARE(all->rowCount(), reports);
+                QVERIFY(!all->isDirty());
+                for (int row = 0; row < reports; ++row) {
+                    const int id = all->value(row, QStringLiteral("id"), Qt::EditRole).toInt();
+                    QCOMPARE(all->value(row, QStringLiteral("number"), Qt::EditRole).toString(),
+                             QStringLiteral("%1").arg(id, 3, 10, QLatin1Char('0')) + shown);
+                }
+                QSqlQuery right(HNXDocument::database());
+                QVERIFY(right.exec(QStringLiteral("SELECT COUNT(*) FROM entry WHERE number = printf('%03d', id) || '") +
+                                   shown + QStringLiteral("'")));
+                QVERIFY(right.next());
+                QCOMPARE(right.value(0).toInt(), reports);
+                right = QSqlQuery();
+                m_document->close();
+            }();
+            return work;
+        };
+        const Work small = open(50);
+        const Work large = open(500);
+        const QString figures = QStringLiteral("%1 statements and %2 commits at 50 reports, %3 and %4 at 500")
+                                    .arg(small.statements)
+                                    .arg(small.commits)
+                                    .arg(large.statements)
+                                    .arg(large.commits);
+        QVERIFY2(large.statements == small.statements && large.commits == small.commits, qPrintable(figures));
+        QVERIFY2(large.commits <= 10, qPrintable(figures));
     }
 
     // Right after the link columns came, the comments of defect photos become defect rows: at 500

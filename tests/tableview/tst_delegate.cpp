@@ -729,6 +729,77 @@ private slots:
         QCOMPARE(HNXCompanyChoices::builds() - before, 2);
     }
 
+    // The pick list is measured for its width once: a second company cell lays out no more
+    // entries than its list shows, and the list stays as wide as its widest entry, also when a
+    // wider firm comes in.
+    void companyPopupMeasuredOnce()
+    {
+        QVERIFY(doctest::exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                              "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                              "city, telephone, telefax, mobile, email, pos) SELECT 1000 + i, 2, 'Ausbau', '', '', "
+                              "'Firma ' || i || CASE i WHEN 1234 THEN ' Hoch- und Tiefbau Gesellschaft mbH & Co. KG' "
+                              "ELSE '' END, '', '', '', '', '', '', '', 10 + i FROM n"));
+        m_doc.modelCompany2()->select();
+        HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);
+        HNXTableView &view = makeView(model);
+        const QModelIndex cell = view.model()->index(0, model->fieldIndex("company_id"));
+        const qint64 measuredBefore = HNXCompanyChoices::measuredEntries();
+        // Opened as the user opens it, and as the list shows itself then.
+        const auto open = [&] {
+            auto *box = qobject_cast<CMfCompanyComboBox *>(openEditor(view, cell));
+            if (box && !box->view()->isVisible())
+                box->showPopup();
+            return box;
+        };
+        const auto close = [&](CMfCompanyComboBox *box) {
+            box->hidePopup();
+            emit view.itemDelegate()->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            QApplication::processEvents();
+        };
+        CMfCompanyComboBox *box = open();
+        QVERIFY(box);
+        QCOMPARE(box->count(), 2003);
+        close(box);
+        QCOMPARE(HNXCompanyChoices::measuredEntries() - measuredBefore, 2003);
+
+        // The second cell: counted while its list lays itself out for an opening.
+        struct CountingDelegate : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            mutable int sized = 0;
+            QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+            {
+                ++sized;
+                return QStyledItemDelegate::sizeHint(option, index);
+            }
+        };
+        box = open();
+        QVERIFY(box);
+        box->hidePopup();
+        auto *counting = new CountingDelegate(box);
+        box->setItemDelegate(counting);
+        box->showPopup();
+        QVERIFY(box->view()->isVisible());
+        QVERIFY2(counting->sized <= box->maxVisibleItems(),
+                 qPrintable(QString("%1 entries measured").arg(counting->sized)));
+        QCOMPARE(HNXCompanyChoices::measuredEntries() - measuredBefore, 2003);
+        const int widest = box->view()->sizeHintForColumn(0);
+        QVERIFY(widest > box->width());
+        QCOMPARE(box->view()->minimumWidth(), widest);
+        close(box);
+
+        // A wider firm: the list is measured again and follows it.
+        const int row = m_doc.appendCompany2();
+        QVERIFY(m_doc.modelCompany2()->setValue(
+            row, "company", "Arbeitsgemeinschaft Sanierung Rathaus und Marktplatz Nord GmbH & Co. KG", Qt::EditRole));
+        QVERIFY(m_doc.modelCompany2()->submitAllLogged());
+        box = open();
+        QVERIFY(box);
+        QCOMPARE(HNXCompanyChoices::measuredEntries() - measuredBefore, 2003 + 2004);
+        QVERIFY(box->view()->minimumWidth() > widest);
+        QCOMPARE(box->view()->minimumWidth(), box->view()->sizeHintForColumn(0));
+        close(box);
+    }
+
     void lockedReportOpensNoEditor()
     {
         HNXSqlTableModel *model = m_doc.modelEntryWorkforce(1);

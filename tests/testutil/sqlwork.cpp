@@ -76,6 +76,15 @@ void SqlWork::watch(sqlite3 *db)
 {
     m_handles.insert(db);
     sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &SqlWork::traced, nullptr);
+    sqlite3_commit_hook(db, &SqlWork::committed, db);
+}
+
+int SqlWork::committed(void *context)
+{
+    SqlWork *work = g_counting;
+    if (work && work->m_handles.contains(static_cast<sqlite3 *>(context)))
+        ++work->m_commits;
+    return 0; // the commit goes ahead
 }
 
 int SqlWork::opened(sqlite3 *db, const char **, const void *)

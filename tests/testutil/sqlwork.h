@@ -24,6 +24,8 @@ public:
 
     qint64 statements() const { return m_statements; }
     qint64 steps() const { return m_steps; }
+    // Transactions committed, each statement outside a transaction being one of its own.
+    qint64 commits() const { return m_commits; }
 
     // What was counted per unit of the work (a report), to set a run over a small diary beside
     // one over a large diary.
@@ -42,6 +44,7 @@ public:
 
 private:
     static int traced(unsigned kind, void *context, void *statement, void *extra);
+    static int committed(void *context);
     static int opened(sqlite3 *db, const char **error, const void *api);
     void watch(sqlite3 *db);
 
@@ -49,5 +52,6 @@ private:
     bool m_everyConnection = false;
     qint64 m_statements = 0;
     qint64 m_steps = 0;
+    qint64 m_commits = 0;
     QHash<QString, qint64> m_stepsBySql;
 };
