@@ -3,6 +3,9 @@
 #include "commonitems.h"
 #include "flowframe.h"
 
+#include <QPair>
+#include <QVector>
+
 namespace print
 {
 class PrintManager;
@@ -35,14 +38,20 @@ class FlowTextItem : public common::TextItem, public FlowItemBase
 {
 public:
     bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
-    qint64 progressMark() const override { return content.size() + 1; }
+    qint64 progressMark() const override { return content.size() - placed + 1; }
 
     bool highlight = false;
-    QList<QPair<int, int>> ranges;
+    // The hits, first and last character (inclusive) in `content`, in order and apart.
+    QVector<QPair<int, int>> ranges;
     bool rangesComputed = false;
+    // The characters of `content` already laid out; the text still to place follows them.
+    int placed = 0;
 
 private:
-    void computeRanges(const PrintManager &manager);
+    // False when the deadline passed before every hit was found.
+    bool computeRanges(PrintManager &manager);
+    // The first range that has not ended before the text still to place.
+    int firstRange = 0;
 };
 
 class FlowImageItem : public common::ImageItem, public FlowItemBase

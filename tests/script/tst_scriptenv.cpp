@@ -21,6 +21,7 @@
 #include <QPicture>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QThread>
@@ -233,6 +234,7 @@ private slots:
     void relativeAlbumFolderIsNoWriteRoot();
     void ioWriteFailureIsAScriptError();
     void uploadWithMissingFiles();
+    void uploadOfAPagePerPhotoEndsWithEveryPage();
     void guiObjectsForImportExport();
     void runawayScriptIsStopped_data();
     void runawayScriptIsStopped();
@@ -957,6 +959,74 @@ void TstScriptEnv::guiObjectsForImportExport()
 // stopped between their calls; one call that would walk a giant array is refused. Time the program
 // spends on the script's behalf does not count, and while a script runs the windows open before it
 // take no input.
+// The shipped upload layout with a thousand photos, one a page: the run ends within its limit
+// and writes every page, each with the way to the first, the last and its neighbours. Every look
+// of the script watch at its clock is a millisecond, so the script's own work decides, not the
+// machine.
+void TstScriptEnv::uploadOfAPagePerPhotoEndsWithEveryPage()
+{
+    constexpr int Photos = 1000;
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QByteArray jpeg;
+    {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPG"));
+    }
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(Photos);
+    QVERIFY(finddiary::exec(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, "
+                                           "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) ") +
+                            numbers +
+                            QStringLiteral("SELECT 5000 + i, X'%1', 'image/jpeg', 8, 6, X'%1', 'image/jpeg', 8, 6 "
+                                           "FROM n")
+                                .arg(QString::fromLatin1(jpeg.toHex()))));
+    QVERIFY(finddiary::exec(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, "
+                                           "caption, comment, date) ") +
+                            numbers +
+                            QStringLiteral("SELECT 7000 + i, 3, i, 1, 5000 + i, 'Foto ' || i, '', '2013-03-16' "
+                                           "FROM n")));
+    finddiary::reload(document);
+    document.setPhotoAlbumEntryIds({3});
+    document.setPhotoAlbumOutput(QStringLiteral("fotos_images"), QStringLiteral("fotos"), QStringLiteral("html"));
+    document.setPhotoAlbumPhotosPerPage(1);
+    // About 1.7 million looks for the whole album; linking every page on every page needs some
+    // forty million.
+    HNXScriptEnv::setScriptTimeLimit(5000000);
+    qint64 looks = 0;
+    HNXScriptWatch::setClock([&looks] { return ++looks; });
+    const auto restore = qScopeGuard([] { HNXScriptWatch::setClock(nullptr); });
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer watch;
+    watch.start();
+    bool failed = true;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("photoalbum.upload.js"), QString(), &failed), QString());
+    QVERIFY2(watch.elapsed() < HangGuardMs, qPrintable(QString::number(watch.elapsed())));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QVERIFY(!failed);
+    QCOMPARE(document.photoAlbumPageCountSetting(), Photos);
+    const QString first = document.lastScriptTempFile();
+    QVERIFY(first.endsWith(QLatin1String(".html")));
+    for (int page = 0; page < Photos; ++page) {
+        const QString path = page == 0 ? first : first.left(first.size() - 5) + QStringLiteral("_%1.html").arg(page);
+        const QString html = readText(path);
+        QVERIFY2(html.contains(QStringLiteral("fotos_images/")), qPrintable(path));
+        const auto linked = [&html](int to) {
+            return html.contains(
+                QStringLiteral("href=\"fotos%1.html\"").arg(to == 0 ? QString() : QStringLiteral("_%1").arg(to)));
+        };
+        if (page > 0)
+            QVERIFY2(linked(0) && linked(page - 1), qPrintable(path));
+        if (page < Photos - 1)
+            QVERIFY2(linked(Photos - 1) && linked(page + 1), qPrintable(path));
+        QVERIFY2(html.count(QStringLiteral("href=\"fotos")) <= 2 * 14, qPrintable(path));
+    }
+}
+
 void TstScriptEnv::runawayScriptIsStopped_data()
 {
     QTest::addColumn<QByteArray>("common");
