@@ -224,6 +224,8 @@ private slots:
     void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
+    void pageHeadKeepsNameAndTitleApart_data();
+    void pageHeadKeepsNameAndTitleApart();
     void printToPdf_data();
     void printToPdf();
     void printWithoutOutputGivesOnePage();
@@ -608,6 +610,64 @@ void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
     const QString text = printtest::pictureTexts(pages.first()).join(QLatin1Char('\n'));
     QVERIFY2(text.contains(date), qPrintable(text));
     QVERIFY2(!text.contains(notDate), qPrintable(text));
+}
+
+// The head of a printed report with a long project name: the name stays left of the grey title
+// and on the paper between the margins, wrapped over lines; what does not fit ends visibly with
+// "…" after a whole word.
+void TstScriptEnv::pageHeadKeepsNameAndTitleApart_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("89 characters") << 89 << true;
+    QTest::newRow("185 characters") << 185 << false;
+}
+
+void TstScriptEnv::pageHeadKeepsNameAndTitleApart()
+{
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    QString name;
+    for (int i = 1; name.size() < length; ++i)
+        name += QStringLiteral("Bauabschnitt%1 ").arg(i);
+    name = name.left(length).trimmed();
+    QCOMPARE(name.size(), length);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QVERIFY(finddiary::exec(QStringLiteral("UPDATE hnx SET name='%1'").arg(name)));
+    QVERIFY(document.modelHnx()->select());
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const QString pdf = dir.filePath(QStringLiteral("head%1.pdf").arg(length));
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, 0, &document, {3}, pdf, nullptr, QString(), false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    constexpr double mm = 72 / 25.4;
+    QList<printtest::PdfWord> head;
+    QRectF title;
+    for (const printtest::PdfWord &word : printtest::pdfWords(pdf)) {
+        if (word.page != 1 || word.box.bottom() > 19 * mm)
+            continue;
+        if (word.text == QLatin1String("Bautagesbericht"))
+            title = word.box;
+        else
+            head << word;
+    }
+    QVERIFY(!title.isEmpty());
+    QStringList shown;
+    for (const printtest::PdfWord &word : qAsConst(head)) {
+        shown << word.text;
+        QVERIFY2(!word.box.intersects(title), qPrintable(word.text));
+        QVERIFY2(word.box.left() >= 20 * mm - 1 && word.box.right() <= 190 * mm + 1 && word.box.top() >= 0,
+                 qPrintable(word.text));
+    }
+    const QString text = shown.join(QLatin1Char(' '));
+    if (whole) {
+        QCOMPARE(text, name);
+    } else {
+        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QVERIFY2(name.startsWith(text.chopped(1) + QLatin1Char(' ')), qPrintable(text));
+        QVERIFY2(text.size() > 60, qPrintable(text));
+    }
 }
 
 void TstScriptEnv::printToPdf_data()
