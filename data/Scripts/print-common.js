@@ -97,7 +97,24 @@ function addTable(out, title, widths, heads, rows) {
     for (var r = 0; r < rows.length; ++r) {
         table.addRow();
         for (c = 0; c < rows[r].length; ++c)
-            table.createText(c, "f2", "black", str(rows[r][c]));
+            addCell(table, c, rows[r][c]);
     }
     addRule(out);
+}
+
+// A table cell: a text, a marked text ({text, from, length}: the part from..from+length marked
+// like a search hit), or a list of them, one a line (blank ones left out).
+function addCell(table, column, cell) {
+    var parts = (cell instanceof Array ? cell : [cell]).filter(function (part) {
+        return !isBlank(part !== null && typeof part === "object" ? part.text : part);
+    });
+    if (parts.length === 0)
+        parts = [""];
+    for (var i = 0; i < parts.length; ++i) {
+        var part = parts[i];
+        if (part !== null && typeof part === "object")
+            table.createText(column, "f2", "black", str(part.text), part.from, part.length);
+        else
+            table.createText(column, "f2", "black", str(part));
+    }
 }

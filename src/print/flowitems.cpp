@@ -39,6 +39,14 @@ bool isWordCharacter(uint codePoint)
 {
     return codePoint == '_' || QChar::isLetterOrNumber(codePoint);
 }
+
+// Whether the hit of that length at start is no part of a longer word.
+bool standsAlone(const QString &text, int start, int length)
+{
+    const int after = start + length;
+    return !(start > 0 && isWordCharacter(codePointAt(text, start - 1, true))) &&
+           !(after < text.size() && isWordCharacter(codePointAt(text, after, false)));
+}
 } // namespace
 
 bool FlowTextItem::computeRanges(PrintManager &manager)
@@ -69,15 +77,47 @@ bool FlowTextItem::computeRanges(PrintManager &manager)
         const int start = from + found;
         const int last = start + needle.size() - 1;
         from = start + 1; // hits that overlap are marked as one
-        if (manager.wholeWord && ((start > 0 && isWordCharacter(codePointAt(content, start - 1, true))) ||
-                                  (last + 1 < size && isWordCharacter(codePointAt(content, last + 1, false)))))
+        if (manager.wholeWord && !standsAlone(content, start, needle.size()))
             continue;
         if (!ranges.isEmpty() && start <= ranges.last().second)
             ranges.last().second = std::max(ranges.last().second, last);
         else
             ranges.append(qMakePair(start, last));
     }
+    addMarkedPart();
     return true;
+}
+
+void FlowTextItem::addMarkedPart()
+{
+    const int from = std::max(0, markFrom);
+    const int last = std::min(int(content.size()), from + markLength) - 1;
+    if (last < from)
+        return;
+    auto at = std::lower_bound(ranges.begin(), ranges.end(), from,
+                               [](const QPair<int, int> &r, int start) { return r.first < start; });
+    at = ranges.insert(at, qMakePair(from, last));
+    // Joined with the hits it touches on either side.
+    if (at != ranges.begin() && (at - 1)->second >= from - 1) {
+        (at - 1)->second = std::max((at - 1)->second, at->second);
+        at = ranges.erase(at) - 1;
+    }
+    while (at + 1 != ranges.end() && (at + 1)->first <= at->second + 1) {
+        at->second = std::max(at->second, (at + 1)->second);
+        ranges.erase(at + 1);
+    }
+}
+
+bool FlowTextItem::hasHit(const QString &text, const PrintManager &manager)
+{
+    const QString needle = manager.highlightText();
+    if (needle.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = manager.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int start = text.indexOf(needle, 0, cs); start >= 0; start = text.indexOf(needle, start + 1, cs))
+        if (!manager.wholeWord || standsAlone(text, start, needle.size()))
+            return true;
+    return false;
 }
 
 bool FlowTextItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced)

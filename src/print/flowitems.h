@@ -46,10 +46,18 @@ public:
     bool rangesComputed = false;
     // The characters of `content` already laid out; the text still to place follows them.
     int placed = 0;
+    // A part of `content` marked like a hit while a search is shown (a value the search finds in
+    // the form it is stored, printed in another form); no part when the length is 0.
+    int markFrom = 0;
+    int markLength = 0;
+
+    // Whether the search of the manager finds its text in `text`, by the rules the marking uses.
+    static bool hasHit(const QString &text, const PrintManager &manager);
 
 private:
     // False when the deadline passed before every hit was found.
     bool computeRanges(PrintManager &manager);
+    void addMarkedPart();
     // The first range that has not ended before the text still to place.
     int firstRange = 0;
 };

@@ -220,6 +220,8 @@ private slots:
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
     void previewShowsEverySearchedSection();
+    void previewMarksNumbersTheSearchCounts_data();
+    void previewMarksNumbersTheSearchCounts();
     void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
@@ -517,6 +519,60 @@ void TstScriptEnv::previewShowsEverySearchedSection()
     for (const QString &line : {QStringLiteral("Bild 1 von 1 von Behinderungen"), QStringLiteral("Datum: 20.03.13"),
                                 QStringLiteral("Firma: Zq01x"), comment})
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text));
+}
+
+// The search finds numbers as they are stored ("480" minutes, "65.5" hours); the preview prints
+// them in another form ("8:00", "65,50") and marks that form, as it marks every other hit.
+void TstScriptEnv::previewMarksNumbersTheSearchCounts_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("marked");
+    const QLocale locale;
+    QTest::newRow("operating time") << "entry_equipment"
+                                    << QVariantMap{{"equipment", "Bagger"}, {"operating_time", 480}} << "480"
+                                    << "8:00";
+    QTest::newRow("downtime") << "entry_equipment" << QVariantMap{{"equipment", "Kran"}, {"downtime", 95}} << "95"
+                              << "1:35";
+    QTest::newRow("man-hours") << "entry_workforce" << QVariantMap{{"person_count", 4}, {"man_hours", 65.5}} << "65.5"
+                               << locale.toString(65.5, 'f', 2);
+    QTest::newRow("quantity") << "entry_constructionmaterial"
+                              << QVariantMap{{"material", "Beton"}, {"quantity", 12.25}, {"unit", "m3"}} << "12.25"
+                              << locale.toString(12.25, 'f', 2);
+}
+
+void TstScriptEnv::previewMarksNumbersTheSearchCounts()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(QString, search);
+    QFETCH(QString, marked);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    values.insert(QStringLiteral("entry_id"), 3);
+    QVERIFY(finddiary::insert(table, values));
+    finddiary::reload(document);
+    int counted = 0;
+    for (const HNXReportSearch::ReportHits &hits :
+         HNXReportSearch(&document, HNXSearchMatcher(search, false, false)).run())
+        if (hits.entryId == 3)
+            counted += hits.total();
+    QVERIFY(counted > 0);
+
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(
+        env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages, search, false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QStringList lit;
+    QStringList drawn;
+    for (const QString &page : qAsConst(pages)) {
+        lit << printtest::pictureMarkedTexts(page, QColor(255, 255, 0));
+        drawn << printtest::pictureTexts(page);
+    }
+    QVERIFY2(lit.contains(marked), qPrintable(lit.join(QLatin1Char('|')) + QStringLiteral("\n") + drawn.join('|')));
 }
 
 // A search hit in a report whose progress text is one word of a hundred thousand letters (as an
