@@ -224,6 +224,7 @@ private slots:
     void previewMarksNumbersTheSearchCounts();
     void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
+    void previewCutsATextTooLongForIt();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
     void pageHeadKeepsNameAndTitleApart_data();
@@ -626,6 +627,37 @@ void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
                                               "wurden nicht alle erstellt.")));
     // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
     QVERIFY2(letters < 50000, qPrintable(QString::number(letters)));
+}
+
+// A report text longer than a script may make: the preview shows its beginning and says that
+// the text was cut for it, not that a script made too long a text.
+void TstScriptEnv::previewCutsATextTooLongForIt()
+{
+    HNXScriptBuiltIns::setLimits(0, 400000); // the preview's texts: a quarter of it
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QVERIFY(finddiary::exec(
+        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(499995, QLatin1Char('m')))));
+    QVERIFY(document.modelEntryAll()->select());
+    DrivenClock clock(0);
+    HNXScriptEnv::setPreviewClock(&clock);
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList cuts;
+    connect(&env, &HNXScriptEnv::previewCut, [&cuts](const QString &message) { cuts << message; });
+    QStringList pages;
+    const bool ran = env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                                  QStringLiteral("riss"), false, false);
+    HNXScriptEnv::setPreviewClock(nullptr);
+    QVERIFY(ran);
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QCOMPARE(cuts, QStringList(QStringLiteral("Ein Text des Berichts ist mit 500000 Zeichen zu lang für die "
+                                              "Druck-Ansicht; sie zeigt nur seine ersten 100000 Zeichen.")));
+    int letters = 0;
+    for (const QString &page : qAsConst(pages))
+        letters += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
+    // The text's first hundred thousand characters, and a few letters of the page's other words.
+    QVERIFY2(letters >= 100000 - 5 && letters < 100000 + 100, qPrintable(QString::number(letters)));
 }
 
 // The preview of a search hit writes the report's date in the user's language, in the form the
