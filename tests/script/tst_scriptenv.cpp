@@ -224,7 +224,6 @@ private slots:
     void previewMarksNumbersTheSearchCounts();
     void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
-    void previewCutsATextTooLongForIt();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
     void pageHeadKeepsNameAndTitleApart_data();
@@ -581,30 +580,51 @@ void TstScriptEnv::previewMarksNumbersTheSearchCounts()
 // so in its own words, not as an error of a script file; the pages made so far are delivered.
 // The preview's clock is driven: every look at it is a tenth of a second, so the cut comes after
 // a fixed number of lines, on a busy machine as on an idle one; a clock that stands still never cuts.
+// A text longer than a script may make is shown from its beginning, and the preview says that it
+// cut the text, not that a script made too long a text.
 void TstScriptEnv::previewLayoutEndsAtTheTimeLimit_data()
 {
     QTest::addColumn<qint64>("stepNs");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("clock stands still") << qint64(0) << false;
-    QTest::newRow("a tenth of a second a look") << qint64(100000000) << true;
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<qint64>("textLimit");
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<int>("fewestShown");
+    QTest::addColumn<int>("mostShown");
+    QTest::newRow("clock stands still") << qint64(0) << 100000 << qint64(0) << QStringList() << 100000 << 100100;
+    // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
+    QTest::newRow("a tenth of a second a look")
+        << qint64(100000000) << 100000 << qint64(0)
+        << QStringList("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und wurden nicht alle erstellt.")
+        << 0 << 50000;
+    // The preview's texts: a quarter of what a script may make.
+    QTest::newRow("longer than a script may make")
+        << qint64(0) << 499995 << qint64(400000)
+        << QStringList("Ein Text des Berichts ist mit 500000 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur "
+                       "seine ersten 100000 Zeichen.")
+        << 100000 - 5 << 100100;
 }
 
 void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
 {
     QFETCH(qint64, stepNs);
-    QFETCH(bool, cut);
+    QFETCH(int, letters);
+    QFETCH(qint64, textLimit);
+    QFETCH(QStringList, cuts);
+    QFETCH(int, fewestShown);
+    QFETCH(int, mostShown);
+    HNXScriptBuiltIns::setLimits(0, textLimit);
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     QVERIFY(finddiary::exec(
-        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(100000, QLatin1Char('m')))));
+        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(letters, QLatin1Char('m')))));
     QVERIFY(document.modelEntryAll()->select());
     HNXScriptEnv::setScriptTimeLimit(30000);
     DrivenClock clock(stepNs);
     HNXScriptEnv::setPreviewClock(&clock);
     HNXScriptEnv env;
     ErrorLog log(env);
-    QStringList cuts;
-    connect(&env, &HNXScriptEnv::previewCut, [&cuts](const QString &message) { cuts << message; });
+    QStringList told;
+    connect(&env, &HNXScriptEnv::previewCut, [&told](const QString &message) { told << message; });
     QStringList pages;
     QElapsedTimer watch;
     watch.start();
@@ -615,49 +635,12 @@ void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
     QVERIFY2(watch.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(watch.elapsed())));
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
     QVERIFY(!pages.isEmpty());
-    int letters = 0;
+    QCOMPARE(told, cuts);
+    // The word's letters on the pages, and a few of the page's other words.
+    int shown = 0;
     for (const QString &page : qAsConst(pages))
-        letters += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
-    if (!cut) {
-        QCOMPARE(cuts, QStringList());
-        QVERIFY2(letters >= 100000, qPrintable(QString::number(letters))); // every letter on the pages
-        return;
-    }
-    QCOMPARE(cuts, QStringList(QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und "
-                                              "wurden nicht alle erstellt.")));
-    // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
-    QVERIFY2(letters < 50000, qPrintable(QString::number(letters)));
-}
-
-// A report text longer than a script may make: the preview shows its beginning and says that
-// the text was cut for it, not that a script made too long a text.
-void TstScriptEnv::previewCutsATextTooLongForIt()
-{
-    HNXScriptBuiltIns::setLimits(0, 400000); // the preview's texts: a quarter of it
-    HNXDocument document;
-    QVERIFY(finddiary::build(document));
-    QVERIFY(finddiary::exec(
-        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(499995, QLatin1Char('m')))));
-    QVERIFY(document.modelEntryAll()->select());
-    DrivenClock clock(0);
-    HNXScriptEnv::setPreviewClock(&clock);
-    HNXScriptEnv env;
-    ErrorLog log(env);
-    QStringList cuts;
-    connect(&env, &HNXScriptEnv::previewCut, [&cuts](const QString &message) { cuts << message; });
-    QStringList pages;
-    const bool ran = env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
-                                  QStringLiteral("riss"), false, false);
-    HNXScriptEnv::setPreviewClock(nullptr);
-    QVERIFY(ran);
-    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
-    QCOMPARE(cuts, QStringList(QStringLiteral("Ein Text des Berichts ist mit 500000 Zeichen zu lang für die "
-                                              "Druck-Ansicht; sie zeigt nur seine ersten 100000 Zeichen.")));
-    int letters = 0;
-    for (const QString &page : qAsConst(pages))
-        letters += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
-    // The text's first hundred thousand characters, and a few letters of the page's other words.
-    QVERIFY2(letters >= 100000 - 5 && letters < 100000 + 100, qPrintable(QString::number(letters)));
+        shown += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
+    QVERIFY2(shown >= fewestShown && shown < mostShown, qPrintable(QString::number(shown)));
 }
 
 // The preview of a search hit writes the report's date in the user's language, in the form the
