@@ -180,13 +180,29 @@ function uploadAlbum(body) {
     function pageName(i) {
         return base + (i === 0 ? "" : "_" + i) + "." + suffix;
     }
+    function number(i, p) {
+        return i === p ? " <b>" + (i + 1) + "</b>"
+                       : " <a href=\"" + htmlEscape(pageName(i)) + "\">" + (i + 1) + "</a>";
+    }
+    // Back, the first page, a few pages around this one, the last page and on: the same size on
+    // every page, however many pages the album has.
     function navigation(p) {
         if (pages < 2)
             return "";
         var html = "<p class=\"pages\">";
-        for (var i = 0; i < pages; ++i)
-            html += i === p ? " <b>" + (i + 1) + "</b>"
-                            : " <a href=\"" + htmlEscape(pageName(i)) + "\">" + (i + 1) + "</a>";
+        if (p > 0)
+            html += " <a href=\"" + htmlEscape(pageName(p - 1)) + "\">" + document.getTranslation(1) + "</a>";
+        var from = Math.max(1, p - 4), to = Math.min(pages - 2, p + 4);
+        html += number(0, p);
+        if (from > 1)
+            html += " &hellip;";
+        for (var i = from; i <= to; ++i)
+            html += number(i, p);
+        if (to < pages - 2)
+            html += " &hellip;";
+        html += number(pages - 1, p);
+        if (p < pages - 1)
+            html += " <a href=\"" + htmlEscape(pageName(p + 1)) + "\">" + document.getTranslation(2) + "</a>";
         return html + "</p>\n";
     }
     document.setPhotoAlbumPageCnt(pages);

@@ -18,10 +18,26 @@ var projectName = "";
         projectName = str(hnx.data(0, "name"));
 })();
 
-// Page template: project name above, page number below, the body frame between.
+// The project name as the head of a page shows it: a name longer than its three lines can hold
+// ends with "…" after its last whole word.
+function headName(name) {
+    var max = 110;
+    if (name.length <= max)
+        return name;
+    var cut = name.substring(0, max - 1);
+    var blank = cut.lastIndexOf(" ");
+    if (blank > max / 2)
+        cut = cut.substring(0, blank);
+    return cut.replace(/\s+$/, "") + "\u2026";
+}
+
+// Page template: project name and title above, side by side, page number below, the body frame
+// between. The name wraps within its own box, left of the title's.
 var page = M.createPage("page");
-page.createText([U.UNIT_MILLIMETRE, 20, 10, 190, 18], "f2b", "black", U.ALIGN_LEFT, U.VALIGN_BOTTOM, projectName, false, true);
-page.createText([U.UNIT_MILLIMETRE, 20, 10, 190, 18], "f2", "grey", U.ALIGN_RIGHT, U.VALIGN_BOTTOM, tr("Bautagesbericht"), false, true);
+page.createText([U.UNIT_MILLIMETRE, 20, 5, 132, 18], "f2b", "black", U.ALIGN_LEFT, U.VALIGN_BOTTOM,
+                headName(projectName), false, false);
+page.createText([U.UNIT_MILLIMETRE, 134, 10, 190, 18], "f2", "grey", U.ALIGN_RIGHT, U.VALIGN_BOTTOM,
+                tr("Bautagesbericht"), false, true);
 page.createLine([U.UNIT_MILLIMETRE, 20, 19, 190, 19], "line", [U.UNIT_LOMETRIC, 3]);
 page.createLine([U.UNIT_MILLIMETRE, 20, 280, 190, 280], "line", [U.UNIT_LOMETRIC, 3]);
 page.createText([U.UNIT_MILLIMETRE, 20, 281, 190, 288], "f2", "grey", U.ALIGN_RIGHT, U.VALIGN_TOP, tr("Seite ${page.cur} von ${page.count}"));
@@ -81,7 +97,24 @@ function addTable(out, title, widths, heads, rows) {
     for (var r = 0; r < rows.length; ++r) {
         table.addRow();
         for (c = 0; c < rows[r].length; ++c)
-            table.createText(c, "f2", "black", str(rows[r][c]));
+            addCell(table, c, rows[r][c]);
     }
     addRule(out);
+}
+
+// A table cell: a text, a marked text ({text, from, length}: the part from..from+length marked
+// like a search hit), or a list of them, one a line (blank ones left out).
+function addCell(table, column, cell) {
+    var parts = (cell instanceof Array ? cell : [cell]).filter(function (part) {
+        return !isBlank(part !== null && typeof part === "object" ? part.text : part);
+    });
+    if (parts.length === 0)
+        parts = [""];
+    for (var i = 0; i < parts.length; ++i) {
+        var part = parts[i];
+        if (part !== null && typeof part === "object")
+            table.createText(column, "f2", "black", str(part.text), part.from, part.length);
+        else
+            table.createText(column, "f2", "black", str(part));
+    }
 }

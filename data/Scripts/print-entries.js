@@ -33,6 +33,14 @@ function duration(minutes) {
     return Math.floor(m / 60) + ":" + (rest < 10 ? "0" : "") + rest;
 }
 
+// A value as the page prints it (text, between before and after), marked when the search finds
+// the value as stored: it counts "480" minutes where the page shows "8:00".
+function shown(value, text, before, after) {
+    var part = str(before) + text + str(after);
+    return text !== "" && M.isSearchHit(str(value)) ? {text: part, from: str(before).length, length: text.length}
+                                                    : part;
+}
+
 // A photo's caption: number line, title, date, firm and comment, as on the printed photo pages.
 function photoCaption(category, photo, count) {
     var title = str(photo.caption).replace(/^\s+|\s+$/g, "");
@@ -72,7 +80,8 @@ function printEntry(entryId) {
              [tr("Firma"), tr("Anzahl"), tr("Art"), tr("Stunden"), tr("Bemerkung")],
              workforce.map(function (w) {
                  return [firmLine(w.company_id), w.person_count, w.person_type,
-                         isBlank(w.man_hours) ? "" : document.number2Locale(w.man_hours), w.comment];
+                         isBlank(w.man_hours) ? "" : shown(w.man_hours, document.number2Locale(w.man_hours)),
+                         w.comment];
              }));
 
     addSection(out, tr("Arbeitsfortschritt"), all.data(row, "progress"));
@@ -123,11 +132,12 @@ function printEntry(entryId) {
                             "conditions", "workflow", "note"]);
     addTable(out, tr("Baustoffe"), [25, 15, 20, 40], [tr("Baustoff"), tr("Menge"), tr("Firma"), tr("Bemerkung")],
              materials.map(function (m) {
-                 var quantity = (isBlank(m.quantity) ? "" : document.number2Locale(m.quantity)) +
-                     (isBlank(m.unit) ? "" : " " + str(m.unit));
+                 var unit = isBlank(m.unit) ? "" : str(m.unit);
+                 var quantity = isBlank(m.quantity) ? unit
+                     : shown(m.quantity, document.number2Locale(m.quantity), "", unit !== "" ? " " + unit : "");
                  var temperature = Number(m.material_temperature) > 0
                      ? tr("Baustofftemperatur: %1°C").replace("%1", str(m.material_temperature)) : "";
-                 return [m.material, quantity.replace(/^\s+/, ""), firmLine(m.company_id),
+                 return [m.material, quantity, firmLine(m.company_id),
                          lines([m.process, temperature,
                                 isBlank(m.conditions) ? "" : tr("Verarbeitungsbedingungen: %1").replace("%1", str(m.conditions)),
                                 isBlank(m.workflow) ? "" : tr("Arbeitsabläufe: %1").replace("%1", str(m.workflow)),
@@ -152,8 +162,8 @@ function printEntry(entryId) {
                  .map(function (e) {
                      var span = shortTime(e.entry_time) + (isBlank(e.exit_time) ? "" : " - " + shortTime(e.exit_time));
                      return [e.equipment, e.operating_zone, firmLine(e.company_id),
-                             lines([span, duration(e.operating_time),
-                                    isBlank(e.downtime) ? "" : tr("Stillstand: ") + duration(e.downtime)]),
+                             [span, shown(e.operating_time, duration(e.operating_time)),
+                              isBlank(e.downtime) ? "" : shown(e.downtime, duration(e.downtime), tr("Stillstand: "))],
                              lines([e.downtime_reasons, e.comment])];
                  }));
 

@@ -4,7 +4,7 @@
 #include "page.h"
 #include "printmanager.h"
 
-#include <QRegularExpression>
+#include <QStringRef>
 
 #include <algorithm>
 
@@ -17,45 +17,118 @@ helper::Position nativeBox(int unit, int left, int top, int right, int bottom)
 {
     return helper::Position(unit, left, top, right, bottom);
 }
+
+// The text of a line is measured from a window of the text still to place: no line holds more,
+// and a text without line breaks is not read to its end for every line.
+constexpr int LineWindow = 8192;
+// The hits are looked for window by window, with a look at the deadline between two.
+constexpr int SearchWindow = 65536;
+
+// The character at i as one code point (a surrogate pair whole).
+uint codePointAt(const QString &text, int i, bool backwards)
+{
+    const QChar c = text.at(i);
+    if (backwards && c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+        return QChar::surrogateToUcs4(text.at(i - 1), c);
+    if (!backwards && c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    return c.unicode();
+}
+
+bool isWordCharacter(uint codePoint)
+{
+    return codePoint == '_' || QChar::isLetterOrNumber(codePoint);
+}
+
+// Whether the hit of that length at start is no part of a longer word.
+bool standsAlone(const QString &text, int start, int length)
+{
+    const int after = start + length;
+    return !(start > 0 && isWordCharacter(codePointAt(text, start - 1, true))) &&
+           !(after < text.size() && isWordCharacter(codePointAt(text, after, false)));
+}
 } // namespace
 
-void FlowTextItem::computeRanges(const PrintManager &manager)
+bool FlowTextItem::computeRanges(PrintManager &manager)
 {
     rangesComputed = true;
-    // The hits the search counted: any letter's case matched as Unicode has it (not only A to Z),
-    // and a whole word ends where no letter or digit of any script follows.
+    // The hits the search counts: the text found as the search finds it (any letter's case
+    // folded as Unicode has it when the case does not matter), and for a whole word no letter,
+    // digit or "_" of any script right before or after it. One pass over the text, each
+    // character read once per window.
     const QString needle = manager.highlightText();
-    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
-    if (!manager.caseSensitive)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    const QString literal = QRegularExpression::escape(needle);
-    const QRegularExpression expression(
-        manager.wholeWord ? QStringLiteral("(?<!\\w)") + literal + QStringLiteral("(?!\\w)") : literal, options);
-    if (needle.isEmpty() || !expression.isValid())
-        return;
-    for (int from = 0; from < content.size();) {
-        const QRegularExpressionMatch match = expression.match(content, from);
-        if (!match.hasMatch() || match.capturedLength() == 0)
-            break;
-        const int start = match.capturedStart();
-        const int last = match.capturedEnd() - 1;
+    if (needle.isEmpty())
+        return true;
+    const Qt::CaseSensitivity cs = manager.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int size = content.size();
+    int from = 0;
+    while (from <= size - needle.size()) {
+        if (manager.timedOut())
+            return false;
+        const int length = std::min(SearchWindow + needle.size() - 1, size - from);
+        const QStringRef window(&content, from, length);
+        const int found = window.indexOf(needle, 0, cs);
+        if (found < 0) {
+            manager.countTextWork(length);
+            from += SearchWindow;
+            continue;
+        }
+        manager.countTextWork(found + needle.size());
+        const int start = from + found;
+        const int last = start + needle.size() - 1;
+        from = start + 1; // hits that overlap are marked as one
+        if (manager.wholeWord && !standsAlone(content, start, needle.size()))
+            continue;
         if (!ranges.isEmpty() && start <= ranges.last().second)
             ranges.last().second = std::max(ranges.last().second, last);
         else
             ranges.append(qMakePair(start, last));
-        from = start + 1; // hits that overlap are marked as one
     }
+    addMarkedPart();
+    return true;
+}
+
+void FlowTextItem::addMarkedPart()
+{
+    const int from = std::max(0, markFrom);
+    const int last = std::min(int(content.size()), from + markLength) - 1;
+    if (last < from)
+        return;
+    auto at = std::lower_bound(ranges.begin(), ranges.end(), from,
+                               [](const QPair<int, int> &r, int start) { return r.first < start; });
+    at = ranges.insert(at, qMakePair(from, last));
+    // Joined with the hits it touches on either side.
+    if (at != ranges.begin() && (at - 1)->second >= from - 1) {
+        (at - 1)->second = std::max((at - 1)->second, at->second);
+        at = ranges.erase(at) - 1;
+    }
+    while (at + 1 != ranges.end() && (at + 1)->first <= at->second + 1) {
+        at->second = std::max(at->second, (at + 1)->second);
+        ranges.erase(at + 1);
+    }
+}
+
+bool FlowTextItem::hasHit(const QString &text, const PrintManager &manager)
+{
+    const QString needle = manager.highlightText();
+    if (needle.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = manager.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int start = text.indexOf(needle, 0, cs); start >= 0; start = text.indexOf(needle, start + 1, cs))
+        if (!manager.wholeWord || standsAlone(text, start, needle.size()))
+            return true;
+    return false;
 }
 
 bool FlowTextItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced)
 {
-    if (highlight && !rangesComputed && !manager.highlightText().isEmpty())
-        computeRanges(manager);
+    if (highlight && !rangesComputed && !manager.highlightText().isEmpty() && !computeRanges(manager))
+        return false; // the layout pass ends at the deadline
     helper::Scale lh;
     if (!manager.backend().lineHeight(manager, font, lh))
         return false;
     const int lineHeight = manager.toNative(lh);
-    if (content.isEmpty())
+    if (placed >= content.size())
         return true;
     auto &backend = manager.backend();
     const int unit = manager.nativeUnit();
@@ -72,34 +145,37 @@ bool FlowTextItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &ma
         }
         const auto intervals = frame.freeIntervals(frame.cursor, frame.cursor + lineHeight);
         for (const auto &iv : intervals) {
-            if (content.isEmpty())
+            if (placed >= content.size())
                 break;
+            const int available = std::min(int(content.size()) - placed, LineWindow);
+            const QString rest = content.mid(placed, available);
+            manager.countTextWork(available);
             unsigned count = 0;
-            if (!backend.fitText(manager, font, content, helper::Scale(unit, iv.second - iv.first), count))
+            if (!backend.fitText(manager, font, rest, helper::Scale(unit, iv.second - iv.first), count))
                 return false;
-            const int n = std::max(1, std::min(int(count), int(content.size())));
-            const QString line = content.left(n);
+            const int n = std::max(1, std::min(int(count), available));
             if (ranges.isEmpty()) {
                 page.createText(nativeBox(unit, iv.first, frame.cursor, iv.second, bottom), font, color, align,
-                                VALIGN_TOP, line, false, true);
+                                VALIGN_TOP, rest.left(n), false, true);
             } else {
+                // Segments of the line, marked where a hit lies; only the ranges that touch the
+                // line are looked at.
+                const int lineEnd = placed + n; // exclusive
                 int x = iv.first;
-                int pos = 0;
-                while (pos < n) {
-                    int end = n; // exclusive
+                int pos = placed;
+                while (pos < lineEnd) {
+                    manager.countTextWork(1);
+                    int end = lineEnd;
                     bool lit = false;
-                    for (const auto &r : qAsConst(ranges)) {
-                        if (r.second < pos)
-                            continue;
-                        if (r.first <= pos) {
-                            lit = true;
-                            end = std::min(n, r.second + 1);
-                        } else {
-                            end = std::min(n, r.first);
-                        }
-                        break;
+                    if (firstRange < ranges.size() && ranges.at(firstRange).first <= pos) {
+                        lit = true;
+                        end = std::min(lineEnd, ranges.at(firstRange).second + 1);
+                        if (ranges.at(firstRange).second < lineEnd)
+                            ++firstRange;
+                    } else if (firstRange < ranges.size()) {
+                        end = std::min(lineEnd, ranges.at(firstRange).first);
                     }
-                    const QString segment = line.mid(pos, end - pos);
+                    const QString segment = content.mid(pos, end - pos);
                     helper::Scale w;
                     backend.textWidth(manager, font, segment, w);
                     const int width = manager.toNative(w);
@@ -109,17 +185,11 @@ bool FlowTextItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &ma
                     x += width;
                     pos = end;
                 }
-                for (auto &r : ranges) {
-                    r.first -= n;
-                    r.second -= n;
-                }
-                ranges.erase(std::remove_if(ranges.begin(), ranges.end(), [](const auto &r) { return r.second < 0; }),
-                             ranges.end());
             }
-            content.remove(0, n);
+            placed += n;
         }
         frame.cursor += lineHeight;
-        if (content.isEmpty())
+        if (placed >= content.size())
             return true;
     }
 }

@@ -3,6 +3,9 @@
 #include "commonitems.h"
 #include "flowframe.h"
 
+#include <QPair>
+#include <QVector>
+
 namespace print
 {
 class PrintManager;
@@ -35,14 +38,28 @@ class FlowTextItem : public common::TextItem, public FlowItemBase
 {
 public:
     bool flow(FlowFrame &frame, elements::Page &page, PrintManager &manager, bool forced) override;
-    qint64 progressMark() const override { return content.size() + 1; }
+    qint64 progressMark() const override { return content.size() - placed + 1; }
 
     bool highlight = false;
-    QList<QPair<int, int>> ranges;
+    // The hits, first and last character (inclusive) in `content`, in order and apart.
+    QVector<QPair<int, int>> ranges;
     bool rangesComputed = false;
+    // The characters of `content` already laid out; the text still to place follows them.
+    int placed = 0;
+    // A part of `content` marked like a hit while a search is shown (a value the search finds in
+    // the form it is stored, printed in another form); no part when the length is 0.
+    int markFrom = 0;
+    int markLength = 0;
+
+    // Whether the search of the manager finds its text in `text`, by the rules the marking uses.
+    static bool hasHit(const QString &text, const PrintManager &manager);
 
 private:
-    void computeRanges(const PrintManager &manager);
+    // False when the deadline passed before every hit was found.
+    bool computeRanges(PrintManager &manager);
+    void addMarkedPart();
+    // The first range that has not ended before the text still to place.
+    int firstRange = 0;
 };
 
 class FlowImageItem : public common::ImageItem, public FlowItemBase

@@ -75,6 +75,10 @@ public:
     }
     bool caseSensitive = false;
     bool wholeWord = false;
+    // The characters and highlight ranges the flowing texts went through, over the manager's life:
+    // the layout's work on texts, counted the same way on any machine.
+    void countTextWork(qint64 units) { m_textWork += units; }
+    qint64 textWork() const { return m_textWork; }
 
     helper::Color *color(const QString &name) const { return m_colors.value(name); }
     elements::Page *page(const QString &name) const { return m_pages.value(name); }
@@ -112,6 +116,7 @@ private:
     QString m_highlightText;
     HNXDeadline m_deadline;
     bool m_timedOut = false;
+    qint64 m_textWork = 0;
     QString m_highlightColor;
     // Objects created under a name that was taken: kept only so that they are freed.
     QList<elements::IndexElement *> m_unregistered;

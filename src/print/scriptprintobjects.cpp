@@ -194,6 +194,15 @@ void ScriptFlowTableItem::createText(uint col, const QString &font, const QStrin
     add(col, textItem(font, color, content, ALIGN_LEFT));
 }
 
+void ScriptFlowTableItem::createText(uint col, const QString &font, const QString &color, const QString &content,
+                                     int markFrom, int markLength)
+{
+    auto *item = textItem(font, color, content, ALIGN_LEFT);
+    item->markFrom = markFrom;
+    item->markLength = markLength;
+    add(col, item);
+}
+
 void ScriptFlowTableItem::createTextRightAligned(uint col, const QString &font, const QString &color,
                                                  const QString &content)
 {
@@ -304,6 +313,11 @@ QObject *ScriptPrintManager::createOutputLayout(const QString &layout)
 void ScriptPrintManager::setFlowHighlightColor(const QString &name)
 {
     m_manager->setFlowHighlightColor(name);
+}
+
+bool ScriptPrintManager::isSearchHit(const QString &text) const
+{
+    return output::flow::FlowTextItem::hasHit(text, *m_manager);
 }
 
 } // namespace print::scriptenv

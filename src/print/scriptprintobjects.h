@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE void setDrawCellBorder(bool d);
     Q_INVOKABLE void setBorder(const QString &color, const QVariantList &thickness);
     Q_INVOKABLE void createText(uint col, const QString &font, const QString &color, const QString &content);
+    // The same with a part of the text marked like a search hit while a search is shown.
+    Q_INVOKABLE void createText(uint col, const QString &font, const QString &color, const QString &content,
+                                int markFrom, int markLength);
     Q_INVOKABLE void createTextRightAligned(uint col, const QString &font, const QString &color,
                                             const QString &content);
     Q_INVOKABLE void createLine(uint col, uint pos, const QVariantList &width, const QString &color,
@@ -138,6 +141,9 @@ public:
     Q_INVOKABLE QObject *createOutputPage(const QString &referencePage);
     Q_INVOKABLE QObject *createOutputLayout(const QString &layout);
     Q_INVOKABLE void setFlowHighlightColor(const QString &name);
+    // Whether the search shown finds its text in `text` (false when none is shown): a value the
+    // search finds as stored is marked where the page prints it in another form.
+    Q_INVOKABLE bool isSearchHit(const QString &text) const;
 
 private:
     PrintManager *m_manager;

@@ -436,6 +436,17 @@ QString HNXScriptDocument::getTranslation(int idx)
     }
 }
 
+QVariant HNXScriptDocument::shortened(const QVariant &value)
+{
+    if (m_longestText <= 0 || value.userType() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    if (text.size() <= m_longestText)
+        return value;
+    m_longestCutText = qMax(m_longestCutText, qint64(text.size()));
+    return text.left(m_longestText);
+}
+
 QString HNXScriptDocument::getFreeTempFile(const QString &suffix)
 {
     const QString name = m_document->getFreeTempFile(suffix);

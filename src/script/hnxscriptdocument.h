@@ -42,6 +42,11 @@ public:
     QString lastOutputFile() const { return m_lastOutputFile; }
     QList<int> uploadImageIds() const { return m_uploadImages; }
     QList<int> uploadThumbnailIds() const { return m_uploadThumbnails; }
+    // The cells the script reads give it texts of at most that many characters (0: whole); a
+    // longer text is cut, and the longest length cut so far is noted (0 when none was).
+    void setLongestText(int characters) { m_longestText = characters; }
+    QVariant shortened(const QVariant &value);
+    qint64 longestCutText() const { return m_longestCutText; }
 
     Q_INVOKABLE QObject *modelMeta();
     Q_INVOKABLE QObject *modelHnx();
@@ -134,4 +139,6 @@ private:
     QString m_lastOutputFile;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;
+    int m_longestText = 0;
+    qint64 m_longestCutText = 0;
 };

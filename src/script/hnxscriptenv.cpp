@@ -55,6 +55,9 @@ constexpr int DefaultScriptTimeLimit = 30000;
 // The memory a run may take beyond what the program held at its start; layouts and exchange
 // scripts need a small part of it.
 constexpr qint64 DefaultScriptMemoryLimit = qint64(1) << 30;
+// The longest text of the diary the preview of a report shows: some three hundred pages, what
+// its layout does well within a script's time.
+constexpr int PreviewTextCharacters = 1 << 20;
 // A text as a double-quoted JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -646,7 +649,20 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
             // The preview of a search hit runs while the user waits in the main window: its
             // scripts, and then its layout and page printing, each get the time limit of a script.
             const bool preview = output == ScriptPrintToPictures;
+            // A text of the diary longer than the preview can lay out in that time reaches the
+            // scripts cut, with room left for what they join to it.
+            const QPointer<HNXScriptDocument> guardedDocument(scriptDocument);
+            const int longestText =
+                int(qMin(qint64(PreviewTextCharacters), HNXScriptBuiltIns::maxTextCharacters() / 4));
+            if (preview && scriptDocument)
+                scriptDocument->setLongestText(longestText);
             evaluateRun(engine, files, scriptDocument, preview, false);
+            QStringList cuts;
+            if (preview && guardedDocument && guardedDocument->longestCutText() > 0)
+                cuts << tr("Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur "
+                           "seine ersten %2 Zeichen.")
+                            .arg(guardedDocument->longestCutText())
+                            .arg(longestText);
 
             if (preview)
                 manager.setDeadline(HNXDeadline(g_previewClock ? *g_previewClock : HNXClock::steady(),
@@ -667,9 +683,11 @@ bool HNXScriptEnv::runPrint(int output, int kind, HNXDocument *document, QList<i
                 manager.printPage(i);
             }
             if (manager.timedOut())
-                emit previewCut(tr("Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden "
-                                   "nicht alle erstellt.")
-                                    .arg((scriptTimeLimit() + 999) / 1000));
+                cuts << tr("Die Seiten der Druck-Ansicht brauchten länger als %1 Sekunden und wurden "
+                           "nicht alle erstellt.")
+                            .arg((scriptTimeLimit() + 999) / 1000);
+            if (!cuts.isEmpty())
+                emit previewCut(cuts.join(QStringLiteral("\n\n")));
         }
         // The engine goes last: the script objects it owns point into the manager.
     }

@@ -1,5 +1,6 @@
 #include "hnxscriptsqltablemodel.h"
 
+#include "hnxscriptdocument.h"
 #include "hnxsqltablemodel.h"
 
 #include <QDate>
@@ -61,14 +62,20 @@ QScriptValue HNXScriptSqlTableModel::data(int row, const QString &field)
 {
     if (!hasRow(row) || m_model->fieldIndex(field) < 0)
         return QScriptValue(QScriptValue::NullValue);
-    return variantToScriptValue(m_model->value(row, field, Qt::EditRole));
+    return variantToScriptValue(shortened(m_model->value(row, field, Qt::EditRole)));
 }
 
 QScriptValue HNXScriptSqlTableModel::dataById(int id, const QString &field)
 {
     if (m_model->rowById(id) < 0 || m_model->fieldIndex(field) < 0)
         return QScriptValue(QScriptValue::NullValue);
-    return variantToScriptValue(m_model->valueById(id, field, Qt::EditRole));
+    return variantToScriptValue(shortened(m_model->valueById(id, field, Qt::EditRole)));
+}
+
+QVariant HNXScriptSqlTableModel::shortened(const QVariant &value) const
+{
+    auto *document = qobject_cast<HNXScriptDocument *>(parent());
+    return document ? document->shortened(value) : value;
 }
 
 bool HNXScriptSqlTableModel::setData(int row, const QString &field, const QScriptValue &value)

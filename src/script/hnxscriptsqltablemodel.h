@@ -28,5 +28,7 @@ public:
 
 private:
     bool hasRow(int row);
+    // The value as the run's document lets scripts read it.
+    QVariant shortened(const QVariant &value) const;
     HNXSqlTableModel *m_model;
 };

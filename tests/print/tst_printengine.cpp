@@ -148,6 +148,7 @@ private slots:
     void longTablesTakeLinearTime();
     void longWordIsBrokenInLinearWork_data();
     void longWordIsBrokenInLinearWork();
+    void manyHitsTakeLinearWork();
 };
 
 void TstPrintEngine::conversion_data()
@@ -684,6 +685,50 @@ void TstPrintEngine::longWordIsBrokenInLinearWork()
             }
     QCOMPARE(printed, content);
     QVERIFY(lines > 10);
+}
+
+// A long text with a hit every six characters: finding and marking the hits costs a few times
+// the layout of the same text without hits, not one pass over the text per hit or per line.
+void TstPrintEngine::manyHitsTakeLinearWork()
+{
+    const QString content = QStringLiteral("Beton ").repeated(66667);
+    struct Run {
+        qint64 work = 0;
+        int marked = 0;
+        QString printed;
+    };
+    const auto layOut = [&content](const QString &needle) {
+        Run run;
+        QPicture picture;
+        adapter::PrintQTAdapter adapter(&picture);
+        PrintManager m(&adapter);
+        m.createColor(QStringLiteral("hl"), QColor(255, 255, 0));
+        m.setFlowHighlightColor(QStringLiteral("hl"));
+        m.setHighlightText(needle);
+        auto *out = oneFrameOutput(m, Position(UNIT_MILLIMETRE, 10, 10, 200, 280));
+        out->addItem(text(content));
+        if (!m.prepare())
+            return run;
+        const auto &backend = static_cast<backend::PrintQTBackend &>(adapter.backend());
+        run.work = m.textWork() + backend.measuredCharacters();
+        for (const auto *page : out->pages())
+            for (auto *item : page->items())
+                if (auto *t = dynamic_cast<output::fixed::FixedTextItem *>(item)) {
+                    run.printed += t->content;
+                    if (t->color == QLatin1String("hl"))
+                        run.marked += t->content.count(QLatin1Char(' ')) == 0 ? t->content.size() : -1;
+                }
+        return run;
+    };
+    const Run plain = layOut(QStringLiteral("Zement"));
+    const Run hits = layOut(QStringLiteral("beton"));
+    QCOMPARE(plain.printed, content);
+    QCOMPARE(hits.printed, content);
+    QCOMPARE(plain.marked, 0);
+    QCOMPARE(hits.marked, 66667 * 5); // every hit, and no blank between two
+    QVERIFY(plain.work > 0);
+    QVERIFY2(hits.work <= 3 * plain.work,
+             qPrintable(QStringLiteral("%1 with hits, %2 without").arg(hits.work).arg(plain.work)));
 }
 
 HNX_TEST_MAIN(TstPrintEngine)

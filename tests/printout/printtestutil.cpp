@@ -167,15 +167,37 @@ class TextEngine : public QPaintEngine
 {
 public:
     QStringList texts;
+    // The texts drawn right after a shape filled with the marking colour.
+    QStringList marked;
+    QColor marking;
+    // Every feature: shapes come here as shapes, not drawn into images by the painter.
+    TextEngine() : QPaintEngine(AllFeatures) {}
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & DirtyBrush)
+            m_brush = state.brush();
+    }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    void drawPath(const QPainterPath &) override { filled(); }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { filled(); }
+    void drawRects(const QRectF *, int) override { filled(); }
+    void drawRects(const QRect *, int) override { filled(); }
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        texts << item.text();
+        if (m_nextMarked)
+            marked << item.text();
+        m_nextMarked = false;
+    }
     Type type() const override { return User; }
+
+private:
+    void filled() { m_nextMarked = m_brush.style() == Qt::SolidPattern && m_brush.color() == marking; }
+    QBrush m_brush;
+    bool m_nextMarked = false;
 };
 
 class TextDevice : public QPaintDevice
@@ -215,17 +237,30 @@ protected:
 };
 } // namespace
 
-QStringList pictureTexts(const QString &pictureFile)
+namespace
+{
+TextEngine &playPicture(const QString &pictureFile, TextDevice &page)
 {
     QPicture picture;
-    if (!picture.load(pictureFile))
-        return {};
-    TextDevice page;
-    {
+    if (picture.load(pictureFile)) {
         QPainter painter(&page);
         painter.drawPicture(0, 0, picture);
     }
-    return page.engine.texts;
+    return page.engine;
+}
+} // namespace
+
+QStringList pictureTexts(const QString &pictureFile)
+{
+    TextDevice page;
+    return playPicture(pictureFile, page).texts;
+}
+
+QStringList pictureMarkedTexts(const QString &pictureFile, const QColor &marking)
+{
+    TextDevice page;
+    page.engine.marking = marking;
+    return playPicture(pictureFile, page).marked;
 }
 
 } // namespace printtest

@@ -26,6 +26,8 @@ QString pdfText(const QString &pdf, int page, TextOrder order = TextOrder::Layou
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
 // The texts a page recording of a script print run (QPicture file, 1/100 mm) draws, in order.
 QStringList pictureTexts(const QString &pictureFile);
+// The texts of such a recording drawn on a background of the marking colour (search hits).
+QStringList pictureMarkedTexts(const QString &pictureFile, const QColor &marking);
 
 // One word of a PDF page with its box in points (pdftotext -bbox).
 struct PdfWord {

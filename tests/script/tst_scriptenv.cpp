@@ -21,6 +21,7 @@
 #include <QPicture>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QThread>
@@ -219,10 +220,14 @@ private slots:
     void fontScriptFolderNotWritable();
     void printEntriesToPictureWithHits();
     void previewShowsEverySearchedSection();
+    void previewMarksNumbersTheSearchCounts_data();
+    void previewMarksNumbersTheSearchCounts();
     void previewLayoutEndsAtTheTimeLimit_data();
     void previewLayoutEndsAtTheTimeLimit();
     void previewWritesDatesAsThePrintoutDoes_data();
     void previewWritesDatesAsThePrintoutDoes();
+    void pageHeadKeepsNameAndTitleApart_data();
+    void pageHeadKeepsNameAndTitleApart();
     void printToPdf_data();
     void printToPdf();
     void printWithoutOutputGivesOnePage();
@@ -233,6 +238,7 @@ private slots:
     void relativeAlbumFolderIsNoWriteRoot();
     void ioWriteFailureIsAScriptError();
     void uploadWithMissingFiles();
+    void uploadOfAPagePerPhotoEndsWithEveryPage();
     void guiObjectsForImportExport();
     void runawayScriptIsStopped_data();
     void runawayScriptIsStopped();
@@ -515,35 +521,110 @@ void TstScriptEnv::previewShowsEverySearchedSection()
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text));
 }
 
+// The search finds numbers as they are stored ("480" minutes, "65.5" hours); the preview prints
+// them in another form ("8:00", "65,50") and marks that form, as it marks every other hit.
+void TstScriptEnv::previewMarksNumbersTheSearchCounts_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("marked");
+    const QLocale locale;
+    QTest::newRow("operating time") << "entry_equipment"
+                                    << QVariantMap{{"equipment", "Bagger"}, {"operating_time", 480}} << "480"
+                                    << "8:00";
+    QTest::newRow("downtime") << "entry_equipment" << QVariantMap{{"equipment", "Kran"}, {"downtime", 95}} << "95"
+                              << "1:35";
+    QTest::newRow("man-hours") << "entry_workforce" << QVariantMap{{"person_count", 4}, {"man_hours", 65.5}} << "65.5"
+                               << locale.toString(65.5, 'f', 2);
+    QTest::newRow("quantity") << "entry_constructionmaterial"
+                              << QVariantMap{{"material", "Beton"}, {"quantity", 12.25}, {"unit", "m3"}} << "12.25"
+                              << locale.toString(12.25, 'f', 2);
+}
+
+void TstScriptEnv::previewMarksNumbersTheSearchCounts()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(QString, search);
+    QFETCH(QString, marked);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    values.insert(QStringLiteral("entry_id"), 3);
+    QVERIFY(finddiary::insert(table, values));
+    finddiary::reload(document);
+    int counted = 0;
+    for (const HNXReportSearch::ReportHits &hits :
+         HNXReportSearch(&document, HNXSearchMatcher(search, false, false)).run())
+        if (hits.entryId == 3)
+            counted += hits.total();
+    QVERIFY(counted > 0);
+
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QStringList pages;
+    QVERIFY(
+        env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages, search, false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QStringList lit;
+    QStringList drawn;
+    for (const QString &page : qAsConst(pages)) {
+        lit << printtest::pictureMarkedTexts(page, QColor(255, 255, 0));
+        drawn << printtest::pictureTexts(page);
+    }
+    QVERIFY2(lit.contains(marked), qPrintable(lit.join(QLatin1Char('|')) + QStringLiteral("\n") + drawn.join('|')));
+}
+
 // A search hit in a report whose progress text is one word of a hundred thousand letters (as an
 // exchange file may bring it): the preview's layout stops at the time limit of a script and says
 // so in its own words, not as an error of a script file; the pages made so far are delivered.
 // The preview's clock is driven: every look at it is a tenth of a second, so the cut comes after
 // a fixed number of lines, on a busy machine as on an idle one; a clock that stands still never cuts.
+// A text longer than a script may make is shown from its beginning, and the preview says that it
+// cut the text, not that a script made too long a text.
 void TstScriptEnv::previewLayoutEndsAtTheTimeLimit_data()
 {
     QTest::addColumn<qint64>("stepNs");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("clock stands still") << qint64(0) << false;
-    QTest::newRow("a tenth of a second a look") << qint64(100000000) << true;
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<qint64>("textLimit");
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<int>("fewestShown");
+    QTest::addColumn<int>("mostShown");
+    QTest::newRow("clock stands still") << qint64(0) << 100000 << qint64(0) << QStringList() << 100000 << 100100;
+    // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
+    QTest::newRow("a tenth of a second a look")
+        << qint64(100000000) << 100000 << qint64(0)
+        << QStringList("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und wurden nicht alle erstellt.")
+        << 0 << 50000;
+    // The preview's texts: a quarter of what a script may make.
+    QTest::newRow("longer than a script may make")
+        << qint64(0) << 499995 << qint64(400000)
+        << QStringList("Ein Text des Berichts ist mit 500000 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur "
+                       "seine ersten 100000 Zeichen.")
+        << 100000 - 5 << 100100;
 }
 
 void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
 {
     QFETCH(qint64, stepNs);
-    QFETCH(bool, cut);
+    QFETCH(int, letters);
+    QFETCH(qint64, textLimit);
+    QFETCH(QStringList, cuts);
+    QFETCH(int, fewestShown);
+    QFETCH(int, mostShown);
+    HNXScriptBuiltIns::setLimits(0, textLimit);
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     QVERIFY(finddiary::exec(
-        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(100000, QLatin1Char('m')))));
+        QStringLiteral("UPDATE entry SET progress='riss %1' WHERE id=3").arg(QString(letters, QLatin1Char('m')))));
     QVERIFY(document.modelEntryAll()->select());
     HNXScriptEnv::setScriptTimeLimit(30000);
     DrivenClock clock(stepNs);
     HNXScriptEnv::setPreviewClock(&clock);
     HNXScriptEnv env;
     ErrorLog log(env);
-    QStringList cuts;
-    connect(&env, &HNXScriptEnv::previewCut, [&cuts](const QString &message) { cuts << message; });
+    QStringList told;
+    connect(&env, &HNXScriptEnv::previewCut, [&told](const QString &message) { told << message; });
     QStringList pages;
     QElapsedTimer watch;
     watch.start();
@@ -554,18 +635,12 @@ void TstScriptEnv::previewLayoutEndsAtTheTimeLimit()
     QVERIFY2(watch.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(watch.elapsed())));
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
     QVERIFY(!pages.isEmpty());
-    int letters = 0;
+    QCOMPARE(told, cuts);
+    // The word's letters on the pages, and a few of the page's other words.
+    int shown = 0;
     for (const QString &page : qAsConst(pages))
-        letters += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
-    if (!cut) {
-        QCOMPARE(cuts, QStringList());
-        QVERIFY2(letters >= 100000, qPrintable(QString::number(letters))); // every letter on the pages
-        return;
-    }
-    QCOMPARE(cuts, QStringList(QStringLiteral("Die Seiten der Druck-Ansicht brauchten länger als 30 Sekunden und "
-                                              "wurden nicht alle erstellt.")));
-    // 300 looks at the clock, a line at most each: far from the word's thousand lines and more.
-    QVERIFY2(letters < 50000, qPrintable(QString::number(letters)));
+        shown += printtest::pictureTexts(page).join(QString()).count(QLatin1Char('m'));
+    QVERIFY2(shown >= fewestShown && shown < mostShown, qPrintable(QString::number(shown)));
 }
 
 // The preview of a search hit writes the report's date in the user's language, in the form the
@@ -606,6 +681,64 @@ void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
     const QString text = printtest::pictureTexts(pages.first()).join(QLatin1Char('\n'));
     QVERIFY2(text.contains(date), qPrintable(text));
     QVERIFY2(!text.contains(notDate), qPrintable(text));
+}
+
+// The head of a printed report with a long project name: the name stays left of the grey title
+// and on the paper between the margins, wrapped over lines; what does not fit ends visibly with
+// "…" after a whole word.
+void TstScriptEnv::pageHeadKeepsNameAndTitleApart_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("89 characters") << 89 << true;
+    QTest::newRow("185 characters") << 185 << false;
+}
+
+void TstScriptEnv::pageHeadKeepsNameAndTitleApart()
+{
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    QString name;
+    for (int i = 1; name.size() < length; ++i)
+        name += QStringLiteral("Bauabschnitt%1 ").arg(i);
+    name = name.left(length).trimmed();
+    QCOMPARE(name.size(), length);
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QVERIFY(finddiary::exec(QStringLiteral("UPDATE hnx SET name='%1'").arg(name)));
+    QVERIFY(document.modelHnx()->select());
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    const QString pdf = dir.filePath(QStringLiteral("head%1.pdf").arg(length));
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, 0, &document, {3}, pdf, nullptr, QString(), false, false));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    constexpr double mm = 72 / 25.4;
+    QList<printtest::PdfWord> head;
+    QRectF title;
+    for (const printtest::PdfWord &word : printtest::pdfWords(pdf)) {
+        if (word.page != 1 || word.box.bottom() > 19 * mm)
+            continue;
+        if (word.text == QLatin1String("Bautagesbericht"))
+            title = word.box;
+        else
+            head << word;
+    }
+    QVERIFY(!title.isEmpty());
+    QStringList shown;
+    for (const printtest::PdfWord &word : qAsConst(head)) {
+        shown << word.text;
+        QVERIFY2(!word.box.intersects(title), qPrintable(word.text));
+        QVERIFY2(word.box.left() >= 20 * mm - 1 && word.box.right() <= 190 * mm + 1 && word.box.top() >= 0,
+                 qPrintable(word.text));
+    }
+    const QString text = shown.join(QLatin1Char(' '));
+    if (whole) {
+        QCOMPARE(text, name);
+    } else {
+        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QVERIFY2(name.startsWith(text.chopped(1) + QLatin1Char(' ')), qPrintable(text));
+        QVERIFY2(text.size() > 60, qPrintable(text));
+    }
 }
 
 void TstScriptEnv::printToPdf_data()
@@ -957,6 +1090,74 @@ void TstScriptEnv::guiObjectsForImportExport()
 // stopped between their calls; one call that would walk a giant array is refused. Time the program
 // spends on the script's behalf does not count, and while a script runs the windows open before it
 // take no input.
+// The shipped upload layout with a thousand photos, one a page: the run ends within its limit
+// and writes every page, each with the way to the first, the last and its neighbours. Every look
+// of the script watch at its clock is a millisecond, so the script's own work decides, not the
+// machine.
+void TstScriptEnv::uploadOfAPagePerPhotoEndsWithEveryPage()
+{
+    constexpr int Photos = 1000;
+    HNXDocument document;
+    QVERIFY(finddiary::build(document));
+    QByteArray jpeg;
+    {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPG"));
+    }
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(Photos);
+    QVERIFY(finddiary::exec(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, "
+                                           "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) ") +
+                            numbers +
+                            QStringLiteral("SELECT 5000 + i, X'%1', 'image/jpeg', 8, 6, X'%1', 'image/jpeg', 8, 6 "
+                                           "FROM n")
+                                .arg(QString::fromLatin1(jpeg.toHex()))));
+    QVERIFY(finddiary::exec(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, "
+                                           "caption, comment, date) ") +
+                            numbers +
+                            QStringLiteral("SELECT 7000 + i, 3, i, 1, 5000 + i, 'Foto ' || i, '', '2013-03-16' "
+                                           "FROM n")));
+    finddiary::reload(document);
+    document.setPhotoAlbumEntryIds({3});
+    document.setPhotoAlbumOutput(QStringLiteral("fotos_images"), QStringLiteral("fotos"), QStringLiteral("html"));
+    document.setPhotoAlbumPhotosPerPage(1);
+    // About 1.7 million looks for the whole album; linking every page on every page needs some
+    // forty million.
+    HNXScriptEnv::setScriptTimeLimit(5000000);
+    qint64 looks = 0;
+    HNXScriptWatch::setClock([&looks] { return ++looks; });
+    const auto restore = qScopeGuard([] { HNXScriptWatch::setClock(nullptr); });
+    HNXScriptEnv env;
+    ErrorLog log(env);
+    QElapsedTimer watch;
+    watch.start();
+    bool failed = true;
+    QCOMPARE(env.runPhotoAlbumUpload(&document, QStringLiteral("photoalbum.upload.js"), QString(), &failed), QString());
+    QVERIFY2(watch.elapsed() < HangGuardMs, qPrintable(QString::number(watch.elapsed())));
+    QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QVERIFY(!failed);
+    QCOMPARE(document.photoAlbumPageCountSetting(), Photos);
+    const QString first = document.lastScriptTempFile();
+    QVERIFY(first.endsWith(QLatin1String(".html")));
+    for (int page = 0; page < Photos; ++page) {
+        const QString path = page == 0 ? first : first.left(first.size() - 5) + QStringLiteral("_%1.html").arg(page);
+        const QString html = readText(path);
+        QVERIFY2(html.contains(QStringLiteral("fotos_images/")), qPrintable(path));
+        const auto linked = [&html](int to) {
+            return html.contains(
+                QStringLiteral("href=\"fotos%1.html\"").arg(to == 0 ? QString() : QStringLiteral("_%1").arg(to)));
+        };
+        if (page > 0)
+            QVERIFY2(linked(0) && linked(page - 1), qPrintable(path));
+        if (page < Photos - 1)
+            QVERIFY2(linked(Photos - 1) && linked(page + 1), qPrintable(path));
+        QVERIFY2(html.count(QStringLiteral("href=\"fotos")) <= 2 * 14, qPrintable(path));
+    }
+}
+
 void TstScriptEnv::runawayScriptIsStopped_data()
 {
     QTest::addColumn<QByteArray>("common");
