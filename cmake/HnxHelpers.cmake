@@ -26,8 +26,12 @@ function(hnx_add_test name)
     if(HNX_SANITIZER_ENV)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${HNX_SANITIZE_TIMEOUT_FACTOR}")
     endif()
+    # Qt Test aborts a test function after five minutes, which a table of real passes can take on
+    # a slow or busy machine: each function may take as long as the whole program's guard.
+    math(EXPR _function_timeout_ms "${ARG_TIMEOUT} * 1000")
     set(_env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 HNX_BIN_DIR=${CMAKE_BINARY_DIR}/bin
-             HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${HNX_SANITIZER_ENV})
+             HNX_SOURCE_DIR=${CMAKE_SOURCE_DIR} QTEST_FUNCTION_TIMEOUT=${_function_timeout_ms}
+             ${HNX_SANITIZER_ENV})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "${_env}")

@@ -71,7 +71,7 @@ while read -r program function; do
     output=$(cd "$work/tmp" && timeout 900 setpriv --reuid="$user" --regid="$user" --init-groups \
         env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work/tmp" USER="$user" LOGNAME="$user" \
         QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 HNX_BIN_DIR="$work/build/bin" HNX_SOURCE_DIR="$work/source" \
-        "$work/build/tests/$program" "$function" 2>&1) || failed=1
+        QTEST_FUNCTION_TIMEOUT=900000 "$work/build/tests/$program" "$function" 2>&1) || failed=1
     if echo "$output" | grep -qE '^(FAIL!|SKIP) '; then failed=1; fi
     if [ "$failed" -eq 0 ] && ! echo "$output" | grep -qE "^PASS +: .*::$function\("; then failed=1; fi
     if [ "$failed" -ne 0 ]; then

@@ -674,6 +674,9 @@ void HNXEntryWidget::updateDictationIcon()
         else if (status == 2)
             icon = QString::fromLatin1(kIconDictationCompleted);
     }
+    if (icon == dictationIcon)
+        return;
+    dictationIcon = icon;
     ui->pbAudio->setIcon(QIcon(icon));
 }
 

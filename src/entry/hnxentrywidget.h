@@ -186,6 +186,9 @@ private:
     HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
+    // The icon the dictation button shows: set again only when it changes, as every new icon
+    // leaves its drawn sizes in the pixmap cache.
+    QString dictationIcon;
     // Id of the report whose models the sections show, 0 for none.
     int shownEntryId = 0;
 

@@ -223,7 +223,7 @@ const QStringList &HNXExchangeFile::reportTables()
 QString HNXExchangeFile::diaryNameOf(const QString &path, QString *error)
 {
     HNXExchangeFile file(QStringLiteral("REPORT_EXCHANGE_DB_") + QUuid::createUuid().toString(QUuid::Id128));
-    if (!file.open(path, error) || !file.tablesThatAreNone().isEmpty())
+    if (!file.open(path, error, Use::Look) || !file.tablesThatAreNone().isEmpty())
         return QString();
     QSqlQuery query(file.database());
     const QString name = query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'database'")) && query.next()
@@ -233,7 +233,7 @@ QString HNXExchangeFile::diaryNameOf(const QString &path, QString *error)
     return name;
 }
 
-bool HNXExchangeFile::open(const QString &path, QString *error)
+bool HNXExchangeFile::open(const QString &path, QString *error, Use use)
 {
     close();
     m_lackedRoom = false;
@@ -269,12 +269,15 @@ bool HNXExchangeFile::open(const QString &path, QString *error)
         m_copyFolder.reset();
         return false;
     }
-    if (HNXDiaryGate::copyToPrivate(path, source, error) != HNXDiaryGate::PrivateCopy::Made) {
+    // The file is removed after a save only if it is still the one read here.
+    HNXFileAsRead::Reading reading;
+    if (HNXDiaryGate::copyToPrivate(path, source, error, use == Use::Import ? &reading : nullptr) !=
+        HNXDiaryGate::PrivateCopy::Made) {
         m_copyFolder.reset();
         return false;
     }
-    // The file is removed after a save only if it is still the one read here.
-    HNXFileAsRead::remember(path, source);
+    if (use == Use::Import)
+        HNXFileAsRead::remember(path, reading);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(source);

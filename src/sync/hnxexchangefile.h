@@ -27,8 +27,12 @@ public:
     HNXExchangeFile(const HNXExchangeFile &) = delete;
     HNXExchangeFile &operator=(const HNXExchangeFile &) = delete;
 
-    // False with the reason in error (the driver's text where it gave one).
-    bool open(const QString &path, QString *error);
+    // False with the reason in error (the driver's text where it gave one). A file opened to be
+    // imported is noted as read (HNXFileAsRead) while it is copied, so that its removal after the
+    // save finds out whether it is still that file; a look at a file (its reports counted, its
+    // diary named) notes nothing.
+    enum class Use { Import, Look };
+    bool open(const QString &path, QString *error, Use use = Use::Import);
     // The last open failed only because the private copy would not fit where it is made: nothing
     // is said about the file itself, a later run may read it.
     bool lackedRoom() const { return m_lackedRoom; }

@@ -44,7 +44,7 @@ int HNXReportSynchronisation::countReports(const QString &path)
     HNXExchangeFile file(m_connectionName + QStringLiteral("_COUNT"));
     QString error;
     // A file whose tables are none is refused by its import; it is not read here.
-    if (!file.open(path, &error) || !file.tablesThatAreNone().isEmpty())
+    if (!file.open(path, &error, HNXExchangeFile::Use::Look) || !file.tablesThatAreNone().isEmpty())
         return 0;
     QSqlQuery query(file.database());
     const int count = query.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM entry")) && query.next()

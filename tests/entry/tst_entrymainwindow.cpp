@@ -903,6 +903,46 @@ private slots:
         QVERIFY(editor->currentEntryRow() >= 0);
     }
 
+    // Saving a diary of 300 reports again and again keeps nothing of the saves before: what the
+    // heap holds after 50 saves is what it held after 10, up to a little per save.
+    void savesKeepNoMemory()
+    {
+        QSqlQuery sql(HNXDocument::database());
+        QVERIFY2(sql.exec(QStringLiteral(
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                     "entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+                     "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+                     "deficiencies, construction_material_sample, print_notice, print_telephone_notice) SELECT "
+                     "1000 + i, i % 2, printf(CASE i % 2 WHEN 0 THEN '%03d (Entwurf)' ELSE '%03d' END, 100 + i), "
+                     "date('2024-01-01', '+' || i || ' days'), '07:00', '16:00', '08:00', 'sonnig', '', '', '12', "
+                     "'60', 'Rohbau ' || i, '', 0, 0, 0 FROM n")),
+                 qPrintable(sql.lastError().text()));
+        sql.finish();
+        const QString path = folder.filePath(QStringLiteral("300 Berichte.mf2"));
+        QCOMPARE(document->save(path), 0);
+        QCOMPARE(document->modelEntryAll()->rowCount(), 301);
+        // Each save ends as it does in the program's event loop, with the deletions it deferred.
+        auto saves = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                QCOMPARE(document->save(QString()), 0);
+                flush();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        auto heldNow = [] {
+            malloc_trim(0);
+            const struct mallinfo2 info = mallinfo2();
+            return qint64(info.uordblks + info.hblkhd);
+        };
+        saves(9);
+        const qint64 after10 = heldNow();
+        saves(40);
+        const qint64 after50 = heldNow();
+        const qint64 perSave = (after50 - after10) / 40;
+        QVERIFY2(perSave < 1024, qPrintable(QStringLiteral("%1 bytes kept per save").arg(perSave)));
+        QVERIFY(editor->currentEntryRow() >= 0);
+    }
+
     // A correction of the spell check replaces exactly the misspelt word of a report field the
     // user has just typed into (the dialog taking the focus writes the field back first), and the
     // diary keeps the corrected text.

@@ -3,6 +3,7 @@
 #include "entrytestutil.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxfileasread.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -18,11 +19,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // The main window's side of the exchange with the mobile app: the import of exchange files with
 // the search for their diary, the list of diaries synchronised by hand with its reminder, and the
@@ -38,6 +43,7 @@ protected:
 private slots:
     void commandImportsChosenFile_data();
     void commandImportsChosenFile();
+    void fileReplacedBeforeSaveStays_data();
     void fileReplacedBeforeSaveStays();
     void importedOpenReportCarriesTheDraftMarker_data();
     void importedOpenReportCarriesTheDraftMarker();
@@ -156,11 +162,16 @@ void TestExchangeCommand::commandImportsChosenFile()
         QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("PRAGMA journal_mode = WAL;")).trimmed(), QStringLiteral("wal"));
     ScriptedPrompt prompt;
     prompt.answerFile("Austausch-Datei wählen", file);
+    const qint64 size = QFileInfo(file).size();
+    const qint64 hashedBefore = HNXFileAsRead::bytesHashed();
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     QCOMPARE(prompt.fileRequests().size(), 1);
     QCOMPARE(prompt.caption(0), QStringLiteral("Austausch-Datei wählen"));
     // The open diary takes the file without a question; the result box saves at once by default.
     QCOMPARE(prompt.messages().size(), 1);
+    // Its content was hashed once, while it was copied to be read; the save that removed it
+    // found it unchanged without reading it again.
+    QCOMPARE(HNXFileAsRead::bytesHashed() - hashedBefore, size);
     QVERIFY2(prompt.saw(QStringLiteral(
                  "Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 001-anna als Bericht 001-anna \n")),
              qPrintable(prompt.texts().join(QLatin1Char('|'))));
@@ -180,22 +191,45 @@ void TestExchangeCommand::commandImportsChosenFile()
 
 // The app put a newer file under the same name while the result box stood (one more report):
 // the save that keeps the imported reports removes only the file that was read; the newer one
-// stays, and the user is told.
+// stays, and the user is told. Neither its size nor its time tell it apart when the app wrote
+// the same number of pages in the same second; a file only touched since holds nothing new.
+void TestExchangeCommand::fileReplacedBeforeSaveStays_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("sameTime");
+    QTest::newRow("newer file in its place") << true << false;
+    QTest::newRow("other file of the same size and time") << true << true;
+    QTest::newRow("the file read, touched") << false << false;
+}
+
 void TestExchangeCommand::fileReplacedBeforeSaveStays()
 {
+    QFETCH(bool, replaced);
+    QFETCH(bool, sameTime);
     const QString file = makeExchangeFile(QStringLiteral("Bau.2024-05-06T17-45-09.mfx"), 1, QStringLiteral("001"));
     const QString newer = makeExchangeFile(QStringLiteral("neuer.mfx"), 2, QStringLiteral("002"));
     QVERIFY(!file.isEmpty() && !newer.isEmpty());
+    QCOMPARE(QFileInfo(newer).size(), QFileInfo(file).size());
     ScriptedPrompt prompt;
     prompt.answerFile("Austausch-Datei wählen", file);
     prompt.answer("Folgende Bauberichte wurden erfolgreich importiert:", 1); // "Später speichern"
     m_window->findChild<QAction *>(QStringLiteral("actionExchangeReport_2"))->trigger();
     QVERIFY(g_documentModified);
-    QVERIFY(QFile::remove(file));
-    QVERIFY(QFile::rename(newer, file));
-    prompt.answer(QStringLiteral("wurde nach dem Import ersetzt oder geändert"), QMessageBox::Ok);
+    struct stat read;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &read), 0);
+    if (replaced) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(newer, file));
+        prompt.answer(QStringLiteral("wurde nach dem Import ersetzt oder geändert"), QMessageBox::Ok);
+    }
+    struct timespec times[2] = {read.st_atim, read.st_mtim};
+    if (!sameTime)
+        times[1].tv_sec += 3600;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
     QCOMPARE(m_window->saveDocument(false, true), 0);
-    QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("002"));
+    QCOMPARE(QFile::exists(file), replaced);
+    if (replaced)
+        QCOMPARE(hnxtest::sqlite3(file, QStringLiteral("SELECT number FROM entry")).trimmed(), QStringLiteral("002"));
     QCOMPARE(hnxtest::sqlite3(diary(), QStringLiteral("SELECT progress FROM entry")).trimmed(),
              QStringLiteral("vom Handy"));
 }

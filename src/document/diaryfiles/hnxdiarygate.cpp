@@ -97,23 +97,32 @@ SideLook lookAtSideFile(const QString &path, qint64 limit, QString name = QStrin
 }
 
 // Copies a regular file of at most limit bytes; a pipe, a device or a link is refused without
-// waiting on it, whatever took the name since it was looked at.
-bool copyRegular(const QString &source, const QString &target, qint64 limit, bool followLinks = false)
+// waiting on it, whatever took the name since it was looked at. reading (when not null) sees the
+// bytes as they pass.
+bool copyRegular(const QString &source, const QString &target, qint64 limit, bool followLinks = false,
+                 HNXFileAsRead::Reading *reading = nullptr)
 {
     QFile in(source);
     QFile out(target);
     if (!HNXRegularFile::openForReading(in, limit, followLinks) ||
         !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    if (reading)
+        reading->begin(in.handle());
     qint64 total = 0;
     for (;;) {
         const QByteArray piece = in.read(1 << 16);
-        if (piece.isEmpty())
+        if (piece.isEmpty()) {
+            if (reading)
+                reading->end(in.handle());
             return in.error() == QFileDevice::NoError && out.flush();
+        }
         // A file that grows while it is read is held to the limit too.
         total += piece.size();
         if (total > limit || out.write(piece) != piece.size())
             return false;
+        if (reading)
+            reading->addData(piece.constData(), piece.size());
     }
 }
 
@@ -370,14 +379,15 @@ QString HNXDiaryGate::sideFileThatActs(const QString &path, QString *fault)
     return QString();
 }
 
-HNXDiaryGate::PrivateCopy HNXDiaryGate::copyToPrivate(const QString &path, const QString &copy, QString *reason)
+HNXDiaryGate::PrivateCopy HNXDiaryGate::copyToPrivate(const QString &path, const QString &copy, QString *reason,
+                                                      HNXFileAsRead::Reading *reading)
 {
     if (!sideFilesUsable(path, reason))
         return PrivateCopy::Refused;
     const QStringList sides = presentSideFiles(path);
     const qint64 limit = sideFileLimit(QFileInfo(path).size());
     // The file itself as the user named it; its side files only as what lies under their names.
-    bool copied = copyRegular(path, copy, std::numeric_limits<qint64>::max(), true);
+    bool copied = copyRegular(path, copy, std::numeric_limits<qint64>::max(), true, reading);
     for (const QString &side : sides)
         copied = copied && copyRegular(side, copy + side.mid(path.size()), limit);
     if (!copied) {

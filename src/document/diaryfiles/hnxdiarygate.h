@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hnxfileasread.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -52,9 +54,10 @@ public:
 
     // Copies path and its side files to copy (in a private folder) for SQLite to open there; the
     // side files are judged before and again on the copy, so a journal naming a super-journal never
-    // reaches SQLite. The originals are only read.
+    // reaches SQLite. The originals are only read; reading (when not null) sees the bytes of path.
     enum class PrivateCopy { Made, Refused, Failed };
-    static PrivateCopy copyToPrivate(const QString &path, const QString &copy, QString *reason);
+    static PrivateCopy copyToPrivate(const QString &path, const QString &copy, QString *reason,
+                                     HNXFileAsRead::Reading *reading = nullptr);
 
     // What a recovery on a private copy found.
     struct Recovery {
