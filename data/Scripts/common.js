@@ -66,13 +66,20 @@ function htmlEscape(text) {
 }
 
 // The photos of the reports chosen for the album, in report order: file, caption, report number and date.
+// Only an upload chooses reports; an album opened without such a choice shows the photos of every report.
 function albumPhotos(forUpload) {
     var photos = [];
     var all = document.modelEntryAll();
     var count = all.rowCount();
+    var chosen = [];
+    var anyChosen = false;
     for (var row = 0; row < count; ++row) {
+        chosen.push(document.checkPhotoAlbumEntryId(all.data(row, "id")) === 1);
+        anyChosen = anyChosen || chosen[row];
+    }
+    for (row = 0; row < count; ++row) {
         var id = all.data(row, "id");
-        if (document.checkPhotoAlbumEntryId(id) !== 1)
+        if (anyChosen && !chosen[row])
             continue;
         var models = [document.modelEntryPhoto1(id), document.modelEntryPhoto2(id), document.modelEntryPhoto3(id),
                       document.modelEntryPhoto4(id), document.modelEntryPhoto5(id)];

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -675,24 +676,57 @@ private slots:
         QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
     }
 
-    // The album command builds an album from the chosen layout and opens it; a script error is
+    // The text of an album: the page that was opened and the further pages written beside it
+    // under the same name with "_<n>" added.
+    static QString albumText(const QString &page)
+    {
+        const QFileInfo info(page);
+        QString text = readFile(page);
+        const QRegularExpression sibling(
+            QStringLiteral("^%1_\\d+\\.%2$")
+                .arg(QRegularExpression::escape(info.completeBaseName()), QRegularExpression::escape(info.suffix())));
+        for (const QString &name : info.dir().entryList(QDir::Files, QDir::Name))
+            if (sibling.match(name).hasMatch())
+                text += readFile(info.dir().filePath(name));
+        return text;
+    }
+
+    // The album command builds an album from the chosen layout and opens it: with the reports an
+    // upload chose, their photos; with none chosen, the photos of every report. A script error is
     // shown with its file and line, and so is a layout stopped for running without end.
     void viewAlbumCommand_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("script");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QStringList>("photos");
         QTest::addColumn<QString>("told");
-        QTest::newRow("table") << 0 << QString() << QString();
-        QTest::newRow("own layout failing") << 3 << "var a = 1;\nundefinedFunction();"
-                                            << "undefinedFunction";
-        QTest::newRow("own layout without end") << 3 << "var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }"
-                                                << "kaputt.js lief länger als 1 Sekunden und wurde abgebrochen.";
+        const QString red = QStringLiteral("Rote &lt;Wand&gt;");
+        const QString blue = QStringLiteral("Blaue Decke");
+        const QString third = QStringLiteral("Dritter Bericht");
+        QFile tab(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"));
+        QVERIFY(tab.open(QIODevice::ReadOnly));
+        const QString copyOfTable = QString::fromUtf8(tab.readAll());
+        QTest::newRow("table, reports chosen by an upload")
+            << 0 << QString() << QList<int>{2} << QStringList{red, blue} << QString();
+        QTest::newRow("table") << 0 << QString() << QList<int>() << QStringList{red, blue, third} << QString();
+        QTest::newRow("column") << 1 << QString() << QList<int>() << QStringList{red, blue, third} << QString();
+        QTest::newRow("column with comments")
+            << 2 << QString() << QList<int>() << QStringList{red, blue, third} << QString();
+        QTest::newRow("own layout") << 3 << copyOfTable << QList<int>() << QStringList{red, blue, third} << QString();
+        QTest::newRow("own layout failing")
+            << 3 << "var a = 1;\nundefinedFunction();" << QList<int>{2} << QStringList() << "undefinedFunction";
+        QTest::newRow("own layout without end")
+            << 3 << "var a = 1;\nwhile (a > 0) { a = (a % 5) + 1; }" << QList<int>{2} << QStringList()
+            << "kaputt.js lief länger als 1 Sekunden und wurde abgebrochen.";
     }
 
     void viewAlbumCommand()
     {
         QFETCH(int, layout);
         QFETCH(QString, script);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QStringList, photos);
         QFETCH(QString, told);
         HNXScriptEnv::setScriptTimeLimit(1000);
         const auto defaultLimit = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
@@ -705,11 +739,12 @@ private slots:
         if (!script.isNull()) {
             const QString path = m_dir.filePath(QStringLiteral("kaputt.js"));
             QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(script.toUtf8());
             prompt.answerFile("Layout-Datei auswählen", path);
         }
-        document()->setPhotoAlbumEntryIds({2});
+        if (!chosen.isEmpty())
+            document()->setPhotoAlbumEntryIds(chosen);
         bool shown = false;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
@@ -723,14 +758,26 @@ private slots:
         action->trigger();
         QVERIFY(shown);
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
-        if (script.isNull()) {
+        if (told.isEmpty()) {
             QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
             QCOMPARE(desktop.requests.size(), 1);
             const QString page = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
             QVERIFY2(page.endsWith(QStringLiteral(".html")), qPrintable(page));
-            const QString html = readFile(page);
-            QVERIFY2(html.contains(QStringLiteral("Rote &lt;Wand&gt;")), qPrintable(html));
-            QVERIFY(!html.contains(QStringLiteral("Dritter Bericht")));
+            const QString html = albumText(page);
+            for (const QString &caption : {QStringLiteral("Rote &lt;Wand&gt;"), QStringLiteral("Blaue Decke"),
+                                           QStringLiteral("Dritter Bericht")})
+                QVERIFY2(html.count(caption) == (photos.contains(caption) ? 1 : 0),
+                         qPrintable(caption + QStringLiteral(" in:\n") + html));
+            // Every photo of the album was copied beside its pages and is shown from there.
+            const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+            QStringList shownImages;
+            for (auto it = image.globalMatch(html); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                QVERIFY2(QFileInfo(QFileInfo(page).dir().filePath(name)).isFile(), qPrintable(name));
+                shownImages << name;
+            }
+            shownImages.removeDuplicates();
+            QCOMPARE(shownImages.size(), photos.size());
         } else {
             QCOMPARE(prompt.messages().size(), 1);
             QCOMPARE(prompt.title(0), QStringLiteral("Fehler"));

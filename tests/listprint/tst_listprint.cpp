@@ -539,17 +539,39 @@ private slots:
 
     // Rows of many heights over many pages: the rule under the last row of a page stays inside
     // the body, above the footer, also when the row ends at the body's very bottom.
+    void rulesStayInTheBody_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sql");
+        QString directives;
+        QString staffing;
+        for (int i = 1; i <= 160; ++i) {
+            directives +=
+                QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) "
+                               "VALUES (%1, 1, 1, '%2', 1, %1);\n")
+                    .arg(100 + i)
+                    .arg(QStringLiteral("Weisung %1").arg(i) + QStringLiteral("\nweiter").repeated(i * 7 % 5));
+            // Comments of none to four lines, mixed so that the last row of several pages ends
+            // within half a line of the body's bottom.
+            staffing += QStringLiteral("INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, "
+                                       "person_type, man_hours, pos) VALUES (%1, 1, %2, '%3', 2, 'Maurer', 16, %1);\n"
+                                       "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                                       "person_type, time_from, time_to, breaks, hours, pos) VALUES (%1, 1, %1, 2, "
+                                       "'Maurer', '07:00', '15:00', 0, 8, 1);\n")
+                            .arg(100 + i)
+                            .arg(1 + i % 2)
+                            .arg(QStringLiteral("\nKolonne %1").arg(i).repeated((13 * i + 7 * i * i) % 97 % 5).mid(1));
+        }
+        QTest::newRow("directives") << int(Kind::ListDirectives) << directives;
+        QTest::newRow("hours") << int(Kind::ListTimeRecording) << staffing;
+    }
     void rulesStayInTheBody()
     {
-        QString sql = QStringLiteral("UPDATE hnx SET footer_left = 'Fusszeilentext', show_footerleft = 1;\n");
-        for (int i = 1; i <= 160; ++i)
-            sql += QStringLiteral("INSERT INTO entry_task (id, entry_id, type, description, company_id, pos) VALUES "
-                                  "(%1, 1, 1, '%2', 1, %1);\n")
-                       .arg(100 + i)
-                       .arg(QStringLiteral("Weisung %1").arg(i) + QStringLiteral("\nweiter").repeated(i * 7 % 5));
-        openDiary(sql);
+        QFETCH(int, kind);
+        QFETCH(QString, sql);
+        openDiary(QStringLiteral("UPDATE hnx SET footer_left = 'Fusszeilentext', show_footerleft = 1;\n") + sql);
         const QString pdf = pdfPath(QStringLiteral("rules"));
-        runDialog(Kind::ListDirectives, pdf, nullptr);
+        runDialog(kind, pdf, nullptr);
         QVERIFY(QFile::exists(pdf));
         const int pages = printtest::pdfPageCount(pdf);
         QVERIFY(pages >= 5);
@@ -701,6 +723,116 @@ private slots:
             QVERIFY2(wordsText.contains(QString::fromUtf8(whole)), whole);
         const QStringList overlapping = printtest::overlappingWords(words);
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // A word wider than a caption's box (a file name as the photo's title, a long word in the
+    // defect) is hyphenated over lines in the annex: its pieces give the whole word, nothing
+    // stands right of the body, and no caption runs over a photo, beside a landscape, under two
+    // portraits or between portraits and the landscape below them. The portraits above a
+    // landscape keep their captions to five lines: the defect's text is cut there with "usw...",
+    // the photo's title, date and company never.
+    void annexCaptionsBreakLongWords_data()
+    {
+        QTest::addColumn<QString>("shapes"); // L landscape, P portrait, in the defect's order
+        QTest::addColumn<QString>("where");  // the photos' title or the defect's description
+        QTest::addColumn<int>("whole");      // captions that show the word whole
+        const QString title = QStringLiteral("Nordfassade_Achse_3_Riss_Detail_").repeated(5).left(142) + ".jpg";
+        const QString word = QStringLiteral("Riss %1 bitte").arg(QStringLiteral("Stoßfugenüberprüfung").repeated(10));
+        QTest::newRow("landscape, 146-character title") << "L" << title << 1;
+        QTest::newRow("landscape, 200-letter word in the defect") << "L" << word << 1;
+        QTest::newRow("portrait pair, 146-character title") << "PP" << title << 2;
+        QTest::newRow("portrait pair, 200-letter word in the defect") << "PP" << word << 2;
+        QTest::newRow("portraits above a landscape, 146-character title") << "PPL" << title << 3;
+        QTest::newRow("portraits above a landscape, 200-letter word in the defect") << "PPL" << word << 1;
+    }
+    void annexCaptionsBreakLongWords()
+    {
+        QFETCH(QString, shapes);
+        QFETCH(QString, where);
+        QFETCH(int, whole);
+        const bool inTitle = !where.startsWith(QLatin1String("Riss "));
+        const QString word = inTitle ? where : where.section(QLatin1Char(' '), 1, 1);
+        QCOMPARE(word.size(), inTitle ? 146 : 200);
+        QString sql = imageSql(11, jpeg(m_dir.filePath(QStringLiteral("l.jpg")), 400, 300, Qt::red), 400, 300) +
+                      imageSql(12, jpeg(m_dir.filePath(QStringLiteral("p.jpg")), 300, 400, Qt::blue), 300, 400);
+        for (int i = 0; i < shapes.size(); ++i)
+            sql += photoSql(1 + i, 1, shapes.at(i) == QLatin1Char('L') ? 11 : 12, QStringLiteral("1"),
+                            QStringLiteral("2"));
+        sql += QStringLiteral("UPDATE entry_progress SET image_cnt = %1 WHERE id = 2;\n").arg(shapes.size());
+        if (inTitle)
+            sql += QStringLiteral("UPDATE entry_photo SET caption = '%1';\n").arg(where);
+        else
+            sql += QStringLiteral("UPDATE entry_progress SET description = '%1' WHERE id = 2;\n").arg(where);
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("annex-long-word"));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.imagesInListBox->setChecked(false);
+            d.imagesAsAnnexBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        // The word in the defect makes the table's font smaller.
+        QCOMPARE(m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")), !inTitle);
+        const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
+        const int pages = printtest::pdfPageCount(pdf);
+        QStringList faults;
+        int annexPages = 0;
+        int cut = 0;
+        int found = 0;
+        const int dpi = 100;
+        for (int page = 1; page <= pages; ++page) {
+            QList<printtest::PdfWord> onPage;
+            double bodyRight = -1; // the right-aligned headline ends at the body's right edge
+            for (const printtest::PdfWord &w : words) {
+                if (w.page != page)
+                    continue;
+                onPage << w;
+                if (w.text == QLatin1String("Nord") && w.box.top() < 100)
+                    bodyRight = w.box.right();
+            }
+            if (!printtest::pdfText(pdf, page).contains(QStringLiteral("zu Mangel:")))
+                continue;
+            ++annexPages;
+            QVERIFY(bodyRight > 0);
+            // Pieces in the order of their captions: the left column, then the right one.
+            std::sort(onPage.begin(), onPage.end(), [](const printtest::PdfWord &a, const printtest::PdfWord &b) {
+                const bool aRight = a.box.left() > 297, bRight = b.box.left() > 297;
+                if (aRight != bRight)
+                    return bRight;
+                if (qAbs(a.box.top() - b.box.top()) > 1)
+                    return a.box.top() < b.box.top();
+                return a.box.left() < b.box.left();
+            });
+            QString joined;
+            for (const printtest::PdfWord &w : onPage)
+                joined += w.text.endsWith(QLatin1Char('-')) ? w.text.chopped(1) : w.text + QLatin1Char(' ');
+            found += joined.count(word);
+            cut += joined.count(QStringLiteral("usw..."));
+            const QImage image = printtest::pdfPageImage(pdf, page, dpi);
+            for (const printtest::PdfWord &w : onPage) {
+                if (w.box.right() > bodyRight + 0.5)
+                    faults << QStringLiteral("\"%1\" ends at %2 pt right of the body (%3 pt) on page %4")
+                                  .arg(w.text)
+                                  .arg(w.box.right())
+                                  .arg(bodyRight)
+                                  .arg(page);
+                // A word over a photo has the photo's colour inside its box.
+                const QRect pixels(QPoint(int(w.box.left() * dpi / 72.0) + 1, int(w.box.top() * dpi / 72.0) + 1),
+                                   QPoint(int(w.box.right() * dpi / 72.0) - 1, int(w.box.bottom() * dpi / 72.0) - 1));
+                int coloured = 0;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        coloured +=
+                            qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
+                    }
+                if (coloured > 0)
+                    faults << QStringLiteral("\"%1\" over a photo on page %2").arg(w.text).arg(page);
+            }
+        }
+        QVERIFY(annexPages > 0);
+        QVERIFY2(found == whole, qPrintable(QStringLiteral("%1 captions with the whole word").arg(found)));
+        QCOMPARE(cut, shapes.size() - whole);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // The annex shows a defect's photos in the order the user gave them, numbered in it, as the

@@ -90,6 +90,12 @@ public:
     void layoutPhotoPage(QPainter *painter, int code, const QList<PhotoInfo> &photos, int titleHeight, int section);
     void drawCaptionInBox(QPainter *painter, const QRect &box, QString text);
     void drawSplitCaption(QPainter *painter, const QRect &box, QString text);
+    // The lines of a caption in a box of width: its paragraphs wrapped at blanks, a word wider
+    // than the box hyphenated over lines of its own; an empty paragraph stays an empty line.
+    QStringList captionLines(QPainter *painter, int width, const QString &text);
+    // The lines of a marker caption below its marker: the photo's title, date and company,
+    // which are always drawn whole.
+    int captionTailLines(QPainter *painter, int width, const QString &text);
 
     // Texts for rows.
     static QMap<QString, QString> companyFields(const QSqlQuery &query);

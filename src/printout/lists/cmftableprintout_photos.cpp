@@ -342,10 +342,7 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
     };
     // The height of a caption as drawCaptionInBox lays it out.
     auto captionHeight = [&](int width, const QString &text) {
-        int count = 0;
-        for (const QString &paragraph : text.split(QLatin1Char('\n')))
-            count += paragraph.isEmpty() ? 1 : wrapWords(painter, qMax(1, width), paragraph).size();
-        return count * lineRect(painter, MeasureText).height();
+        return captionLines(painter, width, text).size() * lineRect(painter, MeasureText).height();
     };
     // Caption to the right of a landscape image, its bottom on the image's bottom.
     auto besideCaption = [&](PhotoSlot &slot) {
@@ -354,14 +351,17 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         slot.captionRect =
             QRect(slot.imageRect.right() + 1 + halfGap, slot.imageRect.bottom() + 1 - height, qMax(1, width), height);
     };
-    // Marker captions of portraits: all the same size, at most five lines high.
-    const int maxCaptionHeight = 5 * lineRect(painter, MeasureText).height();
+    // Marker captions of portraits: all the same size, at most five lines high, unless the
+    // title, date and company that are always drawn (and a line of the head) need more.
+    const int captionLineHeight = lineRect(painter, MeasureText).height();
     auto markerCaptionSize = [&](int width) {
         QSize size;
         for (const PhotoSlot &slot : places) {
             if (!slot.split)
                 continue;
-            size = size.expandedTo(QSize(width, qMin(captionHeight(width, slot.caption), maxCaptionHeight)));
+            const int least = (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight;
+            const int height = qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, least));
+            size = size.expandedTo(QSize(width, height));
         }
         return size;
     };
@@ -502,11 +502,35 @@ QString withEllipsis(QPainter *painter, const QString &line, int width, const QS
 }
 } // namespace
 
-void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QString text)
+QStringList CMfTablePrintout::captionLines(QPainter *painter, int width, const QString &text)
 {
     QStringList lines;
     for (const QString &paragraph : text.split(QLatin1Char('\n')))
-        lines += paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, box.width(), paragraph);
+        lines +=
+            paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, qMax(1, width), paragraph, true, true);
+    return lines;
+}
+
+namespace
+{
+int markerLineOf(const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(Marker))
+            return i;
+    return lines.size();
+}
+} // namespace
+
+int CMfTablePrintout::captionTailLines(QPainter *painter, int width, const QString &text)
+{
+    const QStringList lines = captionLines(painter, width, text);
+    return lines.size() - markerLineOf(lines);
+}
+
+void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QString text)
+{
+    QStringList lines = captionLines(painter, box.width(), text);
     const int height = lineRect(painter, MeasureText).height();
     const int fit = qMax(1, box.height() / qMax(1, height));
     if (lines.size() > fit) {
@@ -522,16 +546,8 @@ void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QSt
 
 void CMfTablePrintout::drawSplitCaption(QPainter *painter, const QRect &box, QString text)
 {
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n')))
-        lines += paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, box.width(), paragraph);
-    int markerLine = lines.size();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith(Marker)) {
-            markerLine = i;
-            break;
-        }
-    }
+    const QStringList lines = captionLines(painter, box.width(), text);
+    const int markerLine = markerLineOf(lines);
     QStringList head = lines.mid(0, markerLine);
     QStringList tail = lines.mid(markerLine);
     if (!tail.isEmpty())

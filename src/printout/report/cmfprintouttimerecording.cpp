@@ -415,8 +415,9 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
                     cells[k] = tables[k].at(i);
                 height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
             }
-            // The row and the rule half a line below it both stay inside the body.
-            if (yPos - 1 + height + halfLineHeight > bodyBottom)
+            // The row and the rule half a line below it both stay inside the body: the rule
+            // lies on its last line at the lowest.
+            if (yPos + height + halfLineHeight > bodyBottom)
                 breakListPage(painter);
             const int top = yPos;
             int end[6];
