@@ -64,11 +64,12 @@ private slots:
         QVERIFY(prompt.messages().isEmpty()); // no main window: no restart question
     }
 
-    // Without a stored choice the language the program runs in (the system's, German here) is
-    // ticked; confirmed, nothing is stored and nothing asked; another one chosen is stored.
+    // Without a stored choice the language the program runs in is ticked: the system's (German or
+    // C here; the program has no language for C and runs in German). Confirmed, nothing is stored
+    // and nothing asked; another one chosen is stored.
     void missingSettingTicksTheLanguageInUse()
     {
-        QCOMPARE(QLocale::system().language(), QLocale::German);
+        QVERIFY(QLocale::system().language() == QLocale::German || QLocale::system().language() == QLocale::C);
         ScriptedPrompt prompt;
         HNXLanguageWidget dialog(nullptr);
         QStringList checked;
