@@ -564,10 +564,12 @@ private slots:
         QTest::addColumn<bool>("defects"); // else the equipment
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("wide"); // a column before them that leaves no room to stretch into
         QTest::newRow("Greek times") << QLocale(QLocale::Greek, QLocale::Greece) << false
-                                     << QStringList{"entry_time", "exit_time"} << QStringLiteral("μ.");
-        QTest::newRow("English removal date") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true
-                                              << QStringList{"date"} << QStringLiteral("/2026");
+                                     << QStringList{"entry_time", "exit_time"} << QStringLiteral("μ.") << QString();
+        QTest::newRow("English removal date")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << true << QStringList{"date"}
+            << QStringLiteral("/2026") << QStringLiteral("description");
     }
     void timeAndDateCellsShowThemWhole()
     {
@@ -575,6 +577,7 @@ private slots:
         QFETCH(bool, defects);
         QFETCH(QStringList, fields);
         QFETCH(QString, marker);
+        QFETCH(QString, wide);
         struct Language {
             explicit Language(const QLocale &locale) { QLocale::setDefault(locale); }
             ~Language() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
@@ -585,6 +588,10 @@ private slots:
         for (const QString &field : fields) {
             view.setFieldHidden(field, false);
             view.setFieldWidth(field, HNXTableView::FixedWidth, 50);
+        }
+        if (!wide.isEmpty()) {
+            view.setFieldHidden(wide, false);
+            view.setFieldWidth(wide, HNXTableView::FixedWidth, view.width() + 100);
         }
         view.adjustColumnWidths();
         const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
