@@ -276,7 +276,7 @@ int main(int argc, char *argv[])
     shortHelp.hide();
 
     // Qt's own file and print dialogs, in the language's texts.
-    QFileDialog fileDialog(&window, QObject::tr("Öffnen"), QDir::homePath(), QStringLiteral("Merkfolio (*.mf2)"));
+    QFileDialog fileDialog(&window, QString(), QDir::homePath(), QStringLiteral("Merkfolio (*.mf2)"));
     fileDialog.setViewMode(QFileDialog::Detail);
     fileDialog.show();
     HNXShotTool::settle(500);
