@@ -88,7 +88,9 @@ QRadioButton *HNXLanguageWidget::button(int code) const
 
 void HNXLanguageWidget::actionLoad()
 {
-    loadedLanguage = QSettings().value(HNXSettingKeys::language.key()).toInt();
+    // Without a stored choice the program runs in the system's language (or German); that is the
+    // one to show ticked.
+    loadedLanguage = HNXSettingKeys::language.toInt();
     // Exclusive buttons cannot all be unchecked one by one: lift the exclusivity meanwhile.
     for (const Choice &choice : qAsConst(choices))
         choice.button->setAutoExclusive(false);
@@ -102,6 +104,9 @@ void HNXLanguageWidget::actionSave()
 {
     for (const Choice &choice : qAsConst(choices)) {
         if (choice.button->isChecked()) {
+            // The language in use confirmed keeps following the system's.
+            if (choice.code == loadedLanguage && !HNXSettingKeys::language.exists())
+                return;
             HNXSettingKeys::language.setValue(choice.code);
             savedLanguage = choice.code;
             return;

@@ -22,9 +22,11 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace
 {
@@ -191,6 +193,8 @@ namespace
 QRect g_screenArea;
 // Set on a floating dock once the program has given it its place.
 const char *const FloatingPlaced = "hnxFloatingPlaced";
+// Set on a dock that has just left its dock area, until the next pass has looked at its place.
+const char *const JustFloated = "hnxJustFloated";
 } // namespace
 
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
@@ -221,6 +225,7 @@ QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString 
     connect(dock, &QDockWidget::topLevelChanged, this, [this, dock, later](bool floating) {
         if (!floating)
             lastChangedDock = dock;
+        dock->setProperty(JustFloated, floating);
         later();
     });
     connect(dock, &QDockWidget::dockLocationChanged, this, [this, dock, later] {
@@ -273,6 +278,31 @@ void HNXMainWindow::placeFloatingDock(QDockWidget *dock)
     dock->move(x, y);
 }
 
+void HNXMainWindow::placeDocksFloatedAgain(const QRect &area)
+{
+    // A panel undocked again comes back where the window system or its last floating place puts
+    // it, which may be over this window's menus (the screen's corner of a maximised window) or
+    // off the screen; there it goes over the editor like a panel shown for the first time.
+    QList<QRect> bars;
+    if (menuBar() && menuBar()->isVisible())
+        bars << QRect(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
+    for (const QToolBar *bar : findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && !bar->isFloating())
+            bars << QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    for (QDockWidget *dock : findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!dock->property(JustFloated).toBool())
+            continue;
+        dock->setProperty(JustFloated, false);
+        if (!dock->isFloating() || !dock->isVisible())
+            continue;
+        const QRect outer = dock->frameGeometry();
+        const bool overBars =
+            std::any_of(bars.cbegin(), bars.cend(), [&outer](const QRect &bar) { return bar.intersects(outer); });
+        if (overBars || !area.contains(outer))
+            placeFloatingDock(dock);
+    }
+}
+
 QDockWidget *HNXMainWindow::tabPartner(QDockWidget *dock) const
 {
     // The report list, else the calendar: docked for good beside the editor, so a panel that
@@ -286,8 +316,9 @@ QDockWidget *HNXMainWindow::tabPartner(QDockWidget *dock) const
 void HNXMainWindow::keepOnScreen()
 {
     const QRect area = screenArea();
-    if (area.isEmpty() || isMaximized() || isFullScreen())
+    if (area.isEmpty() || isFullScreen())
         return;
+    placeDocksFloatedAgain(area);
     // Title bar and borders of the window manager around the window.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = area.size() - frame;

@@ -392,10 +392,13 @@ private:
     QDockWidget *createDock(const QString &objectName, const QString &title, QDockWidget::DockWidgetFeatures features,
                             Qt::DockWidgetArea area, QWidget *content = nullptr);
     QRect screenArea() const;
+    // Gives a top-level window of the program its place over this one, whole on the screen.
+    void placeOnScreen(QWidget *window) const;
     bool keepOnScreenPending = false;
     QPointer<QDockWidget> lastChangedDock;
     QRect geometryBeforeDockChange;
     void placeFloatingDock(QDockWidget *dock);
+    void placeDocksFloatedAgain(const QRect &area);
     QDockWidget *tabPartner(QDockWidget *dock) const;
     void showDockHint(QDockWidget *dock);
     void showTitle(bool diaryOpen);

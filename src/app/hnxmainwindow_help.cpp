@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace
 {
@@ -46,9 +47,33 @@ void HNXMainWindow::openHelp(const QString &topic)
         return;
     }
     helpWindow->showTopic(topic);
+    if (!helpWindow->isVisible())
+        placeOnScreen(helpWindow);
     helpWindow->show();
     helpWindow->raise();
     helpWindow->activateWindow();
+    // Asked for from a dialog, the help comes up once that dialog has gone and the main window
+    // has taken the focus back: it stays in front.
+    QTimer::singleShot(0, helpWindow, [help = helpWindow] {
+        help->raise();
+        help->activateWindow();
+    });
+}
+
+void HNXMainWindow::placeOnScreen(QWidget *window) const
+{
+    const QRect area = screenArea();
+    if (area.isEmpty())
+        return;
+    // The window manager's title bar and borders as this window has them.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize size = window->size().boundedTo(area.size() - frame);
+    const QSize outer = size + frame;
+    const QPoint centre = isVisible() ? frameGeometry().center() : area.center();
+    const int x = qBound(area.left(), centre.x() - outer.width() / 2, area.right() + 1 - outer.width());
+    const int y = qBound(area.top(), centre.y() - outer.height() / 2, area.bottom() + 1 - outer.height());
+    window->resize(size);
+    window->move(x, y);
 }
 
 void HNXMainWindow::on_actionHelpShowHelp_triggered()

@@ -26,10 +26,7 @@ void HNXMainWindow::on_actionFilePrintCompanyList_triggered()
     ui.widgetEntry->actionAskForSubmit();
     CMfPrintFirmList list(this);
     if (output.selectedOutput == 1)
-        list.print(CMfPrintout::OutputPdf,
-                   CMfPrintout::suggestedFileName(
-                       projectName(),
-                       [](const QString &project) { return project + QStringLiteral(" - ") + tr(" Firmenliste.pdf"); }),
+        list.print(CMfPrintout::OutputPdf, CMfPrintout::suggestedFileName(projectName(), tr(" Firmenliste.pdf")),
                    documentFolder());
     else
         list.print(CMfPrintout::OutputPrinter, QString(), QStringLiteral(""));

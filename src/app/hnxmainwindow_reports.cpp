@@ -122,9 +122,7 @@ void HNXMainWindow::on_actionProjektdatenblatt_triggered()
     const QString folder =
         HNXSettingKeys::stdProjectDataPDFDir.exists() ? HNXSettingKeys::stdProjectDataPDFDir.toString() : startFolder;
     QString path =
-        folder + QLatin1Char('/') + CMfPrintout::suggestedFileName(projectName(), [](const QString &project) {
-            return project + QStringLiteral(" - ") + tr(" Projektdatenblatt.pdf");
-        });
+        folder + QLatin1Char('/') + CMfPrintout::suggestedFileName(projectName(), tr(" Projektdatenblatt.pdf"));
     if (runReportToPdfFile(templateFile, &path))
         HNXSettingKeys::stdProjectDataPDFDir.setValue(QFileInfo(path).absolutePath());
 }

@@ -189,6 +189,8 @@ void HNXTipsWidget::slot_anchorClicked(const QUrl &url)
         emit openSampleProjectRequested();
         close();
     } else if (link == QLatin1String("startHelp")) {
+        // The course is read in the help window, which this modal page would keep behind it.
+        close();
         emit helpRequested(QStringLiteral("/Kurzlehrgang.htm"));
     } else if (link == QLatin1String("startYouTube")) {
         HNXDesktop::openUrl(QUrl(QString::fromLatin1(VideoCourseAddress)));

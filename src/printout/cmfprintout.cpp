@@ -168,6 +168,13 @@ QString CMfPrintout::suggestedFileName(const QString &projectName,
     return fileNameFits(fileName) ? fileName : compose(QString());
 }
 
+QString CMfPrintout::suggestedFileName(const QString &projectName, const QString &suffix)
+{
+    const QString name = suffix.trimmed();
+    return suggestedFileName(projectName,
+                             [&name](const QString &project) { return project + QStringLiteral(" - ") + name; });
+}
+
 void CMfPrintout::setPrintDialogHandler(PrintDialogHandler handler)
 {
     printDialogHandler() = std::move(handler);

@@ -124,6 +124,9 @@ public:
     // boundary until the whole file name fits MaxFileNameBytes.
     static QString suggestedFileName(const QString &projectName,
                                      const std::function<QString(const QString &)> &compose);
+    // The name of a list's file: the project's name, " - " and the list's translated suffix, which
+    // may begin with a blank of its own.
+    static QString suggestedFileName(const QString &projectName, const QString &suffix);
 
     // Replaces the print dialog (tests): gets the printer, returns true for "print".
     using PrintDialogHandler = std::function<bool(QPrinter *)>;

@@ -10,6 +10,7 @@
 #include "mfeventscontroller.h"
 
 #include <QAbstractProxyModel>
+#include <QDate>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -229,10 +230,15 @@ void HNXTableView::adjustColumnWidths()
     int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
     QList<ShareOfRest> shares;
     int percentSum = 0;
-    // A time column shows every time of day whole in the language's format ("7:00 π.μ.").
+    // A time or date column shows every time of day and every date whole in the language's format
+    // ("7:00 π.μ.", "28/12/2026").
     const HNXSqlTableModel *table = sqlTableModel();
     const int timeWidth = widestTimeText();
-    const auto least = [&](int column) { return table && table->fieldType(column) == QVariant::Time ? timeWidth : 0; };
+    const int dateWidth = widestDateText();
+    const auto least = [&](int column) {
+        const int type = table ? table->fieldType(column) : int(QVariant::Invalid);
+        return type == QVariant::Time ? timeWidth : type == QVariant::Date ? dateWidth : 0;
+    };
     for (int c = 0; c < header->count(); ++c) {
         if (isColumnHidden(c))
             continue;
@@ -264,6 +270,18 @@ int HNXTableView::widestTimeText() const
     int widest = 0;
     for (int hour = 0; hour < 24; ++hour)
         widest = qMax(widest, fontMetrics().horizontalAdvance(shown.toString(QTime(hour, 59), QLocale::ShortFormat)));
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+int HNXTableView::widestDateText() const
+{
+    // As the item delegate shows a date; the widest day and month of a year with four digits.
+    const QLocale shown = locale();
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day : {18, 28})
+            widest = qMax(
+                widest, fontMetrics().horizontalAdvance(shown.toString(QDate(2028, month, day), QLocale::ShortFormat)));
     return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 

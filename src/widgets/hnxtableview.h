@@ -32,8 +32,9 @@ public:
 
     void setFieldWidth(const QString &fieldName, int mode, int value);
     void adjustColumnWidths();
-    // The width a cell needs for the longest time of day in the view's locale.
+    // The width a cell needs for the longest time of day, or date, in the view's locale.
     int widestTimeText() const;
+    int widestDateText() const;
     void setFieldHidden(const QString &fieldName, bool hide);
     void hideAllColumns();
     // Moves the header sections of the fields, in their order, right after the section of

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -648,6 +649,40 @@ private slots:
             QVERIFY2(decoded.width() >= 300 && decoded.height() >= 150, qPrintable(picture));
         }
         QVERIFY(browser->toPlainText().contains(title));
+    }
+
+    // The course asked for on the welcome page opens in front, with the page gone, and whole on a
+    // small screen.
+    void theCourseOpensInFrontOnTheScreen()
+    {
+        const QRect area(0, 0, 1024, 600);
+        HNXMainWindow::setScreenArea(area);
+        const auto wholeScreen = qScopeGuard([] { HNXMainWindow::setScreenArea(QRect()); });
+        auto w = makeWindow();
+        w->setGeometry(area);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QStringList stillOpen;
+        QTimer::singleShot(0, w.get(), [&] {
+            w->welcomePageDialog()->slot_anchorClicked(QUrl("startHelp"));
+            QTimer::singleShot(0, w.get(), [&] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    stillOpen << modal->windowTitle();
+                    modal->close();
+                }
+            });
+        });
+        w->displayWelcomePage();
+        QVERIFY2(stillOpen.isEmpty(), qPrintable(stillOpen.join(' ')));
+        HNXHelpWindow *help = w->helpWindowObject();
+        QVERIFY(help && help->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == help, hnxtest::hangGuard());
+        const QRect frame = help->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 x %2 at %3,%4")
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())));
     }
 
     void missingHelpIsReported()

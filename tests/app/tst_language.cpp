@@ -64,15 +64,26 @@ private slots:
         QVERIFY(prompt.messages().isEmpty()); // no main window: no restart question
     }
 
-    void missingSettingChecksNothing()
+    // Without a stored choice the language the program runs in is ticked: the system's (German or
+    // C here; the program has no language for C and runs in German). Confirmed, nothing is stored
+    // and nothing asked; another one chosen is stored.
+    void missingSettingTicksTheLanguageInUse()
     {
+        QVERIFY(QLocale::system().language() == QLocale::German || QLocale::system().language() == QLocale::C);
         ScriptedPrompt prompt;
         HNXLanguageWidget dialog(nullptr);
+        QStringList checked;
         for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
-            QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+            if (button->isChecked())
+                checked << button->objectName();
+        QCOMPARE(checked, QStringList{QStringLiteral("radioButtonLangGerman")});
         okButton(&dialog)->click();
         QVERIFY(!QSettings().contains(QStringLiteral("language")));
         QVERIFY(prompt.messages().isEmpty());
+        dialog.button(43)->setChecked(true);
+        okButton(&dialog)->click();
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toInt(), 43);
+        QVERIFY(prompt.messages().isEmpty()); // no main window: no restart question
     }
 
     // "Jetzt neu starten" closes the diary, leaves its path for the next start and ends the

@@ -13,6 +13,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -395,40 +396,88 @@ private slots:
         QVERIFY(wide.contains(w->frameGeometry()));
     }
 
-    // On a 1280 x 800 screen the floating search panel opens over the editor, not over the menus,
-    // and docked it stays docked: without room beside the editor it shares the report list's
-    // place; the window keeps its size and place, on the screen, with its menus in view.
+    // On a small screen (1280 x 800, or the whole screen of a maximised window) the floating search
+    // panel opens over the editor, not over the menus, and docked it stays docked: without room
+    // beside the editor it shares the report list's place; the window keeps its size and place, on
+    // the screen, with its menus in view. Undocked again by a double-click on its title it comes
+    // back off the menus.
+    void dockingTheSearchOnASmallScreen_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
     void dockingTheSearchOnASmallScreen()
     {
+        QFETCH(bool, maximised);
         struct DesktopFont {
             const QFont before = QApplication::font();
             DesktopFont() { QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9)); }
             ~DesktopFont() { QApplication::setFont(before); }
         } desktopFont;
-        const ScreenArea screen(QRect(0, 0, 1280, 800));
+        // Maximised, the window takes the whole screen of the platform the test runs on.
+        const ScreenArea screen(maximised ? QGuiApplication::primaryScreen()->availableGeometry()
+                                          : QRect(0, 0, 1280, 800));
         QVERIFY(showWindow());
-        const QRect place(20, 40, 1250, 720);
-        w->setGeometry(place);
+        if (maximised) {
+            const QSize needed = w->minimumSizeHint();
+            if (needed.width() > screen.area.width() || needed.height() > screen.area.height())
+                QSKIP("The window does not fit this platform's screen (offscreen: 800 x 600); run it on a larger "
+                      "one (xcb on a 1280 x 800 Xvfb screen).");
+            w->showMaximized();
+        } else {
+            w->setGeometry(QRect(20, 40, 1250, 720));
+        }
         QTest::qWait(20);
-        QCOMPARE(w->geometry(), place);
+        QCOMPARE(w->isMaximized(), maximised);
+        const QRect place = w->geometry();
+        // A maximised window's borders may lie beyond the screen's edge.
+        const auto windowOnScreen = [&] {
+            return screen.area.contains(maximised ? w->geometry() : w->frameGeometry());
+        };
+        QVERIFY(windowOnScreen());
         auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
         auto *list = w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"));
         QMenuBar *menus = w->menuBar();
         const auto menusRect = [&] { return QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()); };
+        const auto offTheMenus = [&] {
+            return !search->frameGeometry().intersects(menusRect()) && screen.area.contains(search->frameGeometry());
+        };
+        const auto where = [&] {
+            return QStringLiteral("panel at %1,%2, window %3 wide")
+                .arg(search->frameGeometry().x())
+                .arg(search->frameGeometry().y())
+                .arg(w->frameGeometry().width())
+                .toUtf8();
+        };
         w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
         QTest::qWait(20);
         QVERIFY(search->isVisible() && search->isFloating());
-        QVERIFY2(!search->frameGeometry().intersects(menusRect()),
-                 qPrintable(QStringLiteral("%1,%2").arg(search->x()).arg(search->y())));
+        QVERIFY2(offTheMenus(), where().constData());
 
         search->setFloating(false);
         QTest::qWait(20);
-        QVERIFY(!search->isFloating());
-        QVERIFY(search->isVisible() && list->isVisible() && !list->isFloating());
         QCOMPARE(w->geometry(), place);
-        QVERIFY(screen.area.contains(w->frameGeometry()));
+        QVERIFY2(windowOnScreen(), where().constData());
+        QVERIFY(search->isVisible() && list->isVisible() && !list->isFloating());
+        if (maximised && search->isFloating()) {
+            // The test platform's screen (800 x 600) has no room for it even in the report list's
+            // place: it floats again, over the editor.
+            QVERIFY2(offTheMenus(), where().constData());
+            return;
+        }
+        QVERIFY(!search->isFloating());
         QVERIFY(menus->isVisible());
         QVERIFY(!QRect(search->mapToGlobal(QPoint(0, 0)), search->size()).intersects(menusRect()));
+
+        // The title bar of the docked panel, double-clicked as a user does.
+        const int titleHeight = search->widget()->mapTo(search, QPoint(0, 0)).y();
+        QVERIFY(titleHeight > 4);
+        QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier, QPoint(search->width() / 2, titleHeight / 2));
+        QTest::qWait(20);
+        QVERIFY(search->isFloating() && search->isVisible());
+        QVERIFY2(offTheMenus(), where().constData());
+        QCOMPARE(w->geometry(), place);
     }
 
     // With room beside the editor for one of the two floating docks but not for both, the dock

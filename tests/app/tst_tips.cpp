@@ -128,6 +128,8 @@ private slots:
         page.slot_anchorClicked(QUrl(QStringLiteral("startHelp")));
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("/Kurzlehrgang.htm"));
+        QVERIFY(!page.isVisible()); // the course is read in the help window
+        page.show();
         page.slot_anchorClicked(QUrl(QStringLiteral("startYouTube")));
         QCOMPARE(desktop.requests.size(), 1);
         QCOMPARE(desktop.requests.at(0).url.host(), QStringLiteral("www.youtube.com"));

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -606,6 +607,58 @@ private slots:
         QCOMPARE(translator.translate("HNXDocument", " (Entwurf)"), draft);
         // texts with umlauts are found by their UTF-8 source
         QVERIFY(!translator.translate("HNXMainWindowClass", "Öffnen").isEmpty());
+    }
+
+    // Qt's own file, print and message dialogs in Greek and Romanian, which Qt's catalogues lack:
+    // the built files translate what a user of those dialogs reads. Qt's German catalogue knows
+    // each source, so it is Qt's text as Qt looks it up.
+    void qtDialogsInGreekAndRomanian_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const char *const rows[][2] = {
+            {"QFileDialog", "Look in:"},
+            {"QFileDialog", "File &name:"},
+            {"QFileDialog", "Files of type:"},
+            {"QFileDialog", "&Open"},
+            {"QFileDialog", "&Save"},
+            {"QFileDialog", "Detail View"},
+            {"QFileDialog", "Create New Folder"},
+            {"QFileSystemModel", "Name"},
+            {"QFileSystemModel", "Size"},
+            {"QFileSystemModel", "Type"},
+            {"QFileSystemModel", "Date Modified"},
+            {"QFileSystemModel", "My Computer"},
+            {"QPrintDialog", "&Print"},
+            {"QPrintDialog", "Print to File (PDF)"},
+            {"QPrintDialog", "All Pages"},
+            {"QPrintWidget", "P&roperties"},
+            {"QPrintSettingsOutput", "Copies:"},
+            {"QPrintSettingsOutput", "Print range"},
+            {"QPageSetupWidget", "Page size:"},
+            {"QPageSetupWidget", "Portrait"},
+            {"QPageSize", "Custom"},
+            {"QPlatformTheme", "Cancel"},
+            {"QPlatformTheme", "&Yes"},
+            {"QMessageBox", "Show Details..."},
+        };
+        for (const char *language : {"el", "ro"})
+            for (const auto &row : rows)
+                QTest::addRow("%s %s %s", language, row[0], row[1])
+                    << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+    }
+    void qtDialogsInGreekAndRomanian()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        const QString language = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QVERIFY2(!qt.translate(context.toLatin1(), source.toUtf8()).isEmpty(), "not a text of Qt's");
+        QTranslator ours;
+        QVERIFY(ours.load(QStringLiteral("qtBase_") + language, translationsDir()));
+        const QString text = ours.translate(context.toLatin1(), source.toUtf8());
+        QVERIFY2(!text.isEmpty() && text != source, qPrintable(text));
     }
 
     // A refresh of the translation sources from the program's sources leaves nothing to

@@ -629,13 +629,13 @@ private slots:
         QCOMPARE(m_prompt->fileRequests().size(), 1);
         const QString suggested = QFileInfo(m_prompt->fileRequests().last().directory).fileName();
         QVERIFY2(suggested.startsWith(start), qPrintable(suggested));
-        QVERIFY2(suggested.endsWith(QStringLiteral(" -  Weisungen.pdf")), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral(" - Weisungen.pdf")), qPrintable(suggested));
         QVERIFY2(QFile::encodeName(suggested).size() <= 255, qPrintable(suggested));
         // Shortened no more than needed, and never inside a character.
-        const QString kept = suggested.left(suggested.size() - QStringLiteral(" -  Weisungen.pdf").size());
+        const QString kept = suggested.left(suggested.size() - QStringLiteral(" - Weisungen.pdf").size());
         if (kept.size() < project.size()) {
             QVERIFY(project.startsWith(kept));
-            QVERIFY(QFile::encodeName(kept + project.mid(kept.size(), 2) + " -  Weisungen.pdf").size() > 255);
+            QVERIFY(QFile::encodeName(kept + project.mid(kept.size(), 2) + " - Weisungen.pdf").size() > 255);
             QVERIFY(!project.at(kept.size()).isMark());
         }
         const QString pdf = m_dir.filePath(suggested);

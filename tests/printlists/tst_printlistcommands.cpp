@@ -73,7 +73,7 @@ private slots:
             QVERIFY2(action(name)->isEnabled(), name);
     }
 
-    // The menu command asks for printer or PDF first; PDF suggests "<project> -  Firmenliste.pdf"
+    // The menu command asks for printer or PDF first; PDF suggests "<project> - Firmenliste.pdf"
     // in the diary's folder and writes the chosen file; cancelled, nothing happens.
     void companyListFromMenu()
     {
@@ -95,7 +95,7 @@ private slots:
         action("actionFilePrintCompanyList")->trigger();
         QCOMPARE(prompt.fileRequests().size(), 1);
         const QString suggested = QDir::fromNativeSeparators(prompt.fileRequests().first().directory);
-        QVERIFY2(suggested.endsWith(QStringLiteral("/Rathaus -  Firmenliste.pdf")), qPrintable(suggested));
+        QVERIFY2(suggested.endsWith(QStringLiteral("/Rathaus - Firmenliste.pdf")), qPrintable(suggested));
         QVERIFY(printtest::pdfText(pdf).contains(QStringLiteral("Strom AG")));
     }
 

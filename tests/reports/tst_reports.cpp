@@ -172,7 +172,7 @@ private slots:
         const HNXFileRequest &request = prompt.fileRequests().first();
         QCOMPARE(request.caption, QString("Speichern als PDF-Dokument"));
         QCOMPARE(request.filter, QString("Pdf files (*.pdf)"));
-        QVERIFY2(request.directory.endsWith("/Neubau Kita Sonnenweg -  Projektdatenblatt.pdf"),
+        QVERIFY2(request.directory.endsWith("/Neubau Kita Sonnenweg - Projektdatenblatt.pdf"),
                  qPrintable(request.directory));
         const QString pdf = out.filePath(written);
         QVERIFY(QFileInfo(pdf).isFile());
@@ -527,6 +527,51 @@ private slots:
         QVERIFY2(text.contains("Neubau Kita Sonnenweg"), qPrintable(text));
         const QString expected = QDate::currentDate().toString(format);
         QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+    }
+
+    // The project data sheet speaks every language the program offers: title, labels and page
+    // numbers, and no German text is left in another language's sheet.
+    void projectDataSheetLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("page");
+        const char *const rows[][4] = {
+            {"de", "Projektdatenblatt", "Projektname:", "Seite 1 von"},
+            {"en", "Project data sheet", "Project name:", "Page 1 of"},
+            {"es", "Hoja de datos del proyecto", "Nombre del proyecto:", "Página 1 de"},
+            {"el", "Δελτίο στοιχείων έργου", "Όνομα έργου:", "Σελίδα 1 από"},
+            {"ro", "Fișa proiectului", "Numele proiectului:", "Pagina 1 din"},
+            {"ru", "Паспорт проекта", "Название проекта:", "Страница 1 из"},
+            {"fi", "Projektin tietolomake", "Projektin nimi:", "Sivu 1 /"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString::fromUtf8(row[2])
+                                  << QString::fromUtf8(row[3]);
+    }
+    void projectDataSheetLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(QString, page);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        HNXReport report;
+        report.setReportFile(HNXSettingKeys::stdReportDir.toString() + "/ProjectDataReport.xml");
+        report.setCurrentLanguage(language);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("blatt.pdf");
+        const bool printed = report.runReportToPreview() && report.runReportToPDF(pdf);
+        QLocale::setDefault(before);
+        QVERIFY2(printed, qPrintable(report.lastErrorMsg()));
+        const QString text = printtest::pdfText(pdf).simplified();
+        for (const QString &expected : {title, label, page})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+        if (language != QLatin1String("de"))
+            for (const char *german : {"Projektdatenblatt", "Projektname", "Projektbeteiligte", "Seite", "Kopfzeile"})
+                QVERIFY2(!text.contains(QLatin1String(german)), qPrintable(QLatin1String(german) + " in " + text));
     }
 
     // Column widths of the address lists brought by a loaded settings file are applied at the

@@ -556,31 +556,55 @@ private slots:
                                 .arg(list->fontMetrics().horizontalAdvance(shown) + margins)));
     }
 
-    // A time column of a fixed width shows every time whole where the language writes it longer
-    // than 24-hour digits ("10:30 μ.μ." in Greek).
-    void timeCellsShowTheWholeTime()
+    // A time or date column of a fixed width shows every time and date whole where the language
+    // writes it longer than the German digits ("10:30 μ.μ." in Greek, "28/12/2026" in English).
+    void timeAndDateCellsShowThemWhole_data()
     {
-        struct Greek {
-            Greek() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
-            ~Greek() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-        } greek;
-        HNXSqlTableModel *model = m_doc.modelEntryEquipment(1);
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("defects"); // else the equipment
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("wide"); // a column before them that leaves no room to stretch into
+        QTest::newRow("Greek times") << QLocale(QLocale::Greek, QLocale::Greece) << false
+                                     << QStringList{"entry_time", "exit_time"} << QStringLiteral("μ.") << QString();
+        QTest::newRow("English removal date")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << true << QStringList{"date"}
+            << QStringLiteral("/2026") << QStringLiteral("description");
+    }
+    void timeAndDateCellsShowThemWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, defects);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, marker);
+        QFETCH(QString, wide);
+        struct Language {
+            explicit Language(const QLocale &locale) { QLocale::setDefault(locale); }
+            ~Language() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        } language(locale);
+        HNXSqlTableModel *model = defects ? m_doc.modelEntryDfcy(1) : m_doc.modelEntryEquipment(1);
         HNXTableView &view = makeView(model);
         view.hideAllColumns();
-        for (const char *field : {"entry_time", "exit_time"}) {
+        for (const QString &field : fields) {
             view.setFieldHidden(field, false);
             view.setFieldWidth(field, HNXTableView::FixedWidth, 50);
         }
+        if (!wide.isEmpty()) {
+            view.setFieldHidden(wide, false);
+            view.setFieldWidth(wide, HNXTableView::FixedWidth, view.width() + 100);
+        }
         view.adjustColumnWidths();
-        QVERIFY(model->setData(model->index(0, model->fieldIndex("exit_time")), QTime(7, 0)));
         const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
-        for (const char *field : {"entry_time", "exit_time"}) {
-            const QModelIndex cell = view.model()->index(0, model->fieldIndex(field));
-            const QString shown =
-                qobject_cast<QStyledItemDelegate *>(view.itemDelegate(cell))->displayText(cell.data(), view.locale());
-            QVERIFY2(shown.contains(QStringLiteral("μ."), Qt::CaseInsensitive), qPrintable(shown)); // π.μ. or μ.μ.
-            QVERIFY2(view.columnWidth(cell.column()) >= view.fontMetrics().horizontalAdvance(shown) + margins,
-                     qPrintable(QStringLiteral("%1: %2").arg(shown).arg(view.columnWidth(cell.column()))));
+        const auto *delegate = qobject_cast<QStyledItemDelegate *>(view.itemDelegate());
+        QVERIFY(delegate);
+        for (const QString &field : fields) {
+            const int column = model->fieldIndex(field);
+            const QVariant value =
+                model->fieldType(column) == QVariant::Time ? QVariant(QTime(22, 30)) : QVariant(QDate(2026, 12, 28));
+            const QString shown = delegate->displayText(value, view.locale());
+            QVERIFY2(shown.contains(marker, Qt::CaseInsensitive), qPrintable(shown));
+            QVERIFY2(view.columnWidth(column) >= view.fontMetrics().horizontalAdvance(shown) + margins,
+                     qPrintable(QStringLiteral("%1: %2").arg(shown).arg(view.columnWidth(column))));
         }
     }
 

@@ -35,9 +35,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -271,5 +274,19 @@ int main(int argc, char *argv[])
     HNXShotTool::settle(200);
     ok = shortHelp.grab().save(out.filePath(QStringLiteral("dialog-sync-help.png"))) && ok;
     shortHelp.hide();
+
+    // Qt's own file and print dialogs, in the language's texts.
+    QFileDialog fileDialog(&window, QString(), QDir::homePath(), QStringLiteral("Merkfolio (*.mf2)"));
+    fileDialog.setViewMode(QFileDialog::Detail);
+    fileDialog.show();
+    HNXShotTool::settle(500);
+    ok = fileDialog.grab().save(out.filePath(QStringLiteral("dialog-qt-file.png"))) && ok;
+    fileDialog.hide();
+    QPrinter printer;
+    QPrintDialog print(&printer, &window);
+    print.show();
+    HNXShotTool::settle(500);
+    ok = print.grab().save(out.filePath(QStringLiteral("dialog-qt-print.png"))) && ok;
+    print.hide();
     return ok ? 0 : 1;
 }

@@ -594,8 +594,7 @@ void CMfMangelListeDialog::printList(int mode)
                                                           : ListChoice::SortByCompanyName;
     saveSettings(ids);
 
-    const QString fileName = CMfPrintout::suggestedFileName(
-        projectName, [&](const QString &project) { return project + QStringLiteral(" - ") + tr(Kinds[kind].suffix); });
+    const QString fileName = CMfPrintout::suggestedFileName(projectName, tr(Kinds[kind].suffix));
     const QString folder = document ? QFileInfo(document->filepath()).absolutePath() : QString();
     // Only the defect list takes its shares from here; the others have theirs in their description.
     const QVector<double> &shares = DefectShares;
