@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -421,9 +422,28 @@ private slots:
         QVERIFY(showWindow());
         if (maximised) {
             const QSize needed = w->minimumSizeHint();
-            if (needed.width() > screen.area.width() || needed.height() > screen.area.height())
-                QSKIP("The window does not fit this platform's screen (offscreen: 800 x 600); run it on a larger "
-                      "one (xcb on a 1280 x 800 Xvfb screen).");
+            if (needed.width() > screen.area.width() || needed.height() > screen.area.height()) {
+                // The offscreen platform's one screen (800 x 600) cannot hold the window: the row
+                // runs again in a program of its own on a 1280 x 800 screen of Xvfb.
+                QVERIFY2(qEnvironmentVariable("HNX_MAXIMISED_ROW").isEmpty(), "the virtual screen is too small");
+                QProcess row;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+                env.insert(QStringLiteral("HNX_MAXIMISED_ROW"), QStringLiteral("1"));
+                row.setProcessEnvironment(env);
+                row.setProcessChannelMode(QProcess::MergedChannels);
+                row.start(QStringLiteral("xvfb-run"),
+                          {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
+                           QCoreApplication::applicationFilePath(),
+                           QStringLiteral("dockingTheSearchOnASmallScreen:maximised")});
+                QVERIFY2(row.waitForStarted(), "xvfb-run is missing");
+                QVERIFY(row.waitForFinished(300000));
+                const QByteArray output = row.readAll();
+                QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
+                QVERIFY2(output.contains("PASS   : TestMainWindow::dockingTheSearchOnASmallScreen(maximised)"),
+                         output.constData());
+                return;
+            }
             w->showMaximized();
         } else {
             w->setGeometry(QRect(20, 40, 1250, 720));
