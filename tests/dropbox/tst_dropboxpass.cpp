@@ -587,8 +587,7 @@ private slots:
         if (route == QLatin1String("save")) {
             QVERIFY(HNXDiaryWriter::save(incoming, target, 2, true));
         } else if (route == QLatin1String("save as")) {
-            QString moved;
-            QVERIFY(HNXDiaryWriter::saveAs(incoming, target, &moved));
+            QVERIFY(HNXDiaryWriter::saveAs(incoming, target));
             opensAfter = target;
         } else if (route == QLatin1String("pass")) {
             QCOMPARE(w->copyFromDropbox(incoming, target, false), 0);

@@ -1,8 +1,8 @@
 #include "craftedjournal.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
-#include "hnxdiaryreplace.h"
 #include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
@@ -649,13 +649,10 @@ private slots:
         const QString target = folder + QStringLiteral("/Neu.mf2");
         if (targetExists)
             QVERIFY(writeFile(target, "other"));
-        QString moved;
-        QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
-        QCOMPARE(moved, target + QStringLiteral(".workingcopy"));
+        QVERIFY(HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(readFile(target), QByteArray("W1"));
-        QCOMPARE(readFile(moved), QByteArray("W1"));
-        QVERIFY(!QFileInfo::exists(wc));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy"}));
+        QCOMPARE(readFile(wc), QByteArray("W1"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Neu.mf2"});
         QCOMPARE(prompt.messages().size(), 0);
     }
 
@@ -717,9 +714,7 @@ private slots:
             prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
 
         if (route == QLatin1String("save as")) {
-            QString moved;
-            QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
-            QCOMPARE(moved, targetCopy);
+            QVERIFY(HNXDiaryWriter::saveAs(wc, target));
         } else {
             QVERIFY(HNXDiaryWriter::save(wc, target, 3, true));
             HNXSafeFile::releaseHeldFiles();
@@ -876,7 +871,10 @@ private slots:
 
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\nAuf dem Datenträger ist "
+                                                "nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien "
+                                                "blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.")
+                                     .arg(wc));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);
