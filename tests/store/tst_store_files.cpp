@@ -632,6 +632,24 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()});
     }
 
+    // A journal SQLite has finished with beside a diary that is saved over carries nothing: it
+    // is removed, not kept aside, and there is nothing to tell.
+    void spentJournalBesideSavedDiaryIsRemoved()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("spentsave"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        QVERIFY(writeFile(diary + QStringLiteral("-journal"), QByteArray(512, '\0')));
+        const QString wc = freshFolder(QStringLiteral("spentsave-source")) + QStringLiteral("/Bau.mf2.workingcopy");
+        QCOMPARE(buildCurrent(wc, QStringLiteral("INSERT INTO meta VALUES('stand','neu');")), QString());
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 3, true));
+        HNXSafeFile::releaseHeldFiles();
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.bak"}));
+        QCOMPARE(query(diary, QStringLiteral("SELECT value FROM meta WHERE key = 'stand';")), QStringLiteral("neu"));
+    }
+
     void saveAs_data()
     {
         QTest::addColumn<bool>("targetExists");
