@@ -635,7 +635,7 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     HNXContentHash hash;
     const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
     if (regular)
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error, nullptr, &hash);
+        staged = HNXSafeFile::copyFromDescriptor(in, wc, error, nullptr, &hash, true);
     else
         *error = QStringLiteral("%1 is no regular file").arg(source);
     ::close(in);

@@ -37,8 +37,10 @@ bool setError(QString *error, int code)
 
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
-// Copies everything from in to out: in the kernel where it can, else through a buffer; with hash,
-// always through the buffer, so that the bytes are hashed as they pass.
+// Copies everything from in to out: in the kernel where it can, else through a buffer. With hash,
+// the bytes are hashed as they pass the buffer, or, where the kernel copied them, read once more
+// from the source (in the page cache then), which costs much less than copying them through the
+// program; asCopied makes the copy go through the buffer, for a source someone else may write.
 //
 // A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
 // each handed to the disk as soon as it is in the page cache, with at most two pieces under way.
@@ -46,7 +48,7 @@ constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 // do; copied in one piece, a large file first piles up as dirty pages, the kernel throttles the
 // writer once other programs' dirty pages join them, and only then is everything written.
 // sync_file_range is only a hint here: what makes the data durable is the caller's fsync.
-bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr)
+bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
 {
     const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
     off_t written = 0;
@@ -59,18 +61,37 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
                               SYNC_FILE_RANGE_WAIT_BEFORE);
         written += n;
     };
-    bool kernelCopy = hash == nullptr;
+    const off_t start = ::lseek(in, 0, SEEK_CUR);
+    bool kernelCopy = !(hash && asCopied);
+    bool kernelCopied = false;
+    auto hashSource = [&] {
+        if (!hash || !kernelCopied)
+            return true;
+        std::vector<char> buffer(size_t(1) << 20);
+        for (off_t at = start;;) {
+            const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return setError(error, errno);
+            if (n == 0)
+                return true;
+            hash->addData(buffer.data(), n);
+            at += n;
+        }
+    };
     for (;;) {
         if (kernelCopy) {
             // Large requests, as cp makes them: the kernel copies them much faster than many
             // small ones (it clamps the length itself).
             const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, request, 0);
             if (n > 0) {
+                kernelCopied = true;
                 handOver(n);
                 continue;
             }
             if (n == 0)
-                return true;
+                return hashSource();
             if (errno == EINTR)
                 continue;
             if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
@@ -91,9 +112,9 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
             if (n == 0) {
                 if (pending > 0)
                     handOver(pending);
-                return true;
+                return hashSource();
             }
-            if (hash)
+            if (hash && !kernelCopied)
                 hash->addData(buffer.data(), n);
             const char *p = buffer.data();
             pending += n;
@@ -225,7 +246,7 @@ QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targe
 }
 
 QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QString *error, bool *noRoom,
-                                        HNXContentHash *hash)
+                                        HNXContentHash *hash, bool hashAsCopied)
 {
     lastErrorCode = 0;
     if (noRoom)
@@ -241,7 +262,7 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
                                                                                        : (0666 & ~currentUmask());
     bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
-    ok = ok && copyData(in, out, true, error, hash);
+    ok = ok && copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && ::fsync(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)

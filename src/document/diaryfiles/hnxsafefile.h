@@ -30,9 +30,11 @@ public:
                                    bool *noRoom = nullptr, HNXContentHash *hash = nullptr);
 
     // The same from a file the caller opened (and judged on that descriptor); in is read from
-    // where it stands and left open.
+    // where it stands and left open. hashAsCopied: the hash is of the very bytes copied (they
+    // pass through the program), for a source that may change meanwhile.
     static QString copyFromDescriptor(int in, const QString &targetBeside, QString *error = nullptr,
-                                      bool *noRoom = nullptr, HNXContentHash *hash = nullptr);
+                                      bool *noRoom = nullptr, HNXContentHash *hash = nullptr,
+                                      bool hashAsCopied = false);
 
     // An empty file in the target's folder under a fresh temporary name, with the permissions the
     // target has (or a new file gets), for a writer that renames it over the target when done;
