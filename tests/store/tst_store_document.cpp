@@ -2209,6 +2209,49 @@ private slots:
         g_documentModified = false;
     }
 
+    // A crashed run's working copy whose diary is no longer where it was (its folder renamed) is
+    // kept aside at the next start, never removed, and the notice says where it lies now and
+    // which diary it was; the copy of a diary that is still there stays for its next open.
+    void crashedCopyOfALostDiaryIsNamed()
+    {
+        const QString parent = freshFolder(QStringLiteral("lost"));
+        const QString folder = parent + QStringLiteral("/Baustelle");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lost = makeDiary(folder, QString(), QStringLiteral("Verloren.mf2"));
+        const QString stays =
+            makeDiary(freshFolder(QStringLiteral("lost-stays")), QString(), QStringLiteral("Bleibt.mf2"));
+        for (const QString &diary : {lost, stays}) {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.exitCode(), 9);
+        }
+        const QString lostCopy = HNXDiaryOwner::workingCopyFor(lost);
+        const QByteArray work = readFile(lostCopy);
+        QCOMPARE(metaValue(lostCopy, QStringLiteral("geschrieben")), QStringLiteral("ja"));
+        QVERIFY(QDir().rename(folder, parent + QStringLiteral("/Baustelle-2024")));
+
+        const QStringList notices = HNXDiaryOwner::keepAsideCopiesOfLostDiaries();
+        QCOMPARE(notices.size(), 1);
+        const QStringList kept =
+            QDir(HNXDiaryOwner::keptFolder())
+                .entryList({QStringLiteral("Verloren.Arbeitskopie-einer-frueheren-Sitzung-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = HNXDiaryOwner::keptFolder() + QLatin1Char('/') + kept.first();
+        QCOMPARE(readFile(keptFile), work);
+        QVERIFY2(notices.first().contains(lost + QLatin1Char('\n')), qPrintable(notices.first()));
+        QVERIFY2(notices.first().contains(QStringLiteral("aufbewahrt als\n") + keptFile), qPrintable(notices.first()));
+        QVERIFY(!QFileInfo::exists(lostCopy));
+        // Named once: the next start finds nothing more to say.
+        QCOMPARE(HNXDiaryOwner::keepAsideCopiesOfLostDiaries(), QStringList());
+        QVERIFY(QFileInfo::exists(HNXDiaryOwner::workingCopyFor(stays)));
+        QVERIFY(QFile::remove(keptFile));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->open(stays, nullptr));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
+        g_documentModified = false;
+    }
+
     void oddFileUnderABackupName_data()
     {
         QTest::addColumn<QString>("kind");  // what lies under the backup name: "pipe", "folder", "dangling link"

@@ -683,7 +683,7 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
         return false;
     }
     QByteArray written;
-    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written))
+    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false))
         return false;
     // The working copy now matches this state of the diary: a crash from here on is taken over.
     noteDiary();
@@ -696,7 +696,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     const QString file = resolve(target);
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
-        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written))
+        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false))
             return SaveAsFailed;
         m_userPath = QFileInfo(target).absoluteFilePath();
         noteDiary();
@@ -734,7 +734,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
                                .arg(native(target), native(kept)));
     }
     QByteArray written;
-    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written)) {
+    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false)) {
         next.letGo(!next.m_formerExisted);
         return SaveAsFailed;
     }

@@ -138,9 +138,10 @@ QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int
     return notices;
 }
 
-bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
-                          const std::function<void()> &beforeMessage, QByteArray *writtenHash)
+bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
+                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink)
 {
+    const QString diary = followLink ? resolvedPath(diaryPath) : diaryPath;
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
     numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
@@ -152,12 +153,12 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diary, int 
     for (const QString &notice : recoverInterruptedSave(diary, numberOfBackups))
         tell(DocumentText::tr("Dateifehler"), notice);
     HNXDiaryReplace::Request request;
-    request.target = diary;
+    request.target = diaryPath;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
     request.backups = numberOfBackups;
     request.rotate = rotate;
-    request.followLink = false;
+    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     bool noRoom = false;
@@ -169,7 +170,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diary, int 
         result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     // What lay beside the diary (a journal or log that came since it was opened) is no part of
     // this save: it was kept aside with the old diary, untouched, and the user is told where.
-    const QString kept = HNXDiaryReplace::keptText(diary, result);
+    const QString kept = HNXDiaryReplace::keptText(diaryPath, result);
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
@@ -189,16 +190,16 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diary, int 
     return true;
 }
 
-bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash)
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink)
 {
     // What lay beside the target (a journal, a working copy an earlier run left, which may hold
     // unsaved work) is kept aside.
-    HNXSafeFile::removeLeftovers(target);
+    HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
-    request.followLink = false;
+    request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {

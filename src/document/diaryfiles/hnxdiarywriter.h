@@ -7,8 +7,10 @@
 // Writes the working copy of an open diary back to a diary file. The diary file is replaced in
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file and moved only once the new one
-// is in place, so a failed save leaves every backup as it was. The diary is the file its open
-// resolved (HNXDiaryOwner): its name is replaced, never followed. Problems are told to the user
+// is in place, so a failed save leaves every backup as it was. A diary reached through a
+// symbolic link is written where the link points (the link stays), unless followLink is off: the
+// owner of an open diary passes the file its open resolved, whose name is then replaced, never
+// followed. Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -25,7 +27,8 @@ public:
     // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
     // writtenHash receives the content hash of what was written.
     static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
-                     const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr);
+                     const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
+                     bool followLink = true);
 
     // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
     // the former diary a save kept aside becomes the newest backup (moving the others up; it is
@@ -35,7 +38,8 @@ public:
 
     // Saves as target (replacing an existing file only when the new one is complete); keeps no
     // backups. The working copy stays where it is.
-    static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr);
+    static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr,
+                       bool followLink = true);
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);
