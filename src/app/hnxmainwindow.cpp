@@ -2,6 +2,7 @@
 
 #include "hnxallentrytablemodel.h"
 #include "hnxbackupconfigdialog.h"
+#include "hnxdiaryowner.h"
 #include "hnxdocument.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
@@ -178,6 +179,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     setupCompleters();
     syncAllFiles();
     removeMissingManualSynchFiles();
+    // Unsaved work of a crashed run whose diary is no longer where it was stays in view.
+    const QStringList lost = HNXDiaryOwner::keepAsideCopiesOfLostDiaries();
+    if (!lost.isEmpty())
+        HNXPrompt::warning(this, tr("Arbeitskopien früherer Sitzungen"), lost.join(QStringLiteral("\n\n")));
 }
 
 HNXMainWindow::~HNXMainWindow()

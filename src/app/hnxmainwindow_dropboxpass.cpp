@@ -81,7 +81,13 @@ QString HNXMainWindow::conflictBackupPath(const QString &folder, const QString &
     base += QStringLiteral(".dropbox_backup");
     const QDir dir(folder);
     QString name = base + QStringLiteral(".mf2");
-    for (int i = 1; QFileInfo::exists(dir.filePath(name)); ++i)
+    // A name is taken by whatever lies under it, a link to nowhere included: nothing is made
+    // where such a link points.
+    auto taken = [&dir](const QString &candidate) {
+        const QFileInfo info(dir.filePath(candidate));
+        return info.exists() || info.isSymLink();
+    };
+    for (int i = 1; taken(name); ++i)
         name = (i < 10 ? QStringLiteral("%1.0%2%3") : QStringLiteral("%1.%2%3"))
                    .arg(base)
                    .arg(i)
@@ -136,7 +142,10 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
         return 0;
     // A pass or save that was cut off left temporary copies beside either file, and perhaps the
     // former local diary waiting to become a backup.
-    HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
+    const QStringList notices =
+        HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
+    if (!notices.isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
     removeInterruptedConflictBackups(localPath);
     HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
     switch (resolveSyncConflict(localPath, appFolder)) {

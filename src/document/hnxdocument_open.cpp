@@ -6,6 +6,7 @@
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxdocument.h"
 #include "hnxhelpers.h"
@@ -246,7 +247,14 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                  "Sie die Datei erneut, sobald ihr Ordner beschreibbar ist.")
                                   .arg(native(path), side),
                               true);
-            if (!recovered.isEmpty() && !HNXDiaryGate::replaceDiary(recovered, diaryFile)) {
+            HNXDiaryReplace::Request request;
+            request.target = diaryFile;
+            request.judge = HNXDiaryReplace::Judge::None;
+            request.checkHeld = false;
+            request.followLink = false;
+            const bool replaced = recovered.isEmpty() || HNXDiaryReplace::replace(recovered, request).ok();
+            HNXSafeFile::releaseHeldFiles();
+            if (!replaced) {
                 HNXSafeFile::removeLater(recovered);
                 return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geöffnet werden: Der Stand, den SQLite aus ihr und %2 "
@@ -258,13 +266,14 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             addNotice(HNXDiaryGate::recoveryNotice(path, sides.first(), outcome, kept, recovery.reason));
         }
     }
+    // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
+    for (const QString &notice :
+         HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt()))
+        addNotice(notice);
     if (takenOverFrom.isEmpty() && !keptNotice.isEmpty()) {
         tellKept();
         setWaitCursor();
     }
-
-    // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
-    HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt());
 
     // SQLite reads only the working copy, made by this run in its private folder (or taken over
     // from there): nothing it meets can have been put beside it by anyone else.

@@ -158,6 +158,65 @@ private slots:
         }
     }
 
+    void oddFileAtTheConflictBackupName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to nowhere") << "dangling link";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("pipe at the oldest backup, a copy from Dropbox cut off") << "pipe at backup";
+    }
+
+    // Nothing under a name the pass fills (a link to nowhere, a pipe at the conflict backup's or a
+    // backup's name) is followed, written or waited on: the pass ends at once, makes no file where
+    // a link points, and the boxes name where things went.
+    void oddFileAtTheConflictBackupName()
+    {
+        QFETCH(QString, kind);
+        const QString elsewhere = box->localFile(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString planted = elsewhere + QStringLiteral("/planted.txt");
+        const QString backupName = local(QStringLiteral("Bau.dropbox_backup.mf2"));
+        QString odd = backupName;
+        if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(planted, backupName));
+            registerPair("local version", when(1, false), "dropbox version", when(1, true));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(backupName).constData(), 0600), 0);
+            registerPair("local version", when(1, false), "dropbox version", when(1, true));
+        } else {
+            registerPair("local version", when(0, false), "dropbox version", when(1, true));
+            odd = HNXDiaryWriter::backupPath(local(), 4);
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+            QVERIFY(writeFile(HNXSafeFile::keptPreviousPath(local()), smallDiary("former local")));
+        }
+        PipeUnblocker unblocker({odd}, int(hnxtest::hangGuard()));
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Fehler Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        const int code = w->syncFile(local(), QDir::toNativeSeparators(box->appFolder));
+        QSettings().remove(QStringLiteral("file/NumberOfBackups"));
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QVERIFY(!QFileInfo::exists(planted));
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        if (kind == QLatin1String("pipe at backup")) {
+            QCOMPARE(code, 2);
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(QStringLiteral("beiseitegelegt als")),
+                     qPrintable(told.join(QLatin1Char('\n'))));
+            QCOMPARE(readAll(local()), smallDiary("dropbox version"));
+            return;
+        }
+        QCOMPARE(code, 1);
+        // The Dropbox copy went to the next free name, and the box says which.
+        const QString used = local(QStringLiteral("Bau.dropbox_backup.01.mf2"));
+        QCOMPARE(readAll(used), smallDiary("dropbox version"));
+        QVERIFY2(told.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(used)),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo(backupName).isSymLink() || kind == QLatin1String("pipe"));
+    }
+
     void interruptedCopiesClearedByPass_data()
     {
         QTest::addColumn<int>("remoteOffset");
@@ -587,8 +646,7 @@ private slots:
         if (route == QLatin1String("save")) {
             QVERIFY(HNXDiaryWriter::save(incoming, target, 2, true));
         } else if (route == QLatin1String("save as")) {
-            QString moved;
-            QVERIFY(HNXDiaryWriter::saveAs(incoming, target, &moved));
+            QVERIFY(HNXDiaryWriter::saveAs(incoming, target));
             opensAfter = target;
         } else if (route == QLatin1String("pass")) {
             QCOMPARE(w->copyFromDropbox(incoming, target, false), 0);

@@ -8,6 +8,8 @@
 //   crash <diary>          opens the diary, writes the meta row "geschrieben" into it, changes the
 //                          project's name in the model without writing it, prints "changed" and
 //                          ends at once as a crash would
+//   savecrash <diary>      opens the diary, writes the meta row "gespeichert", saves, writes the
+//                          meta row "geschrieben", prints "changed" and ends at once
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxsqltablemodel.h"
@@ -132,6 +134,25 @@ int crash(const QString &diary)
     std::_Exit(9);
 }
 
+// A crash after a save: the diary is the file that save wrote, the working copy holds one more edit.
+int saveCrash(const QString &diary)
+{
+    HNXDocument document;
+    if (!document.open(diary, nullptr))
+        return 2;
+    QSqlQuery query(HNXDocument::database());
+    if (!query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('gespeichert', 'ja')")))
+        return 3;
+    query = QSqlQuery();
+    if (document.save(QString()) != 0)
+        return 4;
+    QSqlQuery after(HNXDocument::database());
+    if (!after.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('geschrieben', 'ja')")))
+        return 5;
+    say("changed");
+    std::_Exit(9);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -157,5 +178,7 @@ int main(int argc, char *argv[])
         return saveLoop(args.at(2));
     if (args.at(1) == QLatin1String("crash"))
         return crash(args.at(2));
+    if (args.at(1) == QLatin1String("savecrash"))
+        return saveCrash(args.at(2));
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "hnxentrylistwidget.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
+#include "hnxsafefile.h"
 #include "hnxsqltablemodel.h"
 #include "hnxtest.h"
 #include "hnxtestcase.h"
@@ -2183,6 +2184,351 @@ private slots:
         // Nothing half-written of the killed runs is left beside the diary.
         const QStringList files = filesIn(folder);
         QVERIFY2(files.filter(QStringLiteral("mfsave")).isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+    }
+
+    void diaryAfterTheCrash_data()
+    {
+        QTest::addColumn<QString>("crash");  // the helper's way to crash: "crash", or "savecrash" after a save
+        QTest::addColumn<QString>("diary");  // what lies under the diary's name at the next open
+        QTest::addColumn<bool>("takenOver"); // the crashed run's working copy becomes this run's
+        QTest::newRow("unchanged") << "crash"
+                                   << "unchanged" << true;
+        QTest::newRow("the last save's file") << "savecrash"
+                                              << "unchanged" << true;
+        QTest::newRow("exactly the working copy (the note of a save cut off)") << "crash"
+                                                                               << "working copy" << true;
+        QTest::newRow("same size and header, saved by another run") << "crash"
+                                                                    << "sibling" << false;
+        QTest::newRow("sibling after a save") << "savecrash"
+                                              << "sibling" << false;
+        QTest::newRow("grown") << "crash"
+                               << "grown" << false;
+        QTest::newRow("replaced by another diary") << "crash"
+                                                   << "replaced" << false;
+    }
+
+    // A crashed run's working copy is taken over only when the diary is provably the file it was
+    // made from or the one its last save wrote (by content, not by size and header); otherwise it
+    // is kept aside, the user told where, and the diary opens as it is now.
+    void diaryAfterTheCrash()
+    {
+        QFETCH(QString, crash);
+        QFETCH(QString, diary);
+        QFETCH(bool, takenOver);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("aftercrash"));
+        const QString path = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('wer', 'dieser');"));
+        {
+            QProcess crashing;
+            crashing.start(helperPath(), {crash, path});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.readAllStandardOutput().trimmed(), QByteArray("changed"));
+            QCOMPARE(crashing.exitCode(), 9);
+        }
+        const QString wc = HNXDiaryOwner::workingCopyFor(path);
+        const QByteArray left = readFile(wc);
+        if (diary == QLatin1String("working copy")) {
+            QVERIFY(writeFile(path, left));
+        } else if (diary == QLatin1String("sibling")) {
+            // Another run that opened the same diary and saved one edit of the same length: SQLite's
+            // change counter moved once, as in the crashed run, so size and header are the same.
+            const QString sibling = folder + QStringLiteral("/sibling.mf2");
+            QVERIFY(writeFile(sibling, left));
+            QCOMPARE(query(sibling, "UPDATE meta SET value = 'jener' WHERE key = 'wer'; DELETE FROM meta WHERE key = "
+                                    "'geschrieben'; SELECT 1;"),
+                     QStringLiteral("1"));
+            QByteArray bytes = readFile(sibling);
+            QCOMPARE(bytes.size(), left.size());
+            bytes.replace(0, 100, left.left(100));
+            QVERIFY(bytes != left);
+            QVERIFY(writeFile(path, bytes));
+            QFile::remove(sibling);
+        } else if (diary == QLatin1String("grown")) {
+            QCOMPARE(query(path, "INSERT INTO meta VALUES('wer2', randomblob(300000)); UPDATE meta SET value = "
+                                 "'jener' WHERE key = 'wer'; SELECT 1;"),
+                     QStringLiteral("1"));
+        } else if (diary == QLatin1String("replaced")) {
+            const QString other =
+                makeDiary(freshFolder(QStringLiteral("aftercrash-other")), "INSERT INTO meta VALUES('wer', 'jener');");
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(other, path));
+        }
+        const QByteArray before = readFile(path);
+        QVERIFY(m_document->open(path, nullptr));
+        QCOMPARE(prompt.messages().size(), 1);
+        QSqlQuery q(HNXDocument::database());
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben'")));
+        QCOMPARE(q.next(), takenOver);
+        if (takenOver) {
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")),
+                     qPrintable(prompt.text(0)));
+        } else {
+            QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'wer'")) && q.next());
+            QCOMPARE(q.value(0).toString(), diary == QLatin1String("sibling") || diary == QLatin1String("grown") ||
+                                                    diary == QLatin1String("replaced")
+                                                ? QStringLiteral("jener")
+                                                : QStringLiteral("dieser"));
+            // Kept with its work, where the box says.
+            const QStringList kept = QDir(HNXDiaryOwner::keptFolder())
+                                         .entryList({QStringLiteral("Projekt.Arbeitskopie-einer-frueheren-Sitzung-*")},
+                                                    QDir::Files, QDir::Time);
+            QVERIFY(!kept.isEmpty());
+            const QString keptFile = HNXDiaryOwner::keptFolder() + QLatin1Char('/') + kept.first();
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("aufbewahrt als\n") + keptFile),
+                     qPrintable(prompt.text(0)));
+            QCOMPARE(metaValue(keptFile, QStringLiteral("geschrieben")), QStringLiteral("ja"));
+            QVERIFY(QFile::remove(keptFile));
+        }
+        QCOMPARE(readFile(path), before);
+        g_documentModified = false;
+    }
+
+    // A crashed run's working copy whose diary is no longer where it was (its folder renamed) is
+    // kept aside at the next start, never removed, and the notice says where it lies now and
+    // which diary it was; the copy of a diary that is still there stays for its next open.
+    void crashedCopyOfALostDiaryIsNamed()
+    {
+        const QString parent = freshFolder(QStringLiteral("lost"));
+        const QString folder = parent + QStringLiteral("/Baustelle");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lost = makeDiary(folder, QString(), QStringLiteral("Verloren.mf2"));
+        const QString stays =
+            makeDiary(freshFolder(QStringLiteral("lost-stays")), QString(), QStringLiteral("Bleibt.mf2"));
+        for (const QString &diary : {lost, stays}) {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(hnxtest::hangGuard()));
+            QCOMPARE(crashing.exitCode(), 9);
+        }
+        const QString lostCopy = HNXDiaryOwner::workingCopyFor(lost);
+        const QByteArray work = readFile(lostCopy);
+        QCOMPARE(metaValue(lostCopy, QStringLiteral("geschrieben")), QStringLiteral("ja"));
+        QVERIFY(QDir().rename(folder, parent + QStringLiteral("/Baustelle-2024")));
+
+        const QStringList notices = HNXDiaryOwner::keepAsideCopiesOfLostDiaries();
+        QCOMPARE(notices.size(), 1);
+        const QStringList kept =
+            QDir(HNXDiaryOwner::keptFolder())
+                .entryList({QStringLiteral("Verloren.Arbeitskopie-einer-frueheren-Sitzung-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = HNXDiaryOwner::keptFolder() + QLatin1Char('/') + kept.first();
+        QCOMPARE(readFile(keptFile), work);
+        QVERIFY2(notices.first().contains(lost + QLatin1Char('\n')), qPrintable(notices.first()));
+        QVERIFY2(notices.first().contains(QStringLiteral("aufbewahrt als\n") + keptFile), qPrintable(notices.first()));
+        QVERIFY(!QFileInfo::exists(lostCopy));
+        // Named once: the next start finds nothing more to say.
+        QCOMPARE(HNXDiaryOwner::keepAsideCopiesOfLostDiaries(), QStringList());
+        QVERIFY(QFileInfo::exists(HNXDiaryOwner::workingCopyFor(stays)));
+        QVERIFY(QFile::remove(keptFile));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->open(stays, nullptr));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
+        g_documentModified = false;
+    }
+
+    void oddFileUnderABackupName_data()
+    {
+        QTest::addColumn<QString>("kind");  // what lies under the backup name: "pipe", "folder", "dangling link"
+        QTest::addColumn<int>("backup");    // its number: 0, or 4 (the oldest of five)
+        QTest::addColumn<QString>("route"); // "first save", "later save", "open" after a save cut off
+        for (const QString &kind : {QStringLiteral("pipe"), QStringLiteral("folder"), QStringLiteral("link")})
+            for (int backup : {0, 4})
+                for (const QString &route :
+                     {QStringLiteral("first save"), QStringLiteral("later save"), QStringLiteral("open")}) {
+                    if (route == QLatin1String("later save") && backup != 0)
+                        continue;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 at backup %2, %3").arg(kind).arg(backup).arg(route)))
+                        << kind << backup << route;
+                }
+    }
+
+    // Whatever lies under a backup name and is no regular file (a pipe, a folder, a link) is never
+    // opened, waited on or followed: the save or open ends at once, keeps it aside under a name
+    // that says what it is, and tells the user where.
+    void oddFileUnderABackupName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, backup);
+        QFETCH(QString, route);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("oddbackup"));
+        const QString elsewhere = freshFolder(QStringLiteral("oddbackup-elsewhere"));
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('stand', 'alt');"));
+        for (int k = 0; k < 4; ++k)
+            if (k != backup)
+                QVERIFY(QFile::copy(diary, HNXDiaryWriter::backupPath(diary, k)));
+        const QString odd = HNXDiaryWriter::backupPath(diary, backup);
+        const QByteArray oddName = QFile::encodeName(odd);
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(oddName.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(odd));
+        else
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), oddName.constData()),
+                     0);
+        QCOMPARE(::mkfifo(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), 0600), 0);
+        PipeUnblocker unblocker({odd, elsewhere + QStringLiteral("/pipe")}, int(hnxtest::hangGuard()));
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        prompt.tolerate(QStringLiteral("Datei öffnen"));
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        if (route == QLatin1String("open")) {
+            // A save that was cut off left the former diary under its second name.
+            QVERIFY(QFile::copy(diary, HNXSafeFile::keptPreviousPath(diary)));
+            QVERIFY(m_document->open(diary, nullptr));
+        } else {
+            if (route == QLatin1String("later save")) {
+                QVERIFY(QFile::rename(odd, odd + QStringLiteral(".weg")));
+                QVERIFY(m_document->open(diary, nullptr));
+                QCOMPARE(m_document->save(QString()), 0);
+                QVERIFY(QFile::remove(odd));
+                QVERIFY(QFile::rename(odd + QStringLiteral(".weg"), odd));
+            } else {
+                QVERIFY(m_document->open(diary, nullptr));
+            }
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(QString()), 0);
+            QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        }
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        const QStringList kept =
+            QDir(folder).entryList({QFileInfo(odd).fileName() + QStringLiteral(".unerwartete-Datei-*")},
+                                   QDir::AllEntries | QDir::System | QDir::Hidden);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(told.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("beiseitegelegt als\n") + folder + QLatin1Char('/') + kept.first()),
+                 qPrintable(told.join(QLatin1Char('\n'))));
+        if (kind == QLatin1String("link"))
+            QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{"pipe"});
+        QSettings().remove(QStringLiteral("file/NumberOfBackups"));
+        if (m_document->isValid())
+            m_document->close();
+        QDir(folder).removeRecursively();
+    }
+
+    void nameSwappedAfterTheOpen_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("a link to another file") << "link";
+        QTest::newRow("another file") << "file";
+        QTest::newRow("the link the diary was opened by now leads elsewhere") << "opened by link";
+    }
+
+    // The open resolves the diary once; a save writes that file and refuses, keeping the work in
+    // the working copy, once the name no longer leads there. The file the name leads to now is
+    // not touched.
+    void nameSwappedAfterTheOpen()
+    {
+        QFETCH(QString, swap);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("swapped"));
+        const QString diary = makeDiary(folder);
+        const QString victim = folder + QStringLiteral("/Vertrag.pdf");
+        QVERIFY(writeFile(victim, "%PDF Vertrag"));
+        QString opened = diary;
+        if (swap == QLatin1String("opened by link")) {
+            opened = folder + QStringLiteral("/Verknuepfung.mf2");
+            QVERIFY(QFile::link(diary, opened));
+        }
+        QVERIFY(m_document->open(opened, nullptr));
+        setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+        const QByteArray diaryBefore = readFile(diary);
+        if (swap == QLatin1String("link")) {
+            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
+            QVERIFY(QFile::link(victim, diary));
+        } else if (swap == QLatin1String("file")) {
+            QVERIFY(QFile::rename(diary, diary + QStringLiteral(".weg")));
+            QVERIFY(QFile::copy(victim, diary));
+        } else {
+            QVERIFY(QFile::remove(opened));
+            QVERIFY(QFile::link(victim, opened));
+        }
+        const QByteArray victimBefore = readFile(victim);
+        QCOMPARE(m_document->save(QString()), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("wurde nicht gespeichert")), qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(victim), victimBefore);
+        if (swap == QLatin1String("opened by link"))
+            QCOMPARE(readFile(diary), diaryBefore);
+        else
+            QCOMPARE(readFile(diary), victimBefore);
+        QVERIFY(!QFileInfo::exists(victim + QStringLiteral(".bak")));
+        QVERIFY(!QFileInfo::exists(diary + QStringLiteral(".bak")));
+        // The work is still there, open.
+        QVERIFY(m_document->isValid());
+        QSqlQuery q(HNXDocument::database());
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'stand'")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("neu"));
+    }
+
+    // A later save of a run that finds no room fails, keeps every backup (the state at the open
+    // as backup 0 among them) and says so.
+    void noRoomForALaterSave()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("noroom"));
+        TmpfsMount tmpfs(mount, QStringLiteral("4m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        const CloseFirst closeFirst{m_document.get()};
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(mount, QStringLiteral("INSERT INTO meta VALUES('pad', randomblob(900000));"));
+        QVERIFY(QFile::copy(diary, HNXDiaryWriter::backupPath(diary, 1)));
+        QVERIFY(m_document->open(diary, nullptr));
+        setMeta(QStringLiteral("stand"), QStringLiteral("1"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QHash<QString, QByteArray> backups;
+        for (int k = 0; k < 5; ++k)
+            if (QFileInfo::exists(HNXDiaryWriter::backupPath(diary, k)))
+                backups.insert(HNXDiaryWriter::backupPath(diary, k), readFile(HNXDiaryWriter::backupPath(diary, k)));
+        QCOMPARE(backups.size(), 2);
+        const QByteArray saved = readFile(diary);
+        QSqlQuery grow(HNXDocument::database());
+        QVERIFY(grow.exec(QStringLiteral("INSERT INTO meta VALUES('mehr', randomblob(2500000))")));
+        QCOMPARE(m_document->save(QString()), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("alle ihre Backup-Dateien blieben")),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(diary), saved);
+        for (auto it = backups.cbegin(); it != backups.cend(); ++it)
+            QVERIFY2(readFile(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(m_document->isValid());
+    }
+
+    // A diary with a torn write beside it is only ever opened as what SQLite recovers from both on
+    // a private copy: when no such copy can be made, the open is refused and nothing changes.
+    void tornDiaryWithoutPrivateCopy()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("torn-nocopy"));
+        const QString diary = makeTornDiary(folder, QStringLiteral("B"));
+        QVERIFY(!diary.isEmpty());
+        const QByteArray before = readFile(diary), journal = readFile(diary + QStringLiteral("-journal"));
+        // The temporary folder, where the private copy would go, has no room.
+        const QString temp = freshFolder(QStringLiteral("torn-nocopy-temp"));
+        TmpfsMount tmpfs(temp, QStringLiteral("1m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        QVERIFY(fillDisk(temp));
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        bool report = true;
+        const bool opened = m_document->open(diary, &report);
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        QVERIFY2(!opened, qPrintable(prompt.messages().isEmpty() ? QString() : prompt.text(0)));
+        QVERIFY(!report);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("nur an einer Kopie ermittelt")), qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(readFile(diary + QStringLiteral("-journal")), journal);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "craftedjournal.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
-#include "hnxdiaryreplace.h"
 #include "hnxdiaryowner.h"
+#include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
 #include "hnxpaths.h"
@@ -632,6 +632,24 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()});
     }
 
+    // A journal SQLite has finished with beside a diary that is saved over carries nothing: it
+    // is removed, not kept aside, and there is nothing to tell.
+    void spentJournalBesideSavedDiaryIsRemoved()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("spentsave"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        QVERIFY(writeFile(diary + QStringLiteral("-journal"), QByteArray(512, '\0')));
+        const QString wc = freshFolder(QStringLiteral("spentsave-source")) + QStringLiteral("/Bau.mf2.workingcopy");
+        QCOMPARE(buildCurrent(wc, QStringLiteral("INSERT INTO meta VALUES('stand','neu');")), QString());
+        QVERIFY(HNXDiaryWriter::save(wc, diary, 3, true));
+        HNXSafeFile::releaseHeldFiles();
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "Bau.mf2.bak"}));
+        QCOMPARE(query(diary, QStringLiteral("SELECT value FROM meta WHERE key = 'stand';")), QStringLiteral("neu"));
+    }
+
     void saveAs_data()
     {
         QTest::addColumn<bool>("targetExists");
@@ -649,13 +667,10 @@ private slots:
         const QString target = folder + QStringLiteral("/Neu.mf2");
         if (targetExists)
             QVERIFY(writeFile(target, "other"));
-        QString moved;
-        QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
-        QCOMPARE(moved, target + QStringLiteral(".workingcopy"));
+        QVERIFY(HNXDiaryWriter::saveAs(wc, target));
         QCOMPARE(readFile(target), QByteArray("W1"));
-        QCOMPARE(readFile(moved), QByteArray("W1"));
-        QVERIFY(!QFileInfo::exists(wc));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Neu.mf2", "Neu.mf2.workingcopy"}));
+        QCOMPARE(readFile(wc), QByteArray("W1"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Neu.mf2"});
         QCOMPARE(prompt.messages().size(), 0);
     }
 
@@ -717,9 +732,7 @@ private slots:
             prompt.answer(QStringLiteral("aufbewahrt als"), QMessageBox::Ok);
 
         if (route == QLatin1String("save as")) {
-            QString moved;
-            QVERIFY(HNXDiaryWriter::saveAs(wc, target, &moved));
-            QCOMPARE(moved, targetCopy);
+            QVERIFY(HNXDiaryWriter::saveAs(wc, target));
         } else {
             QVERIFY(HNXDiaryWriter::save(wc, target, 3, true));
             HNXSafeFile::releaseHeldFiles();
@@ -876,7 +889,10 @@ private slots:
 
         QVERIFY(!HNXDiaryWriter::save(wc, diary, 5, true));
         QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(wc));
+        QCOMPARE(prompt.text(0), QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.\n\nAuf dem Datenträger ist "
+                                                "nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien "
+                                                "blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.")
+                                     .arg(wc));
         QCOMPARE(readFile(diary), before);
         QCOMPARE(QDir(mount).entryList(QDir::Files | QDir::Hidden), (QStringList{"Bau.mf2", "filler"}));
         QFile::remove(wc);

@@ -159,6 +159,7 @@ const char *const KeptLabels[] = {
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-Journal"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
     QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
 };
 
 // The label as a plain part of a file name: letters and digits of any script, the rest "-".
@@ -527,36 +528,24 @@ QString HNXDiaryGate::setAsidePair(const QString &path)
     return kept;
 }
 
-bool HNXDiaryGate::moveWithSideFiles(const QString &from, const QString &to)
+QString HNXDiaryGate::keepAside(const QString &file, const QString &namedAfter, const QString &label)
 {
+    const QString to = asideName(namedAfter, label);
     // Renames never open a file, whatever lies under the name.
-    if (!HNXSafeFile::renameOver(from, to))
-        return false;
+    if (!HNXSafeFile::renameOver(file, to))
+        return QString();
     QStringList sides;
-    for (const QString &side : HNXDiaryFile::sideFiles(from)) {
+    for (const QString &side : HNXDiaryFile::sideFiles(file)) {
         const QFileInfo info(side);
         if (info.exists() || info.isSymLink())
             sides << side;
     }
-    if (!moveSideFiles(sides, from, to)) {
-        HNXSafeFile::renameOver(to, from);
-        return false;
+    if (!moveSideFiles(sides, file, to)) {
+        HNXSafeFile::renameOver(to, file);
+        return QString();
     }
     HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(to));
-    return true;
-}
-
-bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QString *error)
-{
-    HNXDiaryReplace::Request request;
-    request.target = target;
-    request.judge = HNXDiaryReplace::Judge::None;
-    request.checkHeld = false;
-    const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
-    HNXSafeFile::releaseHeldFiles();
-    if (!result.ok() && error)
-        *error = result.why();
-    return result.ok();
+    return to;
 }
 
 QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFile, Outcome outcome,

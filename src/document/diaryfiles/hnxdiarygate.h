@@ -92,13 +92,11 @@ public:
     // name: it carries nothing to play and is removed, not kept.
     static bool isSpentJournal(const QString &journal);
 
-    // Renames a file together with its side files (journal, log, the log's index) to to and the
-    // same endings; all or nothing. A spent journal is removed instead of moved.
-    static bool moveWithSideFiles(const QString &from, const QString &to);
-
-    // Puts a recovered diary written beside target in its place (HNXDiaryReplace, the target's
-    // side files set aside before). The caller holds target (the open's own diary).
-    static bool replaceDiary(const QString &staged, const QString &target, QString *error = nullptr);
+    // The one way a file is kept aside: renamed together with its side files (journal, log, the
+    // log's index; a spent journal is removed instead) to a free name that says what it is,
+    // asideName(namedAfter, label), all or nothing. Nothing is opened or followed, whatever lies
+    // under the name. Returns the new name, empty when nothing could be moved.
+    static QString keepAside(const QString &file, const QString &namedAfter, const QString &label);
 
     // The message that tells what was found beside a diary, what became of it and where the
     // untouched pair is kept.

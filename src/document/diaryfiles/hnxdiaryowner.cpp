@@ -1,5 +1,6 @@
 #include "hnxdiaryowner.h"
 
+#include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
@@ -90,24 +91,18 @@ QString recordPath(const QString &folder)
     return folder + QStringLiteral("/origin");
 }
 
-// What identifies a state of the diary file: size, modification time and its header (which holds
-// SQLite's change counter). Empty when it cannot be read.
-QStringList diaryState(const QString &diary)
+// The content hash of a regular file, read without following a link or waiting on a pipe; empty
+// when it cannot be read.
+QByteArray hashOfFile(const QString &path)
 {
-    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat st;
-    char header[100];
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const ssize_t n = ok ? ::pread(fd, header, sizeof header, 0) : -1;
+    const QByteArray hash =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? HNXContentHash::ofDescriptor(fd) : QByteArray();
     ::close(fd);
-    if (!ok || n < 0)
-        return {};
-    const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return {
-        QString::number(qint64(st.st_size)), QString::number(mtime),
-        QString::fromLatin1(QCryptographicHash::hash(QByteArray(header, int(n)), QCryptographicHash::Sha1).toHex())};
+    return hash;
 }
 
 QStringList readLines(const QString &path)
@@ -340,51 +335,126 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
     m_fd = -1;
 }
 
-void HNXDiaryOwner::writeRecord(const QString &openedAt)
+// The record beside a working copy: the diary it belongs to, the content hash of the diary it was
+// made from or that its last save wrote, and when the diary was opened.
+void HNXDiaryOwner::writeRecord(const QString &openedAt, const QByteArray &hash)
 {
-    QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
-    const QString opened = !openedAt.isEmpty() ? openedAt : lines.size() > 4 ? lines.at(4) : openedNow();
-    const QStringList state = diaryState(m_diary);
+    const QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
+    const QString opened = !openedAt.isEmpty() ? openedAt : lines.size() > 2 ? lines.at(2) : openedNow();
     QFile file(recordPath(privateFolderFor(m_diary)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write((QStringList{m_diary} + (state.isEmpty() ? QStringList{QString(), QString(), QString()} : state) +
-                QStringList{opened})
-                   .join(QLatin1Char('\n'))
-                   .toUtf8());
+    file.write((QStringList{m_diary, QString::fromLatin1(hash), opened}).join(QLatin1Char('\n')).toUtf8());
 }
 
 bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
 {
     const QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
-    if (lines.size() < 5 || lines.at(0) != m_diary)
+    if (lines.size() < 3 || lines.at(0) != m_diary || lines.at(1).isEmpty())
         return false;
-    *openedAt = lines.at(4);
-    const QStringList now = diaryState(m_diary);
-    if (lines.mid(1, 3) == now)
+    *openedAt = lines.at(2);
+    const QByteArray now = hashOfFile(m_diary);
+    if (now.isEmpty())
+        return false;
+    if (now == lines.at(1).toLatin1())
         return true;
-    // A run ended between a save's replace of the diary and the note of its new state: the diary
-    // is then the working copy as it was saved (same size, same header with SQLite's change
-    // counter), and the working copy has not changed since.
-    const QStringList copy = diaryState(workingCopyFor(m_diary));
-    return !now.isEmpty() && !copy.isEmpty() && now.at(0) == copy.at(0) && now.at(2) == copy.at(2);
+    // A run ended between a save's replace of the diary and the note of what it wrote: the diary
+    // then holds exactly the working copy, and taking that over loses nothing.
+    return now == hashOfFile(workingCopyFor(m_diary));
+}
+
+void HNXDiaryOwner::noteDiary()
+{
+    struct stat st;
+    m_diaryKnown = ::lstat(encoded(m_diary).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    m_diaryDevice = m_diaryKnown ? st.st_dev : 0;
+    m_diaryInode = m_diaryKnown ? st.st_ino : 0;
+}
+
+QString HNXDiaryOwner::whyNotTheDiary() const
+{
+    struct stat st;
+    if (::lstat(encoded(m_diary).constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return tr("Sie lässt sich nicht ansehen (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    } else if (S_ISLNK(st.st_mode)) {
+        return tr("Unter ihrem Namen liegt jetzt eine Verknüpfung.");
+    } else if (!S_ISREG(st.st_mode)) {
+        return tr("Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.");
+    } else if (m_diaryKnown && (quint64(st.st_dev) != m_diaryDevice || quint64(st.st_ino) != m_diaryInode)) {
+        return tr("Unter ihrem Namen liegt jetzt eine andere Datei.");
+    }
+    if (!m_userPath.isEmpty() && resolve(m_userPath) != m_diary)
+        return tr("Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.");
+    return QString();
+}
+
+QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
+{
+    QStringList notices;
+    const QDir base(workingCopiesBase());
+    const QString kept = keptFolder();
+    for (const QString &key : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString folder = base.filePath(key);
+        if (folder == kept)
+            continue;
+        const QStringList lines = readLines(recordPath(folder));
+        const QString diary = lines.value(0);
+        struct stat st;
+        if (!diary.isEmpty() && ::lstat(encoded(diary).constData(), &st) == 0)
+            continue;
+        if (!diary.isEmpty() && errno != ENOENT && errno != ENOTDIR)
+            continue;
+        for (const QString &name :
+             QDir(folder).entryList({QStringLiteral("*.workingcopy")}, QDir::Files | QDir::Hidden)) {
+            const QString wc = folder + QLatin1Char('/') + name;
+            // One another program instance works on is not lost.
+            if (heldHere(wc) || HNXWorkingCopy::heldByEarlierVersion(wc))
+                continue;
+            QString error;
+            const QString stem = name.left(name.size() - int(qstrlen(".workingcopy")));
+            const QString target = privateFolder(kept, &error)
+                                       ? HNXDiaryGate::keepAside(wc, kept + QLatin1Char('/') + stem,
+                                                                 QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"))
+                                       : QString();
+            if (target.isEmpty()) {
+                qCDebug(lcDocument) << "working copy of a lost diary not kept aside:" << wc << error;
+                continue;
+            }
+            QFile::remove(recordPath(folder));
+            QDir().rmdir(folder);
+            notices
+                << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\ndie "
+                      "es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie "
+                      "enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
+                      "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
+                       .arg(native(diary.isEmpty() ? stem : diary), native(target));
+        }
+    }
+    return notices;
+}
+
+QString HNXDiaryOwner::keptFolder()
+{
+    return workingCopiesBase() + QStringLiteral("/kept");
 }
 
 QString HNXDiaryOwner::keepAsidePrivate(const QString &label)
 {
     QString error;
-    const QString kept = workingCopiesBase() + QStringLiteral("/kept");
+    const QString kept = keptFolder();
     if (!privateFolder(kept, &error))
         return QString();
-    const QString target = HNXDiaryGate::asideName(kept + QLatin1Char('/') + QFileInfo(m_diary).fileName(), label);
-    if (!HNXDiaryGate::moveWithSideFiles(workingCopyFor(m_diary), target))
-        return QString();
-    QFile::remove(recordPath(privateFolderFor(m_diary)));
+    const QString target = HNXDiaryGate::keepAside(workingCopyFor(m_diary),
+                                                   kept + QLatin1Char('/') + QFileInfo(m_diary).fileName(), label);
+    if (!target.isEmpty())
+        QFile::remove(recordPath(privateFolderFor(m_diary)));
     return target;
 }
 
 HNXDiaryOwner::Leftovers HNXDiaryOwner::takeLeftovers(const QString &userPath)
 {
+    m_userPath = QFileInfo(userPath).absoluteFilePath();
     Leftovers found;
     handlePrivate(&found);
     handleLegacy(HNXWorkingCopy::pathFor(m_diary), &found);
@@ -438,6 +508,7 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
     if (!HNXDiaryFile::isCompleteDatabase(wc) || !HNXDiaryGate::schemaFault(wc).isEmpty())
         return keep(QStringLiteral("unlesbare-Arbeitskopie"), tr("Sie ist unvollständig oder beschädigt."));
     setWorkingCopy(wc);
+    noteDiary();
     found->adopted = true;
     found->openedAt = openedAt;
 }
@@ -497,7 +568,8 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
             m_formerLines.size() >= 4
                 ? tr("%1 um %2 Uhr").arg(m_formerLines.at(2), m_formerLines.at(3))
                 : QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-        writeRecord(found->openedAt);
+        noteDiary();
+        writeRecord(found->openedAt, hashOfFile(m_diary));
         // Its content is this run's working copy now; the names beside the diary go (a spent
         // journal or index beside it is only unlinked, never written).
         HNXDiaryFile::removeSideFiles(legacy);
@@ -558,8 +630,12 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     }
     struct stat st;
     QString staged;
-    if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode))
-        staged = HNXSafeFile::copyFromDescriptor(in, wc, error);
+    // What the diary held is hashed as it is copied: a later open proves by it that the diary is
+    // still the file this copy was made from.
+    HNXContentHash hash;
+    const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular)
+        staged = HNXSafeFile::copyFromDescriptor(in, wc, error, nullptr, &hash, true);
     else
         *error = QStringLiteral("%1 is no regular file").arg(source);
     ::close(in);
@@ -572,7 +648,12 @@ bool HNXDiaryOwner::makeWorkingCopy(const QString &source, QString *error)
     }
     setWorkingCopy(wc);
     m_madeWorkingCopy = true;
-    writeRecord(openedNow());
+    if (source == m_diary) {
+        m_diaryKnown = true;
+        m_diaryDevice = st.st_dev;
+        m_diaryInode = st.st_ino;
+    }
+    writeRecord(openedNow(), hash.result());
     return true;
 }
 
@@ -589,10 +670,24 @@ void HNXDiaryOwner::discardWorkingCopy()
 
 bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage)
 {
-    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage))
+    const QString why = whyNotTheDiary();
+    if (!why.isEmpty()) {
+        if (beforeMessage)
+            beforeMessage();
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nwurde nicht gespeichert: %2\n\nSie ist nicht mehr die Datei, die "
+                               "geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: "
+                               "Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem "
+                               "anderen Namen zu sichern.")
+                                .arg(native(m_userPath.isEmpty() ? m_diary : m_userPath), why));
+        return false;
+    }
+    QByteArray written;
+    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false))
         return false;
     // The working copy now matches this state of the diary: a crash from here on is taken over.
-    writeRecord();
+    noteDiary();
+    writeRecord(QString(), written);
     return true;
 }
 
@@ -600,9 +695,12 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
 {
     const QString file = resolve(target);
     if (m_fd >= 0 && file == m_diary) {
-        if (!HNXDiaryWriter::saveAs(workingCopy, file, nullptr))
+        QByteArray written;
+        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false))
             return SaveAsFailed;
-        writeRecord();
+        m_userPath = QFileInfo(target).absoluteFilePath();
+        noteDiary();
+        writeRecord(QString(), written);
         return SavedAs;
     }
     HNXDiaryOwner next;
@@ -635,7 +733,8 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
                               "überschrieben, sondern aufbewahrt als\n%2")
                                .arg(native(target), native(kept)));
     }
-    if (!HNXDiaryWriter::saveAs(workingCopy, file, nullptr)) {
+    QByteArray written;
+    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false)) {
         next.letGo(!next.m_formerExisted);
         return SaveAsFailed;
     }
@@ -665,7 +764,9 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     m_formerExisted = false;
     setWorkingCopy(movedCopy);
     m_madeWorkingCopy = false;
-    writeRecord(openedNow());
+    m_userPath = QFileInfo(target).absoluteFilePath();
+    noteDiary();
+    writeRecord(openedNow(), written);
     return SavedAs;
 }
 

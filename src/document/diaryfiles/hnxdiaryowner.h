@@ -71,8 +71,16 @@ public:
         QString failure;          // a kept-aside move failed; nothing was taken over
     };
     // Looks at both places (the private folder, beside the diary under the user's and the real
-    // path) and adopts or keeps aside what it finds. Call after claim.
+    // path) and adopts or keeps aside what it finds. Call after claim. userPath is the name the
+    // user opened the diary by; later saves refuse once it no longer leads to the diary.
     Leftovers takeLeftovers(const QString &userPath);
+
+    // The working copies of crashed runs whose diary is gone from where it was (renamed, moved,
+    // its drive elsewhere): each is kept aside in the private "kept" folder, never removed, and
+    // what to tell the user is returned (where each lies now and which diary it was).
+    static QStringList keepAsideCopiesOfLostDiaries();
+    // The folder where working copies that were not taken over are kept.
+    static QString keptFolder();
 
     // Makes the working copy from source (the diary, or a recovered copy of it): read without
     // following a link, written to a new file in the private folder. False with error.
@@ -81,7 +89,9 @@ public:
     void discardWorkingCopy();
 
     // Saves the working copy over the diary, as HNXDiaryWriter::save does, and notes the new
-    // diary state. The lock is held all through.
+    // diary state. The lock is held all through. The diary is the file the open resolved: when its
+    // name no longer leads there (a link or another file put in its place, the name the user
+    // opened now leading elsewhere), nothing is written and the user is told.
     bool save(int numberOfBackups, bool rotate, const std::function<void()> &beforeMessage);
     enum SaveAs { SavedAs, TargetInUse, SaveAsFailed };
     // Saves workingCopy (the document's: this run's, or a new diary's) as target: takes the
@@ -101,9 +111,11 @@ public:
 
 private:
     bool ensurePrivateFolder(const QString &folder, QString *error) const;
-    void writeRecord(const QString &openedAt = QString());
+    void writeRecord(const QString &openedAt, const QByteArray &hash);
     bool diaryUnchangedSinceRecord(QString *openedAt) const;
     QString keepAsidePrivate(const QString &label);
+    void noteDiary();
+    QString whyNotTheDiary() const;
     bool adoptThroughCopy(const QString &legacy, QString *error);
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
@@ -118,6 +130,11 @@ private:
     QStringList m_formerLines;
     bool m_formerExisted = false;
     bool m_madeWorkingCopy = false;
+    QString m_userPath;
+    // The diary's file as the open (or the last save) left it.
+    bool m_diaryKnown = false;
+    quint64 m_diaryDevice = 0;
+    quint64 m_diaryInode = 0;
     // The working copy's file, while it is counted among the files this process holds.
     bool m_workingCopyHeld = false;
     quint64 m_workingCopyDevice = 0;

@@ -2,6 +2,7 @@
 
 #include "hnxdiaryowner.h"
 
+#include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
@@ -230,8 +231,7 @@ QString HNXDiaryReplace::realFile(const QString &target)
     if (!info.isSymLink())
         return target;
     const QString real = info.canonicalFilePath();
-    // A link to nowhere yet: the file is made where it points.
-    return real.isEmpty() ? info.symLinkTarget() : real;
+    return real.isEmpty() ? target : real;
 }
 
 QString HNXDiaryReplace::stagingFile(const QString &target, QString *error)
@@ -271,9 +271,13 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
     // A folder in the target's place would swallow the copy under its own name.
     if (!S_ISREG(info.st_mode) || QFileInfo(request.target).isDir())
         return fail(EISDIR);
-    const QString staged = HNXSafeFile::copyToTemporary(source, realFile(request.target), nullptr, noRoom);
+    HNXContentHash hash;
+    const QString staged =
+        HNXSafeFile::copyToTemporary(source, request.followLink ? realFile(request.target) : request.target, nullptr,
+                                     noRoom, request.hashContent ? &hash : nullptr);
     if (staged.isEmpty())
         return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO);
+    const QByteArray written = request.hashContent ? hash.result() : QByteArray();
     if (request.keepTime) {
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
         if (::utimensat(AT_FDCWD, QFile::encodeName(staged).constData(), times, 0) != 0) {
@@ -282,19 +286,27 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
             return fail(code);
         }
     }
-    return replace(staged, request);
+    Result replaced = replace(staged, request);
+    if (replaced.ok())
+        replaced.contentHash = written;
+    return replaced;
 }
 
 HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Request &request)
 {
     Result result;
-    const QString real = realFile(request.target);
+    const QString real = request.followLink ? realFile(request.target) : request.target;
     auto refuse = [&](Result::Status status, const QString &reason) {
         QFile::remove(staged);
         result.status = status;
         result.reason = reason;
         return result;
     };
+    // A link that leads nowhere is no target: what would be made there is nobody's to say.
+    if (request.followLink && real == request.target && QFileInfo(real).isSymLink())
+        return refuse(Result::NotKeptAside,
+                      tr("Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde "
+                         "nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt."));
     if (request.judge == Judge::WholeDiary) {
         QString reason;
         if (!HNXDiaryGate::isWholeDiary(staged, &reason))

@@ -41,6 +41,11 @@ public:
         // Refuse a target a running instance holds by its lock file; off where the caller holds
         // it itself (the open's own diary) or the target is no diary (a master-data file).
         bool checkHeld = true;
+        // A target that is a symbolic link is replaced where it points; off for a diary resolved
+        // once at its open (HNXDiaryOwner), whose name is then replaced, never followed.
+        bool followLink = true;
+        // Hash what the copy writes (Result::contentHash).
+        bool hashContent = false;
     };
 
     struct Result {
@@ -60,13 +65,14 @@ public:
         QString pair;               // the former target with it, kept under this name
         QStringList strays;         // side files without their file, kept under these names
         QStringList backupFailures; // backups that could not take their number ("Umbenennen ..." texts)
+        QByteArray contentHash;     // what the copy wrote (HNXContentHash), when asked for
         bool ok() const { return status == Replaced; }
         // The program's reason or the system's error text.
         QString why() const;
     };
 
-    // The file a target stands for: where a symbolic link points (also a dangling one), else the
-    // target itself.
+    // The file a target stands for: where a symbolic link points, else the target itself. A link
+    // to nothing stands for itself: no route creates a file where such a link points.
     static QString realFile(const QString &target);
     // A fresh empty file beside the real file of target, for a writer (SQLite) to fill before
     // replace; empty on failure (error).

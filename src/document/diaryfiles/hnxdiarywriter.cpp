@@ -1,13 +1,13 @@
 #include "hnxdiarywriter.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiarygate.h"
 #include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
-#include "hnxworkingcopy.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace
 {
@@ -29,6 +31,28 @@ struct DocumentText {
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Whether a name holds something other than a regular file: a folder, a link, a pipe, a device.
+bool oddFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// Whether a copy of source fits once the blocks of dropped are free: only then is a backup given
+// up for room, and a save that would still fail keeps it.
+bool fitsWithRoomOf(const QString &source, const QString &dropped)
+{
+    struct stat in, old;
+    struct statvfs fs;
+    if (::stat(QFile::encodeName(source).constData(), &in) != 0 ||
+        ::lstat(QFile::encodeName(dropped).constData(), &old) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 ||
+        ::statvfs(QFile::encodeName(HNXSafeFile::directoryOf(dropped)).constData(), &fs) != 0)
+        return false;
+    const qint64 block = qMax<qint64>(1, qint64(fs.f_frsize));
+    const qint64 free = qint64(fs.f_bavail) * block + qint64(old.st_blocks) * 512;
+    return free >= (qint64(in.st_size) + block - 1) / block * block;
 }
 
 } // namespace
@@ -56,6 +80,25 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
                                         bool rotate)
 {
     QStringList failures;
+    // What lies under a backup name and is no regular file (a pipe, a folder, a link) is never
+    // opened, written or followed: it is kept aside, and the user told where.
+    for (int k = rotate ? numberOfBackups - 1 : 0; k >= 0; --k) {
+        const QString name = backupPath(diaryPath, k);
+        if (!oddFile(name))
+            continue;
+        const QString kept = HNXDiaryGate::keepAside(name, name, QStringLiteral("unerwartete-Datei"));
+        if (kept.isEmpty()) {
+            failures << DocumentText::tr("Unter dem Namen der Backup-Datei\n%1\nliegt keine gewöhnliche Datei, und sie "
+                                         "lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht "
+                                         "weitergereicht; der vorige Stand der Datei liegt unter\n%2")
+                            .arg(native(name), native(previous));
+            return failures;
+        }
+        failures << DocumentText::tr("Unter dem Namen der Backup-Datei\n%1\nlag keine gewöhnliche Datei (ein Ordner, "
+                                     "eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern "
+                                     "beiseitegelegt als\n%2")
+                        .arg(native(name), native(kept));
+    }
     if (rotate) {
         // The oldest is replaced by the rename below; it is only freed in the background.
         const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
@@ -75,14 +118,16 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
     return failures;
 }
 
-void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
+QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
 {
     const QString diary = resolvedPath(diaryPath);
     const QString previous = HNXSafeFile::keptPreviousPath(diary);
+    QStringList notices;
     // Without the diary beside it the former diary may be the only copy left: it stays as it is.
     if (QFileInfo::exists(previous) && QFileInfo::exists(diary)) {
         if (numberOfBackups > 0)
-            placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
+            notices =
+                placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
         else
             QFile::remove(previous);
         HNXSafeFile::releaseHeldFiles();
@@ -90,44 +135,54 @@ void HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int number
     HNXSafeFile::removeLeftovers(diary);
     // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
     HNXSafeFile::removeLeftovers(backupPath(diary, 0));
+    return notices;
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
-                          const std::function<void()> &beforeMessage)
+                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink)
 {
-    const QString diary = resolvedPath(diaryPath);
+    const QString diary = followLink ? resolvedPath(diaryPath) : diaryPath;
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
     numberOfBackups = qBound(0, numberOfBackups, HNXSettingKeys::numberOfBackups.maximum());
     HNXSafeFile::releaseHeldFiles();
-    recoverInterruptedSave(diary, numberOfBackups);
+    auto tell = [&beforeMessage](const QString &title, const QString &text) {
+        if (beforeMessage)
+            beforeMessage();
+        HNXPrompt::warning(hnxMessageParent(), title, text);
+    };
+    for (const QString &notice : recoverInterruptedSave(diary, numberOfBackups))
+        tell(DocumentText::tr("Dateifehler"), notice);
     HNXDiaryReplace::Request request;
     request.target = diaryPath;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
     request.backups = numberOfBackups;
     request.rotate = rotate;
+    request.followLink = followLink;
+    request.hashContent = writtenHash != nullptr;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     bool noRoom = false;
     HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
-    // On a full disk the room of the backup this save drops serves the new diary. A retry
-    // finds it gone and drops nothing more, so the backups come out as after one save.
+    // On a full disk the room of the backup this save drops serves the new diary, but only when
+    // the new diary then fits: a save that fails keeps every backup.
     const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
-    if (!result.ok() && noRoom && numberOfBackups > 0 && QFileInfo::exists(dropped) && QFile::remove(dropped))
-        result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
-    auto tell = [&beforeMessage](const QString &title, const QString &text) {
-        if (beforeMessage)
-            beforeMessage();
-        HNXPrompt::warning(hnxMessageParent(), title, text);
-    };
+    if (!result.ok() && noRoom && numberOfBackups > 0 && fitsWithRoomOf(workingCopy, dropped) && QFile::remove(dropped))
+        result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     // What lay beside the diary (a journal or log that came since it was opened) is no part of
     // this save: it was kept aside with the old diary, untouched, and the user is told where.
     const QString kept = HNXDiaryReplace::keptText(diaryPath, result);
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
-        tell(DocumentText::tr("Dateifehler"),
-             DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
+        if (noRoom)
+            text += QStringLiteral("\n\n") +
+                    DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre "
+                                     "Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.");
+        tell(DocumentText::tr("Dateifehler"), text);
         return false;
     }
+    if (writtenHash)
+        *writtenHash = result.contentHash;
     if (!kept.isEmpty())
         tell(DocumentText::tr("Speichern"), kept);
     for (const QString &failure : qAsConst(result.backupFailures))
@@ -135,21 +190,17 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     return true;
 }
 
-bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy)
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink)
 {
-    const QString movedCopy = HNXWorkingCopy::pathFor(target);
-    auto copyFailed = [] {
-        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
-                            DocumentText::tr("Fehler beim Kopieren der Working Copy Datei."));
-        return false;
-    };
-    // Save as onto a symbolic link writes the file it points to; what lay beside either name
-    // (a journal, a working copy an earlier run left, which may hold unsaved work) is kept aside.
-    HNXSafeFile::removeLeftovers(resolvedPath(target));
+    // What lay beside the target (a journal, a working copy an earlier run left, which may hold
+    // unsaved work) is kept aside.
+    HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
+    request.followLink = followLink;
+    request.hashContent = writtenHash != nullptr;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
@@ -158,32 +209,14 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     }
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
-        return copyFailed();
+        HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
+                            DocumentText::tr("Fehler beim Kopieren der Working Copy Datei."));
+        return false;
     }
     const QString kept = HNXDiaryReplace::keptText(target, result);
     if (!kept.isEmpty())
         HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), kept);
-
-    // Without newWorkingCopy the caller keeps its working copy where it is.
-    if (newWorkingCopy && movedCopy != workingCopy) {
-        // What lay under the new working copy's name was kept aside above; a name taken since is
-        // not overwritten.
-        QString error;
-        const QByteArray from = QFile::encodeName(workingCopy);
-        const QByteArray to = QFile::encodeName(movedCopy);
-        bool moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
-        // A working copy in another file system (a new diary's lies in the temp folder) is copied.
-        if (!moved && errno == EXDEV && !QFileInfo(movedCopy).exists() && !QFileInfo(movedCopy).isSymLink()) {
-            moved = HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &error);
-            if (moved)
-                QFile::remove(workingCopy);
-        }
-        if (!moved) {
-            qCDebug(lcDocument) << "moving the working copy failed:" << error;
-            return copyFailed();
-        }
-    }
-    if (newWorkingCopy)
-        *newWorkingCopy = movedCopy;
+    if (writtenHash)
+        *writtenHash = result.contentHash;
     return true;
 }

@@ -8,7 +8,9 @@
 // one step by a complete, flushed copy, so an interrupted or failed save always leaves either
 // the old or the new diary; backups are taken from the old file and moved only once the new one
 // is in place, so a failed save leaves every backup as it was. A diary reached through a
-// symbolic link is written where the link points (the link stays). Problems are told to the user
+// symbolic link is written where the link points (the link stays), unless followLink is off: the
+// owner of an open diary passes the file its open resolved, whose name is then replaced, never
+// followed. Problems are told to the user
 // (message boxes with the document's texts; beforeMessage runs before each, so that the caller
 // can take its wait cursor down); the caller only learns whether the diary was written.
 class HNXDiaryWriter
@@ -23,18 +25,21 @@ public:
     // rotate: the first save since the diary was opened moves every backup one number up;
     // later saves only replace backup 0. The backup a save drops is freed by
     // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
-    static bool save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
-                     const std::function<void()> &beforeMessage = {});
+    // writtenHash receives the content hash of what was written.
+    static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
+                     const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
+                     bool followLink = true);
 
     // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
     // the former diary a save kept aside becomes the newest backup (moving the others up; it is
-    // dropped when no backups are kept), and half-written temporary copies are removed.
-    static void recoverInterruptedSave(const QString &diaryPath, int numberOfBackups);
+    // dropped when no backups are kept), and half-written temporary copies are removed. Returns
+    // what the user is to be told (what lay under a backup name and was kept aside, and where).
+    static QStringList recoverInterruptedSave(const QString &diaryPath, int numberOfBackups);
 
-    // Saves as target (replacing an existing file only when the new one is complete) and, with
-    // newWorkingCopy, moves the working copy beside it (newWorkingCopy receives its new path).
-    // Keeps no backups.
-    static bool saveAs(const QString &workingCopy, const QString &target, QString *newWorkingCopy);
+    // Saves as target (replacing an existing file only when the new one is complete); keeps no
+    // backups. The working copy stays where it is.
+    static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr,
+                       bool followLink = true);
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);

@@ -1,5 +1,7 @@
 #include "hnxsafefile.h"
 
+#include "hnxcontenthash.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -35,7 +37,10 @@ bool setError(QString *error, int code)
 
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
-// Copies everything from in to out: in the kernel where it can, else through a buffer.
+// Copies everything from in to out: in the kernel where it can, else through a buffer. With hash,
+// the bytes are hashed as they pass the buffer, or, where the kernel copied them, read once more
+// from the source (in the page cache then), which costs much less than copying them through the
+// program; asCopied makes the copy go through the buffer, for a source someone else may write.
 //
 // A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
 // each handed to the disk as soon as it is in the page cache, with at most two pieces under way.
@@ -43,7 +48,7 @@ constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 // do; copied in one piece, a large file first piles up as dirty pages, the kernel throttles the
 // writer once other programs' dirty pages join them, and only then is everything written.
 // sync_file_range is only a hint here: what makes the data durable is the caller's fsync.
-bool copyData(int in, int out, bool writeBehind, QString *error)
+bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
 {
     const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
     off_t written = 0;
@@ -56,18 +61,37 @@ bool copyData(int in, int out, bool writeBehind, QString *error)
                               SYNC_FILE_RANGE_WAIT_BEFORE);
         written += n;
     };
-    bool kernelCopy = true;
+    const off_t start = ::lseek(in, 0, SEEK_CUR);
+    bool kernelCopy = !(hash && asCopied);
+    bool kernelCopied = false;
+    auto hashSource = [&] {
+        if (!hash || !kernelCopied)
+            return true;
+        std::vector<char> buffer(size_t(1) << 20);
+        for (off_t at = start;;) {
+            const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return setError(error, errno);
+            if (n == 0)
+                return true;
+            hash->addData(buffer.data(), n);
+            at += n;
+        }
+    };
     for (;;) {
         if (kernelCopy) {
             // Large requests, as cp makes them: the kernel copies them much faster than many
             // small ones (it clamps the length itself).
             const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, request, 0);
             if (n > 0) {
+                kernelCopied = true;
                 handOver(n);
                 continue;
             }
             if (n == 0)
-                return true;
+                return hashSource();
             if (errno == EINTR)
                 continue;
             if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
@@ -78,15 +102,22 @@ bool copyData(int in, int out, bool writeBehind, QString *error)
         }
         static constexpr size_t kBuffer = 1 << 20;
         std::vector<char> buffer(kBuffer);
+        ssize_t pending = 0;
         for (;;) {
             ssize_t n = ::read(in, buffer.data(), kBuffer);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 return setError(error, errno);
-            if (n == 0)
-                return true;
+            if (n == 0) {
+                if (pending > 0)
+                    handOver(pending);
+                return hashSource();
+            }
+            if (hash && !kernelCopied)
+                hash->addData(buffer.data(), n);
             const char *p = buffer.data();
+            pending += n;
             while (n > 0) {
                 const ssize_t w = ::write(out, p, size_t(n));
                 if (w < 0 && errno == EINTR)
@@ -96,14 +127,29 @@ bool copyData(int in, int out, bool writeBehind, QString *error)
                 p += w;
                 n -= w;
             }
+            if (pending >= HNXSafeFile::WriteBehindChunk) {
+                handOver(pending);
+                pending = 0;
+            }
         }
     }
 }
 
 // An open descriptor keeps a file's blocks after its last name is gone; closing it frees them.
+// Only a regular file is held, looked at first and opened without following a link or waiting
+// on a pipe: whatever else lies under the name has no blocks worth keeping.
 int holdOpen(const QString &path)
 {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 std::vector<int> &heldFiles()
@@ -176,22 +222,31 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
     return ok;
 }
 
-QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom)
+QString HNXSafeFile::copyToTemporary(const QString &source, const QString &targetBeside, QString *error, bool *noRoom,
+                                     HNXContentHash *hash)
 {
     lastErrorCode = 0;
     if (noRoom)
         *noRoom = false;
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe or device under the source's name is refused, not waited on.
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         setError(error, errno);
         return QString();
     }
-    const QString copied = copyFromDescriptor(in, targetBeside, error, noRoom);
+    struct stat st = {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return QString();
+    }
+    const QString copied = copyFromDescriptor(in, targetBeside, error, noRoom, hash);
     ::close(in);
     return copied;
 }
 
-QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QString *error, bool *noRoom)
+QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QString *error, bool *noRoom,
+                                        HNXContentHash *hash, bool hashAsCopied)
 {
     lastErrorCode = 0;
     if (noRoom)
@@ -207,7 +262,7 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
                                                                                        : (0666 & ~currentUmask());
     bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
-    ok = ok && copyData(in, out, true, error);
+    ok = ok && copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && ::fsync(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)

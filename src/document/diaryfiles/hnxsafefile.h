@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+class HNXContentHash;
+
 // File operations that never leave a half-written file under a name the user relies on.
 class HNXSafeFile
 {
@@ -22,14 +24,17 @@ public:
 
     // A complete, synced copy of source in the target's folder under a fresh temporary name;
     // returns that name, or an empty string on failure (nothing is left behind then); noRoom
-    // tells whether the file system was full.
+    // tells whether the file system was full. A source that is no regular file is refused at
+    // once. With hash, the bytes copied are fed into it as they pass.
     static QString copyToTemporary(const QString &source, const QString &targetBeside, QString *error = nullptr,
-                                   bool *noRoom = nullptr);
+                                   bool *noRoom = nullptr, HNXContentHash *hash = nullptr);
 
     // The same from a file the caller opened (and judged on that descriptor); in is read from
-    // where it stands and left open.
+    // where it stands and left open. hashAsCopied: the hash is of the very bytes copied (they
+    // pass through the program), for a source that may change meanwhile.
     static QString copyFromDescriptor(int in, const QString &targetBeside, QString *error = nullptr,
-                                      bool *noRoom = nullptr);
+                                      bool *noRoom = nullptr, HNXContentHash *hash = nullptr,
+                                      bool hashAsCopied = false);
 
     // An empty file in the target's folder under a fresh temporary name, with the permissions the
     // target has (or a new file gets), for a writer that renames it over the target when done;

@@ -84,8 +84,7 @@ QString HNXWorkingCopy::setAside(const QString &workingCopyPath, const QString &
     const QString suffix = QStringLiteral(".workingcopy");
     if (diary.endsWith(suffix))
         diary.chop(suffix.size());
-    const QString target = HNXDiaryGate::asideName(diary, label);
-    return HNXDiaryGate::moveWithSideFiles(workingCopyPath, target) ? target : QString();
+    return HNXDiaryGate::keepAside(workingCopyPath, diary, label);
 }
 
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath, const QString &user,
