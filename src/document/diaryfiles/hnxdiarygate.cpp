@@ -541,7 +541,7 @@ bool HNXDiaryGate::replaceDiary(const QString &staged, const QString &target, QS
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;
-    request.checkHeld = false;
+    request.callerHolds = true;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
     HNXSafeFile::releaseHeldFiles();
     if (!result.ok() && error)

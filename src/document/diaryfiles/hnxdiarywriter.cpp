@@ -104,6 +104,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     request.target = diaryPath;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
+    request.callerHolds = true;
     request.backups = numberOfBackups;
     request.rotate = rotate;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
@@ -150,6 +151,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
+    request.callerHolds = true;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),
