@@ -344,7 +344,8 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
         struct stat named;
-        if (::lstat(lock.constData(), &named) == 0 && (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
+        if (::lstat(lock.constData(), &named) == 0 &&
+            (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
             return unreadable();
         int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {

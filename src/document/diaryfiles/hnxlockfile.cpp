@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QDir>
 #include <QTextCodec>
 #include <QTime>
 
