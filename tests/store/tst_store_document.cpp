@@ -685,6 +685,54 @@ private slots:
         QVERIFY(m_document->close());
     }
 
+    // Diaries whose names differ only in their suffix share one lock file: saving the open one as
+    // the other is no clash with itself, and the lock stays held for the new name.
+    void saveAsSameStem()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("samestem"));
+        const QString diary = makeDiary(folder);
+        const QString copy = folder + QStringLiteral("/Projekt.kopie");
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(m_document->save(copy), 0);
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(m_document->filepath(), copy);
+        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
+        QCOMPARE(QProcess::execute(QStringLiteral("flock"),
+                                   {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
+                 1);
+        SecondInstance other(QStringLiteral("openhold"), copy);
+        QCOMPARE(other.firstLine(), QByteArray("failed"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(m_document->close());
+        QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(diary)));
+    }
+
+    // A lock file deleted by hand while the diary is open lets no second instance in: the diary
+    // itself stays locked, also after a save has put a new file in its place.
+    void lockFileRemovedWhileHeld()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("lockremoved")));
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+        for (int round = 0; round < 2; ++round) {
+            // The refused instance leaves no lock file behind either.
+            QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(diary)));
+            {
+                SecondInstance other(QStringLiteral("openhold"), diary);
+                QCOMPARE(other.firstLine(), QByteArray("failed"));
+            }
+            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            setMeta(QStringLiteral("runde"), QString::number(round));
+            QCOMPARE(m_document->save(QString()), 0);
+        }
+        QCOMPARE(metaValue(diary, QStringLiteral("runde")), QStringLiteral("1"));
+        QVERIFY(m_document->close());
+        SecondInstance after(QStringLiteral("openhold"), diary);
+        QCOMPARE(after.firstLine(), QByteArray("opened"));
+    }
+
     void earlierWorkingCopyThatIsNoPlainFile_data()
     {
         QTest::addColumn<QString>("kind");    // what lies under the name of a working copy beside the diary
