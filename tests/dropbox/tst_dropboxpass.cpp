@@ -812,6 +812,48 @@ private slots:
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
+    // A second instance's pass over a diary that a first instance keeps saving (a real second
+    // process) leaves the first one's files alone: none of its saves fails.
+    void passBesideSavingInstance()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->closeDocument(false));
+        // Big enough that each save's copy stands beside the diary for a while.
+        hnxtest::sqlite3(local(), QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, "
+                                                 "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                                                 "(randomblob(8000000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, "
+                                                 "1);"));
+        QVERIFY(QFile::copy(local(), remote()));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        ScriptedPrompt prompt;
+        // The saver moves the local file on while the pass copies it out: a conflict may be told.
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"),
+                    {QStringLiteral("saveloop"), local()});
+        struct Stop {
+            QProcess &process;
+            ~Stop()
+            {
+                process.kill();
+                process.waitForFinished(int(hnxtest::hangGuard()));
+            }
+        } stop{saver};
+        QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
+        QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
+        int saves = 0;
+        for (int pass = 0; pass < 30; ++pass) {
+            // Each pass starts while a save of the other instance is under way.
+            while (!saver.canReadLine())
+                QVERIFY2(saver.waitForReadyRead(int(hnxtest::hangGuard())), "the saving instance stopped");
+            saves += saver.readAll().count('\n');
+            w->syncFile(local(), box->appFolder);
+        }
+        QVERIFY(saves >= 30);
+        QCOMPARE(saver.state(), QProcess::Running);
+    }
+
     // A diary open in a running program is never overwritten; it stays registered.
     void openDiaryIsNotOverwritten()
     {
