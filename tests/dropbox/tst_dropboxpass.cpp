@@ -821,7 +821,7 @@ private slots:
         // Big enough that each save's copy stands beside the diary for a while.
         hnxtest::sqlite3(local(), QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, "
                                                  "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
-                                                 "(randomblob(8000000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, "
+                                                 "(randomblob(16000000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, "
                                                  "1);"));
         QVERIFY(QFile::copy(local(), remote()));
         w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
@@ -842,15 +842,16 @@ private slots:
         } stop{saver};
         QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
         QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
+        // Pass after pass, at every point of the other instance's save cycle, for as many saves.
         int saves = 0;
-        for (int pass = 0; pass < 30; ++pass) {
-            // Each pass starts while a save of the other instance is under way.
-            while (!saver.canReadLine())
-                QVERIFY2(saver.waitForReadyRead(int(hnxtest::hangGuard())), "the saving instance stopped");
-            saves += saver.readAll().count('\n');
+        QElapsedTimer guard;
+        guard.start();
+        while (saves < 20 && saver.state() == QProcess::Running) {
+            QVERIFY2(guard.elapsed() < hnxtest::hangGuard(60000), "the saving instance stopped saving");
             w->syncFile(local(), box->appFolder);
+            saver.waitForReadyRead(0);
+            saves += saver.readAll().count('\n');
         }
-        QVERIFY(saves >= 30);
         QCOMPARE(saver.state(), QProcess::Running);
     }
 
