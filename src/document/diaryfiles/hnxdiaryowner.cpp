@@ -343,7 +343,7 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
     // another instance looks at: such a race is lost by trying again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
-        struct stat named;
+        struct stat named = {};
         if (::lstat(lock.constData(), &named) == 0 &&
             (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
             return unreadable();
