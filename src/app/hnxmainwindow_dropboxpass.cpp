@@ -3,6 +3,7 @@
 // is gone, and the two copies every Dropbox feature uses.
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
 #include "hnxhelpers.h"
@@ -141,13 +142,16 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
     if (localPath.isEmpty())
         return 0;
     // A pass or save that was cut off left temporary copies beside either file, and perhaps the
-    // former local diary waiting to become a backup.
-    const QStringList notices =
-        HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
-    if (!notices.isEmpty())
-        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
-    removeInterruptedConflictBackups(localPath);
-    HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
+    // former local diary waiting to become a backup. While a running instance holds the diary
+    // (or its lock file cannot be read) they may be that instance's save in progress: left alone.
+    if (!HNXDiaryOwner::isHeld(localPath)) {
+        const QStringList notices =
+            HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
+        if (!notices.isEmpty())
+            HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
+        removeInterruptedConflictBackups(localPath);
+        HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
+    }
     switch (resolveSyncConflict(localPath, appFolder)) {
     case 0:
         break;

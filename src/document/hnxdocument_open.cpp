@@ -165,7 +165,14 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     // When the working copy of a run of this user on this computer that ended without closing
     // the diary is taken over: the time that run opened the diary (for the notice).
     QString takenOverFrom;
-    {
+    // Nothing of the diary is recovered, removed or renamed before its lock is taken: where no
+    // lock can be taken (a folder only to read), the files are only read.
+    const bool held = owner->isClaimed();
+    auto refuseUnlockable = [&] {
+        return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
+                      tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+    };
+    if (held) {
         const HNXDiaryOwner::Leftovers left = owner->takeLeftovers(path);
         for (const QString &notice : left.notices)
             addNotice(notice);
@@ -237,6 +244,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
                                   true);
                 }
             }
+            if (!held) {
+                if (!recovered.isEmpty())
+                    HNXSafeFile::removeLater(recovered);
+                return refuseUnlockable();
+            }
             const QString kept = HNXDiaryGate::setAsidePair(diaryFile);
             if (kept.isEmpty() && !recovered.isEmpty())
                 HNXSafeFile::removeLater(recovered);
@@ -250,7 +262,7 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             HNXDiaryReplace::Request request;
             request.target = diaryFile;
             request.judge = HNXDiaryReplace::Judge::None;
-            request.checkHeld = false;
+            request.callerHolds = true;
             request.followLink = false;
             const bool replaced = recovered.isEmpty() || HNXDiaryReplace::replace(recovered, request).ok();
             HNXSafeFile::releaseHeldFiles();
@@ -267,9 +279,11 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
         }
     }
     // A save or shared-folder copy of this diary that was cut off left its pieces beside it.
-    for (const QString &notice :
-         HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt()))
-        addNotice(notice);
+    if (held) {
+        for (const QString &notice :
+             HNXDiaryWriter::recoverInterruptedSave(owner->diary(), HNXSettingKeys::numberOfBackups.toInt()))
+            addNotice(notice);
+    }
     if (takenOverFrom.isEmpty() && !keptNotice.isEmpty()) {
         tellKept();
         setWaitCursor();
@@ -300,9 +314,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     }
     // Where no lock file can be made, no other instance can be kept out: only the sample project,
     // which is never saved, opens there.
-    if (!owner->isClaimed() && !sampleProject)
-        return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                      tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+    if (!held && !sampleProject)
+        return refuseUnlockable();
 
     auto refuseAndTidy = [&](QMessageBox::Icon icon, const QString &title, const QString &text) {
         closeConnection();

@@ -870,6 +870,49 @@ private slots:
             QCOMPARE(ls(mountPoint.path()), QStringList{QStringLiteral("Bau.mf2")}); // no leftovers
     }
 
+    // A second instance's pass over a diary that a first instance keeps saving (a real second
+    // process) leaves the first one's files alone: none of its saves fails.
+    void passBesideSavingInstance()
+    {
+        QVERIFY(saveNewDiary(w.get(), local()));
+        QVERIFY(w->closeDocument(false));
+        // Big enough that each save's copy stands beside the diary for a while.
+        hnxtest::sqlite3(local(), QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, "
+                                                 "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                                                 "(randomblob(16000000), 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, "
+                                                 "1);"));
+        QVERIFY(QFile::copy(local(), remote()));
+        w->addToSyncFileList(local(), HNXMainWindow::syncFileTime(QFileInfo(local())));
+        ScriptedPrompt prompt;
+        // The saver moves the local file on while the pass copies it out: a conflict may be told.
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"),
+                    {QStringLiteral("saveloop"), local()});
+        struct Stop {
+            QProcess &process;
+            ~Stop()
+            {
+                process.kill();
+                process.waitForFinished(int(hnxtest::hangGuard()));
+            }
+        } stop{saver};
+        QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
+        QCOMPARE(saver.readLine().trimmed(), QByteArray("opened"));
+        // Pass after pass, at every point of the other instance's save cycle, for as many saves.
+        int saves = 0;
+        QElapsedTimer guard;
+        guard.start();
+        while (saves < 20 && saver.state() == QProcess::Running) {
+            QVERIFY2(guard.elapsed() < hnxtest::hangGuard(60000), "the saving instance stopped saving");
+            w->syncFile(local(), box->appFolder);
+            saver.waitForReadyRead(0);
+            saves += saver.readAll().count('\n');
+        }
+        QCOMPARE(saver.state(), QProcess::Running);
+    }
+
     // A diary open in a running program is never overwritten; it stays registered.
     void openDiaryIsNotOverwritten()
     {

@@ -5,11 +5,15 @@
 //                          and keeps it open until its standard input closes
 //   saveloop <diary>       opens the diary, then changes and saves it again and again, printing
 //                          "saved <n>" after each save, until killed
+//   saveas <target>        saves a new diary as target, prints "result <save's result>"
+//   replace <target>       puts a new diary in target's place as the shared-folder routes do,
+//                          prints "status <the replace's status>"
 //   crash <diary>          opens the diary, writes the meta row "geschrieben" into it, changes the
 //                          project's name in the model without writing it, prints "changed" and
 //                          ends at once as a crash would
 //   savecrash <diary>      opens the diary, writes the meta row "gespeichert", saves, writes the
 //                          meta row "geschrieben", prints "changed" and ends at once
+#include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxsqltablemodel.h"
@@ -151,6 +155,28 @@ int saveCrash(const QString &diary)
         return 5;
     say("changed");
     std::_Exit(9);
+int saveAs(const QString &target)
+{
+    HNXDocument document;
+    if (!document.create())
+        return 2;
+    std::printf("result %d\n", document.save(target));
+    std::fflush(stdout);
+    document.close();
+    return 0;
+}
+
+int replace(const QString &target)
+{
+    HNXDocument document;
+    const QString source = HNXDocument::uniqueTempFileName(QStringLiteral(".mf2"));
+    if (!document.create() || document.save(source) != 0 || !document.close())
+        return 2;
+    HNXDiaryReplace::Request request;
+    request.target = target;
+    std::printf("status %d\n", int(HNXDiaryReplace::replaceWithCopyOf(source, request).status));
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -162,7 +188,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
     // The boxes an open shows (a working copy taken over or kept aside) are told, not waited on.
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.title));
+        std::fprintf(stderr, "box: %s\n%s\n", qPrintable(request.title), qPrintable(request.text));
         return int(QMessageBox::Ok);
     });
     const QStringList args = app.arguments();
@@ -176,6 +202,10 @@ int main(int argc, char *argv[])
         return openHold(args.at(2));
     if (args.at(1) == QLatin1String("saveloop"))
         return saveLoop(args.at(2));
+    if (args.at(1) == QLatin1String("saveas"))
+        return saveAs(args.at(2));
+    if (args.at(1) == QLatin1String("replace"))
+        return replace(args.at(2));
     if (args.at(1) == QLatin1String("crash"))
         return crash(args.at(2));
     if (args.at(1) == QLatin1String("savecrash"))

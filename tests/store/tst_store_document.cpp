@@ -28,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -534,6 +535,205 @@ private slots:
         SecondInstance other(QStringLiteral("openhold"), diary);
         QCOMPARE(other.firstLine(), QByteArray("failed"));
         QCOMPARE(prompt.messages().size(), 0);
+    }
+
+    void lockFileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("kind");  // what lies under the lock file's name
+        QTest::addColumn<QString>("route"); // what wants the diary
+        for (const char *kind : {"fifo", "folder", "link", "huge", "garbled"})
+            for (const char *route : {"open", "saveas", "replace"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(route))))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(route);
+    }
+
+    // A lock file the program cannot open or read as one means the diary is held by someone it
+    // cannot name: the open, a save as onto the diary and a replace of it (as the shared-folder
+    // routes do) are refused within seconds, the box names the lock file, and nothing of the
+    // diary, beside it or where a link leads changes.
+    void lockFileThatCannotBeRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, route);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("unreadable-lock"));
+        const QString diary = makeDiary(folder);
+        const QString lock = HNXLockFile::pathFor(diary);
+        const QString elsewhere = freshFolder(QStringLiteral("unreadable-lock-target")) + QStringLiteral("/fremd.txt");
+        QVERIFY(writeFile(elsewhere, "fremd\n"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(lock));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, lock));
+        else if (kind == QLatin1String("huge"))
+            QVERIFY(writeFile(lock, QByteArray(20 * 1024 * 1024, 'x') + '\n'));
+        else
+            QVERIFY(writeFile(lock, QByteArray("eva\n\0\xff\xfe\x01", 8)));
+        const QByteArray diaryBefore = readFile(diary);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        QElapsedTimer timer;
+        timer.start();
+        if (route == QLatin1String("open")) {
+            bool report = true;
+            QVERIFY(!m_document->open(diary, &report));
+            QVERIFY(!report);
+            QVERIFY(!m_document->isValid());
+        } else if (route == QLatin1String("saveas")) {
+            QVERIFY(m_document->create());
+            QCOMPARE(m_document->save(diary), 2);
+        } else {
+            const QString incoming = makeDiary(freshFolder(QStringLiteral("unreadable-lock-incoming")));
+            HNXDiaryReplace::Request request;
+            request.target = diary;
+            QCOMPARE(int(HNXDiaryReplace::replaceWithCopyOf(incoming, request).status),
+                     int(HNXDiaryReplace::Result::InUse));
+            QVERIFY(HNXDiaryOwner::isHeld(diary));
+        }
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
+        if (route != QLatin1String("replace")) {
+            QCOMPARE(prompt.messages().size(), 1);
+            QCOMPARE(prompt.title(0), QStringLiteral("Datenbank in Bearbeitung"));
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("\n") + QDir::toNativeSeparators(lock) + QLatin1Char('\n')),
+                     qPrintable(prompt.text(0)));
+        }
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(entries(), before);
+        QCOMPARE(readFile(elsewhere), QByteArray("fremd\n"));
+    }
+
+    void lockOfAnotherUser_data()
+    {
+        QTest::addColumn<int>("mask");      // the holder's umask
+        QTest::addColumn<QString>("route"); // what the other user tries
+        for (int mask : {077, 022})
+            for (const char *route : {"openhold", "saveas", "replace"})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("umask %1, %2").arg(mask, 3, 8, QLatin1Char('0')).arg(QLatin1String(route))))
+                    << mask << QString::fromLatin1(route);
+    }
+
+    // Two users on one group folder: the diary this run holds, whatever its umask, is refused to
+    // the other user's open (with this run's user in the box), save as and replace; this run's
+    // diary stays as it was and its next save goes through.
+    void lockOfAnotherUser()
+    {
+        QFETCH(int, mask);
+        QFETCH(QString, route);
+        // Becoming another user takes root; run as an ordinary user the suite has no second one.
+        if (::geteuid() != 0)
+            return;
+        const uid_t other = 65534;
+        ScriptedPrompt prompt;
+        QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-group-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QVERIFY(QFile::setPermissions(shared.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        const QString home = shared.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkdir(home));
+        QCOMPARE(::chown(QFile::encodeName(home).constData(), other, other), 0);
+        const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+        const QStringList asOther{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups")};
+        // A build folder the other user cannot reach leaves nothing to run as that user.
+        if (QProcess::execute(QStringLiteral("setpriv"),
+                              asOther + QStringList{QStringLiteral("test"), QStringLiteral("-x"), helper}) != 0)
+            return;
+
+        const QString diary = makeDiary(shared.path());
+        const mode_t before = ::umask(mode_t(mask));
+        const bool opened = m_document->open(diary, nullptr);
+        ::umask(before);
+        QVERIFY2(opened, qPrintable(prompt.messages().isEmpty() ? QString() : prompt.text(0)));
+        setMeta(QStringLiteral("marker"), QStringLiteral("vom Halter"));
+        QCOMPARE(m_document->save(QString()), 0);
+        const QByteArray held = readFile(diary);
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home);
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("setpriv"), asOther + QStringList{helper, route, diary});
+        QVERIFY(process.waitForFinished(int(hnxtest::hangGuard())));
+        const QByteArray out = process.readAllStandardOutput();
+        const QString boxes = QString::fromUtf8(process.readAllStandardError());
+        if (route == QLatin1String("openhold"))
+            QCOMPARE(out.trimmed(), QByteArray("failed"));
+        else if (route == QLatin1String("saveas"))
+            QCOMPARE(out.trimmed(), QByteArray("result 2"));
+        else
+            QCOMPARE(out.trimmed(), QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
+        if (route != QLatin1String("replace"))
+            QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
+        if (route == QLatin1String("openhold"))
+            QVERIFY2(boxes.contains(QStringLiteral("User: ") + HNXPaths::userName() + QLatin1Char('\n')),
+                     qPrintable(boxes));
+
+        QCOMPARE(readFile(diary), held);
+        QVERIFY(m_document->isValid());
+        setMeta(QStringLiteral("marker"), QStringLiteral("wieder vom Halter"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QCOMPARE(metaValue(diary, QStringLiteral("marker")), QStringLiteral("wieder vom Halter"));
+        QVERIFY(m_document->close());
+    }
+
+    // Diaries whose names differ only in their suffix share one lock file: saving the open one as
+    // the other is no clash with itself, and the lock stays held for the new name.
+    void saveAsSameStem()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("samestem"));
+        const QString diary = makeDiary(folder);
+        const QString copy = folder + QStringLiteral("/Projekt.kopie");
+        QVERIFY(m_document->open(diary, nullptr));
+        QCOMPARE(m_document->save(copy), 0);
+        QCOMPARE(prompt.messages().size(), 0);
+        QCOMPARE(m_document->filepath(), copy);
+        QCOMPARE(m_document->lockFilePath(), HNXLockFile::pathFor(diary));
+        QCOMPARE(QProcess::execute(QStringLiteral("flock"),
+                                   {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
+                 1);
+        SecondInstance other(QStringLiteral("openhold"), copy);
+        QCOMPARE(other.firstLine(), QByteArray("failed"));
+        QCOMPARE(m_document->save(QString()), 0);
+        QVERIFY(m_document->close());
+        QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(diary)));
+    }
+
+    // A lock file deleted by hand while the diary is open lets no second instance in: the diary
+    // itself stays locked, also after a save has put a new file in its place.
+    void lockFileRemovedWhileHeld()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("lockremoved")));
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+        for (int round = 0; round < 2; ++round) {
+            // The refused instance leaves no lock file behind either.
+            QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(diary)));
+            {
+                SecondInstance other(QStringLiteral("openhold"), diary);
+                QCOMPARE(other.firstLine(), QByteArray("failed"));
+            }
+            QVERIFY(HNXDiaryOwner::isHeld(diary));
+            setMeta(QStringLiteral("runde"), QString::number(round));
+            QCOMPARE(m_document->save(QString()), 0);
+        }
+        QCOMPARE(metaValue(diary, QStringLiteral("runde")), QStringLiteral("1"));
+        QVERIFY(m_document->close());
+        SecondInstance after(QStringLiteral("openhold"), diary);
+        QCOMPARE(after.firstLine(), QByteArray("opened"));
     }
 
     void earlierWorkingCopyThatIsNoPlainFile_data()

@@ -126,6 +126,113 @@ QString openedNow()
              QTime::currentTime().toString(QStringLiteral("hh:mm")));
 }
 
+// The lock that keeps other instances out: an open-file-description lock over the whole lock
+// file. Unlike a process's fcntl lock, no other descriptor of this process drops it, and unlike
+// flock it reaches the file server of a network folder (NFS, SMB), so that a second computer
+// sees it too. An flock is taken as well where it can be, for programs that look only for that.
+bool takeLock(int fd)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
+        return false;
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return true;
+}
+
+// A byte of the diary far beyond anything SQLite locks: the holder's lock on the diary file
+// itself, so that a removed or replaced lock file lets nobody in.
+constexpr off_t DiaryLockByte = off_t(1) << 62;
+
+// Whether another open file description, of this process or any other, holds a lock on fd's
+// file that a lock of ours at start/length would meet. A probe that fails counts as held.
+bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
+{
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = length;
+    if (::fcntl(fd, F_OFD_GETLK, &probe) != 0 || probe.l_type != F_UNLCK)
+        return true;
+    if (!probeFlock)
+        return false;
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK;
+    ::flock(fd, LOCK_UN);
+    return false;
+}
+
+enum State {
+    LockMissing,   // no lock file
+    LockFree,      // a lock file nobody holds: stale
+    LockHeld,      // held by a running instance
+    LockUnreadable // cannot be opened, read or probed: held by someone it cannot name
+};
+
+// The state of the lock file open at fd, with its lines.
+State lockFileStateOf(int fd, QStringList *lines)
+{
+    lines->clear();
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > HNXLockFile::MaxBytes)
+        return LockUnreadable;
+    QByteArray content(HNXLockFile::MaxBytes + 1, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, content.data(), size_t(content.size()), 0);
+    if (n >= 0)
+        content.truncate(int(n));
+    const bool readable = n >= 0 && HNXLockFile::parse(content, lines);
+    if (lockedElsewhere(fd, 0, 0, true))
+        return LockHeld;
+    return readable ? LockFree : LockUnreadable;
+}
+
+// The state of the lock file at path, looked at before it is opened (no link is followed, no
+// FIFO waited on).
+State lockFileState(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? LockMissing : LockUnreadable;
+    if (!S_ISREG(st.st_mode) || st.st_size > HNXLockFile::MaxBytes)
+        return LockUnreadable;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? LockMissing : LockUnreadable;
+    QStringList lines;
+    const State state = lockFileStateOf(fd, &lines);
+    ::close(fd);
+    return state;
+}
+
+// Opens the diary file for its lock: a regular file only, no link followed; -1 otherwise.
+int openDiaryForLock(const QString &diary)
+{
+    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether another instance holds its lock on the diary file. Never opens a file this process
+// holds.
+bool diaryLockedElsewhere(const QString &diary)
+{
+    if (heldHere(diary))
+        return true;
+    const int fd = openDiaryForLock(diary);
+    if (fd < 0)
+        return false;
+    const bool locked = lockedElsewhere(fd, DiaryLockByte, 1, false);
+    ::close(fd);
+    return locked;
+}
+
 } // namespace
 
 HNXDiaryOwner::~HNXDiaryOwner()
@@ -153,15 +260,19 @@ bool HNXDiaryOwner::isHeld(const QString &diaryPath)
 {
     const QString diary = resolve(diaryPath);
     const QString lock = HNXLockFile::pathFor(diary);
-    if (heldHere(lock))
+    if (heldHere(lock) || heldHere(diary))
         return true;
-    const int fd = ::open(encoded(lock).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        const bool busy = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        ::close(fd);
-        if (busy)
-            return true;
+    switch (lockFileState(lock)) {
+    case LockFree:
+    case LockMissing:
+        break;
+    case LockHeld:
+    case LockUnreadable:
+        return true;
     }
+    // The diary itself carries the holder's lock too, which stays when its lock file was removed.
+    if (diaryLockedElsewhere(diary))
+        return true;
     // An earlier program version keeps its working copy beside the diary, locked by SQLite.
     for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
         if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
@@ -212,71 +323,99 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
     m_formerExisted = false;
     m_madeWorkingCopy = false;
     const QByteArray lock = encoded(m_lockPath);
-    auto inUse = [&] {
+    auto inUse = [&](const QStringList &lines, bool readable) {
         if (inUseText)
-            *inUseText = HNXLockFile::inUseText(m_lockPath);
+            *inUseText = HNXLockFile::inUseText(lines, readable);
+        return InUse;
+    };
+    // What cannot be opened, read or locked is someone's lock the program cannot name.
+    auto unreadable = [&] {
+        if (inUseText)
+            *inUseText = HNXLockFile::unreadableText(m_lockPath);
         return InUse;
     };
     // A lock file that was replaced or removed between our open and our lock is not the one
     // another instance looks at: such a race is lost by trying again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         bool created = false;
+        struct stat named = {};
+        if (::lstat(lock.constData(), &named) == 0 &&
+            (!S_ISREG(named.st_mode) || named.st_size > HNXLockFile::MaxBytes))
+            return unreadable();
         int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            // The lock of a holder whose lock file was removed stays on the diary.
+            if (diaryLockedElsewhere(m_diary))
+                return inUse({}, false);
+            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST)
                 continue;
-        }
-        if (fd < 0 && errno == ELOOP) {
-            // A link under the lock file's name leads elsewhere; the name alone goes.
-            ::unlink(lock.constData());
-            continue;
-        }
-        if (fd < 0) {
-            // A folder only to read (the sample project where it is installed): no lock can be
-            // taken, but one another instance holds is still seen.
+            if (fd < 0)
+                // A folder only to read (the sample project where it is installed): nothing to
+                // hold, nobody else holds it.
+                return Unlockable;
+            // Whoever may read the diary can tell who holds it, whatever this user's umask.
+            ::fchmod(fd, 0644);
+        } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            // Another user's lock file, or one in a folder only to read: held when it is locked or
+            // cannot be read; a stale one is replaced where the folder allows it.
             const int readFd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (readFd >= 0) {
-                const bool busy = ::flock(readFd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-                ::close(readFd);
-                if (busy)
-                    return inUse();
-            }
+            if (readFd < 0)
+                return unreadable();
+            struct stat seen;
+            QStringList lines;
+            const State state = lockFileStateOf(readFd, &lines);
+            const bool same = ::fstat(readFd, &seen) == 0 && seen.st_dev == named.st_dev && seen.st_ino == named.st_ino;
+            ::close(readFd);
+            if (state == LockHeld)
+                return inUse(lines, true);
+            if (state != LockFree)
+                return unreadable();
+            if (same && ::unlink(lock.constData()) == 0)
+                continue;
             return Unlockable;
+        } else if (fd < 0) {
+            return unreadable();
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int code = errno;
-            ::close(fd);
-            if (code == EWOULDBLOCK)
-                return inUse();
-            return Unlockable;
-        }
-        struct stat held, named;
+        struct stat held;
         const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
                           held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
-        if (!same || held.st_nlink != 1) {
-            // Gone, replaced, or a second name of another file (writing the lines would write
-            // into that file): this name is dropped and made anew.
-            if (same)
-                ::unlink(lock.constData());
+        if (!same) {
+            // Gone or replaced since the look: looked at anew.
             ::close(fd);
             continue;
+        }
+        QStringList lines;
+        const State state = lockFileStateOf(fd, &lines);
+        if (state != LockFree) {
+            ::close(fd);
+            return state == LockHeld ? inUse(lines, true) : unreadable();
+        }
+        if (!takeLock(fd)) {
+            const int code = errno;
+            ::close(fd);
+            // Taken by another instance since the look; any other refusal leaves it unknown.
+            return code == EAGAIN || code == EACCES || code == EWOULDBLOCK ? inUse(lines, true) : unreadable();
+        }
+        if (held.st_nlink != 1) {
+            // A second name of another file (writing the lines would write into that file): this
+            // name is dropped and made anew.
+            ::unlink(lock.constData());
+            ::close(fd);
+            continue;
+        }
+        if (diaryLockedElsewhere(m_diary)) {
+            ::close(fd);
+            return inUse({}, false);
         }
         if (!created) {
             m_formerExisted = true;
-            char buffer[4096];
-            const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
-            if (n > 0) {
-                QString text = QString::fromUtf8(buffer, int(n));
-                text.remove(QLatin1Char('\r'));
-                if (text.endsWith(QLatin1Char('\n')))
-                    text.chop(1);
-                m_formerLines = text.split(QLatin1Char('\n')).mid(0, 4);
-            }
+            m_formerLines = lines;
         }
         m_fd = fd;
         heldLocks().insert({held.st_dev, held.st_ino});
+        lockDiaryFile();
         // The lines say who holds the diary; written through the held descriptor, never by
         // replacing the file.
         if (!writeLines(HNXLockFile::content()))
@@ -319,8 +458,41 @@ void HNXDiaryOwner::abandon()
     m_madeWorkingCopy = false;
 }
 
+void HNXDiaryOwner::lockDiaryFile()
+{
+    unlockDiaryFile();
+    const int fd = openDiaryForLock(m_diary);
+    if (fd < 0)
+        return;
+    struct flock lock = {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = DiaryLockByte;
+    lock.l_len = 1;
+    struct stat st;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 || ::fstat(fd, &st) != 0) {
+        qCDebug(lcDocument) << "no lock on the diary file:" << std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    m_diaryFd = fd;
+    m_diaryDevice = st.st_dev;
+    m_diaryInode = st.st_ino;
+    heldLocks().insert({st.st_dev, st.st_ino});
+}
+
+void HNXDiaryOwner::unlockDiaryFile()
+{
+    if (m_diaryFd < 0)
+        return;
+    heldLocks().erase({m_diaryDevice, m_diaryInode});
+    ::close(m_diaryFd);
+    m_diaryFd = -1;
+}
+
 void HNXDiaryOwner::letGo(bool removeLockFile)
 {
+    unlockDiaryFile();
     if (m_fd < 0)
         return;
     struct stat held, named;
@@ -685,6 +857,8 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
     QByteArray written;
     if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false))
         return false;
+    // The diary is a new file now; the lock on the former one goes with it.
+    lockDiaryFile();
     // The working copy now matches this state of the diary: a crash from here on is taken over.
     noteDiary();
     writeRecord(QString(), written);
@@ -699,22 +873,55 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false))
             return SaveAsFailed;
         m_userPath = QFileInfo(target).absoluteFilePath();
+        lockDiaryFile();
         noteDiary();
         writeRecord(QString(), written);
         return SavedAs;
     }
+    // Diaries that differ only in their suffix share one lock file: the one this run holds serves
+    // the target too.
+    const bool sharedLock = m_fd >= 0 && HNXLockFile::pathFor(file) == m_lockPath;
     HNXDiaryOwner next;
     QString error;
-    switch (next.claim(file, inUseText, &error)) {
-    case InUse:
-        return TargetInUse;
-    case Failed:
-        qCDebug(lcDocument) << "save as: no private folder:" << error;
-        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
-        return SaveAsFailed;
-    case Claimed:
-    case Unlockable:
-        break;
+    if (sharedLock) {
+        if (diaryLockedElsewhere(file)) {
+            if (inUseText)
+                *inUseText = HNXLockFile::inUseText(QStringList(), false);
+            return TargetInUse;
+        }
+        next.m_diary = file;
+        next.m_lockPath = m_lockPath;
+        if (!next.ensurePrivateFolder(privateFolderFor(file), &error)) {
+            qCDebug(lcDocument) << "save as: no private folder:" << error;
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                tr("Fehler beim Kopieren der Working Copy Datei."));
+            return SaveAsFailed;
+        }
+    } else {
+        switch (next.claim(file, inUseText, &error)) {
+        case InUse:
+            return TargetInUse;
+        case Failed:
+            qCDebug(lcDocument) << "save as: no private folder:" << error;
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                tr("Fehler beim Kopieren der Working Copy Datei."));
+            return SaveAsFailed;
+        case Unlockable:
+            // Without the target's lock another instance could open it while it is written.
+            if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
+                HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                    tr("Fehler beim Kopieren der Working Copy Datei."));
+                return SaveAsFailed;
+            }
+            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                                tr("Die Datei\n%1\nkann nicht gespeichert werden: Die Sperrdatei\n%2\nlässt sich "
+                                   "nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die "
+                                   "Datei gleichzeitig öffnen.")
+                                    .arg(native(target), native(HNXLockFile::pathFor(file))));
+            return SaveAsFailed;
+        case Claimed:
+            break;
+        }
     }
     // A working copy that a crashed run of this user left for the target may hold unsaved work.
     const QString movedCopy = workingCopyFor(file);
@@ -756,10 +963,15 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         QFile::remove(recordPath(privateFolderFor(m_diary)));
         QDir().rmdir(privateFolderFor(m_diary));
     }
-    letGo(true);
-    std::swap(m_fd, next.m_fd);
+    if (sharedLock) {
+        writeLines(HNXLockFile::content());
+    } else {
+        letGo(true);
+        std::swap(m_fd, next.m_fd);
+    }
     m_diary = next.m_diary;
     m_lockPath = next.m_lockPath;
+    lockDiaryFile();
     m_formerLines.clear();
     m_formerExisted = false;
     setWorkingCopy(movedCopy);

@@ -8,10 +8,15 @@
 
 // The one owner of an open diary's files for the whole run, from open to close.
 //
-// It holds the diary's lock: an flock on the lock file beside the diary ("<diary>.udf"), taken
-// on a descriptor that stays open for the run, so that no other descriptor of the process can
-// drop it (unlike SQLite's fcntl locks, which any close of the same file in the process drops).
-// The lock file's four lines (who, where, since when) are written through that descriptor.
+// It holds the diary's lock: an open-file-description lock (and an flock) on the lock file
+// beside the diary ("<diary>.udf"), taken on a descriptor that stays open for the run, so that
+// no other descriptor of the process can drop it (unlike SQLite's fcntl locks, which any close of
+// the same file in the process drops), and a lock on one byte of the diary file itself far beyond
+// SQLite's, so that a lock file removed by hand lets nobody in. The lock file's four lines (who,
+// where, since when) are written through that descriptor.
+//
+// What it cannot open, read or lock it counts as held by someone it cannot name: a lock file of
+// another user it may not read, a link, a FIFO, a folder, a file too long or no text.
 //
 // The working copy lives in a private folder of this user (mode 0700) under the application's
 // data folder, one sub-folder per diary keyed by its real path, with a small record of the
@@ -35,8 +40,9 @@ public:
     // The file a diary path stands for: a symbolic link resolved to the real file (once, at
     // open; everything after uses this), else the absolute path.
     static QString resolve(const QString &diaryPath);
-    // Whether a running program instance, this one included, holds the diary (its lock file is
-    // locked, or an earlier version holds a working copy beside it). Opens nothing SQLite holds.
+    // Whether a running program instance, this one included, holds the diary (its lock file or the
+    // diary is locked, its lock file cannot be read, or an earlier version holds a working copy
+    // beside it). Opens nothing SQLite holds.
     static bool isHeld(const QString &diaryPath);
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
@@ -47,8 +53,9 @@ public:
 
     enum Claim {
         Claimed,    // this run holds the diary
-        Unlockable, // the lock file cannot be made (a folder only to read); nobody else holds it
-        InUse,      // another run holds it; inUseText says who
+        Unlockable, // no lock file can be made or a stale one replaced (a folder only to read);
+                    // nobody else holds it, but this run cannot keep others out
+        InUse,      // another run holds it, or its lock file cannot be read; inUseText says so
         Failed      // the private folder cannot be made; error says why
     };
     // Takes the lock of the diary at diaryPath (resolved) and writes this run's lines into the
@@ -120,10 +127,16 @@ private:
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
     void letGo(bool removeLockFile);
+    void lockDiaryFile();
+    void unlockDiaryFile();
     void setWorkingCopy(const QString &path);
     bool writeLines(const QByteArray &lines);
 
     int m_fd = -1;
+    // The diary file, held open for its lock while the lock file is held.
+    int m_diaryFd = -1;
+    quint64 m_diaryDevice = 0;
+    quint64 m_diaryInode = 0;
     QString m_diary;
     QString m_lockPath;
     QString m_workingCopy;

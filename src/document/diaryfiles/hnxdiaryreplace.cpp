@@ -1,6 +1,7 @@
 #include "hnxdiaryreplace.h"
 
 #include "hnxdiaryowner.h"
+#include "hnxlockfile.h"
 
 #include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
@@ -312,9 +313,11 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         if (!HNXDiaryGate::isWholeDiary(staged, &reason))
             return refuse(Result::NotWhole, reason);
     }
-    // A run holds its diary by the lock file's flock; the caller's own replace holds it itself.
-    const bool heldDiary =
-        request.checkHeld && request.ownWorkingCopy.isEmpty() && HNXDiaryOwner::isHeld(request.target);
+    // A run holds its diary by the lock file's lock; only the owner holding it may replace it.
+    const QString resolved = HNXDiaryOwner::resolve(request.target);
+    const bool ownHold = request.callerHolds && (HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
+                                                 HNXDiaryOwner::heldByThisProcess(resolved));
+    const bool heldDiary = request.checkHeld && !ownHold && HNXDiaryOwner::isHeld(request.target);
     if (heldDiary || heldByRunningInstance(request.target, request.ownWorkingCopy))
         return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));
 

@@ -38,14 +38,17 @@ public:
         bool rotate = false;         // every backup first moves one number up
         bool keepTime = false;       // a copy keeps the modification time of its source
         bool backupRequired = false; // no replace without the former file as backup 0
-        // Refuse a target a running instance holds by its lock file; off where the caller holds
-        // it itself (the open's own diary) or the target is no diary (a master-data file).
+        // Refuse a target a running instance holds by its lock file; off only where the target is
+        // no diary (a master-data file).
         bool checkHeld = true;
         // A target that is a symbolic link is replaced where it points; off for a diary resolved
         // once at its open (HNXDiaryOwner), whose name is then replaced, never followed.
         bool followLink = true;
         // Hash what the copy writes (Result::contentHash).
         bool hashContent = false;
+        // The caller is the owner that holds the target's lock (a save, save as, the open's
+        // recovered state); believed only while this process does hold that lock file.
+        bool callerHolds = false;
     };
 
     struct Result {

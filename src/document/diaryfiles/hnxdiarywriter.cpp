@@ -156,6 +156,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     request.target = diaryPath;
     request.judge = HNXDiaryReplace::Judge::None;
     request.ownWorkingCopy = workingCopy;
+    request.callerHolds = true;
     request.backups = numberOfBackups;
     request.rotate = rotate;
     request.followLink = followLink;
@@ -201,6 +202,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     request.ownWorkingCopy = workingCopy;
     request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
+    request.callerHolds = true;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),

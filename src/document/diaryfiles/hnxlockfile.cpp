@@ -4,11 +4,17 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTextStream>
+#include <QTextCodec>
 #include <QTime>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString HNXLockFile::pathFor(const QString &diaryPath)
 {
@@ -39,24 +45,77 @@ QByteArray HNXLockFile::content()
         .toUtf8();
 }
 
-bool HNXLockFile::read(const QString &lockPath, QStringList *lines)
+bool HNXLockFile::parse(const QByteArray &content, QStringList *lines)
 {
     lines->clear();
-    QFile file(lockPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (content.size() > MaxBytes || content.contains('\0'))
         return false;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (lines->size() < 4 && !in.atEnd())
-        *lines << in.readLine();
+    QTextCodec::ConverterState state;
+    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(content.constData(), content.size(), &state);
+    if (state.invalidChars > 0)
+        return false;
+    text.remove(QLatin1Char('\r'));
+    if (text.isEmpty())
+        return true;
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    *lines = text.split(QLatin1Char('\n')).mid(0, 4);
     return true;
+}
+
+HNXLockFile::Reading HNXLockFile::look(const QString &lockPath, QStringList *lines)
+{
+    lines->clear();
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? Missing : Unreadable;
+    if (!S_ISREG(st.st_mode) || st.st_size > MaxBytes)
+        return Unreadable;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Missing : Unreadable;
+    QByteArray content(MaxBytes + 1, Qt::Uninitialized);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const ssize_t n = regular ? ::pread(fd, content.data(), size_t(content.size()), 0) : -1;
+    ::close(fd);
+    if (n < 0)
+        return Unreadable;
+    content.truncate(int(n));
+    return parse(content, lines) ? Read : Unreadable;
+}
+
+bool HNXLockFile::read(const QString &lockPath, QStringList *lines)
+{
+    return look(lockPath, lines) == Read;
 }
 
 QString HNXLockFile::inUseText(const QString &lockPath)
 {
     QStringList lines;
-    const bool readable = read(lockPath, &lines);
-    return inUseText(lines, readable);
+    switch (look(lockPath, &lines)) {
+    case Read:
+        return inUseText(lines, true);
+    case Missing:
+        return inUseText(lines, false);
+    case Unreadable:
+        break;
+    }
+    return unreadableText(lockPath);
+}
+
+QString HNXLockFile::unreadableText(const QString &lockPath)
+{
+    return QCoreApplication::translate("HNXDocument",
+                                       "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.") +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate("HNXDocument",
+                                       "Von wem, lässt sich nicht feststellen: Die Sperrdatei\n%1\nkann nicht "
+                                       "gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche "
+                                       "Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, "
+                                       "wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr "
+                                       "bearbeitet, kann die Sperrdatei gelöscht werden.")
+               .arg(QDir::toNativeSeparators(lockPath));
 }
 
 QString HNXLockFile::inUseText(QStringList lines, bool readable)

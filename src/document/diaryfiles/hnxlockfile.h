@@ -19,12 +19,29 @@ public:
 
     // The four lines as this run writes them (UTF-8, each ended by a line break).
     static QByteArray content();
+    // A lock file is a few short lines; anything longer is no lock file of this program.
+    static constexpr int MaxBytes = 4096;
+
+    enum Reading {
+        Missing,   // no file under the name
+        Read,      // lines holds its lines up to the first one missing
+        Unreadable // something is there that cannot be opened or read as a lock file: another
+                   // user's file, a link, a FIFO, a folder, a file too long or no text
+    };
+    // Looks at the name first and reads at most MaxBytes, without following a link or waiting
+    // on a FIFO.
+    static Reading look(const QString &lockPath, QStringList *lines);
+    // The lines of content; false when it is too long or no text.
+    static bool parse(const QByteArray &content, QStringList *lines);
     // The lines of an existing lock file up to the first one missing; false when the file is
     // missing or cannot be read.
     static bool read(const QString &lockPath, QStringList *lines);
 
-    // The text that refuses a diary in use: with the lock file's lines when it can be read.
+    // The text that refuses a diary in use: with the lock file's lines when it can be read, and
+    // saying so when it cannot.
     static QString inUseText(const QString &lockPath);
     // The same from lines already read (readable: there was a lock file that could be read).
     static QString inUseText(QStringList lines, bool readable);
+    // Held by someone the lock file at lockPath cannot name.
+    static QString unreadableText(const QString &lockPath);
 };
