@@ -155,6 +155,8 @@ int saveCrash(const QString &diary)
         return 5;
     say("changed");
     std::_Exit(9);
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;

@@ -476,8 +476,8 @@ void HNXDiaryOwner::lockDiaryFile()
         return;
     }
     m_diaryFd = fd;
-    m_diaryDevice = st.st_dev;
-    m_diaryInode = st.st_ino;
+    m_lockedDiaryDevice = st.st_dev;
+    m_lockedDiaryInode = st.st_ino;
     heldLocks().insert({st.st_dev, st.st_ino});
 }
 
@@ -485,7 +485,7 @@ void HNXDiaryOwner::unlockDiaryFile()
 {
     if (m_diaryFd < 0)
         return;
-    heldLocks().erase({m_diaryDevice, m_diaryInode});
+    heldLocks().erase({m_lockedDiaryDevice, m_lockedDiaryInode});
     ::close(m_diaryFd);
     m_diaryFd = -1;
 }

@@ -135,8 +135,8 @@ private:
     int m_fd = -1;
     // The diary file, held open for its lock while the lock file is held.
     int m_diaryFd = -1;
-    quint64 m_diaryDevice = 0;
-    quint64 m_diaryInode = 0;
+    quint64 m_lockedDiaryDevice = 0;
+    quint64 m_lockedDiaryInode = 0;
     QString m_diary;
     QString m_lockPath;
     QString m_workingCopy;
