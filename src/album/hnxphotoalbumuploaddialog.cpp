@@ -336,8 +336,8 @@ void HNXPhotoAlbumUploadDialog::upload_clicked()
         HNXScriptEnv env;
         connect(&env, &HNXScriptEnv::scriptErrorOccured, this, &HNXPhotoAlbumUploadDialog::scriptErrorOccured);
         setWaitCursor();
-        failedScript =
-            env.runPhotoAlbumUpload(m_document, layoutInfo.fileName(), layoutInfo.absolutePath(), &scriptsFailed);
+        failedScript = env.runPhotoAlbumUpload(m_document, layoutInfo.fileName(), layoutInfo.absolutePath(),
+                                               &scriptsFailed, m_layoutIndex == 3);
         restoreCursor();
         disconnect(&env, nullptr, this, nullptr);
     }

@@ -8,6 +8,7 @@
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
+#include "hnxscriptconfinement.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
 #include "hnxtitleroom.h"
@@ -365,6 +366,8 @@ int HNXStartup::run(int argc, char *argv[])
 
     // A word-list size a damaged file stored would otherwise cost every list read from here on.
     healCompleterListSizes();
+    // What a script run of a killed earlier start left in the temporary folder.
+    HNXScriptConfinement::removeLeftovers();
     QSettings settings;
     const int language = HNXSettingKeys::programLanguage();
     QLocale::setDefault(localeForLanguage(language));

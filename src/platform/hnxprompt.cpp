@@ -236,6 +236,8 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
 {
     QMessageBox box(r.parent);
     box.setWindowTitle(r.title);
+    if (r.plainText)
+        box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     if (!r.informativeText.isEmpty())
         box.setInformativeText(r.informativeText);

@@ -19,6 +19,8 @@ struct HNXMessageRequest {
     QString title;
     QString text;
     QString informativeText;
+    // The texts are shown as they stand, never read as rich text (texts from outside the program).
+    bool plainText = false;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Kind Custom: the button texts in order; the answer is the index of the chosen one

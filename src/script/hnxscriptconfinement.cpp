@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -17,16 +18,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -35,15 +46,30 @@ QString g_helperProgram;
 int g_countedClock = 0;
 qint64 g_helperAddressSpace = 0;
 int g_helperCpuSeconds = 0;
+qint64 g_diskLimit = 0;
+// The helper running now, ended when the program exits during its run.
+std::atomic<qint64> g_runner{0};
 
 // A line between the program and the helper may be this long; a box's text is cut to a part of it.
 constexpr int MaxLine = 4 << 20;
-constexpr int MaxBoxText = 1 << 16;
+// What a box of the script shows at most; its texts are plain text, never laid out as markup.
+constexpr int MaxBoxText = 4000;
+constexpr int MaxBoxTitle = 200;
+// A message of the script's errors may be longer (it carries a backtrace).
+constexpr int MaxErrorText = 1 << 16;
 // What the helper may hold beyond the run's memory limit: the address space the script engine
 // reserves for its compiled code (2 GiB) and the libraries' own, which is never touched.
 constexpr qint64 AddressSpaceMargin = qint64(3) << 30;
-// Files the helper may write, each.
-constexpr qint64 MaxFileSize = qint64(1) << 30;
+// What the files of a run may grow by in all, unless set otherwise.
+constexpr qint64 DefaultDiskLimit = qint64(1) << 30;
+// The helper's exit code when its files grew past the run's disk limit.
+constexpr int DiskExit = 4;
+// The environment variable through which the helper learns the program's process id.
+constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
+// The private folders of the runs, in the temporary folder, and the file whose lock tells that the
+// run's program still lives.
+constexpr char ScratchPrefix[] = "hnxscriptrun-";
+constexpr char OwnerFile[] = "owner";
 // The helper's time beyond the run's ceiling: its start and its copy of the diary.
 constexpr qint64 StartMargin = 30000;
 
@@ -135,13 +161,63 @@ qint64 addressSpace()
     return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
-void limit(decltype(RLIMIT_CORE) resource, rlim_t value)
+// The bytes the regular files below the folders take on the disk (a sparse file counts by its size).
+qint64 diskUse(const QStringList &folders)
+{
+    qint64 total = 0;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QByteArray path = QFile::encodeName(it.next());
+            struct stat st;
+            if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                total += qMax(qint64(st.st_size), qint64(st.st_blocks) * 512);
+        }
+    }
+    return total;
+}
+
+// Ends the helper when the files below the folders grew by more than the limit since it began.
+class DiskWatch
+{
+public:
+    DiskWatch(const QStringList &folders, qint64 limit)
+    {
+        const qint64 base = diskUse(folders);
+        m_thread = std::thread([this, folders, base, limit] {
+            while (!m_stop.load()) {
+                ::usleep(5000);
+                if (diskUse(folders) - base > limit)
+                    ::_exit(DiskExit);
+            }
+        });
+    }
+    ~DiskWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    DiskWatch(const DiskWatch &) = delete;
+    DiskWatch &operator=(const DiskWatch &) = delete;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// `beyond`: how far the hard limit lies past the soft one (processor time: the soft limit sends
+// SIGXCPU, which ends the helper with a signal the program can name; the hard one kills).
+void limit(decltype(RLIMIT_CORE) resource, rlim_t value, rlim_t beyond = 0)
 {
     struct rlimit bound;
-    if (::getrlimit(resource, &bound) == 0 && bound.rlim_max != RLIM_INFINITY && bound.rlim_max < value)
-        value = bound.rlim_max;
+    rlim_t hard = value + beyond;
+    if (::getrlimit(resource, &bound) == 0 && bound.rlim_max != RLIM_INFINITY && bound.rlim_max < hard) {
+        hard = bound.rlim_max;
+        value = qMin(value, hard);
+    }
     bound.rlim_cur = value;
-    bound.rlim_max = value;
+    bound.rlim_max = hard;
     ::setrlimit(resource, &bound);
 }
 
@@ -156,6 +232,29 @@ bool HNXScriptConfinement::isOutside(const QString &dir)
     return scripts.isEmpty() || folder != scripts;
 }
 
+void HNXScriptConfinement::removeLeftovers()
+{
+    const QDir temp(QDir::tempPath());
+    const QStringList names = temp.entryList({QLatin1String(ScratchPrefix) + QLatin1Char('*')},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString folder = temp.filePath(name);
+        struct stat st;
+        if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        // A folder whose owner file is missing may be one that is being made: it stays.
+        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const bool orphaned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        if (orphaned)
+            QDir(folder).removeRecursively();
+    }
+}
+
 void HNXScriptConfinement::setHelperProgram(const QString &path)
 {
     g_helperProgram = path;
@@ -166,6 +265,16 @@ QString HNXScriptConfinement::helperProgram()
     if (!g_helperProgram.isEmpty())
         return g_helperProgram;
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/hnxscriptrun"));
+}
+
+void HNXScriptConfinement::setDiskLimit(qint64 bytes)
+{
+    g_diskLimit = qMax(qint64(0), bytes);
+}
+
+qint64 HNXScriptConfinement::diskLimit()
+{
+    return g_diskLimit > 0 ? g_diskLimit : DefaultDiskLimit;
 }
 
 void HNXScriptConfinement::setCountedClock(int millisecondsPerLook)
@@ -181,9 +290,14 @@ void HNXScriptConfinement::setHelperLimits(qint64 addressSpaceBytes, int cpuSeco
 
 int HNXScriptConfinement::helperMain(int argc, char **argv)
 {
+    // The helper ends with the program that started it, also when that one is killed; when it is
+    // gone before this took hold, the helper does not begin.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const QByteArray parent = qgetenv(ParentVariable);
+    if (parent.isEmpty() || ::getppid() != pid_t(parent.toLongLong()))
+        return 2;
     // No core files of a script's crash.
     limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, rlim_t(MaxFileSize));
     // A write into a file past its limit is an error of that write, not the helper's end.
     ::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
@@ -194,6 +308,8 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         return 2;
     const QJsonObject request = QJsonDocument::fromJson(requestFile.readAll()).object();
     requestFile.close();
+    const qint64 diskLimit = qMax(qint64(1), qint64(request.value(QStringLiteral("diskLimit")).toDouble()));
+    limit(RLIMIT_FSIZE, rlim_t(diskLimit));
 
     AskingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -201,7 +317,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         return Channel::instance()
             .ask({{QStringLiteral("ask"), QStringLiteral("box")},
                   {QStringLiteral("kind"), int(box.kind)},
-                  {QStringLiteral("title"), box.title.left(MaxBoxText)},
+                  {QStringLiteral("title"), box.title.left(MaxBoxTitle)},
                   {QStringLiteral("text"), box.text.left(MaxBoxText)},
                   {QStringLiteral("buttons"), int(box.buttons)}})
             .value(QStringLiteral("answer"))
@@ -241,7 +357,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const qint64 base = addressSpace();
     if (base > 0)
         limit(RLIMIT_AS, rlim_t(base + extraSpace));
-    limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()));
+    limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()), 5);
     limit(RLIMIT_NOFILE, 256);
 
     QJsonObject result{{QStringLiteral("tell"), QStringLiteral("result")}};
@@ -257,6 +373,12 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         Channel::instance().tell(result);
         return 0;
     }
+    // From here on the run's files (the album's folder, the private folder with the working copy)
+    // may grow by the disk limit in all; a watch apart from the script sees to it also while the
+    // script is inside one call.
+    const QStringList folders{request.value(QStringLiteral("output")).toString(),
+                              QFileInfo(requestFile).absolutePath()};
+    const DiskWatch diskWatch(folders, diskLimit);
     const QJsonObject album = request.value(QStringLiteral("album")).toObject();
     document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
                                  album.value(QStringLiteral("file")).toString(),
@@ -276,7 +398,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured, [&errors](QString file, int line, QString message) {
         errors.append(QJsonObject{{QStringLiteral("file"), file},
                                   {QStringLiteral("line"), line},
-                                  {QStringLiteral("message"), message.left(MaxBoxText)}});
+                                  {QStringLiteral("message"), message.left(MaxErrorText)}});
     });
     const HNXScriptEnv::ConfinedOutput output =
         env.runConfinedFiles(&document, files, request.value(QStringLiteral("output")).toString());
@@ -292,6 +414,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     result.insert(QStringLiteral("pageCount"), document.photoAlbumPageCountSetting());
     result.insert(QStringLiteral("uploadImages"), images);
     result.insert(QStringLiteral("uploadThumbnails"), thumbnails);
+    document.close();
     Channel::instance().tell(result);
     return 0;
 }
@@ -338,6 +461,40 @@ QString insideFolder(const QString &folder, const QString &path)
         return QString();
     return info.absoluteFilePath();
 }
+
+// A helper still running when the program exits is ended with it.
+void killRunner()
+{
+    const qint64 pid = g_runner.load();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+// Holds the lock of a run's owner file while the run lasts: the run's folder is then not an
+// orphan for another instance of the program.
+class OwnerLock
+{
+public:
+    explicit OwnerLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~OwnerLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OwnerLock(const OwnerLock &) = delete;
+    OwnerLock &operator=(const OwnerLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 } // namespace
 
 HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
@@ -348,10 +505,18 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                                  ? QString()
                                  : (files.last().dir.isEmpty() ? HNXScriptEnv::scriptsDir() : files.last().dir) +
                                        QLatin1Char('/') + files.last().name;
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/hnxscriptrun-XXXXXX"));
+    static const bool exitHandler = std::atexit(killRunner) == 0;
+    Q_UNUSED(exitHandler)
+    removeLeftovers();
+    QTemporaryDir scratch(QDir::tempPath() + QLatin1Char('/') + QLatin1String(ScratchPrefix) +
+                          QStringLiteral("XXXXXX"));
+    // Declared after the folder: released before the folder goes.
+    const OwnerLock owner(scratch.isValid() ? scratch.filePath(QLatin1String(OwnerFile)) : QString());
     QString error;
     const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
-    if (!scratch.isValid() || !copyDiary(diary, &error)) {
+    if (scratch.isValid() && !owner.held())
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!scratch.isValid() || !owner.held() || !copyDiary(diary, &error)) {
         report(lastPath, 0,
                tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1")
                    .arg(scratch.isValid() ? error : scratch.errorString()));
@@ -391,6 +556,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
          double(g_helperAddressSpace > 0 ? g_helperAddressSpace
                                          : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
         {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
+        {QStringLiteral("diskLimit"), double(diskLimit())},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);
@@ -404,9 +570,12 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
 
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The helper's own temporary files (its working copy of the diary) lie in the private folder;
-    // it shows no window of its own.
+    // The helper's own files (its temporary files, the working copy of its diary) lie in the
+    // private folder; it shows no window of its own.
     environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
+    environment.insert(QLatin1String(ParentVariable), QString::number(QCoreApplication::applicationPid()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     helper.setProcessEnvironment(environment);
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -416,6 +585,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         report(lastPath, 0, tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, helper.errorString()));
         return outcome;
     }
+    g_runner = helper.processId();
+    const auto forget = qScopeGuard([] { g_runner = 0; });
 
     QJsonObject result;
     QByteArray buffer;
@@ -424,9 +595,24 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     const qint64 start = HNXScriptWatch::now();
     const qint64 wall = ceiling + StartMargin;
     bool timedOut = false;
+    // What the run asked of the program so far; a run that keeps asking is stopped.
+    int boxes = 0;
+    int translations = 0;
+    int opens = 0;
+    bool albumOpened = false;
+    QSet<QString> webPages;
+    bool tooManyRequests = false;
     auto answer = [&](const QJsonObject &message) {
         const QString ask = message.value(QStringLiteral("ask")).toString();
         const QString tell = message.value(QStringLiteral("tell")).toString();
+        if (tooManyRequests)
+            return;
+        if ((ask == QLatin1String("translate") && ++translations > MaxTranslations) ||
+            (ask == QLatin1String("box") && ++boxes > MaxBoxes) ||
+            (tell == QLatin1String("open") && ++opens > MaxOpenRequests)) {
+            tooManyRequests = true;
+            return;
+        }
         if (ask == QLatin1String("translate")) {
             const QByteArray context = message.value(QStringLiteral("context")).toString().toUtf8();
             const QByteArray source = message.value(QStringLiteral("source")).toString().toUtf8();
@@ -443,8 +629,9 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             box.kind = kind >= HNXMessageRequest::Information && kind <= HNXMessageRequest::Question
                            ? HNXMessageRequest::Kind(kind)
                            : HNXMessageRequest::Information;
-            box.title = message.value(QStringLiteral("title")).toString().left(MaxBoxText);
+            box.title = message.value(QStringLiteral("title")).toString().left(MaxBoxTitle);
             box.text = message.value(QStringLiteral("text")).toString().left(MaxBoxText);
+            box.plainText = true;
             box.buttons = QMessageBox::StandardButtons(message.value(QStringLiteral("buttons")).toInt());
             if (box.buttons == QMessageBox::NoButton)
                 box.buttons = QMessageBox::Ok;
@@ -453,14 +640,20 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             waited += HNXScriptWatch::now() - before;
             helper.write(line({{QStringLiteral("answer"), chosen}}));
         } else if (tell == QLatin1String("open")) {
-            // The album the script made, or a web page; nothing else of the machine.
+            // The album the script made, once, or a few web pages; nothing else of the machine.
             const QUrl url(message.value(QStringLiteral("url")).toString());
             if (url.isLocalFile()) {
                 const QString file = insideFolder(outputFolder, url.toLocalFile());
-                if (!file.isEmpty())
+                if (!file.isEmpty() && !albumOpened) {
+                    albumOpened = true;
                     HNXDesktop::openFile(file);
+                }
             } else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
-                HNXDesktop::openUrl(url);
+                const QString address = url.toString(QUrl::FullyEncoded);
+                if (!webPages.contains(address) && webPages.size() < MaxWebPages) {
+                    webPages.insert(address);
+                    HNXDesktop::openUrl(url);
+                }
             }
         } else if (tell == QLatin1String("result")) {
             result = message;
@@ -476,7 +669,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         if (buffer.size() > MaxLine)
             overlong = true;
     };
-    while (helper.state() != QProcess::NotRunning && !overlong) {
+    while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests) {
         helper.waitForReadyRead(50);
         readLines();
         // The windows are painted while the helper runs; the user's input waits for its end.
@@ -503,6 +696,23 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                   "wurde abgebrochen.")
                    .arg(lastPath)
                    .arg((wall + 999) / 1000));
+        return outcome;
+    }
+    if (tooManyRequests) {
+        report(lastPath, 0,
+               tr("Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 "
+                  "Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.")
+                   .arg(lastPath)
+                   .arg(MaxBoxes)
+                   .arg(MaxTranslations)
+                   .arg(MaxOpenRequests));
+        return outcome;
+    }
+    if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == DiskExit && result.isEmpty()) {
+        report(lastPath, 0,
+               tr("Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.")
+                   .arg(lastPath)
+                   .arg((diskLimit() + (1 << 20) - 1) >> 20));
         return outcome;
     }
     if (overlong) {

@@ -15,6 +15,10 @@ class HNXDocument;
 // the script engine, a limit, a hang), the program goes on and tells the user; the diary is not
 // touched. The helper asks the program for the texts' translations and for the boxes the script
 // shows, and the program opens the album it asks to be opened when it lies in the album's folder.
+// Every such request counts: a run that keeps asking is stopped. The helper's files (its copy of
+// the diary with the working copy) lie in the run's private folder, which goes with the run's
+// end; what a run whose program was killed left is removed by the next run. The helper ends with
+// the program.
 class HNXScriptConfinement
 {
     Q_DECLARE_TR_FUNCTIONS(HNXScriptConfinement)
@@ -36,6 +40,8 @@ public:
 
     // Whether a script from `dir` comes from outside the program's script folder.
     static bool isOutside(const QString &dir);
+    // Removes the private folders of earlier runs whose program ended without removing them.
+    static void removeLeftovers();
     // Runs the files in turn in the helper, writing only into `outputFolder`; errors, stops and a
     // helper's end by a signal are handed to `report`.
     static Outcome run(HNXDocument *document, const QList<File> &files, const QString &outputFolder,
@@ -52,4 +58,14 @@ public:
     // How much address space the helper may take beyond what it holds once it has started, and how
     // much processor time in all: from the run's memory and time limits unless set here (0).
     static void setHelperLimits(qint64 addressSpaceBytes, int cpuSeconds);
+    // How many bytes a run's files may grow by in all (0: the default).
+    static void setDiskLimit(qint64 bytes);
+    static qint64 diskLimit();
+
+    // How much a run may ask of the program.
+    static constexpr int MaxBoxes = 30;
+    static constexpr int MaxTranslations = 20000;
+    static constexpr int MaxOpenRequests = 100;
+    // Addresses on the web a run may have opened, beside its album's page.
+    static constexpr int MaxWebPages = 3;
 };

@@ -476,7 +476,8 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
         return false;
     }
     const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFile, layoutDir}};
-    if (document && HNXScriptConfinement::isOutside(layoutDir)) {
+    // A layout of the user's own runs confined wherever its file lies.
+    if (document && (layoutIndex == 3 || HNXScriptConfinement::isOutside(layoutDir))) {
         runOutside(document, files, false);
         return true;
     }
@@ -487,7 +488,7 @@ bool HNXScriptEnv::runPhotoAlbum(HNXDocument *document, int layoutIndex)
 }
 
 QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
-                                          bool *failed)
+                                          bool *failed, bool ownLayout)
 {
     if (failed)
         *failed = false;
@@ -504,7 +505,7 @@ QString HNXScriptEnv::runPhotoAlbumUpload(HNXDocument *document, QString layoutF
     layoutFile.close();
     const QList<ScriptFile> files{{QStringLiteral("common.js"), QString()}, {layoutFileName, dir}};
     bool ok = false;
-    if (document && HNXScriptConfinement::isOutside(dir)) {
+    if (document && (ownLayout || HNXScriptConfinement::isOutside(dir))) {
         ok = runOutside(document, files, true);
     } else {
         QScriptEngine engine;

@@ -36,9 +36,10 @@ public:
     bool runImportExport(int deviceKind, int mode, HNXDocument *document, int entryId);
     bool runPhotoAlbum(HNXDocument *document, int layoutIndex);
     // `failed` (when given) tells whether a script that ran failed, was stopped or left a change
-    // of the diary open: the album is then not to be used.
+    // of the diary open: the album is then not to be used. `ownLayout`: the user chose the layout
+    // as one of their own; it runs confined wherever its file lies.
     QString runPhotoAlbumUpload(HNXDocument *document, QString layoutFileName, QString layoutDir,
-                                bool *failed = nullptr);
+                                bool *failed = nullptr, bool ownLayout = false);
     bool runPrint(int output, int kind, HNXDocument *document, QList<int> entryIds, QString fileName,
                   QStringList *pages, QString searchText, bool caseSensitive, bool wholeWord);
 

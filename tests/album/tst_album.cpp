@@ -4,9 +4,11 @@
 #include "hnxmainwindow.h"
 #include "hnxphotoalbumdialog.h"
 #include "hnxphotoalbumuploaddialog.h"
+#include "hnxprompt.h"
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
@@ -31,6 +33,147 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+// Set in the environment of this test program started again as a program that runs a layout of
+// the user's own: the diary, the layout and the album's folder, one a line.
+constexpr char OwnLayoutChild[] = "HNX_ALBUM_OWN_LAYOUT_CHILD";
+
+// The script helpers running now whose command line contains marker (their private folder lies
+// in a temporary folder of the test's own).
+QList<qint64> runners(const QString &marker)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (comm.readAll().trimmed() == "hnxscriptrun" &&
+            QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' ')).contains(marker))
+            found << pid;
+    }
+    return found;
+}
+
+// Whether the process holds a working copy of a diary open.
+bool holdsWorkingCopy(qint64 pid)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, int(n)).contains(".workingcopy"))
+            return true;
+    }
+    return false;
+}
+
+// Every file and folder below the folders, except those below `except`.
+QStringList tree(const QStringList &folders, const QString &except)
+{
+    QStringList entries;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (except.isEmpty() || !path.startsWith(except))
+                entries << path;
+        }
+    }
+    entries.sort();
+    return entries;
+}
+
+// Points the temporary folder (TMPDIR) at a folder while it lives.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder(const QString &folder) : m_old(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolder()
+    {
+        if (m_old.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_old);
+    }
+    TemporaryFolder(const TemporaryFolder &) = delete;
+    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+
+private:
+    QByteArray m_old;
+};
+
+// Ends the test program when a step does not come back: a box whose layout hangs cannot be
+// interrupted from the thread that lays it out.
+class HangWatch
+{
+public:
+    HangWatch(qint64 milliseconds, const char *what)
+        : m_thread([this, milliseconds, what] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_finished; }))
+                  qFatal("%s did not come back within %lld ms", what, static_cast<long long>(milliseconds));
+          })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// The program in the child: opens the diary and builds the album with the layout as the user's
+// own; its parent kills it during the run.
+int ownLayoutChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    const QStringList request = QString::fromLocal8Bit(qgetenv(OwnLayoutChild)).split(QLatin1Char('\n'));
+    HNXDocument document;
+    bool report = false;
+    if (!document.open(request.value(0), &report))
+        return 3;
+    document.setPhotoAlbumOutput(request.value(2), QStringLiteral("album"), QStringLiteral("html"));
+    document.setPhotoAlbumEntryIds({2});
+    HNXScriptEnv::setScriptTimeLimit(600000);
+    const QString layout = request.value(1);
+    HNXPrompt::setFileHandler([layout](const HNXFileRequest &) { return QStringList{layout}; });
+    HNXPrompt::setMessageHandler([](const HNXMessageRequest &) { return int(QMessageBox::Ok); });
+    HNXScriptEnv env;
+    env.runPhotoAlbum(&document, 3);
+    return 0;
+}
+} // namespace
+
 // Photo albums: the album dialog's run, and the upload of an album to a real FTP server with its
 // naming rules, folder walk, questions, failures and remembered password.
 class TestAlbum : public HNXWindowTestCase
@@ -41,6 +184,7 @@ class TestAlbum : public HNXWindowTestCase
     std::unique_ptr<MemoryCredentialStore> m_store;
     int m_runs = 0;
     int m_diaries = 0;
+    int m_layouts = 0;
 
     QString serverRoot() const { return m_dir.filePath(QStringLiteral("server%1/root").arg(m_runs)); }
 
@@ -138,6 +282,36 @@ class TestAlbum : public HNXWindowTestCase
             n += m.text.contains(fragment);
         prompt.saw(fragment);
         return n;
+    }
+
+    // Runs the script as a layout of the user's own (written into `folder`, the test's folder when
+    // empty) from the album dialog's run, with its album in `album`; the errors the run met.
+    QStringList runOwnLayout(ScriptedPrompt &prompt, const QString &script, const QString &album,
+                             const QString &folder = QString())
+    {
+        const QString path = QDir(folder.isEmpty() ? m_dir.path() : folder)
+                                 .filePath(QStringLiteral("eigen%1-%2.js").arg(m_runs).arg(++m_layouts));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0)
+            return {QStringLiteral("%1 not written").arg(path)};
+        file.close();
+        prompt.answerFile("Layout-Datei auswählen", path);
+        document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        HNXScriptEnv env;
+        QStringList errors;
+        QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
+                         [&errors](const QString &, int, const QString &message) { errors << message; });
+        if (!env.runPhotoAlbum(document(), 3))
+            errors << QStringLiteral("no run");
+        return errors;
+    }
+
+    // A fresh folder below the test's folder.
+    QString freshFolder(const QString &name)
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("%1%2-%3").arg(name).arg(m_runs).arg(++m_layouts));
+        return QDir().mkpath(folder) ? folder : QString();
     }
 
 protected:
@@ -956,6 +1130,273 @@ private slots:
         QVERIFY2(readFile(page).contains(QStringLiteral("2 Rote &lt;Wand&gt;")), qPrintable(readFile(page)));
     }
 
+    // However a run of a layout of the user's own ends (by itself, by an error, by a crash of its
+    // helper or by a kill), it leaves no file outside the album's folder and no helper behind.
+    void ownLayoutRunsLeaveNothing_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told"); // empty: the run meets no error
+        QTest::addColumn<int>("end");      // 0: by the script; 1: the helper crashes; 2: the test kills it
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        QTest::newRow("ends") << QStringLiteral("var t = albumTarget();\nwriteText(t.file, 'Seite');") << QString()
+                              << 0;
+        QTest::newRow("throws") << QStringLiteral("throw new Error('kaputt');") << QStringLiteral("kaputt") << 0;
+        QTest::newRow("crashes") << QStringLiteral("var a = 1;") << crashed << 1;
+        QTest::newRow("killed") << QStringLiteral("while (true) {}") << crashed + QStringLiteral(" (Signal 9)") << 2;
+    }
+
+    void ownLayoutRunsLeaveNothing()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, end);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        HNXScriptConfinement::setHelperLimits(end == 1 ? qint64(512) << 20 : 0, 0);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        // The private home with the data, cache and settings folders, and the temporary folder.
+        const QStringList folders{temp, QString::fromLocal8Bit(qgetenv("HOME"))};
+        const QStringList before = tree(folders, album);
+        QTimer killer;
+        QObject::connect(&killer, &QTimer::timeout, [&temp] {
+            for (const qint64 pid : runners(temp))
+                if (holdsWorkingCopy(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+        });
+        if (end == 2)
+            killer.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, script, album);
+        killer.stop();
+        if (told.isEmpty())
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        else
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+        QCOMPARE(tree(folders, album), before);
+    }
+
+    // The helper of a run ends with the program, also when the program is killed; what the run
+    // left in the temporary folder goes at the next run.
+    void ownLayoutRunnerEndsWithTheProgram()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString home = freshFolder(QStringLiteral("home"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !home.isEmpty() && !album.isEmpty());
+        const QString diary = m_dir.filePath(QStringLiteral("Kind%1.mf2").arg(m_runs));
+        const QString error = reportfixture::buildDiary(diary, QString());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString layout = m_dir.filePath(QStringLiteral("endlos%1.js").arg(m_runs));
+        {
+            QFile file(layout);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("while (true) {}\n");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        environment.insert(QLatin1String(OwnLayoutChild), QStringList{diary, layout, album}.join(QLatin1Char('\n')));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto end = qScopeGuard([&program] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished();
+            }
+        });
+        QList<qint64> found;
+        QTRY_VERIFY_WITH_TIMEOUT(!(found = runners(temp)).isEmpty() && holdsWorkingCopy(found.first()),
+                                 hnxtest::hangGuard(5000));
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(pid_t(program.processId()), SIGKILL);
+        QVERIFY(program.waitForFinished(int(hnxtest::hangGuard())));
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+        QVERIFY2(tree({home}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                 qPrintable(tree({home}, QString()).join('\n')));
+
+        // The next run in the same temporary folder.
+        const TemporaryFolder temporary(temp);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                 qPrintable(tree({temp}, QString()).join('\n')));
+    }
+
+    // What a layout of the user's own asks of the program is bounded: boxes, opens, the files it
+    // writes in all, its processor time and its time on the program's clock, also while the script
+    // stays inside one call of the engine (sorting a long array by text, again and again) where the
+    // helper's own watch cannot stop it; that watch would stop those two rows only after 30 s with
+    // its own message.
+    void ownLayoutRunsStopAtTheirBounds_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("cpuSeconds");  // 0: the run's own
+        QTest::addColumn<int>("programStep"); // milliseconds on the program's clock per look at it; 0: its own clock
+        QTest::addColumn<int>("diskMB");      // 0: the run's own
+        QTest::addColumn<int>("timeLimit");   // the script's, in milliseconds
+        const QString asked = QStringLiteral("zu oft um etwas gebeten");
+        const QString sorted = QStringLiteral("var a = new Array(500000);\nfor (var i = 0; i < a.length; i++)\n"
+                                              "    a[i] = Math.random();\nwhile (true) {\n    a.reverse();\n"
+                                              "    a.sort();\n}\n");
+        QTest::newRow("box after box") << QStringLiteral("for (var i = 0; i < 10000; i++)\n"
+                                                         "    gui.api.information('Frage', 'Meldung ' + i, 0);")
+                                       << asked << 0 << 0 << 0 << 600000;
+        QTest::newRow("opens") << QStringLiteral("var t = albumTarget();\nwriteText(t.file, 'Seite');\n"
+                                                 "for (var i = 0; i < 1000; i++) {\n    gui.api.shellExec(t.file);\n"
+                                                 "    gui.api.shellExec('https://example.org/' + i);\n}")
+                               << asked << 0 << 0 << 0 << 600000;
+        QTest::newRow("processor time inside one call")
+            << sorted << QStringLiteral("brauchte mehr als 3 Sekunden Rechenzeit") << 3 << 0 << 0 << 30000;
+        // The program's clock reaches the run's 630 s after about 63 looks, some 3 s.
+        QTest::newRow("wall clock inside one call")
+            << sorted << QStringLiteral("lief samt der Arbeit") << 30 << 10000 << 0 << 30000;
+        QTest::newRow("many files under the total")
+            << QStringLiteral("var t = albumTarget();\nvar part = new Array(65537).join('x');\n"
+                              "for (var i = 0; i < 100; i++)\n    writeText(t.folder + '/teil' + i + '.txt', part);")
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000;
+    }
+
+    void ownLayoutRunsStopAtTheirBounds()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, told);
+        QFETCH(int, cpuSeconds);
+        QFETCH(int, programStep);
+        QFETCH(int, diskMB);
+        QFETCH(int, timeLimit);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        HNXScriptEnv::setScriptTimeLimit(timeLimit);
+        HNXScriptConfinement::setHelperLimits(0, cpuSeconds);
+        HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        if (programStep > 0) {
+            auto looks = std::make_shared<qint64>(0);
+            HNXScriptWatch::setClock([looks, programStep] { return ++*looks * programStep; });
+        }
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+            HNXScriptConfinement::setDiskLimit(0);
+            HNXScriptWatch::setClock({});
+        });
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Frage"));
+        RecordingDesktop desktop;
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList errors = runOwnLayout(prompt, script, album);
+        // Only against a hang.
+        QVERIFY2(clock.elapsed() < hnxtest::hangGuard(6000), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QVERIFY(prompt.messages().size() <= HNXScriptConfinement::MaxBoxes);
+        QVERIFY(desktop.requests.size() <= 1 + HNXScriptConfinement::MaxWebPages);
+        qint64 written = 0;
+        for (const QString &path : tree({album}, QString()))
+            written += QFileInfo(path).size();
+        QVERIFY2(written <= HNXScriptConfinement::diskLimit() * 2, qPrintable(QString::number(written)));
+    }
+
+    // A box that a layout of the user's own shows stands at once whatever markup its text holds:
+    // the program shows the text as it stands.
+    void ownLayoutBoxOfNestedTables()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString path = m_dir.filePath(QStringLiteral("tabellen%1.js").arg(m_runs));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("var t = '';\nfor (var i = 0; i < 30; i++)\n    t += '<table><tr><td>';\n"
+                       "gui.api.information('Tabellen', t + 'Mitte', 0);\n");
+        }
+        document()->setPhotoAlbumOutput(album, QStringLiteral("album"), QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        // The box is the real one: only the layout's file dialog is answered.
+        HNXPrompt::setFileHandler([path](const HNXFileRequest &) { return QStringList{path}; });
+        const auto restore = qScopeGuard([] { HNXPrompt::setFileHandler({}); });
+        QString shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(10);
+        HNXScriptEnv env;
+        QStringList errors;
+        QObject::connect(&env, &HNXScriptEnv::scriptErrorOccured,
+                         [&errors](const QString &, int, const QString &message) { errors << message; });
+        {
+            const HangWatch watch(hnxtest::hangGuard(1000), "the box of nested tables");
+            QVERIFY(env.runPhotoAlbum(document(), 3));
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(shown.startsWith(QLatin1String("<table><tr><td><table>")) && shown.endsWith(QLatin1String("Mitte")),
+                 qPrintable(shown));
+    }
+
+    // A layout the user chose as their own runs in the helper also when its file lies in the
+    // program's script folder (the helper's address space here is too small for its engine: only
+    // a run in the helper crashes).
+    void ownLayoutInTheScriptFolder_data()
+    {
+        QTest::addColumn<bool>("viaUpload");
+        QTest::newRow("album") << false;
+        QTest::newRow("upload") << true;
+    }
+
+    void ownLayoutInTheScriptFolder()
+    {
+        QFETCH(bool, viaUpload);
+        const QString scripts = freshFolder(QStringLiteral("Scripts"));
+        QVERIFY(!scripts.isEmpty());
+        QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/common.js"), scripts + "/common.js"));
+        const QString original = HNXScriptEnv::scriptsDir();
+        HNXScriptEnv::setScriptsDir(scripts);
+        HNXScriptConfinement::setHelperLimits(qint64(512) << 20, 0);
+        const auto defaults = qScopeGuard([original] {
+            HNXScriptEnv::setScriptsDir(original);
+            HNXScriptConfinement::setHelperLimits(0, 0);
+        });
+        const QString crashed = QStringLiteral("ist abgestürzt und wurde beendet");
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (!viaUpload) {
+            const QStringList errors =
+                runOwnLayout(prompt, QStringLiteral("var a = 1;"), freshFolder(QStringLiteral("album")), scripts);
+            QVERIFY2(errors.size() == 1 && errors.first().contains(crashed), qPrintable(errors.join('\n')));
+            return;
+        }
+        const QString layout = scripts + QStringLiteral("/eigen-upload.js");
+        QVERIFY(QFile::copy(original + QStringLiteral("/photoalbum-tab.upload.js"), layout));
+        HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+        HNXSettingKeys::photoAlbumLayout.setValue(layout);
+        HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+        QCOMPARE(child<QComboBox>(&dialog, "fotoLayout_")->currentIndex(), 3);
+        prompt.tolerate(QStringLiteral("Fehler"));
+        QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+        QCOMPARE(count(prompt, crashed), 1);
+        QCOMPARE(serverEntries(), QStringList());
+    }
+
     // The upload command offers the dialog only for reports with photos.
     void uploadCommandWithoutPhotos()
     {
@@ -976,5 +1417,16 @@ private slots:
     }
 };
 
-HNX_TEST_MAIN(TestAlbum)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(OwnLayoutChild))
+        return ownLayoutChild(argc, argv);
+    hnxtest::prepareEnvironment();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAlbum tc;
+    hnxtest::checkTestObject(&tc);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_album.moc"
