@@ -2269,6 +2269,10 @@ no se puede reemplazar: %2</translation>
         <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
         <translation>Copia-de-trabajo-de-otro-usuario-u-ordenador</translation>
     </message>
+    <message>
+        <source>unerwartete-Datei</source>
+        <translation>archivo-inesperado</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2293,6 +2297,10 @@ Sie können sie mit Datei → Öffnen öffnen.</source>
 había una copia de trabajo de una sesión anterior que puede contener cambios sin guardar. Como el archivo se reemplaza ahora, la copia de trabajo no se ha eliminado, sino que se ha conservado como
 %2
 Puede abrirla con Archivo → Abrir.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Bajo ese nombre hay un enlace a un archivo que no existe. No se ha modificado, y no se ha creado nada donde apunta.</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3136,96 @@ Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn ni
 no se cerró en una sesión del %2 antes de que terminara el programa. Se ha adoptado su copia de trabajo: contiene los cambios hasta el último cambio de parte diario o la última aplicación de cambios. Lo que entonces aún no se había aplicado en el parte abierto no está en ella.
 
 Compruebe este estado. Si quiere conservarlo, guarde; si no, cierre sin guardar: el propio archivo se queda como se guardó por última vez hasta que guarde. Al cerrar se le preguntará.</translation>
+    </message>
+    <message>
+        <source>Sie lässt sich nicht ansehen (%1).</source>
+        <translation>No se puede examinar (%1).</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
+        <translation>Bajo su nombre hay ahora un enlace.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
+        <translation>Bajo su nombre ya no hay un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
+        <translation>Bajo su nombre hay ahora otro archivo.</translation>
+    </message>
+    <message>
+        <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
+        <translation>El nombre con el que se abrió lleva ahora a otro archivo.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>La copia de trabajo de una sesión que no terminó normalmente pertenece al archivo
+%1
+que ya no está allí (renombrado, movido o su unidad no está accesible). Contiene los cambios no guardados de esa sesión y se ha conservado como
+%2
+
+Puede verla con Archivo → Abrir y tomar de ella lo que necesite.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: %2
+
+Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>El archivo
+%1
+no se ha guardado: %2
+
+Ya no es el archivo que se abrió y no se sobrescribe. Sus cambios no se han perdido: elija 'Guardar como' en el menú 'Archivo' para guardarlos con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Die Sperrdatei
+%2
+lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die Datei gleichzeitig öffnen.</source>
+        <translation>El archivo
+%1
+no se puede guardar: el archivo de bloqueo
+%2
+no se puede crear ni asumir, y sin él otro programa podría abrir el archivo al mismo tiempo.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%2</source>
+        <translation>Bajo el nombre del archivo de copia de seguridad
+%1
+no hay un archivo normal, y no se puede apartar. Las copias de seguridad no se han desplazado; el estado anterior del archivo está en
+%2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
+%2</source>
+        <translation>Bajo el nombre del archivo de copia de seguridad
+%1
+no había un archivo normal (una carpeta, un enlace, un dispositivo o una tubería). No se ha abierto, sino que se ha apartado como
+%2</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>No hay suficiente espacio libre en el disco. El archivo y todas sus copias de seguridad se han quedado como estaban; sus cambios no se han guardado.</translation>
+    </message>
+    <message>
+        <source>Von wem, lässt sich nicht feststellen: Die Sperrdatei
+%1
+kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann die Sperrdatei gelöscht werden.</source>
+        <translation>No se puede determinar quién: el archivo de bloqueo
+%1
+no se puede leer (pertenece a otro usuario, no es un archivo normal o no contiene datos de este programa). Mientras esté ahí, el archivo no se abre ni se sustituye. Cuando ya nadie trabaje con el archivo, se puede eliminar el archivo de bloqueo.</translation>
     </message>
 </context>
 <context>
@@ -6769,6 +6867,10 @@ No se ha adoptado ni modificado; el archivo
 %2
 queda como estaba.</translation>
     </message>
+    <message>
+        <source>Arbeitskopien früherer Sitzungen</source>
+        <translation>Copias de trabajo de sesiones anteriores</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -8931,6 +9033,14 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
         <translation>El script %1 se bloqueó y se terminó (señal %2). El programa y el diario no se ven afectados.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
+        <translation>El script %1 pidió algo al programa demasiadas veces (como máximo %2 mensajes, %3 traducciones y %4 solicitudes de apertura) y fue detenido.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
+        <translation>El script %1 escribió más de %2 MB en archivos y fue detenido.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9108,6 +9218,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
+        <translation>Un texto del informe es demasiado largo para la vista de impresión, con %1 caracteres; solo se muestran sus primeros %2 caracteres.</translation>
     </message>
 </context>
 <context>

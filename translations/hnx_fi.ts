@@ -977,8 +977,8 @@ Valitse pienempi kuin 6 pisteen fonttikoko.</translation>
         <translation>Rakennusmateriaali</translation>
     </message>
     <message>
-        <source>Beispiel &quot;Beton&quot;:</source>
-        <translation>Esimerkki &quot;betoni&quot;:</translation>
+        <source>Beispiel "Beton":</source>
+        <translation>Esimerkki "betoni":</translation>
     </message>
     <message>
         <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
@@ -1470,9 +1470,9 @@ ei ole suoritettava ohjelma.</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
         <translation>Äänitysohjelmaa ei ole määritetty.
-Määritä haluamasi äänitysohjelma napsauttamalla &apos;Valitse ohjelma&apos;.</translation>
+Määritä haluamasi äänitysohjelma napsauttamalla 'Valitse ohjelma'.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2274,6 +2274,10 @@ ei voi korvata: %2</translation>
         <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
         <translation>Toisen-käyttäjän-tai-tietokoneen-työkopio</translation>
     </message>
+    <message>
+        <source>unerwartete-Datei</source>
+        <translation>odottamaton-tiedosto</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2298,6 +2302,10 @@ Sie können sie mit Datei → Öffnen öffnen.</source>
 vieressä oli aiemman istunnon työkopio, joka voi sisältää tallentamattomia muutoksia. Koska tiedosto nyt korvataan, työkopiota ei poistettu, vaan se säilytettiin nimellä
 %2
 Voit avata sen komennolla Tiedosto → Avaa.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Nimen kohdalla on linkki tiedostoon, jota ei ole olemassa. Linkkiä ei muutettu, eikä mitään luotu sinne, minne se osoittaa.</translation>
     </message>
 </context>
 <context>
@@ -2329,10 +2337,10 @@ Voit avata sen komennolla Tiedosto → Avaa.</translation>
     <message>
         <source>Die Datenbank des neuen Dokuments ist beschädigt: Ein Teil ihrer Daten kann nicht mehr gelesen werden.
 
-Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
+Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
         <translation>Uuden asiakirjan tietokanta on vioittunut: osaa sen tiedoista ei voi enää lukea.
 
-Voit tallentaa muutokset uuteen tiedostoon komennolla &apos;Tallenna nimellä&apos;.</translation>
+Voit tallentaa muutokset uuteen tiedostoon komennolla 'Tallenna nimellä'.</translation>
     </message>
     <message>
         <source>Die Datei
@@ -2349,10 +2357,10 @@ on vioittunut: osaa sen tiedoista ei voi enää lukea.
     <message>
         <source>
 
-Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit &apos;Speichern unter&apos; in einer neuen Datei sichern.</source>
+Die beschädigte Datei und ihre Sicherungskopien werden nicht überschrieben. Änderungen können Sie mit 'Speichern unter' in einer neuen Datei sichern.</source>
         <translation>
 
-Vioittunutta tiedostoa ja sen varmuuskopioita ei korvata. Voit tallentaa muutokset uuteen tiedostoon komennolla &apos;Tallenna nimellä&apos;.</translation>
+Vioittunutta tiedostoa ja sen varmuuskopioita ei korvata. Voit tallentaa muutokset uuteen tiedostoon komennolla 'Tallenna nimellä'.</translation>
     </message>
     <message>
         <source>Neben der Datei liegen keine Sicherungskopien.</source>
@@ -2711,10 +2719,10 @@ on vioittunut tai se ei ole Merkfolio-tiedosto.</translation>
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
         <translation>Sinulla ei ole kirjoitusoikeutta tiedostoon %1.
 Jos haluat tallentaa tiedoston, voit tehdä sen vain toisella nimellä tai toiseen kansioon.
-Valitse tätä varten &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;.</translation>
+Valitse tätä varten 'Tiedosto'-valikosta komento 'Tallenna nimellä'.</translation>
     </message>
     <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
@@ -2850,11 +2858,11 @@ Tämä voi pienentää tiedoston kokoa huomattavasti.
     </message>
     <message>
         <source>Die Datei %1 ist beschädigt. Sie wird ebenso wenig überschrieben wie ihre Sicherungskopien.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um Ihre Änderungen in einer neuen Datei zu sichern.
 </source>
         <translation>Tiedosto %1 on vioittunut. Sitä eikä sen varmuuskopioita korvata.
-Valitse &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;
+Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
 tallentaaksesi muutokset uuteen tiedostoon.
 </translation>
     </message>
@@ -2864,11 +2872,11 @@ tallentaaksesi muutokset uuteen tiedostoon.
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>Et voi tallentaa tiedostoa %1, koska sinulla ei ole siihen kirjoitusoikeutta.
-Valitse &apos;Tiedosto&apos;-valikosta komento &apos;Tallenna nimellä&apos;
+Valitse 'Tiedosto'-valikosta komento 'Tallenna nimellä'
 tallentaaksesi tiedoston toisella nimellä tai toiseen kansioon.
 </translation>
     </message>
@@ -2925,20 +2933,20 @@ ei voitu luoda!</translation>
         <translation>Asetuksia ei voitu tallentaa kohteeseen %1.</translation>
     </message>
     <message>
-        <source>Das Feld &quot;%1&quot; der Tabelle &quot;%2&quot; darf nicht leer sein.</source>
-        <translation>Taulun &quot;%2&quot; kenttä &quot;%1&quot; ei saa olla tyhjä.</translation>
+        <source>Das Feld "%1" der Tabelle "%2" darf nicht leer sein.</source>
+        <translation>Taulun "%2" kenttä "%1" ei saa olla tyhjä.</translation>
     </message>
     <message>
-        <source>Der Wert im Feld &quot;%1&quot; der Tabelle &quot;%2&quot; ist nicht zulässig.</source>
-        <translation>Taulun &quot;%2&quot; kentän &quot;%1&quot; arvo ei ole sallittu.</translation>
+        <source>Der Wert im Feld "%1" der Tabelle "%2" ist nicht zulässig.</source>
+        <translation>Taulun "%2" kentän "%1" arvo ei ole sallittu.</translation>
     </message>
     <message>
-        <source>Der Datenträger ist voll: Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
-        <translation>Levy on täynnä: taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa.</translation>
+        <source>Der Datenträger ist voll: Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Levy on täynnä: taulun "%1" muutoksia ei voitu kirjoittaa.</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden.</source>
-        <translation>Taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa.</translation>
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden.</source>
+        <translation>Taulun "%1" muutoksia ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>%1
@@ -2953,10 +2961,10 @@ Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu. Asiakirj
 Tietokannan ilmoitus: %2</translation>
     </message>
     <message>
-        <source>Die Änderungen der Tabelle &quot;%1&quot; konnten nicht geschrieben werden, weil die Datei beschädigt ist.
+        <source>Die Änderungen der Tabelle "%1" konnten nicht geschrieben werden, weil die Datei beschädigt ist.
 
 Die Änderungen sind nicht verloren, aber noch nicht gespeichert.</source>
-        <translation>Taulun &quot;%1&quot; muutoksia ei voitu kirjoittaa, koska tiedosto on vioittunut.
+        <translation>Taulun "%1" muutoksia ei voitu kirjoittaa, koska tiedosto on vioittunut.
 
 Muutokset eivät ole kadonneet, mutta niitä ei ole vielä tallennettu.</translation>
     </message>
@@ -3134,6 +3142,96 @@ ei suljettu istunnossa %2 ennen ohjelman päättymistä. Sen työkopio otettiin 
 
 Tarkista tila. Jos haluat säilyttää sen, tallenna; jos et, sulje tallentamatta: itse tiedosto pysyy viimeksi tallennetun kaltaisena, kunnes tallennat. Sulkiessa sinulta kysytään.</translation>
     </message>
+    <message>
+        <source>Sie lässt sich nicht ansehen (%1).</source>
+        <translation>Sitä ei voi tarkastella (%1).</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
+        <translation>Sen nimellä on nyt linkki.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
+        <translation>Sen nimellä ei ole nyt tavallista tiedostoa.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
+        <translation>Sen nimellä on nyt toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
+        <translation>Nimi, jolla se avattiin, johtaa nyt toiseen tiedostoon.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Istunnon, joka ei päättynyt normaalisti, työkopio kuuluu tiedostoon
+%1
+jota ei enää ole siellä (nimetty uudelleen, siirretty tai sen asema ei ole saatavilla). Se sisältää istunnon tallentamattomat muutokset, ja se säilytettiin nimellä
+%2
+
+Voit tarkastella sitä kohdasta Tiedosto → Avaa ja ottaa siitä tarvitsemasi.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: %2
+
+Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Tiedostoa
+%1
+ei tallennettu: %2
+
+Se ei ole enää avattu tiedosto, eikä sitä korvata. Muutoksesi eivät ole kadonneet: valitse 'Tiedosto'-valikosta 'Tallenna nimellä' tallentaaksesi ne toisella nimellä.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Die Sperrdatei
+%2
+lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die Datei gleichzeitig öffnen.</source>
+        <translation>Tiedostoa
+%1
+ei voi tallentaa: lukitustiedostoa
+%2
+ei voi luoda eikä ottaa käyttöön, ja ilman sitä toinen ohjelma voisi avata tiedoston samaan aikaan.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%2</source>
+        <translation>Varmuuskopiotiedoston nimellä
+%1
+ei ole tavallista tiedostoa, eikä sitä voi siirtää syrjään. Varmuuskopioita ei siirretty eteenpäin; tiedoston edellinen tila on tiedostossa
+%2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
+%2</source>
+        <translation>Varmuuskopiotiedoston nimellä
+%1
+oli jokin muu kuin tavallinen tiedosto (kansio, linkki, laite tai putki). Sitä ei avattu, vaan se siirrettiin syrjään nimellä
+%2</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa. Tiedosto ja kaikki sen varmuuskopiot säilyivät ennallaan; muutoksiasi ei ole tallennettu.</translation>
+    </message>
+    <message>
+        <source>Von wem, lässt sich nicht feststellen: Die Sperrdatei
+%1
+kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann die Sperrdatei gelöscht werden.</source>
+        <translation>Käyttäjää ei voida selvittää: lukitustiedostoa
+%1
+ei voi lukea (se kuuluu toiselle käyttäjälle, ei ole tavallinen tiedosto tai ei sisällä tämän ohjelman tietoja). Niin kauan kuin se on siellä, tiedostoa ei avata eikä korvata. Kun kukaan ei enää käsittele tiedostoa, lukitustiedoston voi poistaa.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>
@@ -3147,14 +3245,14 @@ Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu 
 Dropbox wird dann einen Unterordner für den Austausch der Velquist-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 
-Klicken Sie auf &apos;Autorisierung abgeschlossen&apos;, wenn Sie die Autorisierung abgeschlossen haben.
+Klicken Sie auf 'Autorisierung abgeschlossen', wenn Sie die Autorisierung abgeschlossen haben.
 </source>
         <translation>Sinun on valtuutettava Velquist-ohjelmisto kerran Dropboxiisi.
 Internet-selain avautuu nyt, ja sinua pyydetään valtuuttamaan ohjelmisto.
 Dropbox luo sitten alikansion Velquist-tiedostojen vaihtoa varten
 mobiililaitteen (älypuhelin, tabletti, kannettava) kanssa.
 
-Napsauta &apos;Valtuutus valmis&apos;, kun olet suorittanut valtuutuksen.
+Napsauta 'Valtuutus valmis', kun olet suorittanut valtuutuksen.
 </translation>
     </message>
     <message>
@@ -3756,8 +3854,8 @@ Voit lisätä uuden sanelun.</translation>
         <translation>Läsnä olevat henkilöt:</translation>
     </message>
     <message>
-        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
-        <translation>Läsnä olevat &quot;osapuolet&quot;</translation>
+        <source>Anwesende "Am Bau Beteiligte"</source>
+        <translation>Läsnä olevat "osapuolet"</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5108,8 +5206,8 @@ On suositeltavaa merkitä itsesi ainoaksi vastaanottajaksi, joka EI ole piilokop
         <translation>Virhe</translation>
     </message>
     <message>
-        <source>Das Programm &quot;%1&quot; zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
-        <translation>Sähköpostiohjelman avaavaa ohjelmaa &quot;%1&quot; ei löytynyt. Asenna se (paketti xdg-utils), muuten sähköpostin lähettäminen ei ole mahdollista!</translation>
+        <source>Das Programm "%1" zum Öffnen des E-Mail-Programms wurde nicht gefunden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>Sähköpostiohjelman avaavaa ohjelmaa "%1" ei löytynyt. Asenna se (paketti xdg-utils), muuten sähköpostin lähettäminen ei ole mahdollista!</translation>
     </message>
     <message>
         <source>Der Anhang der E-Mail konnte nicht bereitgestellt werden. Die E-Mail wurde nicht versendet.</source>
@@ -5422,29 +5520,29 @@ Voit luoda jatkotiedoston viemällä perustiedot.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;freshcheck.exe&apos; im Ordner
+da die Datei 'freshcheck.exe' im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto &apos;freshcheck.exe&apos; puuttuu kansiosta
+koska tiedosto 'freshcheck.exe' puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;config.txt&apos; im Ordner
+da die Datei 'config.txt' im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto &apos;config.txt&apos; puuttuu kansiosta
+koska tiedosto 'config.txt' puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;versions.txt&apos; im Ordner
+da die Datei 'versions.txt' im Ordner
 %1
 nicht vorhanden ist.</source>
         <translation>Päivitysten tarkistusta ei voi suorittaa,
-koska tiedosto &apos;versions.txt&apos; puuttuu kansiosta
+koska tiedosto 'versions.txt' puuttuu kansiosta
 %1.</translation>
     </message>
     <message>
@@ -5573,28 +5671,28 @@ Tälle uudelle tiedostolle Dropbox-synkronointi on pois käytöstä.</translatio
     <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um Dateien über Dropbox zu synchronisieren, müssen Sie sich auf der Internetseite von Dropbox registrieren und die Dropbox-Software installieren.
-Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf &quot;Dropbox-Ordner wählen&quot; und wählen Sie diesen Ordner aus.</source>
+Falls Sie dies bereits getan und in der Dropbox-Software einen Dropbox-Ordner eingerichtet haben, klicken Sie auf "Dropbox-Ordner wählen" und wählen Sie diesen Ordner aus.</source>
         <translation>Järjestelmästäsi ei löytynyt Dropbox-kansiota!
 Jotta voit synkronoida tiedostoja Dropboxin kautta, sinun on rekisteröidyttävä Dropboxin verkkosivulla ja asennettava Dropbox-ohjelmisto.
-Jos olet jo tehnyt tämän ja määrittänyt Dropbox-kansion Dropbox-ohjelmistossa, napsauta &quot;Valitse Dropbox-kansio&quot; ja valitse se kansio.</translation>
+Jos olet jo tehnyt tämän ja määrittänyt Dropbox-kansion Dropbox-ohjelmistossa, napsauta "Valitse Dropbox-kansio" ja valitse se kansio.</translation>
     </message>
     <message>
         <source>Fehler beim Zugriff auf Dropbox-Ordner
 %1.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist, klicken Sie auf "Dropbox-Ordner wählen".</source>
         <translation>Virhe käytettäessä Dropbox-kansiota
 %1.
-Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta &quot;Valitse Dropbox-kansio&quot;.</translation>
+Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta "Valitse Dropbox-kansio".</translation>
     </message>
     <message>
         <source>Der Dropbox-Ordner
 %1
 existiert nicht.
-Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf &quot;Dropbox-Ordner wählen&quot;.</source>
+Falls dies nicht der von Ihnen genutzte Dropbox-Ordner ist,klicken Sie auf "Dropbox-Ordner wählen".</source>
         <translation>Dropbox-kansiota
 %1
 ei ole olemassa.
-Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta &quot;Valitse Dropbox-kansio&quot;.</translation>
+Jos tämä ei ole käyttämäsi Dropbox-kansio, napsauta "Valitse Dropbox-kansio".</translation>
     </message>
     <message>
         <source>Dropbox Fehler</source>
@@ -5637,9 +5735,9 @@ Jos valitset Dropboxin alikansion, synkronointia ei tapahdu.</translation>
         <translation>Tiedoston %1 synkronointia ei voitu suorittaa.</translation>
     </message>
     <message>
-        <source>Der Unterordner &apos;%1&apos; exisitiert nicht in Ihrem Dropbox-Ordner %2.
+        <source>Der Unterordner '%1' exisitiert nicht in Ihrem Dropbox-Ordner %2.
 Die Synchronisation konnte nicht durchgeführt werden.</source>
-        <translation>Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossasi %2.
+        <translation>Alikansiota '%1' ei ole Dropbox-kansiossasi %2.
 Synkronointia ei voitu suorittaa.</translation>
     </message>
     <message>
@@ -5806,11 +5904,11 @@ Molemmissa tapauksissa tälle tietokoneelle luodaan uusi Merkfolio olemassa olev
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
  %2.
 Der Vorgang wird abgebrochen.</source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
+Alikansiota '%1' ei ole Dropbox-kansiossa
  %2.
 Toiminto keskeytetään.</translation>
     </message>
@@ -5984,11 +6082,11 @@ Avataanko Merkfolio-tiedosto ja otetaanko Dropbox-synkronointi käyttöön vaiht
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
  %2.
 </source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
+Alikansiota '%1' ei ole Dropbox-kansiossa
  %2.
 </translation>
     </message>
@@ -6272,9 +6370,9 @@ Sen jälkeen asiakirjaa voi muokata mobiililaitteella.
     </message>
     <message>
         <source>Die Synchronisation über Dropbox ist in dieser Installation nicht eingerichtet.
-Der Dropbox-Unterordner &apos;%1&apos; kann daher nicht angelegt werden.</source>
+Der Dropbox-Unterordner '%1' kann daher nicht angelegt werden.</source>
         <translation>Synkronointia Dropboxin kautta ei ole määritetty tässä asennuksessa.
-Siksi Dropboxin alikansiota &apos;%1&apos; ei voi luoda.</translation>
+Siksi Dropboxin alikansiota '%1' ei voi luoda.</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -6326,12 +6424,12 @@ Jatketaanko?</translation>
     </message>
     <message>
         <source>Fehler im Dropbox-Ordner:
-Der Unterordner &apos;%1&apos; existiert nicht im Dropbox-Ordner
+Der Unterordner '%1' existiert nicht im Dropbox-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
         <translation>Virhe Dropbox-kansiossa:
-Alikansiota &apos;%1&apos; ei ole Dropbox-kansiossa
+Alikansiota '%1' ei ole Dropbox-kansiossa
  %2.
 
 Poistetaanko synkronointi silti käytöstä?</translation>
@@ -6773,6 +6871,10 @@ on vioittunut tai se ei ole täydellinen Merkfolio-tiedosto.
 Sitä ei otettu käyttöön eikä muutettu; tiedosto
 %2
 säilyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>Arbeitskopien früherer Sitzungen</source>
+        <translation>Aiempien istuntojen työkopiot</translation>
     </message>
 </context>
 <context>
@@ -7796,28 +7898,28 @@ Haluatko korvata tiedoston?</translation>
 <context>
     <name>HNXPictureReader</name>
     <message>
-        <source>Das Bild &quot;%1&quot; ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
-        <translation>Kuva &quot;%1&quot; on %2 × %3 pikselin kokoisena liian suuri; enintään %4 megapikselin kuvia voidaan lisätä.</translation>
+        <source>Das Bild "%1" ist mit %2 × %3 Pixeln zu groß; Bilder bis %4 Megapixel können übernommen werden.</source>
+        <translation>Kuva "%1" on %2 × %3 pikselin kokoisena liian suuri; enintään %4 megapikselin kuvia voidaan lisätä.</translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
-        <translation>Kuva &quot;%1&quot; on vajaa: tiedosto loppuu ennen kuin kuva on lopussa.</translation>
+        <source>Das Bild "%1" ist unvollständig: die Datei endet, bevor das Bild zu Ende ist.</source>
+        <translation>Kuva "%1" on vajaa: tiedosto loppuu ennen kuin kuva on lopussa.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
-        <translation>Tiedostoa &quot;%1&quot; ei voi lukea kuvana.</translation>
+        <source>Die Datei "%1" kann nicht als Bild gelesen werden.</source>
+        <translation>Tiedostoa "%1" ei voi lukea kuvana.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
-        <translation>Tiedosto &quot;%1&quot; ei ole valokuva: lisätä voidaan JPEG-, PNG-, BMP-, GIF- ja TIFF-muotoisia kuvia.</translation>
+        <source>Die Datei "%1" ist kein Foto: übernommen werden Bilder im Format JPEG, PNG, BMP, GIF und TIFF.</source>
+        <translation>Tiedosto "%1" ei ole valokuva: lisätä voidaan JPEG-, PNG-, BMP-, GIF- ja TIFF-muotoisia kuvia.</translation>
     </message>
     <message>
-        <source>Das Bild &quot;%1&quot; ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
-        <translation>Kuva &quot;%1&quot; on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
+        <source>Das Bild "%1" ist in mehr als %2 Durchgängen gespeichert; so aufwendig gespeicherte Bilder werden nicht übernommen.</source>
+        <translation>Kuva "%1" on tallennettu yli %2 kierroksena; näin monimutkaisesti tallennettuja kuvia ei lisätä.</translation>
     </message>
     <message>
-        <source>Das Prüfen des Bildes &quot;%1&quot; dauert zu lange; es wird nicht übernommen.</source>
-        <translation>Kuvan &quot;%1&quot; tarkistus kestää liian kauan; sitä ei siirretä.</translation>
+        <source>Das Prüfen des Bildes "%1" dauert zu lange; es wird nicht übernommen.</source>
+        <translation>Kuvan "%1" tarkistus kestää liian kauan; sitä ei siirretä.</translation>
     </message>
 </context>
 <context>
@@ -7971,17 +8073,17 @@ Tarkista kirjoitusoikeutesi asetuksiin.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld %1 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Valitse henkilökohtaisen muodon kenttä %1.
- Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
+ Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
     </message>
     <message>
         <source>Wählen Sie Feld 4 des personenbezogenen Formats.
 Dieses Feld wird in Klammern ausgegeben.
-Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Valitse henkilökohtaisen muodon kenttä 4.
 Tämä kenttä tulostetaan sulkeissa.
-Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
+Valitse '- tyhjä -', jos tätä kenttää ei tulosteta.</translation>
     </message>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
@@ -8183,36 +8285,36 @@ Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage darf nur lesen (SELECT).</source>
-        <translation>Raporttimallin kysely &quot;%1&quot; saa vain lukea (SELECT).</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage darf nur lesen (SELECT).</source>
+        <translation>Raporttimallin kysely "%1" saa vain lukea (SELECT).</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlerhaft:
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlerhaft:
 %2</source>
-        <translation>Raporttimallin kysely &quot;%1&quot; on virheellinen:
+        <translation>Raporttimallin kysely "%1" on virheellinen:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
-        <translation>Raporttimallin kysely &quot;%1&quot; mainitsee tuntemattoman parametrin :%2.</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage nennt den unbekannten Parameter :%2.</source>
+        <translation>Raporttimallin kysely "%1" mainitsee tuntemattoman parametrin :%2.</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage ist fehlgeschlagen:
+        <source>Die Abfrage "%1" der Berichtsvorlage ist fehlgeschlagen:
 %2</source>
-        <translation>Raporttimallin kysely &quot;%1&quot; epäonnistui:
+        <translation>Raporttimallin kysely "%1" epäonnistui:
 %2</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
-        <translation>Raporttimallin kysely &quot;%1&quot; keskeytettiin: raporttimallin kyselyt saavat kestää yhteensä enintään %2 sekuntia.</translation>
+        <source>Die Abfrage "%1" der Berichtsvorlage wurde abgebrochen: die Abfragen einer Berichtsvorlage dürfen zusammen höchstens %2 Sekunden dauern.</source>
+        <translation>Raporttimallin kysely "%1" keskeytettiin: raporttimallin kyselyt saavat kestää yhteensä enintään %2 sekuntia.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage &quot;%2&quot;); so viele kann ein Bericht nicht fassen.</source>
-        <translation>Raporttimallin kyselyt palauttavat yli %1 riviä (kyselyssä &quot;%2&quot;); raporttiin ei mahdu niin monta.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 Zeilen (bei Abfrage "%2"); so viele kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 riviä (kyselyssä "%2"); raporttiin ei mahdu niin monta.</translation>
     </message>
     <message>
-        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage &quot;%2&quot;); so viel kann ein Bericht nicht fassen.</source>
-        <translation>Raporttimallin kyselyt palauttavat yli %1 Mt dataa (kyselyssä &quot;%2&quot;); raporttiin ei mahdu niin paljon.</translation>
+        <source>Die Abfragen der Berichtsvorlage liefern mehr als %1 MB Daten (bei Abfrage "%2"); so viel kann ein Bericht nicht fassen.</source>
+        <translation>Raporttimallin kyselyt palauttavat yli %1 Mt dataa (kyselyssä "%2"); raporttiin ei mahdu niin paljon.</translation>
     </message>
 </context>
 <context>
@@ -8222,13 +8324,13 @@ Valitse &apos;- tyhjä -&apos;, jos tätä kenttää ei tulosteta.</translation>
         <translation>Tietokantavirhe</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;%1&apos; der Datei
+        <source>Die Tabelle '%1' der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
         <translation>Tiedoston
 %2
- taulua &apos;%1&apos; ei voitu tuoda.
+ taulua '%1' ei voitu tuoda.
 %3</translation>
     </message>
     <message>
@@ -8408,12 +8510,12 @@ Päivitä ensin perustiedot sovelluksessa ja toista sitten synkronointi.</transl
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle &apos;hnx&apos; ist nicht belegt.
+.Die Stammdatentabelle 'hnx' ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Virhe tuontitiedostossa 
 %1
-.Perustietotaulu &apos;hnx&apos; on tyhjä.
+.Perustietotaulu 'hnx' on tyhjä.
 
  Ota yhteyttä tukeen.</translation>
     </message>
@@ -8432,13 +8534,13 @@ Poistetaanko Merkfolion koko yritysluettelo?</translation>
         <translation>Peruuta</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;hnx&apos; der Datei
+        <source>Die Tabelle 'hnx' der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
         <translation>Tiedoston
 %1
- taulua &apos;hnx&apos; ei voitu tuoda.
+ taulua 'hnx' ei voitu tuoda.
 %2</translation>
     </message>
     <message>
@@ -8464,21 +8566,21 @@ Yritysluetteloa ei voitu poistaa.
  Ota yhteyttä tukeen.</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;company&apos; der Datei
+        <source>Die Tabelle 'company' der Datei
 %1
  konnte nicht importiert werden.
 %2</source>
         <translation>Tiedoston
 %1
- taulua &apos;company&apos; ei voitu tuoda.
+ taulua 'company' ei voitu tuoda.
 %2</translation>
     </message>
     <message>
-        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Taulun &apos;id_generator&apos; päivitys epäonnistui. (Tuontitiedosto %1)
+        <translation>Taulun 'id_generator' päivitys epäonnistui. (Tuontitiedosto %1)
 Yritysluetteloa ei tuotu.
 
 %2</translation>
@@ -8777,11 +8879,11 @@ Tiedostoa ei voi tuoda. Tarkista mobiililaitteen ja tämän tietokoneen päiväm
     </message>
     <message>
         <source>
-Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl &quot;Import von Bauberichten&quot; importieren.
+Sie werden nicht mehr von selbst importiert. Sie können sie mit dem Befehl "Import von Bauberichten" importieren.
 
 </source>
         <translation>
-Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla &quot;Raporttien tuonti&quot;.
+Niitä ei enää tuoda itsestään. Voit tuoda ne komennolla "Raporttien tuonti".
 
 </translation>
     </message>
@@ -8833,40 +8935,40 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Tuntematon elementti &lt;%1&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Zahl &quot;%1&quot; im Attribut %2.</source>
-        <translation>Virheellinen luku &quot;%1&quot; määritteessä %2.</translation>
+        <source>Ungültige Zahl "%1" im Attribut %2.</source>
+        <translation>Virheellinen luku "%1" määritteessä %2.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert &quot;%1&quot; im Attribut %2.</source>
-        <translation>Virheellinen arvo &quot;%1&quot; määritteessä %2.</translation>
+        <source>Ungültiger Wert "%1" im Attribut %2.</source>
+        <translation>Virheellinen arvo "%1" määritteessä %2.</translation>
     </message>
     <message>
         <source>Element &lt;%1&gt; braucht einen Namen aus Buchstaben, Ziffern und _.</source>
         <translation>Elementti &lt;%1&gt; tarvitsee nimen, jossa on kirjaimia, numeroita ja _.</translation>
     </message>
     <message>
-        <source>Unbekanntes Papierformat &quot;%1&quot;.</source>
-        <translation>Tuntematon paperikoko &quot;%1&quot;.</translation>
+        <source>Unbekanntes Papierformat "%1".</source>
+        <translation>Tuntematon paperikoko "%1".</translation>
     </message>
     <message>
-        <source>Unbekannte Ausrichtung &quot;%1&quot;.</source>
-        <translation>Tuntematon suunta &quot;%1&quot;.</translation>
+        <source>Unbekannte Ausrichtung "%1".</source>
+        <translation>Tuntematon suunta "%1".</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; ist doppelt vorhanden.</source>
-        <translation>Kysely &quot;%1&quot; on kahteen kertaan.</translation>
+        <source>Die Abfrage "%1" ist doppelt vorhanden.</source>
+        <translation>Kysely "%1" on kahteen kertaan.</translation>
     </message>
     <message>
-        <source>Die Abfrage &quot;%1&quot; ist nicht (vorher) vereinbart.</source>
-        <translation>Kyselyä &quot;%1&quot; ei ole esitelty (aiemmin).</translation>
+        <source>Die Abfrage "%1" ist nicht (vorher) vereinbart.</source>
+        <translation>Kyselyä "%1" ei ole esitelty (aiemmin).</translation>
     </message>
     <message>
         <source>Element &lt;detail&gt; braucht ein &lt;band&gt;.</source>
         <translation>Elementti &lt;detail&gt; tarvitsee elementin &lt;band&gt;.</translation>
     </message>
     <message>
-        <source>Ungültige Farbe &quot;%1&quot;.</source>
-        <translation>Virheellinen väri &quot;%1&quot;.</translation>
+        <source>Ungültige Farbe "%1".</source>
+        <translation>Virheellinen väri "%1".</translation>
     </message>
     <message>
         <source>Die Berichtsvorlage %1 kann nicht geöffnet werden.</source>
@@ -8939,6 +9041,14 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
         <translation>Komentosarja %1 kaatui ja lopetettiin (signaali %2). Ohjelma ja päiväkirja eivät vaikuttuneet.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
+        <translation>Skripti %1 pyysi ohjelmalta jotakin liian usein (enintään %2 viestiä, %3 käännöstä ja %4 avauspyyntöä) ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
+        <translation>Skripti %1 kirjoitti tiedostoihin yli %2 Mt ja keskeytettiin.</translation>
     </message>
 </context>
 <context>
@@ -9118,6 +9228,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Kansiota %1 ei voitu luoda.</translation>
     </message>
+    <message>
+        <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
+        <translation>Raportin teksti on %1 merkillään liian pitkä tulostusnäkymään; siitä näytetään vain ensimmäiset %2 merkkiä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptGuiAPI</name>
@@ -9224,8 +9338,8 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Hakuteksti</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
-        <translation>Kirjoita tähän haettava teksti ja napsauta &quot;Hae&quot;.</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <translation>Kirjoita tähän haettava teksti ja napsauta "Hae".</translation>
     </message>
     <message>
         <source>Groß-/Kleinschreibung beachten</source>
@@ -9526,11 +9640,11 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie mit der Velquist-Software das Merkfolio, das Sie auf dem Mobilgerät bearbeiten wollen.
-2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-3. Wählen Sie den Menüpunkt &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie den Menüpunkt 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
 4. Starten Sie die Velquist-App auf Ihrem Mobilgerät.
-5. Wählen Sie &apos;Synchronisation&apos;.
-6. Drücken Sie die Schaltfläche &apos;Dropbox&apos;.
+5. Wählen Sie 'Synchronisation'.
+6. Drücken Sie die Schaltfläche 'Dropbox'.
 7. Wählen Sie die Datei in der Dateiliste und laden Sie sie herunter.
 8. Die Datei steht jetzt zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 9. Laden Sie die Datei nach der Bearbeitung auf dem Mobilgerät wieder hoch.
@@ -9538,9 +9652,9 @@ Synchronisation bestehender Merkfolios:
 11. Wiederholen Sie die Schritte 1-9 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über &apos;Synchronisation&apos; hoch.
-2. Wählen Sie auf dem Desktop-Computer im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+1. Erstellen Sie auf dem Mobilgerät ein Merkfolio und laden Sie es über 'Synchronisation' hoch.
+2. Wählen Sie auf dem Desktop-Computer im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
 
 WARNUNG
 Bearbeiten Sie ein Merkfolio NIE gleichzeitig auf beiden Geräten, da sonst ein Konflikt entsteht.
@@ -9557,11 +9671,11 @@ Edellytykset:
 
 Olemassa olevien Merkfolioiden synkronointi:
 1. Avaa Velquist-ohjelmistolla Merkfolio, jota haluat muokata mobiililaitteella.
-2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
+2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
+3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
 4. Käynnistä Velquist-sovellus mobiililaitteessasi.
-5. Valitse &apos;Synkronointi&apos;.
-6. Paina &apos;Dropbox&apos;-painiketta.
+5. Valitse 'Synkronointi'.
+6. Paina 'Dropbox'-painiketta.
 7. Valitse tiedosto tiedostoluettelosta ja lataa se.
 8. Tiedostoa voi nyt muokata mobiililaitteella.
 9. Lataa tiedosto muokkauksen jälkeen takaisin mobiililaitteelta.
@@ -9569,9 +9683,9 @@ Olemassa olevien Merkfolioiden synkronointi:
 11. Toista vaiheet 1-9 haluamallesi määrälle Merkfolioita.
 
 Mobiililaitteella luotujen Merkfolioiden synkronointi:
-1. Luo Merkfolio mobiililaitteella ja lataa se palvelimelle kohdasta &apos;Synkronointi&apos;.
-2. Valitse pöytätietokoneella &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-3. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
+1. Luo Merkfolio mobiililaitteella ja lataa se palvelimelle kohdasta 'Synkronointi'.
+2. Valitse pöytätietokoneella 'Synkronointi'-valikosta 'Automaattinen'.
+3. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
 
 VAROITUS
 Älä KOSKAAN muokkaa Merkfoliota samanaikaisesti molemmilla laitteilla, muuten syntyy ristiriita.
@@ -9589,21 +9703,21 @@ Voraussetzungen:
 
 Synchronisation bestehender Merkfolios:
 1. Öffnen Sie das Merkfolio mit der Velquist-Software.
-2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
 4. Starten Sie die Velquist-Software auf dem Notebook.
-5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Notebook zur Verfügung und wird automatisch mit dem Desktop-Computer synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
 Synchronisation von Merkfolios, die auf dem Notebook erstellt wurden:
 1. Erstellen Sie auf dem Notebook ein neues Merkfolio.
-2. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten&apos;.
+2. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+3. Wählen Sie 'Für geöffnetes Merkfolio Dropbox-Synchronisation einschalten'.
 4. Starten Sie die Velquist-Software auf dem Desktop-Computer.
-5. Wählen Sie im Menü &apos;Synchronisation&apos; den Menüpunkt &apos;Automatisch&apos;.
-6. Wählen Sie &apos;Erst-Import eines Merkfolios von anderem Gerät per Dropbox&apos; und folgen Sie den Anweisungen.
+5. Wählen Sie im Menü 'Synchronisation' den Menüpunkt 'Automatisch'.
+6. Wählen Sie 'Erst-Import eines Merkfolios von anderem Gerät per Dropbox' und folgen Sie den Anweisungen.
 7. Die Datei steht jetzt auf dem Desktop-Computer zur Verfügung und wird automatisch mit dem Notebook synchronisiert, bis Sie die Synchronisation ausschalten; schalten Sie sie auf beiden Geräten aus.
 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Merkfolios.
 
@@ -9621,21 +9735,21 @@ Edellytykset:
 
 Olemassa olevien Merkfolioiden synkronointi:
 1. Avaa Merkfolio Velquist-ohjelmistolla.
-2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
+2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
+3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
 4. Käynnistä Velquist-ohjelmisto kannettavalla tietokoneella.
-5. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-6. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
+5. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
+6. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
 7. Tiedosto on nyt kannettavalla tietokoneella, ja se synkronoidaan automaattisesti pöytätietokoneen kanssa, kunnes poistat synkronoinnin käytöstä; poista se käytöstä molemmilla laitteilla.
 8. Toista vaiheet 1-6 haluamallesi määrälle Merkfolioita.
 
 Kannettavalla tietokoneella luotujen Merkfolioiden synkronointi:
 1. Luo uusi Merkfolio kannettavalla tietokoneella.
-2. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-3. Valitse &apos;Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle&apos;.
+2. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
+3. Valitse 'Ota Dropbox-synkronointi käyttöön avoimelle Merkfoliolle'.
 4. Käynnistä Velquist-ohjelmisto pöytätietokoneella.
-5. Valitse &apos;Synkronointi&apos;-valikosta &apos;Automaattinen&apos;.
-6. Valitse &apos;Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta&apos; ja noudata ohjeita.
+5. Valitse 'Synkronointi'-valikosta 'Automaattinen'.
+6. Valitse 'Merkfolion ensimmäinen tuonti toisesta laitteesta Dropboxin kautta' ja noudata ohjeita.
 7. Tiedosto on nyt pöytätietokoneella, ja se synkronoidaan automaattisesti kannettavan tietokoneen kanssa, kunnes poistat synkronoinnin käytöstä; poista se käytöstä molemmilla laitteilla.
 8. Toista vaiheet 1-6 haluamallesi määrälle Merkfolioita.
 
@@ -9797,8 +9911,8 @@ Työmaan johto</translation>
 <context>
     <name>HNXTextEditComboBox</name>
     <message>
-        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Valokuvan kohdistaminen olemassa olevaan virheeseen:&lt;/b&gt;&lt;br&gt;Valitse virhe napsauttamalla tämän kentän oikeassa yläkulmassa olevaa nuolta.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kohdistuksen poistaminen:&lt;/b&gt;&lt;br&gt;Poista teksti Virheen kuvaus -kentästä.&lt;br&gt;&lt;br&gt;&lt;b&gt;Uuden virheen kirjaaminen:&lt;/b&gt;&lt;br&gt;Kirjoita uusi virheen kuvaus. Valokuva kohdistetaan uuteen virheeseen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Virheen kuvauksen muuttaminen:&lt;/b&gt;&lt;br&gt;Muuta virheen kuvauksen tekstiä.&lt;br&gt;Kuvauksen teksti muuttuu virheessä&lt;br&gt;ja kaikissa virheeseen kohdistetuissa valokuvissa.</translation>
+        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Valokuvan kohdistaminen olemassa olevaan virheeseen:&lt;/b&gt;&lt;br&gt;Valitse virhe napsauttamalla tämän kentän oikeassa yläkulmassa olevaa nuolta.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kohdistuksen poistaminen:&lt;/b&gt;&lt;br&gt;Poista teksti Virheen kuvaus -kentästä.&lt;br&gt;&lt;br&gt;&lt;b&gt;Uuden virheen kirjaaminen:&lt;/b&gt;&lt;br&gt;Kirjoita uusi virheen kuvaus. Valokuva kohdistetaan uuteen virheeseen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Virheen kuvauksen muuttaminen:&lt;/b&gt;&lt;br&gt;Muuta virheen kuvauksen tekstiä.&lt;br&gt;Kuvauksen teksti muuttuu virheessä&lt;br&gt;ja kaikissa virheeseen kohdistetuissa valokuvissa.</translation>
     </message>
     <message>
         <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
@@ -9962,12 +10076,12 @@ Työmaan johto</translation>
         <translation>Näytä vinkit</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
-        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Tervetuloa!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Miten haluat aloittaa?&lt;br /&gt;&lt;span style=&quot;line-height:1.5;&quot;&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Avaa esimerkkiprojekti&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Aloita pikakurssi&lt;/a&gt; &lt;br /&gt;</translation>
+        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt; &lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Tervetuloa!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Miten haluat aloittaa?&lt;br /&gt;&lt;span style="line-height:1.5;"&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Avaa esimerkkiprojekti&lt;/a&gt; &lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Aloita pikakurssi&lt;/a&gt; &lt;br /&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Suoraan ohjelmaan&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;            &lt;a href="startProgram"&gt;Suoraan ohjelmaan&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Wenn Sie den Mauszeiger einen Moment über einem Eingabefeld ruhen lassen, zeigt das Programm eine kurze Beschreibung, was in dieses Feld gehört.</source>
@@ -10010,8 +10124,8 @@ Työmaan johto</translation>
         <translation>Puhu hitaasti ja pidä katsekontakti, erityisesti ohjeita antaessasi. Näin näet, onko sinut ymmärretty.</translation>
     </message>
     <message>
-        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie &quot;Das weiß doch jeder&quot;. Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
-        <translation>Keskustele ilman vähätteleviä sanontoja kuten &quot;Sen nyt tietää jokainen&quot;. Joka tuntee itsensä vähätellyksi, ei enää etsi ratkaisua vaan kostoa.</translation>
+        <source>Diskutieren Sie ohne herabsetzende Formulierungen wie "Das weiß doch jeder". Wer sich klein gemacht fühlt, sucht nicht mehr die Lösung, sondern die Revanche.</source>
+        <translation>Keskustele ilman vähätteleviä sanontoja kuten "Sen nyt tietää jokainen". Joka tuntee itsensä vähätellyksi, ei enää etsi ratkaisua vaan kostoa.</translation>
     </message>
     <message>
         <source>Wiederholen Sie eine berechtigte Forderung ruhig und unverändert, ohne sie jedes Mal neu zu begründen. Lange Rechtfertigungen laden zum Verhandeln ein.</source>
@@ -10054,8 +10168,8 @@ Työmaan johto</translation>
         <translation>Hankalien yritysten kanssa auttaa vain tiukkuus asiassa: aseta määräajat kirjallisesti, kirjaa virheet valokuvineen työmaapäiväkirjaan ja toteuta ilmoittamasi toimet.</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
-        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Nro %1:&lt;/span&gt;&lt;br /&gt;</translation>
+        <source>&lt;span style=" font-weight:600;"&gt;Nr. %1:&lt;/span&gt;&lt;br /&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Nro %1:&lt;/span&gt;&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

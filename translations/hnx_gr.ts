@@ -2274,6 +2274,10 @@ kann nicht ersetzt werden: %2</source>
         <source>Arbeitskopie-anderer-Benutzer-oder-Computer</source>
         <translation>Αντίγραφο-εργασίας-άλλου-χρήστη-ή-υπολογιστή</translation>
     </message>
+    <message>
+        <source>unerwartete-Datei</source>
+        <translation>μη-αναμενόμενο-αρχείο</translation>
+    </message>
 </context>
 <context>
     <name>HNXDiaryReplace</name>
@@ -2298,6 +2302,10 @@ Sie können sie mit Datei → Öffnen öffnen.</source>
 βρισκόταν ένα αντίγραφο εργασίας από προηγούμενη συνεδρία, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές. Επειδή το αρχείο αντικαθίσταται τώρα, το αντίγραφο εργασίας δεν διαγράφηκε, αλλά φυλάχθηκε ως
 %2
 Μπορείτε να το ανοίξετε με Αρχείο → Άνοιγμα.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt.</source>
+        <translation>Στο όνομα βρίσκεται σύνδεσμος προς αρχείο που δεν υπάρχει. Δεν άλλαξε, και τίποτα δεν δημιουργήθηκε εκεί όπου δείχνει.</translation>
     </message>
 </context>
 <context>
@@ -3133,6 +3141,96 @@ Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn ni
 δεν έκλεισε σε μια συνεδρία της %2 πριν τερματιστεί το πρόγραμμα. Το αντίγραφο εργασίας της υιοθετήθηκε: περιέχει τις αλλαγές έως την τελευταία αλλαγή ημερήσιας αναφοράς ή την τελευταία εφαρμογή αλλαγών. Ό,τι δεν είχε ακόμη εφαρμοστεί τότε στην ανοιχτή αναφορά δεν περιέχεται.
 
 Ελέγξτε αυτή την κατάσταση. Αν θέλετε να την κρατήσετε, αποθηκεύστε· αν όχι, κλείστε χωρίς αποθήκευση: το ίδιο το αρχείο μένει όπως αποθηκεύτηκε τελευταία φορά μέχρι να αποθηκεύσετε. Κατά το κλείσιμο θα ερωτηθείτε.</translation>
+    </message>
+    <message>
+        <source>Sie lässt sich nicht ansehen (%1).</source>
+        <translation>Δεν μπορεί να εξεταστεί (%1).</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine Verknüpfung.</source>
+        <translation>Στο όνομά του βρίσκεται τώρα ένας σύνδεσμος.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt keine gewöhnliche Datei.</source>
+        <translation>Στο όνομά του δεν βρίσκεται πλέον συνηθισμένο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen liegt jetzt eine andere Datei.</source>
+        <translation>Στο όνομά του βρίσκεται τώρα άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Der Name, unter dem sie geöffnet wurde, führt jetzt zu einer anderen Datei.</source>
+        <translation>Το όνομα με το οποίο άνοιξε οδηγεί τώρα σε άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei
+%1
+die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Το αντίγραφο εργασίας μιας περιόδου που δεν τερματίστηκε κανονικά ανήκει στο αρχείο
+%1
+που δεν υπάρχει πλέον εκεί (μετονομάστηκε, μετακινήθηκε ή η μονάδα του δεν είναι προσβάσιμη). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της περιόδου και φυλάχτηκε ως
+%2
+
+Μπορείτε να το δείτε μέσω Αρχείο → Άνοιγμα και να πάρετε ό,τι χρειάζεστε.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wurde nicht gespeichert: %2
+
+Sie ist nicht mehr die Datei, die geöffnet wurde, und wird nicht überschrieben. Ihre Änderungen sind nicht verloren: Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter', um sie unter einem anderen Namen zu sichern.</source>
+        <translation>Το αρχείο
+%1
+δεν αποθηκεύτηκε: %2
+
+Δεν είναι πλέον το αρχείο που άνοιξε και δεν αντικαθίσταται. Οι αλλαγές σας δεν χάθηκαν: επιλέξτε 'Αποθήκευση ως' στο μενού 'Αρχείο' για να τις αποθηκεύσετε με άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Die Sperrdatei
+%2
+lässt sich nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die Datei gleichzeitig öffnen.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αποθηκευτεί: το αρχείο κλειδώματος
+%2
+δεν μπορεί να δημιουργηθεί ή να αναληφθεί, και χωρίς αυτό ένα άλλο πρόγραμμα θα μπορούσε να ανοίξει το αρχείο ταυτόχρονα.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+liegt keine gewöhnliche Datei, und sie lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%2</source>
+        <translation>Στο όνομα του αντιγράφου ασφαλείας
+%1
+δεν βρίσκεται συνηθισμένο αρχείο, και δεν μπορεί να παραμεριστεί. Τα αντίγραφα ασφαλείας δεν μετακινήθηκαν· η προηγούμενη κατάσταση του αρχείου βρίσκεται στο
+%2</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen der Backup-Datei
+%1
+lag keine gewöhnliche Datei (ein Ordner, eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern beiseitegelegt als
+%2</source>
+        <translation>Στο όνομα του αντιγράφου ασφαλείας
+%1
+βρισκόταν κάτι που δεν είναι συνηθισμένο αρχείο (φάκελος, σύνδεσμος, συσκευή ή σωλήνας). Δεν ανοίχτηκε, αλλά παραμερίστηκε ως
+%2</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre Backup-Dateien blieben, wie sie waren; Ihre Änderungen sind nicht gespeichert.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο. Το αρχείο και όλα τα αντίγραφα ασφαλείας του έμειναν όπως ήταν· οι αλλαγές σας δεν αποθηκεύτηκαν.</translation>
+    </message>
+    <message>
+        <source>Von wem, lässt sich nicht feststellen: Die Sperrdatei
+%1
+kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann die Sperrdatei gelöscht werden.</source>
+        <translation>Δεν είναι δυνατό να διαπιστωθεί από ποιον: το αρχείο κλειδώματος
+%1
+δεν μπορεί να διαβαστεί (ανήκει σε άλλο χρήστη, δεν είναι κανονικό αρχείο ή δεν περιέχει στοιχεία αυτού του προγράμματος). Όσο βρίσκεται εκεί, το αρχείο ούτε ανοίγει ούτε αντικαθίσταται. Όταν κανείς δεν επεξεργάζεται πλέον το αρχείο, το αρχείο κλειδώματος μπορεί να διαγραφεί.</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6874,10 @@ bleibt, wie sie war.</source>
 %2
 παραμένει όπως ήταν.</translation>
     </message>
+    <message>
+        <source>Arbeitskopien früherer Sitzungen</source>
+        <translation>Αντίγραφα εργασίας προηγούμενων περιόδων</translation>
+    </message>
 </context>
 <context>
     <name>HNXMainWindowClass</name>
@@ -8943,6 +9045,14 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
         <translation>Το σενάριο %1 κατέρρευσε και τερματίστηκε (σήμα %2). Το πρόγραμμα και το ημερολόγιο δεν επηρεάζονται.</translation>
     </message>
+    <message>
+        <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 ζήτησε κάτι από το πρόγραμμα πάρα πολλές φορές (το πολύ %2 μηνύματα, %3 μεταφράσεις και %4 αιτήματα ανοίγματος) και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 έγραψε περισσότερα από %2 MB σε αρχεία και διακόπηκε.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
@@ -9120,6 +9230,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του φακέλου %1.</translation>
+    </message>
+    <message>
+        <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>
+        <translation>Ένα κείμενο της αναφοράς είναι πολύ μεγάλο για την προβολή εκτύπωσης, με %1 χαρακτήρες· εμφανίζονται μόνο οι πρώτοι %2 χαρακτήρες του.</translation>
     </message>
 </context>
 <context>

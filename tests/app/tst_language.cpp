@@ -193,6 +193,9 @@ private slots:
         QCOMPARE(QFileInfo(document->filepath()).fileName(), reopened);
         QVERIFY(!HNXSettingKeys::reopenFilename.exists());
         QVERIFY(HNXSettingKeys::recentFileList.toStringList().isEmpty());
+        // Closed as the program closes it at its end: a window merely destroyed leaves its working
+        // copy as a crash would, and the next start would name it.
+        QVERIFY(next->closeDocument(true));
         next.reset();
         g_mainWindow = nullptr;
         QLocale::setDefault(before);

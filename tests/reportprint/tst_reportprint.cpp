@@ -239,8 +239,8 @@ private slots:
         // pdftotext -layout keeps the columns apart with blanks: compare with single blanks.
         const QString text = printtest::pdfText(pdf).simplified();
         const QStringList expected{
-            QStringLiteral("Baubericht-Nr.: 12-MK (Nachtrag)"),
-            QStringLiteral("Montag, 02.03.15 07:00-16:00 Uhr"),
+            // The report is locked: the open cut its stored "12 (Nachtrag)" to its number text.
+            QStringLiteral("Baubericht-Nr.: 12-MK Montag, 02.03.15 07:00-16:00 Uhr"),
             QStringLiteral("Wetter:"),
             QStringLiteral("sonnig, windig, Temperatur: 12°C, Luftfeuchtigkeit: 60%  um 08:00 Uhr"),
             QStringLiteral("Anwesende:"),
@@ -328,26 +328,35 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("userId");
+        QTest::addColumn<int>("locked");
         QTest::addColumn<QString>("expected");
+        // The open gives an unlocked report's bare number its draft marker and cuts a locked
+        // one's to its number text: the bracket rows are unlocked, the others locked.
         QTest::newRow("plain") << "12"
-                               << ""
+                               << "" << 1
                                << "Baubericht-Nr.: 12";
         QTest::newRow("user id") << "12"
-                                 << "MK"
+                                 << "MK" << 1
                                  << "Baubericht-Nr.: 12-MK";
         QTest::newRow("bracket and user id") << "12 (Nachtrag)"
-                                             << "MK"
+                                             << "MK" << 0
                                              << "Baubericht-Nr.: 12-MK (Nachtrag)";
         QTest::newRow("bracket") << "12 (Nachtrag)"
-                                 << ""
+                                 << "" << 0
                                  << "Baubericht-Nr.: 12 (Nachtrag)";
+        QTest::newRow("draft") << "12"
+                               << "MK" << 0
+                               << "Baubericht-Nr.: 12-MK (Entwurf)";
     }
     void reportNumber()
     {
         QFETCH(QString, number);
         QFETCH(QString, userId);
+        QFETCH(int, locked);
         QFETCH(QString, expected);
-        openDiary(QStringLiteral("UPDATE entry SET number='%1', user_id='%2' WHERE id=2;").arg(number, userId));
+        openDiary(QStringLiteral("UPDATE entry SET number='%1', user_id='%2', locked=%3 WHERE id=2;")
+                      .arg(number, userId)
+                      .arg(locked));
         CMfPrintoutReport report(nullptr, {2});
         report.currentEntryId = 2;
         QCOMPARE(report.get_report_number(), expected);
