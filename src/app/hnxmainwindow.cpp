@@ -179,6 +179,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     setupCompleters();
     syncAllFiles();
     removeMissingManualSynchFiles();
+}
+
+void HNXMainWindow::nameCopiesOfLostDiaries()
+{
     // Unsaved work of a crashed run whose diary is no longer where it was stays in view.
     const QStringList lost = HNXDiaryOwner::keepAsideCopiesOfLostDiaries();
     if (!lost.isEmpty())

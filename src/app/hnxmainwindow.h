@@ -382,6 +382,9 @@ public:
     // it can, is made no larger than the area and moved inside it. Runs after every dock change and should run after
     // restoring a remembered position.
     void keepOnScreen();
+    // At the program's start: keeps aside and names the working copies that crashed runs left for
+    // diaries no longer where they were.
+    void nameCopiesOfLostDiaries();
     // The area keepOnScreen keeps to; an empty one (the default) is the screen's available area.
     static void setScreenArea(const QRect &area);
 

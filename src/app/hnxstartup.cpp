@@ -409,6 +409,7 @@ int HNXStartup::run(int argc, char *argv[])
     mainWindow.show();
     QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
     splash.raise(); // stays above the window also where no window manager keeps it on top
+    mainWindow.nameCopiesOfLostDiaries();
 
     const StartFile start = takeFileNamedAtStart(QCoreApplication::arguments());
     if (start.named)

@@ -5,6 +5,7 @@
 #include "hnxprompt.h"
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptioapi.h"
 #include "hnxscriptwatch.h"
 #include "hnxsqlnames.h"
 
@@ -379,6 +380,14 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const QStringList folders{request.value(QStringLiteral("output")).toString(),
                               QFileInfo(requestFile).absolutePath()};
     const DiskWatch diskWatch(folders, diskLimit);
+    // What the script writes through its own file functions is counted as it writes, whatever
+    // the machine's load does to the watch.
+    auto written = std::make_shared<qint64>(0);
+    HNXScriptIoAPI::setWriteCounter([written, diskLimit](qint64 bytes) {
+        *written += bytes;
+        if (*written > diskLimit)
+            ::_exit(DiskExit);
+    });
     const QJsonObject album = request.value(QStringLiteral("album")).toObject();
     document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
                                  album.value(QStringLiteral("file")).toString(),

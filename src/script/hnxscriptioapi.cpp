@@ -47,9 +47,11 @@ HNXScriptIoStream::~HNXScriptIoStream()
 
 void HNXScriptIoStream::write(const QString &text)
 {
+    const qint64 before = m_file->size();
     *m_stream << text;
     // Written through at once, so that a failure reaches the script at the call that caused it.
     flush();
+    HNXScriptIoAPI::countWritten(m_file->size() - before);
 }
 
 void HNXScriptIoStream::throwIfWriteFailed()
@@ -203,8 +205,28 @@ bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
         return false;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);
+        HNXScriptIoAPI::countWritten(chunk.size());
         if (chunk.isEmpty() || out.write(chunk) != chunk.size())
             return false;
     }
     return out.commit();
+}
+
+namespace {
+std::function<void(qint64)> &writeCounter()
+{
+    static std::function<void(qint64)> counter;
+    return counter;
+}
+} // namespace
+
+void HNXScriptIoAPI::setWriteCounter(std::function<void(qint64)> counter)
+{
+    writeCounter() = std::move(counter);
+}
+
+void HNXScriptIoAPI::countWritten(qint64 bytes)
+{
+    if (bytes > 0 && writeCounter())
+        writeCounter()(bytes);
 }

@@ -8,6 +8,8 @@
 #include <QScriptable>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 // One text file opened by a script.
@@ -63,6 +65,11 @@ public:
     // Copies a picture or any other file into the run's folders (photo albums carry their images);
     // an existing target is replaced. False when either side is outside the allowed folders.
     Q_INVOKABLE bool copyFile(const QString &source, const QString &target);
+
+    // Told of the bytes every write of a script adds to its files, as it writes them (the run of a
+    // user's own layout counts them against its one total); empty: nobody counts.
+    static void setWriteCounter(std::function<void(qint64)> counter);
+    static void countWritten(qint64 bytes);
 
 private:
     int openStreams();

@@ -867,6 +867,10 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
 
 HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QString &target, QString *inUseText)
 {
+    const auto copyFailed = [] {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"), tr("Fehler beim Kopieren der Working Copy Datei."));
+        return SaveAsFailed;
+    };
     const QString file = resolve(target);
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
@@ -893,9 +897,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         next.m_lockPath = m_lockPath;
         if (!next.ensurePrivateFolder(privateFolderFor(file), &error)) {
             qCDebug(lcDocument) << "save as: no private folder:" << error;
-            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                                tr("Fehler beim Kopieren der Working Copy Datei."));
-            return SaveAsFailed;
+            return copyFailed();
         }
     } else {
         switch (next.claim(file, inUseText, &error)) {
@@ -903,16 +905,11 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
             return TargetInUse;
         case Failed:
             qCDebug(lcDocument) << "save as: no private folder:" << error;
-            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                                tr("Fehler beim Kopieren der Working Copy Datei."));
-            return SaveAsFailed;
+            return copyFailed();
         case Unlockable:
             // Without the target's lock another instance could open it while it is written.
-            if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
-                HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                                    tr("Fehler beim Kopieren der Working Copy Datei."));
-                return SaveAsFailed;
-            }
+            if (!QFileInfo(QFileInfo(file).absolutePath()).isDir())
+                return copyFailed();
             HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
                                 tr("Die Datei\n%1\nkann nicht gespeichert werden: Die Sperrdatei\n%2\nlässt sich "
                                    "nicht anlegen oder übernehmen, und ohne sie könnte ein anderes Programm die "
@@ -930,9 +927,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         const QString kept = next.keepAsidePrivate(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
         if (kept.isEmpty()) {
             next.letGo(!next.m_formerExisted);
-            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                                tr("Fehler beim Kopieren der Working Copy Datei."));
-            return SaveAsFailed;
+            return copyFailed();
         }
         HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
                            tr("Für die Datei\n%1\nlag die Arbeitskopie einer früheren Sitzung, die nicht regulär "
@@ -952,9 +947,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         if (!HNXSafeFile::replaceWithCopy(workingCopy, movedCopy, &moveError)) {
             qCDebug(lcDocument) << "moving the working copy failed:" << moveError;
             next.letGo(!next.m_formerExisted);
-            HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
-                                tr("Fehler beim Kopieren der Working Copy Datei."));
-            return SaveAsFailed;
+            return copyFailed();
         }
         QFile::remove(workingCopy);
     }

@@ -251,18 +251,11 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     lastErrorCode = 0;
     if (noRoom)
         *noRoom = false;
-    QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
-    const int out = ::mkostemp(name.data(), O_CLOEXEC);
-    if (out < 0) {
-        setError(error, errno);
+    QByteArray name;
+    const int out = openTemporaryBeside(targetBeside, &name, error);
+    if (out < 0)
         return QString();
-    }
-    // The new file gets the permissions of the one it replaces, or those of a new file.
-    struct stat old;
-    const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
-                                                                                       : (0666 & ~currentUmask());
-    bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
-    ok = ok && copyData(in, out, true, error, hash, hashAsCopied);
+    bool ok = copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && ::fsync(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
@@ -291,22 +284,33 @@ bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, 
 
 QString HNXSafeFile::createTemporary(const QString &targetBeside, QString *error)
 {
-    QByteArray name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
-    const int out = ::mkostemp(name.data(), O_CLOEXEC);
+    QByteArray name;
+    const int out = openTemporaryBeside(targetBeside, &name, error);
+    if (out < 0)
+        return QString();
+    ::close(out);
+    return QFile::decodeName(name);
+}
+
+int HNXSafeFile::openTemporaryBeside(const QString &targetBeside, QByteArray *name, QString *error)
+{
+    *name = QFile::encodeName(temporaryPrefix(targetBeside)) + "XXXXXX";
+    const int out = ::mkostemp(name->data(), O_CLOEXEC);
     if (out < 0) {
         setError(error, errno);
-        return QString();
+        return -1;
     }
+    // The new file gets the permissions of the one it replaces, or those of a new file.
     struct stat old;
     const mode_t mode = ::stat(QFile::encodeName(targetBeside).constData(), &old) == 0 ? (old.st_mode & 07777)
                                                                                        : (0666 & ~currentUmask());
-    const bool ok = ::fchmod(out, mode) == 0 || setError(error, errno);
-    ::close(out);
-    if (!ok) {
-        ::unlink(name.constData());
-        return QString();
+    if (::fchmod(out, mode) != 0) {
+        setError(error, errno);
+        ::close(out);
+        ::unlink(name->constData());
+        return -1;
     }
-    return QFile::decodeName(name);
+    return out;
 }
 
 bool HNXSafeFile::renameOver(const QString &from, const QString &to, QString *error)

@@ -70,4 +70,9 @@ public:
     // The system's error number of the last failed copy or rename (errno), 0 when none failed.
     static int lastErrorNumber();
     static QString directoryOf(const QString &path);
+
+private:
+    // Opens a new temporary file beside the target with the target's permissions; -1 on failure
+    // (nothing left behind then).
+    static int openTemporaryBeside(const QString &targetBeside, QByteArray *name, QString *error);
 };
