@@ -9048,6 +9048,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <translation>The script %1 asked the program for something too often (at most %2 messages, %3 translations and %4 requests to open something) and was stopped.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>The script %1 made more than %2 files and was stopped.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>The script %1 wrote more than %2 MB to files and was stopped.</translation>
     </message>

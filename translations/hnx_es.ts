@@ -9038,6 +9038,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <translation>El script %1 pidió algo al programa demasiadas veces (como máximo %2 mensajes, %3 traducciones y %4 solicitudes de apertura) y fue detenido.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>El script %1 creó más de %2 archivos y fue detenido.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>El script %1 escribió más de %2 MB en archivos y fue detenido.</translation>
     </message>

@@ -9047,6 +9047,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <translation>Skripti %1 pyysi ohjelmalta jotakin liian usein (enintään %2 viestiä, %3 käännöstä ja %4 avauspyyntöä) ja keskeytettiin.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Skripti %1 loi yli %2 tiedostoa ja keskeytettiin.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Skripti %1 kirjoitti tiedostoihin yli %2 Mt ja keskeytettiin.</translation>
     </message>

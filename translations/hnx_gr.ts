@@ -9050,6 +9050,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Το σενάριο %1 ζήτησε κάτι από το πρόγραμμα πάρα πολλές φορές (το πολύ %2 μηνύματα, %3 μεταφράσεις και %4 αιτήματα ανοίγματος) και διακόπηκε.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 δημιούργησε περισσότερα από %2 αρχεία και διακόπηκε.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 έγραψε περισσότερα από %2 MB σε αρχεία και διακόπηκε.</translation>
     </message>

@@ -9051,6 +9051,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <translation>Scriptul %1 a cerut ceva programului de prea multe ori (cel mult %2 mesaje, %3 traduceri și %4 cereri de deschidere) și a fost oprit.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a creat mai mult de %2 fișiere și a fost oprit.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Scriptul %1 a scris mai mult de %2 MB în fișiere și a fost oprit.</translation>
     </message>

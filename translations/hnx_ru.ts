@@ -9050,6 +9050,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <translation>Скрипт %1 слишком часто обращался к программе (не более %2 сообщений, %3 переводов и %4 запросов на открытие) и был остановлен.</translation>
     </message>
     <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Скрипт %1 создал более %2 файлов и был остановлен.</translation>
+    </message>
+    <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Скрипт %1 записал в файлы более %2 МБ и был остановлен.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include "hnxscriptioapi.h"
 #include "hnxsqltablemodel.h"
 
 class HNXDocument;
@@ -39,6 +40,8 @@ public:
     // A run in the script helper: the temporary files the script asks for are made in this folder
     // (the album's), and the pictures it prepares for an upload are noted by their ids.
     void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
+    // The run's files: createImage takes only the pictures they allow (the diary's and the album's).
+    void setFiles(HNXScriptIoAPI *files) { m_files = files; }
     QString lastOutputFile() const { return m_lastOutputFile; }
     QList<int> uploadImageIds() const { return m_uploadImages; }
     QList<int> uploadThumbnailIds() const { return m_uploadThumbnails; }
@@ -136,6 +139,7 @@ private:
     // The edits pending when the script began its outermost level.
     KeptEdits m_kept;
     QString m_outputFolder;
+    QPointer<HNXScriptIoAPI> m_files;
     QString m_lastOutputFile;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;

@@ -1287,8 +1287,8 @@ void TstScriptEnv::runawayScriptIsStopped()
                  qPrintable(readText(album + QStringLiteral("/result.txt"))));
 }
 
-// Writes through links in the album folder: a link whose target, existing or not yet, lies
-// outside the run's folders is refused like that folder; one that stays inside is followed.
+// Writes through links in the album folder are refused, wherever the link leads: the kernel opens
+// the name beneath the folder without following links.
 void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
 {
     QTest::addColumn<QStringList>("links"); // name in the album folder, then its target
@@ -1313,10 +1313,10 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     QTest::newRow("links in a circle") << QStringList{"ziel.html", "@album/kreis", "kreis", "@album/ziel.html"} << open
                                        << "abgelehnt"
                                        << "";
-    QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "geschrieben"
+    QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "abgelehnt"
                                           << "album3/echt.html";
     QTest::newRow("dangling link inside, copied onto")
-        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "geschrieben"
+        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "abgelehnt"
         << "album3/kopie.html";
 }
 
