@@ -18,10 +18,6 @@ int walkBeneath(int folderFd, const QByteArray &relative, int flags, int mode)
     const QList<QByteArray> parts = relative.split('/');
     QList<QByteArray> names;
     for (const QByteArray &part : parts) {
-        if (part == "..") {
-            errno = EXDEV;
-            return -1;
-        }
         if (!part.isEmpty() && part != ".")
             names << part;
     }
@@ -45,13 +41,6 @@ int walkBeneath(int folderFd, const QByteArray &relative, int flags, int mode)
     errno = saved;
     return fd;
 }
-// The descriptor in blocking mode again, for the reads and writes that follow.
-bool clearNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
 bool isRegular(int fd, qint64 *size = nullptr)
 {
     struct stat info;
@@ -100,10 +89,21 @@ bool HNXRegularFile::open(QFile &file, QIODevice::OpenMode mode)
     return true;
 }
 
+bool HNXRegularFile::clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 int HNXRegularFile::openBeneath(int folderFd, const QByteArray &relative, int flags, int mode)
 {
     if (relative.contains('\0')) {
         errno = EINVAL;
+        return -1;
+    }
+    // No ".." at all, also one that would stay beneath: both ways refuse the same names.
+    if (relative.split('/').contains("..")) {
+        errno = EXDEV;
         return -1;
     }
     if (!g_walkOnly) {

@@ -233,7 +233,8 @@ void limit(decltype(RLIMIT_CORE) resource, rlim_t value, rlim_t beyond = 0)
 // The script's last file, as the program names it in its messages.
 QString lastScript(const QJsonObject &request)
 {
-    const QJsonObject last = request.value(QStringLiteral("files")).toArray().last().toObject();
+    const QJsonArray files = request.value(QStringLiteral("files")).toArray();
+    const QJsonObject last = files.isEmpty() ? QJsonObject() : files.last().toObject();
     const QString dir = last.value(QStringLiteral("dir")).toString();
     return (dir.isEmpty() ? request.value(QStringLiteral("scripts")).toString() : dir) + QLatin1Char('/') +
            last.value(QStringLiteral("name")).toString();

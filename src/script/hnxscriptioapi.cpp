@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextStream>
@@ -49,19 +48,13 @@ QString absoluteClean(const QString &path)
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
-// The descriptor in blocking mode again, for the reads and writes that follow.
-bool blocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
 bool sameFile(int a, int b)
 {
     struct stat sa;
     struct stat sb;
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+
 // The real location of a path that may not exist yet: the file a link names (also a link whose
 // target does not exist yet, which a write would create), its folder resolved through links.
 // Empty for a chain of links that does not end.
@@ -262,13 +255,13 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
             noteRefused("open", path);
         return -1;
     }
-    struct stat st;
+    struct stat st = {};
     // As QFile does: writing alone starts the file anew unless it appends.
     const bool truncate =
         truncateNow && writes &&
         ((mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly)));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) ||
-        (truncate && ::ftruncate(fd, 0) != 0) || !blocking(fd)) {
+        (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
         if (write && S_ISREG(st.st_mode) && st.st_nlink != 1)
             noteRefused("open (linked elsewhere)", path);
         ::close(fd);
