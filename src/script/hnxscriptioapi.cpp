@@ -291,6 +291,12 @@ QString HNXScriptIoAPI::picturePath(const QString &path)
     return opened;
 }
 
+// Each run's refusals are logged anew.
+HNXScriptIoAPI::HNXScriptIoAPI()
+{
+    g_refused = 0;
+}
+
 HNXScriptIoAPI::~HNXScriptIoAPI()
 {
     for (const QPointer<HNXScriptIoStream> &stream : qAsConst(m_streams))

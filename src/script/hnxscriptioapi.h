@@ -54,7 +54,7 @@ public:
     // Streams a run may hold open at once.
     static constexpr int MaxOpenStreams = 32;
 
-    HNXScriptIoAPI() = default;
+    HNXScriptIoAPI();
     ~HNXScriptIoAPI() override;
     // Absolute folders only; a relative name is ignored.
     void allowFolder(const QString &folder);
