@@ -389,8 +389,8 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
         for (const PhotoSlot &slot : places) {
             if (!slot.marked)
                 continue;
-            const int least = (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight;
-            const int height = qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, least));
+            const int height =
+                qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, leastCaptionHeight(width, slot)));
             size = size.expandedTo(QSize(width, height));
         }
         return size;
