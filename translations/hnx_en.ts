@@ -761,6 +761,10 @@ is too long. Please choose a shorter name.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Print site staffing</translation>
     </message>

@@ -760,6 +760,10 @@ es demasiado largo. Elija un nombre más corto.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Imprimir personal de obra</translation>
     </message>

@@ -761,6 +761,10 @@ on liian pitkä. Valitse lyhyempi nimi.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (jatkuu)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Tulosta työmaan miehitys</translation>
     </message>

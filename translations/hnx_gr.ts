@@ -761,6 +761,10 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (συνέχεια)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Εκτύπωση προσωπικού εργοταξίου</translation>
     </message>

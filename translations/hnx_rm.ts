@@ -761,6 +761,10 @@ este prea lung. Alegeți un nume mai scurt.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continuare)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Tipărire personal pe șantier</translation>
     </message>

@@ -761,6 +761,10 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (продолжение)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Печать персонала на объекте</translation>
     </message>

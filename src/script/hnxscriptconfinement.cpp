@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -385,6 +386,8 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const qint64 diskLimit = qMax(qint64(1), qint64(request.value(QStringLiteral("diskLimit")).toDouble()));
     limit(RLIMIT_FSIZE, rlim_t(diskLimit));
 
+    // Dates and the pages' language as in the program.
+    QLocale::setDefault(QLocale(request.value(QStringLiteral("locale")).toString()));
     AskingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &box) {
@@ -643,6 +646,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                                          : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
         {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
         {QStringLiteral("diskLimit"), double(diskLimit())},
+        {QStringLiteral("locale"), QLocale().name()},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);

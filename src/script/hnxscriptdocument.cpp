@@ -497,6 +497,11 @@ QString HNXScriptDocument::weatherLine(int entry_id)
                                         text("env_temperature"), text("env_humidity"), time);
 }
 
+QString HNXScriptDocument::getLanguage()
+{
+    return QLocale().bcp47Name();
+}
+
 QString HNXScriptDocument::date2Locale(const QString &isoDate)
 {
     const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);

@@ -125,6 +125,8 @@ public:
     // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;
     // any other text comes back as it is.
     Q_INVOKABLE QString date2Locale(const QString &isoDate);
+    // The program's language as a page names it ("de", "el", "en-GB").
+    Q_INVOKABLE QString getLanguage();
     Q_INVOKABLE void setTimeRecordingData4PocketPcImport(int entryID, int workforceRow, int count1,
                                                          const QVariant &type1, int count2, const QVariant &type2,
                                                          int count3, const QVariant &type3);

@@ -1132,6 +1132,44 @@ private slots:
         QVERIFY2(readFile(page).contains(QStringLiteral("2 Rote &lt;Wand&gt;")), qPrintable(readFile(page)));
     }
 
+    // The album's pages say they are written in the program's language, with the program's own
+    // layouts as with one of the user's, which runs in the script helper.
+    void albumPagesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("lang");
+        const QLocale greek(QLocale::Greek, QLocale::Greece), finnish(QLocale::Finnish, QLocale::Finland);
+        QTest::newRow("table, Greek") << 0 << greek << "el";
+        QTest::newRow("column, Finnish") << 1 << finnish << "fi";
+        QTest::newRow("table, German") << 0 << QLocale(QLocale::German, QLocale::Germany) << "de";
+        QTest::newRow("own layout, Greek") << 3 << greek << "el";
+    }
+    void albumPagesInTheProgramsLanguage()
+    {
+        QFETCH(int, layout);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, lang);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (layout == 3) {
+            const QString own = m_dir.filePath(QStringLiteral("eigen-tabelle.js"));
+            QFile::remove(own);
+            QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"), own));
+            prompt.answerFile("Layout-Datei auswählen", own);
+        }
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        HNXScriptEnv env;
+        QVERIFY(env.runPhotoAlbum(document(), layout));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(desktop.requests.size(), 1);
+        const QString page = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
+        const QString html = readFile(page);
+        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)), qPrintable(html.left(200)));
+    }
+
     // However a run of a layout of the user's own ends (by itself, by an error, by a crash of its
     // helper or by a kill), it leaves no file outside the album's folder and no helper behind.
     void ownLayoutRunsLeaveNothing_data()
