@@ -4,6 +4,7 @@
 #include "hnxbackupconfigdialog.h"
 #include "hnxdiaryowner.h"
 #include "hnxdocument.h"
+#include "hnxeditorscrollarea.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
@@ -50,6 +51,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     readManualSynchList();
 
     ui.setupUi(this);
+    // The editor scrolls where a small screen leaves it less than its own width (keepOnScreen).
+    editorArea = new HNXEditorScrollArea(ui.centralWidget);
+    delete ui.hboxLayout->replaceWidget(ui.widgetBackground, editorArea);
+    editorArea->setWidget(ui.widgetBackground);
 
     // Commands that nothing shows again.
     ui.actionViewSaveRevertButtons->setEnabled(false);
@@ -204,6 +209,9 @@ QRect g_screenArea;
 const char *const FloatingPlaced = "hnxFloatingPlaced";
 // Set on a dock that has just left its dock area, until the next pass has looked at its place.
 const char *const JustFloated = "hnxJustFloated";
+// The least room the report editor keeps, scrolling, on the smallest screen.
+constexpr int LeastEditorWidth = 320;
+constexpr int LeastEditorHeight = 200;
 } // namespace
 
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
@@ -327,13 +335,18 @@ void HNXMainWindow::keepOnScreen()
     const QRect area = screenArea();
     if (area.isEmpty() || isFullScreen())
         return;
+    // Before the window is first shown its layout has not measured anything yet.
+    ensurePolished();
+    layout()->activate();
     placeDocksFloatedAgain(area);
     // Title bar and borders of the window manager around the window.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = area.size() - frame;
-    const auto fits = [this, room] {
-        const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-        return needed.width() <= room.width() && needed.height() <= room.height();
+    // What the window needs with the report editor whole, not scrolled.
+    const auto needed = [this] { return minimumSizeHint().expandedTo(minimumSize()) + editorArea->hiddenPart(); };
+    const auto fits = [&needed, room] {
+        const QSize n = needed();
+        return n.width() <= room.width() && n.height() <= room.height();
     };
     // A dock beside the report editor that leaves the window no room on the screen joins the tabs
     // of the report list (or the calendar); where it does not fit there either, it floats again,
@@ -368,19 +381,62 @@ void HNXMainWindow::keepOnScreen()
         placeFloatingDock(dock);
         moved = true;
     }
-    QRect wanted = moved && geometryBeforeDockChange.isValid() ? geometryBeforeDockChange : geometry();
-    const QSize size = wanted.size().boundedTo(room).expandedTo(minimumSizeHint().expandedTo(minimumSize()));
-    if (size != this->size())
-        resize(size);
-    // A remembered position off the screen (another screen, another language's width) comes back
-    // inside; a window larger than the area keeps its top left corner in view.
-    const QSize outer = size + frame;
-    QPoint place =
-        moved ? wanted.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()) : frameGeometry().topLeft();
-    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - outer.width())));
-    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - outer.height())));
-    if (place != frameGeometry().topLeft())
-        move(place);
+    // Where the report list and the calendar leave the editor less than its width (or the menus
+    // and bars less than its height), the editor scrolls: the window never needs more than the
+    // screen.
+    if (fits()) {
+        editorArea->setLimit(QSize());
+    } else {
+        const QSize lack = (needed() - room).expandedTo(QSize(0, 0));
+        const QSize editor = editorArea->minimumSizeHint() + editorArea->hiddenPart();
+        editorArea->setLimit((editor - lack).expandedTo(QSize(LeastEditorWidth, LeastEditorHeight)));
+    }
+    // The window's least size follows at once, also while the window is hidden (its layout then
+    // waits for no event).
+    centralWidget()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    // The place and size on the screen: a remembered one off it (another screen, another
+    // language's width) comes back inside; a window larger than the area keeps its top left corner
+    // in view.
+    const auto fitted = [&](const QRect &wanted) {
+        const QSize size = wanted.size().boundedTo(room).expandedTo(least);
+        const QSize outer = size + frame;
+        return QRect(QPoint(qMax(area.left(), qMin(wanted.x(), area.right() + 1 - outer.width())),
+                            qMax(area.top(), qMin(wanted.y(), area.bottom() + 1 - outer.height()))),
+                     size);
+    };
+    if (isMaximized() && !isVisible()) {
+        // Restored maximised at the start: the place it is restored to from maximised, remembered
+        // on a larger screen, comes onto this one.
+        const QRect normal = normalGeometry();
+        const QRect place = fitted(normal);
+        if (normal.isValid() && place != normal) {
+            const Qt::WindowStates states = windowState();
+            setWindowState(states & ~Qt::WindowMaximized);
+            resize(place.size());
+            move(place.topLeft());
+            setWindowState(states);
+        }
+    } else {
+        const QRect wanted = moved && geometryBeforeDockChange.isValid()
+                                 ? QRect(geometryBeforeDockChange.topLeft() -
+                                             (geometry().topLeft() - frameGeometry().topLeft()),
+                                         geometryBeforeDockChange.size())
+                                 : QRect(frameGeometry().topLeft(), size());
+        const QRect place = fitted(wanted);
+        if (place.size() != size())
+            resize(place.size());
+        if (place.topLeft() != frameGeometry().topLeft())
+            move(place.topLeft());
+    }
+    // The window manager's frame may come only after the window is shown; until its title bar is
+    // known, the place is looked at again now and then.
+    if (isVisible() && frame.isNull() && framePassesLeft > 0 && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        --framePassesLeft;
+        QTimer::singleShot(100, this, &HNXMainWindow::keepOnScreen);
+    }
 }
 
 void HNXMainWindow::disableCommandsOfMissingSubsystems()

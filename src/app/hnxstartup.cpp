@@ -353,6 +353,26 @@ void HNXStartup::prepareApplication()
     HNXTitleRoom::installForApplication();
 }
 
+void HNXStartup::showMainWindow(HNXMainWindow &mainWindow)
+{
+    QSettings settings;
+    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
+        // First start: most of the screen, centred, instead of the smallest size that fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
+            mainWindow.resize(size.boundedTo(available.size()));
+            mainWindow.move(available.center() - mainWindow.rect().center());
+        }
+    }
+    mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
+    // What was remembered may not fit this screen or this language's width; once shown, the
+    // window manager's frame counts too.
+    mainWindow.keepOnScreen();
+    mainWindow.show();
+    QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
+}
+
 int HNXStartup::run(int argc, char *argv[])
 {
     HNXMemory::keepFreedPictureMemory();
@@ -393,21 +413,7 @@ int HNXStartup::run(int argc, char *argv[])
 
     HNXMainWindow mainWindow;
     g_mainWindow = &mainWindow;
-    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
-        // First start: most of the screen, centred, instead of the smallest size that fits.
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
-            mainWindow.resize(size.boundedTo(available.size()));
-            mainWindow.move(available.center() - mainWindow.rect().center());
-        }
-    }
-    mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
-    // What was remembered may not fit this screen or this language's width; once shown, the
-    // window manager's frame counts too.
-    mainWindow.keepOnScreen();
-    mainWindow.show();
-    QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
+    showMainWindow(mainWindow);
     splash.raise(); // stays above the window also where no window manager keeps it on top
     mainWindow.nameCopiesOfLostDiaries();
 
