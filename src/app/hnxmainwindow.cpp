@@ -13,6 +13,7 @@
 #include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
+#include "keypresseater.h"
 #include "spellchecker.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
                             dockWidgetSearch);
     dockSearch->setFloating(true);
     dockSearch->hide();
+    KeyPressEater::ignoreKeysOf(dockSearch); // a search text is no change of the diary
 
     document = new HNXDocument(this);
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
