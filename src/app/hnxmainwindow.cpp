@@ -34,6 +34,9 @@
 namespace
 {
 const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
+// The least size of the print view docked beside the editor or in the report list's tabs.
+constexpr int DockedPreviewWidth = 240;
+constexpr int DockedPreviewHeight = 200;
 
 // Commands whose work belongs to parts of the program that are not built yet. They stay visible
 // and disabled; each part enables its commands (removes them here) when it lands.
@@ -110,6 +113,13 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
                                   Qt::LeftDockWidgetArea, new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
+    // Floating, the print view opens with room for the page; docked, the page scrolls inside, so
+    // that the panel finds a place in the report list's tabs on a small screen.
+    connect(dockPrintPreview, &QDockWidget::topLevelChanged, this,
+            [this, floatingLeast = dockWidgetPrintPreview->minimumSize()](bool floating) {
+                dockWidgetPrintPreview->setMinimumSize(floating ? floatingLeast
+                                                                : QSize(DockedPreviewWidth, DockedPreviewHeight));
+            });
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
     dockWidgetSearch = new HNXSearchWidget;
@@ -350,6 +360,12 @@ void HNXMainWindow::keepOnScreen()
         const QSize n = needed();
         return n.width() <= room.width() && n.height() <= room.height();
     };
+    // The same with the editor scrolled to its least width.
+    const auto fitsWithEditorScrolling = [this, &needed, room] {
+        const int editor = editorArea->minimumSizeHint().width() + editorArea->hiddenPart().width();
+        const QSize n = needed() - QSize(qMax(0, editor - LeastEditorWidth), 0);
+        return n.width() <= room.width() && n.height() <= room.height();
+    };
     // A dock beside the report editor that leaves the window no room on the screen joins the tabs
     // of the report list (or the calendar); where it does not fit there either, it floats again,
     // as it did before it was docked, over the editor. The one changed last goes first; the docks
@@ -364,19 +380,23 @@ void HNXMainWindow::keepOnScreen()
         if (!dock->isVisible() || dock->isFloating() || !dock->features().testFlag(QDockWidget::DockWidgetFloatable))
             continue;
         QDockWidget *partner = tabPartner(dock);
-        if (partner && !tabifiedDockWidgets(partner).contains(dock)) {
-            tabifyDockWidget(partner, dock);
-            // The tabs show the panels' titles whole, scrolling where the column is narrow.
-            for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-                tabs->setElideMode(Qt::ElideNone);
-                tabs->setUsesScrollButtons(true);
+        if (partner) {
+            if (!tabifiedDockWidgets(partner).contains(dock)) {
+                tabifyDockWidget(partner, dock);
+                // The tabs show the panels' titles whole, scrolling where the column is narrow.
+                for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    tabs->setElideMode(Qt::ElideNone);
+                    tabs->setUsesScrollButtons(true);
+                }
+                dock->show();
+                dock->raise();
+                layout()->activate();
+                moved = true;
             }
-            dock->show();
-            dock->raise();
-            layout()->activate();
-            moved = true;
-            if (fits())
-                break;
+            // In the report list's tabs the panel takes hardly any of the editor's room; where the
+            // window lacks room even so (the smallest screens), the editor scrolls (below).
+            if (fitsWithEditorScrolling())
+                continue;
         }
         dock->setFloating(true);
         layout()->activate();

@@ -400,7 +400,9 @@ private slots:
         };
         step(QStringLiteral("shown"), [&] { dock->show(); });
         step(QStringLiteral("docked"), [&] { dock->setFloating(false); });
-        QVERIFY(dock->isFloating()); // no room beside the editor
+        // No room beside the editor: it joins the report list's tabs.
+        QVERIFY(!dock->isFloating());
+        QVERIFY(w->tabifiedDockWidgets(w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"))).contains(dock));
         step(QStringLiteral("docked on the right"), [&] {
             w->addDockWidget(Qt::RightDockWidgetArea, dock);
             dock->setFloating(false);
@@ -426,19 +428,23 @@ private slots:
         QVERIFY(wide.contains(w->frameGeometry()));
     }
 
-    // On a small screen (1280 x 800, or the whole screen of a maximised window) the floating search
-    // panel opens over the editor, not over the menus, and docked it stays docked: without room
-    // beside the editor it shares the report list's place; the window keeps its size and place, on
-    // the screen, with its menus in view. Undocked again by a double-click on its title it comes
+    // On a small screen (1280 x 800, also maximised) the floating search panel and print view open
+    // over the editor, not over the menus, and docked they stay docked: without room beside the
+    // editor they share the report list's place; the window keeps its size and place, on the
+    // screen, with its menus in view. Undocked again by a double-click on the title they come
     // back off the menus.
-    void dockingTheSearchOnASmallScreen_data()
+    void dockingAPanelOnASmallScreen_data()
     {
+        QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("normal") << false;
-        QTest::newRow("maximised") << true;
+        for (const char *panel : {"dockSearch", "dockPrintPreview"}) {
+            QTest::addRow("%s", panel) << panel << false;
+            QTest::addRow("%s maximised", panel) << panel << true;
+        }
     }
-    void dockingTheSearchOnASmallScreen()
+    void dockingAPanelOnASmallScreen()
     {
+        QFETCH(QString, panel);
         QFETCH(bool, maximised);
         struct DesktopFont {
             const QFont before = QApplication::font();
@@ -448,15 +454,15 @@ private slots:
         // Maximised, the window takes the whole screen of the platform the test runs on.
         const ScreenArea screen(maximised ? QGuiApplication::primaryScreen()->availableGeometry()
                                           : QRect(0, 0, 1280, 800));
+        if (maximised && (QGuiApplication::platformName() != QLatin1String("xcb") ||
+                          screen.area.size() != QSize(1280, 800))) {
+            // The offscreen platform's one screen is 800 x 600: the row runs again in a program
+            // of its own on a 1280 x 800 screen of Xvfb.
+            runRowOnXvfb(QSize(1280, 800));
+            return;
+        }
         QVERIFY(showWindow());
         if (maximised) {
-            const QSize needed = w->minimumSizeHint();
-            if (needed.width() > screen.area.width() || needed.height() > screen.area.height()) {
-                // The offscreen platform's one screen (800 x 600) cannot hold the window: the row
-                // runs again in a program of its own on a 1280 x 800 screen of Xvfb.
-                runRowOnXvfb(QSize(1280, 800));
-                return;
-            }
             w->showMaximized();
         } else {
             w->setGeometry(QRect(20, 40, 1250, 720));
@@ -469,7 +475,7 @@ private slots:
             return screen.area.contains(maximised ? w->geometry() : w->frameGeometry());
         };
         QVERIFY(windowOnScreen());
-        auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
+        auto *search = w->findChild<QDockWidget *>(panel);
         auto *list = w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"));
         QMenuBar *menus = w->menuBar();
         const auto menusRect = [&] { return QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()); };
@@ -483,7 +489,10 @@ private slots:
                 .arg(w->frameGeometry().width())
                 .toUtf8();
         };
-        w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+        if (panel == QLatin1String("dockSearch"))
+            w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+        else
+            search->show();
         QTest::qWait(20);
         QVERIFY(search->isVisible() && search->isFloating());
         QVERIFY2(offTheMenus(), where().constData());
@@ -493,13 +502,8 @@ private slots:
         QCOMPARE(w->geometry(), place);
         QVERIFY2(windowOnScreen(), where().constData());
         QVERIFY(search->isVisible() && list->isVisible() && !list->isFloating());
-        if (maximised && search->isFloating()) {
-            // The test platform's screen (800 x 600) has no room for it even in the report list's
-            // place: it floats again, over the editor.
-            QVERIFY2(offTheMenus(), where().constData());
-            return;
-        }
-        QVERIFY(!search->isFloating());
+        QVERIFY2(!search->isFloating(), where().constData());
+        QVERIFY(w->tabifiedDockWidgets(list).contains(search));
         QVERIFY(menus->isVisible());
         QVERIFY(!QRect(search->mapToGlobal(QPoint(0, 0)), search->size()).intersects(menusRect()));
 
