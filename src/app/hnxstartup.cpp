@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -369,8 +370,20 @@ void HNXStartup::showMainWindow(HNXMainWindow &mainWindow)
     // What was remembered may not fit this screen or this language's width; once shown, the
     // window manager's frame counts too.
     mainWindow.keepOnScreen();
+    // A panel left floating comes back once the window it belongs to is up: shown before it, a
+    // window manager may give it neither its title nor its size.
+    QList<QDockWidget *> floating;
+    for (QDockWidget *dock : mainWindow.findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (dock->isFloating() && !dock->isHidden()) {
+            dock->hide();
+            floating << dock;
+        }
     mainWindow.show();
-    QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
+    QTimer::singleShot(0, &mainWindow, [&mainWindow, floating] {
+        for (QDockWidget *dock : floating)
+            dock->show();
+        mainWindow.keepOnScreen();
+    });
 }
 
 int HNXStartup::run(int argc, char *argv[])
