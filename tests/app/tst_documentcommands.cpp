@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -765,6 +766,13 @@ private slots:
                 QVERIFY(!g_documentModified);
                 prompt.answer("Bericht abschließen", QMessageBox::No);
                 finish->click();
+                // Answered with the keyboard, as the box lets the user: the keys go to the box.
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Bericht abschließen"), QString(),
+                                QMessageBox::Yes | QMessageBox::No, w.get());
+                box.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                QTest::keyClick(&box, Qt::Key_Right);
+                QTest::keyClick(&box, Qt::Key_Escape);
             }
         }
         settle();
