@@ -10258,6 +10258,33 @@ for saving the dictionaries could not be created!</translation>
     </message>
 </context>
 <context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>The PDF file of the printout could not be opened. Perhaps no program for viewing PDF files is set up.
+
+The file
+%1
+is kept until Merkfolio ends. You can open and print it from its folder with another program.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Architekt</source>

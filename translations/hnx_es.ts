@@ -5265,11 +5265,11 @@ Se recomienda que usted mismo sea el único destinatario que NO esté en CCO.</t
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar corrección ortográfica</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Corrección ortográfica activada</translation>
+        <translation>Activar corrección ortográfica</translation>
     </message>
     <message>
         <source>Bautagesberichte wieder einschalten</source>
@@ -7248,7 +7248,7 @@ queda como estaba.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar corrección ortográfica</translation>
     </message>
     <message>
         <source>Behinderungen</source>
@@ -10245,6 +10245,33 @@ para guardar los diccionarios!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLITE. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>No se pudo abrir el archivo PDF de la impresión. Es posible que no haya ningún programa configurado para ver archivos PDF.
+
+El archivo
+%1
+se conserva hasta que se cierre Merkfolio. Puede abrirlo e imprimirlo desde su carpeta con otro programa.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -5274,7 +5274,7 @@ On suositeltavaa merkitä itsesi ainoaksi vastaanottajaksi, joka EI ole piilokop
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Oikeinkirjoituksen tarkistus päällä</translation>
+        <translation>Oikeinkirjoituksen tarkistus päälle</translation>
     </message>
     <message>
         <source>Bautagesberichte wieder einschalten</source>
@@ -10254,6 +10254,33 @@ ei voitu luoda!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Qt-asennuksesi ei tue SQLITEa. Ota yhteyttä ohjelmiston valmistajaan.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Tulostus</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>Tulosteen PDF-tiedostoa ei voitu avata. Ehkä PDF-tiedostojen katseluohjelmaa ei ole asetettu.
+
+Tiedosto
+%1
+säilyy, kunnes Merkfolio suljetaan. Voit avata ja tulostaa sen kansiostaan toisella ohjelmalla.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>

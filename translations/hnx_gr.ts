@@ -5271,11 +5271,11 @@ Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutrage
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Ορθογραφικός έλεγχος ανενεργός</translation>
+        <translation>Απενεργοποίηση ορθογραφικού ελέγχου</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Ορθογραφικός έλεγχος ενεργός</translation>
+        <translation>Ενεργοποίηση ορθογραφικού ελέγχου</translation>
     </message>
     <message>
         <source>Bautagesberichte wieder einschalten</source>
@@ -7255,7 +7255,7 @@ bleibt, wie sie war.</source>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Ορθογραφικός έλεγχος ανενεργός</translation>
+        <translation>Απενεργοποίηση ορθογραφικού ελέγχου</translation>
     </message>
     <message>
         <source>Behinderungen</source>
@@ -10257,6 +10257,33 @@ zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Η εγκατάσταση Qt δεν υποστηρίζει SQLITE. Επικοινωνήστε με τον κατασκευαστή του λογισμικού.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει το αρχείο PDF της εκτύπωσης. Ίσως δεν έχει ρυθμιστεί πρόγραμμα προβολής αρχείων PDF.
+
+Το αρχείο
+%1
+διατηρείται μέχρι να κλείσει το Merkfolio. Μπορείτε να το ανοίξετε και να το εκτυπώσετε από τον φάκελό του με άλλο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>

@@ -5271,11 +5271,11 @@ Se recomandă să vă introduceți pe dvs. ca unic destinatar NON-BCC.</translat
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Verificare ortografică dezactivată</translation>
+        <translation>Dezactivează verificarea ortografică</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Verificare ortografică activată</translation>
+        <translation>Activează verificarea ortografică</translation>
     </message>
     <message>
         <source>Bautagesberichte wieder einschalten</source>
@@ -7255,7 +7255,7 @@ rămâne așa cum era.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Verificare ortografică dezactivată</translation>
+        <translation>Dezactivează verificarea ortografică</translation>
     </message>
     <message>
         <source>Behinderungen</source>
@@ -10258,6 +10258,33 @@ pentru salvarea dicționarelor nu a putut fi creat!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Instalarea dvs. Qt nu suportă SQLITE. Contactați producătorul programului.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>Fișierul PDF al tipăririi nu a putut fi deschis. Probabil nu este configurat niciun program pentru vizualizarea fișierelor PDF.
+
+Fișierul
+%1
+se păstrează până la închiderea Merkfolio. Îl puteți deschide și tipări din dosarul său cu alt program.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Închide</translation>
     </message>
 </context>
 <context>

@@ -5269,11 +5269,11 @@ Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutrage
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Проверка орфографии выкл.</translation>
+        <translation>Выключить проверку орфографии</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Проверка орфографии вкл.</translation>
+        <translation>Включить проверку орфографии</translation>
     </message>
     <message>
         <source>Bautagesberichte wieder einschalten</source>
@@ -7255,7 +7255,7 @@ bleibt, wie sie war.</source>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Проверка орфографии выкл.</translation>
+        <translation>Выключить проверку орфографии</translation>
     </message>
     <message>
         <source>Behinderungen</source>
@@ -10257,6 +10257,33 @@ zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Ваша установка Qt не поддерживает SQLITE. Обратитесь к производителю программы.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.
+
+Die Datei
+%1
+bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.</source>
+        <translation>Не удалось открыть PDF-файл распечатки. Возможно, не настроена программа для просмотра PDF-файлов.
+
+Файл
+%1
+сохраняется до завершения работы Merkfolio. Вы можете открыть и распечатать его из его папки с помощью другой программы.</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -111,10 +112,44 @@ void runEventLoop(int milliseconds)
     loop.exec();
 }
 
+// Whether the player plays at all is judged by what it reports, not by how far it got in the
+// measured time: on a busy machine the audio pipeline may start only after a short run is over.
+// So the check waits (outside the measured time) for a position past 0 or an error.
+void checkPlayed(QMediaPlayer *media, const qint64 &furthest, int seconds)
+{
+    const auto settled = [&] {
+        return furthest > 0 || media->error() != QMediaPlayer::NoError ||
+               media->mediaStatus() == QMediaPlayer::InvalidMedia;
+    };
+    if (!settled()) {
+        QEventLoop loop;
+        QTimer poll; // the signals below do not cover every way a pipeline ends
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (settled())
+                loop.quit();
+        });
+        QObject::connect(media, &QMediaPlayer::positionChanged, &loop, [&] {
+            if (settled())
+                loop.quit();
+        });
+        QObject::connect(media, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), &loop, &QEventLoop::quit);
+        poll.start(100);
+        // Only a hang guard: a pipeline that stays silent this long has hung.
+        QTimer::singleShot(qMax(10000, 10 * 1000 * seconds), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (furthest <= 0)
+        BenchKit::fail(QStringLiteral("the player did not play (%1)")
+                           .arg(media->error() != QMediaPlayer::NoError
+                                    ? media->errorString()
+                                    : QStringLiteral("no position reported, state %1").arg(int(media->state()))));
+}
+
 // CPU seconds of this process while the player, opened and shown, plays for the given time from
 // the click on play on; refreshMs >= 0 replaces the interval of the player's refresh timer.
 double playWithPlayer(HNXDocument &document, int seconds, int refreshMs = -1)
 {
+    qint64 furthest = 0; // outlives the player, which may still report a position as it goes
     HNXAudioPlayer player(&document, nullptr);
     if (!openPlayer(document, player)) {
         BenchKit::fail(QStringLiteral("the player did not open the recording"));
@@ -123,14 +158,14 @@ double playWithPlayer(HNXDocument &document, int seconds, int refreshMs = -1)
     if (refreshMs >= 0)
         player.findChild<QTimer *>()->setInterval(refreshMs);
     player.show();
+    QMediaPlayer *media = player.player();
+    QObject::connect(media, &QMediaPlayer::positionChanged, [&furthest](qint64 at) { furthest = qMax(furthest, at); });
     const double start = processCpuSeconds();
     player.slot_pbPlay_clicked();
     runEventLoop(seconds * 1000);
     const double cpu = processCpuSeconds() - start;
-    // A player that never started leaves the position at 0. How far it got is not asked: on a busy
-    // machine the audio pipeline can take half a second to start, a large part of a short run.
-    if (refreshMs < 0 && player.player()->position() <= 0)
-        BenchKit::fail(QStringLiteral("the player did not play (position %1 ms)").arg(player.player()->position()));
+    if (refreshMs < 0)
+        checkPlayed(media, furthest, seconds);
     return cpu;
 }
 

@@ -341,6 +341,8 @@ void HNXPhotoAlbumUploadDialog::upload_clicked()
         restoreCursor();
         disconnect(&env, nullptr, this, nullptr);
     }
+    // The choice was this album's: an album opened later shows every report again.
+    m_document->setPhotoAlbumEntryIds({});
     // A script that failed or was stopped left half an album: its error box said why, nothing is sent.
     if (scriptsFailed) {
         markAborted();

@@ -4,6 +4,7 @@
 #include "hnxbackupconfigdialog.h"
 #include "hnxdiaryowner.h"
 #include "hnxdocument.h"
+#include "hnxeditorscrollarea.h"
 #include "hnxentrydatewidget.h"
 #include "hnxentrylistwidget.h"
 #include "hnxfotoconfigdialog.h"
@@ -12,6 +13,7 @@
 #include "hnxprompt.h"
 #include "hnxsearchwidget.h"
 #include "hnxsettingkeys.h"
+#include "keypresseater.h"
 #include "spellchecker.h"
 
 #include <algorithm>
@@ -32,6 +34,9 @@
 namespace
 {
 const char *const ResourcePrefix = ":/HNXMainWindow/Resources/";
+// The least size of the print view docked beside the editor or in the report list's tabs.
+constexpr int DockedPreviewWidth = 240;
+constexpr int DockedPreviewHeight = 200;
 
 // Commands whose work belongs to parts of the program that are not built yet. They stay visible
 // and disabled; each part enables its commands (removes them here) when it lands.
@@ -50,6 +55,10 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     readManualSynchList();
 
     ui.setupUi(this);
+    // The editor scrolls where a small screen leaves it less than its own width (keepOnScreen).
+    editorArea = new HNXEditorScrollArea(ui.centralWidget);
+    delete ui.hboxLayout->replaceWidget(ui.widgetBackground, editorArea);
+    editorArea->setWidget(ui.widgetBackground);
 
     // Commands that nothing shows again.
     ui.actionViewSaveRevertButtons->setEnabled(false);
@@ -104,6 +113,13 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
     dockPrintPreview = createDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), floating,
                                   Qt::LeftDockWidgetArea, new HNXPrintPreviewWidget(this));
     dockWidgetPrintPreview = dockPrintPreview->widget();
+    // Floating, the print view opens with room for the page; docked, the page scrolls inside, so
+    // that the panel finds a place in the report list's tabs on a small screen.
+    connect(dockPrintPreview, &QDockWidget::topLevelChanged, this,
+            [this, floatingLeast = dockWidgetPrintPreview->minimumSize()](bool floating) {
+                dockWidgetPrintPreview->setMinimumSize(floating ? floatingLeast
+                                                                : QSize(DockedPreviewWidth, DockedPreviewHeight));
+            });
     dockPrintPreview->setFloating(true);
     dockPrintPreview->hide();
     dockWidgetSearch = new HNXSearchWidget;
@@ -111,6 +127,7 @@ HNXMainWindow::HNXMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWind
                             dockWidgetSearch);
     dockSearch->setFloating(true);
     dockSearch->hide();
+    KeyPressEater::ignoreKeysOf(dockSearch); // a search text is no change of the diary
 
     document = new HNXDocument(this);
     connect(document, &HNXDocument::documentOpened, this, &HNXMainWindow::slotDocumentOpened);
@@ -204,6 +221,9 @@ QRect g_screenArea;
 const char *const FloatingPlaced = "hnxFloatingPlaced";
 // Set on a dock that has just left its dock area, until the next pass has looked at its place.
 const char *const JustFloated = "hnxJustFloated";
+// The least room the report editor keeps, scrolling, on the smallest screen.
+constexpr int LeastEditorWidth = 320;
+constexpr int LeastEditorHeight = 200;
 } // namespace
 
 QDockWidget *HNXMainWindow::createDock(const QString &objectName, const QString &title,
@@ -327,13 +347,24 @@ void HNXMainWindow::keepOnScreen()
     const QRect area = screenArea();
     if (area.isEmpty() || isFullScreen())
         return;
+    // Before the window is first shown its layout has not measured anything yet.
+    ensurePolished();
+    layout()->activate();
     placeDocksFloatedAgain(area);
     // Title bar and borders of the window manager around the window.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = area.size() - frame;
-    const auto fits = [this, room] {
-        const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-        return needed.width() <= room.width() && needed.height() <= room.height();
+    // What the window needs with the report editor whole, not scrolled.
+    const auto needed = [this] { return minimumSizeHint().expandedTo(minimumSize()) + editorArea->hiddenPart(); };
+    const auto fits = [&needed, room] {
+        const QSize n = needed();
+        return n.width() <= room.width() && n.height() <= room.height();
+    };
+    // The same with the editor scrolled to its least width.
+    const auto fitsWithEditorScrolling = [this, &needed, room] {
+        const int editor = editorArea->minimumSizeHint().width() + editorArea->hiddenPart().width();
+        const QSize n = needed() - QSize(qMax(0, editor - LeastEditorWidth), 0);
+        return n.width() <= room.width() && n.height() <= room.height();
     };
     // A dock beside the report editor that leaves the window no room on the screen joins the tabs
     // of the report list (or the calendar); where it does not fit there either, it floats again,
@@ -349,38 +380,85 @@ void HNXMainWindow::keepOnScreen()
         if (!dock->isVisible() || dock->isFloating() || !dock->features().testFlag(QDockWidget::DockWidgetFloatable))
             continue;
         QDockWidget *partner = tabPartner(dock);
-        if (partner && !tabifiedDockWidgets(partner).contains(dock)) {
-            tabifyDockWidget(partner, dock);
-            // The tabs show the panels' titles whole, scrolling where the column is narrow.
-            for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-                tabs->setElideMode(Qt::ElideNone);
-                tabs->setUsesScrollButtons(true);
+        if (partner) {
+            if (!tabifiedDockWidgets(partner).contains(dock)) {
+                tabifyDockWidget(partner, dock);
+                // The tabs show the panels' titles whole, scrolling where the column is narrow.
+                for (QTabBar *tabs : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    tabs->setElideMode(Qt::ElideNone);
+                    tabs->setUsesScrollButtons(true);
+                }
+                dock->show();
+                dock->raise();
+                layout()->activate();
+                moved = true;
             }
-            dock->show();
-            dock->raise();
-            layout()->activate();
-            moved = true;
-            if (fits())
-                break;
+            // In the report list's tabs the panel takes hardly any of the editor's room; where the
+            // window lacks room even so (the smallest screens), the editor scrolls (below).
+            if (fitsWithEditorScrolling())
+                continue;
         }
         dock->setFloating(true);
         layout()->activate();
         placeFloatingDock(dock);
         moved = true;
     }
-    QRect wanted = moved && geometryBeforeDockChange.isValid() ? geometryBeforeDockChange : geometry();
-    const QSize size = wanted.size().boundedTo(room).expandedTo(minimumSizeHint().expandedTo(minimumSize()));
-    if (size != this->size())
-        resize(size);
-    // A remembered position off the screen (another screen, another language's width) comes back
-    // inside; a window larger than the area keeps its top left corner in view.
-    const QSize outer = size + frame;
-    QPoint place =
-        moved ? wanted.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()) : frameGeometry().topLeft();
-    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - outer.width())));
-    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - outer.height())));
-    if (place != frameGeometry().topLeft())
-        move(place);
+    // Where the report list and the calendar leave the editor less than its width (or the menus
+    // and bars less than its height), the editor scrolls: the window never needs more than the
+    // screen.
+    if (fits()) {
+        editorArea->setLimit(QSize());
+    } else {
+        const QSize lack = (needed() - room).expandedTo(QSize(0, 0));
+        const QSize editor = editorArea->minimumSizeHint() + editorArea->hiddenPart();
+        editorArea->setLimit((editor - lack).expandedTo(QSize(LeastEditorWidth, LeastEditorHeight)));
+    }
+    // The window's least size follows at once, also while the window is hidden (its layout then
+    // waits for no event).
+    centralWidget()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    // The place and size on the screen: a remembered one off it (another screen, another
+    // language's width) comes back inside; a window larger than the area keeps its top left corner
+    // in view.
+    const auto fitted = [&](const QRect &wanted) {
+        const QSize size = wanted.size().boundedTo(room).expandedTo(least);
+        const QSize outer = size + frame;
+        return QRect(QPoint(qMax(area.left(), qMin(wanted.x(), area.right() + 1 - outer.width())),
+                            qMax(area.top(), qMin(wanted.y(), area.bottom() + 1 - outer.height()))),
+                     size);
+    };
+    if (isMaximized() && !isVisible()) {
+        // Restored maximised at the start: the place it is restored to from maximised, remembered
+        // on a larger screen, comes onto this one.
+        const QRect normal = normalGeometry();
+        const QRect place = fitted(normal);
+        if (normal.isValid() && place != normal) {
+            const Qt::WindowStates states = windowState();
+            setWindowState(states & ~Qt::WindowMaximized);
+            resize(place.size());
+            move(place.topLeft());
+            setWindowState(states);
+        }
+    } else {
+        const QRect wanted = moved && geometryBeforeDockChange.isValid()
+                                 ? QRect(geometryBeforeDockChange.topLeft() -
+                                             (geometry().topLeft() - frameGeometry().topLeft()),
+                                         geometryBeforeDockChange.size())
+                                 : QRect(frameGeometry().topLeft(), size());
+        const QRect place = fitted(wanted);
+        if (place.size() != size())
+            resize(place.size());
+        if (place.topLeft() != frameGeometry().topLeft())
+            move(place.topLeft());
+    }
+    // The window manager's frame may come only after the window is shown; until its title bar is
+    // known, the place is looked at again now and then.
+    if (isVisible() && frame.isNull() && framePassesLeft > 0 && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        --framePassesLeft;
+        QTimer::singleShot(100, this, &HNXMainWindow::keepOnScreen);
+    }
 }
 
 void HNXMainWindow::disableCommandsOfMissingSubsystems()

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class HNXDocument;
+class HNXEditorScrollArea;
 class HNXEntryDateWidget;
 class HNXEntryListWidget;
 class HNXHelpWindow;
@@ -398,6 +399,8 @@ private:
     // Gives a top-level window of the program its place over this one, whole on the screen.
     void placeOnScreen(QWidget *window) const;
     bool keepOnScreenPending = false;
+    HNXEditorScrollArea *editorArea = nullptr;
+    int framePassesLeft = 20;
     QPointer<QDockWidget> lastChangedDock;
     QRect geometryBeforeDockChange;
     void placeFloatingDock(QDockWidget *dock);

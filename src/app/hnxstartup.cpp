@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -353,6 +354,38 @@ void HNXStartup::prepareApplication()
     HNXTitleRoom::installForApplication();
 }
 
+void HNXStartup::showMainWindow(HNXMainWindow &mainWindow)
+{
+    QSettings settings;
+    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
+        // First start: most of the screen, centred, instead of the smallest size that fits.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
+            mainWindow.resize(size.boundedTo(available.size()));
+            mainWindow.move(available.center() - mainWindow.rect().center());
+        }
+    }
+    mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
+    // What was remembered may not fit this screen or this language's width; once shown, the
+    // window manager's frame counts too.
+    mainWindow.keepOnScreen();
+    // A panel left floating comes back once the window it belongs to is up: shown before it, a
+    // window manager may give it neither its title nor its size.
+    QList<QDockWidget *> floating;
+    for (QDockWidget *dock : mainWindow.findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (dock->isFloating() && !dock->isHidden()) {
+            dock->hide();
+            floating << dock;
+        }
+    mainWindow.show();
+    QTimer::singleShot(0, &mainWindow, [&mainWindow, floating] {
+        for (QDockWidget *dock : floating)
+            dock->show();
+        mainWindow.keepOnScreen();
+    });
+}
+
 int HNXStartup::run(int argc, char *argv[])
 {
     HNXMemory::keepFreedPictureMemory();
@@ -393,21 +426,7 @@ int HNXStartup::run(int argc, char *argv[])
 
     HNXMainWindow mainWindow;
     g_mainWindow = &mainWindow;
-    if (!mainWindow.restoreGeometry(HNXSettingKeys::mainWindowGeometry.value(settings).toByteArray())) {
-        // First start: most of the screen, centred, instead of the smallest size that fits.
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            const QSize size = (available.size() * 9 / 10).expandedTo(mainWindow.minimumSizeHint());
-            mainWindow.resize(size.boundedTo(available.size()));
-            mainWindow.move(available.center() - mainWindow.rect().center());
-        }
-    }
-    mainWindow.restoreState(HNXSettingKeys::mainWindowState.value(settings).toByteArray(), 0);
-    // What was remembered may not fit this screen or this language's width; once shown, the
-    // window manager's frame counts too.
-    mainWindow.keepOnScreen();
-    mainWindow.show();
-    QTimer::singleShot(0, &mainWindow, &HNXMainWindow::keepOnScreen);
+    showMainWindow(mainWindow);
     splash.raise(); // stays above the window also where no window manager keeps it on top
     mainWindow.nameCopiesOfLostDiaries();
 

@@ -13,6 +13,8 @@ class SpellChecker;
 
 // The program's start-up and its restart, in the order the program comes up (see run()). The
 // steps that decide something are separate functions so that they can be checked on their own.
+class HNXMainWindow;
+
 class HNXStartup
 {
 public:
@@ -25,6 +27,10 @@ public:
     // The application-wide set-up after the application object exists: style, screen scale,
     // plug-in folder, organisation and application names.
     static void prepareApplication();
+
+    // Gives the main window its remembered size, place and docks (at the first start most of the
+    // screen), within this screen, and shows it.
+    static void showMainWindow(HNXMainWindow &mainWindow);
 
     // Locale for the setting "language": the real QLocale::Language numbers and the program's own
     // variants 51 to 55.

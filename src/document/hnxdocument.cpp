@@ -207,6 +207,8 @@ bool HNXDocument::create()
     }
 
     stateValid = true;
+    // Report ids an album upload chose in the diary open before would pick other reports here.
+    m_photoAlbumEntryIds.clear();
     stateNew = true;
     stateSaved = false;
     m_filepath.clear();

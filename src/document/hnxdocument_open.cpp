@@ -422,6 +422,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     initModels();
     stateValid = true;
+    // Report ids an album upload chose in the diary open before would pick other reports here.
+    m_photoAlbumEntryIds.clear();
     stateNew = false;
     stateSaved = false;
     m_filepath = path;

@@ -6,7 +6,9 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 HNXDesktop::Handler &handler()
@@ -64,11 +66,39 @@ bool HNXDesktop::sendMail(const QString &subject, const QString &body, const QSt
     return perform(r);
 }
 
+bool HNXDesktop::openLocalFile(const QString &path)
+{
+    // Qt only starts xdg-open and calls that success, also when it finds no program for the file.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    // Handed on to the desktop, or refused for want of a program, xdg-open ends at once; where it
+    // runs the program itself it lasts as long as that program, and the file is open.
+    if (process->waitForFinished(3000)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     &QObject::deleteLater);
+    return true;
+}
+
 bool HNXDesktop::run(const HNXDesktopRequest &r)
 {
     switch (r.kind) {
     case HNXDesktopRequest::OpenUrl:
-        return QDesktopServices::openUrl(r.url);
+        return r.url.isLocalFile() ? openLocalFile(r.url.toLocalFile()) : QDesktopServices::openUrl(r.url);
     case HNXDesktopRequest::ShowInFolder: {
         // The freedesktop file-manager interface selects the file; without it, open its folder.
         QDBusMessage call = QDBusMessage::createMethodCall(

@@ -38,4 +38,5 @@ public:
 private:
     static bool perform(const HNXDesktopRequest &request);
     static bool run(const HNXDesktopRequest &request);
+    static bool openLocalFile(const QString &path);
 };

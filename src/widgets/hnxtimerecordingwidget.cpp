@@ -566,6 +566,9 @@ int HNXTimeRecordingWidget::leastColumnWidth(int column) const
     // but a usual kind ("Facharbeiter") still shows whole.
     if (m_model && m_model->declaredFieldName(column) == kPersonType)
         return qMax(title, qMin(values, view->fontMetrics().averageCharWidth() * 16));
+    // A time column holds every time of day whole, also one typed later ("12:59 μ.μ.").
+    if (m_model && m_model->fieldType(column) == QVariant::Time)
+        return qMax(qMax(title, values), tableViewTimeRecording->widestTimeText());
     return qMax(title, values);
 }
 

@@ -852,6 +852,25 @@ private slots:
         QVERIFY(QFile::exists(QDir(serverRoot()).filePath(QStringLiteral("fotos.html"))));
     }
 
+    // "Fotoalbum öffnen" as the user runs it: the command, the layout chosen in its dialog, "OK".
+    bool chooseAlbumLayout(int layout)
+    {
+        QAction *action = w->findChild<QAction *>(QStringLiteral("actionViewPhotoAlbum"));
+        if (!action || !action->isEnabled())
+            return false;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
+            shown = dialog != nullptr && dialog->windowTitle() == QStringLiteral("Fotoalbum öffnen");
+            if (!dialog)
+                return;
+            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(layout);
+            child<QPushButton>(dialog, "pushButtonOk")->click();
+        });
+        action->trigger();
+        return shown;
+    }
+
     // The text of an album: the page that was opened and the further pages written beside it
     // under the same name with "_<n>" added.
     static QString albumText(const QString &page)
@@ -921,18 +940,7 @@ private slots:
         }
         if (!chosen.isEmpty())
             document()->setPhotoAlbumEntryIds(chosen);
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<HNXPhotoAlbumDialog *>(QApplication::activeModalWidget());
-            shown = dialog != nullptr;
-            if (!dialog)
-                return;
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Fotoalbum öffnen"));
-            child<QComboBox>(dialog, "comboBoxLayout")->setCurrentIndex(layout);
-            child<QPushButton>(dialog, "pushButtonOk")->click();
-        });
-        action->trigger();
-        QVERIFY(shown);
+        QVERIFY(chooseAlbumLayout(layout));
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         if (told.isEmpty()) {
             QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
@@ -1666,6 +1674,44 @@ private slots:
     }
 
     // The upload command offers the dialog only for reports with photos.
+    // The reports an upload chose are that album's: "Fotoalbum öffnen" afterwards shows every
+    // report's photos again, and so it does after another diary was opened.
+    void albumAfterAnUploadShowsEveryReport()
+    {
+        const QStringList captions{QStringLiteral("Rote &lt;Wand&gt;"), QStringLiteral("Blaue Decke"),
+                                   QStringLiteral("Dritter Bericht")};
+        const auto albumShowsEveryReport = [&] {
+            RecordingDesktop desktop;
+            if (!chooseAlbumLayout(0) || desktop.requests.size() != 1)
+                return QStringLiteral("no album opened");
+            const QString html = albumText(desktop.requests.first().url.toLocalFile());
+            for (const QString &caption : captions)
+                if (html.count(caption) != 1)
+                    return caption + QStringLiteral(" not once in:\n") + html;
+            return QString();
+        };
+        {
+            ScriptedPrompt prompt;
+            RecordingDesktop desktop;
+            prompt.answer("Das Hochladen des Fotoalbums wurde erfolgreich beendet.", 1); // "Beenden"
+            HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+            QVERIFY(upload(dialog, QStringLiteral("bericht2.html"), QStringLiteral("geheim")));
+            const QString sent = readFile(QDir(serverRoot()).filePath(QStringLiteral("bericht2.html")));
+            QVERIFY2(sent.contains(captions.at(0)) && !sent.contains(captions.at(2)), qPrintable(sent));
+        }
+        ScriptedPrompt prompt;
+        QString fault = albumShowsEveryReport();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        // Ids chosen in one diary name other reports, or none, in the next.
+        document()->setPhotoAlbumEntryIds({2});
+        openDiary();
+        QVERIFY(document()->photoAlbumEntryIds().isEmpty());
+        fault = albumShowsEveryReport();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+    }
+
     void uploadCommandWithoutPhotos()
     {
         w.reset();

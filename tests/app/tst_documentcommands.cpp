@@ -1,6 +1,8 @@
 #include "hnxallentrytablemodel.h"
 #include "hnxdiaryowner.h"
 #include "hnxdocument.h"
+#include "hnxentrywidget.h"
+#include "hnxsearchwidget.h"
 #include "hnxfilesizedialog.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
@@ -17,12 +19,16 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -690,6 +696,88 @@ private slots:
             QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(tmp.filePath("fehlt.mf2"))}));
         QVERIFY(doc()->isValid());
         QVERIFY(doc()->isNew());
+    }
+
+    // Looking without changing leaves a diary unchanged, so that closing asks nothing: opening a
+    // recent file from an untouched new diary, a search and a double click on its hit, "Nein" to
+    // "Bericht abschließen" in the sample project.
+    void lookingLeavesTheDiaryUnchanged_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("recent file") << "recent file";
+        QTest::newRow("search hit") << "search hit";
+        QTest::newRow("not finishing a report") << "not finishing a report";
+    }
+    void lookingLeavesTheDiaryUnchanged()
+    {
+        QFETCH(QString, step);
+        const QString diary = saveNewDiary("Bekannt.mf2");
+        QVERIFY(!diary.isEmpty());
+        QVERIFY(w->newDocument());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        ScriptedPrompt prompt;
+        // Keys count as the program counts them.
+        KeyPressEater eater;
+        qApp->installEventFilter(&eater);
+        const auto removeEater = qScopeGuard([&eater] { qApp->removeEventFilter(&eater); });
+        const auto settle = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+        settle();
+        QVERIFY(!g_documentModified);
+        if (step == QLatin1String("recent file")) {
+            // Chosen with the keyboard.
+            QMenu *recent = w->findChild<QMenu *>("menuFileRecent");
+            recent->popup(w->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(recent));
+            recent->setActiveAction(recent->actions().first());
+            QTest::keyClick(recent, Qt::Key_Return);
+            QCOMPARE(doc()->filepath(), diary);
+        } else {
+            w->openSampleProject();
+            QVERIFY(doc()->isSampleProject());
+            settle();
+            QVERIFY(!g_documentModified);
+            if (step == QLatin1String("search hit")) {
+                auto *search = w->findChild<HNXSearchWidget *>();
+                w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+                auto *text = search->findChild<QLineEdit *>(QStringLiteral("lineEditSearchText"));
+                QTest::keyClicks(text, QStringLiteral("Beton"));
+                QTest::keyClick(text, Qt::Key_Backspace);
+                QTest::keyClicks(text, QStringLiteral("n"));
+                QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")),
+                                  Qt::LeftButton);
+                auto *hits = search->findChild<QTreeWidget *>(QStringLiteral("treeWidgetResult"));
+                QVERIFY(hits->topLevelItemCount() > 1);
+                emit hits->itemDoubleClicked(hits->topLevelItem(1), 0);
+            } else {
+                auto *finish = w->findChild<QPushButton *>(QStringLiteral("pushButtonFinish"));
+                QVERIFY(finish);
+                auto *all = doc()->modelEntryAll();
+                int open = -1;
+                for (int row = 0; row < all->rowCount() && open < 0; ++row)
+                    if (all->value(row, QStringLiteral("locked"), Qt::EditRole).toInt() == 0)
+                        open = row;
+                QVERIFY(open >= 0);
+                w->findChild<HNXEntryWidget *>()->actionGoto(open, -1);
+                settle();
+                QVERIFY(!g_documentModified);
+                prompt.answer("Bericht abschließen", QMessageBox::No);
+                finish->click();
+                // Answered with the keyboard, as the box lets the user: the keys go to the box.
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Bericht abschließen"), QString(),
+                                QMessageBox::Yes | QMessageBox::No, w.get());
+                box.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                QTest::keyClick(&box, Qt::Key_Right);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            }
+        }
+        settle();
+        QVERIFY(!g_documentModified);
+        QVERIFY(w->closeDocument(true)); // without the save question, which nothing here answers
     }
 
     void keyPressesMarkTheDiaryChanged()

@@ -5,6 +5,7 @@
 #include "hnximagemanagerwidget.h"
 #include "hnxmainwindow.h"
 #include "hnxsettingkeys.h"
+#include "hnxstartup.h"
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 
@@ -65,6 +66,33 @@ void clickInNextDialog(const QString &button, int *shownValue = nullptr)
         dialog->findChild<QPushButton *>(button)->click();
     });
 }
+// Runs the current test row again in a program of its own, as an X11 window on a virtual screen
+// (Xvfb) of the given size; the row passes when it passes there.
+void runRowOnXvfb(const QSize &screen)
+{
+    QVERIFY2(qEnvironmentVariable("HNX_XVFB_ROW").isEmpty(), "the virtual screen is not the one asked for");
+    const QString row = QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                   QLatin1String(QTest::currentDataTag()));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HNX_XVFB_ROW"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                 QCoreApplication::applicationFilePath(), row});
+    QVERIFY2(child.waitForStarted(), "xvfb-run is missing");
+    QVERIFY(child.waitForFinished(300000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains(QStringLiteral("PASS   : TestMainWindow::%1(%2)")
+                                 .arg(QLatin1String(QTest::currentTestFunction()),
+                                      QLatin1String(QTest::currentDataTag()))
+                                 .toUtf8()),
+             output.constData());
+}
 } // namespace
 
 class TestMainWindow : public HNXWindowTestCase
@@ -72,6 +100,7 @@ class TestMainWindow : public HNXWindowTestCase
     Q_OBJECT
 
 private slots:
+
     void menuBarOrderAndTitle()
     {
         auto w = makeWindow();
@@ -371,7 +400,9 @@ private slots:
         };
         step(QStringLiteral("shown"), [&] { dock->show(); });
         step(QStringLiteral("docked"), [&] { dock->setFloating(false); });
-        QVERIFY(dock->isFloating()); // no room beside the editor
+        // No room beside the editor: it joins the report list's tabs.
+        QVERIFY(!dock->isFloating());
+        QVERIFY(w->tabifiedDockWidgets(w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"))).contains(dock));
         step(QStringLiteral("docked on the right"), [&] {
             w->addDockWidget(Qt::RightDockWidgetArea, dock);
             dock->setFloating(false);
@@ -397,19 +428,23 @@ private slots:
         QVERIFY(wide.contains(w->frameGeometry()));
     }
 
-    // On a small screen (1280 x 800, or the whole screen of a maximised window) the floating search
-    // panel opens over the editor, not over the menus, and docked it stays docked: without room
-    // beside the editor it shares the report list's place; the window keeps its size and place, on
-    // the screen, with its menus in view. Undocked again by a double-click on its title it comes
+    // On a small screen (1280 x 800, also maximised) the floating search panel and print view open
+    // over the editor, not over the menus, and docked they stay docked: without room beside the
+    // editor they share the report list's place; the window keeps its size and place, on the
+    // screen, with its menus in view. Undocked again by a double-click on the title they come
     // back off the menus.
-    void dockingTheSearchOnASmallScreen_data()
+    void dockingAPanelOnASmallScreen_data()
     {
+        QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("normal") << false;
-        QTest::newRow("maximised") << true;
+        for (const char *panel : {"dockSearch", "dockPrintPreview"}) {
+            QTest::addRow("%s", panel) << panel << false;
+            QTest::addRow("%s maximised", panel) << panel << true;
+        }
     }
-    void dockingTheSearchOnASmallScreen()
+    void dockingAPanelOnASmallScreen()
     {
+        QFETCH(QString, panel);
         QFETCH(bool, maximised);
         struct DesktopFont {
             const QFont before = QApplication::font();
@@ -419,31 +454,15 @@ private slots:
         // Maximised, the window takes the whole screen of the platform the test runs on.
         const ScreenArea screen(maximised ? QGuiApplication::primaryScreen()->availableGeometry()
                                           : QRect(0, 0, 1280, 800));
+        if (maximised && (QGuiApplication::platformName() != QLatin1String("xcb") ||
+                          screen.area.size() != QSize(1280, 800))) {
+            // The offscreen platform's one screen is 800 x 600: the row runs again in a program
+            // of its own on a 1280 x 800 screen of Xvfb.
+            runRowOnXvfb(QSize(1280, 800));
+            return;
+        }
         QVERIFY(showWindow());
         if (maximised) {
-            const QSize needed = w->minimumSizeHint();
-            if (needed.width() > screen.area.width() || needed.height() > screen.area.height()) {
-                // The offscreen platform's one screen (800 x 600) cannot hold the window: the row
-                // runs again in a program of its own on a 1280 x 800 screen of Xvfb.
-                QVERIFY2(qEnvironmentVariable("HNX_MAXIMISED_ROW").isEmpty(), "the virtual screen is too small");
-                QProcess row;
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-                env.insert(QStringLiteral("HNX_MAXIMISED_ROW"), QStringLiteral("1"));
-                row.setProcessEnvironment(env);
-                row.setProcessChannelMode(QProcess::MergedChannels);
-                row.start(QStringLiteral("xvfb-run"),
-                          {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
-                           QCoreApplication::applicationFilePath(),
-                           QStringLiteral("dockingTheSearchOnASmallScreen:maximised")});
-                QVERIFY2(row.waitForStarted(), "xvfb-run is missing");
-                QVERIFY(row.waitForFinished(300000));
-                const QByteArray output = row.readAll();
-                QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
-                QVERIFY2(output.contains("PASS   : TestMainWindow::dockingTheSearchOnASmallScreen(maximised)"),
-                         output.constData());
-                return;
-            }
             w->showMaximized();
         } else {
             w->setGeometry(QRect(20, 40, 1250, 720));
@@ -456,7 +475,7 @@ private slots:
             return screen.area.contains(maximised ? w->geometry() : w->frameGeometry());
         };
         QVERIFY(windowOnScreen());
-        auto *search = w->findChild<QDockWidget *>(QStringLiteral("dockSearch"));
+        auto *search = w->findChild<QDockWidget *>(panel);
         auto *list = w->findChild<QDockWidget *>(QStringLiteral("dockEntryList"));
         QMenuBar *menus = w->menuBar();
         const auto menusRect = [&] { return QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()); };
@@ -470,7 +489,10 @@ private slots:
                 .arg(w->frameGeometry().width())
                 .toUtf8();
         };
-        w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+        if (panel == QLatin1String("dockSearch"))
+            w->findChild<QAction *>(QStringLiteral("actionSettingsSearch"))->trigger();
+        else
+            search->show();
         QTest::qWait(20);
         QVERIFY(search->isVisible() && search->isFloating());
         QVERIFY2(offTheMenus(), where().constData());
@@ -480,13 +502,8 @@ private slots:
         QCOMPARE(w->geometry(), place);
         QVERIFY2(windowOnScreen(), where().constData());
         QVERIFY(search->isVisible() && list->isVisible() && !list->isFloating());
-        if (maximised && search->isFloating()) {
-            // The test platform's screen (800 x 600) has no room for it even in the report list's
-            // place: it floats again, over the editor.
-            QVERIFY2(offTheMenus(), where().constData());
-            return;
-        }
-        QVERIFY(!search->isFloating());
+        QVERIFY2(!search->isFloating(), where().constData());
+        QVERIFY(w->tabifiedDockWidgets(list).contains(search));
         QVERIFY(menus->isVisible());
         QVERIFY(!QRect(search->mapToGlobal(QPoint(0, 0)), search->size()).intersects(menusRect()));
 
@@ -498,6 +515,71 @@ private slots:
         QVERIFY(search->isFloating() && search->isVisible());
         QVERIFY2(offTheMenus(), where().constData());
         QCOMPARE(w->geometry(), place);
+    }
+
+    // On a 1024 x 768 screen the window fits whole, maximised or not, at the first start and at a
+    // restart after a window remembered from a larger screen: the report editor scrolls where the
+    // report list and the calendar leave it less than its width; the window's least size, its
+    // place (the title bar too), the place it is restored to from maximised and the report list
+    // and calendar lie on the screen.
+    void windowFitsASmallScreen_data()
+    {
+        QTest::addColumn<QRect>("remembered"); // a null rectangle: the first start
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("first start") << QRect() << false;
+        QTest::newRow("first start, maximised") << QRect() << true;
+        QTest::newRow("after a larger screen") << QRect(60, -30, 1500, 1000) << false;
+        QTest::newRow("after a larger screen, maximised") << QRect(60, -30, 1500, 1000) << true;
+    }
+    void windowFitsASmallScreen()
+    {
+        QFETCH(QRect, remembered);
+        QFETCH(bool, maximised);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || screen->size() != QSize(1024, 768)) {
+            runRowOnXvfb(QSize(1024, 768));
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        HNXSettingKeys::mainWindowGeometry.remove();
+        HNXSettingKeys::mainWindowState.remove();
+        if (remembered.isValid()) {
+            // The last run, closed as the user closes it.
+            auto last = makeWindow();
+            last->setMinimumSize(remembered.size());
+            last->setGeometry(remembered);
+            // Without a window manager an X11 window does not stay maximised once shown.
+            if (maximised)
+                last->setWindowState(Qt::WindowMaximized);
+            else
+                last->show();
+            QTest::qWait(50);
+            QCOMPARE(last->isMaximized(), maximised);
+            QVERIFY(last->close());
+        }
+        auto window = makeWindow();
+        HNXStartup::showMainWindow(*window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (maximised && !remembered.isValid())
+            window->showMaximized();
+        QTest::qWait(50);
+        const auto rect = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+        QVERIFY2(least.width() <= area.width() && least.height() <= area.height(),
+                 qPrintable(QStringLiteral("at least %1x%2").arg(least.width()).arg(least.height())));
+        QCOMPARE(window->isMaximized(), maximised);
+        QVERIFY2(area.contains(window->frameGeometry()), qPrintable(rect(window->frameGeometry())));
+        QVERIFY2(area.contains(window->normalGeometry()), qPrintable(rect(window->normalGeometry())));
+        for (const char *name : {"dockEntryList", "dockEntryDate"}) {
+            const QDockWidget *dock = window->findChild<QDockWidget *>(QLatin1String(name));
+            QVERIFY(dock && dock->isVisible() && !dock->isFloating());
+            const QRect shown(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+            QVERIFY2(area.contains(shown), qPrintable(QLatin1String(name) + QLatin1Char(' ') + rect(shown)));
+        }
+        g_documentModified = false;
+        window->currentDocumentObject()->close();
     }
 
     // With room beside the editor for one of the two floating docks but not for both, the dock

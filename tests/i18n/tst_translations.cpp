@@ -325,7 +325,13 @@ QString timeRecordingFits(HNXMainWindow *window)
         HNXTableView *view = dialog->tableView();
         dialog->slot_addButtonClicked();
         settle();
-        const QModelIndex breaks = view->model()->index(view->model()->rowCount() - 1, view->fieldIndex("breaks"));
+        // The new record's times, the widest of the day, typed once the columns were laid out.
+        QAbstractItemModel *times = view->model();
+        const int last = times->rowCount() - 1;
+        times->setData(times->index(last, view->fieldIndex("time_from")), QTime(10, 58), Qt::EditRole);
+        times->setData(times->index(last, view->fieldIndex("time_to")), QTime(12, 58), Qt::EditRole);
+        settle();
+        const QModelIndex breaks = times->index(last, view->fieldIndex("breaks"));
         view->setCurrentIndex(breaks);
         view->edit(breaks);
         settle();
@@ -839,6 +845,40 @@ private slots:
         const Findings &f = desktopStart(language);
         QVERIFY2(f.finished, qPrintable(f.output));
         QCOMPARE(f.values.value("timeRecordingFits"), QStringLiteral("yes"));
+    }
+
+    // The settings menu's spell-check item is a command, as the German "Rechtschreibprüfung aus"
+    // (switch off, shown while it is on) and "… ein": no translation reads as the state instead
+    // ("spell check inactive" while it is on), in the menu's form and where the program sets it.
+    void spellCheckItemSaysWhatItDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("switchOff");
+        QTest::addColumn<QString>("switchOn");
+        QTest::newRow("Greek") << "gr" << "Απενεργοποίηση ορθογραφικού ελέγχου"
+                               << "Ενεργοποίηση ορθογραφικού ελέγχου";
+        QTest::newRow("Romanian") << "rm" << "Dezactivează verificarea ortografică"
+                                  << "Activează verificarea ortografică";
+        QTest::newRow("Spanish") << "es" << "Desactivar corrección ortográfica" << "Activar corrección ortográfica";
+        QTest::newRow("Russian") << "ru" << "Выключить проверку орфографии" << "Включить проверку орфографии";
+    }
+    void spellCheckItemSaysWhatItDoes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, switchOff);
+        QFETCH(QString, switchOn);
+        QStringList found;
+        for (const TsMessage &m : readTs(sourceTs(language))) {
+            if (m.source == QStringLiteral("Rechtschreibprüfung aus"))
+                QVERIFY2(m.translation == switchOff, qPrintable(m.context + QLatin1String(": ") + m.translation));
+            else if (m.source == QStringLiteral("Rechtschreibprüfung ein"))
+                QVERIFY2(m.translation == switchOn, qPrintable(m.context + QLatin1String(": ") + m.translation));
+            else
+                continue;
+            found << m.context;
+        }
+        found.sort();
+        QCOMPARE(found, QStringList({"HNXMainWindow", "HNXMainWindow", "HNXMainWindowClass"}));
     }
 
     // In English and Spanish no two entries of a menu, and no two controls of a window, share the

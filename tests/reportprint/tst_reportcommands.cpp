@@ -134,6 +134,32 @@ private slots:
         QVERIFY(prompt.fileRequests().isEmpty());
     }
 
+    // Where the desktop cannot open the PDF (no viewer), the print says so and offers the file's
+    // folder; the file stays under a name of its own, also when the next print is written.
+    void printWithoutViewerOffersTheFolder()
+    {
+        openDiary(QString());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop(false);
+        prompt.answer("konnte nicht geöffnet werden", 0); // "Ordner öffnen"
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.requests.size(), 2, hnxtest::hangGuard());
+        QCOMPARE(desktop.requests.at(0).kind, HNXDesktopRequest::OpenUrl);
+        QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+        const QString kept = desktop.requests.at(1).path;
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.messages().first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
+        QVERIFY2(prompt.text(0).contains(QDir::toNativeSeparators(kept)), qPrintable(prompt.text(0)));
+        QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
+
+        // Closed without opening the folder: nothing more is asked of the desktop.
+        prompt.answer("konnte nicht geöffnet werden", 1);
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.messages().size(), 2, hnxtest::hangGuard());
+        QCOMPARE(desktop.requests.size(), 3);
+        QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
+    }
+
     // The pie menu's items do the same for their row.
     void pieMenuItems()
     {

@@ -1,13 +1,44 @@
 #include "pdfreadertimer.h"
 
 #include "hnxdesktop.h"
+#include "hnxprompt.h"
+#include "hnxshell.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 PDFReaderTimer::PDFReaderTimer(const QString &pdfPath) : QObject(nullptr), path(pdfPath) {}
 
 void PDFReaderTimer::sl_openPDF()
 {
-    HNXDesktop::openUrl(QUrl::fromLocalFile(path));
+    if (!HNXDesktop::openUrl(QUrl::fromLocalFile(path)))
+        offerFolder();
     deleteLater();
+}
+
+void PDFReaderTimer::offerFolder()
+{
+    // The next print writes the viewer's file anew: this one keeps a name of its own, so that it
+    // is still there when the user has found a program for it.
+    const QFileInfo printed(path);
+    QString kept = path;
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = printed.dir().filePath(QStringLiteral("Merkfolio-%1.pdf").arg(n));
+        if (QFileInfo::exists(candidate))
+            continue;
+        if (QFile::rename(path, candidate))
+            kept = candidate;
+        break;
+    }
+    const int answer = HNXPrompt::custom(
+        hnxMessageParent(), QMessageBox::Warning, tr("Drucken"),
+        tr("Die PDF-Datei des Ausdrucks konnte nicht geöffnet werden. Möglicherweise ist kein Programm zum Anzeigen "
+           "von PDF-Dateien eingerichtet.\n\nDie Datei\n%1\nbleibt bis zum Beenden von Merkfolio erhalten. Sie "
+           "können sie aus ihrem Ordner mit einem anderen Programm öffnen und drucken.")
+            .arg(QDir::toNativeSeparators(kept)),
+        {tr("Ordner öffnen"), tr("Schließen")}, 0, 1);
+    if (answer == 0)
+        HNXDesktop::showInFolder(kept);
 }

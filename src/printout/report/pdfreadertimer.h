@@ -4,6 +4,7 @@
 #include <QString>
 
 // Opens a printed report in the system's PDF viewer shortly after the run, and deletes itself.
+// Where the desktop cannot open it, the user is told and offered the file's folder.
 class PDFReaderTimer : public QObject
 {
     Q_OBJECT
@@ -15,4 +16,7 @@ public:
 
 public slots:
     void sl_openPDF();
+
+private:
+    void offerFolder();
 };
