@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -37,30 +38,27 @@ bool setError(QString *error, int code)
 
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
+// Every wait for the disk this process's copies and replaces make (file and folder syncs).
+std::atomic<quint64> diskSyncs{0};
+
+int syncToDisk(int fd)
+{
+    ++diskSyncs;
+    return ::fsync(fd);
+}
+
 // Copies everything from in to out: in the kernel where it can, else through a buffer. With hash,
 // the bytes are hashed as they pass the buffer, or, where the kernel copied them, read once more
 // from the source (in the page cache then), which costs much less than copying them through the
 // program; asCopied makes the copy go through the buffer, for a source someone else may write.
 //
-// A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
-// each handed to the disk as soon as it is in the page cache, with at most two pieces under way.
-// The disk then writes while the copy goes on, and the fsync at the end finds little left to
-// do; copied in one piece, a large file first piles up as dirty pages, the kernel throttles the
-// writer once other programs' dirty pages join them, and only then is everything written.
-// sync_file_range is only a hint here: what makes the data durable is the caller's fsync.
-bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
+// Nothing is handed to the disk on the way, as with cp: the caller's one fsync writes the whole
+// copy in large requests. Handing it over in pieces while copying (sync_file_range, waiting for
+// the piece before) gained nothing measurable on a quiet machine and, beside other programs that
+// write and sync, made every piece wait in the disk's queue behind them: a large save then took
+// two to three times as long as cp and sync.
+bool copyData(int in, int out, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
 {
-    const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
-    off_t written = 0;
-    auto handOver = [&](ssize_t n) {
-        if (!writeBehind)
-            return;
-        ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
-        if (written >= HNXSafeFile::WriteBehindChunk)
-            ::sync_file_range(out, written - HNXSafeFile::WriteBehindChunk, HNXSafeFile::WriteBehindChunk,
-                              SYNC_FILE_RANGE_WAIT_BEFORE);
-        written += n;
-    };
     const off_t start = ::lseek(in, 0, SEEK_CUR);
     bool kernelCopy = !(hash && asCopied);
     bool kernelCopied = false;
@@ -82,12 +80,11 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
     };
     for (;;) {
         if (kernelCopy) {
-            // Large requests, as cp makes them: the kernel copies them much faster than many
-            // small ones (it clamps the length itself).
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, request, 0);
+            // One request for the whole file, as cp makes it: the kernel copies large requests
+            // much faster than many small ones (it clamps the length itself).
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kWholeFile, 0);
             if (n > 0) {
                 kernelCopied = true;
-                handOver(n);
                 continue;
             }
             if (n == 0)
@@ -102,22 +99,17 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
         }
         static constexpr size_t kBuffer = 1 << 20;
         std::vector<char> buffer(kBuffer);
-        ssize_t pending = 0;
         for (;;) {
             ssize_t n = ::read(in, buffer.data(), kBuffer);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 return setError(error, errno);
-            if (n == 0) {
-                if (pending > 0)
-                    handOver(pending);
+            if (n == 0)
                 return hashSource();
-            }
             if (hash && !kernelCopied)
                 hash->addData(buffer.data(), n);
             const char *p = buffer.data();
-            pending += n;
             while (n > 0) {
                 const ssize_t w = ::write(out, p, size_t(n));
                 if (w < 0 && errno == EINTR)
@@ -126,10 +118,6 @@ bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash 
                     return setError(error, errno);
                 p += w;
                 n -= w;
-            }
-            if (pending >= HNXSafeFile::WriteBehindChunk) {
-                handOver(pending);
-                pending = 0;
             }
         }
     }
@@ -213,8 +201,8 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
         ::close(in);
         return setError(error, code);
     }
-    bool ok = copyData(in, out, sync, error);
-    if (ok && sync && ::fsync(out) != 0)
+    bool ok = copyData(in, out, error);
+    if (ok && sync && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
@@ -255,8 +243,8 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     const int out = openTemporaryBeside(targetBeside, &name, error);
     if (out < 0)
         return QString();
-    bool ok = copyData(in, out, true, error, hash, hashAsCopied);
-    if (ok && ::fsync(out) != 0)
+    bool ok = copyData(in, out, error, hash, hashAsCopied);
+    if (ok && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
@@ -362,9 +350,14 @@ bool HNXSafeFile::syncDirectory(const QString &directory)
     const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = syncToDisk(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+quint64 HNXSafeFile::diskSyncCalls()
+{
+    return diskSyncs;
 }
 
 int HNXSafeFile::lastErrorNumber()
