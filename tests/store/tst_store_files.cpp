@@ -370,13 +370,13 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bau.mf2"});
     }
 
-    // Synced copies arrive whole and in order, whatever the size: an empty file, one short of
-    // 32 MB, and one of two and a half times that with a short end.
+    // Synced copies larger than one write-behind piece arrive whole and in order, whatever the
+    // size: an empty file, one short of a piece, and two and a half pieces with a short end.
     void syncedCopiesComplete_data()
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("beside");
-        const qint64 piece = qint64(32) << 20;
+        const qint64 piece = HNXSafeFile::WriteBehindChunk;
         for (bool beside : {false, true}) {
             const char *how = beside ? "temporary beside the target" : "copy";
             QTest::addRow("%s, empty", how) << qint64(0) << beside;

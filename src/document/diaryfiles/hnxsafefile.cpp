@@ -38,7 +38,8 @@ bool setError(QString *error, int code)
 
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
-// Every wait for the disk this process's copies and replaces make (file and folder syncs).
+// Every wait for the disk this process's copies and replaces make (file and folder syncs);
+// starting a write-out is no wait.
 std::atomic<quint64> diskSyncs{0};
 
 int syncToDisk(int fd)
@@ -52,13 +53,21 @@ int syncToDisk(int fd)
 // from the source (in the page cache then), which costs much less than copying them through the
 // program; asCopied makes the copy go through the buffer, for a source someone else may write.
 //
-// Nothing is handed to the disk on the way, as with cp: the caller's one fsync writes the whole
-// copy in large requests. Handing it over in pieces while copying (sync_file_range, waiting for
-// the piece before) gained nothing measurable on a quiet machine and, beside other programs that
-// write and sync, made every piece wait in the disk's queue behind them: a large save then took
-// two to three times as long as cp and sync.
-bool copyData(int in, int out, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
+// A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
+// and the disk is told to start writing each piece as soon as it is in the page cache. The disk
+// then writes while the copy goes on, and the caller's one fsync finds little left to do: copied
+// in one piece and then synced, the same copy takes longer, on a quiet machine and on a busy one.
+// Nothing waits for a piece: waiting for each before the next went out, as the copy once did, put
+// every piece in the disk's queue behind whatever else the machine wrote and synced meanwhile.
+bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
 {
+    const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
+    off_t written = 0;
+    auto handOver = [&](ssize_t n) {
+        if (writeBehind)
+            ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
+        written += n;
+    };
     const off_t start = ::lseek(in, 0, SEEK_CUR);
     bool kernelCopy = !(hash && asCopied);
     bool kernelCopied = false;
@@ -80,11 +89,12 @@ bool copyData(int in, int out, QString *error, HNXContentHash *hash = nullptr, b
     };
     for (;;) {
         if (kernelCopy) {
-            // One request for the whole file, as cp makes it: the kernel copies large requests
-            // much faster than many small ones (it clamps the length itself).
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kWholeFile, 0);
+            // Large requests, as cp makes them: the kernel copies them much faster than many
+            // small ones (it clamps the length itself).
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, request, 0);
             if (n > 0) {
                 kernelCopied = true;
+                handOver(n);
                 continue;
             }
             if (n == 0)
@@ -99,17 +109,22 @@ bool copyData(int in, int out, QString *error, HNXContentHash *hash = nullptr, b
         }
         static constexpr size_t kBuffer = 1 << 20;
         std::vector<char> buffer(kBuffer);
+        ssize_t pending = 0;
         for (;;) {
             ssize_t n = ::read(in, buffer.data(), kBuffer);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 return setError(error, errno);
-            if (n == 0)
+            if (n == 0) {
+                if (pending > 0)
+                    handOver(pending);
                 return hashSource();
+            }
             if (hash && !kernelCopied)
                 hash->addData(buffer.data(), n);
             const char *p = buffer.data();
+            pending += n;
             while (n > 0) {
                 const ssize_t w = ::write(out, p, size_t(n));
                 if (w < 0 && errno == EINTR)
@@ -118,6 +133,10 @@ bool copyData(int in, int out, QString *error, HNXContentHash *hash = nullptr, b
                     return setError(error, errno);
                 p += w;
                 n -= w;
+            }
+            if (pending >= HNXSafeFile::WriteBehindChunk) {
+                handOver(pending);
+                pending = 0;
             }
         }
     }
@@ -201,7 +220,7 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
         ::close(in);
         return setError(error, code);
     }
-    bool ok = copyData(in, out, error);
+    bool ok = copyData(in, out, sync, error);
     if (ok && sync && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
@@ -243,7 +262,7 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     const int out = openTemporaryBeside(targetBeside, &name, error);
     if (out < 0)
         return QString();
-    bool ok = copyData(in, out, error, hash, hashAsCopied);
+    bool ok = copyData(in, out, true, error, hash, hashAsCopied);
     if (ok && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)

@@ -10,6 +10,10 @@ class HNXContentHash;
 class HNXSafeFile
 {
 public:
+    // A copy that is synced when done has each piece of this size sent to the disk as soon as it
+    // is copied, without waiting for it (see copy and copyToTemporary).
+    static constexpr off_t WriteBehindChunk = off_t(32) << 20;
+
     // Copies source to target (created or truncated); with sync the data is on disk when it returns.
     static bool copy(const QString &source, const QString &target, bool sync, QString *error = nullptr);
 
