@@ -1,11 +1,13 @@
 // Opening and saving a large diary against copying the same file with cp and syncing it, and
 // compacting it against the sqlite3 program's VACUUM of the same file, in one run. Generates the
 // diary first (every section of every report filled, photos with thumbnails) in a temporary
-// folder; prints the times and, last, the ratios.
+// folder; opens and saves it on a quiet machine and again beside a load like a build's (see
+// BenchLoad); prints the times and, last, the ratios.
 //
 //   bench_store [reports (2000)] [photos (4000)] [folder for the diary (temporary)] [rounds (7)]
 
 #include "benchkit.h"
+#include "benchload.h"
 #include "hnxcompaction.h"
 #include "hnxdocument.h"
 
@@ -321,44 +323,72 @@ int main(int argc, char *argv[])
     }
 
     // Rounds of copy, open and save one after the other, so that each sees the machine as the
-    // others do; the medians are compared.
-    QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
+    // others do; the medians are compared. Each round's open finds what the save of the round
+    // before wrote, whether the machine was quiet or busy.
+    struct Medians {
+        double copy = 0, copySync = 0, open = 0, save = 0;
+    };
     const QString copy = work.filePath(QStringLiteral("Kopie.mf2"));
     double openedAt = 0;
     QObject::connect(&document, &HNXDocument::documentOpened, [&] { openedAt = BenchKit::seconds(timer); });
-    for (int i = 0; i < rounds; ++i) {
-        BenchKit::warm(diary);
-        timer.restart();
-        QProcess::execute(QStringLiteral("cp"), {diary, copy});
-        copyTimes << BenchKit::seconds(timer);
-        QProcess::execute(QStringLiteral("sync"), {copy});
-        copySyncTimes << BenchKit::seconds(timer);
-        removeSettled(copy);
+    int saved = 0;
+    auto measure = [&](const char *how, Medians *medians) {
+        QList<double> copyTimes, copySyncTimes, openTimes, saveTimes;
+        for (int i = 0; i < rounds; ++i, ++saved) {
+            BenchKit::warm(diary);
+            timer.restart();
+            QProcess::execute(QStringLiteral("cp"), {diary, copy});
+            copyTimes << BenchKit::seconds(timer);
+            QProcess::execute(QStringLiteral("sync"), {copy});
+            copySyncTimes << BenchKit::seconds(timer);
+            removeSettled(copy);
 
-        settle();
-        BenchKit::warm(diary);
-        timer.restart();
-        if (!document.open(diary, nullptr))
-            return failed(2, "opening the diary");
-        openTimes << openedAt;
+            settle();
+            BenchKit::warm(diary);
+            timer.restart();
+            if (!document.open(diary, nullptr))
+                return failed(2, "opening the diary");
+            openTimes << openedAt;
 
-        QSqlQuery query(HNXDocument::database());
-        // The save of the round before is what this open finds.
-        query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'bench'"));
-        if (i > 0 && (!query.next() || query.value(0).toString() != QString::number(i - 1)))
-            BenchKit::fail(QStringLiteral("the save of round %1 was not found on opening").arg(i));
-        query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(i));
-        query = QSqlQuery();
-        settle();
-        BenchKit::warm(document.filepathWorkingCopy());
-        timer.restart();
-        if (document.save(QString()) != 0)
-            return failed(3, "saving the diary");
-        saveTimes << BenchKit::seconds(timer);
-        document.close();
-        settle();
-        std::printf("round %d: cp + sync %.3f s, open %.3f s, save %.3f s\n", i + 1, copySyncTimes.last(),
-                    openTimes.last(), saveTimes.last());
+            QSqlQuery query(HNXDocument::database());
+            query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'bench'"));
+            if (saved > 0 && (!query.next() || query.value(0).toString() != QString::number(saved - 1)))
+                BenchKit::fail(
+                    QStringLiteral("the save before round %1 %2 was not found on opening").arg(i + 1).arg(how));
+            query.exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '%1')").arg(saved));
+            query = QSqlQuery();
+            settle();
+            BenchKit::warm(document.filepathWorkingCopy());
+            timer.restart();
+            if (document.save(QString()) != 0)
+                return failed(3, "saving the diary");
+            saveTimes << BenchKit::seconds(timer);
+            document.close();
+            settle();
+            std::printf("round %d %s: cp + sync %.3f s, open %.3f s, save %.3f s\n", i + 1, how, copySyncTimes.last(),
+                        openTimes.last(), saveTimes.last());
+        }
+        *medians = {BenchKit::median(copyTimes), BenchKit::median(copySyncTimes), BenchKit::median(openTimes),
+                    BenchKit::median(saveTimes)};
+        return 0;
+    };
+    Medians quiet, busy;
+    if (const int code = measure("quiet", &quiet))
+        return code;
+    {
+        // The same rounds beside what a busy machine runs; its writers share the diary's disk.
+        BenchLoad load(work.path());
+        if (!load.start(std::chrono::minutes(30))) {
+            std::fprintf(stderr, "bench_store: %s\n", qPrintable(load.problem()));
+            return 5;
+        }
+        if (const int code = measure("beside load", &busy))
+            return code;
+        load.stop();
+        if (!load.problem().isEmpty() || load.syncedBlocks() == 0)
+            BenchKit::fail(QStringLiteral("the load beside the rounds did not run: %1").arg(load.problem()));
+        std::printf("load: %d busy loops, two writers that synced %lld blocks of 1 MB\n", load.busyLoops(),
+                    load.syncedBlocks());
     }
 
     double compaction = 0;
@@ -366,13 +396,15 @@ int main(int argc, char *argv[])
     if (!compareCompaction(document, diary, qMin(3, rounds), &compaction, &vacuum))
         return 4;
 
-    const double copyTime = BenchKit::median(copySyncTimes);
-    std::printf("cp:        %.3f s (%.3f s without sync)\n", copyTime, BenchKit::median(copyTimes));
-    std::printf("open:      %.3f s (to documentOpened)\n", BenchKit::median(openTimes));
-    std::printf("save:      %.3f s\n", BenchKit::median(saveTimes));
-    std::printf("ratio open / (cp + sync): %.2f\n", BenchKit::median(openTimes) / copyTime);
+    std::printf("cp:        %.3f s (%.3f s without sync), beside load %.3f s (%.3f s)\n", quiet.copySync, quiet.copy,
+                busy.copySync, busy.copy);
+    std::printf("open:      %.3f s (to documentOpened), beside load %.3f s\n", quiet.open, busy.open);
+    std::printf("save:      %.3f s, beside load %.3f s\n", quiet.save, busy.save);
     std::printf("compaction: %.3f s, sqlite3 VACUUM: %.3f s\n", compaction, vacuum);
-    std::printf("ratio save / (cp + sync): %.2f\n", BenchKit::median(saveTimes) / copyTime);
+    std::printf("ratio open / (cp + sync): %.2f\n", quiet.open / quiet.copySync);
+    std::printf("ratio open / (cp + sync) beside load: %.2f\n", busy.open / busy.copySync);
+    std::printf("ratio save / (cp + sync): %.2f\n", quiet.save / quiet.copySync);
+    std::printf("ratio save / (cp + sync) beside load: %.2f\n", busy.save / busy.copySync);
     std::printf("ratio compaction / sqlite3 VACUUM: %.2f\n", compaction / vacuum);
     return BenchKit::exitCode();
 }

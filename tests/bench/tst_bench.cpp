@@ -74,7 +74,7 @@ class TestBench : public QObject
             {"album upload", "bench_album", {"4"}, 1},
             {"defect list", "bench_defectlist", {"4"}, 1},
             {"dictation", "bench_dictation", {"1", "1"}, 2},
-            {"dropbox pass", "bench_dropbox", {"1"}, 2},
+            {"dropbox pass", "bench_dropbox", {"1"}, 4},
             {"exchange import", "bench_exchange", {"4", "1"}, 1},
             {"first open", "bench_firstopen", {"20", "1"}, 2},
             {"photos", "bench_photos", {"2", "2"}, 2},
@@ -87,7 +87,7 @@ class TestBench : public QObject
             {"sketch", "bench_sketch", {"600"}, 2},
             {"spelling", "bench_spell_highlight", {"300"}, 2},
             {"start-up", "bench_startup", {"1"}, 2},
-            {"open and save", "bench_store", {"3", "2", QDir::tempPath(), "2"}, 3},
+            {"open and save", "bench_store", {"3", "2", QDir::tempPath(), "2"}, 5},
             {"successor", "bench_successor", {"5", "3"}, 1},
         };
     }

@@ -1652,6 +1652,50 @@ private slots:
         QCOMPARE(prompt.messages().size(), 0);
     }
 
+    // A diary of 100 MB opens and saves with as many waits for the disk as one of 1 MB: each copy
+    // goes to the disk in one go, not piece by piece, so that other programs writing meanwhile
+    // hold it up no more than they hold up a plain copy and sync.
+    void largeDiaryWaitsForTheDiskAsOften()
+    {
+        ScriptedPrompt prompt;
+        struct Waits {
+            quint64 open = 0, save = 0;
+        };
+        const auto waits = [this](int megabytes) {
+            Waits counted;
+            [&] {
+                const QString diary = makeDiary(
+                    freshFolder(QStringLiteral("waits%1").arg(megabytes)),
+                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                   "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
+                                   "thumbnail_ct, thumbnail_width, thumbnail_height) SELECT randomblob(1048576), "
+                                   "'image/jpeg', 1, 1, x'', 'image/jpeg', 1, 1 FROM n;")
+                        .arg(megabytes));
+                QVERIFY(QFileInfo(diary).size() > qint64(megabytes) << 20);
+                quint64 before = HNXSafeFile::diskSyncCalls();
+                QVERIFY(m_document->open(diary, nullptr));
+                counted.open = HNXSafeFile::diskSyncCalls() - before;
+                setMeta(QStringLiteral("marker"), QString::number(megabytes));
+                before = HNXSafeFile::diskSyncCalls();
+                QCOMPARE(m_document->save(QString()), 0);
+                counted.save = HNXSafeFile::diskSyncCalls() - before;
+                QVERIFY(m_document->close());
+                QCOMPARE(metaValue(diary, QStringLiteral("marker")), QString::number(megabytes));
+                QCOMPARE(query(diary, QStringLiteral("SELECT COUNT(*) FROM image WHERE length(image) = 1048576;")),
+                         QString::number(megabytes));
+            }();
+            return counted;
+        };
+        const Waits small = waits(1);
+        const Waits large = waits(100);
+        QCOMPARE(large.open, small.open);
+        QCOMPARE(large.save, small.save);
+        // The working copy's sync; the new diary's and its folder's.
+        QVERIFY2(large.open <= 1 && large.save <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(large.open).arg(large.save)));
+        QCOMPARE(prompt.messages().size(), 0);
+    }
+
     void interruptedSaveRecoveredOnOpen_data()
     {
         QTest::addColumn<int>("count");

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -37,28 +38,34 @@ bool setError(QString *error, int code)
 
 constexpr size_t kWholeFile = size_t(0x7fffffffc0000000ULL);
 
+// Every wait for the disk this process's copies and replaces make (file and folder syncs);
+// starting a write-out is no wait.
+std::atomic<quint64> diskSyncs{0};
+
+int syncToDisk(int fd)
+{
+    ++diskSyncs;
+    return ::fsync(fd);
+}
+
 // Copies everything from in to out: in the kernel where it can, else through a buffer. With hash,
 // the bytes are hashed as they pass the buffer, or, where the kernel copied them, read once more
 // from the source (in the page cache then), which costs much less than copying them through the
 // program; asCopied makes the copy go through the buffer, for a source someone else may write.
 //
 // A copy that is synced afterwards (writeBehind) goes in pieces of HNXSafeFile::WriteBehindChunk,
-// each handed to the disk as soon as it is in the page cache, with at most two pieces under way.
-// The disk then writes while the copy goes on, and the fsync at the end finds little left to
-// do; copied in one piece, a large file first piles up as dirty pages, the kernel throttles the
-// writer once other programs' dirty pages join them, and only then is everything written.
-// sync_file_range is only a hint here: what makes the data durable is the caller's fsync.
+// and the disk is told to start writing each piece as soon as it is in the page cache. The disk
+// then writes while the copy goes on, and the caller's one fsync finds little left to do: copied
+// in one piece and then synced, the same copy takes longer, on a quiet machine and on a busy one.
+// Nothing waits for a piece: waiting for each before the next went out, as the copy once did, put
+// every piece in the disk's queue behind whatever else the machine wrote and synced meanwhile.
 bool copyData(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash = nullptr, bool asCopied = false)
 {
     const size_t request = writeBehind ? size_t(HNXSafeFile::WriteBehindChunk) : kWholeFile;
     off_t written = 0;
     auto handOver = [&](ssize_t n) {
-        if (!writeBehind)
-            return;
-        ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
-        if (written >= HNXSafeFile::WriteBehindChunk)
-            ::sync_file_range(out, written - HNXSafeFile::WriteBehindChunk, HNXSafeFile::WriteBehindChunk,
-                              SYNC_FILE_RANGE_WAIT_BEFORE);
+        if (writeBehind)
+            ::sync_file_range(out, written, n, SYNC_FILE_RANGE_WRITE);
         written += n;
     };
     const off_t start = ::lseek(in, 0, SEEK_CUR);
@@ -214,7 +221,7 @@ bool HNXSafeFile::copy(const QString &source, const QString &target, bool sync, 
         return setError(error, code);
     }
     bool ok = copyData(in, out, sync, error);
-    if (ok && sync && ::fsync(out) != 0)
+    if (ok && sync && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
@@ -256,7 +263,7 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     if (out < 0)
         return QString();
     bool ok = copyData(in, out, true, error, hash, hashAsCopied);
-    if (ok && ::fsync(out) != 0)
+    if (ok && syncToDisk(out) != 0)
         ok = setError(error, errno);
     if (::close(out) != 0 && ok)
         ok = setError(error, errno);
@@ -362,9 +369,14 @@ bool HNXSafeFile::syncDirectory(const QString &directory)
     const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = syncToDisk(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+quint64 HNXSafeFile::diskSyncCalls()
+{
+    return diskSyncs;
 }
 
 int HNXSafeFile::lastErrorNumber()

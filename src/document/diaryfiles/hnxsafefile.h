@@ -10,8 +10,8 @@ class HNXContentHash;
 class HNXSafeFile
 {
 public:
-    // A copy that is synced when done is handed to the disk in pieces of this size while it is
-    // made (see copy and copyToTemporary).
+    // A copy that is synced when done has each piece of this size sent to the disk as soon as it
+    // is copied, without waiting for it (see copy and copyToTemporary).
     static constexpr off_t WriteBehindChunk = off_t(32) << 20;
 
     // Copies source to target (created or truncated); with sync the data is on disk when it returns.
@@ -67,6 +67,9 @@ public:
 
     // Flushes the folder's entries (renames, new names) to disk.
     static bool syncDirectory(const QString &directory);
+    // How often this process's copies and replaces have waited for the disk (each file or
+    // folder sync), so that the cost of a save or an open can be counted.
+    static quint64 diskSyncCalls();
     // The system's error number of the last failed copy or rename (errno), 0 when none failed.
     static int lastErrorNumber();
     static QString directoryOf(const QString &path);
