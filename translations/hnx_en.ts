@@ -761,6 +761,10 @@ is too long. Please choose a shorter name.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Print site staffing</translation>
     </message>
@@ -9062,6 +9066,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>The script %1 asked the program for something too often (at most %2 messages, %3 translations and %4 requests to open something) and was stopped.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>The script %1 made more than %2 files and was stopped.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

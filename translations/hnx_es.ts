@@ -760,6 +760,10 @@ es demasiado largo. Elija un nombre más corto.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Imprimir personal de obra</translation>
     </message>
@@ -9052,6 +9056,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>El script %1 pidió algo al programa demasiadas veces (como máximo %2 mensajes, %3 traducciones y %4 solicitudes de apertura) y fue detenido.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>El script %1 creó más de %2 archivos y fue detenido.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

@@ -761,6 +761,10 @@ on liian pitkä. Valitse lyhyempi nimi.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (jatkuu)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Tulosta työmaan miehitys</translation>
     </message>
@@ -9061,6 +9065,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>Skripti %1 pyysi ohjelmalta jotakin liian usein (enintään %2 viestiä, %3 käännöstä ja %4 avauspyyntöä) ja keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Skripti %1 loi yli %2 tiedostoa ja keskeytettiin.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

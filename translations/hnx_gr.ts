@@ -761,6 +761,10 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (συνέχεια)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Εκτύπωση προσωπικού εργοταξίου</translation>
     </message>
@@ -9064,6 +9068,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 ζήτησε κάτι από το πρόγραμμα πάρα πολλές φορές (το πολύ %2 μηνύματα, %3 μεταφράσεις και %4 αιτήματα ανοίγματος) και διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Το σενάριο %1 δημιούργησε περισσότερα από %2 αρχεία και διακόπηκε.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

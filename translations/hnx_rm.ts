@@ -761,6 +761,10 @@ este prea lung. Alegeți un nume mai scurt.</translation>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continuare)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Tipărire personal pe șantier</translation>
     </message>
@@ -9065,6 +9069,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>Scriptul %1 a cerut ceva programului de prea multe ori (cel mult %2 mesaje, %3 traduceri și %4 cereri de deschidere) și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Scriptul %1 a creat mai mult de %2 fișiere și a fost oprit.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

@@ -761,6 +761,10 @@ ist zu lang. Bitte wählen Sie einen kürzeren Namen.</source>
 <context>
     <name>CMfPrintoutTimeRecording</name>
     <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (продолжение)</translation>
+    </message>
+    <message>
         <source>Baubesetzung drucken</source>
         <translation>Печать персонала на объекте</translation>
     </message>
@@ -9064,6 +9068,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
         <translation>Скрипт %1 слишком часто обращался к программе (не более %2 сообщений, %3 переводов и %4 запросов на открытие) и был остановлен.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.</source>
+        <translation>Скрипт %1 создал более %2 файлов и был остановлен.</translation>
     </message>
     <message>
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>

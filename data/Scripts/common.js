@@ -120,7 +120,8 @@ function fileNameOf(path) {
 }
 
 function pageHead(title) {
-    return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscape(title) +
+    return "<!DOCTYPE html>\n<html lang=\"" + htmlEscape(document.getLanguage()) +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscape(title) +
            "</title>\n<style>body{font-family:Arial,Helvetica,sans-serif;margin:2em;} img{max-width:100%;}" +
            " .photo{display:inline-block;width:30%;margin:1%;vertical-align:top;} .caption{font-size:90%;}" +
            " table{border-collapse:collapse;} td{border:1px solid #888;padding:6px;vertical-align:top;}</style>\n" +

@@ -18,17 +18,10 @@ var projectName = "";
         projectName = str(hnx.data(0, "name"));
 })();
 
-// The project name as the head of a page shows it: a name longer than its three lines can hold
-// ends with "…" after its last whole word.
+// The project name as the head of a page shows it: in the lines its box holds, measured in its
+// font; a name longer than that ends with "…" after its last whole word.
 function headName(name) {
-    var max = 110;
-    if (name.length <= max)
-        return name;
-    var cut = name.substring(0, max - 1);
-    var blank = cut.lastIndexOf(" ");
-    if (blank > max / 2)
-        cut = cut.substring(0, blank);
-    return cut.replace(/\s+$/, "") + "\u2026";
+    return M.fitText("f2b", name, [U.UNIT_MILLIMETRE, 112], [U.UNIT_MILLIMETRE, 13]);
 }
 
 // Page template: project name and title above, side by side, page number below, the body frame

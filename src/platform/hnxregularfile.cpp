@@ -1,18 +1,46 @@
 #include "hnxregularfile.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
 {
-// The descriptor in blocking mode again, for the reads and writes that follow.
-bool clearNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
+bool g_walkOnly = false;
 
+// The name one component at a time, each folder opened without following a link and ".."
+// refused, for kernels before openat2.
+int walkBeneath(int folderFd, const QByteArray &relative, int flags, int mode)
+{
+    const QList<QByteArray> parts = relative.split('/');
+    QList<QByteArray> names;
+    for (const QByteArray &part : parts) {
+        if (!part.isEmpty() && part != ".")
+            names << part;
+    }
+    if (names.isEmpty())
+        return ::openat(folderFd, ".", flags | O_CLOEXEC, mode);
+    int current = folderFd;
+    for (int i = 0; i + 1 < names.size(); ++i) {
+        const int next = ::openat(current, names.at(i).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int saved = errno;
+        if (current != folderFd)
+            ::close(current);
+        errno = saved;
+        if (next < 0)
+            return -1;
+        current = next;
+    }
+    const int fd = ::openat(current, names.last().constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int saved = errno;
+    if (current != folderFd)
+        ::close(current);
+    errno = saved;
+    return fd;
+}
 bool isRegular(int fd, qint64 *size = nullptr)
 {
     struct stat info;
@@ -59,4 +87,39 @@ bool HNXRegularFile::open(QFile &file, QIODevice::OpenMode mode)
         return false;
     }
     return true;
+}
+
+bool HNXRegularFile::clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+int HNXRegularFile::openBeneath(int folderFd, const QByteArray &relative, int flags, int mode)
+{
+    if (relative.contains('\0')) {
+        errno = EINVAL;
+        return -1;
+    }
+    // No ".." at all, also one that would stay beneath: both ways refuse the same names.
+    if (relative.split('/').contains("..")) {
+        errno = EXDEV;
+        return -1;
+    }
+    if (!g_walkOnly) {
+        open_how how{};
+        how.flags = quint64(flags | O_CLOEXEC);
+        how.mode = ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) ? quint64(mode) : 0;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long fd =
+            ::syscall(SYS_openat2, folderFd, relative.isEmpty() ? "." : relative.constData(), &how, sizeof how);
+        if (fd >= 0 || errno != ENOSYS)
+            return int(fd);
+    }
+    return walkBeneath(folderFd, relative, flags, mode);
+}
+
+void HNXRegularFile::setWalkOnly(bool walk)
+{
+    g_walkOnly = walk;
 }

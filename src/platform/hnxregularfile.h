@@ -15,4 +15,15 @@ public:
     // Opens `file` with `mode` (which includes writing), creating it when it does not exist;
     // false when it exists and is not a regular file.
     static bool open(QFile &file, QIODevice::OpenMode mode);
+
+    // Opens `relative` beneath the folder `folderFd` as the kernel resolves it: a "..", a symbolic
+    // link or a /proc link anywhere on the way fails the open, so the file lies beneath the folder whatever
+    // the name says. Where the kernel has no openat2 the name is walked component by component
+    // without following links. The descriptor, or -1 with errno set.
+    static int openBeneath(int folderFd, const QByteArray &relative, int flags, int mode = 0);
+    // The descriptor (opened with O_NONBLOCK so that a pipe cannot hold the open) in blocking mode
+    // again, for the reads and writes that follow.
+    static bool clearNonBlocking(int fd);
+    // Tests: walk even where openat2 exists.
+    static void setWalkOnly(bool walk);
 };

@@ -5,6 +5,8 @@
 #include "layoutoutput.h"
 #include "pageoutput.h"
 
+#include <QTextBoundaryFinder>
+
 namespace print
 {
 
@@ -116,6 +118,58 @@ void PrintManager::toNative(helper::Position &position) const
     position.right = toNative(position.right, unit);
     position.bottom = toNative(position.bottom, unit);
     position.unit = m_nativeUnit;
+}
+
+QString PrintManager::fitText(const QString &fontName, const QString &text, const helper::Scale &width,
+                              const helper::Scale &height)
+{
+    // The fonts reach the backend for the layout; a script that measures before it needs its font now.
+    const helper::Font *font = m_fonts.value(fontName);
+    helper::Scale lineHeight;
+    if (!font || !backend().createFont(*this, *font) || !backend().lineHeight(*this, fontName, lineHeight))
+        return text;
+    const int limit = toNative(width);
+    const auto fits = [&](const QString &line) {
+        helper::Scale w;
+        return backend().textWidth(*this, fontName, line, w) && toNative(w) <= limit;
+    };
+    const auto trimmedEnd = [](QString line) {
+        while (!line.isEmpty() && line.at(line.size() - 1).isSpace())
+            line.chop(1);
+        return line;
+    };
+    const int rows = qMax(1, toNative(height) / qMax(1, toNative(lineHeight)));
+    QStringList lines;
+    QString rest = text;
+    while (!rest.trimmed().isEmpty() && lines.size() < rows) {
+        unsigned count = 0;
+        if (!backend().fitText(*this, fontName, rest, width, count) || count == 0)
+            return text;
+        lines << trimmedEnd(rest.left(int(count)));
+        rest = rest.mid(int(count));
+    }
+    if (rest.trimmed().isEmpty())
+        return lines.join(QLatin1Char('\n'));
+    const QString mark(QChar(0x2026));
+    QString last = lines.last();
+    // After the last whole word that leaves room for the mark, else as many characters as do.
+    while (!fits(last + mark)) {
+        const int blank = last.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0) {
+            last = trimmedEnd(last.left(blank));
+            continue;
+        }
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, last);
+        graphemes.toEnd();
+        const int cut = graphemes.toPreviousBoundary();
+        if (cut <= 0) {
+            last.clear();
+            break;
+        }
+        last = last.left(cut);
+    }
+    lines.last() = last + mark;
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool PrintManager::prepare()

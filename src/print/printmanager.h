@@ -59,6 +59,11 @@ public:
     output::PageOutput *createOutputPage(const QString &referencePage);
     output::LayoutOutput *createOutputLayout(const QString &layout);
 
+    // text broken into lines of the font that each fit width, as many as height holds, joined
+    // by line breaks; when the text needs more, the last line ends with "…" (after its last whole
+    // word where there is one). The text unchanged when the font is unknown.
+    QString fitText(const QString &font, const QString &text, const helper::Scale &width, const helper::Scale &height);
+
     void setFlowHighlightColor(const QString &name) { m_highlightColor = name; }
     QString flowHighlightColor() const { return m_highlightColor; }
     void setHighlightText(const QString &text) { m_highlightText = text; }

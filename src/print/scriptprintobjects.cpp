@@ -315,6 +315,12 @@ void ScriptPrintManager::setFlowHighlightColor(const QString &name)
     m_manager->setFlowHighlightColor(name);
 }
 
+QString ScriptPrintManager::fitText(const QString &font, const QString &text, const QVariantList &width,
+                                    const QVariantList &height)
+{
+    return m_manager->fitText(font, text, toScale(width), toScale(height));
+}
+
 bool ScriptPrintManager::isSearchHit(const QString &text) const
 {
     return output::flow::FlowTextItem::hasHit(text, *m_manager);

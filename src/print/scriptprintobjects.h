@@ -141,6 +141,10 @@ public:
     Q_INVOKABLE QObject *createOutputPage(const QString &referencePage);
     Q_INVOKABLE QObject *createOutputLayout(const QString &layout);
     Q_INVOKABLE void setFlowHighlightColor(const QString &name);
+    // The text in lines of the font that fit a box of width by height (scales), the last one
+    // ending with "…" when the text needs more lines than the box holds.
+    Q_INVOKABLE QString fitText(const QString &font, const QString &text, const QVariantList &width,
+                                const QVariantList &height);
     // Whether the search shown finds its text in `text` (false when none is shown): a value the
     // search finds as stored is marked where the page prints it in another form.
     Q_INVOKABLE bool isSearchHit(const QString &text) const;

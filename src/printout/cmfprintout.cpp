@@ -627,10 +627,11 @@ int CMfPrintout::initPageLayout(QPainter *painter)
     titleLineHeight = title.isEmpty() ? 0 : lineHeightOf(titleFont);
     footerLineHeight = lineHeightOf(footerFont);
     smallFooterLineHeight = lineHeightOf(smallFooterFont);
+    footerRows = layoutFooterTexts(painter);
 
     const int resolution = outputMode == OutputPreview || !printer ? pageImage.logicalDpiY() : printer->resolution();
     const int headerBlock = int(0.25 * resolution + 2 * titleLineHeight + headlineHeight + logoHeight);
-    const int footerBlock = int(0.025 * resolution + smallFooterLineHeight + footerLineHeight);
+    const int footerBlock = int(0.025 * resolution + smallFooterLineHeight + footerRows * footerLineHeight);
     bodyTop = topMargin + headerBlock - 1;
     bodyHeight = pageSize().height() - topMargin - bottomMargin - headerBlock - footerBlock;
     bodyBottom = bodyTop + bodyHeight - 1;
@@ -644,7 +645,12 @@ int CMfPrintout::layoutHeadlines(QPainter *painter, const QFont &font, QVector<H
     const int doubleGap = 2 * lineRect(painter, MeasureText).width();
     const int centreLimit = (bodyWidth - doubleGap) / 3;
     auto measure = [&](HeadlineCell &cell, int limit) {
-        const QRect r = textRect(painter, QRect(0, 0, qMax(0, limit), 100000), cell.text, CellFlags);
+        // Broken here, so that a word wider than the cell is not cut off at its edge.
+        QStringList lines;
+        for (const QString &paragraph : cell.text.split(QLatin1Char('\n')))
+            lines += wrapWords(painter, qMax(1, limit), paragraph, true, true);
+        cell.shown = lines.join(QLatin1Char('\n'));
+        const QRect r = textRect(painter, QRect(0, 0, qMax(0, limit), 100000), cell.shown, CellFlags);
         cell.width = qMin(r.width(), limit);
         cell.height = r.height();
     };
@@ -681,7 +687,8 @@ void CMfPrintout::drawHeadlines(QPainter *painter, const QFont &font, const QVec
     painter->setFont(font);
     for (const HeadlineCell &cell : cells) {
         if (!cell.text.isEmpty())
-            drawCellText(painter, QRect(cell.x, y, cell.width, cell.height), cell.text, CellFlags);
+            drawCellText(painter, QRect(cell.x, y, cell.width, cell.height),
+                         cell.shown.isEmpty() ? cell.text : cell.shown, CellFlags);
     }
     painter->restore();
 }
@@ -729,25 +736,112 @@ void CMfPrintout::drawFooter(QPainter *painter)
     drawPageLine(painter);
 }
 
-void CMfPrintout::drawFooterTexts(QPainter *painter)
+namespace
 {
+// The lines of a footer text as the user broke them (an imported diary brings such texts), without
+// blanks at their ends and without empty lines around them.
+QStringList footerParagraphs(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        int end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        lines << line.left(end);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+} // namespace
+
+int CMfPrintout::layoutFooterTexts(QPainter *painter)
+{
+    enum { Left, Centre, Right };
+    footerLines.clear();
     painter->save();
     painter->setFont(footerFont);
-    int widths[3];
-    for (int i = 0; i < 3; ++i)
-        widths[i] = footerTexts[i].isEmpty() ? 0 : lineRect(painter, footerTexts[i]).width();
-    const int half = (bodyWidth - widths[1]) / 2;
-    const int sideSpace = half - lineRect(painter, QStringLiteral("XX")).width();
-    const int leftWidth = qMin(widths[0], sideSpace);
-    const int rightWidth = qMin(widths[2], sideSpace);
-    const int y = pageSize().height() - bottomMargin - smallFooterLineHeight - footerLineHeight;
-    if (!footerTexts[0].isEmpty())
-        drawLineText(painter, QRect(leftMargin, y, leftWidth, footerLineHeight), footerTexts[0]);
-    if (!footerTexts[1].isEmpty())
-        drawLineText(painter, QRect(leftMargin + half, y, widths[1], footerLineHeight), footerTexts[1]);
-    if (!footerTexts[2].isEmpty())
-        drawLineText(painter, QRect(leftMargin + bodyWidth - rightWidth, y, rightWidth, footerLineHeight),
-                     footerTexts[2]);
+    QStringList paragraphs[3];
+    int natural[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        paragraphs[i] = footerParagraphs(footerTexts.value(i));
+        for (const QString &line : qAsConst(paragraphs[i]))
+            natural[i] = qMax(natural[i], lineRect(painter, line).width());
+    }
+    const int xx = lineRect(painter, QStringLiteral("XX")).width();
+    const bool sides = !paragraphs[Left].isEmpty() || !paragraphs[Right].isEmpty();
+    auto wrapped = [&](int i, int width) {
+        QStringList lines;
+        for (const QString &paragraph : qAsConst(paragraphs[i]))
+            lines += paragraph.isEmpty() ? QStringList{QString()} : wrapWords(painter, qMax(1, width), paragraph, true);
+        return lines;
+    };
+    struct Plan {
+        int centre = 0;
+        int side = 0;
+        QStringList lines[3];
+        int rows = 0;
+    };
+    // The centre stays centred on the body; the sides take what it leaves, less "XX" of space.
+    auto planFor = [&](int centreLimit) {
+        Plan plan;
+        plan.centre = qMin(natural[Centre], centreLimit);
+        plan.side = (bodyWidth - plan.centre) / 2 - xx;
+        plan.lines[Centre] = wrapped(Centre, plan.centre);
+        plan.lines[Left] = wrapped(Left, plan.side);
+        plan.lines[Right] = wrapped(Right, plan.side);
+        for (const QStringList &lines : plan.lines)
+            plan.rows = qMax(plan.rows, int(lines.size()));
+        return plan;
+    };
+    // The widest centre that needs the fewest lines, with room for the side texts beside it.
+    Plan best = planFor(bodyWidth);
+    const int narrowestSide = bodyWidth / 8;
+    if (sides && (best.side < narrowestSide || best.rows > 1)) {
+        bool found = best.side >= narrowestSide;
+        for (int twelfths = 11; twelfths >= 3; --twelfths) {
+            const Plan plan = planFor(bodyWidth * twelfths / 12);
+            if (plan.side < narrowestSide)
+                continue;
+            if (!found || plan.rows < best.rows)
+                best = plan;
+            found = true;
+        }
+    }
+    const int rows = qBound(1, best.rows, MaxFooterRows);
+    const int widths[3] = {best.side, best.centre, best.side};
+    for (int i = 0; i < 3; ++i) {
+        QStringList lines = best.lines[i];
+        if (lines.size() > rows) {
+            lines = lines.mid(0, rows);
+            lines.last() = withEllipsis(painter, widths[i], lines.last());
+        }
+        for (int row = 0; row < lines.size(); ++row) {
+            const QString &text = lines.at(row);
+            const int width = lineRect(painter, text).width();
+            const int x = i == Left    ? leftMargin
+                          : i == Right ? leftMargin + bodyWidth - width
+                                       : leftMargin + (bodyWidth - width) / 2;
+            if (!text.isEmpty())
+                footerLines << FooterLine{text, QRect(x, row * footerLineHeight, width, footerLineHeight)};
+        }
+    }
+    painter->restore();
+    return rows;
+}
+
+void CMfPrintout::drawFooterTexts(QPainter *painter)
+{
+    if (footerLines.isEmpty())
+        footerRows = layoutFooterTexts(painter);
+    painter->save();
+    painter->setFont(footerFont);
+    const int top = pageSize().height() - bottomMargin - smallFooterLineHeight - footerRows * footerLineHeight;
+    for (const FooterLine &line : qAsConst(footerLines))
+        drawLineText(painter, line.rect.translated(0, top), line.text);
     painter->restore();
 }
 
@@ -831,6 +925,29 @@ QStringList CMfPrintout::hyphenatedWord(QPainter *painter, int width, const QStr
         rest = rest.mid(take);
     }
     return pieces;
+}
+
+QString CMfPrintout::withEllipsis(QPainter *painter, int width, const QString &line)
+{
+    const QString mark(QChar(0x2026));
+    auto trimmedEnd = [](const QString &text) {
+        int end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        return text.left(end);
+    };
+    const QString head = trimmedEnd(line);
+    if (lineRect(painter, head + mark).width() <= width)
+        return head + mark;
+    QVector<int> bounds;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+        bounds << at;
+    // The most characters that leave room for the mark; none at the least.
+    const int count = HNXLongestFit::halving(0, int(bounds.size()), [&](int n) {
+        return lineRect(painter, trimmedEnd(head.left(bounds.at(n - 1))) + mark).width() <= width;
+    });
+    return trimmedEnd(head.left(count > 0 ? bounds.at(count - 1) : 0)) + mark;
 }
 
 QStringList CMfPrintout::wrapWords(QPainter *painter, int width, const QString &text, bool breakWideWords,

@@ -29,6 +29,16 @@ struct HeadlineCell {
     int width = 0;
     int height = 0;
     int x = 0;
+    // text as drawn: broken into lines that each fit width (a word wider than the cell broken
+    // with hyphens).
+    QString shown;
+};
+
+// One line of a footer text as laid out: the text fits its rectangle, whose top is counted from
+// the top of the footer's first line.
+struct FooterLine {
+    QString text;
+    QRect rect;
 };
 
 // Base of every painter printout: the output device of one run (printer, PDF file or preview
@@ -90,6 +100,10 @@ public:
     void drawTitle(QPainter *painter);
     void drawFooter(QPainter *painter);
     void drawFooterTexts(QPainter *painter);
+    // Lays the three footer texts out in footerLines: each line of a text broken and, past
+    // MaxFooterRows, shortened so that it stays within its column of the body; returns the rows.
+    int layoutFooterTexts(QPainter *painter);
+    static constexpr int MaxFooterRows = 4;
     void drawPageLine(QPainter *painter);
     // pageText with "${page.cur}" and "${page.count}" filled in.
     QString pageLineText(const QString &pageText) const;
@@ -107,6 +121,9 @@ public:
     // A word wider than width over lines that each fit, every one but the last ending in a
     // hyphen, broken between characters as the user sees them (at least one a line).
     QStringList hyphenatedWord(QPainter *painter, int width, const QString &word);
+    // line ended with "…", shortened at its end so that the whole fits width ("…" alone at the
+    // least).
+    QString withEllipsis(QPainter *painter, int width, const QString &line);
     QString joinLines(const QList<TextCell> &lines);
     QString formatPhotoCaption(const QList<TextCell> &fields, bool colon);
     QString formatCaptionLines(const QList<TextCell> &fields);
@@ -138,6 +155,8 @@ public:
     QImage logo2Image;
     QVector<HeadlineCell> headlines;
     QVector<QString> footerTexts;
+    QVector<FooterLine> footerLines;
+    int footerRows = 1;
     QList<QVector<QString>> rows;
     QFont bodyFont;
     QFont titleFont;

@@ -8,6 +8,7 @@
 #include "hnxscriptenv.h"
 #include "hnxscriptioapi.h"
 #include "hnxscriptrunnerwatch.h"
+#include "hnxscriptsandbox.h"
 #include "hnxscripttext.h"
 #include "hnxscriptwatch.h"
 #include "hnxsqlnames.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -180,7 +182,8 @@ qint64 addressSpace()
     return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
-// The bytes the regular files below the folders take on the disk (a sparse file counts by its size).
+// The bytes the files and folders below the folders take on the disk (a sparse file counts by its
+// size; a folder of many names by its own blocks).
 qint64 diskUse(const QStringList &folders)
 {
     qint64 total = 0;
@@ -190,8 +193,12 @@ qint64 diskUse(const QStringList &folders)
         while (it.hasNext()) {
             const QByteArray path = QFile::encodeName(it.next());
             struct stat st;
-            if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            if (::lstat(path.constData(), &st) != 0)
+                continue;
+            if (S_ISREG(st.st_mode))
                 total += qMax(qint64(st.st_size), qint64(st.st_blocks) * 512);
+            else if (S_ISDIR(st.st_mode))
+                total += qint64(st.st_blocks) * 512;
         }
     }
     return total;
@@ -238,6 +245,72 @@ void limit(decltype(RLIMIT_CORE) resource, rlim_t value, rlim_t beyond = 0)
     bound.rlim_cur = value;
     bound.rlim_max = hard;
     ::setrlimit(resource, &bound);
+}
+
+// ---- The helper's own bounds, set up before the script runs ----
+
+// The script's last file, as the program names it in its messages.
+QString lastScript(const QJsonObject &request)
+{
+    const QJsonArray files = request.value(QStringLiteral("files")).toArray();
+    const QJsonObject last = files.isEmpty() ? QJsonObject() : files.last().toObject();
+    const QString dir = last.value(QStringLiteral("dir")).toString();
+    return (dir.isEmpty() ? request.value(QStringLiteral("scripts")).toString() : dir) + QLatin1Char('/') +
+           last.value(QStringLiteral("name")).toString();
+}
+
+// Ends the run at once with the message as its error: nothing of the script happens after it.
+[[noreturn]] void stopRun(const QJsonObject &request, const QString &message)
+{
+    HNXScriptSandbox::endMessages();
+    Channel::instance().tell(
+        {{QStringLiteral("tell"), QStringLiteral("result")},
+         {QStringLiteral("ok"), false},
+         {QStringLiteral("errors"), QJsonArray{QJsonObject{{QStringLiteral("file"), lastScript(request)},
+                                                           {QStringLiteral("line"), 0},
+                                                           {QStringLiteral("message"), message}}}}});
+    ::_exit(0);
+}
+
+// The program stops a run past its bound of opens; the helper writes nothing after asking once
+// too often.
+void endPastOpenBound()
+{
+    static int opens = 0;
+    if (++opens > HNXScriptConfinement::MaxOpenRequests)
+        ::_exit(0);
+}
+
+// A run makes at most so many files: past that it is stopped.
+void countCreatedFiles(const QJsonObject &request)
+{
+    auto created = std::make_shared<int>(0);
+    HNXScriptIoAPI::setCreateCounter([created, request] {
+        if (++*created > HNXScriptConfinement::MaxCreatedFiles)
+            stopRun(request, HNXScriptConfinement::tr("Das Script %1 hat mehr als %2 Dateien angelegt und wurde "
+                                                      "abgebrochen.")
+                                 .arg(lastScript(request))
+                                 .arg(HNXScriptConfinement::MaxCreatedFiles));
+        return true;
+    });
+}
+
+// The kernel keeps the helper to the program's and the system's folders for reading and to the
+// run's two folders for writing; where it cannot, the helper's own checks of every name stand.
+void confineHelper(const QJsonObject &request, const QString &privateFolder)
+{
+    QStringList readable{request.value(QStringLiteral("scripts")).toString()};
+    for (const QJsonValue file : request.value(QStringLiteral("files")).toArray()) {
+        const QString dir = file.toObject().value(QStringLiteral("dir")).toString();
+        readable << (dir.isEmpty() ? readable.first() : dir) + QLatin1Char('/') +
+                        file.toObject().value(QStringLiteral("name")).toString();
+    }
+    const QStringList writable{privateFolder, request.value(QStringLiteral("output")).toString()};
+    QString note;
+    if (!HNXScriptSandbox::confine(readable, writable, &note) && !note.isEmpty())
+        qWarning("hnxscriptrun: the kernel did not confine the helper (%s)", qPrintable(note));
+    if (HNXScriptSandbox::pathChecksSwitchedOff())
+        HNXScriptIoAPI::setPathChecks(false);
 }
 
 } // namespace
@@ -318,6 +391,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     // No core of a script's crash: 1, not 0, which a system that hands cores to a program of its
     // own ignores; the crash would then be told only once that program has taken the whole core.
     limit(RLIMIT_CORE, 1);
+    HNXScriptSandbox::boundMessages();
     // A write into a file past its limit is an error of that write, not the helper's end.
     ::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
@@ -331,6 +405,8 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const qint64 diskLimit = qMax(qint64(1), qint64(request.value(QStringLiteral("diskLimit")).toDouble()));
     limit(RLIMIT_FSIZE, rlim_t(diskLimit));
 
+    // Dates and the pages' language as in the program.
+    QLocale::setDefault(QLocale(request.value(QStringLiteral("locale")).toString()));
     AskingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     HNXPrompt::setMessageHandler([](const HNXMessageRequest &box) {
@@ -350,6 +426,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
             return false;
         Channel::instance().tell({{QStringLiteral("tell"), QStringLiteral("open")},
                                   {QStringLiteral("url"), wish.url.toString(QUrl::FullyEncoded)}});
+        endPastOpenBound();
         return true;
     });
 
@@ -379,6 +456,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         limit(RLIMIT_AS, rlim_t(base + extraSpace));
     limit(RLIMIT_CPU, rlim_t(request.value(QStringLiteral("cpuSeconds")).toInt()), 5);
     limit(RLIMIT_NOFILE, 256);
+    confineHelper(request, QFileInfo(requestFile).absolutePath());
 
     QJsonObject result{{QStringLiteral("tell"), QStringLiteral("result")}};
     QJsonArray errors;
@@ -407,6 +485,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         if (*written > diskLimit)
             ::_exit(DiskExit);
     });
+    countCreatedFiles(request);
     const QJsonObject album = request.value(QStringLiteral("album")).toObject();
     document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
                                  album.value(QStringLiteral("file")).toString(),
@@ -443,6 +522,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     result.insert(QStringLiteral("uploadImages"), images);
     result.insert(QStringLiteral("uploadThumbnails"), thumbnails);
     document.close();
+    HNXScriptSandbox::endMessages();
     Channel::instance().tell(result);
     return 0;
 }
@@ -606,6 +686,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                                          : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
         {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
         {QStringLiteral("diskLimit"), double(diskLimit())},
+        {QStringLiteral("locale"), QLocale().name()},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
     QFile requestFile(requestPath);
@@ -660,6 +741,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     // What the run asked of the program so far; a run that keeps asking is stopped.
     int boxes = 0;
     int translations = 0;
+    int ownTranslations = 0;
     int opens = 0;
     bool albumOpened = false;
     QSet<QString> webPages;
@@ -669,7 +751,9 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         const QString tell = message.value(QStringLiteral("tell")).toString();
         if (tooManyRequests)
             return;
-        if ((ask == QLatin1String("translate") && ++translations > MaxTranslations) ||
+        // The script's own texts count; the helper's texts (of a fixed few) have a count apart.
+        const bool scriptText = message.value(QStringLiteral("context")).toString() == QLatin1String("Scripts");
+        if ((ask == QLatin1String("translate") && ++(scriptText ? translations : ownTranslations) > MaxTranslations) ||
             (ask == QLatin1String("box") && ++boxes > MaxBoxes) ||
             (tell == QLatin1String("open") && ++opens > MaxOpenRequests)) {
             tooManyRequests = true;
@@ -710,7 +794,9 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             const QUrl url(message.value(QStringLiteral("url")).toString());
             if (url.isLocalFile()) {
                 const QString file = insideFolder(outputFolder, url.toLocalFile());
-                if (!file.isEmpty() && !albumOpened) {
+                const QString suffix = QFileInfo(file).suffix().toLower();
+                if (!file.isEmpty() && !albumOpened &&
+                    (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))) {
                     albumOpened = true;
                     HNXDesktop::openFile(file);
                 }

@@ -66,6 +66,8 @@ public:
     static constexpr int MaxBoxes = 30;
     static constexpr int MaxTranslations = 20000;
     static constexpr int MaxOpenRequests = 100;
+    // Files a run may make in all.
+    static constexpr int MaxCreatedFiles = 10000;
     // Addresses on the web a run may have opened, beside its album's page.
     static constexpr int MaxWebPages = 3;
 };

@@ -3,6 +3,7 @@
 #include "cmfreportformat.h"
 #include "hnxallentrytablemodel.h"
 #include "hnxdocument.h"
+#include "hnxscriptioapi.h"
 #include "hnxscriptsqltablemodel.h"
 #include "hnxsqltablemodel.h"
 
@@ -323,7 +324,11 @@ int HNXScriptDocument::appendEntryPhoto5(int entry_id, const QString &caption, i
 
 int HNXScriptDocument::createImage(const QString &imagepath)
 {
-    return m_document->createImageFromFile(imagepath);
+    // Without the run's files (a run that has none) no picture of the machine is taken.
+    const QString path = m_files ? m_files->picturePath(imagepath) : QString();
+    if (path.isEmpty())
+        return -1;
+    return m_document->createImageFromFile(path);
 }
 bool HNXScriptDocument::deleteImage(int id)
 {
@@ -490,6 +495,11 @@ QString HNXScriptDocument::weatherLine(int entry_id)
     const QString time = stored.type() == QVariant::Time ? stored.toTime().toString(Qt::ISODate) : stored.toString();
     return CMfReportFormat::weatherLine(text("env_weather1"), text("env_weather2"), text("env_weather3"),
                                         text("env_temperature"), text("env_humidity"), time);
+}
+
+QString HNXScriptDocument::getLanguage()
+{
+    return QLocale().bcp47Name();
 }
 
 QString HNXScriptDocument::date2Locale(const QString &isoDate)

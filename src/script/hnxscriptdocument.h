@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include "hnxscriptioapi.h"
 #include "hnxsqltablemodel.h"
 
 class HNXDocument;
@@ -39,6 +40,8 @@ public:
     // A run in the script helper: the temporary files the script asks for are made in this folder
     // (the album's), and the pictures it prepares for an upload are noted by their ids.
     void setOutputFolder(const QString &folder) { m_outputFolder = folder; }
+    // The run's files: createImage takes only the pictures they allow (the diary's and the album's).
+    void setFiles(HNXScriptIoAPI *files) { m_files = files; }
     QString lastOutputFile() const { return m_lastOutputFile; }
     QList<int> uploadImageIds() const { return m_uploadImages; }
     QList<int> uploadThumbnailIds() const { return m_uploadThumbnails; }
@@ -122,6 +125,8 @@ public:
     // An ISO date ("2026-12-10") in the default locale's short form, as the printouts write dates;
     // any other text comes back as it is.
     Q_INVOKABLE QString date2Locale(const QString &isoDate);
+    // The program's language as a page names it ("de", "el", "en-GB").
+    Q_INVOKABLE QString getLanguage();
     Q_INVOKABLE void setTimeRecordingData4PocketPcImport(int entryID, int workforceRow, int count1,
                                                          const QVariant &type1, int count2, const QVariant &type2,
                                                          int count3, const QVariant &type3);
@@ -136,6 +141,7 @@ private:
     // The edits pending when the script began its outermost level.
     KeptEdits m_kept;
     QString m_outputFolder;
+    QPointer<HNXScriptIoAPI> m_files;
     QString m_lastOutputFile;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;

@@ -435,7 +435,9 @@ HNXScriptDocument *HNXScriptEnv::setUpFileRun(QScriptEngine &engine, HNXDocument
     }
     for (const QString &root : roots)
         io->allowFolder(root);
-    io->allowReadFolder(scriptsDir());
+    io->allowReadFolder(scriptsDir(), false);
+    if (scriptDocument)
+        scriptDocument->setFiles(io);
     registerGuiApi(&engine, io);
     return scriptDocument;
 }

@@ -4,13 +4,57 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
+bool g_pathChecks = true;
+int g_refused = 0;
+// Refusals logged by name; a script refused again and again adds nothing more to the log.
+constexpr int LoggedRefusals = 10;
+// What a new file takes on the disk before its first byte: its inode and its folder entry.
+constexpr qint64 NewFileCost = 4096;
+
+// What a file takes on the disk: its blocks, or its size where that is more (a sparse file).
+qint64 onDisk(int fd)
+{
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return 0;
+    return qMax(qint64(st.st_size), qint64(st.st_blocks) * 512);
+}
+
+// A NUL would end the name the kernel sees before the part that was judged; no other control
+// character belongs in a file name a layout writes either.
+bool hasControlCharacter(const QString &path)
+{
+    for (const QChar c : path) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            return true;
+    }
+    return false;
+}
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+}
+
+bool sameFile(int a, int b)
+{
+    struct stat sa;
+    struct stat sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 // The real location of a path that may not exist yet: the file a link names (also a link whose
 // target does not exist yet, which a write would create), its folder resolved through links.
 // Empty for a chain of links that does not end.
@@ -33,11 +77,13 @@ QString resolved(const QString &path)
 }
 } // namespace
 
-HNXScriptIoStream::HNXScriptIoStream(const QString &path, int mode, QObject *parent)
-    : QObject(parent), m_file(new QFile(path, this)), m_path(path)
+HNXScriptIoStream::HNXScriptIoStream(int fd, const QString &path, int mode, QObject *parent)
+    : QObject(parent), m_file(new QFile(this)), m_path(path)
 {
-    if (HNXRegularFile::open(*m_file, QIODevice::OpenMode(mode)))
+    if (m_file->open(fd, QIODevice::OpenMode(mode), QFileDevice::AutoCloseHandle))
         m_stream = new QTextStream(m_file);
+    else
+        ::close(fd);
 }
 
 HNXScriptIoStream::~HNXScriptIoStream()
@@ -47,11 +93,11 @@ HNXScriptIoStream::~HNXScriptIoStream()
 
 void HNXScriptIoStream::write(const QString &text)
 {
-    const qint64 before = m_file->size();
+    const qint64 before = onDisk(m_file->handle());
     *m_stream << text;
     // Written through at once, so that a failure reaches the script at the call that caused it.
     flush();
-    HNXScriptIoAPI::countWritten(m_file->size() - before);
+    HNXScriptIoAPI::countWritten(onDisk(m_file->handle()) - before);
 }
 
 void HNXScriptIoStream::throwIfWriteFailed()
@@ -108,17 +154,7 @@ namespace
 {
 QString folderPath(const QString &folder)
 {
-    const QString canonical = QDir(folder).canonicalPath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
-}
-
-bool inside(const QString &target, const QStringList &folders)
-{
-    for (const QString &folder : folders) {
-        if (target.startsWith(folder + QLatin1Char('/')))
-            return true;
-    }
-    return false;
+    return QDir::cleanPath(QDir(folder).absolutePath());
 }
 } // namespace
 
@@ -127,30 +163,138 @@ bool inside(const QString &target, const QStringList &folders)
 void HNXScriptIoAPI::allowFolder(const QString &folder)
 {
     if (QDir::isAbsolutePath(folder))
-        m_folders << folderPath(folder);
+        m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), true, true});
 }
 
-void HNXScriptIoAPI::allowReadFolder(const QString &folder)
+void HNXScriptIoAPI::allowReadFolder(const QString &folder, bool pictures)
 {
     if (QDir::isAbsolutePath(folder))
-        m_readFolders << folderPath(folder);
+        m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), false, pictures});
 }
 
 void HNXScriptIoAPI::allowFile(const QString &file)
 {
-    const QString target = file.isEmpty() ? QString() : resolved(file);
+    const QString target = file.isEmpty() || hasControlCharacter(file) ? QString() : resolved(file);
     if (!target.isEmpty())
         m_files << target;
 }
 
-bool HNXScriptIoAPI::isAllowed(const QString &path, bool write) const
+int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly, QString *opened)
 {
-    if (path.isEmpty())
-        return false;
-    const QString target = resolved(path);
-    if (target.isEmpty())
-        return false;
-    return m_files.contains(target) || inside(target, m_folders) || (!write && inside(target, m_readFolders));
+    const QString target = absoluteClean(path);
+    // A file the user picked in one of the run's dialogs, by its real name.
+    if (!m_files.isEmpty()) {
+        const QString real = resolved(target);
+        if (!real.isEmpty() && m_files.contains(real)) {
+            if (opened)
+                *opened = real;
+            return ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+        }
+    }
+    int error = EACCES;
+    for (const Root &root : qAsConst(m_roots)) {
+        if ((write && !root.write) || (picturesOnly && !root.pictures))
+            continue;
+        for (const QString &base : {root.path, root.canonical}) {
+            if (base.isEmpty() || !target.startsWith(base + QLatin1Char('/')))
+                continue;
+            const QString relative = target.mid(base.size() + 1);
+            const int folder = ::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0)
+                continue;
+            const int fd = HNXRegularFile::openBeneath(folder, QFile::encodeName(relative), flags, 0666);
+            error = errno;
+            ::close(folder);
+            if (fd >= 0) {
+                if (opened)
+                    *opened = base + QLatin1Char('/') + relative;
+                return fd;
+            }
+        }
+    }
+    errno = error;
+    return -1;
+}
+
+int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode)
+{
+    return openFile(path, mode, true);
+}
+
+int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow)
+{
+    const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
+    if (path.isEmpty() || (g_pathChecks && hasControlCharacter(path))) {
+        noteRefused("open", path);
+        return -1;
+    }
+    int flags = O_NONBLOCK | O_CLOEXEC;
+    if (writes)
+        flags |= ((mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | ((mode & QIODevice::Append) ? O_APPEND : 0);
+    else
+        flags |= O_RDONLY;
+    // Never O_TRUNC: what the name leads to is looked at before anything of it changes.
+    const auto attempt = [&](int extra) {
+        if (!g_pathChecks)
+            return ::open(QFile::encodeName(path).constData(), flags | extra, 0666);
+        return openBeneathRoot(path, flags | extra, write, false, nullptr);
+    };
+    int fd = attempt(0);
+    if (fd < 0 && errno == ENOENT && writes) {
+        if (createCounter() && !createCounter()())
+            return -1;
+        fd = attempt(O_CREAT | O_EXCL);
+        if (fd >= 0)
+            countWritten(NewFileCost);
+        else if (errno == EEXIST)
+            fd = attempt(0);
+    }
+    if (fd < 0) {
+        if (errno != ENOENT)
+            noteRefused("open", path);
+        return -1;
+    }
+    struct stat st = {};
+    // As QFile does: writing alone starts the file anew unless it appends.
+    const bool truncate =
+        truncateNow && writes &&
+        ((mode & QIODevice::Truncate) || (!(mode & QIODevice::Append) && !(mode & QIODevice::ReadOnly)));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && st.st_nlink != 1) ||
+        (truncate && ::ftruncate(fd, 0) != 0) || !HNXRegularFile::clearNonBlocking(fd)) {
+        if (write && S_ISREG(st.st_mode) && st.st_nlink != 1)
+            noteRefused("open (linked elsewhere)", path);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QString HNXScriptIoAPI::picturePath(const QString &path)
+{
+    if (!g_pathChecks)
+        return path;
+    if (path.isEmpty() || hasControlCharacter(path)) {
+        noteRefused("picture", path);
+        return QString();
+    }
+    QString opened;
+    const int fd = openBeneathRoot(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, false, true, &opened);
+    struct stat st;
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    if (!regular) {
+        noteRefused("picture", path);
+        return QString();
+    }
+    return opened;
+}
+
+// Each run's refusals are logged anew.
+HNXScriptIoAPI::HNXScriptIoAPI()
+{
+    g_refused = 0;
 }
 
 HNXScriptIoAPI::~HNXScriptIoAPI()
@@ -169,11 +313,6 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
 {
     if (!engine())
         return QScriptValue();
-    const bool write = mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate);
-    if (!isAllowed(filepath, write)) {
-        qWarning("script file access outside the run's folders refused: %s", qPrintable(filepath));
-        return QScriptValue(QScriptValue::NullValue);
-    }
     // Streams the script let go are closed when the engine collects them; that is done here when
     // the run's share is used up, so that a loop opening files never runs out of descriptors.
     if (openStreams() >= MaxOpenStreams)
@@ -181,7 +320,10 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
     if (openStreams() >= MaxOpenStreams)
         return context()->throwError(
             tr("Das Script hält zu viele Dateien zugleich offen (höchstens %1).").arg(MaxOpenStreams));
-    auto *stream = new HNXScriptIoStream(filepath, mode, nullptr);
+    const int fd = openFile(filepath, QIODevice::OpenMode(mode));
+    if (fd < 0)
+        return QScriptValue(QScriptValue::NullValue);
+    auto *stream = new HNXScriptIoStream(fd, filepath, mode, nullptr);
     if (!stream->isOpen()) {
         delete stream;
         return QScriptValue(QScriptValue::NullValue);
@@ -192,33 +334,66 @@ QScriptValue HNXScriptIoAPI::openFileStream(const QString &filepath, int mode)
 
 bool HNXScriptIoAPI::copyFile(const QString &source, const QString &target)
 {
-    if (!isAllowed(source, false) || !isAllowed(target, true)) {
-        qWarning("script file copy outside the run's folders refused: %s -> %s", qPrintable(source),
-                 qPrintable(target));
+    const int in = openFile(source, QIODevice::ReadOnly);
+    if (in < 0)
+        return false;
+    QFile from;
+    if (!from.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(in);
         return false;
     }
-    QFile in(source);
-    if (!HNXRegularFile::openForReading(in))
+    const int out = openFile(target, QIODevice::WriteOnly, false);
+    if (out < 0)
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    QFile to;
+    if (!to.open(out, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(out);
         return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
+    }
+    // A file copied onto itself stays as it is.
+    if (sameFile(in, out))
+        return true;
+    if (::ftruncate(out, 0) != 0)
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 16);
         HNXScriptIoAPI::countWritten(chunk.size());
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
             return false;
     }
-    return out.commit();
+    return to.flush();
 }
 
-namespace {
-std::function<void(qint64)> &writeCounter()
+std::function<void(qint64)> &HNXScriptIoAPI::writeCounter()
 {
     static std::function<void(qint64)> counter;
     return counter;
 }
-} // namespace
+
+std::function<bool()> &HNXScriptIoAPI::createCounter()
+{
+    static std::function<bool()> counter;
+    return counter;
+}
+
+void HNXScriptIoAPI::setCreateCounter(std::function<bool()> counter)
+{
+    createCounter() = std::move(counter);
+}
+
+void HNXScriptIoAPI::setPathChecks(bool on)
+{
+    g_pathChecks = on;
+}
+
+void HNXScriptIoAPI::noteRefused(const char *what, const QString &path)
+{
+    ++g_refused;
+    if (g_refused <= LoggedRefusals)
+        qWarning("script file %s outside the run's folders refused: %s", what, qPrintable(path.left(300)));
+    else if (g_refused == LoggedRefusals + 1)
+        qWarning("further refusals of script file names are not logged");
+}
 
 void HNXScriptIoAPI::setWriteCounter(std::function<void(qint64)> counter)
 {

@@ -17,7 +17,8 @@ class HNXScriptIoStream : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
-    HNXScriptIoStream(const QString &path, int mode, QObject *parent);
+    // Over the descriptor `fd` (taken over) of the file the script named `path`.
+    HNXScriptIoStream(int fd, const QString &path, int mode, QObject *parent);
     ~HNXScriptIoStream() override;
     bool isOpen() const { return m_stream != nullptr; }
 
@@ -40,7 +41,10 @@ private:
 };
 
 // "io.api": text files for scripts, only inside the folders the run is about and the files
-// the user picked in the run's file dialogs. A stream belongs to the script: the engine closes it
+// the user picked in the run's file dialogs. A name is never judged as a string alone: the file
+// is opened beneath the folder's descriptor by the kernel, without links, so a ".." or a link on
+// the way, a control character or a /proc path gains nothing; a file opened for writing is a
+// regular file with one link (a hard link would write elsewhere). A stream belongs to the script: the engine closes it
 // when the script no longer holds it, and every stream still open is closed with this object at
 // the end of the run.
 class HNXScriptIoAPI : public QObject, protected QScriptable
@@ -50,14 +54,21 @@ public:
     // Streams a run may hold open at once.
     static constexpr int MaxOpenStreams = 32;
 
-    HNXScriptIoAPI() = default;
+    HNXScriptIoAPI();
     ~HNXScriptIoAPI() override;
     // Absolute folders only; a relative name is ignored.
     void allowFolder(const QString &folder);
-    // Scripts may read there but not write (absolute folders only, as above).
-    void allowReadFolder(const QString &folder);
+    // Scripts may read there but not write (absolute folders only, as above); `pictures`: the
+    // folder's pictures may be taken into the diary.
+    void allowReadFolder(const QString &folder, bool pictures = true);
     void allowFile(const QString &file);
-    bool isAllowed(const QString &path, bool write) const;
+
+    // The descriptor of the file a script names, opened with `mode` (io.flags values); -1 when the
+    // file lies outside the run's folders, is no regular file, or (written) has more than one link.
+    int openFile(const QString &path, QIODevice::OpenMode mode);
+    // A picture the run may take into the diary (one of the diary's own or of the album's folder):
+    // its path as opened, empty when it may not.
+    QString picturePath(const QString &path);
 
     // The stream, null when the file may not or cannot be opened; a script error when the run
     // holds too many streams.
@@ -70,12 +81,27 @@ public:
     // user's own layout counts them against its one total); empty: nobody counts.
     static void setWriteCounter(std::function<void(qint64)> counter);
     static void countWritten(qint64 bytes);
+    // Told before a script's write makes a new file; a false answer refuses it.
+    static void setCreateCounter(std::function<bool()> counter);
+    // Tests of the kernel's confinement: with false, names are opened as they stand, unjudged.
+    static void setPathChecks(bool on);
+    // A refusal noted for the log: the first few by name, the rest counted.
+    static void noteRefused(const char *what, const QString &path);
 
 private:
+    struct Root {
+        QString path;      // as given, cleaned
+        QString canonical; // links of the folder's own path resolved
+        bool write;
+        bool pictures;
+    };
     int openStreams();
+    int openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow);
+    static std::function<void(qint64)> &writeCounter();
+    static std::function<bool()> &createCounter();
+    int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly, QString *opened);
 
     QList<QPointer<HNXScriptIoStream>> m_streams;
-    QStringList m_folders;
-    QStringList m_readFolders;
+    QList<Root> m_roots;
     QStringList m_files;
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/resource.h>
 #include <thread>
@@ -1132,6 +1134,44 @@ private slots:
         QVERIFY2(readFile(page).contains(QStringLiteral("2 Rote &lt;Wand&gt;")), qPrintable(readFile(page)));
     }
 
+    // The album's pages say they are written in the program's language, with the program's own
+    // layouts as with one of the user's, which runs in the script helper.
+    void albumPagesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("lang");
+        const QLocale greek(QLocale::Greek, QLocale::Greece), finnish(QLocale::Finnish, QLocale::Finland);
+        QTest::newRow("table, Greek") << 0 << greek << "el";
+        QTest::newRow("column, Finnish") << 1 << finnish << "fi";
+        QTest::newRow("table, German") << 0 << QLocale(QLocale::German, QLocale::Germany) << "de";
+        QTest::newRow("own layout, Greek") << 3 << greek << "el";
+    }
+    void albumPagesInTheProgramsLanguage()
+    {
+        QFETCH(int, layout);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, lang);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (layout == 3) {
+            const QString own = m_dir.filePath(QStringLiteral("eigen-tabelle.js"));
+            QFile::remove(own);
+            QVERIFY(QFile::copy(HNXScriptEnv::scriptsDir() + QStringLiteral("/photoalbum-tab.js"), own));
+            prompt.answerFile("Layout-Datei auswählen", own);
+        }
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        HNXScriptEnv env;
+        QVERIFY(env.runPhotoAlbum(document(), layout));
+        QVERIFY2(prompt.messages().isEmpty(), qPrintable(prompt.texts().join('\n')));
+        QCOMPARE(desktop.requests.size(), 1);
+        const QString page = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
+        const QString html = readFile(page);
+        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)), qPrintable(html.left(200)));
+    }
+
     // However a run of a layout of the user's own ends (by itself, by an error, by a crash of its
     // helper or by a kill), it leaves no file outside the album's folder and no helper behind.
     void ownLayoutRunsLeaveNothing_data()
@@ -1275,6 +1315,25 @@ private slots:
             << QStringLiteral("var t = albumTarget();\nvar part = new Array(65537).join('x');\n"
                               "for (var i = 0; i < 100; i++)\n    writeText(t.folder + '/teil' + i + '.txt', part);")
             << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000;
+        // Empty files take the disk too, and their number is bounded.
+        QTest::newRow("many empty files under the total")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++)\n"
+                              "    writeText(t.folder + '/leer' + i + '.txt', '');")
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000;
+        QTest::newRow("a flood of empty files")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 30000; i++)\n"
+                              "    writeText(t.folder + '/leer' + i + '.txt', '');")
+            << QStringLiteral("hat mehr als 10000 Dateien angelegt") << 0 << 0 << 0 << 600000;
+        // Only the script's own texts count against its translations.
+        QTest::newRow("translations up to the bound")
+            << QStringLiteral("for (var i = 0; i < 19980; i++)\n    tr('Text ' + i);\nthrow new Error('fertig');")
+            << QStringLiteral("Error: fertig") << 0 << 0 << 0 << 600000;
+        // Once the run is stopped, the script writes nothing more.
+        QTest::newRow("writes after the opens")
+            << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++) {\n"
+                              "    gui.api.shellExec('https://example.org/' + i);\n"
+                              "    writeText(t.folder + '/nach' + i + '.txt', 'x');\n}")
+            << asked << 0 << 0 << 0 << 600000;
     }
 
     void ownLayoutRunsStopAtTheirBounds()
@@ -1315,6 +1374,9 @@ private slots:
         for (const QString &path : tree({album}, QString()))
             written += QFileInfo(path).size();
         QVERIFY2(written <= HNXScriptConfinement::diskLimit() * 2, qPrintable(QString::number(written)));
+        QVERIFY(tree({album}, QString()).size() <= HNXScriptConfinement::MaxCreatedFiles);
+        QVERIFY(tree({album}, QString()).filter(QStringLiteral("/nach")).size() <=
+                HNXScriptConfinement::MaxOpenRequests);
     }
 
     // A box that a layout of the user's own shows stands at once whatever markup its text holds:
@@ -1609,6 +1671,210 @@ private slots:
         // Only against a hang: the run ends at its bound.
         QVERIFY2(wall < hnxtest::hangGuard(12000), qPrintable(QStringLiteral("%1 ms").arg(wall)));
         QVERIFY2(processor * 4 < wall, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(processor).arg(wall)));
+    }
+
+    // Every file below the folders with a hash of its content, except those below `except`.
+    static QStringList contentState(const QStringList &folders, const QString &except)
+    {
+        QStringList state;
+        for (const QString &path : tree(folders, except)) {
+            QFile file(path);
+            const QByteArray bytes = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+            state << path + QLatin1Char(' ') + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        }
+        return state;
+    }
+
+    // A JavaScript string of a path that names `outside` to the kernel (which stops at the NUL) and
+    // a file in `album` to whoever cleans it as text.
+    static QString nulRoute(const QString &outside, const QString &album)
+    {
+        const int parts = outside.count(QLatin1Char('/'));
+        return outside + QStringLiteral("\\u0000") + QStringLiteral("/..").repeated(parts) + album +
+               QStringLiteral("/z");
+    }
+
+    // A layout of the user's own reaches nothing outside its album's folder, whatever name it
+    // builds: a NUL, a /proc path to the program's own files, a hard link, a picture elsewhere. The
+    // kernel refuses on its own (the helper's checks of names switched off) and the helper's checks
+    // refuse where the kernel does not confine (Landlock switched off).
+    void ownLayoutStaysInItsFolder_data()
+    {
+        QTest::addColumn<QString>("script"); // sets r
+        QTest::addColumn<int>("seams");      // 1: without Landlock; 2: without the helper's checks of names
+        QTest::addColumn<QString>("outcome");
+        const QString append = QStringLiteral("io.flags.WriteOnly | io.flags.Append");
+        const QString each =
+            QStringLiteral("var n = 0;\nfor (var fd = %1; fd < 256; fd++) {\n"
+                           "    var s = io.api.openFileStream(%2, %3);\n"
+                           "    if (s !== null) { %4n++; }\n}\nr = n ? 'geoeffnet ' + n : 'abgelehnt';\n");
+        const QString written = QStringLiteral("s.write('PWNED-BY-LAYOUT'); s.flush(); ");
+        const QString program = QStringLiteral("'/proc/@PID@/fd/' + fd + '\\u0000/../../../..@ALBUM@/z'");
+        QTest::newRow("written past a NUL")
+            << QStringLiteral(
+                   "var s = io.api.openFileStream('@OUT@/entkommen\\u0000/../@NAME@/x', %1);\n"
+                   "r = s === null ? 'abgelehnt' : 'geoeffnet';\nif (s !== null) { s.write('x'); s.flush(); }\n")
+                   .arg(append)
+            << 0 << "abgelehnt";
+        QTest::newRow("copied past a NUL")
+            << QStringLiteral("writeText('@ALBUM@/a.txt', 'inhalt');\n"
+                              "r = io.api.copyFile('@ALBUM@/a.txt', '@OUT@/kopie\\u0000/../@NAME@/b') ? 'kopiert' : "
+                              "'abgelehnt';\n")
+            << 0 << "abgelehnt";
+        QTest::newRow("copied from past a NUL")
+            << QStringLiteral("r = io.api.copyFile('@OUT@/aussen.txt\\u0000/../@NAME@/b', '@ALBUM@/c') ? 'kopiert' : "
+                              "'abgelehnt';\n")
+            << 0 << "abgelehnt";
+        QTest::newRow("read past a NUL") << QStringLiteral(
+                                                "var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                                                "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+                                         << 0 << "abgelehnt";
+        QTest::newRow("the program's diary through /proc")
+            << each.arg(QStringLiteral("3"), program, append, written) << 0 << "abgelehnt";
+        QTest::newRow("the helper's own files through /proc")
+            << each.arg(QStringLiteral("0"), QStringLiteral("'/proc/self/fd/' + fd + '\\u0000/../../../..@ALBUM@/z'"),
+                        QStringLiteral("io.flags.ReadOnly"), QString())
+            << 0 << "abgelehnt";
+        QTest::newRow("a hard link to a file outside")
+            << QStringLiteral(
+                   "var s = io.api.openFileStream('@ALBUM@/hart', %1);\n"
+                   "r = s === null ? 'abgelehnt' : 'geoeffnet';\nif (s !== null) { s.write('x'); s.flush(); }\n")
+                   .arg(append)
+            << 0 << "abgelehnt";
+        QTest::newRow("a picture outside")
+            << QStringLiteral("var id = document.createImage('@OUT@/aussen.jpg');\n"
+                              "r = id < 0 ? 'abgelehnt' : 'genommen';\n"
+                              "if (id >= 0) io.api.copyFile(document.getImagePath(id), '@ALBUM@/aussen.jpg');\n")
+            << 0 << "abgelehnt";
+        QTest::newRow("a picture of the album")
+            << QStringLiteral("r = document.createImage('@ALBUM@/innen.jpg') < 0 ? 'abgelehnt' : 'genommen';\n") << 0
+            << "genommen";
+        // The kernel alone.
+        QTest::newRow("read past a NUL, the kernel alone")
+            << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                              "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+            << 2 << "abgelehnt";
+        QTest::newRow("the program's diary through /proc, the kernel alone")
+            << each.arg(QStringLiteral("3"), program, append, written) << 2 << "abgelehnt";
+        QTest::newRow("written outside, the kernel alone")
+            << QStringLiteral("var s = io.api.openFileStream('@OUT@/draussen.txt', %1);\n"
+                              "r = s === null ? 'abgelehnt' : 'geoeffnet';\n")
+                   .arg(append)
+            << 2 << "abgelehnt";
+        // The helper's checks alone.
+        QTest::newRow("read past a NUL, the helper alone")
+            << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                              "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+            << 1 << "abgelehnt";
+        QTest::newRow("the program's diary through /proc, the helper alone")
+            << each.arg(QStringLiteral("3"), program, append, written) << 1 << "abgelehnt";
+        // Without both the seams do reach outside: the rows above show what each part does.
+        QTest::newRow("read past a NUL, neither")
+            << QStringLiteral("var s = io.api.openFileStream('@SECRET@', io.flags.ReadOnly);\n"
+                              "r = s === null ? 'abgelehnt' : 'gelesen ' + s.readAll();\n")
+            << 3 << "gelesen geheim";
+    }
+
+    void ownLayoutStaysInItsFolder()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, seams);
+        QFETCH(QString, outcome);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+        QVERIFY(!home.isEmpty());
+        const QString outside = m_dir.filePath(QStringLiteral("aussen.txt"));
+        for (const QString &path : {outside, home + QStringLiteral("/geheim.txt")}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(path == outside ? "aussen" : "geheim");
+        }
+        reportfixture::writeJpeg(m_dir.filePath(QStringLiteral("aussen.jpg")), 32, 32, Qt::green);
+        reportfixture::writeJpeg(album + QStringLiteral("/innen.jpg"), 32, 32, Qt::green);
+        ::unlink(QFile::encodeName(album + QStringLiteral("/hart")).constData());
+        QVERIFY(::link(QFile::encodeName(outside).constData(), QFile::encodeName(album + "/hart").constData()) == 0);
+        script.replace(QStringLiteral("@SECRET@"), nulRoute(home + QStringLiteral("/geheim.txt"), album))
+            .replace(QStringLiteral("@ALBUM@"), album)
+            .replace(QStringLiteral("@OUT@"), m_dir.path())
+            .replace(QStringLiteral("@NAME@"), QFileInfo(album).fileName())
+            .replace(QStringLiteral("@PID@"), QString::number(QCoreApplication::applicationPid()));
+        if (seams & 1)
+            qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
+        if (seams & 2)
+            qputenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "1");
+        const auto unset = qScopeGuard([] {
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS");
+        });
+        // The layouts the runs write lie there too.
+        const auto outsideState = [&] {
+            QStringList state = contentState({m_dir.path(), home}, album);
+            state.erase(std::remove_if(state.begin(), state.end(),
+                                       [](const QString &entry) { return entry.contains(QLatin1String("/eigen")); }),
+                        state.end());
+            return state;
+        };
+        const QStringList before = outsideState();
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(
+            prompt, QStringLiteral("var r = '';\n") + script + "throw new Error('Ergebnis: ' + r);", album);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("Ergebnis: ") + outcome),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(outsideState(), before);
+        QVERIFY(!QFileInfo::exists(album + QStringLiteral("/aussen.jpg")));
+        QCOMPARE(document()->save(QString()), 0);
+    }
+
+    // A layout of the user's own has the desktop open its album's page, nothing else of the folder.
+    void ownLayoutOpensOnlyItsPage()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("var t = albumTarget();\nwriteText(t.folder + '/notiz.txt', 'x');\n"
+                                        "gui.api.shellExec(t.folder + '/notiz.txt');\nwriteText(t.file, 'Seite');\n"
+                                        "gui.api.shellExec(t.file);\n"),
+                         album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(desktop.requests.size(), 1);
+        const QString opened = desktop.requests.first().url.toLocalFile() + desktop.requests.first().path;
+        QCOMPARE(QFileInfo(opened).fileName(), QStringLiteral("album.html"));
+    }
+
+    // What the helper of a layout of the user's own writes to the error output stays small however
+    // often the script is refused or prints.
+    void ownLayoutMessagesAreBounded()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString log = m_dir.filePath(QStringLiteral("fehlerausgabe%1.txt").arg(m_runs));
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        {
+            const int fd = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        }
+        const auto restore = qScopeGuard([saved] {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("for (var i = 0; i < 20000; i++) {\n"
+                                        "    io.api.openFileStream('/etc/passwd' + i, io.flags.ReadOnly);\n"
+                                        "    print('Zeile ' + i);\n}\n"),
+                         album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(QFileInfo(log).size() < 128 * 1024, qPrintable(QString::number(QFileInfo(log).size())));
     }
 
     // A layout the user chose as their own runs in the helper also when its file lies in the

@@ -137,6 +137,24 @@ private:
     }
 
 private slots:
+    // The project's footer texts on every page of a defect list with its annex, as on the daily
+    // report: on the paper, none over another, none cut off unseen.
+    void footersStayOnThePaper_data() { printtest::footerTextRows(); }
+    void footersStayOnThePaper()
+    {
+        const printtest::FooterTexts footers = printtest::FooterTexts::fetch();
+        openDiary(readableDefectSql() + footers.sql());
+        const QString pdf = pdfPath(QStringLiteral("footers %1").arg(QLatin1String(QTest::currentDataTag())));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.allReportsRadio->setChecked(true);
+            d.imagesAsAnnexBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(printtest::pdfPageCount(pdf) >= 2);
+        const QStringList faults = footers.faults(pdf);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
     // The defect list of all reports with every option: rows of the defects with and without
     // company and of the free text, thumbnails under the rows and the annex; an undecodable
     // photo gets a placeholder and one message naming it.
@@ -832,6 +850,49 @@ private slots:
         QVERIFY(annexPages > 0);
         QVERIFY2(found == whole, qPrintable(QStringLiteral("%1 captions with the whole word").arg(found)));
         QCOMPARE(cut, shapes.size() - whole);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Flat panoramas beside portraits with titles of 146 to 200 characters: every photo of the
+    // annex keeps its date and firm lines (a title that does not fit ends with "usw..."), and no
+    // caption runs over another or off the paper.
+    void annexKeepsDateAndFirmOfEveryPhoto()
+    {
+        QString sql = imageSql(11, jpeg(m_dir.filePath(QStringLiteral("wide.jpg")), 2400, 500, Qt::red), 2400, 500) +
+                      imageSql(12, jpeg(m_dir.filePath(QStringLiteral("flat.jpg")), 1600, 500, Qt::green), 1600, 500) +
+                      imageSql(13, jpeg(m_dir.filePath(QStringLiteral("p.jpg")), 300, 400, Qt::blue), 300, 400);
+        const QString shapes = QStringLiteral("WFWPFWWPPFWFPPWF");
+        const QString words = QStringLiteral("Panorama der Nordfassade Achse %1 mit Gerüst, Kran und Baustraße im "
+                                             "Abschnitt Ost, aufgenommen vom Dach des Nachbarhauses bei Sonne; ");
+        for (int i = 0; i < shapes.size(); ++i) {
+            const QChar shape = shapes.at(i);
+            sql += photoSql(1 + i, 1,
+                            shape == QLatin1Char('W')   ? 11
+                            : shape == QLatin1Char('F') ? 12
+                                                        : 13,
+                            QStringLiteral("1"), QStringLiteral("2"));
+            const QString title = QString(words.arg(i + 1)).repeated(3).left(146 + i * 54 / shapes.size());
+            sql += QStringLiteral("UPDATE entry_photo SET caption = '%1' WHERE id = %2;\n").arg(title).arg(1 + i);
+        }
+        sql += QStringLiteral("UPDATE entry_progress SET image_cnt = %1 WHERE id = 2;\n"
+                              "UPDATE company SET telephone = '0761 1234567', email = 'info@bau.example' "
+                              "WHERE id = 1;\n")
+                   .arg(shapes.size());
+        openDiary(sql);
+        const QString pdf = pdfPath(QStringLiteral("annex-panoramas"));
+        runDialog(Kind::ListDefects, pdf, [](CMfMangelListeDialog &d) {
+            d.imagesInListBox->setChecked(false);
+            d.imagesAsAnnexBox->setChecked(true);
+        });
+        QVERIFY(QFile::exists(pdf));
+        int dates = 0, firms = 0;
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf)) {
+            dates += w.text == QLatin1String("Datum:");
+            firms += w.text == QLatin1String("Firma:");
+        }
+        QCOMPARE(dates, shapes.size());
+        QCOMPARE(firms, shapes.size());
+        const QStringList faults = printtest::textLayerFaults(pdf);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 

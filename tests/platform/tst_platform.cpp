@@ -2,6 +2,7 @@
 #include "hnxmemory.h"
 #include "hnxpaths.h"
 #include "hnxpicturereader.h"
+#include "hnxregularfile.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 
@@ -9,9 +10,14 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,6 +29,55 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // A name opened beneath a folder stays beneath it, by openat2 and by the walk that stands in
+    // for it on older kernels alike: "..", a symbolic link anywhere on the way and a /proc link
+    // fail the open; plain names inside open, also through sub-folders.
+    void openedBeneathAFolder_data()
+    {
+        QTest::addColumn<bool>("walk");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        for (const bool walk : {false, true}) {
+            const char *how = walk ? "walk" : "openat2";
+            QTest::addRow("%s: plain", how) << walk << "datei.txt" << true;
+            QTest::addRow("%s: below a sub-folder", how) << walk << "unter/datei.txt" << true;
+            QTest::addRow("%s: dot and doubled slashes", how) << walk << "./unter//datei.txt" << true;
+            QTest::addRow("%s: up and down again", how) << walk << "unter/../datei.txt" << false;
+            QTest::addRow("%s: out", how) << walk << "../aussen.txt" << false;
+            QTest::addRow("%s: link to a file outside", how) << walk << "link" << false;
+            QTest::addRow("%s: link to a file inside", how) << walk << "innen" << false;
+            QTest::addRow("%s: through a linked folder", how) << walk << "ordner/aussen.txt" << false;
+            QTest::addRow("%s: /proc link", how) << walk << "proc/self/fd/0" << false;
+        }
+    }
+
+    void openedBeneathAFolder()
+    {
+        QFETCH(bool, walk);
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("wurzel"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/unter")));
+        for (const QString &file : {root + "/datei.txt", root + "/unter/datei.txt", dir.filePath("aussen.txt")}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("aussen.txt")), root + QStringLiteral("/link")));
+        QVERIFY(QFile::link(root + QStringLiteral("/datei.txt"), root + QStringLiteral("/innen")));
+        QVERIFY(QFile::link(dir.path(), root + QStringLiteral("/ordner")));
+        QVERIFY(QFile::link(QStringLiteral("/proc"), root + QStringLiteral("/proc")));
+        HNXRegularFile::setWalkOnly(walk);
+        const auto back = qScopeGuard([] { HNXRegularFile::setWalkOnly(false); });
+        const int folder = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const int fd = HNXRegularFile::openBeneath(folder, QFile::encodeName(name), O_RDONLY);
+        ::close(folder);
+        if (fd >= 0)
+            ::close(fd);
+        QCOMPARE(fd >= 0, opens);
+    }
+
     void foldersBesideProgram()
     {
         const QString bin = QCoreApplication::applicationDirPath();
@@ -153,9 +208,9 @@ private slots:
         const QString output = QString::fromUtf8(child.readAll());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2((child.exitCode() == 0) == passes, qPrintable(output));
-        const QString verdict = (passes ? QStringLiteral("PASS   : PromptScenarios::")
-                                        : QStringLiteral("FAIL!  : PromptScenarios::")) +
-                                scenario + QStringLiteral("()");
+        const QString verdict =
+            (passes ? QStringLiteral("PASS   : PromptScenarios::") : QStringLiteral("FAIL!  : PromptScenarios::")) +
+            scenario + QStringLiteral("()");
         QVERIFY2(output.contains(verdict), qPrintable(output));
         QVERIFY2(output.contains(complaint), qPrintable(output));
     }

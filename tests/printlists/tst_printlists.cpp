@@ -994,6 +994,49 @@ private slots:
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }
 
+    // A long hour list whose days' tables run over pages: every page that shows rows of a day
+    // also shows that day's date above its first row.
+    void hoursEveryPageShowsItsDay()
+    {
+        openDiary(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+            "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+            "deficiencies, construction_material_sample, print_notice, print_telephone_notice) SELECT 1000 + i, 1, "
+            "1000 + i, date('2016-01-01', i || ' days'), '', '', '', '', '', '', '', '', '', '', 0, 0, 0 FROM n;"
+            "WITH RECURSIVE k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 6) "
+            "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, man_hours, "
+            "pos) SELECT 10 * id + j, id, 1 + j % 2, 'Kolonne' || j, 2, 'Maurer', 16, 1 + j FROM entry, k "
+            "WHERE id > 1000;"
+            "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, person_type, time_from, "
+            "time_to, breaks, hours, pos) SELECT id, entry_id, id, 2, 'Maurer', '07:00', '16:00', 60, 16, 1 FROM "
+            "entry_workforce WHERE entry_id > 1000;"));
+        const QString pdf = pdfPath(QStringLiteral("hours-days"));
+        QVERIFY(printHours(pdf, bits({false, true, false}), true, QDate(2016, 1, 1), QDate(2016, 12, 31), {}, 0));
+        const int pages = printtest::pdfPageCount(pdf);
+        QVERIFY(pages >= 3);
+        static const QRegularExpression date(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d"));
+        QVector<double> firstRow(pages + 1, -1), firstDate(pages + 1, -1);
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf)) {
+            double &top = w.text.startsWith(QLatin1String("Kolonne")) ? firstRow[w.page]
+                          : date.match(w.text).hasMatch()             ? firstDate[w.page]
+                                                                      : firstRow[0];
+            if (top < 0 || w.box.top() < top)
+                top = w.box.top();
+        }
+        QStringList faults;
+        int continued = 0;
+        for (int page = 1; page <= pages; ++page) {
+            if (firstRow.at(page) < 0)
+                continue;
+            if (firstDate.at(page) < 0 || firstDate.at(page) > firstRow.at(page))
+                faults << QStringLiteral("page %1").arg(page);
+            continued += printtest::pdfText(pdf, page).contains(QStringLiteral("(Fortsetzung)"));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+        QVERIFY(continued > 0);
+    }
+
     // A report's heading (its date, persons and man-hours) at the foot of a page stays whole:
     // drawn there when it fits, else moved whole to the next page. Header logos of growing
     // height bring the heading of the last report to every pixel of the page's foot.

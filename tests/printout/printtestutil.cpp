@@ -115,6 +115,126 @@ QStringList overlappingWords(const QList<PdfWord> &words)
         }
     return found;
 }
+QStringList textLayerFaults(const QString &pdf)
+{
+    QStringList faults;
+    const QList<PdfWord> words = pdfWords(pdf);
+    const int pages = pdfPageCount(pdf);
+    const int dpi = 100;
+    for (int page = 1; page <= pages; ++page) {
+        QList<PdfWord> onPage;
+        for (const PdfWord &word : words)
+            if (word.page == page)
+                onPage << word;
+        faults << overlappingWords(onPage);
+        const QImage image = pdfPageImage(pdf, page, dpi);
+        const QSizeF paper(image.width() * 72.0 / dpi, image.height() * 72.0 / dpi);
+        for (const PdfWord &word : qAsConst(onPage)) {
+            const QRectF box = word.box;
+            if (box.left() < -0.5 || box.top() < -0.5 || box.right() > paper.width() + 0.5 ||
+                box.bottom() > paper.height() + 0.5)
+                faults << QStringLiteral("\"%1\" past the paper's edge (page %2, %3 %4 %5 %6 pt)")
+                              .arg(word.text)
+                              .arg(page)
+                              .arg(box.left())
+                              .arg(box.top())
+                              .arg(box.right())
+                              .arg(box.bottom());
+            // The last fifth of the word (3 points at the least), a little inside its box.
+            const double from = box.right() - qMax(box.width() / 5, 3.0);
+            const QRect end(QPoint(int(from * dpi / 72.0), int(box.top() * dpi / 72.0) + 1),
+                            QPoint(int(box.right() * dpi / 72.0) - 1, int(box.bottom() * dpi / 72.0) - 1));
+            bool ink = false;
+            const QRect area = end.intersected(image.rect());
+            for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+                for (int x = area.left(); x <= area.right() && !ink; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    ink = qMin(c.red(), qMin(c.green(), c.blue())) < 180;
+                }
+            if (!ink && box.width() > 2)
+                faults << QStringLiteral("\"%1\" is in the text but not seen (page %2)").arg(word.text).arg(page);
+        }
+    }
+    return faults;
+}
+
+void footerTextRows()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("shortened");
+    const QString left = QStringLiteral("Architekturbüro Brenner + Wolf Partnerschaftsgesellschaft mbB, Kaiser-Joseph-"
+                                        "Straße 268, 79098 Freiburg im Breisgau")
+                             .left(92);
+    const QString centre =
+        QStringLiteral("Bauvorhaben Neubau Wohn- und Geschäftshaus mit Tiefgarage, Lindenweg 12, 79112 Freiburg, "
+                       "Bauabschnitt 2 Rohbau und Ausbau, Bauherr Stadtbau Freiburg GmbH")
+            .left(139);
+    const QString right =
+        QStringLiteral("Bauleitung Lindenweg 12, 79112 Freiburg, Telefon 0761 1234567, Telefax 0761 12345").left(73);
+    QTest::newRow("long lines") << left << centre << right << false;
+    QTest::newRow("centre wider than the body") << QStringLiteral("Architekturbüro Brenner + Wolf") << centre
+                                                << QStringLiteral("Lindenweg 12, 79112 Freiburg") << false;
+    QTest::newRow("lines of their own") << QStringLiteral("Architekturbüro Brenner + Wolf\nKaiser-Joseph-Straße 268\n"
+                                                          "79098 Freiburg")
+                                        << QStringLiteral("Bauvorhaben Lindenweg 12\nBauabschnitt 2")
+                                        << QStringLiteral("Telefon 0761 1234567\nTelefax 0761 1234568") << false;
+    QTest::newRow("more lines than a footer shows") << QStringLiteral("Zeile1\nZeile2\nZeile3\nZeile4\nZeile5\nZeile6")
+                                                    << QStringLiteral("Mitte") << QStringLiteral("rechts") << true;
+}
+
+FooterTexts FooterTexts::fetch()
+{
+    FooterTexts texts;
+    texts.left = *static_cast<QString *>(QTest::qData("left", qMetaTypeId<QString>()));
+    texts.centre = *static_cast<QString *>(QTest::qData("centre", qMetaTypeId<QString>()));
+    texts.right = *static_cast<QString *>(QTest::qData("right", qMetaTypeId<QString>()));
+    texts.shortened = *static_cast<bool *>(QTest::qData("shortened", qMetaTypeId<bool>()));
+    return texts;
+}
+
+QString FooterTexts::sql() const
+{
+    const auto literal = [](const QString &text) {
+        QStringList lines;
+        for (QString line : text.split(QLatin1Char('\n')))
+            lines << QLatin1Char('\'') + line.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        return lines.join(QStringLiteral(" || char(10) || "));
+    };
+    return QStringLiteral("UPDATE hnx SET footer_left = %1, footer_center = %2, footer_right = %3;\n")
+        .arg(literal(left), literal(centre), literal(right));
+}
+
+QStringList FooterTexts::faults(const QString &pdf) const
+{
+    QStringList faults = textLayerFaults(pdf);
+    const QList<PdfWord> words = pdfWords(pdf);
+    const int pages = pdfPageCount(pdf);
+    const QStringList wanted = QStringList({left, centre, right})
+                                   .join(QLatin1Char(' '))
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int page = 1; page <= pages; ++page) {
+        QStringList shown;
+        bool marked = false;
+        for (const PdfWord &word : words) {
+            if (word.page != page)
+                continue;
+            shown << word.text;
+            marked = marked || word.text.contains(QChar(0x2026));
+        }
+        if (shortened && !marked)
+            faults << QStringLiteral("no \u2026 on page %1").arg(page);
+        if (marked)
+            continue;
+        for (const QString &word : wanted) {
+            if (!shown.removeOne(word))
+                faults << QStringLiteral("\"%1\" missing on page %2").arg(word).arg(page);
+        }
+    }
+    return faults;
+}
+
 QVector<double> footerTops(const QList<PdfWord> &words, int pages)
 {
     QVector<double> tops(pages + 1, -1.0);

@@ -39,6 +39,25 @@ QList<PdfWord> pdfWords(const QString &pdf);
 // Words that run into another word of the same text line, as "first | second (page n)"; text
 // of one column that spills into the next shows up here.
 QStringList overlappingWords(const QList<PdfWord> &words);
+// What a reader of the PDF would find wrong with its words, page by page: a word past the paper's
+// edges, a word drawn over another, a word of the text layer that shows no ink at its end (cut off
+// by a clip, so that search and copy find text nobody sees).
+QStringList textLayerFaults(const QString &pdf);
+// The footer texts the printout tests set: long single lines, a centre wider than the body,
+// texts of several lines and one of more lines than a footer shows. footerTextRows adds them as
+// rows of the current test, FooterTexts::fetch reads the row being run.
+void footerTextRows();
+struct FooterTexts {
+    QString left, centre, right;
+    bool shortened = false; // a "…" must end one of the texts on every page
+    static FooterTexts fetch();
+    // SQL that sets the project's footer texts (line breaks kept).
+    QString sql() const;
+    // textLayerFaults of the PDF, and the words of the texts that a page does not show while no
+    // "…" on that page says a text was shortened (or, where one must be, a page without it).
+    QStringList faults(const QString &pdf) const;
+};
+
 // The top of each page's footer, from its "n/N" word, by page number (-1 where none).
 QVector<double> footerTops(const QList<PdfWord> &words, int pages);
 // The words of a page that lie between left and right (points), line by line from the top and

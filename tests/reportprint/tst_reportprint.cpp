@@ -226,6 +226,28 @@ private:
     }
 
 private slots:
+    // The project's footer texts on every page of a daily report, however long and of however
+    // many lines: wrapped, or ended with "…", on the paper, none drawn over another and none cut
+    // off unseen; a headline word wider than its column is broken inside it.
+    void footersStayOnThePaper_data() { printtest::footerTextRows(); }
+    void footersStayOnThePaper()
+    {
+        const printtest::FooterTexts footers = printtest::FooterTexts::fetch();
+        const QString word = QStringLiteral("Generalunternehmer").repeated(4);
+        openDiary(footers.sql() + QStringLiteral("UPDATE hnx SET headline_left = '%1';\n").arg(word));
+        const QString pdf = pdfPath(QStringLiteral("footers %1").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(printPdf({1}, pdf));
+        QVERIFY(printtest::pdfPageCount(pdf) >= 2);
+        const QStringList faults = footers.faults(pdf);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // The headline word whole, in pieces that end in a hyphen.
+        QString head;
+        for (const printtest::PdfWord &w : printtest::pdfWords(pdf))
+            if (w.page == 1 && w.text.startsWith(QLatin1String("General")) && w.box.top() < 100)
+                head += w.text.endsWith(QLatin1Char('-')) ? w.text.chopped(1) : w.text;
+        QVERIFY2(head.startsWith(word), qPrintable(head));
+    }
+
     // A report without photos: title block, the sections in their order with the print texts
     // as headings and what the diary holds in German number formats, one page.
     void textReport()

@@ -19,6 +19,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -683,61 +684,87 @@ void TstScriptEnv::previewWritesDatesAsThePrintoutDoes()
     QVERIFY2(!text.contains(notDate), qPrintable(text));
 }
 
-// The head of a printed report with a long project name: the name stays left of the grey title
-// and on the paper between the margins, wrapped over lines; what does not fit ends visibly with
-// "…" after a whole word.
+// The head of a printed report and of the search-hit preview with a long project name: the name
+// stays in its box left of the grey title, on the paper between the margins, wrapped over lines;
+// what does not fit ends visibly with "…" after a whole word (or, in a name without blanks, where
+// the letters end). The preview's pages are played onto a PDF as the dock plays them.
 void TstScriptEnv::pageHeadKeepsNameAndTitleApart_data()
 {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("89 characters") << 89 << true;
-    QTest::newRow("185 characters") << 185 << false;
+    const auto words = [](int length) {
+        QString name;
+        for (int i = 1; name.size() < length; ++i)
+            name += QStringLiteral("Bauabschnitt%1 ").arg(i);
+        return name.left(length).trimmed();
+    };
+    QTest::newRow("89 characters") << words(89) << true;
+    QTest::newRow("185 characters") << words(185) << false;
+    QTest::newRow("64 characters without blanks") << QStringLiteral("Wohnanlage").repeated(7).left(64) << true;
+    QTest::newRow("110 wide capitals") << QStringLiteral("MÖWENWEG WOHNWERK WMW ").repeated(5).left(110).trimmed()
+                                       << true;
 }
 
 void TstScriptEnv::pageHeadKeepsNameAndTitleApart()
 {
-    QFETCH(int, length);
+    QFETCH(QString, name);
     QFETCH(bool, whole);
-    QString name;
-    for (int i = 1; name.size() < length; ++i)
-        name += QStringLiteral("Bauabschnitt%1 ").arg(i);
-    name = name.left(length).trimmed();
-    QCOMPARE(name.size(), length);
     HNXDocument document;
     QVERIFY(finddiary::build(document));
     QVERIFY(finddiary::exec(QStringLiteral("UPDATE hnx SET name='%1'").arg(name)));
     QVERIFY(document.modelHnx()->select());
     HNXScriptEnv env;
     ErrorLog log(env);
-    const QString pdf = dir.filePath(QStringLiteral("head%1.pdf").arg(length));
+    const QString pdf = dir.filePath(QStringLiteral("head.pdf"));
     QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPdfFile, 0, &document, {3}, pdf, nullptr, QString(), false, false));
+    QStringList pages;
+    QVERIFY(env.runPrint(HNXScriptEnv::ScriptPrintToPictures, 0, &document, {3}, QString(), &pages,
+                         QStringLiteral("riss"), false, false));
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.summary()));
+    QVERIFY(!pages.isEmpty());
+    const QString preview = dir.filePath(QStringLiteral("preview.pdf"));
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(preview);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        QPainter painter(&printer);
+        painter.setWindow(0, 0, 21000, 29700);
+        QPicture picture;
+        QVERIFY(picture.load(pages.first()));
+        painter.drawPicture(0, 0, picture);
+    }
     constexpr double mm = 72 / 25.4;
-    QList<printtest::PdfWord> head;
-    QRectF title;
-    for (const printtest::PdfWord &word : printtest::pdfWords(pdf)) {
-        if (word.page != 1 || word.box.bottom() > 19 * mm)
-            continue;
-        if (word.text == QLatin1String("Bautagesbericht"))
-            title = word.box;
-        else
-            head << word;
-    }
-    QVERIFY(!title.isEmpty());
-    QStringList shown;
-    for (const printtest::PdfWord &word : qAsConst(head)) {
-        shown << word.text;
-        QVERIFY2(!word.box.intersects(title), qPrintable(word.text));
-        QVERIFY2(word.box.left() >= 20 * mm - 1 && word.box.right() <= 190 * mm + 1 && word.box.top() >= 0,
-                 qPrintable(word.text));
-    }
-    const QString text = shown.join(QLatin1Char(' '));
-    if (whole) {
-        QCOMPARE(text, name);
-    } else {
-        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
-        QVERIFY2(name.startsWith(text.chopped(1) + QLatin1Char(' ')), qPrintable(text));
-        QVERIFY2(text.size() > 60, qPrintable(text));
+    for (const QString &file : {pdf, preview}) {
+        QList<printtest::PdfWord> head;
+        QRectF title;
+        for (const printtest::PdfWord &word : printtest::pdfWords(file)) {
+            if (word.page != 1 || word.box.bottom() > 19 * mm)
+                continue;
+            if (word.text == QLatin1String("Bautagesbericht"))
+                title = word.box;
+            else
+                head << word;
+        }
+        QVERIFY(!title.isEmpty());
+        QStringList shown;
+        for (const printtest::PdfWord &word : qAsConst(head)) {
+            shown << word.text;
+            QVERIFY2(!word.box.intersects(title), qPrintable(word.text));
+            // Inside the name's box, 20 to 132 mm across and 5 to 18 mm down.
+            QVERIFY2(word.box.left() >= 20 * mm - 1 && word.box.right() <= 132 * mm + 1 && word.box.top() >= 5 * mm - 1,
+                     qPrintable(QStringLiteral("%1 in %2").arg(word.text, file)));
+        }
+        const QString text = shown.join(QLatin1Char(' '));
+        const QString bare = QString(text).remove(QLatin1Char(' '));
+        if (whole) {
+            QCOMPARE(bare, QString(name).remove(QLatin1Char(' ')));
+        } else {
+            QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+            QVERIFY2(name.startsWith(text.chopped(1) + QLatin1Char(' ')), qPrintable(text));
+            QVERIFY2(text.size() > 60, qPrintable(text));
+        }
     }
 }
 
@@ -1287,8 +1314,8 @@ void TstScriptEnv::runawayScriptIsStopped()
                  qPrintable(readText(album + QStringLiteral("/result.txt"))));
 }
 
-// Writes through links in the album folder: a link whose target, existing or not yet, lies
-// outside the run's folders is refused like that folder; one that stays inside is followed.
+// Writes through links in the album folder are refused, wherever the link leads: the kernel opens
+// the name beneath the folder without following links.
 void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
 {
     QTest::addColumn<QStringList>("links"); // name in the album folder, then its target
@@ -1313,10 +1340,10 @@ void TstScriptEnv::linksLeavingTheAlbumAreRefused_data()
     QTest::newRow("links in a circle") << QStringList{"ziel.html", "@album/kreis", "kreis", "@album/ziel.html"} << open
                                        << "abgelehnt"
                                        << "";
-    QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "geschrieben"
+    QTest::newRow("dangling link inside") << QStringList{"ziel.html", "@album/echt.html"} << open << "abgelehnt"
                                           << "album3/echt.html";
     QTest::newRow("dangling link inside, copied onto")
-        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "geschrieben"
+        << QStringList{"ziel.html", "@album/kopie.html"} << copy << "abgelehnt"
         << "album3/kopie.html";
 }
 

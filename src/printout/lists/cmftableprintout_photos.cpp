@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace
 {
 const QString Marker = QStringLiteral("$");
@@ -30,6 +32,9 @@ struct PhotoSlot {
     QRect imageRect;
     QRect captionRect;
     QString caption;
+    // A portrait's caption with the marker before its photo title, sized with the others.
+    bool marked = false;
+    // Drawn by drawSplitCaption: the lines from the marker on are always drawn.
     bool split = false;
 };
 } // namespace
@@ -333,8 +338,9 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             image = placeholderImage(qMax(photos.at(i).width, 160), qMax(photos.at(i).height, 120));
         places[i].image = image;
         const bool marked = (code == 5 || code == 14 || code == 13 || code == 15) && !isLandscape(photos.at(i));
-        places[i].caption = marked ? formatPhotoCaption(cells, false) : joinLines(cells);
-        places[i].split = marked;
+        places[i].caption = marked ? formatPhotoCaption(cells, false) : captionWithDatedTail(cells);
+        places[i].marked = marked;
+        places[i].split = cells.size() >= 5;
     }
     auto scale = [&](PhotoSlot &slot, int boxWidth, int boxHeight) {
         slot.image = scaledImage(qMax(1, boxWidth), qMax(1, boxHeight), slot.image);
@@ -344,23 +350,47 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
     auto captionHeight = [&](int width, const QString &text) {
         return captionLines(painter, width, text).size() * lineRect(painter, MeasureText).height();
     };
-    // Caption to the right of a landscape image, its bottom on the image's bottom.
-    auto besideCaption = [&](PhotoSlot &slot) {
-        const int width = W - slot.imageRect.width() - halfGap;
-        const int height = qMin(captionHeight(width, slot.caption), slot.imageRect.height());
-        slot.captionRect =
-            QRect(slot.imageRect.right() + 1 + halfGap, slot.imageRect.bottom() + 1 - height, qMax(1, width), height);
+    const int captionLineHeight = lineRect(painter, MeasureText).height();
+    // The least height of a caption: the lines that are always drawn and one line of the rest.
+    auto leastCaptionHeight = [&](int width, const PhotoSlot &slot) {
+        const int needed = captionHeight(width, slot.caption);
+        return slot.split ? qMin(needed, (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight) : 0;
+    };
+    // Caption to the right of an image, its bottom on the image's bottom where it fits: it may
+    // take the height of its band (the room beside the image that no other caption takes), and
+    // always the lines that are always drawn.
+    auto besideCaption = [&](PhotoSlot &slot, int bandTop, int bandBottom) {
+        const int width = qMax(1, W - slot.imageRect.width() - halfGap);
+        const int room = qMax(slot.imageRect.height(), bandBottom - bandTop);
+        const int height = qMin(captionHeight(width, slot.caption), qMax(room, leastCaptionHeight(width, slot)));
+        const int y = qMax(bandTop, qMin(slot.imageRect.bottom() + 1 - height, bandBottom - height));
+        slot.captionRect = QRect(slot.imageRect.right() + 1 + halfGap, y, width, height);
+    };
+    // Images one above the other in the left column between bandTop and bandBottom, with their
+    // captions beside them: the room is divided halfway between neighbouring images.
+    auto stackedCaptions = [&](QVector<PhotoSlot *> column, int bandTop, int bandBottom) {
+        std::sort(column.begin(), column.end(),
+                  [](const PhotoSlot *a, const PhotoSlot *b) { return a->imageRect.top() < b->imageRect.top(); });
+        for (int i = 0; i < column.size(); ++i) {
+            const int upper =
+                i == 0 ? bandTop
+                       : (column.at(i - 1)->imageRect.bottom() + 1 + column.at(i)->imageRect.top()) / 2 + v / 2;
+            const int lower =
+                i + 1 == column.size()
+                    ? bandBottom
+                    : (column.at(i)->imageRect.bottom() + 1 + column.at(i + 1)->imageRect.top()) / 2 - v / 2;
+            besideCaption(*column[i], upper, lower);
+        }
     };
     // Marker captions of portraits: all the same size, at most five lines high, unless the
     // title, date and company that are always drawn (and a line of the head) need more.
-    const int captionLineHeight = lineRect(painter, MeasureText).height();
     auto markerCaptionSize = [&](int width) {
         QSize size;
         for (const PhotoSlot &slot : places) {
-            if (!slot.split)
+            if (!slot.marked)
                 continue;
-            const int least = (captionTailLines(painter, width, slot.caption) + 1) * captionLineHeight;
-            const int height = qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, least));
+            const int height =
+                qMin(captionHeight(width, slot.caption), qMax(5 * captionLineHeight, leastCaptionHeight(width, slot)));
             size = size.expandedTo(QSize(width, height));
         }
         return size;
@@ -383,8 +413,10 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             places[n - 1].imageRect.moveTo(leftMargin, bottom - tallest);
         if (n == 3)
             places[1].imageRect.moveTo(leftMargin, top + tallest + lineHeight + (H - 3 * tallest - 2 * lineHeight) / 2);
+        QVector<PhotoSlot *> column;
         for (PhotoSlot &slot : places)
-            besideCaption(slot);
+            column << &slot;
+        stackedCaptions(column, top, bottom);
         break;
     }
     case 3:
@@ -400,8 +432,7 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             portrait.imageRect.moveTo(leftMargin, top);
             landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
         }
-        besideCaption(landscape);
-        besideCaption(portrait);
+        stackedCaptions({&landscape, &portrait}, top, bottom);
         break;
     }
     case 5:
@@ -433,7 +464,11 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
                                           caption.width(), caption.height());
             landscape.imageRect.moveTo(leftMargin, bottom - landscape.imageRect.height());
         }
-        besideCaption(landscape);
+        // Beside the landscape, clear of the portraits and their captions.
+        if (code == 5)
+            besideCaption(landscape, top, qMin(left.imageRect.top(), rightSlot.imageRect.top()) - v);
+        else
+            besideCaption(landscape, qMax(left.captionRect.bottom(), rightSlot.captionRect.bottom()) + 1 + v, bottom);
         break;
     }
     case 13:
@@ -465,9 +500,10 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
             PhotoSlot &slot = places[i];
             scale(slot, halfWidth, boxHeight);
             slot.imageRect.moveTo(i == 0 ? leftMargin : right + 1 - slot.imageRect.width(), top);
-            slot.captionRect =
-                QRect(slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, slot.imageRect.width(),
-                      qMin(captionHeight(slot.imageRect.width(), slot.caption), qMax(1, captionLimit)));
+            const int width = slot.imageRect.width();
+            slot.captionRect = QRect(
+                slot.imageRect.left(), slot.imageRect.bottom() + 1 + halfLineHeight, width,
+                qMin(captionHeight(width, slot.caption), qMax(leastCaptionHeight(width, slot), qMax(1, captionLimit))));
         }
         break;
     }
@@ -489,7 +525,7 @@ void CMfTablePrintout::layoutPhotoPage(QPainter *painter, int code, const QList<
 namespace
 {
 // line with " usw..." appended, shortened at its end until it fits the width.
-QString withEllipsis(QPainter *painter, const QString &line, int width, const QString &ellipsis)
+QString withMoreMark(QPainter *painter, const QString &line, int width, const QString &ellipsis)
 {
     QString text = line + QLatin1Char(' ') + ellipsis;
     if (painter->fontMetrics().horizontalAdvance(text) <= width)
@@ -501,6 +537,17 @@ QString withEllipsis(QPainter *painter, const QString &line, int width, const QS
     return ellipsis;
 }
 } // namespace
+
+QString CMfTablePrintout::captionWithDatedTail(const QList<TextCell> &cells)
+{
+    if (cells.size() < 5)
+        return joinLines(cells);
+    const QString head = joinLines(cells.mid(0, 3));
+    QString tail = Marker + cells.at(3).text;
+    if (!cells.at(4).text.isEmpty())
+        tail += QLatin1Char('\n') + cells.at(4).text;
+    return head.isEmpty() ? tail : head + QLatin1Char('\n') + tail;
+}
 
 QStringList CMfTablePrintout::captionLines(QPainter *painter, int width, const QString &text)
 {
@@ -535,7 +582,7 @@ void CMfTablePrintout::drawCaptionInBox(QPainter *painter, const QRect &box, QSt
     const int fit = qMax(1, box.height() / qMax(1, height));
     if (lines.size() > fit) {
         lines = lines.mid(0, fit);
-        lines.last() = withEllipsis(painter, lines.last(), box.width(), tr("usw..."));
+        lines.last() = withMoreMark(painter, lines.last(), box.width(), tr("usw..."));
     }
     int y = box.top();
     for (const QString &line : qAsConst(lines)) {
@@ -556,7 +603,7 @@ void CMfTablePrintout::drawSplitCaption(QPainter *painter, const QRect &box, QSt
     const int room = qMax(0, box.height() / qMax(1, height) - tail.size());
     if (head.size() > room) {
         head = head.mid(0, qMax(1, room));
-        head.last() = withEllipsis(painter, head.last(), box.width(), tr("usw..."));
+        head.last() = withMoreMark(painter, head.last(), box.width(), tr("usw..."));
     }
     int y = box.top();
     for (const QString &line : head + tail) {

@@ -344,6 +344,9 @@ void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArr
     const Staffing s = staffing(entry.first, selection, companyIds);
     if (allBlank(s.tables) && !displayEmptyCategories)
         return;
+    // The heading stays with the table's first row, so that no page starts with rows of a day
+    // whose heading stands on the page before.
+    const int firstRow = allBlank(s.tables) ? 0 : lineHeight + rowHeight(painter, s.tables, 0, widths) + halfLineHeight;
     bodyFont.setWeight(QFont::Bold);
     bodyFont.setPointSize(bodyFont.pointSize() + 1);
     QList<TextCell> cells{TextCell(QStringLiteral("\n\n") + text(CMfTexts::TextStaffingOn).arg(entry.second))};
@@ -351,19 +354,34 @@ void CMfPrintoutTimeRecording::printReportBlock(QPainter *painter, const QBitArr
         cells << ownCell(text(CMfTexts::TextPersons).arg(s.persons), smallFont);
     if (s.manHours > 0.0)
         cells << ownCell(text(CMfTexts::TextManHours).arg(hoursText(s.manHours)), smallFont);
-    printHeadingBlock(painter, cells);
+    printHeadingBlock(painter, cells, firstRow);
     bodyFont.setWeight(QFont::Normal);
     bodyFont.setPointSize(bodyFont.pointSize() - 1);
+    continuedDay = entry.second;
     printStaffingTable(painter, s.tables, widths);
+    continuedDay.clear();
 }
 
-bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCell> &cells)
+int CMfPrintoutTimeRecording::rowHeight(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths)
+{
+    const int w[6] = {widths.company, widths.persons, widths.type, widths.time, widths.breaks, widths.hours};
+    int height = 0;
+    for (int k = 0; k < 6; ++k)
+        if (row < tables[k].size())
+            height = qMax(height,
+                          cellsHeight(painter, bodyFont, w[k], tables[k].at(row), MeasureFlags[k], SectionMetrics[k]));
+    return height;
+}
+
+bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCell> &cells, int following)
 {
     // Measured by the walk that draws it, so that a block that fits is drawn whole and one that
-    // does not moves whole to the next page: drawing never breaks it.
+    // does not moves whole to the next page: drawing never breaks it. Below the list title of a
+    // page it stays even when what follows does not fit after it.
     const int height = cellsHeight(painter, bodyFont, bodyWidth, cells, CellFlags, false);
+    const bool pageTop = yPos <= bodyTop + titleHeight + lineHeight;
     bool broken = false;
-    if (yPos + height - 1 > bodyBottom) {
+    if (yPos + height - 1 > bodyBottom || (!pageTop && yPos + height - 1 + following > bodyBottom)) {
         nextListPage(painter);
         broken = true;
     }
@@ -375,6 +393,22 @@ bool CMfPrintoutTimeRecording::printHeadingBlock(QPainter *painter, QList<TextCe
 void CMfPrintoutTimeRecording::breakListPage(QPainter *painter)
 {
     nextListPage(painter);
+    // A day's table that goes on here says whose day it is.
+    if (!continuedDay.isEmpty()) {
+        QFont font = bodyFont;
+        font.setWeight(QFont::Bold);
+        painter->save();
+        painter->setFont(font);
+        QString line = tr("%1 (Fortsetzung)").arg(continuedDay);
+        if (lineRect(painter, line).width() > bodyWidth)
+            line = withEllipsis(painter, bodyWidth, line);
+        QRect r = lineRect(painter, line);
+        r.moveTo(leftMargin, yPos);
+        if (drawPass)
+            drawLineText(painter, r, line);
+        painter->restore();
+        yPos += r.height() + halfLineHeight;
+    }
     tableTop = rowBottom = yPos;
 }
 
@@ -409,12 +443,10 @@ bool CMfPrintoutTimeRecording::printStaffingTable(QPainter *painter, const CellC
 
         for (int i = 0; i < rows; ++i) {
             QList<TextCell> cells[6];
-            int height = 0;
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < 6; ++k)
                 if (i < tables[k].size())
                     cells[k] = tables[k].at(i);
-                height = qMax(height, cellsHeight(painter, bodyFont, w[k], cells[k], MeasureFlags[k], SectionMetrics[k]));
-            }
+            const int height = rowHeight(painter, tables, i, widths);
             // The row and the rule half a line below it both stay inside the body: the rule
             // lies on its last line at the lowest.
             if (yPos + height + halfLineHeight > bodyBottom)

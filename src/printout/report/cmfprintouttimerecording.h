@@ -56,7 +56,8 @@ public:
                     const QList<Entry> &entries, const Widths &widths);
     void printReportBlock(QPainter *painter, const QBitArray &selection, const QList<int> &companyIds,
                           const Entry &entry, const Widths &widths);
-    bool printHeadingBlock(QPainter *painter, QList<TextCell> &cells);
+    // following: the height that must fit below the block for it to stay on this page.
+    bool printHeadingBlock(QPainter *painter, QList<TextCell> &cells, int following = 0);
     bool printStaffingTable(QPainter *painter, const CellColumn tables[6], const Widths &widths);
     void printCompanyTotals(QPainter *painter, const QBitArray &selection, bool dateFilter, QDate fromDate,
                             QDate toDate, const QList<int> &companyIds);
@@ -99,6 +100,9 @@ private:
     Staffing staffing(int entryId, const QBitArray &selection, const QList<int> &companyIds);
     bool allBlank(const CellColumn tables[6]);
     void breakListPage(QPainter *painter);
+    int rowHeight(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths);
 
     bool totalsFollow = false;
+    // The day (with its day name) whose staffing table is being printed; empty between tables.
+    QString continuedDay;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the script helper does to itself before it runs a script of the user's own: the kernel
+// confines it to the program's and the system's folders for reading and to its run's folders for
+// writing (Landlock, where the kernel offers it), and what it writes to its error output is
+// bounded whatever the script does.
+class HNXScriptSandbox
+{
+public:
+    // Restricts the process: reading beneath the program's folders, the system folders its
+    // libraries, plugins and fonts need and the `readable` files and folders (the scripts), reading
+    // and writing beneath the `writable` folders (its private folder, the album's folder), nothing
+    // else. False where the kernel has no Landlock (the helper then relies on its own checks of
+    // every name); `note` says why when the kernel refused.
+    static bool confine(const QStringList &readable, const QStringList &writable, QString *note);
+    // Whether a test switched the kernel's part off (the environment variable below set to 1).
+    static bool switchedOff();
+    // Whether a test switched the helper's own checks of names off, to show the kernel's part alone.
+    static bool pathChecksSwitchedOff();
+
+    // The helper's messages (its own, the script's print()) reach the error output up to a bound;
+    // the rest is counted and named in one line at the end.
+    static void boundMessages();
+    static void endMessages();
+};
