@@ -49,6 +49,7 @@ bool HNXScriptRunnerWatch::stalled()
     const qint64 now = m_clock.nanoseconds();
     char buffer[1024];
     const ssize_t n = m_stat >= 0 ? ::pread(m_stat, buffer, sizeof buffer - 1, 0) : -1;
+    bool known = false;
     if (n > 0) {
         buffer[n] = 0;
         // "pid (name) state ppid ...": the name may hold blanks and parentheses.
@@ -62,8 +63,12 @@ bool HNXScriptRunnerWatch::stalled()
             if (state == 'R' || state == 'D' || (m_ticks >= 0 && ticks != m_ticks))
                 m_lastProgress = now;
             m_ticks = ticks;
+            known = true;
         }
     }
+    // A helper whose figures cannot be read is not ended for want of them: its run's bound stands.
+    if (!known)
+        m_lastProgress = now;
     return now - m_lastProgress > m_stallNs;
 }
 
