@@ -9020,6 +9020,22 @@ was replaced or changed after the import. It was therefore not deleted, so that 
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Layout %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>The script %1 closed its connection to the program and was ended.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>The script %1 neither computed nor reported anything for %2 seconds and was ended.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Its last output:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>The copy of the diary for the script could not be opened.</translation>
     </message>
@@ -10992,6 +11008,21 @@ The word cannot be added!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Standstill: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Own layout</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>The layout %1 is running …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -9010,6 +9010,22 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Diseño %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>El script %1 cerró su conexión con el programa y fue finalizado.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>El script %1 no calculó ni informó nada durante %2 segundos y fue finalizado.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Su última salida:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la copia del diario para el script.</translation>
     </message>
@@ -10982,6 +10998,21 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Parada: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Diseño propio</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>El diseño %1 se está ejecutando …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

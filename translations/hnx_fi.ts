@@ -9019,6 +9019,22 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Asettelu %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>Komentosarja %1 sulki yhteytensä ohjelmaan ja lopetettiin.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>Komentosarja %1 ei laskenut eikä ilmoittanut mitään %2 sekuntiin ja lopetettiin.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Sen viimeiset tulosteet:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>Päiväkirjan kopiota ei voitu avata komentosarjaa varten.</translation>
     </message>
@@ -10991,6 +11007,21 @@ Sanaa ei voi lisätä!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Seisonta-aika: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Oma asettelu</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Asettelu %1 on käynnissä …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Peruuta</translation>
     </message>
 </context>
 </TS>

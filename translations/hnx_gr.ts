@@ -9022,6 +9022,22 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Διάταξη %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>Το σενάριο %1 έκλεισε τη σύνδεσή του με το πρόγραμμα και τερματίστηκε.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>Το σενάριο %1 δεν υπολόγισε ούτε ανέφερε τίποτα για %2 δευτερόλεπτα και τερματίστηκε.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Η τελευταία του έξοδος:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει το αντίγραφο του ημερολογίου για το σενάριο.</translation>
     </message>
@@ -10994,6 +11010,21 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Ακινησία: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Δική σας διάταξη</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Η διάταξη %1 εκτελείται …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 </TS>

@@ -9023,6 +9023,22 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Layout %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>Scriptul %1 și-a închis conexiunea cu programul și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>Scriptul %1 nu a calculat și nu a raportat nimic timp de %2 secunde și a fost oprit.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Ultimul său mesaj:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>La copia dal diari per il script n'ha betg pudì vegnir averta.</translation>
     </message>
@@ -10995,6 +11011,21 @@ Adăugarea cuvântului nu este posibilă!</translation>
     <message>
         <source>Stillstand: </source>
         <translation>Staționare: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Layout propriu</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Layoutul %1 rulează …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anulare</translation>
     </message>
 </context>
 </TS>

@@ -9022,6 +9022,22 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
 <context>
     <name>HNXScriptConfinement</name>
     <message>
+        <source>Layout %1: %2</source>
+        <translation>Макет %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.</source>
+        <translation>Скрипт %1 закрыл соединение с программой и был завершён.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.</source>
+        <translation>Скрипт %1 ничего не вычислял и не сообщал в течение %2 секунд и был завершён.</translation>
+    </message>
+    <message>
+        <source>Zuletzt meldete es:</source>
+        <translation>Его последний вывод:</translation>
+    </message>
+    <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
         <translation>Не удалось открыть копию дневника для скрипта.</translation>
     </message>
@@ -10994,6 +11010,21 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Stillstand: </source>
         <translation>Простой: </translation>
+    </message>
+</context>
+<context>
+    <name>HNXScriptRunProgress</name>
+    <message>
+        <source>Eigenes Layout</source>
+        <translation>Собственный макет</translation>
+    </message>
+    <message>
+        <source>Das Layout %1 läuft …</source>
+        <translation>Выполняется макет %1 …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

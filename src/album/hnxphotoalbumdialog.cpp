@@ -4,6 +4,7 @@
 #include "hnxhelpers.h"
 #include "hnxprompt.h"
 #include "hnxscriptenv.h"
+#include "hnxscripttext.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,6 +12,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace
+{
+// What an error box shows at most of a layout's path and of its message.
+constexpr int MaxPath = 1000;
+constexpr int MaxMessage = 4000;
+constexpr int MaxMessageLines = 40;
+} // namespace
 
 HNXPhotoAlbumDialog::HNXPhotoAlbumDialog(QWidget *parent, HNXDocument *document)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_document(document)
@@ -69,6 +78,19 @@ void HNXPhotoAlbumDialog::scriptErrorOccured(QString file, int linenumber, QStri
 
 void HNXPhotoAlbumDialog::showScriptError(QWidget *parent, const QString &file, int linenumber, const QString &message)
 {
-    HNXPrompt::critical(parent, tr("Fehler"),
-                        tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file).arg(linenumber).arg(message));
+    showLayoutText(parent, tr("Fehler"),
+                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3")
+                       .arg(HNXScriptText::shown(file, MaxPath), QString::number(linenumber),
+                            HNXScriptText::shown(message, MaxMessage, MaxMessageLines)));
+}
+
+void HNXPhotoAlbumDialog::showLayoutText(QWidget *parent, const QString &title, const QString &text)
+{
+    HNXMessageRequest box;
+    box.kind = HNXMessageRequest::Critical;
+    box.parent = parent;
+    box.title = title;
+    box.text = HNXScriptText::shown(text, MaxPath + MaxMessage + 200, MaxMessageLines + 10);
+    box.plainText = true;
+    HNXPrompt::message(box);
 }

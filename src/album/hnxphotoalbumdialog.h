@@ -21,6 +21,9 @@ public slots:
 public:
     // The box that tells of an error in a layout script.
     static void showScriptError(QWidget *parent, const QString &file, int linenumber, const QString &message);
+    // A critical box whose text holds what a layout or its folder gave (a path, a message): shown
+    // as it stands, never laid out as markup, and of bounded size.
+    static void showLayoutText(QWidget *parent, const QString &title, const QString &text);
 
 private:
     QComboBox *m_layout = nullptr;

@@ -349,10 +349,10 @@ void HNXPhotoAlbumUploadDialog::upload_clicked()
         return;
     }
     if (!failedScript.isNull()) {
-        HNXPrompt::critical(this, tr("Fehler"),
-                            tr("Layout-Script\n%1\nkonnte nicht geöffnet werden.\nFotoalbum konnte nicht erstellt "
-                               "werden.")
-                                .arg(failedScript));
+        HNXPhotoAlbumDialog::showLayoutText(
+            this, tr("Fehler"),
+            tr("Layout-Script\n%1\nkonnte nicht geöffnet werden.\nFotoalbum konnte nicht erstellt werden.")
+                .arg(failedScript));
         markAborted();
         return;
     }

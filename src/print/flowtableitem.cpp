@@ -18,8 +18,11 @@ FlowTableItem::~FlowTableItem()
 
 namespace
 {
+qint64 g_rowsLookedAt = 0;
+
 template <typename Row> qint64 rowMark(const Row &row)
 {
+    ++g_rowsLookedAt;
     qint64 mark = 0;
     for (const auto &cell : row)
         for (auto *item : cell)
@@ -27,6 +30,11 @@ template <typename Row> qint64 rowMark(const Row &row)
     return mark;
 }
 } // namespace
+
+qint64 FlowTableItem::rowsLookedAt()
+{
+    return g_rowsLookedAt;
+}
 
 qint64 FlowTableItem::progressMark() const
 {
@@ -109,6 +117,7 @@ bool FlowTableItem::flow(FlowFrame &frame, elements::Page &page, PrintManager &m
     const int y0 = frame.cursor;
     int rowTop = y0;
     while (!m_rows.isEmpty()) {
+        ++g_rowsLookedAt;
         auto &row = m_rows.first();
         int rowBottom = rowTop + spacing.top;
         int x = left;

@@ -27,6 +27,10 @@ public:
         m_borderThickness = thickness;
     }
 
+    // How many times the tables of the program looked at one of their rows so far: the work of
+    // laying tables out, counted (GUI thread).
+    static qint64 rowsLookedAt();
+
 private:
     using Cell = QList<FlowItemBase *>;
     QList<helper::Scale> m_columns;

@@ -1,12 +1,15 @@
 #include "hnxscriptconfinement.h"
 
+#include "hnxclock.h"
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptrunnerwatch.h"
 #include "hnxscriptsandbox.h"
+#include "hnxscripttext.h"
 #include "hnxscriptwatch.h"
 #include "hnxsqlnames.h"
 
@@ -58,8 +61,12 @@ constexpr int MaxLine = 4 << 20;
 // What a box of the script shows at most; its texts are plain text, never laid out as markup.
 constexpr int MaxBoxText = 4000;
 constexpr int MaxBoxTitle = 200;
+constexpr int MaxBoxLines = 60;
 // A message of the script's errors may be longer (it carries a backtrace).
 constexpr int MaxErrorText = 1 << 16;
+// What the program shows of it.
+constexpr int MaxErrorShown = 4000;
+constexpr int MaxErrorLines = 40;
 // What the helper may hold beyond the run's memory limit: the address space the script engine
 // reserves for its compiled code (2 GiB) and the libraries' own, which is never touched.
 constexpr qint64 AddressSpaceMargin = qint64(3) << 30;
@@ -73,8 +80,19 @@ constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
 // run's program still lives.
 constexpr char ScratchPrefix[] = "hnxscriptrun-";
 constexpr char OwnerFile[] = "owner";
-// The helper's time beyond the run's ceiling: its start and its copy of the diary.
-constexpr qint64 StartMargin = 30000;
+// The helper's time beyond the script's limit: its start and its copy of the diary.
+constexpr qint64 StartMargin = 10000;
+// Lines the helper may send in all: its requests (the script's translations and its own) and its
+// result.
+constexpr int MaxLines = HNXScriptConfinement::MaxBoxes + 2 * HNXScriptConfinement::MaxTranslations +
+                         HNXScriptConfinement::MaxOpenRequests + 16;
+// What the program reads of the helper's output and error output at one look, and what it keeps
+// of the error output.
+constexpr int ReadPiece = 65536;
+constexpr int ErrorPiece = 16384;
+constexpr int KeptErrors = 4096;
+// How long a helper that closed its output may take to end by itself.
+constexpr qint64 OutputClosedGrace = qint64(2000) * 1000000;
 
 QByteArray line(const QJsonObject &object)
 {
@@ -370,8 +388,9 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const QByteArray parent = qgetenv(ParentVariable);
     if (parent.isEmpty() || ::getppid() != pid_t(parent.toLongLong()))
         return 2;
-    // No core files of a script's crash.
-    limit(RLIMIT_CORE, 0);
+    // No core of a script's crash: 1, not 0, which a system that hands cores to a program of its
+    // own ignores; the crash would then be told only once that program has taken the whole core.
+    limit(RLIMIT_CORE, 1);
     HNXScriptSandbox::boundMessages();
     // A write into a file past its limit is an error of that write, not the helper's end.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -551,6 +570,27 @@ QString insideFolder(const QString &folder, const QString &path)
     return info.absoluteFilePath();
 }
 
+// The file a helper names as the source of an error: one of the run's files, else the run's layout.
+QString sourceOf(const QList<HNXScriptConfinement::File> &files, const QString &named, const QString &layout)
+{
+    const QString cleaned = QDir::cleanPath(named);
+    for (const HNXScriptConfinement::File &file : files)
+        if (!named.isEmpty() &&
+            cleaned == QDir::cleanPath((file.dir.isEmpty() ? HNXScriptEnv::scriptsDir() : file.dir) + QLatin1Char('/') +
+                                       file.name))
+            return named;
+    return layout;
+}
+
+// The last lines of a helper's error output, to be told with its end.
+QString lastWords(const QByteArray &kept, qint64 total)
+{
+    const QString tail = hnxRunnerLastLines(kept, total);
+    return tail.isEmpty()
+               ? QString()
+               : QStringLiteral("\n\n") + HNXScriptConfinement::tr("Zuletzt meldete es:") + QLatin1Char('\n') + tail;
+}
+
 // A helper still running when the program exits is ended with it.
 void killRunner()
 {
@@ -658,7 +698,15 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     }
     requestFile.close();
 
-    QProcess helper;
+    HNXScriptRunnerPipe output;
+    HNXScriptRunnerPipe errorOutput;
+    if (!output.isValid() || !errorOutput.isValid()) {
+        report(lastPath, 0,
+               tr("Das Script %1 konnte nicht gestartet werden: %2")
+                   .arg(lastPath, QString::fromLocal8Bit(std::strerror(errno))));
+        return outcome;
+    }
+    HNXScriptRunnerProcess helper(output, errorOutput);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The helper's own files (its temporary files, the working copy of its diary) lie in the
     // private folder; it shows no window of its own.
@@ -668,10 +716,12 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     environment.insert(QLatin1String(ParentVariable), QString::number(QCoreApplication::applicationPid()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     helper.setProcessEnvironment(environment);
-    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     helper.setWorkingDirectory(scratch.path());
     helper.start(helperProgram(), {requestPath});
-    if (!helper.waitForStarted(30000)) {
+    const bool started = helper.waitForStarted(30000);
+    output.closeWriteEnd();
+    errorOutput.closeWriteEnd();
+    if (!started) {
         report(lastPath, 0, tr("Das Script %1 konnte nicht gestartet werden: %2").arg(lastPath, helper.errorString()));
         return outcome;
     }
@@ -683,8 +733,11 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     bool overlong = false;
     qint64 waited = 0; // in the boxes the script showed
     const qint64 start = HNXScriptWatch::now();
-    const qint64 wall = ceiling + StartMargin;
+    const qint64 wall = timeLimit + StartMargin;
     bool timedOut = false;
+    HNXScriptRunnerWatch progress(helper.processId(), HNXClock::steady(), HNXScriptRunnerWatch::stallTime());
+    bool stalled = false;
+    int lines = 0;
     // What the run asked of the program so far; a run that keeps asking is stopped.
     int boxes = 0;
     int translations = 0;
@@ -722,8 +775,11 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             box.kind = kind >= HNXMessageRequest::Information && kind <= HNXMessageRequest::Question
                            ? HNXMessageRequest::Kind(kind)
                            : HNXMessageRequest::Information;
-            box.title = message.value(QStringLiteral("title")).toString().left(MaxBoxTitle);
-            box.text = message.value(QStringLiteral("text")).toString().left(MaxBoxText);
+            // The title says that the layout, not the program, shows the box.
+            box.title = tr("Layout %1: %2")
+                            .arg(HNXScriptText::shown(QFileInfo(lastPath).fileName(), MaxBoxTitle),
+                                 HNXScriptText::shown(message.value(QStringLiteral("title")).toString(), MaxBoxTitle));
+            box.text = HNXScriptText::shown(message.value(QStringLiteral("text")).toString(), MaxBoxText, MaxBoxLines);
             box.plainText = true;
             box.buttons = QMessageBox::StandardButtons(message.value(QStringLiteral("buttons")).toInt());
             if (box.buttons == QMessageBox::NoButton)
@@ -731,6 +787,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             const qint64 before = HNXScriptWatch::now();
             const int chosen = HNXPrompt::message(box);
             waited += HNXScriptWatch::now() - before;
+            progress.resume();
             helper.write(line({{QStringLiteral("answer"), chosen}}));
         } else if (tell == QLatin1String("open")) {
             // The album the script made, once, or a few web pages; nothing else of the machine.
@@ -755,8 +812,13 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         }
     };
     auto readLines = [&] {
-        buffer += helper.readAllStandardOutput();
-        for (int end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
+        output.read(buffer, ReadPiece);
+        for (int end = buffer.indexOf('\n'); end >= 0 && !tooManyRequests; end = buffer.indexOf('\n')) {
+            // Every line counts, also one that asks nothing the program knows.
+            if (++lines > MaxLines) {
+                tooManyRequests = true;
+                break;
+            }
             const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
             buffer.remove(0, end + 1);
             answer(message);
@@ -764,26 +826,73 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         if (buffer.size() > MaxLine)
             overlong = true;
     };
-    while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests) {
-        helper.waitForReadyRead(50);
-        readLines();
-        // The windows are painted while the helper runs; the user's input waits for its end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (HNXScriptWatch::now() - start - waited > wall) {
-            timedOut = true;
-            break;
+    // The end of what the helper wrote to its error output, kept to be told with its end.
+    QByteArray errorTail;
+    auto readErrors = [&] {
+        const qint64 n = errorOutput.read(errorTail, ErrorPiece);
+        if (errorTail.size() > KeptErrors)
+            errorTail.remove(0, errorTail.size() - KeptErrors);
+        return n;
+    };
+    // When the helper closed its way to the program: it can send no result any more.
+    qint64 outputClosedAt = -1;
+    bool cancelled = false;
+    {
+        const HNXScriptRunProgress window(lastPath);
+        while (helper.state() != QProcess::NotRunning && !overlong && !tooManyRequests) {
+            // The error output is read a piece at each look only: a helper that floods it waits.
+            hnxWaitForRunner(output, 50);
+            const qint64 before = output.total() + errorOutput.total();
+            readLines();
+            readErrors();
+            if (output.total() + errorOutput.total() != before)
+                progress.heard();
+            if (output.atEnd() && outputClosedAt < 0)
+                outputClosedAt = HNXClock::steady().nanoseconds();
+            // The windows are painted while the helper runs; only its window takes the user's input.
+            QCoreApplication::processEvents();
+            if (window.cancelled()) {
+                cancelled = true;
+                break;
+            }
+            if (HNXScriptWatch::now() - start - waited > wall) {
+                timedOut = true;
+                break;
+            }
+            if (progress.stalled() ||
+                (outputClosedAt >= 0 && HNXClock::steady().nanoseconds() - outputClosedAt > OutputClosedGrace)) {
+                stalled = true;
+                break;
+            }
         }
     }
     if (helper.state() != QProcess::NotRunning) {
         helper.kill();
         helper.waitForFinished(30000);
     }
+    // The helper is gone: what is left in the pipes is bounded by their size.
+    while (output.read(buffer, ReadPiece) > 0 && buffer.size() <= MaxLine) {
+    }
     readLines();
+    while (readErrors() > 0) {
+    }
+    if (cancelled)
+        return outcome;
 
     for (const QJsonValue value : result.value(QStringLiteral("errors")).toArray()) {
         const QJsonObject failure = value.toObject();
-        report(failure.value(QStringLiteral("file")).toString(), failure.value(QStringLiteral("line")).toInt(),
-               failure.value(QStringLiteral("message")).toString());
+        report(sourceOf(files, failure.value(QStringLiteral("file")).toString(), lastPath),
+               qMax(0, failure.value(QStringLiteral("line")).toInt()),
+               HNXScriptText::shown(failure.value(QStringLiteral("message")).toString(), MaxErrorShown, MaxErrorLines));
+    }
+    if (stalled) {
+        report(lastPath, 0,
+               outputClosedAt >= 0
+                   ? tr("Das Script %1 hat seine Verbindung zum Programm geschlossen und wurde beendet.").arg(lastPath)
+                   : tr("Das Script %1 hat %2 Sekunden lang weder gerechnet noch etwas gemeldet und wurde beendet.")
+                         .arg(lastPath)
+                         .arg((HNXScriptRunnerWatch::stallTime() + 999) / 1000));
+        return outcome;
     }
     if (timedOut) {
         report(lastPath, 0,
@@ -824,8 +933,9 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                          .arg(request.value(QStringLiteral("cpuSeconds")).toInt())
                    : tr("Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das "
                         "Merkfolio sind davon nicht betroffen.")
-                         .arg(lastPath)
-                         .arg(signal));
+                             .arg(lastPath)
+                             .arg(signal) +
+                         lastWords(errorTail, errorOutput.total()));
         return outcome;
     }
     outcome.ok = result.value(QStringLiteral("ok")).toBool();

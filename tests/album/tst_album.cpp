@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -39,6 +40,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -1423,6 +1425,260 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QVERIFY2(shown.startsWith(QLatin1String("<table><tr><td><table>")) && shown.endsWith(QLatin1String("Mitte")),
                  qPrintable(shown));
+    }
+
+    // Every text a layout of the user's own has shown is plain text of bounded size with the
+    // characters that turn a text around shown by their code: its error box, wherever the layout
+    // lies (a folder whose name holds a tag), and its own boxes, whose title names the layout.
+    void ownLayoutTextsArePlain_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("viaUpload");
+        QTest::addColumn<QString>("title");     // the box's title holds this, and the layout's name unless "Fehler"
+        QTest::addColumn<QStringList>("shown"); // the box's text holds these
+        QTest::addColumn<int>("longest");       // characters of the text at most
+        const QString tables = QStringLiteral("new Array(19).join('<table><tr><td>')");
+        QTest::newRow("error of nested tables")
+            << QStringLiteral("throw new Error(%1 + '<font color=green>Fotoalbum erstellt.</font>');").arg(tables)
+            << false << QStringLiteral("Fehler")
+            << QStringList{QStringLiteral("lay <b>"), QStringLiteral("<table><tr><td><table>"),
+                           QStringLiteral("<font color=green>Fotoalbum erstellt.</font>")}
+            << 6000;
+        QTest::newRow("error of nested tables in the upload")
+            << QStringLiteral("throw new Error(%1 + 'Ende');").arg(tables) << true << QStringLiteral("Fehler")
+            << QStringList{QStringLiteral("lay <b>"), QStringLiteral("<table><tr><td><table>")} << 6000;
+        QTest::newRow("a box with a right-to-left override")
+            << QStringLiteral("gui.api.information('Hinweis \\u202e', 'Datei \\u202egpj.exe \\u2066x\\u2069', 0);")
+            << false << QStringLiteral("Hinweis [U+202E]")
+            << QStringList{QStringLiteral("Datei [U+202E]gpj.exe [U+2066]x[U+2069]")} << 100;
+        QTest::newRow("a box of long texts")
+            << QStringLiteral("gui.api.warning(new Array(20001).join('T'), new Array(100001).join('x'), 0);") << false
+            << QStringLiteral("TTTT") << QStringList{QStringLiteral("xxxx")} << 4001;
+    }
+
+    void ownLayoutTextsArePlain()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, viaUpload);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        QFETCH(int, longest);
+        const QString folder = freshFolder(QStringLiteral("lay <b>"));
+        QVERIFY(!folder.isEmpty());
+        const QString layout = folder + QStringLiteral("/eigen.js");
+        {
+            QFile file(layout);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(script.toUtf8());
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        if (viaUpload) {
+            HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+            HNXSettingKeys::photoAlbumLayout.setValue(layout);
+            HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+            QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+            QCOMPARE(serverEntries(), QStringList());
+        } else {
+            prompt.answerFile("Layout-Datei auswählen", layout);
+            document()->setPhotoAlbumOutput(freshFolder(QStringLiteral("album")), QStringLiteral("album"),
+                                            QStringLiteral("html"));
+            document()->setPhotoAlbumEntryIds({2});
+            HNXPhotoAlbumDialog dialog(w.get(), document());
+            child<QComboBox>(&dialog, "comboBoxLayout")->setCurrentIndex(3);
+            child<QPushButton>(&dialog, "pushButtonOk")->click();
+        }
+        QCOMPARE(prompt.messages().size(), 1);
+        const HNXMessageRequest &box = prompt.messages().first();
+        QVERIFY(prompt.saw(title));
+        QVERIFY(box.plainText);
+        QVERIFY2(box.title.contains(title), qPrintable(box.title));
+        if (title != QLatin1String("Fehler"))
+            QVERIFY2(box.title.contains(QStringLiteral("eigen.js")) && box.title.size() <= 300, qPrintable(box.title));
+        for (const QString &part : shown)
+            QVERIFY2(box.text.contains(part), qPrintable(box.text.left(300)));
+        QVERIFY2(box.text.size() <= longest, qPrintable(QString::number(box.text.size())));
+        for (const QChar c : box.title + box.text)
+            QVERIFY2(c.direction() != QChar::DirRLO && c.direction() != QChar::DirLRI && c.direction() != QChar::DirPDI,
+                     qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+    // A run whose helper makes no progress (stopped, or silent in the middle of a line) ends within
+    // seconds and says so, and so does one whose helper closed its way to the program; the helper
+    // is gone afterwards. The run's limit is ten minutes: only its progress ends it.
+    void ownLayoutRunsWithoutProgressEnd_data()
+    {
+        QTest::addColumn<QString>("standIn"); // empty: the real helper, stopped by the test
+        QTest::addColumn<QString>("told");
+        const QString silent = QStringLiteral("weder gerechnet noch etwas gemeldet");
+        QTest::newRow("stopped") << QString() << silent;
+        QTest::newRow("silent in the middle of a line")
+            << QStringLiteral("printf '{\"tell\":\"res'\nexec sleep 120\n") << silent;
+        QTest::newRow("its output closed while it computes")
+            << QStringLiteral("exec >&-\nend=$(($(date +%s) + 120))\nwhile [ $(date +%s) -lt $end ]; do :; done\n")
+            << QStringLiteral("hat seine Verbindung zum Programm geschlossen");
+    }
+
+    void ownLayoutRunsWithoutProgressEnd()
+    {
+        QFETCH(QString, standIn);
+        QFETCH(QString, told);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        const QString helper = temp + QStringLiteral("/stand-in.sh");
+        if (!standIn.isEmpty()) {
+            QFile file(helper);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n" + standIn.toUtf8());
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            HNXScriptConfinement::setHelperProgram(helper);
+        }
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        QList<qint64> stopped;
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            for (const qint64 pid : runners(temp))
+                if (!stopped.contains(pid) && holdsWorkingCopy(pid) && ::kill(pid_t(pid), SIGSTOP) == 0)
+                    stopped << pid;
+        });
+        if (standIn.isEmpty())
+            stopper.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        QStringList errors;
+        {
+            // The run's own bound lies far beyond: only a run that looks at its helper's progress
+            // comes back.
+            const HangWatch watch(hnxtest::hangGuard(6000), "a run whose helper makes no progress");
+            errors = runOwnLayout(prompt, QStringLiteral("while (true) {}"), album);
+        }
+        stopper.stop();
+        QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        QCOMPARE(stopped.size(), standIn.isEmpty() ? 1 : 0);
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+    }
+
+    // A run's window offers "Abbrechen": pressed, it ends the run at once and leaves no helper;
+    // the upload then says it was cancelled and sends nothing.
+    void ownLayoutRunIsCancelled_data()
+    {
+        QTest::addColumn<bool>("viaUpload");
+        QTest::newRow("album") << false;
+        QTest::newRow("upload") << true;
+    }
+
+    void ownLayoutRunIsCancelled()
+    {
+        QFETCH(bool, viaUpload);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        QElapsedTimer sinceClick;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            // Pressed once the helper runs the script.
+            if (sinceClick.isValid() || !window || window->objectName() != QLatin1String("scriptRunProgress") ||
+                runners(temp).isEmpty() || !holdsWorkingCopy(runners(temp).first()))
+                return;
+            auto *cancel = window->findChild<QPushButton *>();
+            QVERIFY(cancel && cancel->isVisible());
+            sinceClick.start();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        canceller.start(10);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        {
+            const HangWatch watch(hnxtest::hangGuard(6000), "a cancelled run");
+            if (viaUpload) {
+                const QString layout = m_dir.filePath(QStringLiteral("endlos-upload%1.js").arg(m_runs));
+                QFile file(layout);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("while (true) {}\n");
+                file.close();
+                HNXSettingKeys::photoAlbumLayoutIndex.setValue(3);
+                HNXSettingKeys::photoAlbumLayout.setValue(layout);
+                HNXPhotoAlbumUploadDialog dialog(w.get(), document(), {2});
+                QVERIFY(!upload(dialog, QStringLiteral("fotos.html"), QStringLiteral("geheim")));
+                QCOMPARE(child<QLabel>(&dialog, "lblProgressBar_")->text(), QStringLiteral("Hochladen abgebrochen."));
+                QCOMPARE(serverEntries(), QStringList());
+            } else {
+                const QStringList errors = runOwnLayout(prompt, QStringLiteral("while (true) {}"), album);
+                QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            }
+        }
+        canceller.stop();
+        QVERIFY(sinceClick.isValid());
+        // Only against a hang: the run ends at the next look at its window.
+        QVERIFY2(sinceClick.elapsed() < hnxtest::hangGuard(1000), qPrintable(QString::number(sinceClick.elapsed())));
+        QVERIFY(prompt.messages().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
+    }
+
+    // A layout that floods its error output (print, refused files) neither reaches the program's
+    // error output nor costs the program its processor: the helper writes into a pipe the program
+    // reads in bounded pieces, and the run ends at its bound.
+    void ownLayoutFloodIsBounded_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("printed lines") << QStringLiteral(
+            "var l = new Array(200).join('x');\nwhile (true)\n    print(l);");
+        QTest::newRow("refused files") << QStringLiteral(
+            "while (true)\n    io.api.openFileStream('/etc/passwd', io.flags.ReadOnly);");
+    }
+
+    void ownLayoutFloodIsBounded()
+    {
+        QFETCH(QString, script);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        HNXScriptEnv::setScriptTimeLimit(1000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        // The program's error output goes into a pipe that counts what comes.
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0 && ::dup2(ends[1], STDERR_FILENO) >= 0);
+        ::close(ends[1]);
+        std::atomic<qint64> arrived{0};
+        std::thread counter([&arrived, reading = ends[0]] {
+            char chunk[65536];
+            for (ssize_t n; (n = ::read(reading, chunk, sizeof chunk)) > 0;)
+                arrived += n;
+        });
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList errors = runOwnLayout(prompt, script, album);
+        const qint64 wall = clock.elapsed();
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        counter.join();
+        ::close(ends[0]);
+        const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+        const qint64 processor = ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("wurde abgebrochen")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(arrived.load() < 4096, qPrintable(QStringLiteral("%1 bytes").arg(arrived.load())));
+        // Only against a hang: the run ends at its bound.
+        QVERIFY2(wall < hnxtest::hangGuard(12000), qPrintable(QStringLiteral("%1 ms").arg(wall)));
+        QVERIFY2(processor * 4 < wall, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(processor).arg(wall)));
     }
 
     // Every file below the folders with a hash of its content, except those below `except`.

@@ -1,3 +1,4 @@
+#include "drivenclock.h"
 #include "fixeditems.h"
 #include "flowitems.h"
 #include "flowtableitem.h"
@@ -144,11 +145,12 @@ private slots:
     void everyPassEnds();
     void picturesGoThroughTheReader_data();
     void picturesGoThroughTheReader();
-    void longTablesTakeLinearTime_data();
-    void longTablesTakeLinearTime();
+    void longTablesTakeLinearWork_data();
+    void longTablesTakeLinearWork();
     void longWordIsBrokenInLinearWork_data();
     void longWordIsBrokenInLinearWork();
     void manyHitsTakeLinearWork();
+    void hitSearchEndsAtTheDeadline();
 };
 
 void TstPrintEngine::conversion_data()
@@ -598,17 +600,17 @@ void TstPrintEngine::picturesGoThroughTheReader()
     QCOMPARE(lines.size() - 2, images);
 }
 
-// The layout pass of a long table (an imported report of many rows in the preview) takes time in
-// proportion to its rows: four times the rows may take about four times as long, far from the
-// sixteen times of a pass that looks at every remaining row for each page.
-void TstPrintEngine::longTablesTakeLinearTime_data()
+// The layout pass of a long table (an imported report of many rows in the preview) takes work in
+// proportion to its rows: each row is looked at a few times, not once for every page before it
+// as by a pass that looks at every remaining row for each page.
+void TstPrintEngine::longTablesTakeLinearWork_data()
 {
     QTest::addColumn<bool>("nested"); // the rows in a table inside the one cell of an outer table
     QTest::newRow("table in the flow") << false;
     QTest::newRow("table in a table cell") << true;
 }
 
-void TstPrintEngine::longTablesTakeLinearTime()
+void TstPrintEngine::longTablesTakeLinearWork()
 {
     QFETCH(bool, nested);
     // Three rows a page, so that the pages are many; the rows hold spaces, nothing to measure.
@@ -634,21 +636,17 @@ void TstPrintEngine::longTablesTakeLinearTime()
         } else {
             out->addItem(table);
         }
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = output::flow::FlowTableItem::rowsLookedAt();
         const bool prepared = m.prepare();
-        const qint64 ms = clock.elapsed();
         *pages = prepared ? m.pageCount() : -1;
-        return ms;
+        return output::flow::FlowTableItem::rowsLookedAt() - before;
     };
-    int smallPages = 0;
-    int largePages = 0;
-    const qint64 small = layoutPass(20000, &smallPages);
-    const qint64 large = layoutPass(80000, &largePages);
-    QCOMPARE(smallPages, 20000 / 3 + 1);
-    QCOMPARE(largePages, 80000 / 3 + 1);
-    QVERIFY2(large < 8 * std::max<qint64>(small, 25),
-             qPrintable(QStringLiteral("20000 rows: %1 ms, 80000 rows: %2 ms").arg(small).arg(large)));
+    for (const int rows : {20000, 80000}) {
+        int pages = 0;
+        const qint64 work = layoutPass(rows, &pages);
+        QCOMPARE(pages, rows / 3 + 1);
+        QVERIFY2(work <= 8 * rows, qPrintable(QStringLiteral("%1 rows looked at %2 times").arg(rows).arg(work)));
+    }
 }
 
 // One word without a blank (an imported progress text) is broken into lines whose measuring
@@ -688,7 +686,8 @@ void TstPrintEngine::longWordIsBrokenInLinearWork()
 }
 
 // A long text with a hit every six characters: finding and marking the hits costs a few times
-// the layout of the same text without hits, not one pass over the text per hit or per line.
+// the layout of the same text without hits, not one pass over the text per hit or per line; and
+// either layout reads a bounded stretch of the text for each line, not the whole rest of it.
 void TstPrintEngine::manyHitsTakeLinearWork()
 {
     const QString content = QStringLiteral("Beton ").repeated(66667);
@@ -729,6 +728,31 @@ void TstPrintEngine::manyHitsTakeLinearWork()
     QVERIFY(plain.work > 0);
     QVERIFY2(hits.work <= 3 * plain.work,
              qPrintable(QStringLiteral("%1 with hits, %2 without").arg(hits.work).arg(plain.work)));
+    // A line is about a hundred characters here; the rest of the text is 400000.
+    constexpr qint64 PerCharacter = 128;
+    QVERIFY2(plain.work <= PerCharacter * content.size(),
+             qPrintable(QStringLiteral("%1 for %2 characters").arg(plain.work).arg(content.size())));
+}
+
+// The search for the hits of a long text looks at the deadline as it goes: a pass whose time is up
+// stops within the text, not after reading all of it. The clock moves only when it is looked at.
+void TstPrintEngine::hitSearchEndsAtTheDeadline()
+{
+    const QString content(4 << 20, QLatin1Char('a'));
+    const DrivenClock clock(1);
+    QPicture picture;
+    adapter::PrintQTAdapter adapter(&picture);
+    PrintManager m(&adapter);
+    m.createColor(QStringLiteral("hl"), QColor(255, 255, 0));
+    m.setFlowHighlightColor(QStringLiteral("hl"));
+    m.setHighlightText(QStringLiteral("b"));
+    auto *out = oneFrameOutput(m, Position(UNIT_MILLIMETRE, 10, 10, 200, 280));
+    out->addItem(text(content));
+    m.setDeadline(HNXDeadline(clock, 8));
+    QVERIFY(!m.prepare());
+    QVERIFY(m.timedOut());
+    QVERIFY2(m.textWork() < content.size() / 4,
+             qPrintable(QStringLiteral("%1 of %2 characters read").arg(m.textWork()).arg(content.size())));
 }
 
 HNX_TEST_MAIN(TstPrintEngine)
