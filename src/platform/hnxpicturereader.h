@@ -52,9 +52,9 @@ public:
         // Only whether the picture can be taken is wanted, not its pixels. A JPEG is then judged
         // by its header and the structure of its segments and scans (their tables, their number,
         // every part of every coefficient sent, the data ending where the file says), without
-        // decoding its coded blocks or its pixels: about one read of its bytes. Every later use
-        // decodes it within the bounds above. Other formats, and the rare JPEG kinds the walk
-        // does not know, are decoded as always.
+        // decoding its coded blocks or its pixels: one read of its bytes. Every later use
+        // decodes it within the bounds above. Other formats are decoded as always, and the rare
+        // JPEG kinds the walk does not know decoded small.
         bool judgeOnly = false;
     };
 
@@ -78,6 +78,9 @@ public:
     // every coded block of a JPEG.
     static int decodes();
     static int blockWalks();
+    // Passes over pictures' bytes in this run: walks of a JPEG, and decoders reading a header
+    // and perhaps the pixels after it.
+    static int passes();
 
     // Why a picture was not taken, naming the file; empty for Ok.
     static QString refusal(const Result &result, const QString &fileName);
