@@ -772,7 +772,7 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
     }
     bool complete = true;
     if (format == "jpeg") {
-        JpegWalker walker(checked, !options.judgeOnly);
+        JpegWalker walker(checked, !options.judgeOnly && options.countBlocks);
         const JpegWalk walk = walker.walk();
         if (walk == JpegWalk::TooManyScans) {
             result.status = HNXPictureReader::TooManyScans;
@@ -826,6 +826,13 @@ HNXPictureReader::Result HNXPictureReader::readData(const QByteArray &bytes, con
     if (!buffer.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
         return Result();
     return decode(buffer, checked, options);
+}
+
+QImage HNXPictureReader::readStored(const QByteArray &bytes)
+{
+    Options options;
+    options.countBlocks = false;
+    return readData(bytes, options).image;
 }
 
 HNXPictureReader::JpegWalk HNXPictureReader::walkJpeg(const QByteArray &bytes)

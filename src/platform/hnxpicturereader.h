@@ -56,12 +56,19 @@ public:
         // decodes it within the bounds above. Other formats are decoded as always, and the rare
         // JPEG kinds the walk does not know decoded small.
         bool judgeOnly = false;
+        // Whether a JPEG's coded blocks are counted, to tell one that holds fewer than its header
+        // claims (the decoder fills the rest with grey) from a whole one.
+        bool countBlocks = true;
     };
 
     static Result readFile(const QString &path, const Options &options);
     static Result readFile(const QString &path) { return readFile(path, Options()); }
     static Result readData(const QByteArray &bytes, const Options &options);
     static Result readData(const QByteArray &bytes) { return readData(bytes, Options()); }
+    // A picture of the diary decoded to be shown or printed, within the bounds above. Its blocks
+    // are not counted: that was done when it came in, and a picture short of some shows what it
+    // holds either way.
+    static QImage readStored(const QByteArray &bytes);
 
     // The header names a size within the limit, of a photo format; nothing is decoded.
     static bool headerWithinLimit(const QByteArray &bytes);
