@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <ctime>
@@ -169,6 +170,23 @@ double playWithPlayer(HNXDocument &document, int seconds, int refreshMs = -1)
     return cpu;
 }
 
+// CPU seconds of this process while a bare QMediaPlayer, without window or timer, plays the
+// recording for the given time: what any player built on Qt's media player pays, GStreamer's
+// work in this process included.
+double playWithMediaPlayer(const QString &recording, int seconds)
+{
+    QMediaPlayer player;
+    player.setMedia(QUrl::fromLocalFile(recording));
+    const double start = processCpuSeconds();
+    player.play();
+    runEventLoop(seconds * 1000);
+    const double cpu = processCpuSeconds() - start;
+    if (player.position() <= 0)
+        BenchKit::fail(QStringLiteral("the bare media player did not play"));
+    player.stop();
+    return cpu;
+}
+
 // CPU seconds of gst-launch-1.0 playing the recording with the same sink, stopped after the time.
 double playWithGstLaunch(const QString &recording, double seconds)
 {
@@ -219,14 +237,17 @@ int main(int argc, char *argv[])
 
     // 1. Playback: the player's whole process against GStreamer playing the file by itself, in
     // turns, three times each; the medians are compared.
-    QList<double> playerRuns, gstRuns;
+    QList<double> playerRuns, gstRuns, bareRuns;
     for (int round = 0; round < 3 && !BenchKit::failed(); ++round) {
         const double player = playWithPlayer(document, seconds);
         const double gst = playWithGstLaunch(recording, seconds);
-        std::printf("  round %d: player %.2f s CPU, gst-launch-1.0 playbin %.2f s CPU over %d s\n", round + 1, player,
-                    gst, seconds);
+        const double bare = playWithMediaPlayer(recording, seconds);
+        std::printf("  round %d: player %.2f s CPU, gst-launch-1.0 playbin %.2f s CPU, bare QMediaPlayer %.2f s CPU "
+                    "over %d s\n",
+                    round + 1, player, gst, bare, seconds);
         playerRuns << player;
         gstRuns << gst;
+        bareRuns << bare;
     }
     if (BenchKit::failed())
         return BenchKit::exitCode();
@@ -235,11 +256,15 @@ int main(int argc, char *argv[])
     const int busySeconds = qMin(seconds, 10);
     const double busyCpu = playWithPlayer(document, busySeconds, 0);
     std::printf("player with a 0 ms refresh timer: %.2f s CPU over %d s of playback\n", busyCpu, busySeconds);
+    // And with a refresh timer that never fires while it plays: the window without its refreshes.
+    const double quietCpu = playWithPlayer(document, seconds, 24 * 3600 * 1000);
+    std::printf("player without refreshes: %.3f CPU seconds per minute\n", quietCpu * 60.0 / seconds);
     // What gst-launch-1.0 spends on starting (its process, the plugins) is in its figures.
     const double gstStart = playWithGstLaunch(recording, 0.2);
     std::printf("gst-launch-1.0 playbin stopped after 0.2 s: %.2f s CPU\n", gstStart);
     const double perMinute = BenchKit::median(playerRuns) * 60.0 / seconds;
     const double gstPerMinute = BenchKit::median(gstRuns) * 60.0 / seconds;
+    const double barePerMinute = BenchKit::median(bareRuns) * 60.0 / seconds;
 
     // 2. Opening on a large recording: read from the diary, written to the private copy.
     QByteArray large;
@@ -296,6 +321,12 @@ int main(int argc, char *argv[])
                 "ratio %.2f\n",
                 perMinute, busyCpu * 60.0 / busySeconds, gstPerMinute,
                 gstPerMinute > 0 ? perMinute / gstPerMinute : 0.0);
+    // The part of the player's figure that is Qt's media player itself, which the program cannot
+    // spend less than.
+    std::printf("bare QMediaPlayer: %.3f CPU seconds per minute, %.2f times gst-launch; the player "
+                "beyond it: %.2f\n",
+                barePerMinute, gstPerMinute > 0 ? barePerMinute / gstPerMinute : 0.0,
+                barePerMinute > 0 ? perMinute / barePerMinute : 0.0);
     std::printf("ratio open player / cp: %.2f\n", cpMs > 0 ? openMs / cpMs : 0.0);
     document.close();
     return BenchKit::exitCode();

@@ -12,6 +12,7 @@
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxphotomanagerwidget.h"
+#include "hnxpicturereader.h"
 #include "hnxprompt.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     double addTime = 0;
     double boundAddTime = 0;
+    const int walksBefore = HNXPictureReader::blockWalks();
     int added = 0;
     for (int first = 0; first < files.size(); first += 10) {
         const QStringList batch = files.mid(first, 10);
@@ -168,6 +170,23 @@ int main(int argc, char *argv[])
                 1000 * addTime / qMax(1, added), boundAddTime);
     std::printf("peak memory: before adding %ld KiB, after %ld KiB; djpeg/cjpeg peak %ld KiB\n", peakBefore, peakAdding,
                 boundPeak);
+    // Of the adding, the walk that tells a whole photo from one cut short or holding fewer blocks
+    // than its header claims (the decoder fills what is missing with grey without a word, and the
+    // bound checks nothing): it reads every coded block once more, as the decoder does.
+    const int walks = HNXPictureReader::blockWalks() - walksBefore;
+    double walkTime = 0;
+    for (const QString &file : files) {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        timer.start();
+        if (HNXPictureReader::walkJpeg(bytes) != HNXPictureReader::JpegWalk::Whole)
+            BenchKit::fail(QStringLiteral("%1 is not whole").arg(file));
+        walkTime += seconds(timer);
+    }
+    std::printf("of the adding (%d such walks), the walk that checks each photo is whole: %.2f s; the adding "
+                "without it against the bound: %.2f\n",
+                walks, walkTime, (addTime - walkTime) / boundAddTime);
 
     // 2. Exporting: more photo rows sharing the stored pictures, each written as its own file.
     {

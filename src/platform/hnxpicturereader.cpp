@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iterator>
 
 namespace
 {
 int g_decodes = 0;
 int g_blockWalks = 0;
+int g_passes = 0;
 
 // Buffered bytes of a device, for walking a JPEG's markers without holding the file in memory.
 class ByteStream
@@ -29,6 +31,22 @@ public:
         if (m_pos == m_buffer.size() && !refill())
             return -1;
         return static_cast<uchar>(m_buffer.at(m_pos++));
+    }
+
+    // Passes over the bytes up to the next 0xFF and that one; false at the end of the data.
+    bool skipPastFF()
+    {
+        for (;;) {
+            if (m_pos == m_buffer.size() && !refill())
+                return false;
+            const char *data = m_buffer.constData();
+            const void *at = std::memchr(data + m_pos, 0xFF, size_t(m_buffer.size() - m_pos));
+            if (at) {
+                m_pos = int(static_cast<const char *>(at) - data) + 1;
+                return true;
+            }
+            m_pos = m_buffer.size();
+        }
     }
 
     bool skip(qint64 count)
@@ -160,9 +178,16 @@ public:
     // at the end of the file.
     int finish()
     {
-        do
-            m_count = 0;
-        while (fill());
+        m_count = 0;
+        while (m_marker == NoMarker) {
+            if (!m_in.skipPastFF()) {
+                m_marker = -1;
+                break;
+            }
+            const int c = markerCode(m_in);
+            if (c != 0x00)
+                m_marker = c; // -1 at the end of the file
+        }
         const int marker = m_marker;
         m_marker = NoMarker;
         return marker;
@@ -225,19 +250,24 @@ public:
     // Without blocks, a scan's coded data are passed over to the marker that ends them.
     explicit JpegWalker(QIODevice &device, bool blocks = true) : m_in(device), m_blocks(blocks)
     {
+        ++g_passes;
         if (blocks)
             ++g_blockWalks;
     }
 
     // Whether the frame was one of the kinds walked (baseline, extended or progressive Huffman).
     bool checkable() const { return m_checkable; }
+    // Whether the walk alone tells how the decoder takes the picture: a frame of a kind walked,
+    // of 8-bit samples and a size the decoder reads, one frame before the first scan, and
+    // nothing in the segments that the decoder refuses on its own or that the walk passes over.
+    bool judged() const { return m_checkable && m_plain && m_scans > 0; }
+    QSize frameSize() const { return QSize(int(m_width), int(m_height)); }
 
     JpegWalk walk()
     {
         if (m_in.next() != 0xFF || m_in.next() != 0xD8)
             return JpegWalk::EndsEarly;
         int pending = -1; // the marker that ended a scan's data
-        int scans = 0;
         for (;;) {
             int marker = pending;
             pending = -1;
@@ -256,6 +286,8 @@ public:
                 return everyCoefficientSent() ? JpegWalk::Whole : JpegWalk::EndsEarly;
             if (standalone(marker))
                 continue;
+            if (!knownMarker(marker))
+                m_plain = false;
             const int high = m_in.next();
             const int low = m_in.next();
             if (low < 0)
@@ -272,6 +304,8 @@ public:
                 return JpegWalk::EndsEarly;
             }
             if (isFrame(marker)) {
+                if (m_frames++ > 0 || m_scans > 0)
+                    m_plain = false;
                 readFrame(marker, segment);
             } else if (marker == 0xC4) {
                 readTables(segment);
@@ -279,8 +313,11 @@ public:
                 readQuantTables(segment);
             } else if (marker == 0xDD) {
                 m_restartInterval = segment.size() >= 2 ? quint8(segment.at(0)) << 8 | quint8(segment.at(1)) : 0;
+                m_plain = m_plain && segment.size() == 2;
             } else if (marker == 0xDA) {
-                if (++scans > HNXPictureReader::MaxJpegScans)
+                if (m_frames == 0)
+                    m_plain = false;
+                if (++m_scans > HNXPictureReader::MaxJpegScans)
                     return JpegWalk::TooManyScans;
                 ScanBits bits(m_in);
                 if (!scanWhole(segment, bits))
@@ -309,6 +346,14 @@ private:
         const HuffmanTable *dc = nullptr;
         const HuffmanTable *ac = nullptr;
     };
+
+    // The segments the decoder reads (the frames it decodes or refuses by name among them); any
+    // other marker makes it refuse the file.
+    static bool knownMarker(int marker)
+    {
+        return (marker >= 0xC0 && marker <= 0xCF) || (marker >= 0xDA && marker <= 0xDD) ||
+               (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+    }
 
     static bool isFrame(int marker)
     {
@@ -351,6 +396,8 @@ private:
         const int count = d[5];
         if (count < 1 || count > 4 || segment.size() < 6 + 3 * count || m_width == 0 || m_height == 0)
             return;
+        // The decoder takes 8-bit samples and sides up to 65500 pixels only.
+        m_plain = m_plain && d[0] == 8 && segment.size() == 6 + 3 * count && m_width <= 65500 && m_height <= 65500;
         m_maxH = m_maxV = 1;
         for (int i = 0; i < count; ++i) {
             Component c;
@@ -375,8 +422,11 @@ private:
             const int slot = quint8(segment.at(at)) & 0x0F;
             if (slot < 4)
                 m_quantDefined[slot] = true;
+            else
+                m_plain = false;
             at += 1 + (precision ? 128 : 64);
         }
+        m_plain = m_plain && at == segment.size();
     }
 
     void readTables(const QByteArray &segment)
@@ -393,14 +443,17 @@ private:
                 total += counts[i];
             }
             at += 17;
-            if (kind > 1 || slot > 3 || at + total > segment.size())
+            if (kind > 1 || slot > 3 || total > 256 || at + total > segment.size()) {
+                m_plain = false;
                 return;
+            }
             HuffmanTable &table = m_tables[kind][slot];
             table.bad = !table.define(counts, segment.mid(at, total));
             if (table.bad)
                 table.defined = false;
             at += total;
         }
+        m_plain = m_plain && at == segment.size();
     }
 
     static int blocksFor(qint64 pixels, int sampling, int maxSampling)
@@ -412,11 +465,14 @@ private:
     bool scanWhole(const QByteArray &segment, ScanBits &bits)
     {
         const auto *d = reinterpret_cast<const uchar *>(segment.constData());
+        m_plain = m_plain && !segment.isEmpty();
         if (!m_checkable || segment.isEmpty())
             return true;
         const int count = d[0];
-        if (count < 1 || count > 4 || segment.size() < 1 + 2 * count + 3)
+        if (count < 1 || count > 4 || segment.size() != 1 + 2 * count + 3) {
+            m_plain = false;
             return true;
+        }
         const int ss = d[1 + 2 * count];
         const int se = d[2 + 2 * count];
         const int ah = d[3 + 2 * count] >> 4;
@@ -438,8 +494,13 @@ private:
             const int id = d[1 + 2 * i];
             const auto c = std::find_if(m_components.cbegin(), m_components.cend(),
                                         [id](const Component &x) { return x.id == id; });
-            if (c == m_components.cend())
+            bool twice = false;
+            for (int j = 0; j < i; ++j)
+                twice = twice || d[1 + 2 * j] == id;
+            if (c == m_components.cend() || twice) {
+                m_plain = false;
                 return true; // the decoder refuses it on its own
+            }
             ScanComponent part;
             if (count > 1) {
                 part.blocksAcross = c->h;
@@ -568,6 +629,9 @@ private:
     HuffmanTable m_tables[2][4];
     QVector<Component> m_components;
     bool m_checkable = false;
+    bool m_plain = true;
+    int m_frames = 0;
+    int m_scans = 0;
     bool m_progressive = false;
     qint64 m_width = 0;
     qint64 m_height = 0;
@@ -659,9 +723,36 @@ HNXPictureReader::Result decode(QIODevice &device, QIODevice &checked, const HNX
     return result;
 }
 
+// A JPEG judged by one walk over its bytes, as the decoder would take it; false where the walk
+// alone cannot tell (the device is then back at its start).
+bool judgedByWalk(QIODevice &checked, HNXPictureReader::Result &result)
+{
+    if (checked.peek(3) != QByteArray("\xFF\xD8\xFF", 3))
+        return false;
+    JpegWalker walker(checked, false);
+    const JpegWalk walk = walker.walk();
+    if (!walker.judged()) {
+        checked.seek(0);
+        return false;
+    }
+    result.size = walker.frameSize();
+    if (!withinLimit(result.size))
+        result.status = HNXPictureReader::TooLarge;
+    else if (walk == JpegWalk::TooManyScans)
+        result.status = HNXPictureReader::TooManyScans;
+    else if (walk == JpegWalk::BadHuffmanTable)
+        result.status = HNXPictureReader::Unreadable;
+    else
+        result.status = walk == JpegWalk::Whole ? HNXPictureReader::Ok : HNXPictureReader::Incomplete;
+    return true;
+}
+
 HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, const HNXPictureReader::Options &options)
 {
     HNXPictureReader::Result result;
+    if (options.judgeOnly && judgedByWalk(checked, result))
+        return result;
+    ++g_passes;
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(options.autoTransform);
@@ -681,7 +772,7 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
     }
     bool complete = true;
     if (format == "jpeg") {
-        JpegWalker walker(checked, !options.judgeOnly);
+        JpegWalker walker(checked, !options.judgeOnly && options.countBlocks);
         const JpegWalk walk = walker.walk();
         if (walk == JpegWalk::TooManyScans) {
             result.status = HNXPictureReader::TooManyScans;
@@ -697,7 +788,10 @@ HNXPictureReader::Result decodeWithin(QIODevice &device, QIODevice &checked, con
     } else if (format == "bmp") {
         complete = bmpComplete(checked);
     }
-    const QSize &fit = options.fitInto;
+    // A JPEG of a kind the walk does not know is judged by decoding it small, as its decoder
+    // scales while it decodes; other formats are decoded whole (scaling them costs more).
+    const QSize fit = options.judgeOnly && format == "jpeg" && !options.fitInto.isValid() ? QSize(64, 64)
+                                                                                          : options.fitInto;
     if (fit.isValid() && (result.size.width() > fit.width() || result.size.height() > fit.height())) {
         reader.setScaledSize(result.size.scaled(fit, Qt::KeepAspectRatio));
         // Below Qt's "high quality" mark the JPEG decoder scales in the DCT (by 1/2, 1/4, 1/8)
@@ -732,6 +826,13 @@ HNXPictureReader::Result HNXPictureReader::readData(const QByteArray &bytes, con
     if (!buffer.open(QIODevice::ReadOnly) || !checked.open(QIODevice::ReadOnly))
         return Result();
     return decode(buffer, checked, options);
+}
+
+QImage HNXPictureReader::readStored(const QByteArray &bytes)
+{
+    Options options;
+    options.countBlocks = false;
+    return readData(bytes, options).image;
 }
 
 HNXPictureReader::JpegWalk HNXPictureReader::walkJpeg(const QByteArray &bytes)
@@ -769,6 +870,11 @@ int HNXPictureReader::decodes()
 int HNXPictureReader::blockWalks()
 {
     return g_blockWalks;
+}
+
+int HNXPictureReader::passes()
+{
+    return g_passes;
 }
 
 QString HNXPictureReader::refusal(const Result &result, const QString &fileName)

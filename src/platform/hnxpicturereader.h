@@ -52,16 +52,23 @@ public:
         // Only whether the picture can be taken is wanted, not its pixels. A JPEG is then judged
         // by its header and the structure of its segments and scans (their tables, their number,
         // every part of every coefficient sent, the data ending where the file says), without
-        // decoding its coded blocks or its pixels: about one read of its bytes. Every later use
-        // decodes it within the bounds above. Other formats, and the rare JPEG kinds the walk
-        // does not know, are decoded as always.
+        // decoding its coded blocks or its pixels: one read of its bytes. Every later use
+        // decodes it within the bounds above. Other formats are decoded as always, and the rare
+        // JPEG kinds the walk does not know decoded small.
         bool judgeOnly = false;
+        // Whether a JPEG's coded blocks are counted, to tell one that holds fewer than its header
+        // claims (the decoder fills the rest with grey) from a whole one.
+        bool countBlocks = true;
     };
 
     static Result readFile(const QString &path, const Options &options);
     static Result readFile(const QString &path) { return readFile(path, Options()); }
     static Result readData(const QByteArray &bytes, const Options &options);
     static Result readData(const QByteArray &bytes) { return readData(bytes, Options()); }
+    // A picture of the diary decoded to be shown or printed, within the bounds above. Its blocks
+    // are not counted: that was done when it came in, and a picture short of some shows what it
+    // holds either way.
+    static QImage readStored(const QByteArray &bytes);
 
     // The header names a size within the limit, of a photo format; nothing is decoded.
     static bool headerWithinLimit(const QByteArray &bytes);
@@ -78,6 +85,9 @@ public:
     // every coded block of a JPEG.
     static int decodes();
     static int blockWalks();
+    // Passes over pictures' bytes in this run: walks of a JPEG, and decoders reading a header
+    // and perhaps the pixels after it.
+    static int passes();
 
     // Why a picture was not taken, naming the file; empty for Ok.
     static QString refusal(const Result &result, const QString &fileName);

@@ -572,7 +572,7 @@ void CMfPrintout::read_image(int id, QImage &image)
     if (query.exec() && query.next()) {
         const QByteArray bytes = query.value(0).toByteArray();
         if (!bytes.isEmpty())
-            image = HNXPictureReader::readData(bytes).image;
+            image = HNXPictureReader::readStored(bytes);
     }
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("read_image"), __LINE__);
 }

@@ -15,11 +15,9 @@
 #include "hnxsqltablemodel.h"
 #include "transactionguard.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,22 +80,14 @@ bool notAheadOfClock(const QDateTime &time)
 
 // Why a picture and its thumbnail from an exchange file are not taken; empty when they are. The
 // bytes are stored as they are, so the check wants no pixels: a JPEG (what the app writes) is
-// judged by its header and the structure of its scans, which costs about one read of its bytes;
-// a picture of another format is decoded (whole: scaling it down would cost more). The check ends
-// by the deadline.
+// judged by its header and the structure of its scans in one read of its bytes; a picture of
+// another format is decoded. The check ends by the deadline.
 QString pictureRefusal(const QByteArray &picture, const QByteArray &thumbnail, const QString &name,
                        const HNXDeadline &deadline)
 {
     auto check = [&](const QByteArray &bytes) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
         HNXPictureReader::Options options;
         options.judgeOnly = true;
-        // A JPEG of a kind the walk does not know is decoded small, as its decoder scales while
-        // it decodes.
-        if (QImageReader::imageFormat(&buffer) == "jpeg")
-            options.fitInto = QSize(64, 64);
         options.deadline = deadline;
         return HNXPictureReader::readData(bytes, options);
     };

@@ -10,12 +10,45 @@
 #include <QApplication>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScopedPointer>
 #include <QStyledItemDelegate>
+
+namespace
+{
+// The program's style, but the pick list opens as a list with a scroll bar below the cell instead
+// of as a menu over it: before a menu opens, the box measures the text of every entry to make it
+// as wide as the widest, which for a hundred thousand firms took most of a second at every
+// opening. The list's width comes from the widest entry the shared list keeps (showPopup()).
+class ListPopupStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *listPopupStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ListPopupStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+} // namespace
 
 CMfCompanyComboBox::CMfCompanyComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    // Set before the list is made, which takes its scroll bar and mouse tracking from the style.
+    setStyle(listPopupStyle());
     // Some styles draw the list as a menu, where an "&" in a firm's name marks a shortcut letter
     // and each entry is cut to the box's width; plain list entries show the names as they are.
     setItemDelegate(new QStyledItemDelegate(this));

@@ -11,6 +11,7 @@ namespace
 {
 int g_builds = 0;
 qint64 g_measuredEntries = 0;
+qint64 g_textsRead = 0;
 } // namespace
 
 HNXCompanyChoices::HNXCompanyChoices(HNXDocument *document, Family family, QObject *parent)
@@ -48,6 +49,11 @@ int HNXCompanyChoices::builds()
 qint64 HNXCompanyChoices::measuredEntries()
 {
     return g_measuredEntries;
+}
+
+qint64 HNXCompanyChoices::textsRead()
+{
+    return g_textsRead;
 }
 
 int HNXCompanyChoices::widestRow(const QFont &font)
@@ -174,8 +180,10 @@ QVariant HNXCompanyChoices::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_entries.size())
         return QVariant();
     const Entry &entry = m_entries.at(index.row());
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        ++g_textsRead;
         return entry.text;
+    }
     if (role == Qt::UserRole)
         return entry.id;
     return QVariant();

@@ -40,6 +40,8 @@ public:
     static int builds();
     // How many entries were measured for their width in this run.
     static qint64 measuredEntries();
+    // How many times an entry's text was handed out in this run (to be shown or measured).
+    static qint64 textsRead();
 
 private:
     enum class Family { Persons, Companies, CompaniesAsPersons, PersonsThenCompanies };

@@ -2576,7 +2576,7 @@ void TestReportImport::picturesPassTheReaderChecks()
 }
 
 // The photos of a file are stored as they are: what the app writes (JPEG photos and thumbnails,
-// baseline or progressive) is judged by its header and the structure of its scans, one read of
+// baseline or progressive) is judged by its header and the structure of its scans in one read of
 // its bytes, with neither its pixels nor its coded blocks decoded.
 void TestReportImport::photosAreJudgedWithoutDecoding()
 {
@@ -2593,6 +2593,7 @@ void TestReportImport::photosAreJudgedWithoutDecoding()
     QVERIFY(!file.isEmpty());
     const int decodes = HNXPictureReader::decodes();
     const int walks = HNXPictureReader::blockWalks();
+    const int passes = HNXPictureReader::passes();
     HNXReportSynchronisation sync(m_document.get());
     QCOMPARE(sync.importExchangeDb(file), HNXReportSynchronisation::ExchangeImportResult::Ok);
     QCOMPARE(outcomesOf(sync), QList<int>{HNXReportSynchronisation::Imported});
@@ -2601,6 +2602,8 @@ void TestReportImport::photosAreJudgedWithoutDecoding()
              QStringLiteral("4"));
     QCOMPARE(HNXPictureReader::decodes() - decodes, 0);
     QCOMPARE(HNXPictureReader::blockWalks() - walks, 0);
+    // Each of the four photos and four thumbnails is read once.
+    QCOMPARE(HNXPictureReader::passes() - passes, 8);
     sync.clearResults();
 }
 

@@ -3,6 +3,7 @@
 #include "cmfprintpreview.h"
 #include "cmftexts.h"
 #include "hnxdocument.h"
+#include "hnxpicturereader.h"
 #include "hnxprintouttestcase.h"
 #include "hnxprinttextmodel.h"
 #include "hnxtest.h"
@@ -825,8 +826,12 @@ private slots:
         }
         openDiary(sql);
         const QString pdf = pdfPath(QStringLiteral("reports"));
+        const int walks = HNXPictureReader::blockWalks();
         QVERIFY(printPdf({1, 2, 3}, pdf));
         QVERIFY(m_prompt->messages().isEmpty());
+        // The diary's photos are decoded for the page without their coded blocks being counted
+        // in a pass of their own first.
+        QCOMPARE(HNXPictureReader::blockWalks() - walks, 0);
 
         // The pictures of each page that has any, page by page, and the photo lines of its captions.
         QList<QList<Qt::GlobalColor>> pages;

@@ -796,20 +796,29 @@ private slots:
                 return QStyledItemDelegate::sizeHint(option, index);
             }
         };
-        box = open();
-        QVERIFY(box);
-        box->hidePopup();
-        auto *counting = new CountingDelegate(box);
-        box->setItemDelegate(counting);
-        box->showPopup();
-        QVERIFY(box->view()->isVisible());
-        QVERIFY2(counting->sized <= box->maxVisibleItems(),
-                 qPrintable(QString("%1 entries measured").arg(counting->sized)));
-        QCOMPARE(HNXCompanyChoices::measuredEntries() - measuredBefore, 2003);
-        const int widest = box->view()->sizeHintForColumn(0);
-        QVERIFY(widest > box->width());
-        QCOMPARE(box->view()->minimumWidth(), widest);
-        close(box);
+        // The second and third cells: neither the list nor the box goes through the entries'
+        // texts to size the list (the box would measure each one's width).
+        int widest = 0;
+        for (int opening = 2; opening <= 3; ++opening) {
+            box = open();
+            QVERIFY(box);
+            box->hidePopup();
+            auto *counting = new CountingDelegate(box);
+            box->setItemDelegate(counting);
+            const qint64 textsBefore = HNXCompanyChoices::textsRead();
+            box->showPopup();
+            QVERIFY(box->view()->isVisible());
+            QVERIFY2(counting->sized <= box->maxVisibleItems(),
+                     qPrintable(QString("%1 entries measured").arg(counting->sized)));
+            const qint64 texts = HNXCompanyChoices::textsRead() - textsBefore;
+            QVERIFY2(texts <= box->maxVisibleItems(), qPrintable(QString("%1 texts read").arg(texts)));
+            QCOMPARE(HNXCompanyChoices::measuredEntries() - measuredBefore, 2003);
+            widest = box->view()->sizeHintForColumn(0);
+            QVERIFY(widest > box->width());
+            QCOMPARE(box->view()->minimumWidth(), widest);
+            QVERIFY(box->view()->window()->width() >= widest);
+            close(box);
+        }
 
         // A wider firm: the list is measured again and follows it.
         const int row = m_doc.appendCompany2();

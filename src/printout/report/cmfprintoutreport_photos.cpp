@@ -37,7 +37,7 @@ template <typename Work> void inParallel(int n, Work work)
 
 bool decodeInto(const QByteArray &bytes, QImage &picture)
 {
-    picture = HNXPictureReader::readData(bytes).image;
+    picture = HNXPictureReader::readStored(bytes);
     return !picture.isNull();
 }
 
@@ -406,7 +406,7 @@ std::shared_ptr<CMfPrintoutReport::PhotoPageWork> CMfPrintoutReport::readPhotoPa
             PhotoSlot &slot = places[i];
             QImage picture;
             if (!slot.bytes.isEmpty())
-                picture = HNXPictureReader::readData(slot.bytes).image;
+                picture = HNXPictureReader::readStored(slot.bytes);
             // Scaled as planned only when the picture is the one the plan was made for. Then
             // only the scaled picture waits for its page, and the stored bytes in case the page
             // comes out different; the full picture is freed by the thread that made it.
@@ -461,7 +461,7 @@ void CMfPrintoutReport::drawPhotoPage(QPainter *painter, int layout, const QList
     inParallel(unscaled.size(), [&unscaled](int i) {
         PhotoSlot &slot = *unscaled[i];
         if (slot.picture.isNull())
-            slot.picture = HNXPictureReader::readData(slot.bytes).image;
+            slot.picture = HNXPictureReader::readStored(slot.bytes);
         slot.scaled =
             slot.picture.scaled(slot.size.width(), slot.size.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
