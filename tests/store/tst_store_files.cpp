@@ -565,7 +565,7 @@ private slots:
         // A side file without its file lies under the name of this second and the next.
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = 0; s <= 1; ++s)
-            QVERIFY(writeFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+            QVERIFY(writeFile(folder + QStringLiteral("/Bau.%1-%2.mf2-kept-wal")
                                            .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss"))),
                               "fremd"));
         const QString first = HNXDiaryGate::asideName(diary, label);
@@ -587,7 +587,7 @@ private slots:
             request.judge = HNXDiaryReplace::Judge::None;
             const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
             QVERIFY(result.ok());
-            QVERIFY(result.pair.endsWith(QStringLiteral(".mf2")));
+            QVERIFY(result.pair.endsWith(QStringLiteral(".mf2-kept")));
             QCOMPARE(readFile(result.pair), "alt" + QByteArray::number(round));
             QCOMPARE(readFile(result.pair + QStringLiteral("-journal")), "J" + QByteArray::number(round));
             QCOMPARE(readFile(result.pair + QStringLiteral("-wal")), "W" + QByteArray::number(round));
@@ -595,13 +595,13 @@ private slots:
         }
         QVERIFY(kept.at(0) != kept.at(1));
         for (int s = 0; s <= 1; ++s)
-            QCOMPARE(readFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+            QCOMPARE(readFile(folder + QStringLiteral("/Bau.%1-%2.mf2-kept-wal")
                                            .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss")))),
                      QByteArray("fremd"));
     }
 
-    // A kept file's name says what it is in the user's language and ends in ".mf2", so that File
-    // → Open lists it.
+    // A kept file's name says what it is in the user's language and does not end in ".mf2", so
+    // that File → Open does not list it among the diaries.
     void keptNamesAreTranslated()
     {
         QTranslator translator;
@@ -613,7 +613,8 @@ private slots:
                                               QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen")))
                 .fileName();
         QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(name.startsWith(QStringLiteral("Bau.")) && name.endsWith(QStringLiteral(".mf2")), qPrintable(name));
+        QVERIFY2(name.startsWith(QStringLiteral("Bau.")) && name.endsWith(QStringLiteral(".mf2-kept")),
+                 qPrintable(name));
         QVERIFY2(!name.contains(QStringLiteral("Arbeitskopie")), qPrintable(name));
         QVERIFY2(name.contains(QStringLiteral("Copia-de-trabajo")), qPrintable(name));
     }
@@ -627,7 +628,7 @@ private slots:
         QVERIFY(writeFile(copy, "W"));
         QVERIFY(writeFile(copy + QStringLiteral("-journal"), QByteArray(512, '\0')));
         const QString kept = HNXWorkingCopy::setAside(copy, QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
-        QVERIFY(kept.endsWith(QStringLiteral(".mf2")));
+        QVERIFY(kept.endsWith(QStringLiteral(".mf2-kept")));
         QCOMPARE(readFile(kept), QByteArray("W"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()});
     }

@@ -269,6 +269,13 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
     return QFile::decodeName(name);
 }
 
+bool HNXSafeFile::copyBetween(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash,
+                              bool hashAsCopied)
+{
+    lastErrorCode = 0;
+    return copyData(in, out, writeBehind, error, hash, hashAsCopied);
+}
+
 bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, QString *error)
 {
     const QString temporary = copyToTemporary(source, target, error);

@@ -36,6 +36,12 @@ public:
                                       bool *noRoom = nullptr, HNXContentHash *hash = nullptr,
                                       bool hashAsCopied = false);
 
+    // Copies everything from in (from where it stands) to out; with writeBehind the copy is handed
+    // to the disk in pieces as it goes (the caller syncs). With hash, the bytes copied are fed into
+    // it (hashAsCopied as for copyFromDescriptor). False with error.
+    static bool copyBetween(int in, int out, bool writeBehind, QString *error = nullptr, HNXContentHash *hash = nullptr,
+                            bool hashAsCopied = false);
+
     // An empty file in the target's folder under a fresh temporary name, with the permissions the
     // target has (or a new file gets), for a writer that renames it over the target when done;
     // returns that name, or an empty string on failure.
