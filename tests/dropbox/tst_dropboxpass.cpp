@@ -15,6 +15,7 @@
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 #include "hnxworkingcopy.h"
+#include "oddfiles.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
 #include "workbudget.h"
@@ -215,6 +216,126 @@ private slots:
         QVERIFY2(told.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(used)),
                  qPrintable(told.join(QLatin1Char('\n'))));
         QVERIFY(QFileInfo(backupName).isSymLink() || kind == QLatin1String("pipe"));
+    }
+
+    void oddFileUnderEveryPassName_data()
+    {
+        QTest::addColumn<QString>("where"); // "shared" or "local"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("direction");
+        const QList<QPair<QString, QString>> names{{"shared", "Bau.mf2"},         {"shared", "Bau.mf2.mfsave-Ab12Cd"},
+                                                   {"shared", "Bau.mf2-journal"}, {"shared", "Bau.mf2.workingcopy"},
+                                                   {"local", "Bau.mf2.bak"},      {"local", "Bau.mf2.mfsave-backup"},
+                                                   {"local", "Bau.mf2-journal"},  {"local", "Bau.dropbox_backup.mf2"}};
+        const QStringList directions{"copy out", "copy in", "conflict"};
+        for (const auto &name : names)
+            for (const QString &kind : oddfiles::kinds())
+                for (const QString &direction : directions)
+                    QTest::newRow(qPrintable(name.first + " " + name.second + ", " + kind + ", " + direction))
+                        << name.first << name.second << kind << direction;
+    }
+
+    // Whatever lies under a name the pass uses, in the shared folder or beside the diary, costs no
+    // hang, no write through it and no backup; where it no longer lies under its name, the user
+    // was told where it went, and nothing kept shows as a diary.
+    void oddFileUnderEveryPassName()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, direction);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        const QByteArray victimBytes("Angebot, nicht anfassen");
+        QVERIFY(writeFile(victim, victimBytes));
+        const QString nowhere = elsewhere + QStringLiteral("/nirgends");
+        if (direction == QLatin1String("copy out"))
+            registerPair("local version", when(1, false), "dropbox version", when(0, true));
+        else if (direction == QLatin1String("copy in"))
+            registerPair("local version", when(0, false), "dropbox version", when(1, true));
+        else
+            registerPair("local version", when(1, false), "dropbox version", when(1, true));
+        const QString folder = where == QLatin1String("shared") ? box->appFolder : box->local;
+        QList<QByteArray> backups;
+        for (int k = 0; k < 2; ++k) {
+            if (where == QLatin1String("local") && QFileInfo(HNXDiaryWriter::backupPath(local(), k)).fileName() == name)
+                continue;
+            backups << "Backup " + QByteArray::number(k);
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), k), backups.last()));
+        }
+        const QString odd = folder + QLatin1Char('/') + name;
+        QFile::remove(odd);
+        struct stat planted;
+        QVERIFY(oddfiles::plant(kind, odd, victim, nowhere, &planted));
+
+        PipeUnblocker unblocker({odd}, int(hnxtest::hangGuard()));
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Fehler Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        w->syncFile(local(), QDir::toNativeSeparators(box->appFolder));
+        QSettings().remove(QStringLiteral("file/NumberOfBackups"));
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        const QString said = told.join(QLatin1Char('\n'));
+
+        QCOMPARE(readAll(victim), victimBytes);
+        QVERIFY2(!QFileInfo::exists(nowhere), "a file was made where a link pointed");
+        static const QRegularExpression diaryName(QStringLiteral("^Bau(\\.dropbox_backup(\\.[0-9]+)?)?\\.mf2$"));
+        const QStringList here = oddfiles::entries({box->local, box->appFolder});
+        for (const QString &entry : here)
+            QVERIFY2(!entry.endsWith(QLatin1String(".mf2")) || diaryName.match(QFileInfo(entry).fileName()).hasMatch(),
+                     qPrintable(entry + " would be listed as a diary"));
+        const QByteArrayList contents = oddfiles::contents(here);
+        for (const QByteArray &backup : qAsConst(backups))
+            QVERIFY2(contents.contains(backup), qPrintable(backup + " is gone: " + here.join(u' ') + "\n" + said));
+        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, said);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
+    }
+
+    void linkToNowhereIsNoTarget_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("first import") << "first import";
+        QTest::newRow("card export") << "card export";
+    }
+
+    // A link to a file that does not exist is no target for a copy: it stays as it is, nothing is
+    // made where it points, and the user is told.
+    void linkToNowhereIsNoTarget()
+    {
+        QFETCH(QString, route);
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString nowhere = elsewhere + QStringLiteral("/Bau.mf2");
+        const QString target = box->local + QStringLiteral("/Bau.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(target).constData()), 0);
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        if (route == QLatin1String("first import")) {
+            const QString offered = box->appFile(QStringLiteral("Bau.mf2"));
+            QVERIFY(writeFile(offered, smallDiary("neu")));
+            prompt.answer(QStringLiteral("Sie können ein neues Merkfolio von einem anderen Gerät"), 0);
+            prompt.answerFile(QStringLiteral("Datei auswählen"), offered);
+            prompt.answer(QStringLiteral("in einen lokalen Ordner kopiert"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+            prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), box->local);
+            w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        } else {
+            QVERIFY(saveNewDiary(w.get(), box->root.filePath(QStringLiteral("Quelle.mf2"))));
+            prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
+            prompt.tolerate(QStringLiteral("Datenbank-Export"));
+            HNXReportSynchronisation sync(w->currentDocumentObject());
+            QVERIFY(!sync.copyDocumentToSdCard());
+        }
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QVERIFY(QFileInfo(target).isSymLink());
+        QVERIFY2(prompt.saw(QStringLiteral("eine Datei, die es nicht gibt")), qPrintable(prompt.texts().join(u'|')));
     }
 
     void interruptedCopiesClearedByPass_data()

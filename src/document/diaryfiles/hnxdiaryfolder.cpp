@@ -1,5 +1,7 @@
 #include "hnxdiaryfolder.h"
 
+#include "hnxsafefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -251,6 +253,31 @@ bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
     return ::linkat(descriptor(), encoded(existing).constData(), descriptor(), encoded(name).constData(), 0) == 0;
 }
 
+bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
+{
+    if (link(existing, name))
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // No second name where the file system has none: a complete copy, read from a plain file.
+    const int in = openPlain(existing);
+    if (in < 0)
+        return false;
+    QString temporary;
+    const int out = createFresh(name + QStringLiteral(".part-"), &temporary);
+    bool copied = out >= 0 && HNXSafeFile::copyBetween(in, out, true) && ::fsync(out) == 0;
+    if (out >= 0)
+        copied = ::close(out) == 0 && copied;
+    ::close(in);
+    if (copied && rename(temporary, name, false))
+        return true;
+    const int code = errno;
+    if (!temporary.isEmpty())
+        remove(temporary);
+    errno = code;
+    return false;
+}
+
 bool HNXDiaryFolder::remove(const QString &name) const
 {
     if (!isOpen()) {
@@ -341,30 +368,22 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
 {
     const HNXDiaryFolder &into = target ? *target : *this;
     const QString kept = into.keptName(namedAfter.isEmpty() ? name : namedAfter, label, taken);
-    if (how == Aside::Move) {
-        if (!renameInto(name, into, kept, false))
-            return QString();
-    } else if (!link(name, kept)) {
-        if (errno == EEXIST || target)
-            return QString();
-        // No second name where the file system has none: a complete copy, read from a plain file.
-        const int in = openPlain(name);
-        QString temporary;
-        const int out = in >= 0 ? createFresh(kept + QStringLiteral(".part-"), &temporary) : -1;
-        bool copied = out >= 0;
-        char buffer[1 << 16];
-        for (ssize_t n; copied && (n = ::read(in, buffer, sizeof buffer)) != 0;)
-            copied = n > 0 && ::write(out, buffer, size_t(n)) == n;
-        copied = copied && ::fsync(out) == 0;
-        if (out >= 0)
-            ::close(out);
-        if (in >= 0)
-            ::close(in);
-        if (!copied || !rename(temporary, kept, false)) {
-            if (!temporary.isEmpty())
-                remove(temporary);
+    // Side files whose file is gone go aside alone, under the name the file would have had.
+    const bool alone = how == Aside::Move && !look(name).exists;
+    if (alone) {
+        bool any = false;
+        for (const char *ending : SideEndings)
+            any = any || look(name + QLatin1String(ending)).exists;
+        if (!any) {
+            errno = ENOENT;
             return QString();
         }
+    } else if (how == Aside::Move) {
+        if (!renameInto(name, into, kept, false))
+            return QString();
+    } else if (&into != this || !secondName(name, kept)) {
+        // A second name is made only beside the file.
+        return QString();
     }
     // The side files go with it under the same endings; a spent journal carries nothing and is
     // removed once the others are moved, the log's index goes with a log.
@@ -375,6 +394,11 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
         const Look found = look(side);
         if (!found.exists)
             continue;
+        // The log's index belongs to the log: where the file stays, it goes without being kept.
+        if (how == Aside::Copy && QLatin1String(ending) == QLatin1String("-shm") && found.plain()) {
+            spent << side;
+            continue;
+        }
         if (QLatin1String(ending) == QLatin1String("-journal") && found.plain()) {
             const int fd = openPlain(side);
             char first = 1;
@@ -390,10 +414,10 @@ QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Asi
         if (!renameInto(side, into, kept + QLatin1String(ending), false)) {
             for (const QString &back : qAsConst(moved))
                 into.renameInto(kept + back.mid(name.size()), *this, back, false);
-            if (how == Aside::Move)
-                into.renameInto(kept, *this, name, false);
-            else
+            if (how == Aside::Copy)
                 into.remove(kept);
+            else if (!alone)
+                into.renameInto(kept, *this, name, false);
             return QString();
         }
         moved << side;
@@ -412,7 +436,6 @@ QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, cons
                             "sie weder geöffnet noch beschrieben.")
                              .arg(QDir::toNativeSeparators(path), found.kind());
     if (kept.isEmpty())
-        return head + QLatin1Char(' ') +
-               tr("Sie ließ sich nicht beiseitelegen; der Vorgang wurde deshalb nicht ausgeführt.");
+        return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
     return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
 }

@@ -79,6 +79,8 @@ public:
     bool renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to, bool replace) const;
     // A second name of the file under existing (a link is linked as a link, never followed).
     bool link(const QString &existing, const QString &name) const;
+    // The same, or a complete copy under name where the file system has no second names.
+    bool secondName(const QString &existing, const QString &name) const;
     bool remove(const QString &name) const;
     // Removes name only while it is still the file seen.
     bool removeIfSame(const QString &name, const Look &seen) const;
@@ -95,8 +97,8 @@ public:
     // The one keep-aside: the file under name goes aside with its side files (journal, log, the
     // log's index; a spent journal is removed instead), all or nothing, named after namedAfter
     // (by default name itself) with label, into target (by default this folder). Nothing is
-    // opened or followed for a move, whatever lies under the name. Returns the kept name's full
-    // path, empty when nothing could be moved.
+    // opened or followed for a move, whatever lies under the name; side files whose file is gone
+    // are moved alone. Returns the kept name's full path, empty when nothing could be moved.
     QString keepAside(const QString &name, const QString &label, Aside how = Aside::Move,
                       const QString &namedAfter = QString(), const HNXDiaryFolder *target = nullptr,
                       const QStringList &taken = {}) const;

@@ -1,6 +1,7 @@
 #include "hnxsafefile.h"
 
 #include "hnxcontenthash.h"
+#include "hnxdiaryfolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -183,18 +184,27 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
     return temporaryPrefix(target) + QStringLiteral("backup");
 }
 
-void HNXSafeFile::removeLeftovers(const QString &target)
+QStringList HNXSafeFile::removeLeftovers(const QString &target)
 {
-    const QFileInfo info(target);
-    QDir dir = info.absoluteDir();
-    const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
-    const QString kept = QFileInfo(keptPreviousPath(target)).fileName();
+    QString targetName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &targetName);
+    const QString prefix = QFileInfo(temporaryPrefix(targetName)).fileName();
+    const QString kept = QFileInfo(keptPreviousPath(targetName)).fileName();
+    QStringList notices;
     // Compared as they are: a file name may hold characters that a wildcard pattern would read.
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
-            dir.remove(name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) || name == kept)
+            continue;
+        // Only a file of our own kind goes; anything else under such a name is kept aside.
+        const HNXDiaryFolder::Look found = folder.look(name);
+        if (found.plain())
+            folder.remove(name);
+        else if (found.exists)
+            notices << HNXDiaryFolder::oddFileText(folder.filePath(name), found,
+                                                   folder.keepAside(name, QStringLiteral("unerwartete-Datei")));
     }
+    return notices;
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -53,7 +54,8 @@ public:
     // The former diary a save keeps under a second name until it joins the backups
     // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
     static QString keptPreviousPath(const QString &target);
-    static void removeLeftovers(const QString &target);
+    // Returns what the user is to be told of names that held something else (kept aside).
+    static QStringList removeLeftovers(const QString &target);
 
     // Renames from to to in one step, replacing an existing to.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
