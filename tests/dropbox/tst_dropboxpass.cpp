@@ -315,8 +315,11 @@ private slots:
         const QString nowhere = elsewhere + QStringLiteral("/Bau.mf2");
         const QString target = box->local + QStringLiteral("/Bau.mf2");
         QCOMPARE(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(target).constData()), 0);
+        if (route == QLatin1String("card export"))
+            QVERIFY(saveNewDiary(w.get(), box->root.filePath(QStringLiteral("Quelle.mf2"))));
         ScriptedPrompt prompt;
         prompt.tolerate(QStringLiteral("Dateifehler"));
+        prompt.tolerate(QStringLiteral("Fehler"));
         if (route == QLatin1String("first import")) {
             const QString offered = box->appFile(QStringLiteral("Bau.mf2"));
             QVERIFY(writeFile(offered, smallDiary("neu")));
@@ -327,9 +330,7 @@ private slots:
             prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), box->local);
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         } else {
-            QVERIFY(saveNewDiary(w.get(), box->root.filePath(QStringLiteral("Quelle.mf2"))));
             prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
-            prompt.tolerate(QStringLiteral("Datenbank-Export"));
             HNXReportSynchronisation sync(w->currentDocumentObject());
             QVERIFY(!sync.copyDocumentToSdCard());
         }
@@ -703,7 +704,7 @@ private slots:
 
     // Every route that replaces a diary (or the master-data file) goes through the one replace:
     // what lies beside the target, or beside the file a link as target points to, is kept aside
-    // under a free name ending in ".mf2" (".mdd"), never followed, played or written; the file a
+    // under a free name ending in ".mf2-kept" (".mdd-kept"), never followed, played or written; the file a
     // journal names survives; and the target holds the new file with nothing beside it.
     void everyRouteKeepsWhatLayBeside()
     {
@@ -785,6 +786,15 @@ private slots:
             prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         } else if (route == QLatin1String("copy out")) {
+            // A link in the shared folder is never written through: the copy out is refused.
+            if (beside == QLatin1String("link as diary")) {
+                prompt.tolerate(QStringLiteral("Dateifehler"));
+                QCOMPARE(w->copyToDropbox(incoming, target, false), 2);
+                QCOMPARE(readAll(real), smallDiary("alt"));
+                QVERIFY(QFileInfo(target).isSymLink());
+                QCOMPARE(readAll(victim), QByteArray("Angebot"));
+                return;
+            }
             QCOMPARE(w->copyToDropbox(incoming, target, false), 0);
         } else if (route == QLatin1String("successor")) {
             prompt.answerFile(QStringLiteral("Stammdaten Export"), target);
@@ -826,7 +836,7 @@ private slots:
         if (opensAfter.isEmpty())
             QVERIFY(!QFileInfo(HNXWorkingCopy::pathFor(target)).exists() &&
                     !QFileInfo(HNXWorkingCopy::pathFor(target)).isSymLink());
-        // What lay there is kept under names a file dialog for diaries lists, all different.
+        // What lay there is kept under names a file dialog for diaries does not list, all different.
         QStringList kept;
         for (const QString &dir : {folder, elsewhere})
             for (const QString &name : QDir(dir).entryList({QStringLiteral("*-2*")}, QDir::Files | QDir::System))
@@ -834,7 +844,9 @@ private slots:
                     kept << dir + QLatin1Char('/') + name;
         QVERIFY2(!kept.isEmpty(), qPrintable(ls(folder).join(u' ')));
         for (const QString &name : qAsConst(kept))
-            QVERIFY2(name.endsWith(ending) || name.endsWith(ending + QStringLiteral("-journal")), qPrintable(name));
+            QVERIFY2(name.endsWith(ending + QStringLiteral("-kept")) ||
+                         name.endsWith(ending + QStringLiteral("-kept-journal")),
+                     qPrintable(name));
         if (beside.contains(QLatin1String("working copy")) || beside == QLatin1String("link as diary")) {
             const QString expected = beside == QLatin1String("link as working copy")
                                          ? QString::fromUtf8(smallDiary("fremd").toHex())
@@ -1011,12 +1023,16 @@ private slots:
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"),
                     {QStringLiteral("saveloop"), local()});
+        // A killed saver in the middle of a save's sync may take a while to end on a busy machine;
+        // the next case starts only once it has, so that nothing of it (its locks, its settings
+        // file's lock, its files) is still there for that case.
         struct Stop {
             QProcess &process;
             ~Stop()
             {
                 process.kill();
-                process.waitForFinished(int(hnxtest::hangGuard()));
+                if (!process.waitForFinished(int(hnxtest::hangGuard(60000))))
+                    qWarning("the saving instance did not end");
             }
         } stop{saver};
         QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
@@ -1032,6 +1048,8 @@ private slots:
             saves += saver.readAll().count('\n');
         }
         QCOMPARE(saver.state(), QProcess::Running);
+        saver.kill();
+        QVERIFY2(saver.waitForFinished(int(hnxtest::hangGuard(60000))), "the saving instance did not end");
     }
 
     // A diary open in a running program is never overwritten; it stays registered.
