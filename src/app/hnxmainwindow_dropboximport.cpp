@@ -141,6 +141,7 @@ void HNXMainWindow::firstImportFromDiaryFile(const QString &diaryFile)
     HNXDiaryReplace::Request request;
     request.target = target;
     request.keepTime = true;
+    request.followSourceLink = false;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(diaryFile, request);
     HNXSafeFile::releaseHeldFiles();
     busy.reset();

@@ -3,6 +3,7 @@
 // is gone, and the two copies every Dropbox feature uses.
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxdiarywriter.h"
@@ -150,7 +151,22 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
         if (!notices.isEmpty())
             HNXPrompt::warning(this, tr("Dropbox Synchronisation"), notices.join(QStringLiteral("\n\n")));
         removeInterruptedConflictBackups(localPath);
-        HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
+        const QStringList odd = HNXSafeFile::removeLeftovers(dropboxCopyPath(appFolder, localPath));
+        if (!odd.isEmpty())
+            HNXPrompt::warning(this, tr("Dropbox Synchronisation"), odd.join(QStringLiteral("\n\n")));
+    }
+    // The shared copy is read and replaced only as the plain file under its name: anything else
+    // there (a link, which may lead out of the shared folder, a pipe, a folder, a second name of
+    // another file) is kept aside and this diary's pass ends here.
+    QString copyName;
+    const HNXDiaryFolder shared = HNXDiaryFolder::of(dropboxCopyPath(appFolder, localPath), &copyName);
+    const HNXDiaryFolder::Look copyLook = shared.look(copyName);
+    if (copyLook.exists && !copyLook.plain()) {
+        HNXPrompt::critical(
+            this, tr("Dropbox Synchronisation"),
+            HNXDiaryFolder::oddFileText(shared.filePath(copyName), copyLook,
+                                        shared.keepAside(copyName, QStringLiteral("unerwartete-Datei"))));
+        return -1;
     }
     switch (resolveSyncConflict(localPath, appFolder)) {
     case 0:
@@ -336,6 +352,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     request.backups = qBound(0, HNXSettingKeys::numberOfBackups.toInt(), HNXSettingKeys::numberOfBackups.maximum());
     request.rotate = true;
     request.backupRequired = true;
+    request.followSourceLink = false;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(dropboxPath, request);
     HNXSafeFile::releaseHeldFiles();
     switch (result.status) {
@@ -354,6 +371,9 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     }
     if (!quiet && !HNXDiaryReplace::keptText(localPath, result).isEmpty())
         HNXPrompt::warning(this, tr("Dropbox Synchronisation"), HNXDiaryReplace::keptText(localPath, result));
+    // What the backups met on their way (a name kept aside, one that could not move) is told too.
+    if (!quiet && !result.backupFailures.isEmpty())
+        HNXPrompt::warning(this, tr("Dropbox Synchronisation"), result.backupFailures.join(QStringLiteral("\n\n")));
     setLastSync(localPath);
     restoreCursor();
     return 0;

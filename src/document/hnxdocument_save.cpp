@@ -6,6 +6,7 @@
 #include "hnxdocument.h"
 #include "hnxfileasread.h"
 #include "hnxhelpers.h"
+#include "hnxlockfile.h"
 #include "hnxprompt.h"
 #include "hnxsafefile.h"
 #include "hnxsettingkeys.h"
@@ -80,6 +81,16 @@ int HNXDocument::save(const QString &path)
                               "Sicherungskopien.\nWählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',\num "
                               "Ihre Änderungen in einer neuen Datei zu sichern.\n")
                                .arg(QDir::toNativeSeparators(m_filepath)));
+        return 1;
+    }
+    // A diary under the name of its own lock file could never be held: no lock file is made
+    // under the target's name, and nothing is written there.
+    if (!path.isEmpty() && HNXLockFile::pathFor(QFileInfo(path).fileName()) == QFileInfo(path).fileName()) {
+        HNXPrompt::warning(hnxMessageParent(), tr("Speichern unter"),
+                           tr("Die Datei\n%1\nkann unter diesem Namen nicht gespeichert werden: Dateien mit der "
+                              "Endung \".udf\" sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio "
+                              "kennzeichnet. Wählen Sie einen anderen Namen.")
+                               .arg(QDir::toNativeSeparators(path)));
         return 1;
     }
     offerCompaction();

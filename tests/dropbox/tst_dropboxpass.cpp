@@ -15,6 +15,7 @@
 #include "hnxtest.h"
 #include "hnxwindowtestcase.h"
 #include "hnxworkingcopy.h"
+#include "oddfiles.h"
 #include "ownnamespace.h"
 #include "pipeunblocker.h"
 #include "workbudget.h"
@@ -215,6 +216,127 @@ private slots:
         QVERIFY2(told.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(used)),
                  qPrintable(told.join(QLatin1Char('\n'))));
         QVERIFY(QFileInfo(backupName).isSymLink() || kind == QLatin1String("pipe"));
+    }
+
+    void oddFileUnderEveryPassName_data()
+    {
+        QTest::addColumn<QString>("where"); // "shared" or "local"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("direction");
+        const QList<QPair<QString, QString>> names{{"shared", "Bau.mf2"},         {"shared", "Bau.mf2.mfsave-Ab12Cd"},
+                                                   {"shared", "Bau.mf2-journal"}, {"shared", "Bau.mf2.workingcopy"},
+                                                   {"local", "Bau.mf2.bak"},      {"local", "Bau.mf2.mfsave-backup"},
+                                                   {"local", "Bau.mf2-journal"},  {"local", "Bau.dropbox_backup.mf2"}};
+        const QStringList directions{"copy out", "copy in", "conflict"};
+        for (const auto &name : names)
+            for (const QString &kind : oddfiles::kinds())
+                for (const QString &direction : directions)
+                    QTest::newRow(qPrintable(name.first + " " + name.second + ", " + kind + ", " + direction))
+                        << name.first << name.second << kind << direction;
+    }
+
+    // Whatever lies under a name the pass uses, in the shared folder or beside the diary, costs no
+    // hang, no write through it and no backup; where it no longer lies under its name, the user
+    // was told where it went, and nothing kept shows as a diary.
+    void oddFileUnderEveryPassName()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, direction);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        const QByteArray victimBytes("Angebot, nicht anfassen");
+        QVERIFY(writeFile(victim, victimBytes));
+        const QString nowhere = elsewhere + QStringLiteral("/nirgends");
+        if (direction == QLatin1String("copy out"))
+            registerPair("local version", when(1, false), "dropbox version", when(0, true));
+        else if (direction == QLatin1String("copy in"))
+            registerPair("local version", when(0, false), "dropbox version", when(1, true));
+        else
+            registerPair("local version", when(1, false), "dropbox version", when(1, true));
+        const QString folder = where == QLatin1String("shared") ? box->appFolder : box->local;
+        QList<QByteArray> backups;
+        for (int k = 0; k < 2; ++k) {
+            if (where == QLatin1String("local") && QFileInfo(HNXDiaryWriter::backupPath(local(), k)).fileName() == name)
+                continue;
+            backups << "Backup " + QByteArray::number(k);
+            QVERIFY(writeFile(HNXDiaryWriter::backupPath(local(), k), backups.last()));
+        }
+        const QString odd = folder + QLatin1Char('/') + name;
+        QFile::remove(odd);
+        struct stat planted;
+        QVERIFY(oddfiles::plant(kind, odd, victim, nowhere, &planted));
+
+        PipeUnblocker unblocker({odd}, int(hnxtest::hangGuard()));
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Fehler Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Dropbox Synchronisation"));
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        w->syncFile(local(), QDir::toNativeSeparators(box->appFolder));
+        QSettings().remove(QStringLiteral("file/NumberOfBackups"));
+        QVERIFY2(!unblocker.unblockedReader(), "a pipe was waited on");
+        QStringList told;
+        for (int i = 0; i < prompt.messages().size(); ++i)
+            told << prompt.text(i);
+        const QString said = told.join(QLatin1Char('\n'));
+
+        QCOMPARE(readAll(victim), victimBytes);
+        QVERIFY2(!QFileInfo::exists(nowhere), "a file was made where a link pointed");
+        static const QRegularExpression diaryName(QStringLiteral("^Bau(\\.dropbox_backup(\\.[0-9]+)?)?\\.mf2$"));
+        const QStringList here = oddfiles::entries({box->local, box->appFolder});
+        for (const QString &entry : here)
+            QVERIFY2(!entry.endsWith(QLatin1String(".mf2")) || diaryName.match(QFileInfo(entry).fileName()).hasMatch(),
+                     qPrintable(entry + " would be listed as a diary"));
+        const QByteArrayList contents = oddfiles::contents(here);
+        for (const QByteArray &backup : qAsConst(backups))
+            QVERIFY2(contents.contains(backup), qPrintable(backup + " is gone: " + here.join(u' ') + "\n" + said));
+        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, said);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
+    }
+
+    void linkToNowhereIsNoTarget_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("first import") << "first import";
+        QTest::newRow("card export") << "card export";
+    }
+
+    // A link to a file that does not exist is no target for a copy: it stays as it is, nothing is
+    // made where it points, and the user is told.
+    void linkToNowhereIsNoTarget()
+    {
+        QFETCH(QString, route);
+        const QString elsewhere = box->root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString nowhere = elsewhere + QStringLiteral("/Bau.mf2");
+        const QString target = box->local + QStringLiteral("/Bau.mf2");
+        QCOMPARE(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(target).constData()), 0);
+        if (route == QLatin1String("card export"))
+            QVERIFY(saveNewDiary(w.get(), box->root.filePath(QStringLiteral("Quelle.mf2"))));
+        ScriptedPrompt prompt;
+        prompt.tolerate(QStringLiteral("Dateifehler"));
+        prompt.tolerate(QStringLiteral("Fehler"));
+        if (route == QLatin1String("first import")) {
+            const QString offered = box->appFile(QStringLiteral("Bau.mf2"));
+            QVERIFY(writeFile(offered, smallDiary("neu")));
+            prompt.answer(QStringLiteral("Sie können ein neues Merkfolio von einem anderen Gerät"), 0);
+            prompt.answerFile(QStringLiteral("Datei auswählen"), offered);
+            prompt.answer(QStringLiteral("in einen lokalen Ordner kopiert"), QMessageBox::Ok);
+            prompt.answer(QStringLiteral("Wählen Sie im folgenden Dialog den Ordner"), QMessageBox::Ok);
+            prompt.answerFile(QStringLiteral("Dropbox Synchronisation"), box->local);
+            w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
+        } else {
+            prompt.answerFile(QStringLiteral("Export-Ordner wählen"), target);
+            HNXReportSynchronisation sync(w->currentDocumentObject());
+            QVERIFY(!sync.copyDocumentToSdCard());
+        }
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QVERIFY(QFileInfo(target).isSymLink());
+        QVERIFY2(prompt.saw(QStringLiteral("eine Datei, die es nicht gibt")), qPrintable(prompt.texts().join(u'|')));
     }
 
     void interruptedCopiesClearedByPass_data()
@@ -582,7 +704,7 @@ private slots:
 
     // Every route that replaces a diary (or the master-data file) goes through the one replace:
     // what lies beside the target, or beside the file a link as target points to, is kept aside
-    // under a free name ending in ".mf2" (".mdd"), never followed, played or written; the file a
+    // under a free name ending in ".mf2-kept" (".mdd-kept"), never followed, played or written; the file a
     // journal names survives; and the target holds the new file with nothing beside it.
     void everyRouteKeepsWhatLayBeside()
     {
@@ -664,6 +786,15 @@ private slots:
             prompt.answer(QStringLiteral("steht jetzt zur Bearbeitung"), QMessageBox::No);
             w->findChild<QAction *>(QStringLiteral("actionSyncNewDropboxFile"))->trigger();
         } else if (route == QLatin1String("copy out")) {
+            // A link in the shared folder is never written through: the copy out is refused.
+            if (beside == QLatin1String("link as diary")) {
+                prompt.tolerate(QStringLiteral("Dateifehler"));
+                QCOMPARE(w->copyToDropbox(incoming, target, false), 2);
+                QCOMPARE(readAll(real), smallDiary("alt"));
+                QVERIFY(QFileInfo(target).isSymLink());
+                QCOMPARE(readAll(victim), QByteArray("Angebot"));
+                return;
+            }
             QCOMPARE(w->copyToDropbox(incoming, target, false), 0);
         } else if (route == QLatin1String("successor")) {
             prompt.answerFile(QStringLiteral("Stammdaten Export"), target);
@@ -705,7 +836,7 @@ private slots:
         if (opensAfter.isEmpty())
             QVERIFY(!QFileInfo(HNXWorkingCopy::pathFor(target)).exists() &&
                     !QFileInfo(HNXWorkingCopy::pathFor(target)).isSymLink());
-        // What lay there is kept under names a file dialog for diaries lists, all different.
+        // What lay there is kept under names a file dialog for diaries does not list, all different.
         QStringList kept;
         for (const QString &dir : {folder, elsewhere})
             for (const QString &name : QDir(dir).entryList({QStringLiteral("*-2*")}, QDir::Files | QDir::System))
@@ -713,7 +844,9 @@ private slots:
                     kept << dir + QLatin1Char('/') + name;
         QVERIFY2(!kept.isEmpty(), qPrintable(ls(folder).join(u' ')));
         for (const QString &name : qAsConst(kept))
-            QVERIFY2(name.endsWith(ending) || name.endsWith(ending + QStringLiteral("-journal")), qPrintable(name));
+            QVERIFY2(name.endsWith(ending + QStringLiteral("-kept")) ||
+                         name.endsWith(ending + QStringLiteral("-kept-journal")),
+                     qPrintable(name));
         if (beside.contains(QLatin1String("working copy")) || beside == QLatin1String("link as diary")) {
             const QString expected = beside == QLatin1String("link as working copy")
                                          ? QString::fromUtf8(smallDiary("fremd").toHex())
@@ -890,12 +1023,16 @@ private slots:
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper"),
                     {QStringLiteral("saveloop"), local()});
+        // A killed saver in the middle of a save's sync may take a while to end on a busy machine;
+        // the next case starts only once it has, so that nothing of it (its locks, its settings
+        // file's lock, its files) is still there for that case.
         struct Stop {
             QProcess &process;
             ~Stop()
             {
                 process.kill();
-                process.waitForFinished(int(hnxtest::hangGuard()));
+                if (!process.waitForFinished(int(hnxtest::hangGuard(60000))))
+                    qWarning("the saving instance did not end");
             }
         } stop{saver};
         QVERIFY(saver.waitForReadyRead(int(hnxtest::hangGuard())));
@@ -911,6 +1048,8 @@ private slots:
             saves += saver.readAll().count('\n');
         }
         QCOMPARE(saver.state(), QProcess::Running);
+        saver.kill();
+        QVERIFY2(saver.waitForFinished(int(hnxtest::hangGuard(60000))), "the saving instance did not end");
     }
 
     // A diary open in a running program is never overwritten; it stays registered.

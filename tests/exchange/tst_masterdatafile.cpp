@@ -106,11 +106,12 @@ void TestMasterDataFile::staleJournalBesideEarlierFile()
     QCOMPARE(hnxtest::sqlite3(target, QStringLiteral("SELECT company FROM company WHERE id = 77")).trimmed(),
              QStringLiteral("Neu GmbH"));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
-    // The earlier file and its journal are kept together under a name ending in ".mdd".
+    // The earlier file and its journal are kept together under a name ending in ".mdd-kept".
+    // file to the dialogs).
     const QStringList kept =
         QDir(dir.path()).entryList({QStringLiteral("Bau.Original-vor-Wiederherstellung-*")}, QDir::Files, QDir::Name);
     QCOMPARE(kept.size(), 2);
-    QVERIFY(kept.at(0).endsWith(QStringLiteral(".mdd")));
+    QVERIFY(kept.at(0).endsWith(QStringLiteral(".mdd-kept")));
     QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-journal"));
     QFile keptFile(dir.filePath(kept.at(0)));
     QVERIFY(keptFile.open(QIODevice::ReadOnly));

@@ -13,6 +13,9 @@
 //                          ends at once as a crash would
 //   savecrash <diary>      opens the diary, writes the meta row "gespeichert", saves, writes the
 //                          meta row "geschrieben", prints "changed" and ends at once
+//   openclose <diary>      opens the diary and closes it, prints "result <1 opened, 0 refused>"
+//   saveonce <diary>       opens the diary, changes and saves it once, closes it, prints "result <n>"
+//   savetwice <diary>      the same with two saves, prints "result <n>" after each
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
@@ -157,6 +160,28 @@ int saveCrash(const QString &diary)
     std::_Exit(9);
 }
 
+// Opens the diary, then changes and saves it saves times, closing it at the end.
+int openAndSave(const QString &diary, int saves)
+{
+    HNXDocument document;
+    const bool opened = document.open(diary, nullptr);
+    if (saves == 0 || !opened)
+        std::printf("result %d\n", int(opened));
+    for (int n = 1; opened && n <= saves; ++n) {
+        QSqlQuery query(HNXDocument::database());
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('counter', :n)"));
+        query.bindValue(QStringLiteral(":n"), QString::number(n));
+        if (!query.exec())
+            return 3;
+        query = QSqlQuery();
+        std::printf("result %d\n", document.save(QString()));
+    }
+    std::fflush(stdout);
+    if (opened)
+        document.close();
+    return 0;
+}
+
 int saveAs(const QString &target)
 {
     HNXDocument document;
@@ -204,6 +229,12 @@ int main(int argc, char *argv[])
         return openHold(args.at(2));
     if (args.at(1) == QLatin1String("saveloop"))
         return saveLoop(args.at(2));
+    if (args.at(1) == QLatin1String("openclose"))
+        return openAndSave(args.at(2), 0);
+    if (args.at(1) == QLatin1String("saveonce"))
+        return openAndSave(args.at(2), 1);
+    if (args.at(1) == QLatin1String("savetwice"))
+        return openAndSave(args.at(2), 2);
     if (args.at(1) == QLatin1String("saveas"))
         return saveAs(args.at(2));
     if (args.at(1) == QLatin1String("replace"))

@@ -711,6 +711,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(HNXLockFile::pathFor(diary)));
     }
 
+    // A save as onto a diary another instance holds touches none of that instance's files: not
+    // the copy its save is writing beside the diary, nor the former diary it keeps meanwhile.
+    void saveAsOntoHeldDiaryLeavesItsSaveAlone()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("heldsave")));
+        SecondInstance other(QStringLiteral("openhold"), diary);
+        QCOMPARE(other.firstLine(), QByteArray("opened"));
+        const QString writing = HNXSafeFile::temporaryPrefix(diary) + QStringLiteral("Ab12Cd");
+        QVERIFY(writeFile(writing, "halb geschrieben"));
+        const QByteArray before = readFile(diary);
+        QVERIFY(m_document->create());
+        QCOMPARE(m_document->save(diary), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Datenbank in Bearbeitung"));
+        QCOMPARE(readFile(writing), QByteArray("halb geschrieben"));
+        QCOMPARE(readFile(diary), before);
+    }
+
+    // A diary is never saved under the name of a lock file: nothing is made there, and the user
+    // is told why.
+    void saveAsOntoLockFileName()
+    {
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("udfname"));
+        QVERIFY(m_document->create());
+        QCOMPARE(m_document->save(folder + QStringLiteral("/Plan.udf")), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("\".udf\"")) &&
+                     !prompt.text(0).contains(QLatin1String("Bearbeitung ist")),
+                 qPrintable(prompt.text(0)));
+        QVERIFY(m_document->isNew());
+    }
+
     // A lock file deleted by hand while the diary is open lets no second instance in: the diary
     // itself stays locked, also after a save has put a new file in its place.
     void lockFileRemovedWhileHeld()

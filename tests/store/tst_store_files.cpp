@@ -11,6 +11,7 @@
 #include "hnxsettingsfile.h"
 #include "hnxtest.h"
 #include "hnxworkingcopy.h"
+#include "oddfiles.h"
 #include "ownnamespace.h"
 #include "storefixture.h"
 
@@ -28,6 +29,7 @@
 #include <QtEndian>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 using namespace storefixture;
@@ -565,7 +567,7 @@ private slots:
         // A side file without its file lies under the name of this second and the next.
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = 0; s <= 1; ++s)
-            QVERIFY(writeFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+            QVERIFY(writeFile(folder + QStringLiteral("/Bau.%1-%2.mf2-kept-wal")
                                            .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss"))),
                               "fremd"));
         const QString first = HNXDiaryGate::asideName(diary, label);
@@ -587,7 +589,7 @@ private slots:
             request.judge = HNXDiaryReplace::Judge::None;
             const HNXDiaryReplace::Result result = HNXDiaryReplace::replace(staged, request);
             QVERIFY(result.ok());
-            QVERIFY(result.pair.endsWith(QStringLiteral(".mf2")));
+            QVERIFY(result.pair.endsWith(QStringLiteral(".mf2-kept")));
             QCOMPARE(readFile(result.pair), "alt" + QByteArray::number(round));
             QCOMPARE(readFile(result.pair + QStringLiteral("-journal")), "J" + QByteArray::number(round));
             QCOMPARE(readFile(result.pair + QStringLiteral("-wal")), "W" + QByteArray::number(round));
@@ -595,13 +597,13 @@ private slots:
         }
         QVERIFY(kept.at(0) != kept.at(1));
         for (int s = 0; s <= 1; ++s)
-            QCOMPARE(readFile(folder + QStringLiteral("/Bau.%1-%2.mf2-wal")
+            QCOMPARE(readFile(folder + QStringLiteral("/Bau.%1-%2.mf2-kept-wal")
                                            .arg(label, now.addSecs(s).toString(QStringLiteral("yyyyMMdd-hhmmss")))),
                      QByteArray("fremd"));
     }
 
-    // A kept file's name says what it is in the user's language and ends in ".mf2", so that File
-    // → Open lists it.
+    // A kept file's name says what it is in the user's language and does not end in ".mf2", so
+    // that File → Open does not list it among the diaries.
     void keptNamesAreTranslated()
     {
         QTranslator translator;
@@ -613,7 +615,8 @@ private slots:
                                               QStringLiteral("Arbeitskopie-mit-ungespeicherten-Aenderungen")))
                 .fileName();
         QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(name.startsWith(QStringLiteral("Bau.")) && name.endsWith(QStringLiteral(".mf2")), qPrintable(name));
+        QVERIFY2(name.startsWith(QStringLiteral("Bau.")) && name.endsWith(QStringLiteral(".mf2-kept")),
+                 qPrintable(name));
         QVERIFY2(!name.contains(QStringLiteral("Arbeitskopie")), qPrintable(name));
         QVERIFY2(name.contains(QStringLiteral("Copia-de-trabajo")), qPrintable(name));
     }
@@ -627,9 +630,91 @@ private slots:
         QVERIFY(writeFile(copy, "W"));
         QVERIFY(writeFile(copy + QStringLiteral("-journal"), QByteArray(512, '\0')));
         const QString kept = HNXWorkingCopy::setAside(copy, QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"));
-        QVERIFY(kept.endsWith(QStringLiteral(".mf2")));
+        QVERIFY(kept.endsWith(QStringLiteral(".mf2-kept")));
         QCOMPARE(readFile(kept), QByteArray("W"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()});
+    }
+
+    void oddFileUnderEveryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("route");
+        const QStringList names{"Bau.mf2.bak",     "Bau.mf2.02.bak",        "Bau.mf2.mfsave-backup",
+                                "Bau.mf2-journal", "Bau.mf2.mfsave-Ab12Cd", "Bau.mf2.workingcopy",
+                                "Bau.udf"};
+        const QStringList routes{"open", "save", "save twice", "save as"};
+        for (const QString &name : names)
+            for (const QString &kind : oddfiles::kinds())
+                for (const QString &route : routes)
+                    QTest::newRow(qPrintable(name + ", " + kind + ", " + route)) << name << kind << route;
+    }
+
+    // Whatever lies under a name the program uses beside a diary (a pipe, a link, a folder, a
+    // second name of a file elsewhere) costs no hang, no write through it, no backup, and no kept
+    // file that the open dialog would list as a diary; where it no longer lies under its name, the
+    // user was told where it went. Each route runs in a second program instance.
+    void oddFileUnderEveryName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, route);
+        QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 3);
+        QSettings().sync();
+        const QString folder = freshFolder(QStringLiteral("odd"));
+        const QString elsewhere = freshFolder(QStringLiteral("odd-elsewhere"));
+        const QString diary = folder + QStringLiteral("/Bau.mf2");
+        QCOMPARE(buildCurrent(diary, QStringLiteral("INSERT INTO meta VALUES('stand','alt');")), QString());
+        QList<QByteArray> backups;
+        for (int k = 0; k < 3; ++k) {
+            const QString backup = HNXDiaryWriter::backupPath(diary, k);
+            if (QFileInfo(backup).fileName() == name)
+                continue;
+            backups << "Backup " + QByteArray::number(k);
+            QVERIFY(writeFile(backup, backups.last()));
+        }
+        // A save drops the oldest backup by design; an open or a save as drops none.
+        if (route.startsWith(QLatin1String("save")) && route != QLatin1String("save as") &&
+            name != QLatin1String("Bau.mf2.02.bak"))
+            backups.removeLast();
+        const QString victim = elsewhere + QStringLiteral("/Angebot.odt");
+        const QByteArray victimBytes("Angebot, nicht anfassen");
+        QVERIFY(writeFile(victim, victimBytes));
+        const QString nowhere = elsewhere + QStringLiteral("/nirgends");
+        const QString odd = folder + QLatin1Char('/') + name;
+        struct stat planted;
+        QVERIFY(oddfiles::plant(kind, odd, victim, nowhere, &planted));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        const QString mode = route == QLatin1String("open")         ? QStringLiteral("openclose")
+                             : route == QLatin1String("save")       ? QStringLiteral("saveonce")
+                             : route == QLatin1String("save twice") ? QStringLiteral("savetwice")
+                                                                    : QStringLiteral("saveas");
+        helper.start(helperPath(), {mode, diary});
+        const bool ended = helper.waitForFinished(int(hnxtest::hangGuard(1000)));
+        if (!ended) {
+            helper.kill();
+            helper.waitForFinished(5000);
+        }
+        const QString boxes = QString::fromLocal8Bit(helper.readAllStandardError());
+        const QString said = QString::fromLocal8Bit(helper.readAllStandardOutput()) + boxes;
+        QVERIFY2(ended, qPrintable(QStringLiteral("the route did not end: ") + said));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+
+        QCOMPARE(readFile(victim), victimBytes);
+        QVERIFY2(!QFileInfo::exists(nowhere), "a file was made where a link pointed");
+        const QStringList here = oddfiles::entries({folder});
+        const QByteArrayList contents = oddfiles::contents(here);
+        for (const QByteArray &backup : qAsConst(backups))
+            QVERIFY2(contents.contains(backup), qPrintable(backup + " is gone: " + here.join(u' ') + "\n" + said));
+        for (const QString &entry : here)
+            QVERIFY2(entry == diary || !entry.endsWith(QLatin1String(".mf2")),
+                     qPrintable(entry + " would be listed as a diary"));
+        const QString unnamed = oddfiles::unnamedMove(odd, planted, here, boxes);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed));
     }
 
     // A journal SQLite has finished with beside a diary that is saved over carries nothing: it

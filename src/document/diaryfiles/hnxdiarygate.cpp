@@ -1,6 +1,7 @@
 #include "hnxdiarygate.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiaryowner.h"
 #include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
@@ -124,65 +125,6 @@ bool copyRegular(const QString &source, const QString &target, qint64 limit, boo
         if (reading)
             reading->addData(piece.constData(), piece.size());
     }
-}
-
-// Renames the side files sides of from to to with the same endings; all or nothing: those moved
-// go back when one fails. A rename never opens a file, whatever lies under the name. A spent
-// journal carries nothing: it is removed once the others are moved, so that the kept file opens
-// without an alarm later.
-bool moveSideFiles(const QStringList &sides, const QString &from, const QString &to)
-{
-    QStringList moved;
-    QStringList spent;
-    for (const QString &side : sides) {
-        if (HNXDiaryGate::isSpentJournal(side)) {
-            spent << side;
-            continue;
-        }
-        if (!HNXSafeFile::renameOver(side, to + side.mid(from.size()))) {
-            for (const QString &back : qAsConst(moved))
-                HNXSafeFile::renameOver(to + back.mid(from.size()), back);
-            return false;
-        }
-        moved << side;
-    }
-    for (const QString &side : qAsConst(spent))
-        QFile::remove(side);
-    return true;
-}
-
-// The labels of kept files, translated into the user's language for the file name.
-const char *const KeptLabels[] = {
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "Original-vor-Wiederherstellung"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-ungespeicherten-Aenderungen"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "unlesbare-Arbeitskopie"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-Journal"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
-    QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
-};
-
-// The label as a plain part of a file name: letters and digits of any script, the rest "-".
-QString keptLabel(const QString &label)
-{
-    QString text = label;
-    for (const char *known : KeptLabels)
-        if (label == QLatin1String(known))
-            text = HNXDiaryGate::tr(known);
-    for (QChar &c : text)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
-            c = QLatin1Char('-');
-    return text;
-}
-
-bool nameInUse(const QString &name)
-{
-    for (const QString &candidate : QStringList{name} + HNXDiaryFile::sideFiles(name)) {
-        const QFileInfo info(candidate);
-        if (info.exists() || info.isSymLink())
-            return true;
-    }
-    return false;
 }
 
 // A journal starts with SQLite's journal magic number (or, when it holds nothing to play, a zero
@@ -475,23 +417,12 @@ HNXDiaryGate::Recovery HNXDiaryGate::recoverOnCopy(const QString &path)
 
 QString HNXDiaryGate::asideName(const QString &diaryPath, const QString &label, const QStringList &taken)
 {
-    const QString fileName = QFileInfo(diaryPath).fileName();
-    QString stem = fileName;
-    QString ending = QStringLiteral(".mf2");
-    for (const QString &known : {QStringLiteral(".mf2"), QStringLiteral(".mdd")}) {
-        if (stem.endsWith(known, Qt::CaseInsensitive)) {
-            ending = stem.right(known.size());
-            stem.chop(known.size());
-            break;
-        }
-    }
-    const QString base = diaryPath.left(diaryPath.size() - fileName.size()) + stem + QLatin1Char('.') +
-                         keptLabel(label) + QLatin1Char('-') +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base + ending;
-    for (int n = 2; nameInUse(target) || taken.contains(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n) + ending;
-    return target;
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(diaryPath, &name);
+    QStringList takenNames;
+    for (const QString &path : taken)
+        takenNames << QFileInfo(path).fileName();
+    return folder.filePath(folder.keptName(name, label, takenNames));
 }
 
 bool HNXDiaryGate::isSpentJournal(const QString &journal)
@@ -514,38 +445,18 @@ bool HNXDiaryGate::isSpentJournal(const QString &journal)
 
 QString HNXDiaryGate::setAsidePair(const QString &path)
 {
-    const QStringList sides = presentSideFiles(path);
-    const QString kept = asideName(path, QStringLiteral("Original-vor-Wiederherstellung"));
-    if (!HNXSafeFile::linkOrCopy(path, kept))
-        return QString();
-    if (!moveSideFiles(sides, path, kept)) {
-        QFile::remove(kept);
-        return QString();
-    }
-    // The log's index belongs to the log that went.
-    QFile::remove(path + QStringLiteral("-shm"));
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(path));
-    return kept;
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(path, &name);
+    return folder.keepAside(name, QStringLiteral("Original-vor-Wiederherstellung"), HNXDiaryFolder::Aside::Copy);
 }
 
 QString HNXDiaryGate::keepAside(const QString &file, const QString &namedAfter, const QString &label)
 {
-    const QString to = asideName(namedAfter, label);
-    // Renames never open a file, whatever lies under the name.
-    if (!HNXSafeFile::renameOver(file, to))
-        return QString();
-    QStringList sides;
-    for (const QString &side : HNXDiaryFile::sideFiles(file)) {
-        const QFileInfo info(side);
-        if (info.exists() || info.isSymLink())
-            sides << side;
-    }
-    if (!moveSideFiles(sides, file, to)) {
-        HNXSafeFile::renameOver(to, file);
-        return QString();
-    }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(to));
-    return to;
+    QString name;
+    QString after;
+    const HNXDiaryFolder from = HNXDiaryFolder::of(file, &name);
+    const HNXDiaryFolder to = HNXDiaryFolder::of(namedAfter, &after);
+    return from.keepAside(name, label, HNXDiaryFolder::Aside::Move, after, &to);
 }
 
 QString HNXDiaryGate::recoveryNotice(const QString &diary, const QString &sideFile, Outcome outcome,

@@ -79,23 +79,20 @@ public:
     static Recovery recoverOnCopy(const QString &path);
 
     // Keeps the diary as it is together with its side files under a name that says what it is
-    // ("<diary>.Original-vor-Wiederherstellung-<date>-<time>.mf2", the side files beside it with
-    // their endings), so that SQLite never meets them beside the diary again; the diary itself
+    // (HNXDiaryFolder::keepAside with the label "Original-vor-Wiederherstellung", the diary as a
+    // second name), so that SQLite never meets them beside the diary again; the diary itself
     // stays. Returns the name of the kept file, empty when it could not be made (nothing moved then).
     static QString setAsidePair(const QString &path);
-    // A free name beside a diary for a file kept aside: "<stem>.<label>-<date>-<time>.mf2" (the
-    // label in the user's language; ".mdd" for a master-data file), with a number added where
-    // that name, one of its side files' names or a name in taken is in use, so that File → Open
-    // lists it and no two kept files share a name.
+    // A free name beside a diary for a file kept aside (HNXDiaryFolder::keptName); taken are
+    // full paths that count as used.
     static QString asideName(const QString &diaryPath, const QString &label, const QStringList &taken = {});
     // A journal SQLite has finished with (its header cleared, or empty), a regular file of one
     // name: it carries nothing to play and is removed, not kept.
     static bool isSpentJournal(const QString &journal);
 
-    // The one way a file is kept aside: renamed together with its side files (journal, log, the
-    // log's index; a spent journal is removed instead) to a free name that says what it is,
-    // asideName(namedAfter, label), all or nothing. Nothing is opened or followed, whatever lies
-    // under the name. Returns the new name, empty when nothing could be moved.
+    // Moves file aside with its side files, named after namedAfter (which may lie in another
+    // folder, where the kept file then goes): HNXDiaryFolder::keepAside. Returns the new name,
+    // empty when nothing could be moved.
     static QString keepAside(const QString &file, const QString &namedAfter, const QString &label);
 
     // The message that tells what was found beside a diary, what became of it and where the

@@ -5,6 +5,7 @@
 
 #include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
 #include "hnxlogging.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -25,41 +25,13 @@
 
 namespace
 {
-// What lies under a name, without following a link.
-struct Look {
-    bool exists = false;
-    bool regular = false;
-    nlink_t links = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-Look lookAt(const QString &path)
+// What lies under a path, without following a link.
+HNXDiaryFolder::Look lookAt(const QString &path)
 {
-    Look look;
-    struct stat info;
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return look;
-    look.exists = true;
-    look.regular = S_ISREG(info.st_mode);
-    look.links = info.st_nlink;
-    look.device = info.st_dev;
-    look.inode = info.st_ino;
-    return look;
-}
-
-bool sameFile(const Look &a, const Look &b)
-{
-    return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
-}
-
-QStringList present(const QStringList &names)
-{
-    QStringList found;
-    for (const QString &name : names)
-        if (lookAt(name).exists)
-            found << name;
-    return found;
+    if (path.isEmpty())
+        return {};
+    QString name;
+    return HNXDiaryFolder::of(path, &name).look(name);
 }
 
 QString workingCopyLabel()
@@ -72,41 +44,13 @@ QString pairLabel()
     return QStringLiteral("Original-vor-Wiederherstellung");
 }
 
-// The moves of one replace, in the order made, so that a refusal can take them back.
-class Moves
+QString oddLabel()
 {
-public:
-    bool rename(const QString &from, const QString &to)
-    {
-        if (!HNXSafeFile::renameOver(from, to))
-            return false;
-        m_renamed << qMakePair(from, to);
-        return true;
-    }
-    bool link(const QString &existing, const QString &name)
-    {
-        if (!HNXSafeFile::linkOrCopy(existing, name))
-            return false;
-        m_made << name;
-        return true;
-    }
-    void undo()
-    {
-        for (int i = m_renamed.size() - 1; i >= 0; --i)
-            HNXSafeFile::renameOver(m_renamed.at(i).second, m_renamed.at(i).first);
-        for (const QString &name : qAsConst(m_made))
-            QFile::remove(name);
-        m_renamed.clear();
-        m_made.clear();
-    }
+    return QStringLiteral("unerwartete-Datei");
+}
 
-private:
-    QList<QPair<QString, QString>> m_renamed;
-    QStringList m_made;
-};
-
-// Finds and makes the free names of everything kept aside; all names are found before the first
-// move, and none is given twice, side files included.
+// Finds what lies beside a target and keeps it aside through the door of its folder; what was
+// moved can be taken back while the target is still the former file.
 class KeepAside
 {
 public:
@@ -119,14 +63,14 @@ public:
     void planWorkingCopy(const QString &diary, const QString &ownWorkingCopy)
     {
         const QString copy = HNXWorkingCopy::pathFor(diary);
-        const Look look = lookAt(copy);
-        if (look.exists && (copy == ownWorkingCopy || sameFile(look, lookAt(ownWorkingCopy))))
+        const HNXDiaryFolder::Look look = lookAt(copy);
+        if (look.exists && (copy == ownWorkingCopy || look.sameFile(lookAt(ownWorkingCopy))))
             return;
         QStringList sides = sortSides(copy);
         if (sides.isEmpty() && !look.exists)
             return;
         // Side files left without their working copy go aside alone.
-        m_steps << Step{look.exists ? Step::Move : Step::Stray, copy, name(diary, workingCopyLabel()), sides};
+        m_steps << Step{look.exists ? Step::Move : Step::Stray, copy, sides, look, QString()};
     }
 
     // A journal or log beside file (a target or a backup name), also without file.
@@ -135,23 +79,30 @@ public:
         const QStringList sides = sortSides(file);
         if (sides.isEmpty())
             return;
-        m_steps << Step{lookAt(file).exists ? Step::Pair : Step::Stray, file, name(file, pairLabel()), sides};
+        const HNXDiaryFolder::Look look = lookAt(file);
+        m_steps << Step{look.exists ? Step::Pair : Step::Stray, file, sides, look, QString()};
     }
 
-    bool run(Moves *moves)
+    bool run()
     {
-        for (const Step &step : qAsConst(m_steps)) {
-            bool ok = true;
-            if (step.kind == Step::Move)
-                ok = moves->rename(step.file, step.kept);
-            else if (step.kind == Step::Pair)
-                ok = moves->link(step.file, step.kept);
-            for (const QString &side : step.sides)
-                ok = ok && moves->rename(side, step.kept + side.mid(step.file.size()));
-            if (!ok) {
+        for (Step &step : m_steps) {
+            QString name;
+            const HNXDiaryFolder folder = HNXDiaryFolder::of(step.file, &name);
+            const QString label = step.kind == Step::Move ? workingCopyLabel() : pairLabel();
+            // A working copy is named after its diary.
+            QString namedAfter = name;
+            if (step.kind == Step::Move && namedAfter.endsWith(QLatin1String(".workingcopy")))
+                namedAfter.chop(int(qstrlen(".workingcopy")));
+            step.kept = folder.keepAside(
+                name, label, step.kind == Step::Pair ? HNXDiaryFolder::Aside::Copy : HNXDiaryFolder::Aside::Move,
+                namedAfter);
+            if (step.kept.isEmpty()) {
                 m_failed = step;
                 return false;
             }
+            m_done << step;
+            const QString firstSide =
+                step.sides.isEmpty() ? QString() : step.kept + step.sides.first().mid(step.file.size());
             switch (step.kind) {
             case Step::Move:
                 m_result->workingCopies << step.kept;
@@ -161,15 +112,34 @@ public:
                     m_result->pair = step.kept;
                     m_result->sideFile = step.sides.first();
                 } else {
-                    m_result->strays << step.kept + step.sides.first().mid(step.file.size());
+                    m_result->strays << firstSide;
                 }
                 break;
             case Step::Stray:
-                m_result->strays << step.kept + step.sides.first().mid(step.file.size());
+                m_result->strays << firstSide;
                 break;
             }
         }
         return true;
+    }
+
+    // Puts back what run moved (the target is still the former file).
+    void undo()
+    {
+        for (int i = m_done.size() - 1; i >= 0; --i) {
+            const Step &step = m_done.at(i);
+            QString name;
+            const HNXDiaryFolder folder = HNXDiaryFolder::of(step.file, &name);
+            const QString kept = QFileInfo(step.kept).fileName();
+            for (const char *ending : {"-journal", "-wal", "-shm"})
+                if (folder.look(kept + QLatin1String(ending)).exists)
+                    folder.rename(kept + QLatin1String(ending), name + QLatin1String(ending), false);
+            if (step.kind == Step::Pair)
+                folder.remove(kept);
+            else if (step.kind != Step::Stray)
+                folder.rename(kept, name, false);
+        }
+        m_done.clear();
     }
 
     QString failedText() const
@@ -184,16 +154,20 @@ public:
 private:
     struct Step {
         enum Kind { Move, Pair, Stray } kind = Move;
-        QString file; // the working copy moved, or the file whose side files go
-        QString kept; // the name they are kept under
+        QString file; // the file moved, or the file whose side files go
         QStringList sides;
+        HNXDiaryFolder::Look look;
+        QString kept; // the name they are kept under
     };
 
     // The side files of file that must go: a spent journal (nothing to play) of one name is only
     // removed, a log's index alone belongs to no log.
     QStringList sortSides(const QString &file)
     {
-        QStringList sides = present(HNXDiaryFile::sideFiles(file));
+        QStringList sides;
+        for (const QString &side : HNXDiaryFile::sideFiles(file))
+            if (lookAt(side).exists)
+                sides << side;
         const QString journal = file + QStringLiteral("-journal");
         if (sides.contains(journal) && HNXDiaryGate::isSpentJournal(journal)) {
             sides.removeAll(journal);
@@ -207,18 +181,18 @@ private:
         return sides;
     }
 
-    QString name(const QString &forFile, const QString &label)
-    {
-        const QString kept = HNXDiaryGate::asideName(forFile, label, m_taken);
-        m_taken << kept;
-        return kept;
-    }
-
     HNXDiaryReplace::Result *m_result;
     QList<Step> m_steps;
-    QStringList m_taken;
+    QList<Step> m_done;
     Step m_failed;
 };
+
+// Removes a file the replace left or no longer needs, by its folder's door.
+void removeName(const QString &path)
+{
+    QString name;
+    HNXDiaryFolder::of(path, &name).remove(name);
+}
 } // namespace
 
 QString HNXDiaryReplace::Result::why() const
@@ -242,12 +216,12 @@ QString HNXDiaryReplace::stagingFile(const QString &target, QString *error)
 
 bool HNXDiaryReplace::heldByRunningInstance(const QString &diary, const QString &ownWorkingCopy)
 {
-    const Look own = lookAt(ownWorkingCopy);
+    const HNXDiaryFolder::Look own = lookAt(ownWorkingCopy);
     for (const QString &name : {diary, realFile(diary)}) {
         const QString copy = HNXWorkingCopy::pathFor(name);
-        const Look look = lookAt(copy);
+        const HNXDiaryFolder::Look look = lookAt(copy);
         // A link or a second name is nobody's working copy: it is kept aside, never opened.
-        if (!look.exists || !look.regular || look.links != 1 || copy == ownWorkingCopy || sameFile(look, own))
+        if (!look.plain() || copy == ownWorkingCopy || look.sameFile(own))
             continue;
         if (HNXWorkingCopy::heldByEarlierVersion(copy))
             return true;
@@ -266,24 +240,38 @@ HNXDiaryReplace::Result HNXDiaryReplace::replaceWithCopyOf(const QString &source
         result.errorText = QString::fromLocal8Bit(std::strerror(code));
         return result;
     };
-    struct stat info;
-    if (::stat(QFile::encodeName(source).constData(), &info) != 0)
+    // The source as the caller named it, read only when it is a regular file (no pipe waited on);
+    // one in the shared folder only as the plain file under its name.
+    QString sourceName;
+    const int in = request.followSourceLink
+                       ? ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                       : HNXDiaryFolder::of(source, &sourceName).openPlain(sourceName);
+    if (in < 0)
         return fail(errno);
-    // A folder in the target's place would swallow the copy under its own name.
-    if (!S_ISREG(info.st_mode) || QFileInfo(request.target).isDir())
-        return fail(EISDIR);
+    const HNXDiaryFolder::Look info = HNXDiaryFolder::lookAt(in);
+    if (!info.regular()) {
+        ::close(in);
+        return fail(info.folder() ? EISDIR : EINVAL);
+    }
     HNXContentHash hash;
     const QString staged =
-        HNXSafeFile::copyToTemporary(source, request.followLink ? realFile(request.target) : request.target, nullptr,
-                                     noRoom, request.hashContent ? &hash : nullptr);
+        HNXSafeFile::copyFromDescriptor(in, request.followLink ? realFile(request.target) : request.target, nullptr,
+                                        noRoom, request.hashContent ? &hash : nullptr);
+    ::close(in);
     if (staged.isEmpty())
         return fail(HNXSafeFile::lastErrorNumber() ? HNXSafeFile::lastErrorNumber() : EIO);
     const QByteArray written = request.hashContent ? hash.result() : QByteArray();
     if (request.keepTime) {
-        const struct timespec times[2] = {info.st_atim, info.st_mtim};
-        if (::utimensat(AT_FDCWD, QFile::encodeName(staged).constData(), times, 0) != 0) {
-            const int code = errno;
-            QFile::remove(staged);
+        QString name;
+        const HNXDiaryFolder folder = HNXDiaryFolder::of(staged, &name);
+        const int out = folder.openPlain(name, O_WRONLY);
+        const struct timespec times[2] = {info.st.st_atim, info.st.st_mtim};
+        const bool timed = out >= 0 && ::futimens(out, times) == 0;
+        const int code = errno;
+        if (out >= 0)
+            ::close(out);
+        if (!timed) {
+            folder.remove(name);
             return fail(code);
         }
     }
@@ -298,16 +286,27 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     Result result;
     const QString real = request.followLink ? realFile(request.target) : request.target;
     auto refuse = [&](Result::Status status, const QString &reason) {
-        QFile::remove(staged);
+        removeName(staged);
         result.status = status;
         result.reason = reason;
         return result;
     };
     // A link that leads nowhere is no target: what would be made there is nobody's to say.
-    if (request.followLink && real == request.target && QFileInfo(real).isSymLink())
+    if (request.followLink && real == request.target && lookAt(real).link())
         return refuse(Result::NotKeptAside,
                       tr("Unter dem Namen liegt eine Verknüpfung auf eine Datei, die es nicht gibt. Sie wurde "
                          "nicht verändert, und nichts wurde dort angelegt, wohin sie zeigt."));
+    QString name;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(real, &name);
+    QString stagedName;
+    // The staged file lies beside the target, where the door of its folder reaches it.
+    if (!folder.isOpen() || HNXDiaryFolder::of(staged, &stagedName).path() != folder.path() ||
+        !folder.look(stagedName).plain()) {
+        result.errorNumber = folder.isOpen() ? EXDEV : folder.error();
+        result.errorText = QString::fromLocal8Bit(std::strerror(result.errorNumber));
+        removeName(staged);
+        return result;
+    }
     if (request.judge == Judge::WholeDiary) {
         QString reason;
         if (!HNXDiaryGate::isWholeDiary(staged, &reason))
@@ -326,56 +325,74 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     if (real != request.target && QFileInfo(real).absoluteFilePath() != QFileInfo(request.target).absoluteFilePath())
         names << real;
     const int backups = qMax(0, request.backups);
+    // The target itself is a regular file or nothing: anything else under its name is no diary
+    // to replace, nor anything to write through.
+    const HNXDiaryFolder::Look target = folder.look(name);
+    if (target.folder()) {
+        removeName(staged);
+        result.errorNumber = EISDIR;
+        result.errorText = QString::fromLocal8Bit(std::strerror(EISDIR));
+        return result;
+    }
+    if (target.exists && !target.regular())
+        return refuse(Result::NotKeptAside, HNXDiaryFolder::oddFileText(real, target, QString()));
     KeepAside keep(&result);
-    for (const QString &name : names)
-        keep.planWorkingCopy(name, request.ownWorkingCopy);
-    for (const QString &name : names)
-        keep.planSides(name);
+    for (const QString &each : names)
+        keep.planWorkingCopy(each, request.ownWorkingCopy);
+    for (const QString &each : names)
+        keep.planSides(each);
     for (int k = 0; k < backups; ++k)
         keep.planSides(HNXDiaryWriter::backupPath(real, k));
-    Moves moves;
-    if (!keep.run(&moves)) {
-        moves.undo();
+    if (!keep.run()) {
+        keep.undo();
         result = Result();
         return refuse(Result::NotKeptAside, keep.failedText());
     }
 
     // The former file keeps a second name while the new one takes its place; it joins the
-    // backups only once the new file is in place.
+    // backups only once the new file is in place. A name of the save's own that holds anything
+    // else was put aside by the tidying before every save (HNXDiaryWriter::recoverInterruptedSave).
+    const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(real)).fileName();
     QString previous;
-    if (backups > 0 && lookAt(real).exists) {
-        previous = HNXSafeFile::keptPreviousPath(real);
-        QFile::remove(previous);
-        if (!HNXSafeFile::linkOrCopy(real, previous)) {
+    if (backups > 0 && folder.look(name).regular()) {
+        const HNXDiaryFolder::Look left = folder.look(previousName);
+        if (left.exists && !left.plain())
+            result.oddFiles << HNXDiaryFolder::oddFileText(folder.filePath(previousName), left,
+                                                           folder.keepAside(previousName, oddLabel()));
+        else if (left.exists)
+            folder.remove(previousName);
+        if (folder.secondName(name, previousName)) {
+            previous = folder.filePath(previousName);
+        } else {
             const QString failure = HNXDiaryWriter::renameFailureText(HNXDiaryWriter::backupPath(real, 0));
             if (request.backupRequired) {
-                moves.undo();
-                QFile::remove(staged);
+                const int code = errno;
+                keep.undo();
+                removeName(staged);
                 Result failed;
-                failed.errorNumber = HNXSafeFile::lastErrorNumber();
+                failed.errorNumber = code;
                 failed.errorText = failure;
                 return failed;
             }
             result.backupFailures << failure;
-            previous.clear();
         }
     }
     // The replaced file's blocks are freed in the background, as a save does.
     if (!HNXSafeFile::renameOverLater(staged, real, &result.errorText)) {
         result.errorNumber = HNXSafeFile::lastErrorNumber();
         qCDebug(lcDocument) << "replacing" << real << "failed:" << result.errorText;
-        moves.undo();
-        QFile::remove(staged);
+        keep.undo();
+        removeName(staged);
         if (!previous.isEmpty())
-            QFile::remove(previous);
+            folder.remove(previousName);
         Result failed;
         failed.errorNumber = result.errorNumber;
         failed.errorText = result.errorText;
         return failed;
     }
-    HNXSafeFile::syncDirectory(HNXSafeFile::directoryOf(real));
-    for (const QString &name : qAsConst(keep.spent) + keep.loneIndexes)
-        QFile::remove(name);
+    folder.sync();
+    for (const QString &each : qAsConst(keep.spent) + keep.loneIndexes)
+        removeName(each);
     if (!previous.isEmpty())
         result.backupFailures += HNXDiaryWriter::placeBackup(real, previous, backups, request.rotate);
     result.status = Result::Replaced;
@@ -397,6 +414,7 @@ QString HNXDiaryReplace::keptText(const QString &target, const Result &result)
                     "Änderungen enthalten kann. Weil die Datei jetzt ersetzt wird, wurde die Arbeitskopie nicht "
                     "gelöscht, sondern aufbewahrt als\n%2\nSie können sie mit Datei → Öffnen öffnen.")
                      .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(copy));
+    parts << result.oddFiles;
     for (const QString &stray : result.strays)
         parts << tr("Neben der Datei\n%1\nlagen Reste eines Schreibvorgangs, die zu keiner vorhandenen Datei "
                     "gehören. Sie wurden nicht angewendet, sondern aufbewahrt als\n%2")

@@ -44,6 +44,9 @@ public:
         // A target that is a symbolic link is replaced where it points; off for a diary resolved
         // once at its open (HNXDiaryOwner), whose name is then replaced, never followed.
         bool followLink = true;
+        // The source a copy reads is followed where it is a symbolic link; off for a source in
+        // the shared folder, which is read only as the plain file under its name.
+        bool followSourceLink = true;
         // Hash what the copy writes (Result::contentHash).
         bool hashContent = false;
         // The caller is the owner that holds the target's lock (a save, save as, the open's
@@ -67,6 +70,7 @@ public:
         QString sideFile;           // the journal or log found beside the target
         QString pair;               // the former target with it, kept under this name
         QStringList strays;         // side files without their file, kept under these names
+        QStringList oddFiles;       // what lay under a name of the replace's own and was no plain file (texts)
         QStringList backupFailures; // backups that could not take their number ("Umbenennen ..." texts)
         QByteArray contentHash;     // what the copy wrote (HNXContentHash), when asked for
         bool ok() const { return status == Replaced; }

@@ -1,6 +1,7 @@
 #include "hnxdiarywriter.h"
 
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiaryreplace.h"
 #include "hnxlogging.h"
@@ -31,13 +32,6 @@ struct DocumentText {
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Whether a name holds something other than a regular file: a folder, a link, a pipe, a device.
-bool oddFile(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 // Whether a copy of source fits once the blocks of dropped are free: only then is a backup given
@@ -80,40 +74,43 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
                                         bool rotate)
 {
     QStringList failures;
+    QString diaryName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(diaryPath, &diaryName);
+    auto backupName = [&diaryName](int k) { return backupPath(diaryName, k); };
+    const QString previousName = QFileInfo(previous).fileName();
     // What lies under a backup name and is no regular file (a pipe, a folder, a link) is never
-    // opened, written or followed: it is kept aside, and the user told where.
+    // opened, written, followed or rotated: it is kept aside, and the user told where. A regular
+    // file moves on by renames only, which write nothing into it (a backup kept with its journal
+    // has a second name).
     for (int k = rotate ? numberOfBackups - 1 : 0; k >= 0; --k) {
-        const QString name = backupPath(diaryPath, k);
-        if (!oddFile(name))
+        const HNXDiaryFolder::Look found = folder.look(backupName(k));
+        if (!found.exists || found.regular())
             continue;
-        const QString kept = HNXDiaryGate::keepAside(name, name, QStringLiteral("unerwartete-Datei"));
+        const QString kept = folder.keepAside(backupName(k), QStringLiteral("unerwartete-Datei"));
+        failures << HNXDiaryFolder::oddFileText(folder.filePath(backupName(k)), found, kept);
         if (kept.isEmpty()) {
-            failures << DocumentText::tr("Unter dem Namen der Backup-Datei\n%1\nliegt keine gewöhnliche Datei, und sie "
-                                         "lässt sich nicht beiseitelegen. Die Backup-Dateien wurden nicht "
-                                         "weitergereicht; der vorige Stand der Datei liegt unter\n%2")
-                            .arg(native(name), native(previous));
+            failures << DocumentText::tr("Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei "
+                                         "liegt unter\n%1")
+                            .arg(native(previous));
             return failures;
         }
-        failures << DocumentText::tr("Unter dem Namen der Backup-Datei\n%1\nlag keine gewöhnliche Datei (ein Ordner, "
-                                     "eine Verknüpfung, ein Gerät oder eine Pipe). Sie wurde nicht geöffnet, sondern "
-                                     "beiseitegelegt als\n%2")
-                        .arg(native(name), native(kept));
     }
     if (rotate) {
         // The oldest is replaced by the rename below; it is only freed in the background.
-        const QString dropped = backupPath(diaryPath, numberOfBackups - 1);
-        if (QFileInfo::exists(dropped) && !HNXSafeFile::removeLater(dropped))
-            failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(dropped));
+        const QString dropped = backupName(numberOfBackups - 1);
+        if (folder.look(dropped).exists && !HNXSafeFile::removeLater(folder.filePath(dropped)))
+            failures << DocumentText::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
+                            .arg(native(folder.filePath(dropped)));
         for (int k = numberOfBackups - 1; k >= 1; --k) {
-            const QString from = backupPath(diaryPath, k - 1);
-            if (QFileInfo::exists(from) && !HNXSafeFile::renameOver(from, backupPath(diaryPath, k)))
-                failures << renameFailureText(from);
+            const QString from = backupName(k - 1);
+            if (folder.look(from).exists && !folder.rename(from, backupName(k), true))
+                failures << renameFailureText(folder.filePath(from));
         }
     }
-    const QString newest = backupPath(diaryPath, 0);
-    if (!HNXSafeFile::renameOverLater(previous, newest)) {
-        QFile::remove(previous);
-        failures << renameFailureText(newest);
+    const QString newest = backupName(0);
+    if (!HNXSafeFile::renameOverLater(folder.filePath(previousName), folder.filePath(newest))) {
+        folder.remove(previousName);
+        failures << renameFailureText(folder.filePath(newest));
     }
     return failures;
 }
@@ -121,20 +118,32 @@ QStringList HNXDiaryWriter::placeBackup(const QString &diaryPath, const QString 
 QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int numberOfBackups)
 {
     const QString diary = resolvedPath(diaryPath);
-    const QString previous = HNXSafeFile::keptPreviousPath(diary);
+    QString diaryName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(diary, &diaryName);
+    const QString previousName = QFileInfo(HNXSafeFile::keptPreviousPath(diary)).fileName();
+    const HNXDiaryFolder::Look previous = folder.look(previousName);
+    const HNXDiaryFolder::Look current = folder.look(diaryName);
     QStringList notices;
-    // Without the diary beside it the former diary may be the only copy left: it stays as it is.
-    if (QFileInfo::exists(previous) && QFileInfo::exists(diary)) {
+    if (previous.sameFile(current)) {
+        // Cut off before the new diary took its place: the second name is the diary itself.
+        folder.remove(previousName);
+    } else if (previous.exists && !previous.plain()) {
+        // Not the former diary of a save: whatever it is (a link, a pipe, a second name of
+        // another file) is neither followed nor rotated into the backups.
+        notices << HNXDiaryFolder::oddFileText(folder.filePath(previousName), previous,
+                                               folder.keepAside(previousName, QStringLiteral("unerwartete-Datei")));
+    } else if (previous.exists && current.regular()) {
+        // Without the diary beside it the former diary may be the only copy left: it stays as it is.
         if (numberOfBackups > 0)
-            notices =
-                placeBackup(diary, previous, qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
+            notices = placeBackup(diary, folder.filePath(previousName),
+                                  qMin(numberOfBackups, HNXSettingKeys::numberOfBackups.maximum()), true);
         else
-            QFile::remove(previous);
+            folder.remove(previousName);
         HNXSafeFile::releaseHeldFiles();
     }
-    HNXSafeFile::removeLeftovers(diary);
+    notices << HNXSafeFile::removeLeftovers(diary);
     // The copy of the diary that a copy from the Dropbox folder keeps as backup 0.
-    HNXSafeFile::removeLeftovers(backupPath(diary, 0));
+    notices << HNXSafeFile::removeLeftovers(backupPath(diary, 0));
     return notices;
 }
 
@@ -167,7 +176,9 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     // On a full disk the room of the backup this save drops serves the new diary, but only when
     // the new diary then fits: a save that fails keeps every backup.
     const QString dropped = backupPath(diary, rotate ? numberOfBackups - 1 : 0);
-    if (!result.ok() && noRoom && numberOfBackups > 0 && fitsWithRoomOf(workingCopy, dropped) && QFile::remove(dropped))
+    QString droppedName;
+    if (!result.ok() && noRoom && numberOfBackups > 0 && fitsWithRoomOf(workingCopy, dropped) &&
+        HNXDiaryFolder::of(dropped, &droppedName).remove(droppedName))
         result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
     // What lay beside the diary (a journal or log that came since it was opened) is no part of
     // this save: it was kept aside with the old diary, untouched, and the user is told where.
@@ -175,6 +186,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     if (!result.ok()) {
         qCDebug(lcDocument) << "writing the diary failed:" << result.why();
         QString text = DocumentText::tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
+        if (!result.reason.isEmpty())
+            text += QStringLiteral("\n\n") + result.reason;
         if (noRoom)
             text += QStringLiteral("\n\n") +
                     DocumentText::tr("Auf dem Datenträger ist nicht genug Platz frei. Die Datei und alle ihre "
@@ -195,7 +208,9 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
 {
     // What lay beside the target (a journal, a working copy an earlier run left, which may hold
     // unsaved work) is kept aside.
-    HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
+    const QStringList odd = HNXSafeFile::removeLeftovers(followLink ? resolvedPath(target) : target);
+    if (!odd.isEmpty())
+        HNXPrompt::warning(hnxMessageParent(), DocumentText::tr("Speichern unter"), odd.join(QStringLiteral("\n\n")));
     HNXDiaryReplace::Request request;
     request.target = target;
     request.judge = HNXDiaryReplace::Judge::None;

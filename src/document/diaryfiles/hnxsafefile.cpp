@@ -1,6 +1,7 @@
 #include "hnxsafefile.h"
 
 #include "hnxcontenthash.h"
+#include "hnxdiaryfolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -190,18 +191,27 @@ QString HNXSafeFile::keptPreviousPath(const QString &target)
     return temporaryPrefix(target) + QStringLiteral("backup");
 }
 
-void HNXSafeFile::removeLeftovers(const QString &target)
+QStringList HNXSafeFile::removeLeftovers(const QString &target)
 {
-    const QFileInfo info(target);
-    QDir dir = info.absoluteDir();
-    const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
-    const QString kept = QFileInfo(keptPreviousPath(target)).fileName();
+    QString targetName;
+    const HNXDiaryFolder folder = HNXDiaryFolder::of(target, &targetName);
+    const QString prefix = QFileInfo(temporaryPrefix(targetName)).fileName();
+    const QString kept = QFileInfo(keptPreviousPath(targetName)).fileName();
+    QStringList notices;
     // Compared as they are: a file name may hold characters that a wildcard pattern would read.
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && name != kept)
-            dir.remove(name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) || name == kept)
+            continue;
+        // Only a file of our own kind goes; anything else under such a name is kept aside.
+        const HNXDiaryFolder::Look found = folder.look(name);
+        if (found.plain())
+            folder.remove(name);
+        else if (found.exists)
+            notices << HNXDiaryFolder::oddFileText(folder.filePath(name), found,
+                                                   folder.keepAside(name, QStringLiteral("unerwartete-Datei")));
     }
+    return notices;
 }
 
 QString HNXSafeFile::directoryOf(const QString &path)
@@ -274,6 +284,13 @@ QString HNXSafeFile::copyFromDescriptor(int in, const QString &targetBeside, QSt
         return QString();
     }
     return QFile::decodeName(name);
+}
+
+bool HNXSafeFile::copyBetween(int in, int out, bool writeBehind, QString *error, HNXContentHash *hash,
+                              bool hashAsCopied)
+{
+    lastErrorCode = 0;
+    return copyData(in, out, writeBehind, error, hash, hashAsCopied);
 }
 
 bool HNXSafeFile::replaceWithCopy(const QString &source, const QString &target, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -36,6 +37,12 @@ public:
                                       bool *noRoom = nullptr, HNXContentHash *hash = nullptr,
                                       bool hashAsCopied = false);
 
+    // Copies everything from in (from where it stands) to out; with writeBehind the copy is handed
+    // to the disk in pieces as it goes (the caller syncs). With hash, the bytes copied are fed into
+    // it (hashAsCopied as for copyFromDescriptor). False with error.
+    static bool copyBetween(int in, int out, bool writeBehind, QString *error = nullptr, HNXContentHash *hash = nullptr,
+                            bool hashAsCopied = false);
+
     // An empty file in the target's folder under a fresh temporary name, with the permissions the
     // target has (or a new file gets), for a writer that renames it over the target when done;
     // returns that name, or an empty string on failure.
@@ -47,7 +54,8 @@ public:
     // The former diary a save keeps under a second name until it joins the backups
     // (temporaryPrefix + "backup"); removeLeftovers leaves it for the diary writer to place.
     static QString keptPreviousPath(const QString &target);
-    static void removeLeftovers(const QString &target);
+    // Returns what the user is to be told of names that held something else (kept aside).
+    static QStringList removeLeftovers(const QString &target);
 
     // Renames from to to in one step, replacing an existing to.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);

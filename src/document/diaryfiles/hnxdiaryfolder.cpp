@@ -1,0 +1,441 @@
+#include "hnxdiaryfolder.h"
+
+#include "hnxsafefile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+struct HNXDiaryFolder::Handle {
+    int fd = -1;
+    ~Handle()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+namespace
+{
+QByteArray encoded(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+const char *const SideEndings[] = {"-journal", "-wal", "-shm"};
+
+// The labels of kept files, translated into the user's language for the file name.
+const char *const KeptLabels[] = {
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Original-vor-Wiederherstellung"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-ungespeicherten-Aenderungen"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "unlesbare-Arbeitskopie"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-mit-Journal"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-einer-frueheren-Sitzung"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "Arbeitskopie-anderer-Benutzer-oder-Computer"),
+    QT_TRANSLATE_NOOP("HNXDiaryGate", "unerwartete-Datei"),
+};
+
+bool clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+} // namespace
+
+QString HNXDiaryFolder::Look::kind() const
+{
+    if (!exists)
+        return tr("nichts");
+    switch (st.st_mode & S_IFMT) {
+    case S_IFLNK:
+        return tr("eine Verknüpfung");
+    case S_IFDIR:
+        return tr("ein Ordner");
+    case S_IFIFO:
+        return tr("eine Pipe");
+    case S_IFSOCK:
+        return tr("ein Socket");
+    case S_IFCHR:
+    case S_IFBLK:
+        return tr("ein Gerät");
+    case S_IFREG:
+        return st.st_nlink > 1 ? tr("eine Datei mit weiteren Namen") : tr("eine Datei");
+    default:
+        return tr("keine gewöhnliche Datei");
+    }
+}
+
+HNXDiaryFolder::HNXDiaryFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    QString real = info.canonicalFilePath();
+    if (real.isEmpty())
+        real = info.absoluteFilePath();
+    m_path = real;
+    auto handle = std::make_shared<Handle>();
+    // Read access lets the folder be synced; a folder one may only pass through is still a door.
+    handle->fd = ::open(encoded(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle->fd < 0 && errno == EACCES)
+        handle->fd = ::open(encoded(real).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle->fd < 0) {
+        m_error = errno;
+        return;
+    }
+    m_handle = std::move(handle);
+}
+
+HNXDiaryFolder HNXDiaryFolder::of(const QString &file, QString *name)
+{
+    const QFileInfo info(file);
+    if (name)
+        *name = info.fileName();
+    return HNXDiaryFolder(info.absolutePath());
+}
+
+bool HNXDiaryFolder::isOpen() const
+{
+    return m_handle && m_handle->fd >= 0;
+}
+
+int HNXDiaryFolder::descriptor() const
+{
+    return isOpen() ? m_handle->fd : -1;
+}
+
+QString HNXDiaryFolder::filePath(const QString &name) const
+{
+    return m_path.endsWith(QLatin1Char('/')) ? m_path + name : m_path + QLatin1Char('/') + name;
+}
+
+HNXDiaryFolder::Look HNXDiaryFolder::look(const QString &name) const
+{
+    Look found;
+    if (!isOpen()) {
+        found.error = m_error ? m_error : EBADF;
+        return found;
+    }
+    if (::fstatat(descriptor(), encoded(name).constData(), &found.st, AT_SYMLINK_NOFOLLOW) == 0)
+        found.exists = true;
+    else if (errno != ENOENT)
+        found.error = errno;
+    return found;
+}
+
+HNXDiaryFolder::Look HNXDiaryFolder::lookAt(int fd)
+{
+    Look found;
+    if (::fstat(fd, &found.st) == 0)
+        found.exists = true;
+    else
+        found.error = errno;
+    return found;
+}
+
+int HNXDiaryFolder::open(const QString &name, int flags, mode_t mode) const
+{
+    if (!isOpen()) {
+        errno = m_error ? m_error : EBADF;
+        return -1;
+    }
+    return ::openat(descriptor(), encoded(name).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+}
+
+int HNXDiaryFolder::openPlain(const QString &name, int flags, Look *look, bool ownerOnly) const
+{
+    const int fd = open(name, flags & ~(O_CREAT | O_TRUNC));
+    if (fd < 0)
+        return -1;
+    const Look opened = lookAt(fd);
+    int refusal = 0;
+    if (!opened.exists)
+        refusal = opened.error;
+    else if (opened.folder())
+        refusal = EISDIR;
+    else if (!opened.regular())
+        refusal = EINVAL;
+    else if (opened.st.st_nlink != 1)
+        refusal = EMLINK;
+    else if (ownerOnly && opened.st.st_uid != ::geteuid())
+        refusal = EPERM;
+    // Truncation only once the file is known to be one the caller may write.
+    if (!refusal && (flags & O_TRUNC) && ::ftruncate(fd, 0) != 0)
+        refusal = errno;
+    if (!refusal && !clearNonBlocking(fd))
+        refusal = errno;
+    if (refusal) {
+        ::close(fd);
+        errno = refusal;
+        return -1;
+    }
+    if (look)
+        *look = opened;
+    return fd;
+}
+
+int HNXDiaryFolder::createExclusive(const QString &name, mode_t mode, int flags) const
+{
+    const int fd = open(name, flags | O_CREAT | O_EXCL, mode);
+    if (fd >= 0 && !clearNonBlocking(fd)) {
+        const int code = errno;
+        ::close(fd);
+        remove(name);
+        errno = code;
+        return -1;
+    }
+    return fd;
+}
+
+int HNXDiaryFolder::createFresh(const QString &prefix, QString *name, mode_t mode) const
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString candidate = prefix;
+        for (int i = 0; i < 6; ++i)
+            candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const int fd = createExclusive(candidate, mode);
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool HNXDiaryFolder::rename(const QString &from, const QString &to, bool replace) const
+{
+    return renameInto(from, *this, to, replace);
+}
+
+bool HNXDiaryFolder::renameInto(const QString &from, const HNXDiaryFolder &target, const QString &to,
+                                bool replace) const
+{
+    if (!isOpen() || !target.isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    const QByteArray a = encoded(from);
+    const QByteArray b = encoded(to);
+    if (replace)
+        return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
+    if (::renameat2(descriptor(), a.constData(), target.descriptor(), b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a second name made without overwriting, then the first
+    // name dropped; what cannot be linked (a folder) is renamed once its target is seen free.
+    if (::linkat(descriptor(), a.constData(), target.descriptor(), b.constData(), 0) == 0)
+        return ::unlinkat(descriptor(), a.constData(), 0) == 0;
+    if (errno == EEXIST)
+        return false;
+    if (target.look(to).exists || target.look(to).error) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(descriptor(), a.constData(), target.descriptor(), b.constData()) == 0;
+}
+
+bool HNXDiaryFolder::link(const QString &existing, const QString &name) const
+{
+    if (!isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    return ::linkat(descriptor(), encoded(existing).constData(), descriptor(), encoded(name).constData(), 0) == 0;
+}
+
+bool HNXDiaryFolder::secondName(const QString &existing, const QString &name) const
+{
+    if (link(existing, name))
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // No second name where the file system has none: a complete copy, read from a plain file.
+    const int in = openPlain(existing);
+    if (in < 0)
+        return false;
+    QString temporary;
+    const int out = createFresh(name + QStringLiteral(".part-"), &temporary);
+    bool copied = out >= 0 && HNXSafeFile::copyBetween(in, out, true) && ::fsync(out) == 0;
+    if (out >= 0)
+        copied = ::close(out) == 0 && copied;
+    ::close(in);
+    if (copied && rename(temporary, name, false))
+        return true;
+    const int code = errno;
+    if (!temporary.isEmpty())
+        remove(temporary);
+    errno = code;
+    return false;
+}
+
+bool HNXDiaryFolder::remove(const QString &name) const
+{
+    if (!isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    return ::unlinkat(descriptor(), encoded(name).constData(), 0) == 0;
+}
+
+bool HNXDiaryFolder::removeIfSame(const QString &name, const Look &seen) const
+{
+    if (!look(name).sameFile(seen)) {
+        errno = ESTALE;
+        return false;
+    }
+    return remove(name);
+}
+
+bool HNXDiaryFolder::removeFolder(const QString &name) const
+{
+    if (!isOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    return ::unlinkat(descriptor(), encoded(name).constData(), AT_REMOVEDIR) == 0;
+}
+
+bool HNXDiaryFolder::sync() const
+{
+    if (!isOpen())
+        return false;
+    if (::fsync(descriptor()) == 0)
+        return true;
+    // A folder held only to pass through (O_PATH) cannot be synced by that descriptor.
+    const int fd = ::openat(descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+QString HNXDiaryFolder::keptLabel(const QString &label)
+{
+    QString text = label;
+    for (const char *known : KeptLabels)
+        if (label == QLatin1String(known))
+            text = QCoreApplication::translate("HNXDiaryGate", known);
+    for (QChar &c : text)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('-');
+    return text;
+}
+
+QString HNXDiaryFolder::keptName(const QString &namedAfter, const QString &label, const QStringList &taken) const
+{
+    QString stem = QFileInfo(namedAfter).fileName();
+    QString ending = QStringLiteral("mf2");
+    for (const QString &known : {QStringLiteral(".mf2"), QStringLiteral(".mdd")}) {
+        if (stem.endsWith(known, Qt::CaseInsensitive)) {
+            ending = stem.right(known.size() - 1);
+            stem.chop(known.size());
+            break;
+        }
+    }
+    const QString base = stem + QLatin1Char('.') + keptLabel(label) + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString suffix = QLatin1Char('.') + ending + QStringLiteral("-kept");
+    auto inUse = [&](const QString &candidate) {
+        if (taken.contains(candidate))
+            return true;
+        for (const QString &name : {candidate, candidate + QStringLiteral("-journal"),
+                                    candidate + QStringLiteral("-wal"), candidate + QStringLiteral("-shm")}) {
+            const Look found = look(name);
+            if (found.exists || found.error)
+                return true;
+        }
+        return false;
+    };
+    QString name = base + suffix;
+    for (int n = 2; inUse(name); ++n)
+        name = base + QStringLiteral("-%1").arg(n) + suffix;
+    return name;
+}
+
+QString HNXDiaryFolder::keepAside(const QString &name, const QString &label, Aside how, const QString &namedAfter,
+                                  const HNXDiaryFolder *target, const QStringList &taken) const
+{
+    const HNXDiaryFolder &into = target ? *target : *this;
+    const QString kept = into.keptName(namedAfter.isEmpty() ? name : namedAfter, label, taken);
+    // Side files whose file is gone go aside alone, under the name the file would have had.
+    const bool alone = how == Aside::Move && !look(name).exists;
+    if (alone) {
+        bool any = false;
+        for (const char *ending : SideEndings)
+            any = any || look(name + QLatin1String(ending)).exists;
+        if (!any) {
+            errno = ENOENT;
+            return QString();
+        }
+    } else if (how == Aside::Move) {
+        if (!renameInto(name, into, kept, false))
+            return QString();
+    } else if (&into != this || !secondName(name, kept)) {
+        // A second name is made only beside the file.
+        return QString();
+    }
+    // The side files go with it under the same endings; a spent journal carries nothing and is
+    // removed once the others are moved, the log's index goes with a log.
+    QStringList moved;
+    QStringList spent;
+    for (const char *ending : SideEndings) {
+        const QString side = name + QLatin1String(ending);
+        const Look found = look(side);
+        if (!found.exists)
+            continue;
+        // The log's index belongs to the log: where the file stays, it goes without being kept.
+        if (how == Aside::Copy && QLatin1String(ending) == QLatin1String("-shm") && found.plain()) {
+            spent << side;
+            continue;
+        }
+        if (QLatin1String(ending) == QLatin1String("-journal") && found.plain()) {
+            const int fd = openPlain(side);
+            char first = 1;
+            const bool isSpent =
+                fd >= 0 && (lookAt(fd).st.st_size == 0 || (::pread(fd, &first, 1, 0) == 1 && first == 0));
+            if (fd >= 0)
+                ::close(fd);
+            if (isSpent) {
+                spent << side;
+                continue;
+            }
+        }
+        if (!renameInto(side, into, kept + QLatin1String(ending), false)) {
+            for (const QString &back : qAsConst(moved))
+                into.renameInto(kept + back.mid(name.size()), *this, back, false);
+            if (how == Aside::Copy)
+                into.remove(kept);
+            else if (!alone)
+                into.renameInto(kept, *this, name, false);
+            return QString();
+        }
+        moved << side;
+    }
+    for (const QString &side : qAsConst(spent))
+        remove(side);
+    into.sync();
+    if (&into != this)
+        sync();
+    return into.filePath(kept);
+}
+
+QString HNXDiaryFolder::oddFileText(const QString &path, const Look &found, const QString &kept)
+{
+    const QString head = tr("Unter dem Namen\n%1\nlag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat "
+                            "sie weder geöffnet noch beschrieben.")
+                             .arg(QDir::toNativeSeparators(path), found.kind());
+    if (kept.isEmpty())
+        return head + QLatin1Char(' ') + tr("Der Vorgang wurde deshalb nicht ausgeführt.");
+    return head + QLatin1Char(' ') + tr("Sie wurde beiseitegelegt als\n%1").arg(QDir::toNativeSeparators(kept));
+}
