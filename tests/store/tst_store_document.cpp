@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -803,6 +805,115 @@ private slots:
         QVERIFY(m_document->close());
         SecondInstance after(QStringLiteral("openhold"), diary);
         QCOMPARE(after.firstLine(), QByteArray("opened"));
+    }
+
+    void lockHeldInEveryWay_data()
+    {
+        QTest::addColumn<QString>("holder"); // who holds the diary, or how the probe goes
+        QTest::addColumn<QString>("route");  // what the helper tries
+        for (const char *holder : {"earlier version's flock", "failing probes, stale lock file", "failing probes"})
+            for (const char *route : {"openhold", "saveas", "replace"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(holder), QLatin1String(route))))
+                    << QString::fromLatin1(holder) << QString::fromLatin1(route);
+    }
+
+    // An earlier version holds its diary by an flock on the lock file alone; a probe for another's
+    // lock that fails (as on a file system that cannot answer it, here made to fail by the kernel)
+    // may hide one. Either way the open, a save as onto the diary and a replace of it are refused
+    // as "in Bearbeitung", and nothing is written.
+    void lockHeldInEveryWay()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, route);
+        const QString folder = freshFolder(QStringLiteral("heldeveryway"));
+        const QString diary = makeDiary(folder);
+        const QString lock = HNXLockFile::pathFor(diary);
+        if (holder != QLatin1String("failing probes"))
+            QVERIFY(writeFile(lock, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        QProcess flock;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (holder == QLatin1String("earlier version's flock")) {
+            flock.start(QStringLiteral("flock"), {lock, QStringLiteral("cat")});
+            QElapsedTimer waited;
+            waited.start();
+            while (QProcess::execute(QStringLiteral("flock"), {QStringLiteral("-n"), lock, QStringLiteral("true")}) ==
+                   0)
+                QVERIFY(waited.elapsed() < hnxtest::hangGuard());
+        } else {
+            environment.insert(QStringLiteral("HNX_HELPER_LOCK_PROBES_FAIL"), QStringLiteral("1"));
+        }
+        const QByteArray diaryBefore = readFile(diary), lockBefore = readFile(lock);
+        QProcess helper;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        helper.setProcessEnvironment(environment);
+        helper.start(helperPath(), {route, diary});
+        QVERIFY(helper.waitForFinished(int(hnxtest::hangGuard())));
+        const QByteArray out = helper.readAllStandardOutput().trimmed();
+        const QString boxes = QString::fromUtf8(helper.readAllStandardError());
+        if (route == QLatin1String("openhold"))
+            QCOMPARE(out, QByteArray("failed"));
+        else if (route == QLatin1String("saveas"))
+            QCOMPARE(out, QByteArray("result 2"));
+        else
+            QCOMPARE(out, QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
+        if (route != QLatin1String("replace"))
+            QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(readFile(lock), lockBefore);
+        flock.closeWriteChannel();
+        flock.waitForFinished(int(hnxtest::hangGuard()));
+    }
+
+    // This run holds its diary's lock file by an open-file-description lock, which a probe from
+    // another computer over a network folder sees, and by an flock, which earlier versions look
+    // for, and the diary file itself by its own lock.
+    void holderLockSeenByEveryProbe()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("everyprobe")));
+        QVERIFY(m_document->open(diary, nullptr));
+        auto lockedAt = [](const QString &path, off_t start) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            struct flock probe = {};
+            probe.l_type = F_WRLCK;
+            probe.l_whence = SEEK_SET;
+            probe.l_start = start;
+            probe.l_len = start ? 1 : 0;
+            const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+            if (fd >= 0)
+                ::close(fd);
+            return locked;
+        };
+        QVERIFY(lockedAt(m_document->lockFilePath(), 0));
+        QVERIFY(lockedAt(diary, off_t(1) << 62));
+        QCOMPARE(QProcess::execute(QStringLiteral("flock"),
+                                   {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
+                 1);
+        QVERIFY(m_document->close());
+    }
+
+    // A save as onto a file whose lock cannot be taken (its stale lock file lies on a file system
+    // only to read) is refused and names the lock file: without the lock another instance could
+    // open the file while it is written.
+    void saveAsWhereNoLockCanBeTaken()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = freshFolder(QStringLiteral("saveas-nolock"));
+        const QString target = makeDiary(folder);
+        const QString lock = HNXLockFile::pathFor(target);
+        QVERIFY(writeFile(lock, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        const QByteArray before = readFile(target);
+        TestMount readOnly(TestMount::ReadOnly, lock);
+        QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->create());
+        QCOMPARE(m_document->save(target), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(lock) + QLatin1Char('\n')),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(target), before);
+        QVERIFY(m_document->close());
     }
 
     void holderWithoutLockFile_data()
