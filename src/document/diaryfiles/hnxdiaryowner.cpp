@@ -849,23 +849,20 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
             }
             removeRecord(folder);
             QDir().rmdir(folder);
-            const QString tail = tr("Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt "
-                                    "als\n%1\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
-                                    "brauchen, übernehmen.")
-                                     .arg(native(target));
             if (known)
                 notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
                               "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
-                              "erreichbar).")
-                                   .arg(native(diary)) +
-                               QLatin1Char(' ') + tail;
+                              "erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde "
+                              "aufbewahrt als\n%2\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
+                              "brauchen, übernehmen.")
+                               .arg(native(diary), native(target));
             else
-                notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, wurde gefunden; zu "
-                              "welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt "
-                              "oder beschädigt ist (etwa nach einem Stromausfall). Sie trägt den Namen der Datei "
-                              "%1.")
-                                   .arg(stem) +
-                               QLatin1Char(' ') + tail;
+                notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der "
+                              "Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre "
+                              "Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die "
+                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
+                              "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
+                               .arg(stem, native(target));
         }
     }
     return notices;
