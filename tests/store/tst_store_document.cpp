@@ -2676,6 +2676,37 @@ private slots:
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
     }
 
+    // On a full disk the lock file's lines cannot be written: an open that would leave an empty
+    // lock file, whose box would name nobody to a second instance, is refused and says why, and
+    // no lock file stays behind. With room again the diary opens.
+    void lockLinesOnAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("fulllock"));
+        TmpfsMount tmpfs(mount, QStringLiteral("1m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        const CloseFirst closeFirst{m_document.get()};
+        const QString diary = makeDiary(mount);
+        const QString lock = HNXLockFile::pathFor(diary);
+        QVERIFY(fillDisk(mount));
+        {
+            ScriptedPrompt prompt;
+            QVERIFY(!m_document->open(diary, nullptr));
+            QCOMPARE(prompt.messages().size(), 1);
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("In die Sperrdatei\n") + QDir::toNativeSeparators(lock)),
+                     qPrintable(prompt.text(0)));
+            QVERIFY(!QFileInfo::exists(lock));
+        }
+        QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->open(diary, nullptr));
+        QStringList lines;
+        QVERIFY(HNXLockFile::read(lock, &lines));
+        QCOMPARE(lines.value(0), HNXPaths::userName());
+        QVERIFY(m_document->close());
+    }
+
     // A program instance saving in a loop is killed at random moments: the diary is always
     // there, whole, and holds the content of the last completed save or of the one under way.
     void killDuringSave()
