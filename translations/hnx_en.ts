@@ -3282,6 +3282,14 @@ cannot be created, and without it nothing is touched of what an earlier session 
 
 Open the file again as soon as its folder can be written to: the working copy will then be offered to you.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>The file
+%1
+cannot be saved: its name ends in “udf” like the lock files by which the program marks open files. Please choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3279,6 +3279,14 @@ y, sin él, no se toca nada de lo que dejó una sesión anterior de este archivo
 
 Vuelva a abrir el archivo en cuanto se pueda escribir en su carpeta: entonces se le ofrecerá la copia de trabajo.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+no se puede guardar: su nombre termina en «udf» como los archivos de bloqueo con los que el programa marca los archivos abiertos. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3284,6 +3284,14 @@ ei voi luoda, eikä ilman sitä kosketa mihinkään, mitä tämän tiedoston aie
 
 Avaa tiedosto uudelleen heti, kun sen kansioon voi kirjoittaa: silloin sinulle tarjotaan työkopiota.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Tiedostoa
+%1
+ei voi tallentaa: sen nimi päättyy ”udf”, kuten lukitustiedostot, joilla ohjelma merkitsee avoimet tiedostot. Valitse toinen nimi.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

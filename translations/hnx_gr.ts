@@ -3284,6 +3284,14 @@ lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine
 
 Ανοίξτε ξανά το αρχείο μόλις ο φάκελός του γίνει εγγράψιμος: τότε θα σας προταθεί το αντίγραφο εργασίας.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αποθηκευτεί: το όνομά του τελειώνει σε «udf» όπως τα αρχεία κλειδώματος με τα οποία το πρόγραμμα σημαίνει τα ανοιχτά αρχεία. Επιλέξτε άλλο όνομα.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3284,6 +3284,14 @@ nu poate fi creat, iar fără el nu se atinge nimic din ce a lăsat o sesiune an
 
 Deschideți din nou fișierul de îndată ce în dosarul său se poate scrie: atunci vi se va oferi copia de lucru.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Fișierul
+%1
+nu poate fi salvat: numele său se termină în „udf”, ca fișierele de blocare prin care programul marchează fișierele deschise. Alegeți alt nume.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

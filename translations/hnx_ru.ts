@@ -3283,6 +3283,14 @@ lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine
 
 Откройте файл снова, как только в его папку можно будет записывать: тогда вам будет предложена рабочая копия.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+не может быть сохранён: его имя оканчивается на «udf», как у файлов блокировки, которыми программа помечает открытые файлы. Выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -1151,6 +1151,15 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         return SaveAsFailed;
     };
     const QString file = resolve(target);
+    // A name that is its own lock file's (it ends in "udf") cannot be a diary and its lock at once.
+    if (HNXLockFile::pathFor(file) == file) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nkann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die "
+                               "Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen "
+                               "anderen Namen.")
+                                .arg(native(target)));
+        return SaveAsFailed;
+    }
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
         if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, incomingLocker())) {
