@@ -3234,6 +3234,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 cannot be read (it belongs to another user, is no ordinary file or holds no details written by this program). As long as it is there, the file is neither opened nor replaced. Once nobody works on the file any more, the lock file can be deleted.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>Who is editing the file cannot be written into the lock file
+%1
+(%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>The working copy of a session that did not end normally bears the name of the file %1; which file it belongs to cannot be told, because its record is missing or damaged (for instance after a power failure). It holds that session's unsaved changes and was kept as
+%2
+
+You can look at it with File → Open and take over what you need from it.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Its record of which state of the file it was made from is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>the working copy of an earlier session that did not end normally. Whether the file has been saved elsewhere since cannot be told; so it was not taken over.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>It belongs to the user %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>The lock file
+%1
+belongs to the user %2, and you can neither take it over nor remove it. As long as it is there, the file is neither opened nor replaced. When the file is no longer being edited anywhere, %2 or an administrator can delete the lock file.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>The lock file
+%1
+cannot be created, and without it nothing is touched of what an earlier session of this file left that did not end normally. Its working copy, which may hold unsaved changes, lies unchanged at
+%2
+
+Open the file again as soon as its folder can be written to: the working copy will then be offered to you.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>The file
+%1
+cannot be saved: its name ends in “udf” like the lock files by which the program marks open files. Please choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

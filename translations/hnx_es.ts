@@ -3231,6 +3231,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 no se puede leer (pertenece a otro usuario, no es un archivo normal o no contiene datos de este programa). Mientras esté ahí, el archivo no se abre ni se sustituye. Cuando ya nadie trabaje con el archivo, se puede eliminar el archivo de bloqueo.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>No se puede escribir en el archivo de bloqueo
+%1
+quién está editando el archivo (%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>La copia de trabajo de una sesión que no terminó normalmente lleva el nombre del archivo %1; no se puede saber a qué archivo pertenece, porque su registro falta o está dañado (por ejemplo, tras un corte de corriente). Contiene los cambios no guardados de esa sesión y se ha conservado como
+%2
+
+Puede verla con Archivo → Abrir y tomar de ella lo que necesite.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Su registro de qué estado del archivo procede falta o está dañado.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>la copia de trabajo de una sesión anterior que no terminó normalmente. No se puede saber si el archivo se ha guardado desde entonces en otro lugar; por eso no se ha adoptado.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>Pertenece al usuario %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>El archivo de bloqueo
+%1
+pertenece al usuario %2 y usted no puede ni adoptarlo ni eliminarlo. Mientras esté ahí, el archivo no se abre ni se sustituye. Si el archivo ya no se está editando en ningún sitio, %2 o un administrador puede borrar el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>No se puede crear el archivo de bloqueo
+%1
+y, sin él, no se toca nada de lo que dejó una sesión anterior de este archivo que no terminó normalmente. Su copia de trabajo, que puede contener cambios no guardados, está sin cambios en
+%2
+
+Vuelva a abrir el archivo en cuanto se pueda escribir en su carpeta: entonces se le ofrecerá la copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+no se puede guardar: su nombre termina en «udf» como los archivos de bloqueo con los que el programa marca los archivos abiertos. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3236,6 +3236,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 ei voi lukea (se kuuluu toiselle käyttäjälle, ei ole tavallinen tiedosto tai ei sisällä tämän ohjelman tietoja). Niin kauan kuin se on siellä, tiedostoa ei avata eikä korvata. Kun kukaan ei enää käsittele tiedostoa, lukitustiedoston voi poistaa.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>Lukitustiedostoon
+%1
+ei voi kirjoittaa, kuka muokkaa tiedostoa (%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Istunnon, joka ei päättynyt normaalisti, työkopio kantaa tiedoston %1 nimeä; mihin tiedostoon se kuuluu, ei voida todeta, koska sen kirjaus puuttuu tai on vahingoittunut (esimerkiksi sähkökatkon jälkeen). Se sisältää istunnon tallentamattomat muutokset, ja se säilytettiin nimellä
+%2
+
+Voit tarkastella sitä kohdasta Tiedosto → Avaa ja ottaa siitä tarvitsemasi.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Sen kirjaus siitä, mistä tiedoston tilasta se on tehty, puuttuu tai on vahingoittunut.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>aiemman istunnon työkopio, joka ei päättynyt normaalisti. Onko tiedosto sen jälkeen tallennettu muualla, ei voida todeta; siksi sitä ei otettu käyttöön.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>Se kuuluu käyttäjälle %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Lukitustiedosto
+%1
+kuuluu käyttäjälle %2, etkä voi ottaa sitä haltuun etkä poistaa sitä. Niin kauan kuin se on siellä, tiedostoa ei avata eikä korvata. Kun tiedostoa ei enää muokata missään, %2 tai järjestelmänvalvoja voi poistaa lukitustiedoston.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>Lukitustiedostoa
+%1
+ei voi luoda, eikä ilman sitä kosketa mihinkään, mitä tämän tiedoston aiempi, epänormaalisti päättynyt istunto jätti. Sen työkopio, joka voi sisältää tallentamattomia muutoksia, on muuttamattomana kohdassa
+%2
+
+Avaa tiedosto uudelleen heti, kun sen kansioon voi kirjoittaa: silloin sinulle tarjotaan työkopiota.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Tiedostoa
+%1
+ei voi tallentaa: sen nimi päättyy ”udf”, kuten lukitustiedostot, joilla ohjelma merkitsee avoimet tiedostot. Valitse toinen nimi.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3236,6 +3236,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 δεν μπορεί να διαβαστεί (ανήκει σε άλλο χρήστη, δεν είναι κανονικό αρχείο ή δεν περιέχει στοιχεία αυτού του προγράμματος). Όσο βρίσκεται εκεί, το αρχείο ούτε ανοίγει ούτε αντικαθίσταται. Όταν κανείς δεν επεξεργάζεται πλέον το αρχείο, το αρχείο κλειδώματος μπορεί να διαγραφεί.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>Στο αρχείο κλειδώματος
+%1
+δεν μπορεί να γραφτεί ποιος επεξεργάζεται το αρχείο (%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Το αντίγραφο εργασίας μιας περιόδου που δεν τερματίστηκε κανονικά φέρει το όνομα του αρχείου %1· σε ποιο αρχείο ανήκει δεν μπορεί να διαπιστωθεί, επειδή η καταγραφή του λείπει ή είναι κατεστραμμένη (π.χ. μετά από διακοπή ρεύματος). Περιέχει τις μη αποθηκευμένες αλλαγές εκείνης της περιόδου και φυλάχτηκε ως
+%2
+
+Μπορείτε να το δείτε μέσω Αρχείο → Άνοιγμα και να πάρετε ό,τι χρειάζεστε.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Η καταγραφή του για το από ποια κατάσταση του αρχείου προέρχεται λείπει ή είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>το αντίγραφο εργασίας μιας προηγούμενης περιόδου που δεν τερματίστηκε κανονικά. Αν το αρχείο αποθηκεύτηκε από τότε αλλού δεν μπορεί να διαπιστωθεί· γι' αυτό δεν υιοθετήθηκε.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>Ανήκει στον χρήστη %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Το αρχείο κλειδώματος
+%1
+ανήκει στον χρήστη %2 και δεν μπορείτε ούτε να το αναλάβετε ούτε να το αφαιρέσετε. Όσο βρίσκεται εκεί, το αρχείο ούτε ανοίγει ούτε αντικαθίσταται. Αν το αρχείο δεν επεξεργάζεται πλέον πουθενά, ο %2 ή ένας διαχειριστής μπορεί να διαγράψει το αρχείο κλειδώματος.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>Το αρχείο κλειδώματος
+%1
+δεν μπορεί να δημιουργηθεί, και χωρίς αυτό δεν αγγίζεται τίποτα από όσα άφησε μια προηγούμενη περίοδος αυτού του αρχείου που δεν τερματίστηκε κανονικά. Το αντίγραφο εργασίας της, που μπορεί να περιέχει μη αποθηκευμένες αλλαγές, βρίσκεται αμετάβλητο στο
+%2
+
+Ανοίξτε ξανά το αρχείο μόλις ο φάκελός του γίνει εγγράψιμος: τότε θα σας προταθεί το αντίγραφο εργασίας.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αποθηκευτεί: το όνομά του τελειώνει σε «udf» όπως τα αρχεία κλειδώματος με τα οποία το πρόγραμμα σημαίνει τα ανοιχτά αρχεία. Επιλέξτε άλλο όνομα.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3236,6 +3236,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 nu poate fi citit (aparține altui utilizator, nu este un fișier obișnuit sau nu conține date ale acestui program). Cât timp se află acolo, fișierul nu este nici deschis, nici înlocuit. Când nimeni nu mai lucrează cu fișierul, fișierul de blocare poate fi șters.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>În fișierul de blocare
+%1
+nu se poate scrie cine editează fișierul (%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Copia de lucru a unei sesiuni care nu s-a încheiat normal poartă numele fișierului %1; nu se poate stabili cărui fișier îi aparține, deoarece înregistrarea ei lipsește sau este deteriorată (de exemplu după o pană de curent). Conține modificările nesalvate ale acelei sesiuni și a fost păstrată ca
+%2
+
+O puteți vedea prin Fișier → Deschidere și prelua ce aveți nevoie din ea.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Înregistrarea ei despre starea fișierului din care provine lipsește sau este deteriorată.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>copia de lucru a unei sesiuni anterioare care nu s-a încheiat normal. Nu se poate stabili dacă fișierul a fost salvat între timp în altă parte; de aceea nu a fost preluată.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>Aparține utilizatorului %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Fișierul de blocare
+%1
+aparține utilizatorului %2 și nu îl puteți nici prelua, nici elimina. Cât timp se află acolo, fișierul nu este nici deschis, nici înlocuit. Dacă fișierul nu mai este editat nicăieri, %2 sau un administrator poate șterge fișierul de blocare.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>Fișierul de blocare
+%1
+nu poate fi creat, iar fără el nu se atinge nimic din ce a lăsat o sesiune anterioară a acestui fișier care nu s-a încheiat normal. Copia ei de lucru, care poate conține modificări nesalvate, se află neschimbată la
+%2
+
+Deschideți din nou fișierul de îndată ce în dosarul său se poate scrie: atunci vi se va oferi copia de lucru.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Fișierul
+%1
+nu poate fi salvat: numele său se termină în „udf”, ca fișierele de blocare prin care programul marchează fișierele deschise. Alegeți alt nume.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -3235,6 +3235,66 @@ kann nicht gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhn
 %1
 не удаётся прочитать (он принадлежит другому пользователю, не является обычным файлом или не содержит данных этой программы). Пока он там, файл не открывается и не заменяется. Когда с файлом больше никто не работает, файл блокировки можно удалить.</translation>
     </message>
+    <message>
+        <source>In die Sperrdatei
+%1
+lässt sich nicht schreiben, wer die Datei bearbeitet (%2).</source>
+        <translation>В файл блокировки
+%1
+не удаётся записать, кто редактирует файл (%2).</translation>
+    </message>
+    <message>
+        <source>Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als
+%2
+
+Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.</source>
+        <translation>Рабочая копия сеанса, который не был завершён нормально, носит имя файла %1; к какому файлу она относится, установить нельзя, так как её запись отсутствует или повреждена (например, после отключения питания). Она содержит несохранённые изменения того сеанса и сохранена как
+%2
+
+Вы можете просмотреть её через Файл → Открыть и перенести из неё то, что вам нужно.</translation>
+    </message>
+    <message>
+        <source>Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt.</source>
+        <translation>Её запись о том, из какого состояния файла она сделана, отсутствует или повреждена.</translation>
+    </message>
+    <message>
+        <source>die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht übernommen.</source>
+        <translation>рабочая копия предыдущего сеанса, который не был завершён нормально. Был ли файл с тех пор сохранён в другом месте, установить нельзя; поэтому она не была принята.</translation>
+    </message>
+    <message>
+        <source>Sie gehört dem Benutzer %1.</source>
+        <translation>Он принадлежит пользователю %1.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+gehört dem Benutzer %2 und lässt sich von Ihnen weder übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder ein Administrator die Sperrdatei löschen.</source>
+        <translation>Файл блокировки
+%1
+принадлежит пользователю %2, и вы не можете ни принять, ни удалить его. Пока он там находится, файл не открывается и не заменяется. Если файл больше нигде не редактируется, %2 или администратор может удалить файл блокировки.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei
+%1
+lässt sich nicht anlegen, und ohne sie wird nichts von dem angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, liegt unverändert unter
+%2
+
+Öffnen Sie die Datei erneut, sobald ihr Ordner beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.</source>
+        <translation>Файл блокировки
+%1
+не удаётся создать, и без него ничего из того, что оставил предыдущий сеанс этого файла, не завершённый нормально, не затрагивается. Его рабочая копия, которая может содержать несохранённые изменения, лежит без изменений в
+%2
+
+Откройте файл снова, как только в его папку можно будет записывать: тогда вам будет предложена рабочая копия.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+не может быть сохранён: его имя оканчивается на «udf», как у файлов блокировки, которыми программа помечает открытые файлы. Выберите другое имя.</translation>
+    </message>
 </context>
 <context>
     <name>HNXDropboxAuthorization</name>

@@ -131,6 +131,8 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
 
     // From here to close this run holds the diary: a second instance finds it locked.
     auto owner = std::make_unique<HNXDiaryOwner>();
+    // Why no lock could be taken, when there is more to say than that the folder is only to read.
+    QString unlockableWhy;
     {
         QString inUseText;
         QString error;
@@ -143,8 +145,10 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             m_lockFilePath.clear();
             return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
                           tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
-        case HNXDiaryOwner::Claimed:
         case HNXDiaryOwner::Unlockable:
+            unlockableWhy = error;
+            break;
+        case HNXDiaryOwner::Claimed:
             break;
         }
     }
@@ -170,8 +174,25 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
     const bool held = owner->isClaimed();
     auto refuseUnlockable = [&] {
         return refuse(QMessageBox::Critical, hnxMessageParent(), tr("Dateifehler"),
-                      tr("Die Working Copy Datei konnte nicht erstellt werden."), false);
+                      tr("Die Working Copy Datei konnte nicht erstellt werden.") +
+                          (unlockableWhy.isEmpty() ? QString() : QStringLiteral("\n\n") + unlockableWhy),
+                      false);
     };
+    if (!held) {
+        // What a crashed run left may hold its only unsaved work: judging it takes the lock, so
+        // without the lock it stays exactly as it is, and the user learns where it lies.
+        const QString left = HNXDiaryOwner::leftCopyOf(path);
+        if (!left.isEmpty()) {
+            unlockableWhy += (unlockableWhy.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                             tr("Die Sperrdatei\n%1\nlässt sich nicht anlegen, und ohne sie wird nichts von dem "
+                                "angerührt, was eine frühere Sitzung dieser Datei hinterlassen hat, die nicht regulär "
+                                "beendet wurde. Ihre Arbeitskopie, die ungespeicherte Änderungen enthalten kann, "
+                                "liegt unverändert unter\n%2\n\nÖffnen Sie die Datei erneut, sobald ihr Ordner "
+                                "beschreibbar ist: Dann wird Ihnen die Arbeitskopie angeboten.")
+                                 .arg(native(HNXLockFile::pathFor(owner->diary())), native(left));
+            return refuseUnlockable();
+        }
+    }
     if (held) {
         const HNXDiaryOwner::Leftovers left = owner->takeLeftovers(path);
         for (const QString &notice : left.notices)
@@ -264,7 +285,13 @@ bool HNXDocument::open(const QString &path, bool *reportFailure)
             request.judge = HNXDiaryReplace::Judge::None;
             request.callerHolds = true;
             request.followLink = false;
+            // The recovered state carries the diary's lock before it takes the diary's name.
+            request.beforeRename = owner->incomingLocker();
             const bool replaced = recovered.isEmpty() || HNXDiaryReplace::replace(recovered, request).ok();
+            if (replaced)
+                owner->incomingInPlace();
+            else
+                owner->dropIncoming();
             HNXSafeFile::releaseHeldFiles();
             if (!replaced) {
                 HNXSafeFile::removeLater(recovered);

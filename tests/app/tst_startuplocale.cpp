@@ -1,8 +1,10 @@
 // The program's own start-up on machines whose locale is not German. Each case starts this test
 // program again as a child with only the locale variables of such a machine (no German default
 // forced as in the other tests); the child runs the real start-up, looks at the window as a user
-// would, opens the sample project and writes what it saw into a file.
+// would, opens the sample project and writes what it saw into a file. The same child, started
+// after a crash whose diary is gone, tells what the start says about that run's working copy.
 
+#include "hnxdiaryowner.h"
 #include "hnxdocument.h"
 #include "hnxmainwindow.h"
 #include "hnxprogramchild.h"
@@ -10,7 +12,9 @@
 #include "hnxtest.h"
 #include "spellchecker.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTextStream>
@@ -19,6 +23,21 @@
 namespace
 {
 const char *const ChildVariable = "HNX_STARTUP_CHILD";
+// Set: the child finds the working copy of a crashed run whose diary (at the value) is gone.
+const char *const LostDiaryVariable = "HNX_STARTUP_LOST_DIARY";
+
+// What a run that crashed leaves of a diary that is then renamed: its working copy and record.
+void leaveCopyOfLostDiary(const QString &diary)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    QDir().mkpath(HNXDiaryOwner::privateFolderFor(diary));
+    QFile copy(HNXDiaryOwner::workingCopyFor(diary));
+    QFile record(HNXDiaryOwner::privateFolderFor(diary) + QStringLiteral("/origin"));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write("ungespeichert") < 0 || !record.open(QIODevice::WriteOnly) ||
+        record.write((diary + QStringLiteral("\n0123456789abcdef\n01.02.24 um 09:10 Uhr")).toUtf8()) < 0)
+        qFatal("cannot leave the copy of a lost diary");
+}
 
 // --- the child ---------------------------------------------------------------------------------
 
@@ -36,7 +55,9 @@ void reportAndQuit(HNXMainWindow *window)
     put("longDate", QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat));
     put("statusBar", window->statusBar()->currentMessage());
     put("spellChecker", g_spellChecker ? QStringLiteral("yes") : QStringLiteral("no"));
-    put("startMessages", hnxtest::programMessages().join(QLatin1String(" | ")));
+    // One line each in the findings: their line breaks become blanks.
+    put("startMessages",
+        hnxtest::programMessages().join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     hnxtest::programMessages().clear();
 
     window->openSampleProject();
@@ -75,9 +96,11 @@ class TestStartupLocale : public QObject
     Q_OBJECT
 
 private:
-    Findings startProgram(const QString &lang, const QString &locpath)
+    Findings startProgram(const QString &lang, const QString &locpath, const QString &lostDiary = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!lostDiary.isEmpty())
+            env.insert(QString::fromLatin1(LostDiaryVariable), lostDiary);
         for (const QString &key : env.keys())
             if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANGUAGE") ||
                 key == QLatin1String("LOCPATH") || key.startsWith(QLatin1String("QT_LOGGING")))
@@ -158,12 +181,29 @@ private slots:
         for (const char *line : {"Encoding set to", "User dictionary not set", "Updating Gui"})
             QVERIFY2(!f.output.contains(QLatin1String(line)), qPrintable(f.output));
     }
+
+    // The program's start names the working copy of a crashed run whose diary is no longer where
+    // it was, and where it is kept now.
+    void startNamesCopiesOfLostDiaries()
+    {
+        const QString lost = QDir::tempPath() + QStringLiteral("/merkfolio-nicht-mehr-da/Bau.mf2");
+        QVERIFY(!QFileInfo::exists(QFileInfo(lost).absolutePath()));
+        const Findings f = startProgram(QStringLiteral("C.UTF-8"), QString(), lost);
+        QVERIFY2(f.finished, qPrintable(f.output));
+        const QString told = f.values.value("startMessages");
+        QVERIFY2(told.startsWith(QStringLiteral("Arbeitskopien früherer Sitzungen: ")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("gehört zur Datei ") + lost + QLatin1Char(' ')), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("/kept/Bau.Arbeitskopie-einer-frueheren-Sitzung-")), qPrintable(told));
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(ChildVariable))
+    if (qEnvironmentVariableIsSet(ChildVariable)) {
+        if (qEnvironmentVariableIsSet(LostDiaryVariable))
+            leaveCopyOfLostDiary(qEnvironmentVariable(LostDiaryVariable));
         return hnxtest::runProgram(argv[0], reportAndQuit);
+    }
     hnxtest::prepareEnvironment();
     QApplication app(argc, argv);
     TestStartupLocale tc;

@@ -16,6 +16,8 @@
 //   openclose <diary>      opens the diary and closes it, prints "result <1 opened, 0 refused>"
 //   saveonce <diary>       opens the diary, changes and saves it once, closes it, prints "result <n>"
 //   savetwice <diary>      the same with two saves, prints "result <n>" after each
+// With HNX_HELPER_LOCK_PROBES_FAIL set, every probe for another's lock (fcntl F_OFD_GETLK) fails
+// in the helper, as on a file system that cannot answer it.
 #include "hnxdiaryreplace.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
@@ -26,10 +28,19 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 namespace
 {
@@ -38,6 +49,31 @@ void say(const char *text)
 {
     std::printf("%s\n", text);
     std::fflush(stdout);
+}
+
+// The kernel makes every fcntl(F_OFD_GETLK) of this process fail with EIO from here on, when
+// HNX_HELPER_LOCK_PROBES_FAIL is set.
+bool failLockProbes()
+{
+    if (!qEnvironmentVariableIsSet("HNX_HELPER_LOCK_PROBES_FAIL"))
+        return true;
+#if defined(__x86_64__)
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_GETLK, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    return false;
+#endif
 }
 
 void waitForInputEnd()
@@ -199,6 +235,8 @@ int replace(const QString &target)
     const QString source = HNXDocument::uniqueTempFileName(QStringLiteral(".mf2"));
     if (!document.create() || document.save(source) != 0 || !document.close())
         return 2;
+    if (!failLockProbes())
+        return 6;
     HNXDiaryReplace::Request request;
     request.target = target;
     std::printf("status %d\n", int(HNXDiaryReplace::replaceWithCopyOf(source, request).status));
@@ -221,6 +259,11 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() != 3)
         return 1;
+    // The replace makes its new diary first, with probes that work.
+    if (args.at(1) != QLatin1String("replace") && !failLockProbes()) {
+        say("no probe to fail");
+        return 6;
+    }
     if (args.at(1) == QLatin1String("hold"))
         return hold(args.at(2));
     if (args.at(1) == QLatin1String("holdwriting"))

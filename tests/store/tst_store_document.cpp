@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -182,6 +184,7 @@ class TestStoreDocument : public HNXTestCase
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<HNXDocument> m_document;
+    std::unique_ptr<QTemporaryDir> m_anyUser;
 
     QString freshFolder(const QString &name)
     {
@@ -205,6 +208,39 @@ private:
         if (!error.isEmpty())
             qWarning() << error;
         return diary;
+    }
+
+    // A pipe ("fifo"), a "folder" or a "link" to target under path.
+    static bool makeOddFile(const QString &path, const QString &kind, const QString &target)
+    {
+        if (kind == QLatin1String("fifo"))
+            return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        if (kind == QLatin1String("folder"))
+            return QDir().mkdir(path);
+        return QFile::link(target, path);
+    }
+
+    // A copy of the store helper with the libraries it loads, in a folder every user can reach
+    // (the build may lie where only its owner can): made once, the path of the helper's copy.
+    QString helperForAnyUser()
+    {
+        if (!m_anyUser) {
+            m_anyUser = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/merkfolio-helper-XXXXXX"));
+            const QString root = m_anyUser->path();
+            const QDir libraries(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"));
+            bool copied = m_anyUser->isValid() && QDir().mkpath(root + QStringLiteral("/tests")) &&
+                          QDir().mkpath(root + QStringLiteral("/lib")) &&
+                          QFile::copy(helperPath(), root + QStringLiteral("/tests/store_helper"));
+            for (const QString &library : libraries.entryList({QStringLiteral("*.so*")}, QDir::Files, QDir::Name))
+                copied = copied && QFile::copy(libraries.filePath(library), root + QStringLiteral("/lib/") + library);
+            for (const QString &folder : {root, root + QStringLiteral("/tests"), root + QStringLiteral("/lib")})
+                copied = copied && ::chmod(QFile::encodeName(folder).constData(), 0755) == 0;
+            copied = copied &&
+                     ::chmod(QFile::encodeName(root + QStringLiteral("/tests/store_helper")).constData(), 0755) == 0;
+            if (!copied)
+                return QString();
+        }
+        return m_anyUser->path() + QStringLiteral("/tests/store_helper");
     }
 
     // Four reports whose texts are made of one letter, the same length for every letter, so that
@@ -561,12 +597,8 @@ private slots:
         const QString lock = HNXLockFile::pathFor(diary);
         const QString elsewhere = freshFolder(QStringLiteral("unreadable-lock-target")) + QStringLiteral("/fremd.txt");
         QVERIFY(writeFile(elsewhere, "fremd\n"));
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(lock));
-        else if (kind == QLatin1String("link"))
-            QVERIFY(QFile::link(elsewhere, lock));
+        if (kind == QLatin1String("fifo") || kind == QLatin1String("folder") || kind == QLatin1String("link"))
+            QVERIFY(makeOddFile(lock, kind, elsewhere));
         else if (kind == QLatin1String("huge"))
             QVERIFY(writeFile(lock, QByteArray(20 * 1024 * 1024, 'x') + '\n'));
         else
@@ -609,52 +641,81 @@ private slots:
 
     void lockOfAnotherUser_data()
     {
+        QTest::addColumn<QString>("lock");  // "held" by this run, "held, lock file removed", or a stale lock file
         QTest::addColumn<int>("mask");      // the holder's umask
         QTest::addColumn<QString>("route"); // what the other user tries
-        for (int mask : {077, 022})
+        const QList<QPair<QString, int>> situations{{QStringLiteral("held"), 077},
+                                                    {QStringLiteral("held"), 022},
+                                                    {QStringLiteral("held, lock file removed"), 077},
+                                                    {QStringLiteral("stale, unreadable"), 077},
+                                                    {QStringLiteral("stale, sticky folder"), 022}};
+        for (const auto &situation : situations)
             for (const char *route : {"openhold", "saveas", "replace"})
-                QTest::newRow(qPrintable(
-                    QStringLiteral("umask %1, %2").arg(mask, 3, 8, QLatin1Char('0')).arg(QLatin1String(route))))
-                    << mask << QString::fromLatin1(route);
+                QTest::newRow(qPrintable(QStringLiteral("%1, umask %2, %3")
+                                             .arg(situation.first)
+                                             .arg(situation.second, 3, 8, QLatin1Char('0'))
+                                             .arg(QLatin1String(route))))
+                    << situation.first << situation.second << QString::fromLatin1(route);
     }
 
-    // Two users on one group folder: the diary this run holds, whatever its umask, is refused to
-    // the other user's open (with this run's user in the box), save as and replace; this run's
-    // diary stays as it was and its next save goes through.
+    // Two users on one group folder. The diary this run holds, whatever its umask, also once its
+    // lock file was removed (the diary 0600: the other user cannot even open it for a look), is
+    // refused to the other user's open (with this run's user in the box), save as and replace;
+    // this run's diary stays as it was and its next save goes through. A stale lock file of this
+    // user that the other user cannot read, or cannot remove (a sticky folder), is held as well,
+    // with the lock file named. The other user runs a copy of the helper and its libraries from a
+    // folder it can reach, wherever the build lies.
     void lockOfAnotherUser()
     {
+        QFETCH(QString, lock);
         QFETCH(int, mask);
         QFETCH(QString, route);
-        // Becoming another user takes root; run as an ordinary user the suite has no second one.
-        if (::geteuid() != 0)
+        // Becoming another user takes root; an ordinary user has no second one to become. Where the
+        // suite must check this (CI runs as root), not being root is a failure.
+        if (::geteuid() != 0) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("CI must run the suite as root: only root can act as a second user here");
+            qInfo("not checked: acting as a second user takes root");
             return;
+        }
         const uid_t other = 65534;
         ScriptedPrompt prompt;
         QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/merkfolio-group-XXXXXX"));
         QVERIFY(shared.isValid());
-        QVERIFY(QFile::setPermissions(shared.path(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        const bool sticky = lock == QLatin1String("stale, sticky folder");
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), sticky ? 01777 : 0777), 0);
         const QString home = shared.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkdir(home));
         QCOMPARE(::chown(QFile::encodeName(home).constData(), other, other), 0);
-        const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/store_helper");
+        const QString helper = helperForAnyUser();
+        QVERIFY2(!helper.isEmpty(), "the helper could not be copied where another user can run it");
         const QStringList asOther{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                   QStringLiteral("--clear-groups")};
-        // A build folder the other user cannot reach leaves nothing to run as that user.
-        if (QProcess::execute(QStringLiteral("setpriv"),
-                              asOther + QStringList{QStringLiteral("test"), QStringLiteral("-x"), helper}) != 0)
-            return;
+        QVERIFY2(QProcess::execute(QStringLiteral("setpriv"),
+                                   asOther + QStringList{QStringLiteral("test"), QStringLiteral("-x"), helper}) == 0,
+                 "the other user cannot run the helper's copy");
 
         const QString diary = makeDiary(shared.path());
-        const mode_t before = ::umask(mode_t(mask));
-        const bool opened = m_document->open(diary, nullptr);
-        ::umask(before);
-        QVERIFY2(opened, qPrintable(prompt.messages().isEmpty() ? QString() : prompt.text(0)));
-        setMeta(QStringLiteral("marker"), QStringLiteral("vom Halter"));
-        QCOMPARE(m_document->save(QString()), 0);
-        const QByteArray held = readFile(diary);
+        const QString lockFile = HNXLockFile::pathFor(diary);
+        const bool held = lock.startsWith(QLatin1String("held"));
+        QByteArray before;
+        if (held) {
+            const mode_t former = ::umask(mode_t(mask));
+            const bool opened = m_document->open(diary, nullptr);
+            ::umask(former);
+            QVERIFY2(opened, qPrintable(prompt.messages().isEmpty() ? QString() : prompt.text(0)));
+            setMeta(QStringLiteral("marker"), QStringLiteral("vom Halter"));
+            QCOMPARE(m_document->save(QString()), 0);
+            if (lock == QLatin1String("held, lock file removed")) {
+                QVERIFY(QFile::remove(lockFile));
+                QCOMPARE(::chmod(QFile::encodeName(diary).constData(), 0600), 0);
+            }
+        } else {
+            QVERIFY(writeFile(lockFile, "eva\nbaubuero\n01.02.24\n09:10\n"));
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), sticky ? 0644 : 0600), 0);
+        }
+        before = readFile(diary);
+        const QByteArray lockBefore = readFile(lockFile);
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -664,6 +725,7 @@ private slots:
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home);
         process.start(QStringLiteral("setpriv"), asOther + QStringList{helper, route, diary});
         QVERIFY(process.waitForFinished(int(hnxtest::hangGuard())));
         const QByteArray out = process.readAllStandardOutput();
@@ -674,13 +736,22 @@ private slots:
             QCOMPARE(out.trimmed(), QByteArray("result 2"));
         else
             QCOMPARE(out.trimmed(), QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
-        if (route != QLatin1String("replace"))
+        if (route != QLatin1String("replace")) {
             QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
-        if (route == QLatin1String("openhold"))
+            if (!held)
+                QVERIFY2(boxes.contains(QLatin1Char('\n') + QDir::toNativeSeparators(lockFile) + QLatin1Char('\n')),
+                         qPrintable(boxes));
+        }
+        if (route == QLatin1String("openhold") && lock == QLatin1String("held"))
             QVERIFY2(boxes.contains(QStringLiteral("User: ") + HNXPaths::userName() + QLatin1Char('\n')),
                      qPrintable(boxes));
+        if (sticky && route != QLatin1String("replace"))
+            QVERIFY2(boxes.contains(QStringLiteral("User: eva\n")), qPrintable(boxes));
 
-        QCOMPARE(readFile(diary), held);
+        QCOMPARE(readFile(diary), before);
+        QCOMPARE(readFile(lockFile), lockBefore);
+        if (!held)
+            return;
         QVERIFY(m_document->isValid());
         setMeta(QStringLiteral("marker"), QStringLiteral("wieder vom Halter"));
         QCOMPARE(m_document->save(QString()), 0);
@@ -772,6 +843,307 @@ private slots:
         QCOMPARE(after.firstLine(), QByteArray("opened"));
     }
 
+    void lockHeldInEveryWay_data()
+    {
+        QTest::addColumn<QString>("holder"); // who holds the diary, or how the probe goes
+        QTest::addColumn<QString>("route");  // what the helper tries
+        for (const char *holder : {"earlier version's flock", "failing probes, stale lock file", "failing probes"})
+            for (const char *route : {"openhold", "saveas", "replace"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(holder), QLatin1String(route))))
+                    << QString::fromLatin1(holder) << QString::fromLatin1(route);
+    }
+
+    // An earlier version holds its diary by an flock on the lock file alone; a probe for another's
+    // lock that fails (as on a file system that cannot answer it, here made to fail by the kernel)
+    // may hide one. Either way the open, a save as onto the diary and a replace of it are refused
+    // as "in Bearbeitung", and nothing is written.
+    void lockHeldInEveryWay()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, route);
+        const QString folder = freshFolder(QStringLiteral("heldeveryway"));
+        const QString diary = makeDiary(folder);
+        const QString lock = HNXLockFile::pathFor(diary);
+        if (holder != QLatin1String("failing probes"))
+            QVERIFY(writeFile(lock, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        QProcess flock;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (holder == QLatin1String("earlier version's flock")) {
+            flock.start(QStringLiteral("flock"), {lock, QStringLiteral("cat")});
+            QElapsedTimer waited;
+            waited.start();
+            while (QProcess::execute(QStringLiteral("flock"), {QStringLiteral("-n"), lock, QStringLiteral("true")}) ==
+                   0)
+                QVERIFY(waited.elapsed() < hnxtest::hangGuard());
+        } else {
+            environment.insert(QStringLiteral("HNX_HELPER_LOCK_PROBES_FAIL"), QStringLiteral("1"));
+        }
+        const QByteArray diaryBefore = readFile(diary), lockBefore = readFile(lock);
+        QProcess helper;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        helper.setProcessEnvironment(environment);
+        helper.start(helperPath(), {route, diary});
+        QVERIFY(helper.waitForFinished(int(hnxtest::hangGuard())));
+        const QByteArray out = helper.readAllStandardOutput().trimmed();
+        const QString boxes = QString::fromUtf8(helper.readAllStandardError());
+        if (route == QLatin1String("openhold"))
+            QCOMPARE(out, QByteArray("failed"));
+        else if (route == QLatin1String("saveas"))
+            QCOMPARE(out, QByteArray("result 2"));
+        else
+            QCOMPARE(out, QByteArray("status ") + QByteArray::number(int(HNXDiaryReplace::Result::InUse)));
+        if (route != QLatin1String("replace"))
+            QVERIFY2(boxes.contains(QStringLiteral("box: Datenbank in Bearbeitung\n")), qPrintable(boxes));
+        QCOMPARE(readFile(diary), diaryBefore);
+        QCOMPARE(readFile(lock), lockBefore);
+        flock.closeWriteChannel();
+        flock.waitForFinished(int(hnxtest::hangGuard()));
+    }
+
+    // This run holds its diary's lock file by an open-file-description lock, which a probe from
+    // another computer over a network folder sees, and by an flock, which earlier versions look
+    // for, and the diary file itself by its own lock.
+    void holderLockSeenByEveryProbe()
+    {
+        ScriptedPrompt prompt;
+        const QString diary = makeDiary(freshFolder(QStringLiteral("everyprobe")));
+        QVERIFY(m_document->open(diary, nullptr));
+        auto lockedAt = [](const QString &path, off_t start) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            struct flock probe = {};
+            probe.l_type = F_WRLCK;
+            probe.l_whence = SEEK_SET;
+            probe.l_start = start;
+            probe.l_len = start ? 1 : 0;
+            const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+            if (fd >= 0)
+                ::close(fd);
+            return locked;
+        };
+        QVERIFY(lockedAt(m_document->lockFilePath(), 0));
+        QVERIFY(lockedAt(diary, off_t(1) << 62));
+        QCOMPARE(QProcess::execute(QStringLiteral("flock"),
+                                   {QStringLiteral("-n"), m_document->lockFilePath(), QStringLiteral("true")}),
+                 1);
+        QVERIFY(m_document->close());
+    }
+
+    // A save as onto a file whose lock cannot be taken (its stale lock file lies on a file system
+    // only to read) is refused and names the lock file: without the lock another instance could
+    // open the file while it is written.
+    void saveAsWhereNoLockCanBeTaken()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = freshFolder(QStringLiteral("saveas-nolock"));
+        const QString target = makeDiary(folder);
+        const QString lock = HNXLockFile::pathFor(target);
+        QVERIFY(writeFile(lock, "eva\nbaubuero\n01.02.24\n09:10\n"));
+        const QByteArray before = readFile(target);
+        TestMount readOnly(TestMount::ReadOnly, lock);
+        QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->create());
+        QCOMPARE(m_document->save(target), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(lock) + QLatin1Char('\n')),
+                 qPrintable(prompt.text(0)));
+        QCOMPARE(readFile(target), before);
+        QVERIFY(m_document->close());
+    }
+
+    void holderWithoutLockFile_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("after a recovering open") << "recovered";
+        QTest::newRow("during a save loop") << "saving";
+    }
+
+    // The diary's lock follows the diary onto every file that takes its name (the state recovered
+    // at the open, each save's new file) before it takes it: with the lock file removed by hand, a
+    // second instance is refused and every probe finds the diary held, whenever it comes.
+    void holderWithoutLockFile()
+    {
+        QFETCH(QString, holder);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("nolockfile"));
+        if (holder == QLatin1String("recovered")) {
+            const QString diary = makeTornDiary(folder, QStringLiteral("A"));
+            QVERIFY(!diary.isEmpty());
+            QVERIFY(m_document->open(diary, nullptr));
+            QVERIFY(prompt.saw(QStringLiteral("Geöffnet wurde der Stand")));
+            QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+            SecondInstance other(QStringLiteral("openhold"), diary);
+            QCOMPARE(other.firstLine(), QByteArray("failed"));
+            QVERIFY(m_document->close());
+            return;
+        }
+        const QString diary = makeDiary(folder, QLatin1String(FourReports));
+        QProcess saving;
+        saving.start(helperPath(), {QStringLiteral("saveloop"), diary});
+        QVERIFY(saving.waitForReadyRead(int(hnxtest::hangGuard())));
+        QCOMPARE(saving.readLine().trimmed(), QByteArray("opened"));
+        QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+        // Probes as fast as they come, across many saves, and now and then a whole second instance.
+        int saves = 0, probes = 0, instances = 0, free = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (saves < 40 && saving.state() == QProcess::Running && timer.elapsed() < hnxtest::hangGuard(60000)) {
+            ++probes;
+            if (!HNXDiaryOwner::isHeld(diary))
+                ++free;
+            if (probes % 500 == 0 && saves / 10 >= instances) {
+                ++instances;
+                SecondInstance other(QStringLiteral("openhold"), diary);
+                QCOMPARE(other.firstLine(), QByteArray("failed"));
+            }
+            saving.waitForReadyRead(0);
+            while (saving.canReadLine())
+                if (saving.readLine().startsWith("saved "))
+                    ++saves;
+        }
+        saving.kill();
+        saving.waitForFinished(int(hnxtest::hangGuard()));
+        QCOMPARE(saves, 40);
+        QVERIFY(instances > 0);
+        QVERIFY2(free == 0, qPrintable(QStringLiteral("%1 of %2 probes found the diary free").arg(free).arg(probes)));
+        // The killed holder's lock went with it: the diary is free again, and its last save whole.
+        QVERIFY(!HNXDiaryOwner::isHeld(diary));
+        QVERIFY(!metaValue(diary, QStringLiteral("counter")).isEmpty());
+    }
+
+    void crashedCopyWhereNoLockCanBeTaken_data()
+    {
+        QTest::addColumn<bool>("staleLockFile"); // the crashed run's lock file is still there
+        QTest::newRow("lock file gone") << false;
+        QTest::newRow("stale lock file") << true;
+    }
+
+    // A run crashed with unsaved work; then the diary's folder is only to read (a stick mounted
+    // read-only). The open, which cannot take the lock there, is refused and names the crashed
+    // run's copy, which stays exactly as it was with its record; once the folder can be written
+    // again, the open offers it.
+    void crashedCopyWhereNoLockCanBeTaken()
+    {
+        QFETCH(bool, staleLockFile);
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString folder = freshFolder(QStringLiteral("crash-readonly"));
+        const QString diary = makeDiary(folder);
+        QProcess crashing;
+        crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+        QVERIFY(crashing.waitForFinished(int(hnxtest::hangGuard())));
+        QCOMPARE(crashing.exitCode(), 9);
+        if (!staleLockFile)
+            QVERIFY(QFile::remove(HNXLockFile::pathFor(diary)));
+        const QString copy = HNXDiaryOwner::workingCopyFor(diary);
+        const QString record = HNXDiaryOwner::privateFolderFor(diary) + QStringLiteral("/origin");
+        const QByteArray work = readFile(copy), recorded = readFile(record);
+        QCOMPARE(metaValue(copy, QStringLiteral("geschrieben")), QStringLiteral("ja"));
+        {
+            TestMount readOnly(TestMount::ReadOnly, folder);
+            QVERIFY2(readOnly.isMounted(), qPrintable(readOnly.error()));
+            ScriptedPrompt prompt;
+            QVERIFY(!m_document->open(diary, nullptr));
+            QCOMPARE(prompt.messages().size(), 1);
+            QVERIFY2(prompt.text(0).startsWith(QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.")),
+                     qPrintable(prompt.text(0)));
+            QVERIFY2(prompt.text(0).contains(QLatin1Char('\n') + QDir::toNativeSeparators(copy) + QLatin1Char('\n')),
+                     qPrintable(prompt.text(0)));
+            QCOMPARE(readFile(copy), work);
+            QCOMPARE(readFile(record), recorded);
+            QVERIFY(QDir(HNXDiaryOwner::keptFolder()).entryList(QDir::Files).isEmpty());
+        }
+        ScriptedPrompt prompt;
+        g_documentModified = false;
+        QVERIFY(m_document->open(diary, nullptr));
+        QVERIFY2(prompt.saw(QStringLiteral("Arbeitskopie wurde übernommen")), qPrintable(prompt.text(0)));
+        QSqlQuery query(HNXDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'geschrieben'")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ja"));
+        query = QSqlQuery();
+        QVERIFY(m_document->close());
+        g_documentModified = false;
+    }
+
+    void oddRecordOfACrashedCopy_data()
+    {
+        QTest::addColumn<QString>("record"); // what lies under the record's name
+        QTest::addColumn<QString>("route");  // "open" the diary, the program's "start", "save" the open diary
+        for (const char *record : {"empty", "fifo", "link", "folder"})
+            for (const char *route : {"open", "start", "save"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(record), QLatin1String(route))))
+                    << QString::fromLatin1(record) << QString::fromLatin1(route);
+    }
+
+    // The record beside a working copy that is empty (a power cut), a pipe, a link or a folder
+    // says nothing about the diary: a crashed run's copy is kept and named, at the open of its
+    // diary as at the start, and never called the copy of a diary that is gone; a save writes a
+    // whole new record; nothing waits on the pipe or writes through the link.
+    void oddRecordOfACrashedCopy()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, route);
+        ScriptedPrompt prompt;
+        const QString folder = freshFolder(QStringLiteral("oddrecord"));
+        const QString diary = makeDiary(folder);
+        QDir(HNXDiaryOwner::privateFolderFor(diary)).removeRecursively();
+        const QString victim = freshFolder(QStringLiteral("oddrecord-victim")) + QStringLiteral("/fremd.txt");
+        QVERIFY(writeFile(victim, "fremd\n"));
+        if (route == QLatin1String("save")) {
+            QVERIFY(m_document->open(diary, nullptr));
+        } else {
+            QProcess crashing;
+            crashing.start(helperPath(), {QStringLiteral("crash"), diary});
+            QVERIFY(crashing.waitForFinished(int(hnxtest::hangGuard())));
+            QCOMPARE(crashing.exitCode(), 9);
+        }
+        const QString origin = HNXDiaryOwner::privateFolderFor(diary) + QStringLiteral("/origin");
+        QVERIFY(QFile::remove(origin));
+        if (record == QLatin1String("empty"))
+            QVERIFY(writeFile(origin, QByteArray()));
+        else
+            QVERIFY(makeOddFile(origin, record, victim));
+        const PipeUnblocker unblocker({origin}, int(hnxtest::hangGuard()));
+        QElapsedTimer timer;
+        timer.start();
+        QString told;
+        if (route == QLatin1String("save")) {
+            setMeta(QStringLiteral("stand"), QStringLiteral("neu"));
+            QCOMPARE(m_document->save(QString()), 0);
+            QCOMPARE(prompt.messages().size(), 0);
+            QVERIFY(m_document->close());
+            QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+        } else {
+            if (route == QLatin1String("open")) {
+                QVERIFY(m_document->open(diary, nullptr));
+                QCOMPARE(prompt.messages().size(), 1);
+                told = prompt.text(0);
+                QVERIFY(m_document->close());
+            } else {
+                const QStringList notices = HNXDiaryOwner::keepAsideCopiesOfLostDiaries();
+                QCOMPARE(notices.size(), 1);
+                told = notices.first();
+            }
+            const QStringList kept =
+                QDir(HNXDiaryOwner::keptFolder())
+                    .entryList({QStringLiteral("Projekt.Arbeitskopie-einer-frueheren-Sitzung-*")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            const QString keptFile = HNXDiaryOwner::keptFolder() + QLatin1Char('/') + kept.first();
+            QVERIFY2(told.contains(QStringLiteral("aufbewahrt als\n") + QDir::toNativeSeparators(keptFile)),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("Aufzeichnung")), qPrintable(told));
+            QVERIFY2(!told.contains(QStringLiteral("nicht mehr")) && !told.contains(QStringLiteral("seither")),
+                     qPrintable(told));
+            QCOMPARE(metaValue(keptFile, QStringLiteral("geschrieben")), QStringLiteral("ja"));
+            QVERIFY(QFile::remove(keptFile));
+        }
+        QVERIFY2(timer.elapsed() < hnxtest::hangGuard(), qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!unblocker.unblockedReader());
+        QCOMPARE(readFile(victim), QByteArray("fremd\n"));
+        g_documentModified = false;
+    }
+
     void earlierWorkingCopyThatIsNoPlainFile_data()
     {
         QTest::addColumn<QString>("kind");    // what lies under the name of a working copy beside the diary
@@ -830,16 +1202,15 @@ private slots:
     }
 
     // A spent journal and a log index beside a working copy an earlier run of this user left are
-    // second names of another file: the working copy is taken over through a private copy, and
-    // that file is never written, neither at the open nor by the saves after it.
+    // second names of another file: the working copy (the diary itself) is taken over through a
+    // private copy, and that file is never written, neither at the open nor by the saves after it.
     void hardLinkedSideFileNeverWritten()
     {
         ScriptedPrompt prompt;
         const QString folder = freshFolder(QStringLiteral("hardside"));
-        const QString diary = makeDiary(folder);
+        const QString diary = makeDiary(folder, QStringLiteral("INSERT INTO meta VALUES('unsaved','ja');"));
         const QString legacy = HNXWorkingCopy::pathFor(diary);
         QVERIFY(QFile::copy(diary, legacy));
-        QCOMPARE(query(legacy, "INSERT INTO meta VALUES('unsaved','ja'); SELECT 1;"), QStringLiteral("1"));
         QVERIFY(writeFile(HNXLockFile::pathFor(diary),
                           (HNXPaths::userName() + '\n' + HNXPaths::computerName() + "\n01.02.24\n09:10\n").toUtf8()));
         const QString victim = folder + QStringLiteral("/fremd.bin");
@@ -966,33 +1337,39 @@ private slots:
     void staleWorkingCopy_data()
     {
         QTest::addColumn<QString>("lockFile"); // "none", "mine", "other", "empty", "oneline"
-        QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left
+        QTest::addColumn<QString>("copy");     // "diary" with an unsaved change, "dummy" row left, "same" as the diary
         QTest::addColumn<QString>("keptAs");   // the name the copy is kept under; empty: taken over
 
-        QTest::newRow("same user and computer: taken over") << "mine"
-                                                            << "diary"
-                                                            << "";
+        // Without a record of the state it was made from, only a copy that is the diary itself
+        // proves that the diary was not saved elsewhere since.
+        QTest::newRow("same user and computer, the diary itself: taken over") << "mine"
+                                                                              << "same"
+                                                                              << "";
+        QTest::newRow("same user and computer, changed: kept aside") << "mine"
+                                                                     << "diary"
+                                                                     << "Arbeitskopie-einer-frueheren-Sitzung";
         QTest::newRow("another user: kept aside") << "other"
                                                   << "diary"
                                                   << "Arbeitskopie-anderer-Benutzer-oder-Computer";
         QTest::newRow("no lock file: kept aside") << "none"
                                                   << "diary"
                                                   << "Arbeitskopie-einer-frueheren-Sitzung";
-        QTest::newRow("empty lock file: taken over") << "empty"
-                                                     << "diary"
-                                                     << "";
-        QTest::newRow("one-line lock file: taken over") << "oneline"
-                                                        << "diary"
-                                                        << "";
-        QTest::newRow("probe row left by a killed run: taken over") << "mine"
+        QTest::newRow("empty lock file: kept aside") << "empty"
+                                                     << "same"
+                                                     << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("one-line lock file: kept aside") << "oneline"
+                                                        << "same"
+                                                        << "Arbeitskopie-einer-frueheren-Sitzung";
+        QTest::newRow("probe row left by a killed run: kept aside") << "mine"
                                                                     << "dummy"
-                                                                    << "";
+                                                                    << "Arbeitskopie-einer-frueheren-Sitzung";
     }
 
-    // A working copy left by a program run that ended without closing the diary holds unsaved
-    // work and is never deleted. That of this user on this computer is taken over as unsaved
-    // changes: the open says so once, from when, and the document counts as changed so that
-    // closing asks. Any other is kept under a name that says what it is, and the open says where.
+    // A working copy left beside the diary by a program run that ended without closing it holds
+    // unsaved work and is never deleted. That of this user on this computer that is provably made
+    // from the diary as it is (the diary itself) is taken over: the open says so once, from when,
+    // and the document counts as changed so that closing asks. Any other (the diary may have been
+    // saved elsewhere since) is kept under a name that says what it is, and the open says where.
     void staleWorkingCopy()
     {
         QFETCH(QString, lockFile);
@@ -1004,8 +1381,8 @@ private slots:
         const QString wc = HNXWorkingCopy::pathFor(diary);
         const QString lock = HNXLockFile::pathFor(diary);
         const QByteArray before = readFile(diary);
-        {
-            QVERIFY(QFile::copy(diary, wc));
+        QVERIFY(QFile::copy(diary, wc));
+        if (copy != QLatin1String("same")) {
             QCOMPARE(
                 query(wc, copy == QLatin1String("dummy")
                               ? "INSERT INTO meta VALUES('unsaved','ja'); INSERT INTO meta VALUES('dummy','dummy'); "
@@ -1031,7 +1408,7 @@ private slots:
         QCOMPARE(prompt.title(0), QStringLiteral("Datei öffnen"));
         QSqlQuery query(HNXDocument::database());
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
-        QCOMPARE(query.value(0).toInt(), keptAs.isEmpty() ? 1 : 0);
+        QCOMPARE(query.value(0).toInt(), 0);
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'dummy'")) && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
         QCOMPARE(g_documentModified, keptAs.isEmpty());
@@ -1063,15 +1440,15 @@ private slots:
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("mine"); // the crashed run was this user's on this computer
-        QTest::newRow("journal") << "-journal" << true;
-        QTest::newRow("log") << "-wal" << true;
+        QTest::newRow("this user's copy, journal") << "-journal" << true;
+        QTest::newRow("this user's copy, log") << "-wal" << true;
         QTest::newRow("another user's copy, journal") << "-journal" << false;
         QTest::newRow("another user's copy, log") << "-wal" << false;
     }
 
-    // A crashed run's working copy is found while a journal or log lies beside the diary: the
-    // side file is kept aside with the diary, the working copy is taken over (this user's) or
-    // kept aside (another's), and one box says both.
+    // A crashed run's working copy (with unsaved changes, no record of the state it was made
+    // from) is found while a journal or log lies beside the diary: the side file is kept aside
+    // with the diary, the working copy is kept aside too, and one box says both.
     void takenOverWorkingCopyWithSideFile()
     {
         QFETCH(QString, suffix);
@@ -1105,21 +1482,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(diary + suffix));
         QStringList parts{QStringLiteral("lag ") + QFileInfo(diary + suffix).fileName(),
                           QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + kept.at(0)};
-        if (mine) {
-            parts << QStringLiteral("01.02.24 um 09:10 Uhr") << QStringLiteral("Arbeitskopie wurde übernommen");
-        } else {
-            const QStringList keptCopy = QDir(folder).entryList(
-                {QStringLiteral("Projekt.Arbeitskopie-anderer-Benutzer-oder-Computer-*")}, QDir::Files);
-            QCOMPARE(keptCopy.size(), 1);
-            parts << QStringLiteral("von jemand auf dem Computer anderswo")
-                  << QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + keptCopy.at(0);
-        }
+        const QStringList keptCopy = QDir(folder).entryList(
+            {QStringLiteral("Projekt.Arbeitskopie-") +
+             (mine ? QStringLiteral("einer-frueheren-Sitzung-*") : QStringLiteral("anderer-Benutzer-oder-Computer-*"))},
+            QDir::Files);
+        QCOMPARE(keptCopy.size(), 1);
+        parts << QStringLiteral("aufbewahrt als\n") + folder + QLatin1Char('/') + keptCopy.at(0);
+        if (!mine)
+            parts << QStringLiteral("von jemand auf dem Computer anderswo");
         for (const QString &part : qAsConst(parts))
             QVERIFY2(prompt.text(0).contains(part), qPrintable(prompt.text(0)));
+        QVERIFY(!prompt.text(0).contains(QStringLiteral("Arbeitskopie wurde übernommen")));
         QSqlQuery query(HNXDocument::database());
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'unsaved'")) && query.next());
-        QCOMPARE(query.value(0).toInt(), mine ? 1 : 0);
-        QCOMPARE(g_documentModified, mine);
+        QCOMPARE(query.value(0).toInt(), 0);
+        QCOMPARE(g_documentModified, false);
         g_documentModified = false;
     }
 
@@ -2309,6 +2686,21 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
     }
 
+    // A save as onto a name ending like the lock files ("Plan.udf") is refused for what it is,
+    // not as a file in use, and leaves nothing under that name.
+    void saveAsUnderALockFileName()
+    {
+        ScriptedPrompt prompt;
+        const QString target = freshFolder(QStringLiteral("saveas-udf")) + QStringLiteral("/Plan.udf");
+        QVERIFY(m_document->create());
+        QCOMPARE(m_document->save(target), 2);
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
+        QVERIFY2(prompt.text(0).contains(QStringLiteral("„udf“")), qPrintable(prompt.text(0)));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(m_document->close());
+    }
+
     // A failed save as reopens the document on its old file: the diary keeps its name, so a
     // later save does not write somewhere the user never saved to.
     void failedSaveAsKeepsName()
@@ -2377,6 +2769,37 @@ private slots:
         QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
         QCOMPARE(m_document->save(QString()), 0);
         QCOMPARE(metaValue(diary, QStringLiteral("stand")), QStringLiteral("neu"));
+    }
+
+    // On a full disk the lock file's lines cannot be written: an open that would leave an empty
+    // lock file, whose box would name nobody to a second instance, is refused and says why, and
+    // no lock file stays behind. With room again the diary opens.
+    void lockLinesOnAFullDisk()
+    {
+        if (!hnxtest::inOwnMountNamespace())
+            return;
+        const QString mount = freshFolder(QStringLiteral("fulllock"));
+        TmpfsMount tmpfs(mount, QStringLiteral("1m"));
+        QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.error()));
+        const CloseFirst closeFirst{m_document.get()};
+        const QString diary = makeDiary(mount);
+        const QString lock = HNXLockFile::pathFor(diary);
+        QVERIFY(fillDisk(mount));
+        {
+            ScriptedPrompt prompt;
+            QVERIFY(!m_document->open(diary, nullptr));
+            QCOMPARE(prompt.messages().size(), 1);
+            QVERIFY2(prompt.text(0).contains(QStringLiteral("In die Sperrdatei\n") + QDir::toNativeSeparators(lock)),
+                     qPrintable(prompt.text(0)));
+            QVERIFY(!QFileInfo::exists(lock));
+        }
+        QVERIFY(QFile::remove(mount + QStringLiteral("/filler")));
+        ScriptedPrompt prompt;
+        QVERIFY(m_document->open(diary, nullptr));
+        QStringList lines;
+        QVERIFY(HNXLockFile::read(lock, &lines));
+        QCOMPARE(lines.value(0), HNXPaths::userName());
+        QVERIFY(m_document->close());
     }
 
     // A program instance saving in a loop is killed at random moments: the diary is always

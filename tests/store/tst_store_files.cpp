@@ -139,11 +139,11 @@ private slots:
         QTest::newRow("no lock file") << QByteArray() << "eva"
                                       << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("unreadable") << QByteArray("DIR") << "eva"
-                                    << "baubuero" << int(HNXWorkingCopy::TakeOver);
+                                    << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("empty") << QByteArray("") << "eva"
-                               << "baubuero" << int(HNXWorkingCopy::TakeOver);
+                               << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("one line") << QByteArray("eva\n") << "eva"
-                                  << "baubuero" << int(HNXWorkingCopy::TakeOver);
+                                  << "baubuero" << int(HNXWorkingCopy::KeepAsideUnknown);
         QTest::newRow("same user and computer") << mine << "eva"
                                                 << "baubuero" << int(HNXWorkingCopy::TakeOver);
         QTest::newRow("other user") << mine << "max"

@@ -2,6 +2,7 @@
 
 #include "hnxcontenthash.h"
 #include "hnxdiaryfile.h"
+#include "hnxdiaryfolder.h"
 #include "hnxdiarygate.h"
 #include "hnxdiarywriter.h"
 #include "hnxlockfile.h"
@@ -86,9 +87,42 @@ bool privateFolder(const QString &folder, QString *error)
     return true;
 }
 
-QString recordPath(const QString &folder)
+const char *const RecordName = "origin";
+
+bool removeRecord(const QString &folder)
 {
-    return folder + QStringLiteral("/origin");
+    return HNXDiaryFolder(folder).remove(QLatin1String(RecordName));
+}
+
+enum class Record {
+    Missing, // no record (and no folder)
+    Read,    // its three lines: the diary, the content hash, when the diary was opened
+    Damaged  // empty, cut off, no text, or no regular file of this user (a pipe, a link, a folder)
+};
+
+// The record beside a working copy, read without following a link or waiting on a pipe.
+Record readRecord(const QString &folder, QStringList *lines)
+{
+    lines->clear();
+    const HNXDiaryFolder door(folder);
+    if (!door.isOpen())
+        return door.error() == ENOENT || door.error() == ENOTDIR ? Record::Missing : Record::Damaged;
+    const HNXDiaryFolder::Look found = door.look(QLatin1String(RecordName));
+    if (!found.exists)
+        return found.error ? Record::Damaged : Record::Missing;
+    const int fd = door.openPlain(QLatin1String(RecordName), O_RDONLY, nullptr, true);
+    if (fd < 0)
+        return Record::Damaged;
+    QByteArray content(64 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, content.data(), size_t(content.size()), 0);
+    ::close(fd);
+    if (n <= 0)
+        return Record::Damaged;
+    content.truncate(int(n));
+    *lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    if (lines->size() < 3 || lines->at(0).isEmpty() || lines->at(1).isEmpty())
+        return Record::Damaged;
+    return Record::Read;
 }
 
 // The content hash of a regular file, read without following a link or waiting on a pipe; empty
@@ -105,14 +139,6 @@ QByteArray hashOfFile(const QString &path)
     return hash;
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
-}
-
 // Whether a file is a regular file of this user with no other name.
 bool ownSingleFile(const struct stat &st)
 {
@@ -126,27 +152,14 @@ QString openedNow()
              QTime::currentTime().toString(QStringLiteral("hh:mm")));
 }
 
-// The lock that keeps other instances out: an open-file-description lock over the whole lock
-// file. Unlike a process's fcntl lock, no other descriptor of this process drops it, and unlike
-// flock it reaches the file server of a network folder (NFS, SMB), so that a second computer
-// sees it too. An flock is taken as well where it can be, for programs that look only for that.
-bool takeLock(int fd)
-{
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
-        return false;
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    return true;
-}
-
 // A byte of the diary far beyond anything SQLite locks: the holder's lock on the diary file
 // itself, so that a removed or replaced lock file lets nobody in.
 constexpr off_t DiaryLockByte = off_t(1) << 62;
 
 // Whether another open file description, of this process or any other, holds a lock on fd's
-// file that a lock of ours at start/length would meet. A probe that fails counts as held.
+// file that a write lock at start/length would meet, or (probeFlock) an flock, by which earlier
+// versions hold their lock file. A probe that fails counts as held; only a file system that has
+// no flock at all is not held by one.
 bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
 {
     struct flock probe = {};
@@ -159,9 +172,74 @@ bool lockedElsewhere(int fd, off_t start, off_t length, bool probeFlock)
     if (!probeFlock)
         return false;
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK;
+        return errno != ENOLCK && errno != EOPNOTSUPP;
     ::flock(fd, LOCK_UN);
     return false;
+}
+
+// The lock that keeps other instances out: an open-file-description lock over the whole lock
+// file. Unlike a process's fcntl lock, no other descriptor of this process drops it, and unlike
+// flock it reaches the file server of a network folder (NFS, SMB), so that a second computer
+// sees it too. An flock is taken as well, for programs that look only for that; one that an
+// earlier version holds keeps the file its. A descriptor only to read gets a read lock, given
+// back when another's lock stands beside it.
+bool takeLock(int fd, bool writable)
+{
+    struct flock lock = {};
+    lock.l_type = writable ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
+        return false;
+    int code = 0;
+    if (!writable && lockedElsewhere(fd, 0, 0, false))
+        code = EAGAIN;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        code = EWOULDBLOCK;
+    if (code == 0)
+        return true;
+    lock.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+    errno = code;
+    return false;
+}
+
+// Takes the byte lock of the diary file open at fd: a read lock (whoever may read the diary can
+// hold it), given back when another's stands beside it, so that of two instances at most one
+// keeps it.
+bool lockDiaryByte(int fd)
+{
+    struct flock lock = {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = DiaryLockByte;
+    lock.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
+        return false;
+    if (!lockedElsewhere(fd, DiaryLockByte, 1, false))
+        return true;
+    lock.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+    return false;
+}
+
+// Opens the file at path for the diary's byte lock and takes it: the descriptor, or -1 with held
+// set when another instance holds it or it cannot be opened or locked. Nothing there (or no
+// regular file, which no route takes for a diary) is -1 and not held.
+int lockDiary(const QString &path, bool *held)
+{
+    *held = false;
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *held = errno != ENOENT && errno != ENOTDIR;
+        return -1;
+    }
+    struct stat st;
+    const bool looked = ::fstat(fd, &st) == 0;
+    if (looked && S_ISREG(st.st_mode) && lockDiaryByte(fd))
+        return fd;
+    *held = !looked || S_ISREG(st.st_mode);
+    ::close(fd);
+    return -1;
 }
 
 enum State {
@@ -207,28 +285,31 @@ State lockFileState(const QString &path)
     return state;
 }
 
-// Opens the diary file for its lock: a regular file only, no link followed; -1 otherwise.
-int openDiaryForLock(const QString &diary)
+// Whether this user may put a new file in the place of the file at path (seen): the folder lets
+// it write there, and a sticky folder only for the file's or the folder's owner.
+bool mayReplace(const QString &path, const struct stat &seen)
 {
-    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (::geteuid() == 0)
+        return true;
+    const QByteArray folder = encoded(QFileInfo(path).absolutePath());
     struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    if (::stat(folder.constData(), &st) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return false;
+    return !(st.st_mode & S_ISVTX) || seen.st_uid == ::geteuid() || st.st_uid == ::geteuid();
 }
 
-// Whether another instance holds its lock on the diary file. Never opens a file this process
-// holds.
+// Whether another instance holds its lock on the diary file, or it cannot be told (the file
+// cannot be opened or probed). Never opens a file this process holds.
 bool diaryLockedElsewhere(const QString &diary)
 {
     if (heldHere(diary))
         return true;
-    const int fd = openDiaryForLock(diary);
+    const int fd = ::open(encoded(diary).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool locked = lockedElsewhere(fd, DiaryLockByte, 1, false);
+        return errno != ENOENT && errno != ENOTDIR;
+    struct stat st;
+    const bool looked = ::fstat(fd, &st) == 0;
+    const bool locked = !looked || (S_ISREG(st.st_mode) && lockedElsewhere(fd, DiaryLockByte, 1, false));
     ::close(fd);
     return locked;
 }
@@ -278,6 +359,108 @@ bool HNXDiaryOwner::isHeld(const QString &diaryPath)
         if (HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name)))
             return true;
     return false;
+}
+
+HNXDiaryOwner::Hold::Hold(const QString &diaryPath)
+{
+    const QString diary = resolve(diaryPath);
+    const QString lockPath = HNXLockFile::pathFor(diary);
+    // This run's open diary is its document's, not a route's.
+    if (heldHere(lockPath) || heldHere(diary)) {
+        m_inUseText = HNXLockFile::inUseText(QStringList(), false);
+        return;
+    }
+    const QByteArray lock = encoded(lockPath);
+    QStringList lines;
+    bool named = false;
+    for (int attempt = 0; attempt < 8 && m_lockFd < 0; ++attempt) {
+        struct stat seen;
+        if (::lstat(lock.constData(), &seen) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                break;
+            m_inUseText = HNXLockFile::unreadableText(lockPath);
+            return;
+        }
+        if (!S_ISREG(seen.st_mode) || seen.st_size > HNXLockFile::MaxBytes) {
+            m_inUseText = HNXLockFile::unreadableText(lockPath);
+            return;
+        }
+        int fd = ::open(lock.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool writable = fd >= 0;
+        bool ownable = true;
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            // Another user's lock file this user could not replace at an open (a sticky folder)
+            // keeps the diary theirs for every route alike.
+            ownable = errno == EROFS || mayReplace(lockPath, seen);
+            fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        }
+        if (fd < 0 && errno == ENOENT)
+            continue;
+        if (fd < 0) {
+            m_inUseText = HNXLockFile::unreadableText(lockPath);
+            return;
+        }
+        const State state = lockFileStateOf(fd, &lines);
+        named = state != LockUnreadable;
+        if (state == LockFree && !ownable) {
+            ::close(fd);
+            m_inUseText = HNXLockFile::unremovableText(lockPath, lines, HNXLockFile::ownerName(seen.st_uid));
+            return;
+        }
+        if (state != LockFree || !takeLock(fd, writable)) {
+            ::close(fd);
+            m_inUseText = named ? HNXLockFile::inUseText(lines, true) : HNXLockFile::unreadableText(lockPath);
+            return;
+        }
+        // Judged once locked: a lock file put under the name meanwhile is looked at anew.
+        struct stat held;
+        if (::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &seen) == 0 && held.st_dev == seen.st_dev &&
+            held.st_ino == seen.st_ino)
+            m_lockFd = fd;
+        else
+            ::close(fd);
+    }
+    bool diaryHeld = false;
+    m_diaryFd = lockDiary(diary, &diaryHeld);
+    // An earlier program version keeps its working copy beside the diary, locked by SQLite.
+    for (const QString &name : {diary, QFileInfo(diaryPath).absoluteFilePath()})
+        diaryHeld = diaryHeld || HNXWorkingCopy::heldByEarlierVersion(HNXWorkingCopy::pathFor(name));
+    if (diaryHeld) {
+        m_inUseText = HNXLockFile::inUseText(lines, named);
+        return;
+    }
+    m_taken = true;
+    // Counted among the files this process holds: a replace the route runs meanwhile with
+    // callerHolds is believed.
+    for (int fd : {m_diaryFd, m_lockFd}) {
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0)
+            heldLocks().insert({st.st_dev, st.st_ino});
+    }
+}
+
+HNXDiaryOwner::Hold::~Hold()
+{
+    for (int fd : {m_diaryFd, m_lockFd}) {
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (m_taken && ::fstat(fd, &st) == 0)
+            heldLocks().erase({st.st_dev, st.st_ino});
+        ::close(fd);
+    }
+}
+
+QString HNXDiaryOwner::leftCopyOf(const QString &diaryPath)
+{
+    const QString diary = resolve(diaryPath);
+    for (const QString &copy : {workingCopyFor(diary), HNXWorkingCopy::pathFor(diary),
+                                HNXWorkingCopy::pathFor(QFileInfo(diaryPath).absoluteFilePath())}) {
+        struct stat st;
+        if (::lstat(encoded(copy).constData(), &st) == 0 || errno != ENOENT)
+            return copy;
+    }
+    return QString();
 }
 
 bool HNXDiaryOwner::heldByThisProcess(const QString &path)
@@ -360,31 +543,33 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
         } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             // Another user's lock file, or one in a folder only to read: held when it is locked or
             // cannot be read; a stale one is replaced where the folder allows it.
+            const int openError = errno;
             const int readFd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (readFd < 0)
                 return unreadable();
             struct stat seen;
             QStringList lines;
             const State state = lockFileStateOf(readFd, &lines);
-            const bool same = ::fstat(readFd, &seen) == 0 && seen.st_dev == named.st_dev && seen.st_ino == named.st_ino;
+            const bool looked = ::fstat(readFd, &seen) == 0;
             ::close(readFd);
             if (state == LockHeld)
                 return inUse(lines, true);
-            if (state != LockFree)
+            if (state != LockFree || !looked)
                 return unreadable();
-            if (same && ::unlink(lock.constData()) == 0)
+            if (::lstat(lock.constData(), &named) == 0 && named.st_dev == seen.st_dev && named.st_ino == seen.st_ino &&
+                ::unlink(lock.constData()) == 0)
                 continue;
-            return Unlockable;
+            // A file system only to read, or this user's own lock file in a folder only to read:
+            // nobody can hold the diary here.
+            if (openError == EROFS || errno == EROFS || seen.st_uid == ::geteuid())
+                return Unlockable;
+            // Another user's lock file that this user may not replace (a sticky folder): it stays
+            // theirs, and so does the diary.
+            if (inUseText)
+                *inUseText = HNXLockFile::unremovableText(m_lockPath, lines, HNXLockFile::ownerName(seen.st_uid));
+            return InUse;
         } else if (fd < 0) {
             return unreadable();
-        }
-        struct stat held;
-        const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
-                          held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
-        if (!same) {
-            // Gone or replaced since the look: looked at anew.
-            ::close(fd);
-            continue;
         }
         QStringList lines;
         const State state = lockFileStateOf(fd, &lines);
@@ -392,11 +577,20 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             ::close(fd);
             return state == LockHeld ? inUse(lines, true) : unreadable();
         }
-        if (!takeLock(fd)) {
+        if (!takeLock(fd, true)) {
             const int code = errno;
             ::close(fd);
             // Taken by another instance since the look; any other refusal leaves it unknown.
             return code == EAGAIN || code == EACCES || code == EWOULDBLOCK ? inUse(lines, true) : unreadable();
+        }
+        // Judged only now that it is locked: a file put under the name since the open is the one
+        // another instance looks at, not this.
+        struct stat held;
+        const bool same = ::fstat(fd, &held) == 0 && ::lstat(lock.constData(), &named) == 0 &&
+                          held.st_dev == named.st_dev && held.st_ino == named.st_ino && S_ISREG(held.st_mode);
+        if (!same) {
+            ::close(fd);
+            continue;
         }
         if (held.st_nlink != 1) {
             // A second name of another file (writing the lines would write into that file): this
@@ -405,21 +599,32 @@ HNXDiaryOwner::Claim HNXDiaryOwner::claim(const QString &diaryPath, QString *inU
             ::close(fd);
             continue;
         }
-        if (diaryLockedElsewhere(m_diary)) {
-            ::close(fd);
-            return inUse({}, false);
-        }
         if (!created) {
             m_formerExisted = true;
             m_formerLines = lines;
         }
         m_fd = fd;
         heldLocks().insert({held.st_dev, held.st_ino});
-        lockDiaryFile();
+        // The diary's own lock is taken, not probed: of two instances that both found the lock
+        // file free (one of them after it was removed by hand), one keeps it.
+        bool diaryHeld = false;
+        const int diaryFd = lockDiary(m_diary, &diaryHeld);
+        if (diaryHeld) {
+            letGo(created);
+            return inUse({}, false);
+        }
+        holdDiaryFile(diaryFd);
         // The lines say who holds the diary; written through the held descriptor, never by
-        // replacing the file.
-        if (!writeLines(HNXLockFile::content()))
-            qCDebug(lcDocument) << "lock file lines not written:" << std::strerror(errno);
+        // replacing the file. Lines that cannot be written (a full disk) would name nobody.
+        if (!writeLines(HNXLockFile::content())) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            restoreFormerLines();
+            letGo(created);
+            if (error)
+                *error = tr("In die Sperrdatei\n%1\nlässt sich nicht schreiben, wer die Datei bearbeitet (%2).")
+                             .arg(native(m_lockPath), why);
+            return Unlockable;
+        }
         QString folderError;
         if (!ensurePrivateFolder(privateFolderFor(m_diary), &folderError)) {
             if (error)
@@ -441,7 +646,14 @@ bool HNXDiaryOwner::ensurePrivateFolder(const QString &folder, QString *error) c
 
 bool HNXDiaryOwner::writeLines(const QByteArray &lines)
 {
-    return ::ftruncate(m_fd, 0) == 0 && ::pwrite(m_fd, lines.constData(), size_t(lines.size()), 0) == lines.size();
+    // Written over the former lines and cut after: a write that fails leaves no empty file.
+    const ssize_t n = ::pwrite(m_fd, lines.constData(), size_t(lines.size()), 0);
+    if (n != lines.size()) {
+        if (n >= 0)
+            errno = ENOSPC;
+        return false;
+    }
+    return ::ftruncate(m_fd, lines.size()) == 0;
 }
 
 void HNXDiaryOwner::restoreFormerLines()
@@ -458,27 +670,50 @@ void HNXDiaryOwner::abandon()
     m_madeWorkingCopy = false;
 }
 
-void HNXDiaryOwner::lockDiaryFile()
+void HNXDiaryOwner::holdDiaryFile(int fd)
 {
     unlockDiaryFile();
-    const int fd = openDiaryForLock(m_diary);
-    if (fd < 0)
-        return;
-    struct flock lock = {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = DiaryLockByte;
-    lock.l_len = 1;
     struct stat st;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 || ::fstat(fd, &st) != 0) {
-        qCDebug(lcDocument) << "no lock on the diary file:" << std::strerror(errno);
-        ::close(fd);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
         return;
     }
     m_diaryFd = fd;
     m_lockedDiaryDevice = st.st_dev;
     m_lockedDiaryInode = st.st_ino;
     heldLocks().insert({st.st_dev, st.st_ino});
+}
+
+bool HNXDiaryOwner::lockIncoming(const QString &staged)
+{
+    dropIncoming();
+    bool held = false;
+    m_incomingFd = lockDiary(staged, &held);
+    if (m_incomingFd < 0)
+        qCDebug(lcDocument) << "no lock on the file that is to become the diary:" << staged;
+    return m_incomingFd >= 0;
+}
+
+void HNXDiaryOwner::incomingInPlace()
+{
+    if (m_incomingFd < 0)
+        return;
+    const int fd = m_incomingFd;
+    m_incomingFd = -1;
+    holdDiaryFile(fd);
+}
+
+void HNXDiaryOwner::dropIncoming()
+{
+    if (m_incomingFd >= 0)
+        ::close(m_incomingFd);
+    m_incomingFd = -1;
+}
+
+std::function<bool(const QString &)> HNXDiaryOwner::incomingLocker()
+{
+    return [this](const QString &staged) { return lockIncoming(staged); };
 }
 
 void HNXDiaryOwner::unlockDiaryFile()
@@ -492,6 +727,7 @@ void HNXDiaryOwner::unlockDiaryFile()
 
 void HNXDiaryOwner::letGo(bool removeLockFile)
 {
+    dropIncoming();
     unlockDiaryFile();
     if (m_fd < 0)
         return;
@@ -508,21 +744,36 @@ void HNXDiaryOwner::letGo(bool removeLockFile)
 }
 
 // The record beside a working copy: the diary it belongs to, the content hash of the diary it was
-// made from or that its last save wrote, and when the diary was opened.
+// made from or that its last save wrote, and when the diary was opened. Written whole: a
+// temporary in the private folder, synced, renamed over the former record, so that a crash or a
+// full disk leaves the former record or the new one, never an empty or cut one.
 void HNXDiaryOwner::writeRecord(const QString &openedAt, const QByteArray &hash)
 {
-    const QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
-    const QString opened = !openedAt.isEmpty() ? openedAt : lines.size() > 2 ? lines.at(2) : openedNow();
-    QFile file(recordPath(privateFolderFor(m_diary)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write((QStringList{m_diary, QString::fromLatin1(hash), opened}).join(QLatin1Char('\n')).toUtf8());
+    const QString folder = privateFolderFor(m_diary);
+    QStringList former;
+    readRecord(folder, &former);
+    const QString opened = !openedAt.isEmpty() ? openedAt : former.size() > 2 ? former.at(2) : openedNow();
+    const QByteArray content =
+        (QStringList{m_diary, QString::fromLatin1(hash), opened}).join(QLatin1Char('\n')).toUtf8();
+    const HNXDiaryFolder door(folder);
+    QString temporary;
+    const int fd = door.createFresh(QStringLiteral(".origin-"), &temporary);
+    bool written =
+        fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size() && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    written = written && door.rename(temporary, QLatin1String(RecordName), true) && door.sync();
+    if (!written) {
+        qCDebug(lcDocument) << "the working copy's record not written:" << std::strerror(errno);
+        if (!temporary.isEmpty())
+            door.remove(temporary);
+    }
 }
 
 bool HNXDiaryOwner::diaryUnchangedSinceRecord(QString *openedAt) const
 {
-    const QStringList lines = readLines(recordPath(privateFolderFor(m_diary)));
-    if (lines.size() < 3 || lines.at(0) != m_diary || lines.at(1).isEmpty())
+    QStringList lines;
+    if (readRecord(privateFolderFor(m_diary), &lines) != Record::Read || lines.at(0) != m_diary)
         return false;
     *openedAt = lines.at(2);
     const QByteArray now = hashOfFile(m_diary);
@@ -570,12 +821,15 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
         const QString folder = base.filePath(key);
         if (folder == kept)
             continue;
-        const QStringList lines = readLines(recordPath(folder));
-        const QString diary = lines.value(0);
+        QStringList lines;
+        // A record that is missing, empty or no file says nothing about the diary: the copy is
+        // kept and named as one whose diary is unknown, never as one whose diary is gone.
+        const bool known = readRecord(folder, &lines) == Record::Read;
+        const QString diary = known ? lines.at(0) : QString();
         struct stat st;
-        if (!diary.isEmpty() && ::lstat(encoded(diary).constData(), &st) == 0)
+        if (known && ::lstat(encoded(diary).constData(), &st) == 0)
             continue;
-        if (!diary.isEmpty() && errno != ENOENT && errno != ENOTDIR)
+        if (known && errno != ENOENT && errno != ENOTDIR)
             continue;
         for (const QString &name :
              QDir(folder).entryList({QStringLiteral("*.workingcopy")}, QDir::Files | QDir::Hidden)) {
@@ -593,14 +847,22 @@ QStringList HNXDiaryOwner::keepAsideCopiesOfLostDiaries()
                 qCDebug(lcDocument) << "working copy of a lost diary not kept aside:" << wc << error;
                 continue;
             }
-            QFile::remove(recordPath(folder));
+            removeRecord(folder);
             QDir().rmdir(folder);
-            notices
-                << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\ndie "
-                      "es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht erreichbar). Sie "
-                      "enthält die nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
-                      "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
-                       .arg(native(diary.isEmpty() ? stem : diary), native(target));
+            if (known)
+                notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, gehört zur Datei\n%1\n"
+                              "die es dort nicht mehr gibt (umbenannt, verschoben oder ihr Laufwerk ist nicht "
+                              "erreichbar). Sie enthält die nicht gespeicherten Änderungen jener Sitzung und wurde "
+                              "aufbewahrt als\n%2\n\nSie können sie über Datei → Öffnen ansehen und, was Sie daraus "
+                              "brauchen, übernehmen.")
+                               .arg(native(diary), native(target));
+            else
+                notices << tr("Die Arbeitskopie einer Sitzung, die nicht regulär beendet wurde, trägt den Namen der "
+                              "Datei %1; zu welcher Datei sie gehört, lässt sich nicht feststellen, weil ihre "
+                              "Aufzeichnung fehlt oder beschädigt ist (etwa nach einem Stromausfall). Sie enthält die "
+                              "nicht gespeicherten Änderungen jener Sitzung und wurde aufbewahrt als\n%2\n\nSie "
+                              "können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen.")
+                               .arg(stem, native(target));
         }
     }
     return notices;
@@ -620,7 +882,7 @@ QString HNXDiaryOwner::keepAsidePrivate(const QString &label)
     const QString target = HNXDiaryGate::keepAside(workingCopyFor(m_diary),
                                                    kept + QLatin1Char('/') + QFileInfo(m_diary).fileName(), label);
     if (!target.isEmpty())
-        QFile::remove(recordPath(privateFolderFor(m_diary)));
+        removeRecord(privateFolderFor(m_diary));
     return target;
 }
 
@@ -661,6 +923,10 @@ void HNXDiaryOwner::handlePrivate(Leftovers *found)
         return keep(QStringLiteral("fremde-Arbeitskopie"),
                     tr("Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen."));
     QString openedAt;
+    QStringList record;
+    if (readRecord(privateFolderFor(m_diary), &record) != Record::Read)
+        return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                    tr("Ihre Aufzeichnung, von welchem Stand der Datei sie stammt, fehlt oder ist beschädigt."));
     if (!diaryUnchangedSinceRecord(&openedAt))
         return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
                     tr("Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert)."));
@@ -730,6 +996,15 @@ void HNXDiaryOwner::handleLegacy(const QString &legacy, Leftovers *found)
             return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
                         tr("eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; "
                            "übernommen wurde die neuere Arbeitskopie dieses Programms."));
+        // No record says from which state of the diary it was made: the diary may have been saved
+        // elsewhere since, and taking the copy over would replace that work at the next save. Only
+        // a copy that is the diary itself, byte for byte, proves it.
+        const QByteArray copyHash = hashOfFile(legacy);
+        if (copyHash.isEmpty() || copyHash != hashOfFile(m_diary))
+            return keep(QStringLiteral("Arbeitskopie-einer-frueheren-Sitzung"),
+                        tr("die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Ob die Datei "
+                           "seither anderswo gespeichert wurde, lässt sich nicht feststellen; darum wurde sie nicht "
+                           "übernommen."));
         QString error;
         if (!adoptThroughCopy(legacy, &error)) {
             qCDebug(lcDocument) << "earlier working copy not adopted:" << error;
@@ -835,7 +1110,7 @@ void HNXDiaryOwner::discardWorkingCopy()
         return;
     HNXDiaryFile::removeSideFiles(m_workingCopy);
     QFile::remove(m_workingCopy);
-    QFile::remove(recordPath(privateFolderFor(m_diary)));
+    removeRecord(privateFolderFor(m_diary));
     setWorkingCopy(QString());
     m_madeWorkingCopy = false;
 }
@@ -855,10 +1130,14 @@ bool HNXDiaryOwner::save(int numberOfBackups, bool rotate, const std::function<v
         return false;
     }
     QByteArray written;
-    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false))
+    // The new file carries the diary's lock before it takes the diary's name: no other instance
+    // finds the diary unlocked in between.
+    if (!HNXDiaryWriter::save(m_workingCopy, m_diary, numberOfBackups, rotate, beforeMessage, &written, false,
+                              incomingLocker())) {
+        dropIncoming();
         return false;
-    // The diary is a new file now; the lock on the former one goes with it.
-    lockDiaryFile();
+    }
+    incomingInPlace();
     // The working copy now matches this state of the diary: a crash from here on is taken over.
     noteDiary();
     writeRecord(QString(), written);
@@ -872,12 +1151,23 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
         return SaveAsFailed;
     };
     const QString file = resolve(target);
+    // A name that is its own lock file's (it ends in "udf") cannot be a diary and its lock at once.
+    if (HNXLockFile::pathFor(file) == file) {
+        HNXPrompt::critical(hnxMessageParent(), tr("Dateifehler"),
+                            tr("Die Datei\n%1\nkann nicht gespeichert werden: Ihr Name endet auf „udf“ wie die "
+                               "Sperrdateien, mit denen das Programm geöffnete Dateien kennzeichnet. Wählen Sie einen "
+                               "anderen Namen.")
+                                .arg(native(target)));
+        return SaveAsFailed;
+    }
     if (m_fd >= 0 && file == m_diary) {
         QByteArray written;
-        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false))
+        if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, incomingLocker())) {
+            dropIncoming();
             return SaveAsFailed;
+        }
         m_userPath = QFileInfo(target).absoluteFilePath();
-        lockDiaryFile();
+        incomingInPlace();
         noteDiary();
         writeRecord(QString(), written);
         return SavedAs;
@@ -888,11 +1178,14 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     HNXDiaryOwner next;
     QString error;
     if (sharedLock) {
-        if (diaryLockedElsewhere(file)) {
+        bool held = false;
+        const int fd = lockDiary(file, &held);
+        if (held) {
             if (inUseText)
                 *inUseText = HNXLockFile::inUseText(QStringList(), false);
             return TargetInUse;
         }
+        next.holdDiaryFile(fd);
         next.m_diary = file;
         next.m_lockPath = m_lockPath;
         if (!next.ensurePrivateFolder(privateFolderFor(file), &error)) {
@@ -936,7 +1229,7 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
                                .arg(native(target), native(kept)));
     }
     QByteArray written;
-    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false)) {
+    if (!HNXDiaryWriter::saveAs(workingCopy, file, &written, false, next.incomingLocker())) {
         next.letGo(!next.m_formerExisted);
         return SaveAsFailed;
     }
@@ -953,18 +1246,23 @@ HNXDiaryOwner::SaveAs HNXDiaryOwner::saveAs(const QString &workingCopy, const QS
     }
     // The former diary is no longer held by this run.
     if (m_fd >= 0) {
-        QFile::remove(recordPath(privateFolderFor(m_diary)));
+        removeRecord(privateFolderFor(m_diary));
         QDir().rmdir(privateFolderFor(m_diary));
     }
+    next.incomingInPlace();
     if (sharedLock) {
         writeLines(HNXLockFile::content());
+        unlockDiaryFile();
     } else {
         letGo(true);
         std::swap(m_fd, next.m_fd);
     }
+    // The new diary's lock, taken on its file before it took the name, is this run's now.
+    std::swap(m_diaryFd, next.m_diaryFd);
+    std::swap(m_lockedDiaryDevice, next.m_lockedDiaryDevice);
+    std::swap(m_lockedDiaryInode, next.m_lockedDiaryInode);
     m_diary = next.m_diary;
     m_lockPath = next.m_lockPath;
-    lockDiaryFile();
     m_formerLines.clear();
     m_formerExisted = false;
     setWorkingCopy(movedCopy);
@@ -983,7 +1281,7 @@ bool HNXDiaryOwner::release(bool keepWorkingCopy)
         if (removed) {
             // Its journal and log go with it; they lie in the private folder, where only this run writes.
             HNXDiaryFile::removeSideFiles(m_workingCopy);
-            QFile::remove(recordPath(privateFolderFor(m_diary)));
+            removeRecord(privateFolderFor(m_diary));
             QDir().rmdir(privateFolderFor(m_diary));
             setWorkingCopy(QString());
         }

@@ -47,14 +47,43 @@ public:
     // Whether path names a file this process holds as a diary's lock file or working copy: such
     // a file must not be opened for a look (closing that descriptor would drop SQLite's locks).
     static bool heldByThisProcess(const QString &path);
+    // What an earlier run left of the diary's working copy that an open would have to judge (in
+    // the private folder, or beside the diary under the user's or the real path): its path, empty
+    // when there is none. Looks only.
+    static QString leftCopyOf(const QString &diaryPath);
     // The private folder of a diary's working copy, and the working copy's name in it.
     static QString privateFolderFor(const QString &diaryPath);
     static QString workingCopyFor(const QString &diaryPath);
 
+    // A diary's lock, held for as long as a route acts on it (a replace, the shared-folder pass):
+    // taken, not probed, so that an instance that comes meanwhile finds the diary held. It makes
+    // nothing: it locks the lock file where there is one, and the diary file itself. While it is
+    // taken, replaces of the route may pass callerHolds (HNXDiaryReplace::Request); a second Hold
+    // of the same diary is refused.
+    class Hold
+    {
+    public:
+        explicit Hold(const QString &diaryPath);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+        // False: a running instance (this one's open diary too) holds it, or that cannot be told.
+        bool isTaken() const { return m_taken; }
+        // "Datenbank in Bearbeitung": who holds it, as far as its lock file tells.
+        QString inUseText() const { return m_inUseText; }
+
+    private:
+        int m_lockFd = -1;
+        int m_diaryFd = -1;
+        bool m_taken = false;
+        QString m_inUseText;
+    };
+
     enum Claim {
         Claimed,    // this run holds the diary
-        Unlockable, // no lock file can be made or a stale one replaced (a folder only to read);
-                    // nobody else holds it, but this run cannot keep others out
+        Unlockable, // no lock file can be made, a stale one replaced (a folder only to read) or
+                    // its lines written (error says why); nobody else holds it, but this run
+                    // cannot keep others out
         InUse,      // another run holds it, or its lock file cannot be read; inUseText says so
         Failed      // the private folder cannot be made; error says why
     };
@@ -95,6 +124,14 @@ public:
     // Drops the working copy this run made (an open that was refused).
     void discardWorkingCopy();
 
+    // The diary's lock on a file that is to take the diary's place (staged beside it), taken
+    // before the rename so that the diary is never without it (HNXDiaryReplace::Request's
+    // beforeRename); once it is the diary, incomingInPlace makes it the lock held, and
+    // dropIncoming lets it go when it did not become the diary.
+    std::function<bool(const QString &)> incomingLocker();
+    void incomingInPlace();
+    void dropIncoming();
+
     // Saves the working copy over the diary, as HNXDiaryWriter::save does, and notes the new
     // diary state. The lock is held all through. The diary is the file the open resolved: when its
     // name no longer leads there (a link or another file put in its place, the name the user
@@ -127,7 +164,8 @@ private:
     void handleLegacy(const QString &legacy, Leftovers *found);
     void handlePrivate(Leftovers *found);
     void letGo(bool removeLockFile);
-    void lockDiaryFile();
+    void holdDiaryFile(int fd);
+    bool lockIncoming(const QString &staged);
     void unlockDiaryFile();
     void setWorkingCopy(const QString &path);
     bool writeLines(const QByteArray &lines);
@@ -135,6 +173,8 @@ private:
     int m_fd = -1;
     // The diary file, held open for its lock while the lock file is held.
     int m_diaryFd = -1;
+    // The file about to become the diary, locked before its rename.
+    int m_incomingFd = -1;
     quint64 m_lockedDiaryDevice = 0;
     quint64 m_lockedDiaryInode = 0;
     QString m_diary;

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -316,8 +317,11 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
     const QString resolved = HNXDiaryOwner::resolve(request.target);
     const bool ownHold = request.callerHolds && (HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) ||
                                                  HNXDiaryOwner::heldByThisProcess(resolved));
-    const bool heldDiary = request.checkHeld && !ownHold && HNXDiaryOwner::isHeld(request.target);
-    if (heldDiary || heldByRunningInstance(request.target, request.ownWorkingCopy))
+    // Another's diary is held by this replace for as long as it acts, not only probed before.
+    std::unique_ptr<HNXDiaryOwner::Hold> hold;
+    if (request.checkHeld && !ownHold)
+        hold = std::make_unique<HNXDiaryOwner::Hold>(request.target);
+    if ((hold && !hold->isTaken()) || heldByRunningInstance(request.target, request.ownWorkingCopy))
         return refuse(Result::InUse, HNXDiaryGate::tr("Die Datei ist momentan zur Bearbeitung geöffnet."));
 
     // Every name an open may meet the diary by, and every backup name the rotation fills.
@@ -376,6 +380,16 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
             }
             result.backupFailures << failure;
         }
+    }
+    if (request.beforeRename && !request.beforeRename(staged)) {
+        moves.undo();
+        QFile::remove(staged);
+        if (!previous.isEmpty())
+            QFile::remove(previous);
+        Result failed;
+        failed.errorNumber = ENOLCK;
+        failed.errorText = QString::fromLocal8Bit(std::strerror(ENOLCK));
+        return failed;
     }
     // The replaced file's blocks are freed in the background, as a save does.
     if (!HNXSafeFile::renameOverLater(staged, real, &result.errorText)) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The one way a file takes the place of a diary (or of a backup, a shared-folder copy, a
 // successor, a master-data file): save, save as, the shared-folder pass and first import, copying
 // out, switching the synchronisation on, the successor, the card export and the backups all go
@@ -49,6 +51,9 @@ public:
         bool followSourceLink = true;
         // Hash what the copy writes (Result::contentHash).
         bool hashContent = false;
+        // Run on the staged file just before it takes the target's name (the owner locks it as
+        // the diary there); false stops the replace.
+        std::function<bool(const QString &staged)> beforeRename;
         // The caller is the owner that holds the target's lock (a save, save as, the open's
         // recovered state); believed only while this process does hold that lock file.
         bool callerHolds = false;

@@ -148,7 +148,8 @@ QStringList HNXDiaryWriter::recoverInterruptedSave(const QString &diaryPath, int
 }
 
 bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, int numberOfBackups, bool rotate,
-                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink)
+                          const std::function<void()> &beforeMessage, QByteArray *writtenHash, bool followLink,
+                          const std::function<bool(const QString &)> &beforeRename)
 {
     const QString diary = followLink ? resolvedPath(diaryPath) : diaryPath;
     // The count drives the rotation below; whoever called, it stays within what the dialog offers.
@@ -170,6 +171,7 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     request.rotate = rotate;
     request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
+    request.beforeRename = beforeRename;
     // The complete new diary beside the old one first: when that fails, nothing has changed.
     bool noRoom = false;
     HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request, &noRoom);
@@ -204,7 +206,8 @@ bool HNXDiaryWriter::save(const QString &workingCopy, const QString &diaryPath, 
     return true;
 }
 
-bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink)
+bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash, bool followLink,
+                            const std::function<bool(const QString &)> &beforeRename)
 {
     // What lay beside the target (a journal, a working copy an earlier run left, which may hold
     // unsaved work) is kept aside.
@@ -218,6 +221,7 @@ bool HNXDiaryWriter::saveAs(const QString &workingCopy, const QString &target, Q
     request.followLink = followLink;
     request.hashContent = writtenHash != nullptr;
     request.callerHolds = true;
+    request.beforeRename = beforeRename;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(workingCopy, request);
     if (result.status == HNXDiaryReplace::Result::NotKeptAside) {
         HNXPrompt::critical(hnxMessageParent(), DocumentText::tr("Dateifehler"),

@@ -25,10 +25,11 @@ public:
     // rotate: the first save since the diary was opened moves every backup one number up;
     // later saves only replace backup 0. The backup a save drops is freed by
     // HNXSafeFile::releaseHeldFiles, which the caller runs once its save is complete.
-    // writtenHash receives the content hash of what was written.
+    // writtenHash receives the content hash of what was written; beforeRename runs on the new
+    // file just before it takes the diary's name (HNXDiaryReplace::Request).
     static bool save(const QString &workingCopy, const QString &diary, int numberOfBackups, bool rotate,
                      const std::function<void()> &beforeMessage = {}, QByteArray *writtenHash = nullptr,
-                     bool followLink = true);
+                     bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
 
     // Tidies up after a save or copy of the diary that was cut off (a crash, a killed process):
     // the former diary a save kept aside becomes the newest backup (moving the others up; it is
@@ -38,8 +39,9 @@ public:
 
     // Saves as target (replacing an existing file only when the new one is complete); keeps no
     // backups. The working copy stays where it is.
+    // beforeRename as for save: run on the new file before it takes the diary's name.
     static bool saveAs(const QString &workingCopy, const QString &target, QByteArray *writtenHash = nullptr,
-                       bool followLink = true);
+                       bool followLink = true, const std::function<bool(const QString &)> &beforeRename = {});
 
     // "Renaming the backup file ... failed", the text a backup that could not take its place is told with.
     static QString renameFailureText(const QString &backup);

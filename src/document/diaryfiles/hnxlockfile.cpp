@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,16 +107,43 @@ QString HNXLockFile::inUseText(const QString &lockPath)
 
 QString HNXLockFile::unreadableText(const QString &lockPath)
 {
-    return QCoreApplication::translate("HNXDocument",
-                                       "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.") +
-           QStringLiteral("\n\n") +
+    QString text = QCoreApplication::translate("HNXDocument",
+                                               "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.") +
+                   QStringLiteral("\n\n") +
+                   QCoreApplication::translate(
+                       "HNXDocument", "Von wem, lässt sich nicht feststellen: Die Sperrdatei\n%1\nkann nicht "
+                                      "gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche "
+                                      "Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, "
+                                      "wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr "
+                                      "bearbeitet, kann die Sperrdatei gelöscht werden.")
+                       .arg(QDir::toNativeSeparators(lockPath));
+    // What can be told of the holder without reading the file: whose it is.
+    struct stat st;
+    if (::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && st.st_uid != ::geteuid())
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("HNXDocument", "Sie gehört dem Benutzer %1.").arg(ownerName(st.st_uid));
+    return text;
+}
+
+QString HNXLockFile::unremovableText(const QString &lockPath, const QStringList &lines, const QString &owner)
+{
+    return inUseText(lines, true) + QStringLiteral("\n\n") +
            QCoreApplication::translate("HNXDocument",
-                                       "Von wem, lässt sich nicht feststellen: Die Sperrdatei\n%1\nkann nicht "
-                                       "gelesen werden (sie gehört einem anderen Benutzer, ist keine gewöhnliche "
-                                       "Datei oder enthält keine Angaben dieses Programms). Solange sie dort liegt, "
-                                       "wird die Datei weder geöffnet noch ersetzt. Wird die Datei nirgends mehr "
-                                       "bearbeitet, kann die Sperrdatei gelöscht werden.")
-               .arg(QDir::toNativeSeparators(lockPath));
+                                       "Die Sperrdatei\n%1\ngehört dem Benutzer %2 und lässt sich von Ihnen weder "
+                                       "übernehmen noch entfernen. Solange sie dort liegt, wird die Datei weder "
+                                       "geöffnet noch ersetzt. Wird die Datei nirgends mehr bearbeitet, kann %2 oder "
+                                       "ein Administrator die Sperrdatei löschen.")
+               .arg(QDir::toNativeSeparators(lockPath), owner);
+}
+
+QString HNXLockFile::ownerName(uint uid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid_t(uid), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
 }
 
 QString HNXLockFile::inUseText(QStringList lines, bool readable)

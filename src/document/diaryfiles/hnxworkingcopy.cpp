@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,16 +19,25 @@ bool HNXWorkingCopy::heldByEarlierVersion(const QString &path)
     // A file this run holds is not an earlier version's, and must not be opened for the look.
     if (HNXDiaryOwner::heldByThisProcess(path))
         return false;
-    // SQLite's lock bytes start at 1 GiB: pending, reserved, then the shared range.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    // What is no regular file is no working copy anyone works on (it is kept aside where found).
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    if (!S_ISREG(st.st_mode))
         return false;
+    // A copy that cannot be opened or probed (another user's) may be held: a probe that fails
+    // counts as held.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    // SQLite's lock bytes start at 1 GiB: pending, reserved, then the shared range.
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0x40000000;
     lock.l_len = 2 + 510;
-    const bool locked = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    const bool locked = ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
     ::close(fd);
     return locked;
 }
@@ -93,17 +103,16 @@ HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(const QString &lockPath,
     QStringList lines;
     const bool exists = QFileInfo::exists(lockPath);
     if (exists && !HNXLockFile::read(lockPath, &lines))
-        return TakeOver;
+        return KeepAsideUnknown;
     return staleAction(exists, lines, user, computer);
 }
 
 HNXWorkingCopy::StaleAction HNXWorkingCopy::staleAction(bool lockExisted, const QStringList &lines, const QString &user,
                                                         const QString &computer)
 {
-    if (!lockExisted)
+    // Without a user and a computer named, whose copy it is is not known.
+    if (!lockExisted || lines.size() < 2)
         return KeepAsideUnknown;
-    if (lines.size() < 2)
-        return TakeOver;
     if (user.isEmpty() || computer.isEmpty())
         return TakeOver;
     if (user != lines.at(0) || computer != lines.at(1))

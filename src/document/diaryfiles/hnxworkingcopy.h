@@ -24,7 +24,7 @@ public:
     static Probe probe(const QString &workingCopyPath, QString *errorText);
     // Whether another process holds one of SQLite's locks on the file (a running instance of an
     // earlier version on its working copy). Locks of this process are not seen; this process
-    // never holds one on a file beside a diary.
+    // never holds one on a file beside a diary. A copy that cannot be probed counts as held.
     static bool heldByEarlierVersion(const QString &workingCopyPath);
 
     // Moves a working copy out of the way under a name that says what it is
@@ -35,8 +35,8 @@ public:
 
     // Unsaved work is never deleted: a working copy that is not taken over is kept aside.
     enum StaleAction {
-        TakeOver,         // left by this user on this computer: taken over with the unsaved changes it holds
-        KeepAsideUnknown, // no lock file says whose it is
+        TakeOver,         // left by this user on this computer: may be taken over when proven (HNXDiaryOwner)
+        KeepAsideUnknown, // no lock file, or none that can be read, says whose it is
         KeepAsideOthers   // left by another user or computer (its lock file goes)
     };
     // What to do with a working copy that nobody holds, from its lock file and who we are.
