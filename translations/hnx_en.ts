@@ -2117,6 +2117,63 @@ Please check the separator.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>a link</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>a file with further names</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>no regular file</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Under the name
+%1
+there was %2, not a regular file with a single name. Merkfolio neither opened nor wrote to it.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>The operation was therefore not carried out.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>It was set aside as
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2312,6 +2369,20 @@ You can open it with File → Open.</translation>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>The backup files were not rotated; the previous state of the file lies at
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>The file
+%1
+cannot be saved under this name: files ending in &quot;.udf&quot; are the lock files with which Merkfolio marks an open diary. Please choose another name.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Building materials</translation>

@@ -2114,6 +2114,63 @@ Compruebe el separador.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>un enlace</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>una tubería (pipe)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>un archivo con otros nombres</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Con el nombre
+%1
+había %2, no un archivo normal con un único nombre. Merkfolio no lo ha abierto ni ha escrito en él.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>Por ello no se ha realizado la operación.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>Se ha apartado como
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2309,6 +2366,20 @@ Puede abrirla con Archivo → Abrir.</translation>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>Las copias de seguridad no se han rotado; el estado anterior del archivo está en
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+no se puede guardar con este nombre: los archivos con la extensión &quot;.udf&quot; son los archivos de bloqueo con los que Merkfolio marca un diario abierto. Elija otro nombre.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Materiales</translation>

@@ -2119,6 +2119,63 @@ Tarkista erotinmerkki.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>ei mitään</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>linkki</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>kansio</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>putki (pipe)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>pistoke (socket)</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>laite</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>tiedosto, jolla on muitakin nimiä</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>tiedosto</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>ei tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Nimellä
+%1
+oli %2 eikä tavallinen tiedosto, jolla on vain yksi nimi. Merkfolio ei avannut sitä eikä kirjoittanut siihen.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>Siksi toimintoa ei suoritettu.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>Se siirrettiin sivuun nimellä
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2314,6 +2371,20 @@ Voit avata sen komennolla Tiedosto → Avaa.</translation>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>Varmuuskopioita ei siirretty eteenpäin; tiedoston edellinen tila on tiedostossa
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Tiedostoa
+%1
+ei voi tallentaa tällä nimellä: &quot;.udf&quot;-päätteiset tiedostot ovat lukitustiedostoja, joilla Merkfolio merkitsee avoimen päiväkirjan. Valitse toinen nimi.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Rakennusmateriaalit</translation>

@@ -2119,6 +2119,63 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>τίποτα</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>ένας σύνδεσμος</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>ένας φάκελος</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>ένας αγωγός (pipe)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>μια υποδοχή (socket)</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>μια συσκευή</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>ένα αρχείο με περισσότερα ονόματα</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>ένα αρχείο</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>όχι ένα κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Με το όνομα
+%1
+υπήρχε %2, όχι ένα κανονικό αρχείο με ένα μόνο όνομα. Το Merkfolio ούτε το άνοιξε ούτε έγραψε σε αυτό.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>Γι&apos; αυτό η ενέργεια δεν εκτελέστηκε.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>Τοποθετήθηκε στην άκρη ως
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2314,6 +2371,20 @@ Sie können sie mit Datei → Öffnen öffnen.</source>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>Τα αντίγραφα ασφαλείας δεν μετατέθηκαν· η προηγούμενη κατάσταση του αρχείου βρίσκεται στο
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Το αρχείο
+%1
+δεν μπορεί να αποθηκευτεί με αυτό το όνομα: τα αρχεία με κατάληξη &quot;.udf&quot; είναι τα αρχεία κλειδώματος με τα οποία το Merkfolio σημειώνει ένα ανοιχτό ημερολόγιο. Επιλέξτε άλλο όνομα.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Δομικά υλικά</translation>

@@ -2119,6 +2119,63 @@ Verificați separatorul.</translation>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>nimic</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>o legătură</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>un dosar</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>un pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>un dispozitiv</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>un fișier cu alte nume</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>un fișier</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Sub numele
+%1
+se afla %2, nu un fișier obișnuit cu un singur nume. Merkfolio nu l-a deschis și nu a scris în el.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>De aceea operația nu a fost efectuată.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>A fost pus deoparte ca
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2314,6 +2371,20 @@ O puteți deschide cu Fișier → Deschidere.</translation>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>Copiile de siguranță nu au fost rotite; starea anterioară a fișierului se află la
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Fișierul
+%1
+nu poate fi salvat sub acest nume: fișierele cu extensia &quot;.udf&quot; sunt fișierele de blocare prin care Merkfolio marchează un jurnal deschis. Alegeți alt nume.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Materiale de construcție</translation>

@@ -2118,6 +2118,63 @@ Bitte prüfen Sie das Trennzeichen.</source>
     </message>
 </context>
 <context>
+    <name>HNXDiaryFolder</name>
+    <message>
+        <source>nichts</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>канал (pipe)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>eine Datei mit weiteren Namen</source>
+        <translation>файл с другими именами</translation>
+    </message>
+    <message>
+        <source>eine Datei</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen
+%1
+lag %2, keine gewöhnliche Datei mit nur einem Namen. Merkfolio hat sie weder geöffnet noch beschrieben.</source>
+        <translation>Под именем
+%1
+находился объект «%2», а не обычный файл с единственным именем. Merkfolio не открывал его и ничего в него не записывал.</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde deshalb nicht ausgeführt.</source>
+        <translation>Поэтому операция не была выполнена.</translation>
+    </message>
+    <message>
+        <source>Sie wurde beiseitegelegt als
+%1</source>
+        <translation>Он отложен под именем
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HNXDiaryGate</name>
     <message>
         <source>%1 ist keine gewöhnliche Datei</source>
@@ -2313,6 +2370,20 @@ Sie können sie mit Datei → Öffnen öffnen.</source>
 </context>
 <context>
     <name>HNXDocument</name>
+    <message>
+        <source>Die Backup-Dateien wurden nicht weitergereicht; der vorige Stand der Datei liegt unter
+%1</source>
+        <translation>Резервные копии не были сдвинуты; предыдущее состояние файла находится в
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann unter diesem Namen nicht gespeichert werden: Dateien mit der Endung &quot;.udf&quot; sind die Sperrdateien, mit denen Merkfolio ein geöffnetes Merkfolio kennzeichnet. Wählen Sie einen anderen Namen.</source>
+        <translation>Файл
+%1
+нельзя сохранить под этим именем: файлы с расширением &quot;.udf&quot; — это файлы блокировки, которыми Merkfolio помечает открытый дневник. Выберите другое имя.</translation>
+    </message>
     <message>
         <source>Baustoffe</source>
         <translation>Стройматериалы</translation>

@@ -399,6 +399,9 @@ private:
     // Gives a top-level window of the program its place over this one, whole on the screen.
     void placeOnScreen(QWidget *window) const;
     bool keepOnScreenPending = false;
+    // While a pass acts on a diary no instance has open it holds that diary's lock; the replace it
+    // runs then may rely on that hold.
+    bool passHoldsDiary = false;
     HNXEditorScrollArea *editorArea = nullptr;
     int framePassesLeft = 20;
     QPointer<QDockWidget> lastChangedDock;

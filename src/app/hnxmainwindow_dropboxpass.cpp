@@ -142,10 +142,22 @@ int HNXMainWindow::syncFile(const QString &localPath, const QString &appFolder)
 {
     if (localPath.isEmpty())
         return 0;
+    // The pass holds a diary that no instance has open for as long as it acts on it, so that no
+    // instance opens or saves it meanwhile; this run's own open diary is its document's.
+    const QString resolved = HNXDiaryOwner::resolve(localPath);
+    std::unique_ptr<HNXDiaryOwner::Hold> hold;
+    if (!HNXDiaryOwner::heldByThisProcess(HNXLockFile::pathFor(resolved)) &&
+        !HNXDiaryOwner::heldByThisProcess(resolved))
+        hold = std::make_unique<HNXDiaryOwner::Hold>(localPath);
+    struct PassHold {
+        bool &flag;
+        ~PassHold() { flag = false; }
+    } passHold{passHoldsDiary};
+    passHoldsDiary = hold && hold->isTaken();
     // A pass or save that was cut off left temporary copies beside either file, and perhaps the
-    // former local diary waiting to become a backup. While a running instance holds the diary
-    // (or its lock file cannot be read) they may be that instance's save in progress: left alone.
-    if (!HNXDiaryOwner::isHeld(localPath)) {
+    // former local diary waiting to become a backup. Unless this pass holds the diary they may be
+    // a running instance's save in progress (or its lock cannot be told): left alone.
+    if (passHoldsDiary) {
         const QStringList notices =
             HNXDiaryWriter::recoverInterruptedSave(localPath, HNXSettingKeys::numberOfBackups.toInt());
         if (!notices.isEmpty())
@@ -353,6 +365,7 @@ int HNXMainWindow::copyFromDropbox(const QString &dropboxPath, const QString &lo
     request.rotate = true;
     request.backupRequired = true;
     request.followSourceLink = false;
+    request.callerHolds = passHoldsDiary;
     const HNXDiaryReplace::Result result = HNXDiaryReplace::replaceWithCopyOf(dropboxPath, request);
     HNXSafeFile::releaseHeldFiles();
     switch (result.status) {

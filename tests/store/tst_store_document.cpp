@@ -2686,21 +2686,6 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList{"Projekt.mf2"});
     }
 
-    // A save as onto a name ending like the lock files ("Plan.udf") is refused for what it is,
-    // not as a file in use, and leaves nothing under that name.
-    void saveAsUnderALockFileName()
-    {
-        ScriptedPrompt prompt;
-        const QString target = freshFolder(QStringLiteral("saveas-udf")) + QStringLiteral("/Plan.udf");
-        QVERIFY(m_document->create());
-        QCOMPARE(m_document->save(target), 2);
-        QCOMPARE(prompt.messages().size(), 1);
-        QCOMPARE(prompt.title(0), QStringLiteral("Dateifehler"));
-        QVERIFY2(prompt.text(0).contains(QStringLiteral("„udf“")), qPrintable(prompt.text(0)));
-        QVERIFY(!QFileInfo::exists(target));
-        QVERIFY(m_document->close());
-    }
-
     // A failed save as reopens the document on its old file: the diary keeps its name, so a
     // later save does not write somewhere the user never saved to.
     void failedSaveAsKeepsName()

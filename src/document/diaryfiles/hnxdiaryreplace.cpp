@@ -382,10 +382,10 @@ HNXDiaryReplace::Result HNXDiaryReplace::replace(const QString &staged, const Re
         }
     }
     if (request.beforeRename && !request.beforeRename(staged)) {
-        moves.undo();
-        QFile::remove(staged);
+        keep.undo();
+        removeName(staged);
         if (!previous.isEmpty())
-            QFile::remove(previous);
+            folder.remove(previousName);
         Result failed;
         failed.errorNumber = ENOLCK;
         failed.errorText = QString::fromLocal8Bit(std::strerror(ENOLCK));
