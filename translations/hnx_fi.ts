@@ -5413,7 +5413,7 @@ On suositeltavaa merkitä itsesi ainoaksi vastaanottajaksi, joka EI ole piilokop
     </message>
     <message>
         <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
-        <translation>Voit näyttää päiväraporttien luettelon uudelleen napsauttamalla työkalurivia tai valikkoriviä hiiren oikealla painikkeella.</translation>
+        <translation>Voit näyttää päiväraporttien luettelon uudelleen napsauttamalla työkaluriviä tai valikkoriviä hiiren oikealla painikkeella.</translation>
     </message>
     <message>
         <source>Bauberichts-Kalender wieder einschalten</source>
@@ -5421,7 +5421,7 @@ On suositeltavaa merkitä itsesi ainoaksi vastaanottajaksi, joka EI ole piilokop
     </message>
     <message>
         <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
-        <translation>Voit näyttää raporttikalenterin uudelleen napsauttamalla työkalurivia tai valikkoriviä hiiren oikealla painikkeella.</translation>
+        <translation>Voit näyttää raporttikalenterin uudelleen napsauttamalla työkaluriviä tai valikkoriviä hiiren oikealla painikkeella.</translation>
     </message>
     <message>
         <source>Export</source>

@@ -3164,45 +3164,45 @@ Sie wurde mit den Änderungen jener Sitzung aufbewahrt als
 %2
 
 Sie können sie über Datei → Öffnen ansehen und, was Sie daraus brauchen, übernehmen. Die Datei wird in ihrem zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La copia da lavur d'ina sesida anteriura da questa datoteca n'è betg vegnida surprendida: %1
+        <translation>Copia de lucru a unei sesiuni anterioare a acestui fișier nu a fost preluată: %1
 
-Ela è vegnida conservada cun las midadas da quella sesida sco
+A fost păstrată, cu modificările acelei sesiuni, ca
 %2
 
-Vus la pudais guardar cun Datoteca → Avrir e surprender da quella quai che Vus duvrais. La datoteca vegn averta en ses ultim stadi memorisà.</translation>
+O puteți vedea cu Fișier → Deschidere și puteți prelua din ea ce vă trebuie. Fișierul se deschide în ultima sa stare salvată.</translation>
     </message>
     <message>
         <source>Sie ist keine gewöhnliche Datei dieses Benutzers mit nur einem Namen.</source>
-        <translation>I n'è betg ina datoteca usitada da quest utilisader cun mo in num.</translation>
+        <translation>Nu este un fișier obișnuit al acestui utilizator, cu un singur nume.</translation>
     </message>
     <message>
         <source>Die Datei wurde seither verändert (gespeichert, ersetzt oder von anderswo kopiert).</source>
-        <translation>La datoteca è vegnida midada dapi lura (memorisada, remplazzada u copiada d'in auter lieu).</translation>
+        <translation>Fișierul a fost modificat între timp (salvat, înlocuit sau copiat din altă parte).</translation>
     </message>
     <message>
         <source>Neben ihr lag ein Journal, aus dem sich kein vollständiger Stand wiederherstellen ließ. %1</source>
-        <translation>Sper ella sa chattava in protocol da transacziuns, ord il qual i n'ha betg pudì vegnir restaurà in stadi cumplet. %1</translation>
+        <translation>Lângă ea se afla un jurnal din care nu s-a putut restabili o stare completă. %1</translation>
     </message>
     <message>
         <source>Sie ist unvollständig oder beschädigt.</source>
-        <translation>Ella è incumpletta u donnegiada.</translation>
+        <translation>Este incompletă sau deteriorată.</translation>
     </message>
     <message>
         <source>unter dem Namen einer Arbeitskopie eine Verknüpfung, eine Datei mit weiteren Namen oder die Datei eines anderen Benutzers. Sie wurde weder geöffnet noch übernommen.</source>
-        <translation>sut il num d'ina copia da lavur ina colliaziun, ina datoteca cun ulteriurs nums u la datoteca d'in auter utilisader. Ella n'è ni vegnida averta ni surprendida.</translation>
+        <translation>sub numele unei copii de lucru, o legătură, un fișier cu mai multe nume sau fișierul altui utilizator. Nu a fost nici deschis, nici preluat.</translation>
     </message>
     <message>
         <source>eine Arbeitskopie einer früheren Programmversion, die nicht regulär beendet wurde; übernommen wurde die neuere Arbeitskopie dieses Programms.</source>
-        <translation>ina copia da lavur d'ina versiun anteriura dal program che n'è betg vegnida terminada regularmain; surprendida è vegnida la copia da lavur pli nova da quest program.</translation>
+        <translation>o copie de lucru a unei versiuni anterioare a programului, care nu s-a încheiat normal; a fost preluată copia de lucru mai nouă a acestui program.</translation>
     </message>
     <message>
         <source>Für die Datei
 %1
 lag die Arbeitskopie einer früheren Sitzung, die nicht regulär beendet wurde. Weil sie ungespeicherte Änderungen enthalten kann, wurde sie nicht überschrieben, sondern aufbewahrt als
 %2</source>
-        <translation>Per la datoteca
+        <translation>Pentru fișierul
 %1
-sa chattava la copia da lavur d'ina sesida anteriura che n'è betg vegnida terminada regularmain. Perquai ch'ella po cuntegnair midadas betg memorisadas, n'è ella betg vegnida surscritta, mabain conservada sco
+se afla copia de lucru a unei sesiuni anterioare care nu s-a încheiat normal. Deoarece poate conține modificări nesalvate, nu a fost suprascrisă, ci păstrată ca
 %2</translation>
     </message>
     <message>
@@ -3211,11 +3211,11 @@ sa chattava la copia da lavur d'ina sesida anteriura che n'è betg vegnida termi
 wurde in einer Sitzung vom %2 nicht geschlossen, bevor das Programm endete. Deren Arbeitskopie wurde übernommen: Sie enthält die Änderungen bis zum letzten Wechsel des Tagesberichts oder Übernehmen der Änderungen. Was damals im gerade geöffneten Bericht noch nicht übernommen war, ist nicht darin.
 
 Prüfen Sie den Stand. Wollen Sie ihn behalten, speichern Sie; wollen Sie ihn nicht, schließen Sie ohne zu speichern: Die Datei selbst bleibt, wie sie zuletzt gespeichert wurde, bis Sie speichern. Beim Schließen werden Sie gefragt.</source>
-        <translation>La datoteca
+        <translation>Fișierul
 %1
-n'è betg vegnida serrada en ina sesida dals %2 avant che il program è finì. Sia copia da lavur è vegnida surprendida: ella cuntegna las midadas fin a l'ultima midada dal rapport dal di u l'ultima surpigliada da las midadas. Quai che n'era alura anc betg surprendì en il rapport avert n'è betg en ella.
+nu a fost închis într-o sesiune din %2 înainte ca programul să se încheie. Copia de lucru a acelei sesiuni a fost preluată: conține modificările până la ultima trecere la alt raport zilnic sau ultima aplicare a modificărilor. Ce nu fusese încă aplicat atunci în raportul deschis nu se află în ea.
 
-Verifitgai il stadi. Sche Vus vulais al tegnair, memorisai; sche betg, serrai senza memorisar: La datoteca sezza resta sco ch'ella è vegnida memorisada l'ultima giada, fin che Vus memorisais. Cun serrar vegnis Vus dumandà.</translation>
+Verificați starea. Dacă vreți să o păstrați, salvați; dacă nu, închideți fără să salvați: fișierul însuși rămâne așa cum a fost salvat ultima dată, până când salvați. La închidere veți fi întrebat.</translation>
     </message>
     <message>
         <source>Sie lässt sich nicht ansehen (%1).</source>
@@ -7718,7 +7718,7 @@ Mesaj:
     </message>
     <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
-        <translation>Parola nu a putut fi salvată în portcheie.</translation>
+        <translation>Parola nu a putut fi salvată în portchei.</translation>
     </message>
     <message>
         <source>Layout-Datei auswählen</source>
@@ -9148,7 +9148,7 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     </message>
     <message>
         <source>Die Werte sind zu tief ineinander verschachtelt (mehr als %1 Ebenen).</source>
-        <translation>Las valurs èn memia profund ina en l'autra (dapli che %1 nivels).</translation>
+        <translation>Valorile sunt imbricate prea adânc unele în altele (mai mult de %1 niveluri).</translation>
     </message>
 </context>
 <context>
@@ -9171,31 +9171,31 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     </message>
     <message>
         <source>Die Kopie des Merkfolios für das Script konnte nicht geöffnet werden.</source>
-        <translation>La copia dal diari per il script n'ha betg pudì vegnir averta.</translation>
+        <translation>Copia Merkfolio pentru script nu a putut fi deschisă.</translation>
     </message>
     <message>
         <source>Das Merkfolio konnte für das Script nicht kopiert werden: %1</source>
-        <translation>Il diari n'ha betg pudì vegnir copià per il script: %1</translation>
+        <translation>Merkfolio nu a putut fi copiat pentru script: %1</translation>
     </message>
     <message>
         <source>Das Script %1 konnte nicht gestartet werden: %2</source>
-        <translation>Il script %1 n'ha betg pudì vegnir avià: %2</translation>
+        <translation>Scriptul %1 nu a putut fi pornit: %2</translation>
     </message>
     <message>
         <source>Das Script %1 lief samt der Arbeit, die es dem Programm auftrug, länger als %2 Sekunden und wurde abgebrochen.</source>
-        <translation>Il script %1 è, ensemen cun la lavur ch'el ha dà al program, currì pli ditg che %2 secundas ed è vegnì interrut.</translation>
+        <translation>Scriptul %1, împreună cu munca cerută programului, a rulat mai mult de %2 secunde și a fost oprit.</translation>
     </message>
     <message>
         <source>Das Script %1 hat zu lange Nachrichten geschickt und wurde abgebrochen.</source>
-        <translation>Il script %1 ha tramess messadis memia lungs ed è vegnì interrut.</translation>
+        <translation>Scriptul %1 a trimis mesaje prea lungi și a fost oprit.</translation>
     </message>
     <message>
         <source>Das Script %1 brauchte mehr als %2 Sekunden Rechenzeit und wurde abgebrochen.</source>
-        <translation>Il script %1 ha duvrà dapli che %2 secundas temp da calculaziun ed è vegnì interrut.</translation>
+        <translation>Scriptul %1 a avut nevoie de mai mult de %2 secunde de timp de calcul și a fost oprit.</translation>
     </message>
     <message>
         <source>Das Script %1 ist abgestürzt und wurde beendet (Signal %2). Das Programm und das Merkfolio sind davon nicht betroffen.</source>
-        <translation>Il script %1 è crudà ed è vegnì terminà (signal %2). Il program ed il diari na vegnan betg tangads.</translation>
+        <translation>Scriptul %1 s-a prăbușit și a fost încheiat (semnalul %2). Programul și Merkfolio nu sunt afectate.</translation>
     </message>
     <message>
         <source>Das Script %1 hat das Programm zu oft um etwas gebeten (höchstens %2 Meldungen, %3 Übersetzungen und %4 Aufforderungen zum Öffnen) und wurde abgebrochen.</source>
@@ -9381,11 +9381,11 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
     </message>
     <message>
         <source>Das Script %1 hat einen Text von mehr als %2 Zeichen zusammengesetzt und wurde abgebrochen.</source>
-        <translation>Il script %1 ha cumponì in text da dapli che %2 caracters ed è vegnì interrut.</translation>
+        <translation>Scriptul %1 a compus un text de mai mult de %2 caractere și a fost oprit.</translation>
     </message>
     <message>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
-        <translation>L'ordinatur %1 n'ha betg pudì vegnir creà.</translation>
+        <translation>Dosarul %1 nu a putut fi creat.</translation>
     </message>
     <message>
         <source>Ein Text des Berichts ist mit %1 Zeichen zu lang für die Druck-Ansicht; sie zeigt nur seine ersten %2 Zeichen.</source>

@@ -12,6 +12,7 @@
 #include "hnxtableview.h"
 #include "hnxtest.h"
 #include "hnxtimerecordingwidget.h"
+#include "translationlanguage.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -699,6 +700,59 @@ private slots:
                                 QString::number(unfinished.size()) + QStringLiteral(" translations:\n") +
                                 unfinished.mid(0, 40).join(QLatin1Char('\n'))));
         }
+    }
+
+    // Each translation is in its language: its texts are words of the language's dictionary, as
+    // the program's spell check loads it. A text in another language (Romansh among Romanian,
+    // German left standing) has most of its words unknown; a text of a language has few, names
+    // and abbreviations aside.
+    void everyTextIsInItsLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("language");
+        QTest::newRow("hnx_en") << "hnx_en.ts" << 31;
+        QTest::newRow("hnx_es") << "hnx_es.ts" << 111;
+        QTest::newRow("hnx_ru") << "hnx_ru.ts" << 96;
+        QTest::newRow("hnx_gr") << "hnx_gr.ts" << 43;
+        QTest::newRow("hnx_rm") << "hnx_rm.ts" << 95;
+        QTest::newRow("hnx_fi") << "hnx_fi.ts" << 36;
+        QTest::newRow("qtBase_el") << "qtBase_el.ts" << 43;
+        QTest::newRow("qtBase_ro") << "qtBase_ro.ts" << 95;
+    }
+    void everyTextIsInItsLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, language);
+        // From three words on a text says which language it is in; fewer may be a name and a unit.
+        constexpr int wordsOfAText = 3;
+        constexpr int unknownPercentOfAText = 40;
+        constexpr int unknownPercentOfAFile = 3;
+        TranslationLanguage dictionary(language);
+        QVERIFY2(dictionary.fault().isEmpty(), qPrintable(dictionary.fault()));
+        const QList<TsMessage> messages = readTs(hnxtest::sourceDir() + QStringLiteral("/translations/") + file);
+        QVERIFY2(messages.size() > 200, qPrintable(file));
+        int judged = 0;
+        int unknown = 0;
+        QStringList foreign;
+        for (const TsMessage &m : messages) {
+            const TranslationLanguage::Words words = dictionary.judge(m.source, m.translation);
+            judged += words.judged.size();
+            unknown += words.unknown.size();
+            // Distinct words: "%1 inchi x %2 inchi" is one word the dictionary lacks, not two.
+            const int distinct = QSet<QString>(words.judged.begin(), words.judged.end()).size();
+            const QSet<QString> unknownWords(words.unknown.begin(), words.unknown.end());
+            if (distinct >= wordsOfAText && unknownWords.size() * 100 > distinct * unknownPercentOfAText)
+                foreign << QStringLiteral("%1 of %2 words unknown (%3): %4")
+                               .arg(unknownWords.size())
+                               .arg(distinct)
+                               .arg(words.unknown.join(QLatin1Char(' ')), m.translation.simplified().left(120));
+        }
+        QVERIFY2(foreign.isEmpty(),
+                 qPrintable(QStringLiteral("%1 has %2 texts not in its language:\n").arg(file).arg(foreign.size()) +
+                            foreign.join(QLatin1Char('\n'))));
+        QVERIFY2(unknown * 100 <= judged * unknownPercentOfAFile,
+                 qPrintable(QStringLiteral("%1: %2 of %3 words unknown").arg(file).arg(unknown).arg(judged)));
+        qDebug("%s: %d of %d words unknown", qPrintable(file), unknown, judged);
     }
 
     // The program started in a language: its window speaks that language, Qt's own dialog texts
