@@ -10430,6 +10430,12 @@ is kept until Merkfolio ends. You can open and print it from its folder with ano
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>The folder of the PDF file could not be opened either. Until Merkfolio ends, the file is at
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10420,6 +10420,12 @@ se conserva hasta que se cierre Merkfolio. Puede abrirlo e imprimirlo desde su c
         <source>Schließen</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>Tampoco se pudo abrir la carpeta del archivo PDF. Hasta que se cierre Merkfolio, el archivo está en
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10429,6 +10429,12 @@ säilyy, kunnes Merkfolio suljetaan. Voit avata ja tulostaa sen kansiostaan tois
         <source>Schließen</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>Myöskään PDF-tiedoston kansiota ei voitu avata. Kunnes Merkfolio suljetaan, tiedosto on sijainnissa
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10432,6 +10432,12 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
         <source>Schließen</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>Ούτε ο φάκελος του αρχείου PDF ήταν δυνατό να ανοίξει. Μέχρι να κλείσει το Merkfolio, το αρχείο βρίσκεται στη θέση
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

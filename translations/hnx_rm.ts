@@ -10433,6 +10433,12 @@ se păstrează până la închiderea Merkfolio. Îl puteți deschide și tipări
         <source>Schließen</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>Nici dosarul fișierului PDF nu a putut fi deschis. Până la închiderea Merkfolio, fișierul se află la
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

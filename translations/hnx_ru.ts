@@ -10432,6 +10432,12 @@ bleibt bis zum Beenden von Merkfolio erhalten. Sie können sie aus ihrem Ordner 
         <source>Schließen</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Der Ordner der PDF-Datei konnte ebenfalls nicht geöffnet werden. Die Datei liegt bis zum Beenden von Merkfolio unter
+%1</source>
+        <translation>Папку PDF-файла также не удалось открыть. До завершения работы Merkfolio файл находится здесь:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -108,7 +108,8 @@ bool HNXDesktop::run(const HNXDesktopRequest &r)
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return true;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(r.path).absolutePath()));
+        // Through xdg-open's answer, so that a desktop without a file manager is not taken for success.
+        return openLocalFile(QFileInfo(r.path).absolutePath());
     }
     case HNXDesktopRequest::StartDetached:
         return QProcess::startDetached(r.path, r.arguments);

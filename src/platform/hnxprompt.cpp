@@ -239,6 +239,8 @@ int HNXPrompt::runMessageBox(const HNXMessageRequest &r)
     if (r.plainText)
         box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
+    if (r.selectableText)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (!r.informativeText.isEmpty())
         box.setInformativeText(r.informativeText);
     switch (r.kind) {

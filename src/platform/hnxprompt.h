@@ -21,6 +21,8 @@ struct HNXMessageRequest {
     QString informativeText;
     // The texts are shown as they stand, never read as rich text (texts from outside the program).
     bool plainText = false;
+    // The text can be selected with the mouse and copied (a path the user has to find by hand).
+    bool selectableText = false;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Kind Custom: the button texts in order; the answer is the index of the chosen one

@@ -9,10 +9,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 #include <cmath>
@@ -223,6 +228,106 @@ private slots:
         QCOMPARE(desktop.requests.size(), 2);
         QCOMPARE(desktop.requests.at(0).arguments, QStringList{"-s"});
         QCOMPARE(desktop.requests.at(1).attachments, QStringList{"/tmp/b.pdf"});
+    }
+
+    // Showing a file in its folder without a file manager on the session bus goes to xdg-open
+    // with the folder, and xdg-open's answer counts: where it finds no program for a folder (3) or
+    // the program fails (4), the folder was not shown and the caller can say so.
+    void folderWithoutFileManagerAsXdgOpenAnswers_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("opened") << 0 << true;
+        QTest::newRow("no program for folders") << 3 << false;
+        QTest::newRow("the program failed") << 4 << false;
+    }
+    void folderWithoutFileManagerAsXdgOpenAnswers()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
+        const QString opener = dir.filePath(QStringLiteral("bin/xdg-open"));
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                         .arg(dir.filePath(QStringLiteral("opened")))
+                         .arg(exitCode)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        });
+        qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bin"))) + ':' + path);
+        // Nothing answers on this bus, so no file manager can show the file.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(dir.filePath(QStringLiteral("no-bus"))));
+        const QString pdf = dir.filePath(QStringLiteral("Merkfolio-1.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(HNXDesktop::showInFolder(pdf), shown);
+        QFile opened(dir.filePath(QStringLiteral("opened")));
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(opened.readAll()), dir.path() + QLatin1Char('\n'));
+    }
+
+    // A box asked for selectable text lets the user select its text with the mouse (a path to
+    // copy), whatever the style lets message boxes do, and shows it as it stands. The real box
+    // under a style that lets no box text be selected, closed by a timer.
+    void boxTextSelectableWhereAsked_data()
+    {
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("asked") << true;
+        QTest::newRow("as the style has it") << false;
+    }
+    void boxTextSelectableWhereAsked()
+    {
+        QFETCH(bool, selectable);
+        class NoSelectionStyle : public QProxyStyle
+        {
+        public:
+            using QProxyStyle::QProxyStyle;
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const override
+            {
+                if (hint == SH_MessageBox_TextInteractionFlags)
+                    return Qt::NoTextInteraction;
+                return QProxyStyle::styleHint(hint, option, widget, returnData);
+            }
+        };
+        const QString styleName = QApplication::style()->objectName();
+        QApplication::setStyle(new NoSelectionStyle(QStyleFactory::create(styleName)));
+        const auto restore = qScopeGuard([&styleName] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+        HNXMessageRequest request;
+        request.kind = HNXMessageRequest::Warning;
+        request.title = QStringLiteral("Drucken");
+        request.text = QStringLiteral("Die Datei liegt unter\n/tmp/<b>Bau</b>/Merkfolio-1.pdf");
+        request.plainText = true;
+        request.selectableText = selectable;
+        Qt::TextInteractionFlags flags;
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                flags = label->textInteractionFlags();
+                format = label->textFormat();
+                shown = label->text();
+            }
+            box->done(QMessageBox::Ok);
+        });
+        closer.start(10);
+        QCOMPARE(HNXPrompt::message(request), int(QMessageBox::Ok));
+        QCOMPARE(shown, request.text);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(flags.testFlag(Qt::TextSelectableByMouse), selectable);
     }
 
     // A freed photo's pages stay with the process for the next photo instead of going back to

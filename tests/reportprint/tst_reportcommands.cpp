@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -140,7 +141,7 @@ private slots:
     {
         openDiary(QString());
         ScriptedPrompt prompt;
-        RecordingDesktop desktop(false);
+        RecordingDesktop desktop({HNXDesktopRequest::OpenUrl});
         prompt.answer("konnte nicht geöffnet werden", 0); // "Ordner öffnen"
         w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(desktop.requests.size(), 2, hnxtest::hangGuard());
@@ -150,6 +151,7 @@ private slots:
         QCOMPARE(prompt.messages().size(), 1);
         QCOMPARE(prompt.messages().first().customButtons, QStringList({"Ordner öffnen", "Schließen"}));
         QVERIFY2(prompt.text(0).contains(QDir::toNativeSeparators(kept)), qPrintable(prompt.text(0)));
+        QVERIFY(prompt.messages().first().selectableText);
         QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
 
         // Closed without opening the folder: nothing more is asked of the desktop.
@@ -157,6 +159,29 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(prompt.messages().size(), 2, hnxtest::hangGuard());
         QCOMPARE(desktop.requests.size(), 3);
+        QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
+    }
+
+    // Where the folder does not open either (no file manager), a box says so and shows the PDF's
+    // whole path as text the user can select and copy.
+    void printWhereNothingOpensShowsThePath()
+    {
+        openDiary(QString());
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop(false);
+        prompt.answer("konnte nicht geöffnet werden", 0); // "Ordner öffnen"
+        prompt.answer("Ordner der PDF-Datei konnte ebenfalls nicht", QMessageBox::Ok);
+        w->findChild<QAction *>(QStringLiteral("actionFilePrintCurEntry"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.messages().size(), 2, hnxtest::hangGuard());
+        QCOMPARE(desktop.requests.size(), 2);
+        QCOMPARE(desktop.requests.at(1).kind, HNXDesktopRequest::ShowInFolder);
+        const QString kept = desktop.requests.at(1).path;
+        const HNXMessageRequest &box = prompt.messages().at(1);
+        QCOMPARE(box.kind, HNXMessageRequest::Warning);
+        QVERIFY(box.selectableText);
+        QVERIFY(box.plainText);
+        QVERIFY2(box.text.endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(kept)), qPrintable(box.text));
+        QVERIFY(QFileInfo(kept).isAbsolute());
         QVERIFY(printtest::pdfText(kept).contains(QStringLiteral("Baubericht-Nr.:")));
     }
 

@@ -262,6 +262,14 @@ RecordingDesktop::RecordingDesktop(bool result)
     });
 }
 
+RecordingDesktop::RecordingDesktop(std::initializer_list<HNXDesktopRequest::Kind> kinds)
+{
+    HNXDesktop::setHandler([this, failing = QList<HNXDesktopRequest::Kind>(kinds)](const HNXDesktopRequest &r) {
+        requests << r;
+        return !failing.contains(r.kind);
+    });
+}
+
 RecordingDesktop::~RecordingDesktop()
 {
     HNXDesktop::setHandler({});

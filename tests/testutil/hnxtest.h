@@ -108,6 +108,8 @@ class RecordingDesktop
 {
 public:
     explicit RecordingDesktop(bool result = true);
+    // Requests of these kinds fail, all others succeed (no PDF viewer, but a file manager).
+    explicit RecordingDesktop(std::initializer_list<HNXDesktopRequest::Kind> failing);
     ~RecordingDesktop();
     QList<HNXDesktopRequest> requests;
 };
