@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <climits>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace
 constexpr int PauseFactor = 50;
 constexpr qint64 MinPauseMs = 100;
 constexpr qint64 MaxPauseMs = 10000;
+constexpr char ThreadName[] = "hnxdiskwatch";
 } // namespace
 
 HNXScriptDiskWatch::Use HNXScriptDiskWatch::measure(const QStringList &folders, int entryCap)
@@ -44,6 +46,9 @@ HNXScriptDiskWatch::HNXScriptDiskWatch(const QStringList &folders, qint64 byteLi
 {
     const Use base = measure(folders, INT_MAX);
     m_thread = std::thread([this, folders, base, byteLimit, entryLimit, bytesExit, entriesExit] {
+        // Named, so that its share of the processor can be told from the script's (by the thread
+        // itself: naming another thread takes a file of /proc).
+        ::prctl(PR_SET_NAME, ThreadName, 0, 0, 0);
         using Clock = std::chrono::steady_clock;
         auto pause = std::chrono::milliseconds(MinPauseMs);
         std::unique_lock<std::mutex> lock(m_mutex);

@@ -11,7 +11,7 @@
 // journal, the libraries' own files): it walks the run's folders again and again, each time after
 // a pause many times longer than its last walk took, so that it never costs more than a small
 // share of a core, and ends the helper with its exit code once the folders hold more bytes or more
-// entries than they did at its start by the bounds.
+// entries than they did at its start by the bounds. Its thread is named "hnxdiskwatch".
 class HNXScriptDiskWatch
 {
 public:

@@ -1429,6 +1429,55 @@ private slots:
                 HNXScriptConfinement::MaxOpenRequests);
     }
 
+    // The watch beside a layout of the user's own that stands behind the count of its files costs a
+    // small share of a core: here, while the script makes 3000 files and then computes, less than
+    // a tenth of what the script's own thread uses (walking the album's folder every few
+    // milliseconds, it took more than half). The time limit only ends the run.
+    void ownLayoutDiskWatchCostsLittle()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(3000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        // Processor ticks of the helper's threads, by their names, as last seen.
+        qint64 script = 0;
+        qint64 watch = -1;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            for (const qint64 pid : runners(temp)) {
+                const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+                for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
+                    if (!stat.open(QIODevice::ReadOnly))
+                        continue;
+                    const QByteArray line = stat.readAll();
+                    // After the name in parentheses: state, then utime and stime as fields 12 and 13.
+                    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+                    if (task.toLongLong() == pid)
+                        script = qMax(script, ticks);
+                    else if (line.contains("(hnxdiskwatch)"))
+                        watch = qMax(watch, ticks);
+                }
+            }
+        });
+        sampler.start(20);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 3000; i++)\n"
+                                        "    writeText(t.folder + '/leer' + i + '.txt', '');\nwhile (true) {}\n"),
+                         album);
+        sampler.stop();
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("lief länger als 3 Sekunden")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(script >= 10 && watch >= 0, qPrintable(QStringLiteral("%1, %2").arg(script).arg(watch)));
+        QVERIFY2(watch * 10 <= script + 20, qPrintable(QStringLiteral("%1 of %2 ticks").arg(watch).arg(script)));
+    }
+
     // A box that a layout of the user's own shows stands at once whatever markup its text holds:
     // the program shows the text as it stands.
     void ownLayoutBoxOfNestedTables()
