@@ -42,6 +42,7 @@
 #include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -515,15 +516,29 @@ bool copyDiary(const QString &target, QString *error)
     return rc == SQLITE_OK;
 }
 
-// A file the helper names: a plain file directly in the album's folder, else nothing.
-QString insideFolder(const QString &folder, const QString &path)
+// Whether the path leads to the folder held by `folderFd`.
+bool sameFolder(const QString &path, int folderFd)
+{
+    struct stat named;
+    struct stat held;
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(folderFd, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// A file the helper names: a plain file directly in the album's folder as the run began (held by
+// `folderFd`), while the folder's name still leads there, else nothing.
+QString insideFolder(int folderFd, const QString &folder, const QString &path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || info.isSymLink() || !info.isFile())
+    if (folderFd < 0 || path.isEmpty() || !sameFolder(folder, folderFd) || !sameFolder(info.absolutePath(), folderFd))
         return QString();
-    if (info.absoluteDir().canonicalPath() != QFileInfo(folder).canonicalFilePath())
-        return QString();
-    return info.absoluteFilePath();
+    const int fd =
+        HNXRegularFile::openBeneath(folderFd, QFile::encodeName(info.fileName()), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    struct stat st;
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    return regular ? info.absoluteFilePath() : QString();
 }
 
 // The file a helper names as the source of an error: one of the run's files, else the run's layout.
@@ -571,6 +586,12 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     removeLeftovers();
     // Declared first: it goes last, once the helper is gone.
     const HNXScriptRunFolder scratch;
+    // The album's folder as the run begins: the pages the helper names are taken from it alone.
+    const int outputFd = ::open(QFile::encodeName(outputFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const auto closeOutput = qScopeGuard([outputFd] {
+        if (outputFd >= 0)
+            ::close(outputFd);
+    });
     QString error = scratch.errorString();
     const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
     if (!scratch.isValid() || !copyDiary(diary, &error)) {
@@ -720,7 +741,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             // The album the script made, once, or a few web pages; nothing else of the machine.
             const QUrl url(message.value(QStringLiteral("url")).toString());
             if (url.isLocalFile()) {
-                const QString file = insideFolder(outputFolder, url.toLocalFile());
+                const QString file = insideFolder(outputFd, outputFolder, url.toLocalFile());
                 const QString suffix = QFileInfo(file).suffix().toLower();
                 if (!file.isEmpty() && !albumOpened &&
                     (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))) {
@@ -879,7 +900,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         return outcome;
     }
     outcome.ok = result.value(QStringLiteral("ok")).toBool();
-    outcome.firstPage = insideFolder(outputFolder, result.value(QStringLiteral("firstPage")).toString());
+    outcome.firstPage = insideFolder(outputFd, outputFolder, result.value(QStringLiteral("firstPage")).toString());
     outcome.pageCount = result.value(QStringLiteral("pageCount")).toInt();
     // The program writes a file for each picture named for the upload: no more than a run may make.
     const auto pictures = [&result](const QString &key) {

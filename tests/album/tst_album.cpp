@@ -2079,7 +2079,8 @@ private slots:
     // The album's folder is opened once when the run begins: a run whose folder is moved away and
     // replaced by a link to another folder while it runs goes on writing into its own folder and
     // reaches nothing through the link, where the kernel does not confine it (Landlock switched
-    // off), with openat2 and with the helper's walk of each name.
+    // off), with openat2 and with the helper's walk of each name; nor does the program open a page
+    // there for it.
     void ownLayoutKeepsItsFolder_data()
     {
         QTest::addColumn<int>("seams"); // as in ownLayoutStaysInItsFolder
@@ -2094,7 +2095,7 @@ private slots:
         const QString outside = freshFolder(QStringLiteral("draussen"));
         QVERIFY(!album.isEmpty() && !outside.isEmpty());
         const QString moved = album + QStringLiteral("-weg");
-        for (const char *name : {"aussen.txt", "geheim.txt"}) {
+        for (const char *name : {"aussen.txt", "geheim.txt", "album.html"}) {
             QFile file(outside + QLatin1Char('/') + QLatin1String(name));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(name);
@@ -2137,6 +2138,7 @@ private slots:
                 "writeText(a + '/neu.txt', 'neu');\n"
                 "var g = io.api.openFileStream(a + '/geheim.txt', io.flags.ReadOnly);\n"
                 "var id = document.createImage(a + '/foto.jpg');\n"
+                "writeText(a + '/album.html', 'Seite');\ngui.api.shellExec(a + '/album.html');\n"
                 "throw new Error('Ergebnis: ' + (seen ? 'umgestellt' : 'nie') + ' ' +\n"
                 "                (g === null ? 'nichts' : g.readAll()) + ' ' + (id < 0 ? 'kein Bild' : 'Bild'));\n")
                 .arg(album);
@@ -2154,6 +2156,9 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(readFile(moved + QStringLiteral("/neu.txt")), QStringLiteral("neu"));
         QCOMPARE(readFile(moved + QStringLiteral("/aussen.txt")), QStringLiteral("PWNED"));
+        // The page lies in the run's folder, which its name no longer leads to: nothing is opened.
+        QCOMPARE(readFile(moved + QStringLiteral("/album.html")), QStringLiteral("Seite"));
+        QVERIFY(desktop.requests.isEmpty());
     }
 
     // A layout the user chose as their own runs in the helper also when its file lies in the
