@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -46,20 +47,28 @@ void removeEntry(int parent, const char *name, int depth)
     }
 }
 
-// Removes the folder on a thread of its own, then lets the lock go.
+// Removes the folder, then lets the lock go.
+void removeFolder(const QByteArray &parent, const QByteArray &name, int lock)
+{
+    const int fd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        removeEntry(fd, name.constData(), 0);
+        ::close(fd);
+    }
+    if (lock >= 0)
+        ::close(lock);
+}
+
+// The same on a thread of its own; where no thread can be had, here.
 void removeApart(const QString &folder, int lock)
 {
     const QByteArray parent = QFile::encodeName(QFileInfo(folder).absolutePath());
     const QByteArray name = QFile::encodeName(QFileInfo(folder).fileName());
-    std::thread([parent, name, lock] {
-        const int fd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            removeEntry(fd, name.constData(), 0);
-            ::close(fd);
-        }
-        if (lock >= 0)
-            ::close(lock);
-    }).detach();
+    try {
+        std::thread(removeFolder, parent, name, lock).detach();
+    } catch (const std::system_error &) {
+        removeFolder(parent, name, lock);
+    }
 }
 } // namespace
 
