@@ -9206,6 +9206,10 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>The script %1 wrote more than %2 MB to files and was stopped.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>The script %1 reported %2 further errors, which are not shown.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

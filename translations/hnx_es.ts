@@ -9196,6 +9196,10 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>El script %1 escribió más de %2 MB en archivos y fue detenido.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>El script %1 notificó %2 errores más, que no se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -9205,6 +9205,10 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Skripti %1 kirjoitti tiedostoihin yli %2 Mt ja keskeytettiin.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>Skripti %1 ilmoitti %2 muuta virhettä, joita ei näytetä.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -9208,6 +9208,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Το σενάριο %1 έγραψε περισσότερα από %2 MB σε αρχεία και διακόπηκε.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>Το σενάριο %1 ανέφερε %2 ακόμη σφάλματα, τα οποία δεν εμφανίζονται.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

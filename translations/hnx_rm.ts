@@ -9209,6 +9209,10 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Scriptul %1 a scris mai mult de %2 MB în fișiere și a fost oprit.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>Scriptul %1 a raportat alte erori (%2), care nu sunt afișate.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

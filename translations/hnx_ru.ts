@@ -9208,6 +9208,10 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Скрипт %1 записал в файлы более %2 МБ и был остановлен.</translation>
     </message>
+    <message>
+        <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
+        <translation>Скрипт %1 сообщил и о других ошибках (%2), они не показаны.</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -262,6 +262,8 @@ public:
     int createImage(const QPixmap &pixmap);
     // -1 when the file is not stored; outcome then says why (unreadable, too large, cut short).
     int createImageFromFile(const QString &path, HNXPictureReader::Result *outcome = nullptr);
+    // The same for a picture file's bytes, read by the caller from a file it opened itself.
+    int createImageFromData(const QByteArray &bytes);
     // EXIF DateTimeOriginal of a picture file; invalid when the file has none.
     static QDateTime exifDateTimeOriginal(const QString &path);
     int replaceImage(int id, const QPixmap &pixmap, bool scale);

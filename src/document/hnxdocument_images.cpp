@@ -60,11 +60,10 @@ QImage scaledToSetting(const QImage &image)
     return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// EXIF orientation tag of IFD 0 as its number (1 upright, 3, 6, 8 turned); 0 when absent.
-// The number is read, not libexif's value text, which differs between libexif versions.
-int exifOrientation(const QString &path)
+// EXIF orientation tag of IFD 0 as its number (1 upright, 3, 6, 8 turned); 0 when absent. The
+// number is read, not libexif's value text, which differs between libexif versions. Lets the data go.
+int exifOrientation(ExifData *data)
 {
-    ExifData *data = exif_data_new_from_file(QFile::encodeName(path).constData());
     if (!data)
         return 0;
     int orientation = 0;
@@ -138,6 +137,26 @@ QByteArray selectBlob(const QString &column, int id)
     return query.value(0).toByteArray();
 }
 
+// A large JPEG is decoded straight at the stored size: a 12000 x 9000 photo would otherwise take
+// half a gigabyte before it is scaled down.
+HNXPictureReader::Options takenOptions()
+{
+    HNXPictureReader::Options options;
+    const int size = configuredImageSize();
+    options.fitInto = QSize(size, size);
+    return options;
+}
+
+// A picture taken from outside, turned upright by its EXIF data (let go here) and scaled.
+int storeTaken(HNXDocument *document, const QImage &image, ExifData *exif)
+{
+    EncodedPicture picture;
+    if (!encodePicture(scaledToSetting(upright(image, exifOrientation(exif))), picture))
+        return -1;
+    document->decreaseDeletedImageCount();
+    return insertPicture(picture);
+}
+
 // table is one of the two fixed names, never taken from input.
 bool deleteById(const QString &table, int id)
 {
@@ -174,12 +193,7 @@ int HNXDocument::createImage(const QPixmap &pixmap)
 
 int HNXDocument::createImageFromFile(const QString &path, HNXPictureReader::Result *outcome)
 {
-    // A large JPEG is decoded straight at the stored size: a 12000 x 9000 photo would otherwise
-    // take half a gigabyte before it is scaled down.
-    HNXPictureReader::Options options;
-    const int size = configuredImageSize();
-    options.fitInto = QSize(size, size);
-    HNXPictureReader::Result read = HNXPictureReader::readFile(path, options);
+    HNXPictureReader::Result read = HNXPictureReader::readFile(path, takenOptions());
     QImage image = read.image;
     read.image = QImage();
     if (outcome)
@@ -187,13 +201,17 @@ int HNXDocument::createImageFromFile(const QString &path, HNXPictureReader::Resu
     // A picture cut short is not stored: its missing part would be grey for good.
     if (read.status != HNXPictureReader::Ok)
         return -1;
-    // A scaled read already fits the square and is taken as it is.
-    image = scaledToSetting(upright(image, exifOrientation(path)));
-    EncodedPicture picture;
-    if (!encodePicture(image, picture))
+    return storeTaken(this, image, exif_data_new_from_file(QFile::encodeName(path).constData()));
+}
+
+int HNXDocument::createImageFromData(const QByteArray &bytes)
+{
+    const HNXPictureReader::Result read = HNXPictureReader::readData(bytes, takenOptions());
+    if (read.status != HNXPictureReader::Ok)
         return -1;
-    decreaseDeletedImageCount();
-    return insertPicture(picture);
+    return storeTaken(
+        this, read.image,
+        exif_data_new_from_data(reinterpret_cast<const unsigned char *>(bytes.constData()), unsigned(bytes.size())));
 }
 
 QDateTime HNXDocument::exifDateTimeOriginal(const QString &path)

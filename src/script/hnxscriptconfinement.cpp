@@ -4,9 +4,12 @@
 #include "hnxdesktop.h"
 #include "hnxdocument.h"
 #include "hnxprompt.h"
+#include "hnxregularfile.h"
 #include "hnxscriptbuiltins.h"
+#include "hnxscriptdiskwatch.h"
 #include "hnxscriptenv.h"
 #include "hnxscriptioapi.h"
+#include "hnxscriptrunfolder.h"
 #include "hnxscriptrunnerwatch.h"
 #include "hnxscriptsandbox.h"
 #include "hnxscripttext.h"
@@ -15,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -26,7 +28,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 
@@ -39,11 +40,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -53,6 +52,8 @@ int g_countedClock = 0;
 qint64 g_helperAddressSpace = 0;
 int g_helperCpuSeconds = 0;
 qint64 g_diskLimit = 0;
+int g_fileLimit = 0;
+qint64 g_lastErrorOutput = 0;
 // The helper running now, ended when the program exits during its run.
 std::atomic<qint64> g_runner{0};
 
@@ -72,14 +73,15 @@ constexpr int MaxErrorLines = 40;
 constexpr qint64 AddressSpaceMargin = qint64(3) << 30;
 // What the files of a run may grow by in all, unless set otherwise.
 constexpr qint64 DefaultDiskLimit = qint64(1) << 30;
-// The helper's exit code when its files grew past the run's disk limit.
+// The helper's exit codes when its files grew past the run's disk limit or their number past the
+// run's bound by a way the helper did not count as it went (its watch then ends it).
 constexpr int DiskExit = 4;
+constexpr int FilesExit = 5;
+// What the watch lets the run's folders hold beyond the files the run may make: the helper's own
+// files and those of its libraries.
+constexpr int EntryMargin = 1000;
 // The environment variable through which the helper learns the program's process id.
 constexpr char ParentVariable[] = "HNX_SCRIPTRUN_PARENT";
-// The private folders of the runs, in the temporary folder, and the file whose lock tells that the
-// run's program still lives.
-constexpr char ScratchPrefix[] = "hnxscriptrun-";
-constexpr char OwnerFile[] = "owner";
 // The helper's time beyond the script's limit: its start and its copy of the diary.
 constexpr qint64 StartMargin = 10000;
 // Lines the helper may send in all: its requests (the script's translations and its own) and its
@@ -182,56 +184,6 @@ qint64 addressSpace()
     return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
-// The bytes the files and folders below the folders take on the disk (a sparse file counts by its
-// size; a folder of many names by its own blocks).
-qint64 diskUse(const QStringList &folders)
-{
-    qint64 total = 0;
-    for (const QString &folder : folders) {
-        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QByteArray path = QFile::encodeName(it.next());
-            struct stat st;
-            if (::lstat(path.constData(), &st) != 0)
-                continue;
-            if (S_ISREG(st.st_mode))
-                total += qMax(qint64(st.st_size), qint64(st.st_blocks) * 512);
-            else if (S_ISDIR(st.st_mode))
-                total += qint64(st.st_blocks) * 512;
-        }
-    }
-    return total;
-}
-
-// Ends the helper when the files below the folders grew by more than the limit since it began.
-class DiskWatch
-{
-public:
-    DiskWatch(const QStringList &folders, qint64 limit)
-    {
-        const qint64 base = diskUse(folders);
-        m_thread = std::thread([this, folders, base, limit] {
-            while (!m_stop.load()) {
-                ::usleep(5000);
-                if (diskUse(folders) - base > limit)
-                    ::_exit(DiskExit);
-            }
-        });
-    }
-    ~DiskWatch()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    DiskWatch(const DiskWatch &) = delete;
-    DiskWatch &operator=(const DiskWatch &) = delete;
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 // `beyond`: how far the hard limit lies past the soft one (processor time: the soft limit sends
 // SIGXCPU, which ends the helper with a signal the program can name; the hard one kills).
 void limit(decltype(RLIMIT_CORE) resource, rlim_t value, rlim_t beyond = 0)
@@ -281,16 +233,21 @@ void endPastOpenBound()
         ::_exit(0);
 }
 
-// A run makes at most so many files: past that it is stopped.
-void countCreatedFiles(const QJsonObject &request)
+// The message of a run stopped at its bound of files.
+QString tooManyFiles(const QString &script, int bound)
+{
+    return HNXScriptConfinement::tr("Das Script %1 hat mehr als %2 Dateien angelegt und wurde abgebrochen.")
+        .arg(script)
+        .arg(bound);
+}
+
+// A run makes at most so many files, by whichever of its calls: past that it is stopped.
+void countCreatedFiles(const QJsonObject &request, int bound)
 {
     auto created = std::make_shared<int>(0);
-    HNXScriptIoAPI::setCreateCounter([created, request] {
-        if (++*created > HNXScriptConfinement::MaxCreatedFiles)
-            stopRun(request, HNXScriptConfinement::tr("Das Script %1 hat mehr als %2 Dateien angelegt und wurde "
-                                                      "abgebrochen.")
-                                 .arg(lastScript(request))
-                                 .arg(HNXScriptConfinement::MaxCreatedFiles));
+    HNXScriptIoAPI::setCreateCounter([created, request, bound] {
+        if (++*created > bound)
+            stopRun(request, tooManyFiles(lastScript(request), bound));
         return true;
     });
 }
@@ -311,6 +268,8 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
         qWarning("hnxscriptrun: the kernel did not confine the helper (%s)", qPrintable(note));
     if (HNXScriptSandbox::pathChecksSwitchedOff())
         HNXScriptIoAPI::setPathChecks(false);
+    if (HNXScriptSandbox::openat2SwitchedOff())
+        HNXRegularFile::setWalkOnly(true);
 }
 
 } // namespace
@@ -326,25 +285,7 @@ bool HNXScriptConfinement::isOutside(const QString &dir)
 
 void HNXScriptConfinement::removeLeftovers()
 {
-    const QDir temp(QDir::tempPath());
-    const QStringList names = temp.entryList({QLatin1String(ScratchPrefix) + QLatin1Char('*')},
-                                             QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        const QString folder = temp.filePath(name);
-        struct stat st;
-        if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
-        // A folder whose owner file is missing may be one that is being made: it stays.
-        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OwnerFile)).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const bool orphaned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        ::close(fd);
-        if (orphaned)
-            QDir(folder).removeRecursively();
-    }
+    HNXScriptRunFolder::removeLeftovers();
 }
 
 void HNXScriptConfinement::setHelperProgram(const QString &path)
@@ -367,6 +308,21 @@ void HNXScriptConfinement::setDiskLimit(qint64 bytes)
 qint64 HNXScriptConfinement::diskLimit()
 {
     return g_diskLimit > 0 ? g_diskLimit : DefaultDiskLimit;
+}
+
+void HNXScriptConfinement::setFileLimit(int files)
+{
+    g_fileLimit = qMax(0, files);
+}
+
+int HNXScriptConfinement::fileLimit()
+{
+    return g_fileLimit > 0 ? g_fileLimit : MaxCreatedFiles;
+}
+
+qint64 HNXScriptConfinement::lastErrorOutput()
+{
+    return g_lastErrorOutput;
 }
 
 void HNXScriptConfinement::setCountedClock(int millisecondsPerLook)
@@ -472,20 +428,21 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
         return 0;
     }
     // From here on the run's files (the album's folder, the private folder with the working copy)
-    // may grow by the disk limit in all; a watch apart from the script sees to it also while the
-    // script is inside one call.
-    const QStringList folders{request.value(QStringLiteral("output")).toString(),
-                              QFileInfo(requestFile).absolutePath()};
-    const DiskWatch diskWatch(folders, diskLimit);
-    // What the script writes through its own file functions is counted as it writes, whatever
-    // the machine's load does to the watch.
+    // may grow by the disk limit in all. What the script makes through its calls (its streams and
+    // copies, the pictures the document writes for it) is counted as it is made, whatever the
+    // machine's load; a watch apart from the script stands behind that count for the rest, also
+    // while the script is inside one call.
+    const int fileLimit = qMax(1, request.value(QStringLiteral("fileLimit")).toInt());
+    const HNXScriptDiskWatch diskWatch(
+        {request.value(QStringLiteral("output")).toString(), QFileInfo(requestFile).absolutePath()}, diskLimit,
+        fileLimit + EntryMargin, DiskExit, FilesExit);
     auto written = std::make_shared<qint64>(0);
     HNXScriptIoAPI::setWriteCounter([written, diskLimit](qint64 bytes) {
         *written += bytes;
         if (*written > diskLimit)
             ::_exit(DiskExit);
     });
-    countCreatedFiles(request);
+    countCreatedFiles(request, fileLimit);
     const QJsonObject album = request.value(QStringLiteral("album")).toObject();
     document.setPhotoAlbumOutput(album.value(QStringLiteral("dir")).toString(),
                                  album.value(QStringLiteral("file")).toString(),
@@ -559,15 +516,29 @@ bool copyDiary(const QString &target, QString *error)
     return rc == SQLITE_OK;
 }
 
-// A file the helper names: a plain file directly in the album's folder, else nothing.
-QString insideFolder(const QString &folder, const QString &path)
+// Whether the path leads to the folder held by `folderFd`.
+bool sameFolder(const QString &path, int folderFd)
+{
+    struct stat named;
+    struct stat held;
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(folderFd, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// A file the helper names: a plain file directly in the album's folder as the run began (held by
+// `folderFd`), while the folder's name still leads there, else nothing.
+QString insideFolder(int folderFd, const QString &folder, const QString &path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || info.isSymLink() || !info.isFile())
+    if (folderFd < 0 || path.isEmpty() || !sameFolder(folder, folderFd) || !sameFolder(info.absolutePath(), folderFd))
         return QString();
-    if (info.absoluteDir().canonicalPath() != QFileInfo(folder).canonicalFilePath())
-        return QString();
-    return info.absoluteFilePath();
+    const int fd =
+        HNXRegularFile::openBeneath(folderFd, QFile::encodeName(info.fileName()), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    struct stat st;
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    return regular ? info.absoluteFilePath() : QString();
 }
 
 // The file a helper names as the source of an error: one of the run's files, else the run's layout.
@@ -599,37 +570,13 @@ void killRunner()
         ::kill(pid_t(pid), SIGKILL);
 }
 
-// Holds the lock of a run's owner file while the run lasts: the run's folder is then not an
-// orphan for another instance of the program.
-class OwnerLock
-{
-public:
-    explicit OwnerLock(const QString &path)
-    {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~OwnerLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OwnerLock(const OwnerLock &) = delete;
-    OwnerLock &operator=(const OwnerLock &) = delete;
-    bool held() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
 } // namespace
 
 HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, const QList<File> &files,
                                                         const QString &outputFolder, const Report &report)
 {
     Outcome outcome;
+    g_lastErrorOutput = 0;
     const QString lastPath = files.isEmpty()
                                  ? QString()
                                  : (files.last().dir.isEmpty() ? HNXScriptEnv::scriptsDir() : files.last().dir) +
@@ -637,18 +584,18 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     static const bool exitHandler = std::atexit(killRunner) == 0;
     Q_UNUSED(exitHandler)
     removeLeftovers();
-    QTemporaryDir scratch(QDir::tempPath() + QLatin1Char('/') + QLatin1String(ScratchPrefix) +
-                          QStringLiteral("XXXXXX"));
-    // Declared after the folder: released before the folder goes.
-    const OwnerLock owner(scratch.isValid() ? scratch.filePath(QLatin1String(OwnerFile)) : QString());
-    QString error;
+    // Declared first: it goes last, once the helper is gone.
+    const HNXScriptRunFolder scratch;
+    // The album's folder as the run begins: the pages the helper names are taken from it alone.
+    const int outputFd = ::open(QFile::encodeName(outputFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const auto closeOutput = qScopeGuard([outputFd] {
+        if (outputFd >= 0)
+            ::close(outputFd);
+    });
+    QString error = scratch.errorString();
     const QString diary = scratch.filePath(QStringLiteral("diary.mf2"));
-    if (scratch.isValid() && !owner.held())
-        error = QString::fromLocal8Bit(std::strerror(errno));
-    if (!scratch.isValid() || !owner.held() || !copyDiary(diary, &error)) {
-        report(lastPath, 0,
-               tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1")
-                   .arg(scratch.isValid() ? error : scratch.errorString()));
+    if (!scratch.isValid() || !copyDiary(diary, &error)) {
+        report(lastPath, 0, tr("Das Merkfolio konnte für das Script nicht kopiert werden: %1").arg(error));
         return outcome;
     }
     QJsonArray fileList;
@@ -686,6 +633,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                                          : HNXScriptEnv::scriptMemoryLimit() + AddressSpaceMargin)},
         {QStringLiteral("cpuSeconds"), g_helperCpuSeconds > 0 ? g_helperCpuSeconds : int(ceiling / 1000) + 30},
         {QStringLiteral("diskLimit"), double(diskLimit())},
+        {QStringLiteral("fileLimit"), fileLimit()},
         {QStringLiteral("locale"), QLocale().name()},
     };
     const QString requestPath = scratch.filePath(QStringLiteral("request.json"));
@@ -793,7 +741,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             // The album the script made, once, or a few web pages; nothing else of the machine.
             const QUrl url(message.value(QStringLiteral("url")).toString());
             if (url.isLocalFile()) {
-                const QString file = insideFolder(outputFolder, url.toLocalFile());
+                const QString file = insideFolder(outputFd, outputFolder, url.toLocalFile());
                 const QString suffix = QFileInfo(file).suffix().toLower();
                 if (!file.isEmpty() && !albumOpened &&
                     (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))) {
@@ -876,15 +824,24 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
     readLines();
     while (readErrors() > 0) {
     }
+    g_lastErrorOutput = errorOutput.total();
     if (cancelled)
         return outcome;
 
-    for (const QJsonValue value : result.value(QStringLiteral("errors")).toArray()) {
-        const QJsonObject failure = value.toObject();
+    // The errors share the run's boxes with those it showed: a few are shown, the rest counted.
+    const QJsonArray errors = result.value(QStringLiteral("errors")).toArray();
+    const int shownErrors = qMin(qMin(int(errors.size()), int(MaxErrorBoxes)), qMax(0, MaxBoxes - boxes));
+    for (int i = 0; i < shownErrors; ++i) {
+        const QJsonObject failure = errors.at(i).toObject();
         report(sourceOf(files, failure.value(QStringLiteral("file")).toString(), lastPath),
                qMax(0, failure.value(QStringLiteral("line")).toInt()),
                HNXScriptText::shown(failure.value(QStringLiteral("message")).toString(), MaxErrorShown, MaxErrorLines));
     }
+    if (errors.size() > shownErrors)
+        report(lastPath, 0,
+               tr("Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.")
+                   .arg(lastPath)
+                   .arg(errors.size() - shownErrors));
     if (stalled) {
         report(lastPath, 0,
                outputClosedAt >= 0
@@ -910,6 +867,10 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
                    .arg(MaxBoxes)
                    .arg(MaxTranslations)
                    .arg(MaxOpenRequests));
+        return outcome;
+    }
+    if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == FilesExit && result.isEmpty()) {
+        report(lastPath, 0, tooManyFiles(lastPath, fileLimit()));
         return outcome;
     }
     if (helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == DiskExit && result.isEmpty()) {
@@ -939,11 +900,17 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         return outcome;
     }
     outcome.ok = result.value(QStringLiteral("ok")).toBool();
-    outcome.firstPage = insideFolder(outputFolder, result.value(QStringLiteral("firstPage")).toString());
+    outcome.firstPage = insideFolder(outputFd, outputFolder, result.value(QStringLiteral("firstPage")).toString());
     outcome.pageCount = result.value(QStringLiteral("pageCount")).toInt();
-    for (const QJsonValue id : result.value(QStringLiteral("uploadImages")).toArray())
-        outcome.uploadImages << id.toInt();
-    for (const QJsonValue id : result.value(QStringLiteral("uploadThumbnails")).toArray())
-        outcome.uploadThumbnails << id.toInt();
+    // The program writes a file for each picture named for the upload: no more than a run may make.
+    const auto pictures = [&result](const QString &key) {
+        QList<int> list;
+        const QJsonArray named = result.value(key).toArray();
+        for (int i = 0; i < named.size() && list.size() < fileLimit(); ++i)
+            list << named.at(i).toInt();
+        return list;
+    };
+    outcome.uploadImages = pictures(QStringLiteral("uploadImages"));
+    outcome.uploadThumbnails = pictures(QStringLiteral("uploadThumbnails"));
     return outcome;
 }

@@ -15,10 +15,11 @@ class HNXDocument;
 // the script engine, a limit, a hang), the program goes on and tells the user; the diary is not
 // touched. The helper asks the program for the texts' translations and for the boxes the script
 // shows, and the program opens the album it asks to be opened when it lies in the album's folder.
-// Every such request counts: a run that keeps asking is stopped. The helper's files (its copy of
-// the diary with the working copy) lie in the run's private folder, which goes with the run's
-// end; what a run whose program was killed left is removed by the next run. The helper ends with
-// the program.
+// Every such request counts: a run that keeps asking is stopped, and its errors share its boxes.
+// Every file the run makes counts towards its bounds of files and bytes. The helper's files (its
+// copy of the diary with the working copy, the pictures it writes) lie in the run's private
+// folder, which goes with the run's end, apart from the program's window; what a run whose program
+// was killed left is removed by the next run. The helper ends with the program.
 class HNXScriptConfinement
 {
     Q_DECLARE_TR_FUNCTIONS(HNXScriptConfinement)
@@ -61,9 +62,17 @@ public:
     // How many bytes a run's files may grow by in all (0: the default).
     static void setDiskLimit(qint64 bytes);
     static qint64 diskLimit();
+    // How many files a run may make in all (0: MaxCreatedFiles).
+    static void setFileLimit(int files);
+    static int fileLimit();
+    // How many bytes the helper of the last run wrote to its error output, as they came through its
+    // pipe.
+    static qint64 lastErrorOutput();
 
-    // How much a run may ask of the program.
+    // How much a run may ask of the program: its boxes and the boxes of its errors together,
+    // of which the errors take at most MaxErrorBoxes; the errors beyond are told by their number.
     static constexpr int MaxBoxes = 30;
+    static constexpr int MaxErrorBoxes = 5;
     static constexpr int MaxTranslations = 20000;
     static constexpr int MaxOpenRequests = 100;
     // Files a run may make in all.

@@ -325,10 +325,10 @@ int HNXScriptDocument::appendEntryPhoto5(int entry_id, const QString &caption, i
 int HNXScriptDocument::createImage(const QString &imagepath)
 {
     // Without the run's files (a run that has none) no picture of the machine is taken.
-    const QString path = m_files ? m_files->picturePath(imagepath) : QString();
-    if (path.isEmpty())
+    const QByteArray bytes = m_files ? m_files->pictureData(imagepath) : QByteArray();
+    if (bytes.isEmpty())
         return -1;
-    return m_document->createImageFromFile(path);
+    return m_document->createImageFromData(bytes);
 }
 bool HNXScriptDocument::deleteImage(int id)
 {
@@ -342,25 +342,42 @@ QVariantMap HNXScriptDocument::getImageMetadata(int id)
     return metadata;
 }
 
+QString HNXScriptDocument::preparedFile(int id, bool thumbnail, bool upload)
+{
+    const QString path =
+        upload ? (thumbnail ? m_document->thumbnailTempFileForUpload(id) : m_document->imageTempFileForUpload(id))
+               : (thumbnail ? m_document->thumbnailTempFile(id) : m_document->imageTempFile(id));
+    // The document writes each picture once and then hands out the same file: the first time
+    // counts as a file of the run, as the files its streams make do.
+    const qint64 key = (qint64(id) << 1) | (thumbnail ? 1 : 0);
+    if (!path.isEmpty() && !m_preparedFiles.contains(key)) {
+        m_preparedFiles.insert(key);
+        const QFileInfo written(upload ? m_document->tempFolderPath() + QLatin1Char('/') + path : path);
+        if (!HNXScriptIoAPI::countMadeFile(written.size()))
+            return QString();
+    }
+    return path;
+}
+
 QString HNXScriptDocument::getImagePath(int id)
 {
-    return m_document->imageTempFile(id);
+    return preparedFile(id, false, false);
 }
 QString HNXScriptDocument::getImagePath4Upload(int id)
 {
     if (!m_outputFolder.isEmpty() && !m_uploadImages.contains(id))
         m_uploadImages << id;
-    return m_document->imageTempFileForUpload(id);
+    return preparedFile(id, false, true);
 }
 QString HNXScriptDocument::getImageThumbnailPath(int id)
 {
-    return m_document->thumbnailTempFile(id);
+    return preparedFile(id, true, false);
 }
 QString HNXScriptDocument::getImageThumbnailPath4Upload(int id)
 {
     if (!m_outputFolder.isEmpty() && !m_uploadThumbnails.contains(id))
         m_uploadThumbnails << id;
-    return m_document->thumbnailTempFileForUpload(id);
+    return preparedFile(id, true, true);
 }
 QString HNXScriptDocument::getPhotoAlbumDir()
 {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QScriptable>
+#include <QSet>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
@@ -134,6 +135,9 @@ public:
 
 private:
     QObject *wrap(HNXSqlTableModel *model);
+    // The picture's (or its thumbnail's) file in the document's temporary folder, counted as a
+    // file the run made when it is new; for an upload its name only.
+    QString preparedFile(int id, bool thumbnail, bool upload);
     HNXDocument *m_document;
     // Per open beginTransaction() of the script: whether the document began it, so that an end
     // never closes a level of the document's own that the script did not open.
@@ -145,6 +149,7 @@ private:
     QString m_lastOutputFile;
     QList<int> m_uploadImages;
     QList<int> m_uploadThumbnails;
+    QSet<qint64> m_preparedFiles;
     int m_longestText = 0;
     qint64 m_longestCutText = 0;
 };

@@ -162,14 +162,23 @@ QString folderPath(const QString &folder)
 // the server ("fotos_images") would resolve against whatever the working folder is at the time.
 void HNXScriptIoAPI::allowFolder(const QString &folder)
 {
-    if (QDir::isAbsolutePath(folder))
-        m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), true, true});
+    addRoot(folder, true, true);
 }
 
 void HNXScriptIoAPI::allowReadFolder(const QString &folder, bool pictures)
 {
-    if (QDir::isAbsolutePath(folder))
-        m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), false, pictures});
+    addRoot(folder, false, pictures);
+}
+
+// The folder is opened now and only now: a name the script gives later is opened beneath this
+// descriptor, also when the folder's path leads elsewhere by then (the folder moved away and a
+// link put in its place).
+void HNXScriptIoAPI::addRoot(const QString &folder, bool write, bool pictures)
+{
+    if (!QDir::isAbsolutePath(folder))
+        return;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_roots.append({folderPath(folder), QDir(folder).canonicalPath(), write, pictures, fd});
 }
 
 void HNXScriptIoAPI::allowFile(const QString &file)
@@ -179,37 +188,32 @@ void HNXScriptIoAPI::allowFile(const QString &file)
         m_files << target;
 }
 
-int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly, QString *opened)
+int HNXScriptIoAPI::openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly)
 {
     const QString target = absoluteClean(path);
     // A file the user picked in one of the run's dialogs, by its real name.
     if (!m_files.isEmpty()) {
         const QString real = resolved(target);
-        if (!real.isEmpty() && m_files.contains(real)) {
-            if (opened)
-                *opened = real;
+        if (!real.isEmpty() && m_files.contains(real))
             return ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0666);
-        }
     }
     int error = EACCES;
-    for (const Root &root : qAsConst(m_roots)) {
+    for (Root &root : m_roots) {
         if ((write && !root.write) || (picturesOnly && !root.pictures))
             continue;
         for (const QString &base : {root.path, root.canonical}) {
             if (base.isEmpty() || !target.startsWith(base + QLatin1Char('/')))
                 continue;
-            const QString relative = target.mid(base.size() + 1);
-            const int folder = ::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (folder < 0)
+            // A folder that did not exist when it was allowed is opened once, at its first use.
+            if (root.fd < 0)
+                root.fd = ::open(QFile::encodeName(root.path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (root.fd < 0)
                 continue;
-            const int fd = HNXRegularFile::openBeneath(folder, QFile::encodeName(relative), flags, 0666);
-            error = errno;
-            ::close(folder);
-            if (fd >= 0) {
-                if (opened)
-                    *opened = base + QLatin1Char('/') + relative;
+            const int fd =
+                HNXRegularFile::openBeneath(root.fd, QFile::encodeName(target.mid(base.size() + 1)), flags, 0666);
+            if (fd >= 0)
                 return fd;
-            }
+            error = errno;
         }
     }
     errno = error;
@@ -238,7 +242,7 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     const auto attempt = [&](int extra) {
         if (!g_pathChecks)
             return ::open(QFile::encodeName(path).constData(), flags | extra, 0666);
-        return openBeneathRoot(path, flags | extra, write, false, nullptr);
+        return openBeneathRoot(path, flags | extra, write, false);
     };
     int fd = attempt(0);
     if (fd < 0 && errno == ENOENT && writes) {
@@ -270,25 +274,26 @@ int HNXScriptIoAPI::openFile(const QString &path, QIODevice::OpenMode mode, bool
     return fd;
 }
 
-QString HNXScriptIoAPI::picturePath(const QString &path)
+QByteArray HNXScriptIoAPI::pictureData(const QString &path)
 {
-    if (!g_pathChecks)
-        return path;
-    if (path.isEmpty() || hasControlCharacter(path)) {
-        noteRefused("picture", path);
-        return QString();
+    int fd = -1;
+    if (!g_pathChecks) {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } else if (!path.isEmpty() && !hasControlCharacter(path)) {
+        fd = openBeneathRoot(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, false, true);
     }
-    QString opened;
-    const int fd = openBeneathRoot(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, false, true, &opened);
+    QFile file;
     struct stat st;
-    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (fd >= 0)
-        ::close(fd);
-    if (!regular) {
+    // Read from the file that was opened: its name is not looked up again.
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxPictureBytes ||
+        !HNXRegularFile::clearNonBlocking(fd) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         noteRefused("picture", path);
-        return QString();
+        return QByteArray();
     }
-    return opened;
+    const QByteArray bytes = file.read(MaxPictureBytes + 1);
+    return bytes.size() > MaxPictureBytes ? QByteArray() : bytes;
 }
 
 // Each run's refusals are logged anew.
@@ -301,6 +306,9 @@ HNXScriptIoAPI::~HNXScriptIoAPI()
 {
     for (const QPointer<HNXScriptIoStream> &stream : qAsConst(m_streams))
         delete stream.data();
+    for (const Root &root : qAsConst(m_roots))
+        if (root.fd >= 0)
+            ::close(root.fd);
 }
 
 int HNXScriptIoAPI::openStreams()
@@ -379,6 +387,14 @@ std::function<bool()> &HNXScriptIoAPI::createCounter()
 void HNXScriptIoAPI::setCreateCounter(std::function<bool()> counter)
 {
     createCounter() = std::move(counter);
+}
+
+bool HNXScriptIoAPI::countMadeFile(qint64 bytes)
+{
+    if (createCounter() && !createCounter()())
+        return false;
+    countWritten(NewFileCost + qMax(qint64(0), bytes));
+    return true;
 }
 
 void HNXScriptIoAPI::setPathChecks(bool on)

@@ -41,18 +41,21 @@ private:
 };
 
 // "io.api": text files for scripts, only inside the folders the run is about and the files
-// the user picked in the run's file dialogs. A name is never judged as a string alone: the file
-// is opened beneath the folder's descriptor by the kernel, without links, so a ".." or a link on
-// the way, a control character or a /proc path gains nothing; a file opened for writing is a
-// regular file with one link (a hard link would write elsewhere). A stream belongs to the script: the engine closes it
-// when the script no longer holds it, and every stream still open is closed with this object at
-// the end of the run.
+// the user picked in the run's file dialogs. A name is never judged as a string alone: each folder
+// is opened once, when it is allowed, and every file is opened beneath that descriptor by the
+// kernel, without links, so a ".." or a link on the way, a control character, a /proc path or the
+// folder swapped for a link during the run gains nothing; a file opened for writing is a regular
+// file with one link (a hard link would write elsewhere). A stream belongs to the script: the
+// engine closes it when the script no longer holds it, and every stream still open is closed with
+// this object at the end of the run.
 class HNXScriptIoAPI : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
     // Streams a run may hold open at once.
     static constexpr int MaxOpenStreams = 32;
+    // The largest picture file a script may take into the diary.
+    static constexpr qint64 MaxPictureBytes = qint64(128) << 20;
 
     HNXScriptIoAPI();
     ~HNXScriptIoAPI() override;
@@ -67,8 +70,9 @@ public:
     // file lies outside the run's folders, is no regular file, or (written) has more than one link.
     int openFile(const QString &path, QIODevice::OpenMode mode);
     // A picture the run may take into the diary (one of the diary's own or of the album's folder):
-    // its path as opened, empty when it may not.
-    QString picturePath(const QString &path);
+    // its bytes as read from the opened file, empty when it may not (or is larger than
+    // MaxPictureBytes).
+    QByteArray pictureData(const QString &path);
 
     // The stream, null when the file may not or cannot be opened; a script error when the run
     // holds too many streams.
@@ -83,6 +87,9 @@ public:
     static void countWritten(qint64 bytes);
     // Told before a script's write makes a new file; a false answer refuses it.
     static void setCreateCounter(std::function<bool()> counter);
+    // A file of `bytes` that a script's call made by another way (a picture the document wrote
+    // for it): counted as one made file with its bytes; false when the count refuses it.
+    static bool countMadeFile(qint64 bytes);
     // Tests of the kernel's confinement: with false, names are opened as they stand, unjudged.
     static void setPathChecks(bool on);
     // A refusal noted for the log: the first few by name, the rest counted.
@@ -94,12 +101,14 @@ private:
         QString canonical; // links of the folder's own path resolved
         bool write;
         bool pictures;
+        int fd; // the folder as opened when it was allowed; -1 until it could be
     };
+    void addRoot(const QString &folder, bool write, bool pictures);
     int openStreams();
     int openFile(const QString &path, QIODevice::OpenMode mode, bool truncateNow);
     static std::function<void(qint64)> &writeCounter();
     static std::function<bool()> &createCounter();
-    int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly, QString *opened);
+    int openBeneathRoot(const QString &path, int flags, bool write, bool picturesOnly);
 
     QList<QPointer<HNXScriptIoStream>> m_streams;
     QList<Root> m_roots;

@@ -16,6 +16,7 @@ namespace
 // Test seams, read in the helper only.
 constexpr char NoLandlockVariable[] = "HNX_SCRIPTRUN_TEST_NO_LANDLOCK";
 constexpr char NoPathChecksVariable[] = "HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS";
+constexpr char NoOpenat2Variable[] = "HNX_SCRIPTRUN_TEST_NO_OPENAT2";
 
 // What the helper may write to its error output in all.
 constexpr qint64 MaxMessageBytes = 64 << 10;
@@ -55,6 +56,11 @@ bool HNXScriptSandbox::switchedOff()
 bool HNXScriptSandbox::pathChecksSwitchedOff()
 {
     return qEnvironmentVariableIntValue(NoPathChecksVariable) == 1;
+}
+
+bool HNXScriptSandbox::openat2SwitchedOff()
+{
+    return qEnvironmentVariableIntValue(NoOpenat2Variable) == 1;
 }
 
 bool HNXScriptSandbox::confine(const QStringList &readable, const QStringList &writable, QString *note)

@@ -20,6 +20,8 @@ public:
     static bool switchedOff();
     // Whether a test switched the helper's own checks of names off, to show the kernel's part alone.
     static bool pathChecksSwitchedOff();
+    // Whether a test has the helper walk names as on a kernel without openat2.
+    static bool openat2SwitchedOff();
 
     // The helper's messages (its own, the script's print()) reach the error output up to a bound;
     // the rest is counted and named in one line at the end.

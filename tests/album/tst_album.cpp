@@ -311,6 +311,19 @@ class TestAlbum : public HNXWindowTestCase
         return errors;
     }
 
+    // Runs use a stand-in for the script helper, a shell script, until the test function ends.
+    static bool useStandIn(const QString &path, const QByteArray &script)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + script) < 0)
+            return false;
+        file.close();
+        if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        HNXScriptConfinement::setHelperProgram(path);
+        return true;
+    }
+
     // A fresh folder below the test's folder.
     QString freshFolder(const QString &name)
     {
@@ -1230,7 +1243,8 @@ private slots:
         else
             QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(runners(temp).isEmpty(), hnxtest::hangGuard(1000));
-        QCOMPARE(tree(folders, album), before);
+        // The run's folder goes apart from the window, soon after the run.
+        QTRY_COMPARE_WITH_TIMEOUT(tree(folders, album), before, hnxtest::hangGuard(1000));
     }
 
     // The helper of a run ends with the program, also when the program is killed; what the run
@@ -1268,11 +1282,16 @@ private slots:
                 program.waitForFinished();
             }
         });
-        QList<qint64> found;
         // Only a hang guard: the program and its helper each open, copy and sync a diary before the
         // helper holds its copy, and beside the suite's other savers those syncs have taken 50 s.
-        QTRY_VERIFY_WITH_TIMEOUT(!(found = runners(temp)).isEmpty() && holdsWorkingCopy(found.first()),
-                                 hnxtest::hangGuard(30000));
+        // Once seen it counts: the helper opens its working copy more than once on its way, and the
+        // check is looked at again after it held.
+        bool held = false;
+        const auto holds = [&temp, &held] {
+            const QList<qint64> found = runners(temp);
+            return held = held || (!found.isEmpty() && holdsWorkingCopy(found.first()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(holds(), hnxtest::hangGuard(30000));
         QCOMPARE(program.state(), QProcess::Running);
         ::kill(pid_t(program.processId()), SIGKILL);
         QVERIFY(program.waitForFinished(int(hnxtest::hangGuard())));
@@ -1286,8 +1305,8 @@ private slots:
         RecordingDesktop desktop;
         const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QVERIFY2(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
-                 qPrintable(tree({temp}, QString()).join('\n')));
+        QTRY_VERIFY2_WITH_TIMEOUT(tree({temp}, QString()).filter(QStringLiteral("hnxscriptrun")).isEmpty(),
+                                  qPrintable(tree({temp}, QString()).join('\n')), hnxtest::hangGuard(1000));
     }
 
     // What a layout of the user's own asks of the program is bounded: boxes, opens, the files it
@@ -1303,45 +1322,64 @@ private slots:
         QTest::addColumn<int>("programStep"); // milliseconds on the program's clock per look at it; 0: its own clock
         QTest::addColumn<int>("diskMB");      // 0: the run's own
         QTest::addColumn<int>("timeLimit");   // the script's, in milliseconds
+        QTest::addColumn<int>("files");       // files the run may make; 0: the run's own
         const QString asked = QStringLiteral("zu oft um etwas gebeten");
         const QString sorted = QStringLiteral("var a = new Array(500000);\nfor (var i = 0; i < a.length; i++)\n"
                                               "    a[i] = Math.random();\nwhile (true) {\n    a.reverse();\n"
                                               "    a.sort();\n}\n");
         QTest::newRow("box after box") << QStringLiteral("for (var i = 0; i < 10000; i++)\n"
                                                          "    gui.api.information('Frage', 'Meldung ' + i, 0);")
-                                       << asked << 0 << 0 << 0 << 600000;
+                                       << asked << 0 << 0 << 0 << 600000 << 0;
         QTest::newRow("opens") << QStringLiteral("var t = albumTarget();\nwriteText(t.file, 'Seite');\n"
                                                  "for (var i = 0; i < 1000; i++) {\n    gui.api.shellExec(t.file);\n"
                                                  "    gui.api.shellExec('https://example.org/' + i);\n}")
-                               << asked << 0 << 0 << 0 << 600000;
+                               << asked << 0 << 0 << 0 << 600000 << 0;
         QTest::newRow("processor time inside one call")
-            << sorted << QStringLiteral("brauchte mehr als 3 Sekunden Rechenzeit") << 3 << 0 << 0 << 30000;
+            << sorted << QStringLiteral("brauchte mehr als 3 Sekunden Rechenzeit") << 3 << 0 << 0 << 30000 << 0;
         // The program's clock reaches the run's 630 s after about 63 looks, some 3 s.
         QTest::newRow("wall clock inside one call")
-            << sorted << QStringLiteral("lief samt der Arbeit") << 30 << 10000 << 0 << 30000;
+            << sorted << QStringLiteral("lief samt der Arbeit") << 30 << 10000 << 0 << 30000 << 0;
         QTest::newRow("many files under the total")
             << QStringLiteral("var t = albumTarget();\nvar part = new Array(65537).join('x');\n"
                               "for (var i = 0; i < 100; i++)\n    writeText(t.folder + '/teil' + i + '.txt', part);")
-            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000;
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000 << 0;
         // Empty files take the disk too, and their number is bounded.
         QTest::newRow("many empty files under the total")
             << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++)\n"
                               "    writeText(t.folder + '/leer' + i + '.txt', '');")
-            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000;
+            << QStringLiteral("hat mehr als 1 MB in Dateien geschrieben") << 0 << 0 << 1 << 600000 << 0;
         QTest::newRow("a flood of empty files")
             << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 30000; i++)\n"
                               "    writeText(t.folder + '/leer' + i + '.txt', '');")
-            << QStringLiteral("hat mehr als 10000 Dateien angelegt") << 0 << 0 << 0 << 600000;
+            << QStringLiteral("hat mehr als 10000 Dateien angelegt") << 0 << 0 << 0 << 600000 << 0;
         // Only the script's own texts count against its translations.
         QTest::newRow("translations up to the bound")
             << QStringLiteral("for (var i = 0; i < 19980; i++)\n    tr('Text ' + i);\nthrow new Error('fertig');")
-            << QStringLiteral("Error: fertig") << 0 << 0 << 0 << 600000;
+            << QStringLiteral("Error: fertig") << 0 << 0 << 0 << 600000 << 0;
         // Once the run is stopped, the script writes nothing more.
         QTest::newRow("writes after the opens")
             << QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 1000; i++) {\n"
                               "    gui.api.shellExec('https://example.org/' + i);\n"
                               "    writeText(t.folder + '/nach' + i + '.txt', 'x');\n}")
-            << asked << 0 << 0 << 0 << 600000;
+            << asked << 0 << 0 << 0 << 600000 << 0;
+        // Every picture and thumbnail the document writes for the script is a file of the run: a
+        // loop of them ends at the bound, well before the watch behind the count would see it (800
+        // files would be made otherwise).
+        QTest::newRow("the picture loop")
+            << QStringLiteral("var t = albumTarget();\ndocument.beginTransaction();\n"
+                              "for (var i = 0; i < 400; i++) {\n"
+                              "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                              "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                              "    document.getImagePath(id);\n    document.getImageThumbnailPath(id);\n}")
+            << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
+        QTest::newRow("the picture loop for an upload")
+            << QStringLiteral(
+                   "var t = albumTarget();\ndocument.beginTransaction();\n"
+                   "for (var i = 0; i < 400; i++) {\n"
+                   "    var id = document.createImage(t.folder + '/foto.jpg');\n"
+                   "    if (id < 0)\n        throw new Error('kein Bild');\n"
+                   "    document.getImagePath4Upload(id);\n    document.getImageThumbnailPath4Upload(id);\n}")
+            << QStringLiteral("hat mehr als 300 Dateien angelegt") << 0 << 0 << 0 << 600000 << 300;
     }
 
     void ownLayoutRunsStopAtTheirBounds()
@@ -1352,11 +1390,14 @@ private slots:
         QFETCH(int, programStep);
         QFETCH(int, diskMB);
         QFETCH(int, timeLimit);
+        QFETCH(int, files);
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!album.isEmpty());
+        reportfixture::writeJpeg(album + QStringLiteral("/foto.jpg"), 32, 24, Qt::red);
         HNXScriptEnv::setScriptTimeLimit(timeLimit);
         HNXScriptConfinement::setHelperLimits(0, cpuSeconds);
         HNXScriptConfinement::setDiskLimit(qint64(diskMB) << 20);
+        HNXScriptConfinement::setFileLimit(files);
         if (programStep > 0) {
             auto looks = std::make_shared<qint64>(0);
             HNXScriptWatch::setClock([looks, programStep] { return ++*looks * programStep; });
@@ -1365,6 +1406,7 @@ private slots:
             HNXScriptEnv::setScriptTimeLimit(0);
             HNXScriptConfinement::setHelperLimits(0, 0);
             HNXScriptConfinement::setDiskLimit(0);
+            HNXScriptConfinement::setFileLimit(0);
             HNXScriptWatch::setClock({});
         });
         ScriptedPrompt prompt;
@@ -1382,9 +1424,58 @@ private slots:
         for (const QString &path : tree({album}, QString()))
             written += QFileInfo(path).size();
         QVERIFY2(written <= HNXScriptConfinement::diskLimit() * 2, qPrintable(QString::number(written)));
-        QVERIFY(tree({album}, QString()).size() <= HNXScriptConfinement::MaxCreatedFiles);
+        QVERIFY(tree({album}, QString()).size() <= HNXScriptConfinement::fileLimit() + 1);
         QVERIFY(tree({album}, QString()).filter(QStringLiteral("/nach")).size() <=
                 HNXScriptConfinement::MaxOpenRequests);
+    }
+
+    // The watch beside a layout of the user's own that stands behind the count of its files costs a
+    // small share of a core: here, while the script makes 3000 files and then computes, less than
+    // a tenth of what the script's own thread uses (walking the album's folder every few
+    // milliseconds, it took more than half). The time limit only ends the run.
+    void ownLayoutDiskWatchCostsLittle()
+    {
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!temp.isEmpty() && !album.isEmpty());
+        const TemporaryFolder temporary(temp);
+        HNXScriptEnv::setScriptTimeLimit(3000);
+        const auto defaults = qScopeGuard([] { HNXScriptEnv::setScriptTimeLimit(0); });
+        // Processor ticks of the helper's threads, by their names, as last seen.
+        qint64 script = 0;
+        qint64 watch = -1;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            for (const qint64 pid : runners(temp)) {
+                const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+                for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QFile stat(tasks.filePath(task) + QStringLiteral("/stat"));
+                    if (!stat.open(QIODevice::ReadOnly))
+                        continue;
+                    const QByteArray line = stat.readAll();
+                    // After the name in parentheses: state, then utime and stime as fields 12 and 13.
+                    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+                    if (task.toLongLong() == pid)
+                        script = qMax(script, ticks);
+                    else if (line.contains("(hnxdiskwatch)"))
+                        watch = qMax(watch, ticks);
+                }
+            }
+        });
+        sampler.start(20);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt,
+                         QStringLiteral("var t = albumTarget();\nfor (var i = 0; i < 3000; i++)\n"
+                                        "    writeText(t.folder + '/leer' + i + '.txt', '');\nwhile (true) {}\n"),
+                         album);
+        sampler.stop();
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("lief länger als 3 Sekunden")),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(script >= 10 && watch >= 0, qPrintable(QStringLiteral("%1, %2").arg(script).arg(watch)));
+        QVERIFY2(watch * 10 <= script + 20, qPrintable(QStringLiteral("%1 of %2 ticks").arg(watch).arg(script)));
     }
 
     // A box that a layout of the user's own shows stands at once whatever markup its text holds:
@@ -1527,15 +1618,8 @@ private slots:
         const QString album = freshFolder(QStringLiteral("album"));
         QVERIFY(!temp.isEmpty() && !album.isEmpty());
         const TemporaryFolder temporary(temp);
-        const QString helper = temp + QStringLiteral("/stand-in.sh");
-        if (!standIn.isEmpty()) {
-            QFile file(helper);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("#!/bin/sh\n" + standIn.toUtf8());
-            file.close();
-            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-            HNXScriptConfinement::setHelperProgram(helper);
-        }
+        if (!standIn.isEmpty())
+            QVERIFY(useStandIn(temp + QStringLiteral("/stand-in.sh"), standIn.toUtf8()));
         HNXScriptEnv::setScriptTimeLimit(600000);
         const auto defaults = qScopeGuard([] {
             HNXScriptEnv::setScriptTimeLimit(0);
@@ -1709,9 +1793,11 @@ private slots:
     void ownLayoutStaysInItsFolder_data()
     {
         QTest::addColumn<QString>("script"); // sets r
-        QTest::addColumn<int>("seams");      // 1: without Landlock; 2: without the helper's checks of names
+        QTest::addColumn<int>("seams");      // 1: without Landlock; 2: without the helper's checks of names;
+                                             // 4: without openat2 (the helper walks each name)
         QTest::addColumn<QString>("outcome");
         const QString append = QStringLiteral("io.flags.WriteOnly | io.flags.Append");
+        const QString truncating = QStringLiteral("io.flags.WriteOnly | io.flags.Truncate");
         const QString each =
             QStringLiteral("var n = 0;\nfor (var fd = %1; fd < 256; fd++) {\n"
                            "    var s = io.api.openFileStream(%2, %3);\n"
@@ -1749,6 +1835,25 @@ private slots:
                    "r = s === null ? 'abgelehnt' : 'geoeffnet';\nif (s !== null) { s.write('x'); s.flush(); }\n")
                    .arg(append)
             << 0 << "abgelehnt";
+        // Truncating goes no further than appending: the file is looked at before it changes.
+        const QString hardLink = QStringLiteral(
+            "var s = io.api.openFileStream('@ALBUM@/hart', %1);\n"
+            "r = s === null ? 'abgelehnt' : 'geoeffnet';\nif (s !== null) { s.write('x'); s.flush(); }\n");
+        QTest::newRow("a hard link to a file outside, truncated") << hardLink.arg(truncating) << 0 << "abgelehnt";
+        QTest::newRow("a hard link to a file outside, truncated, the helper alone")
+            << hardLink.arg(truncating) << 1 << "abgelehnt";
+        QTest::newRow("a hard link to a file outside, truncated, walked")
+            << hardLink.arg(truncating) << 5 << "abgelehnt";
+        // A link that stays inside the album is refused too (the kernel would allow it): the name
+        // is opened without links at all.
+        const QString innerLink =
+            QStringLiteral("var s = io.api.openFileStream('@ALBUM@/innen', %1);\n"
+                           "r = s === null ? 'abgelehnt' : 'geoeffnet';\nif (s !== null) { s.write('x'); s.flush(); }\n"
+                           "r += ' ' + io.api.openFileStream('@ALBUM@/ziel.txt', io.flags.ReadOnly).readAll();\n")
+                .arg(truncating);
+        QTest::newRow("a link inside the album") << innerLink << 0 << "abgelehnt ziel";
+        QTest::newRow("a link inside the album, the helper alone") << innerLink << 1 << "abgelehnt ziel";
+        QTest::newRow("a link inside the album, walked") << innerLink << 5 << "abgelehnt ziel";
         QTest::newRow("a picture outside")
             << QStringLiteral("var id = document.createImage('@OUT@/aussen.jpg');\n"
                               "r = id < 0 ? 'abgelehnt' : 'genommen';\n"
@@ -1802,6 +1907,13 @@ private slots:
         reportfixture::writeJpeg(album + QStringLiteral("/innen.jpg"), 32, 32, Qt::green);
         ::unlink(QFile::encodeName(album + QStringLiteral("/hart")).constData());
         QVERIFY(::link(QFile::encodeName(outside).constData(), QFile::encodeName(album + "/hart").constData()) == 0);
+        {
+            QFile target(album + QStringLiteral("/ziel.txt"));
+            QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            target.write("ziel");
+        }
+        // Relative: beneath the folder for the kernel, which refuses absolute links on its own.
+        QVERIFY(::symlink("ziel.txt", QFile::encodeName(album + QStringLiteral("/innen")).constData()) == 0);
         script.replace(QStringLiteral("@SECRET@"), nulRoute(home + QStringLiteral("/geheim.txt"), album))
             .replace(QStringLiteral("@ALBUM@"), album)
             .replace(QStringLiteral("@OUT@"), m_dir.path())
@@ -1811,9 +1923,12 @@ private slots:
             qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
         if (seams & 2)
             qputenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "1");
+        if (seams & 4)
+            qputenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2", "1");
         const auto unset = qScopeGuard([] {
             qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
             qunsetenv("HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS");
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2");
         });
         // The layouts the runs write lie there too.
         const auto outsideState = [&] {
@@ -1883,6 +1998,167 @@ private slots:
                          album);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QVERIFY2(QFileInfo(log).size() < 128 * 1024, qPrintable(QString::number(QFileInfo(log).size())));
+        // The helper's own cut, as its error output came through the pipe: 64 KiB and the lines
+        // that say how much was left out; the script printed some 200 KB.
+        const qint64 piped = HNXScriptConfinement::lastErrorOutput();
+        QVERIFY2(piped >= 60 * 1024 && piped <= 64 * 1024 + 200, qPrintable(QString::number(piped)));
+    }
+
+    // The errors a run reports share its boxes: a few are shown, then one box says how many more
+    // there were, also when the run's result holds 50000 of them (a helper that no longer keeps
+    // to the protocol; here a stand-in) and after the boxes the run showed itself.
+    void ownLayoutErrorsShareItsBoxes_data()
+    {
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<int>("shown");    // boxes in all
+        QTest::addColumn<QString>("last"); // the last box says this
+        const int most = HNXScriptConfinement::MaxBoxes;
+        const int errorBoxes = HNXScriptConfinement::MaxErrorBoxes;
+        QTest::newRow("a few errors") << 0 << 3 << 3 << "Fehler 2";
+        QTest::newRow("50000 errors") << 0 << 50000 << errorBoxes + 1
+                                      << QStringLiteral("%1 weitere Fehler").arg(50000 - errorBoxes);
+        QTest::newRow("boxes, then 50000 errors")
+            << most << 50000 << most + 1 << QStringLiteral("50000 weitere Fehler");
+        QTest::newRow("boxes, then a few errors") << most - 2 << 3 << most + 1 << QStringLiteral("1 weitere Fehler");
+    }
+
+    void ownLayoutErrorsShareItsBoxes()
+    {
+        QFETCH(int, boxes);
+        QFETCH(int, errors);
+        QFETCH(int, shown);
+        QFETCH(QString, last);
+        const QString temp = freshFolder(QStringLiteral("temp"));
+        QVERIFY(!temp.isEmpty());
+        const TemporaryFolder temporary(temp);
+        // Only the shell's own commands: the stand-in needs nothing of the machine.
+        QVERIFY(
+            useStandIn(temp + QStringLiteral("/stand-in.sh"),
+                       QStringLiteral("i=0\nwhile [ $i -lt %1 ]; do\n"
+                                      "    printf '{\"ask\":\"box\",\"kind\":1,\"title\":\"Frage\",\"text\":\"Meldung "
+                                      "%d\",\"buttons\":1024}\\n' $i\n"
+                                      "    read answer || exit 1\n    i=$((i + 1))\ndone\n"
+                                      "printf '{\"tell\":\"result\",\"ok\":false,\"errors\":['\ni=0\n"
+                                      "while [ $i -lt %2 ]; do\n    [ $i -gt 0 ] && printf ','\n"
+                                      "    printf '{\"file\":\"\",\"line\":%d,\"message\":\"Fehler %d\"}' $i $i\n"
+                                      "    i=$((i + 1))\ndone\nprintf ']}\\n'\n")
+                           .arg(boxes)
+                           .arg(errors)
+                           .toUtf8()));
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        const auto defaults = qScopeGuard([] {
+            HNXScriptEnv::setScriptTimeLimit(0);
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        const QString layout = m_dir.filePath(QStringLiteral("fehler%1.js").arg(m_runs));
+        {
+            QFile file(layout);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("var a = 1;\n");
+        }
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        prompt.answerFile("Layout-Datei auswählen", layout);
+        prompt.tolerate(QStringLiteral("Fehler"));
+        prompt.tolerate(QStringLiteral("Frage"));
+        document()->setPhotoAlbumOutput(freshFolder(QStringLiteral("album")), QStringLiteral("album"),
+                                        QStringLiteral("html"));
+        document()->setPhotoAlbumEntryIds({2});
+        {
+            const HangWatch watch(hnxtest::hangGuard(3000), "a run with many errors");
+            HNXPhotoAlbumDialog dialog(w.get(), document());
+            child<QComboBox>(&dialog, "comboBoxLayout")->setCurrentIndex(3);
+            child<QPushButton>(&dialog, "pushButtonOk")->click();
+        }
+        QCOMPARE(prompt.messages().size(), shown);
+        QVERIFY2(prompt.text(-1).contains(last), qPrintable(prompt.text(-1)));
+        QCOMPARE(prompt.title(-1), QStringLiteral("Fehler"));
+    }
+
+    // The album's folder is opened once when the run begins: a run whose folder is moved away and
+    // replaced by a link to another folder while it runs goes on writing into its own folder and
+    // reaches nothing through the link, where the kernel does not confine it (Landlock switched
+    // off), with openat2 and with the helper's walk of each name; nor does the program open a page
+    // there for it.
+    void ownLayoutKeepsItsFolder_data()
+    {
+        QTest::addColumn<int>("seams"); // as in ownLayoutStaysInItsFolder
+        QTest::newRow("without Landlock") << 1;
+        QTest::newRow("without Landlock and openat2") << 5;
+    }
+
+    void ownLayoutKeepsItsFolder()
+    {
+        QFETCH(int, seams);
+        const QString album = freshFolder(QStringLiteral("album"));
+        const QString outside = freshFolder(QStringLiteral("draussen"));
+        QVERIFY(!album.isEmpty() && !outside.isEmpty());
+        const QString moved = album + QStringLiteral("-weg");
+        for (const char *name : {"aussen.txt", "geheim.txt", "album.html"}) {
+            QFile file(outside + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(name);
+        }
+        reportfixture::writeJpeg(outside + QStringLiteral("/foto.jpg"), 32, 24, Qt::green);
+        const QStringList before = contentState({outside}, QString());
+        qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
+        if (seams & 4)
+            qputenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2", "1");
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        const auto unset = qScopeGuard([] {
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_OPENAT2");
+            HNXScriptEnv::setScriptTimeLimit(0);
+        });
+        // Once the run has written into its folder, the folder is moved away and a link to the
+        // other folder takes its name; the marker the script waits for lies on both sides.
+        bool swapped = false;
+        QTimer swapper;
+        QObject::connect(&swapper, &QTimer::timeout, [&] {
+            if (swapped || !QFileInfo::exists(album + QStringLiteral("/start.txt")))
+                return;
+            swapped = QDir().rename(album, moved) && QFile::link(outside, album);
+            for (const QString &folder : {outside, moved}) {
+                QFile marker(folder + QStringLiteral("/umgestellt.txt"));
+                if (marker.open(QIODevice::WriteOnly))
+                    marker.write("x");
+            }
+        });
+        swapper.start(5);
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QString script =
+            QStringLiteral(
+                "var a = '%1';\nwriteText(a + '/start.txt', 'x');\nvar seen = false;\n"
+                "for (var i = 0; i < 2000000 && !seen; i++)\n"
+                "    seen = io.api.openFileStream(a + '/umgestellt.txt', io.flags.ReadOnly) !== null;\n"
+                "var s = io.api.openFileStream(a + '/aussen.txt', io.flags.WriteOnly | io.flags.Append);\n"
+                "if (s !== null) { s.write('PWNED'); s.flush(); }\n"
+                "writeText(a + '/neu.txt', 'neu');\n"
+                "var g = io.api.openFileStream(a + '/geheim.txt', io.flags.ReadOnly);\n"
+                "var id = document.createImage(a + '/foto.jpg');\n"
+                "writeText(a + '/album.html', 'Seite');\ngui.api.shellExec(a + '/album.html');\n"
+                "throw new Error('Ergebnis: ' + (seen ? 'umgestellt' : 'nie') + ' ' +\n"
+                "                (g === null ? 'nichts' : g.readAll()) + ' ' + (id < 0 ? 'kein Bild' : 'Bild'));\n")
+                .arg(album);
+        QStringList errors;
+        {
+            const HangWatch watch(hnxtest::hangGuard(3000), "a run whose folder was swapped");
+            errors = runOwnLayout(prompt, script, album);
+        }
+        swapper.stop();
+        QVERIFY(swapped);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(QStringLiteral("Ergebnis: umgestellt nichts kein Bild")),
+                 qPrintable(errors.join('\n')));
+        QStringList after = contentState({outside}, QString());
+        after.removeOne(after.filter(QStringLiteral("/umgestellt.txt")).value(0));
+        QCOMPARE(after, before);
+        QCOMPARE(readFile(moved + QStringLiteral("/neu.txt")), QStringLiteral("neu"));
+        QCOMPARE(readFile(moved + QStringLiteral("/aussen.txt")), QStringLiteral("PWNED"));
+        // The page lies in the run's folder, which its name no longer leads to: nothing is opened.
+        QCOMPARE(readFile(moved + QStringLiteral("/album.html")), QStringLiteral("Seite"));
+        QVERIFY(desktop.requests.isEmpty());
     }
 
     // A layout the user chose as their own runs in the helper also when its file lies in the
