@@ -9196,6 +9196,14 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>El script %1 escribió más de %2 MB en archivos y fue detenido.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>El script %1 no se ejecutó: no se pudieron terminar los procesos iniciados antes que él.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>El script %1 no se ejecutó: el sistema rechazó el filtro que le impide conexiones de red, procesos nuevos e iniciar programas (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -9209,6 +9209,14 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Das Script %1 hat mehr als %2 MB in Dateien geschrieben und wurde abgebrochen.</source>
         <translation>Scriptul %1 a scris mai mult de %2 MB în fișiere și a fost oprit.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>Scriptul %1 nu a fost executat: procesele pornite înaintea lui nu au putut fi încheiate.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>Scriptul %1 nu a fost executat: sistemul a refuzat filtrul care îi interzice conexiunile de rețea, procesele noi și pornirea programelor (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>
