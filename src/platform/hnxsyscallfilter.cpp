@@ -129,7 +129,9 @@ bool HNXSyscallFilter::restrictSelf(QString *error)
         step(name, seccomp_rule_add_array(filter, action, call, count, conditions));
     };
     // A call in another architecture's numbering ends the process: the list is of this one's.
-    step("badarch", seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS));
+    // (Kernels before 4.14 end the calling thread only.)
+    if (seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) < 0)
+        step("badarch", seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL));
     // Every thread of the process, also one started before.
     step("tsync", seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1));
     step("rawrc", seccomp_attr_set(filter, SCMP_FLTATR_API_SYSRAWRC, 1));
