@@ -1275,8 +1275,10 @@ private slots:
         QList<qint64> found;
         // Only a hang guard: the program and its helper each open, copy and sync a diary before the
         // helper holds its copy, and beside the suite's other savers those syncs have taken 50 s.
-        QTRY_VERIFY_WITH_TIMEOUT(!(found = runners(temp)).isEmpty() && holdsWorkingCopy(found.first()),
-                                 hnxtest::hangGuard(30000));
+        // Looked at once when it holds it: the helper opens the working copy once briefly to judge it
+        // before it opens it for the run.
+        QVERIFY(QTest::qWaitFor([&] { return !(found = runners(temp)).isEmpty() && holdsWorkingCopy(found.first()); },
+                                int(hnxtest::hangGuard(30000))));
         QCOMPARE(program.state(), QProcess::Running);
         ::kill(pid_t(program.processId()), SIGKILL);
         QVERIFY(program.waitForFinished(int(hnxtest::hangGuard())));
