@@ -9210,6 +9210,14 @@ was replaced or changed after the import. It was therefore not deleted, so that 
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>The script %1 reported %2 further errors, which are not shown.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>The script %1 was not run: processes started before it could not be ended.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>The script %1 was not run: the system refused the filter that denies it network connections, new processes and starting programs (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

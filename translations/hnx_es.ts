@@ -9200,6 +9200,14 @@ se ha reemplazado o modificado después de la importación. Por ello no se ha el
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>El script %1 notificó %2 errores más, que no se muestran.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>El script %1 no se ejecutó: no se pudieron terminar los procesos iniciados antes que él.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>El script %1 no se ejecutó: el sistema rechazó el filtro que le impide conexiones de red, procesos nuevos e iniciar programas (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

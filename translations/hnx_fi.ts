@@ -9209,6 +9209,14 @@ korvattiin tai sitä muutettiin tuonnin jälkeen. Siksi sitä ei poistettu, jott
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>Skripti %1 ilmoitti %2 muuta virhettä, joita ei näytetä.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>Komentosarjaa %1 ei suoritettu: ennen sitä käynnistettyjä prosesseja ei voitu lopettaa.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>Komentosarjaa %1 ei suoritettu: järjestelmä hylkäsi suodattimen, joka estää siltä verkkoyhteydet, uudet prosessit ja ohjelmien käynnistämisen (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

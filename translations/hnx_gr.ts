@@ -9212,6 +9212,14 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>Το σενάριο %1 ανέφερε %2 ακόμη σφάλματα, τα οποία δεν εμφανίζονται.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>Το σενάριο %1 δεν εκτελέστηκε: διεργασίες που ξεκίνησαν πριν από αυτό δεν μπόρεσαν να τερματιστούν.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>Το σενάριο %1 δεν εκτελέστηκε: το σύστημα αρνήθηκε το φίλτρο που του απαγορεύει συνδέσεις δικτύου, νέες διεργασίες και την εκκίνηση προγραμμάτων (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -9213,6 +9213,14 @@ a fost înlocuit sau modificat după import. De aceea nu a fost șters, pentru c
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>Scriptul %1 a raportat alte erori (%2), care nu sunt afișate.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>Scriptul %1 nu a fost executat: procesele pornite înaintea lui nu au putut fi încheiate.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>Scriptul %1 nu a fost executat: sistemul a refuzat filtrul care îi interzice conexiunile de rețea, procesele noi și pornirea programelor (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -9212,6 +9212,14 @@ wurde nach dem Import ersetzt oder geändert. Sie wurde deshalb nicht gelöscht,
         <source>Das Script %1 meldete %2 weitere Fehler, die nicht angezeigt werden.</source>
         <translation>Скрипт %1 сообщил и о других ошибках (%2), они не показаны.</translation>
     </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm gestartet wurden, ließen sich nicht beenden.</source>
+        <translation>Процессы, запущенные до сценария %1, не удалось завершить; сценарий не был выполнен.</translation>
+    </message>
+    <message>
+        <source>Das Script %1 wurde nicht ausgeführt: Das System verweigerte den Filter, der ihm Netzverbindungen, neue Prozesse und das Starten von Programmen verwehrt (%2).</source>
+        <translation>Сценарий %1 не был выполнен: система отклонила фильтр, запрещающий ему сетевые соединения, новые процессы и запуск программ (%2).</translation>
+    </message>
 </context>
 <context>
     <name>HNXScriptDocument</name>

@@ -263,6 +263,11 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
                         file.toObject().value(QStringLiteral("name")).toString();
     }
     const QStringList writable{privateFolder, request.value(QStringLiteral("output")).toString()};
+    // No process the helper started before stays beside it: the filter below holds the helper only.
+    if (!HNXScriptSandbox::endChildren())
+        stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Prozesse, die vor ihm "
+                                                  "gestartet wurden, ließen sich nicht beenden.")
+                             .arg(lastScript(request)));
     QString note;
     if (!HNXScriptSandbox::confine(readable, writable, &note) && !note.isEmpty())
         qWarning("hnxscriptrun: the kernel did not confine the helper (%s)", qPrintable(note));
@@ -270,6 +275,14 @@ void confineHelper(const QJsonObject &request, const QString &privateFolder)
         HNXScriptIoAPI::setPathChecks(false);
     if (HNXScriptSandbox::openat2SwitchedOff())
         HNXRegularFile::setWalkOnly(true);
+    // Files are not all: without the filter a script that ran code of its own could reach the
+    // desktop's sockets, the network and other programs.
+    QString refused;
+    if (!HNXScriptSandbox::filterSystemCalls(&refused))
+        stopRun(request, HNXScriptConfinement::tr("Das Script %1 wurde nicht ausgeführt: Das System verweigerte "
+                                                  "den Filter, der ihm Netzverbindungen, neue Prozesse und das "
+                                                  "Starten von Programmen verwehrt (%2).")
+                             .arg(lastScript(request), refused));
 }
 
 } // namespace
@@ -344,6 +357,7 @@ int HNXScriptConfinement::helperMain(int argc, char **argv)
     const QByteArray parent = qgetenv(ParentVariable);
     if (parent.isEmpty() || ::getppid() != pid_t(parent.toLongLong()))
         return 2;
+    HNXScriptSandbox::begin();
     // No core of a script's crash: 1, not 0, which a system that hands cores to a program of its
     // own ignores; the crash would then be told only once that program has taken the whole core.
     limit(RLIMIT_CORE, 1);
@@ -562,12 +576,46 @@ QString lastWords(const QByteArray &kept, qint64 total)
                : QStringLiteral("\n\n") + HNXScriptConfinement::tr("Zuletzt meldete es:") + QLatin1Char('\n') + tail;
 }
 
-// A helper still running when the program exits is ended with it.
+// A helper still running when the program exits is ended with it, and with it whatever it started.
 void killRunner()
 {
     const qint64 pid = g_runner.load();
-    if (pid > 0)
+    if (pid > 0) {
+        ::kill(-pid_t(pid), SIGKILL);
         ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+// The helper's environment, made from nothing: none of the desktop's variables (its display, its
+// message bus, its keys) reach it. Its own files (its temporary files, the working copy of its
+// diary, its home and the folders below) lie in the run's private folder; it shows no window.
+QProcessEnvironment helperEnvironment(const QString &scratch)
+{
+    QProcessEnvironment environment;
+    const QProcessEnvironment program = QProcessEnvironment::systemEnvironment();
+    // The language and the encoding of file names, as the program has them; the tests' switches of
+    // the kernel's part and of the helper's checks; a sanitizer build's options.
+    for (const char *kept : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_COLLATE", "LC_NUMERIC",
+                             "LC_TIME", "LC_MONETARY", "HNX_SCRIPTRUN_TEST_NO_LANDLOCK",
+                             "HNX_SCRIPTRUN_TEST_NO_PATH_CHECKS", "HNX_SCRIPTRUN_TEST_NO_OPENAT2", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QString name = QLatin1String(kept);
+        if (program.contains(name))
+            environment.insert(name, program.value(name));
+    }
+    const QDir folder(scratch);
+    for (const char *own : {"home", "runtime"})
+        folder.mkdir(QLatin1String(own));
+    QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("TMPDIR"), scratch);
+    environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+    environment.insert(QLatin1String(ParentVariable), QString::number(QCoreApplication::applicationPid()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
 }
 
 } // namespace
@@ -655,15 +703,7 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
         return outcome;
     }
     HNXScriptRunnerProcess helper(output, errorOutput);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The helper's own files (its temporary files, the working copy of its diary) lie in the
-    // private folder; it shows no window of its own.
-    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
-    environment.insert(QLatin1String(ParentVariable), QString::number(QCoreApplication::applicationPid()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    helper.setProcessEnvironment(environment);
+    helper.setProcessEnvironment(helperEnvironment(scratch.path()));
     helper.setWorkingDirectory(scratch.path());
     helper.start(helperProgram(), {requestPath});
     const bool started = helper.waitForStarted(30000);
@@ -814,6 +854,8 @@ HNXScriptConfinement::Outcome HNXScriptConfinement::run(HNXDocument *document, c
             }
         }
     }
+    // The helper and whatever it started, also when it ended by itself.
+    helper.endGroup();
     if (helper.state() != QProcess::NotRunning) {
         helper.kill();
         helper.waitForFinished(30000);

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -154,6 +155,16 @@ void HNXScriptRunnerProcess::setupChildProcess()
         ::dup2(m_outputFd, STDOUT_FILENO);
     if (m_errorFd >= 0)
         ::dup2(m_errorFd, STDERR_FILENO);
+    // No terminal, and a group whose number is the helper's own.
+    ::setsid();
+}
+
+void HNXScriptRunnerProcess::endGroup()
+{
+    // The group's number stays taken while one of its processes lives: this reaches them, and no
+    // one else (once they are all gone, nothing answers to it).
+    if (m_pid > 0)
+        ::kill(-pid_t(m_pid), SIGKILL);
 }
 
 constexpr char HNXScriptRunProgress::ObjectName[];

@@ -78,7 +78,8 @@ void hnxWaitForRunner(const HNXScriptRunnerPipe &output, int milliseconds);
 // it wrote in all).
 QString hnxRunnerLastLines(const QByteArray &kept, qint64 total);
 
-// The helper's process: its output and error output go into the given pipes.
+// The helper's process: its output and error output go into the given pipes. It starts a session
+// and process group of its own, which the program ends as a whole.
 class HNXScriptRunnerProcess : public QProcess
 {
 public:
@@ -86,7 +87,11 @@ public:
         : m_outputFd(output.writeEnd()), m_errorFd(errors.writeEnd())
     {
         setProcessChannelMode(QProcess::ForwardedChannels);
+        // Kept past the helper's end, when processId() is 0 but its group may live on.
+        connect(this, &QProcess::started, [this] { m_pid = processId(); });
     }
+    // Kills every process of the helper's group (the helper too, while it runs).
+    void endGroup();
 
 protected:
     void setupChildProcess() override;
@@ -94,6 +99,7 @@ protected:
 private:
     int m_outputFd;
     int m_errorFd;
+    qint64 m_pid = 0;
 };
 
 // The window that stands while a layout of the user's own runs: it names the layout and offers

@@ -1,14 +1,23 @@
 #include "hnxscriptsandbox.h"
 
 #include "hnxlandlock.h"
+#include "hnxsyscallfilter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -46,7 +55,76 @@ void boundedHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type == QtFatalMsg)
         ::abort();
 }
+
+// The processes whose parent is this one, from their entries in /proc.
+QList<pid_t> children()
+{
+    QList<pid_t> found;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    const pid_t self = ::getpid();
+    while (const dirent *entry = ::readdir(proc)) {
+        char *end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != 0)
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char buffer[1024];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+        ::close(fd);
+        if (n <= 0)
+            continue;
+        buffer[n] = 0;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const char *rest = std::strrchr(buffer, ')');
+        char state = 0;
+        long parent = 0;
+        if (rest && std::sscanf(rest + 1, " %c %ld", &state, &parent) == 2 && parent == self)
+            found << pid_t(pid);
+    }
+    ::closedir(proc);
+    return found;
+}
 } // namespace
+
+void HNXScriptSandbox::begin()
+{
+    if (::syscall(SYS_close_range, 3U, ~0U, 0U) != 0) {
+        struct rlimit files;
+        const int last =
+            ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536 ? int(files.rlim_cur) : 65536;
+        for (int fd = 3; fd < last; ++fd)
+            ::close(fd);
+    }
+    // Orphans below the helper become its children, so that endChildren() finds them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+}
+
+bool HNXScriptSandbox::endChildren()
+{
+    // A process tree that keeps growing while it is ended is given up on after about a second.
+    for (int round = 0; round < 500; ++round) {
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        const QList<pid_t> found = children();
+        if (found.isEmpty())
+            return true;
+        for (const pid_t pid : found)
+            ::kill(pid, SIGKILL);
+        ::usleep(2000);
+    }
+    return false;
+}
+
+bool HNXScriptSandbox::filterSystemCalls(QString *error)
+{
+    return HNXSyscallFilter::restrictSelf(error);
+}
 
 bool HNXScriptSandbox::switchedOff()
 {

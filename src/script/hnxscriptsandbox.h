@@ -5,7 +5,8 @@
 
 // What the script helper does to itself before it runs a script of the user's own: the kernel
 // confines it to the program's and the system's folders for reading and to its run's folders for
-// writing (Landlock, where the kernel offers it), and what it writes to its error output is
+// writing (Landlock, where the kernel offers it), to the system calls of its work (no socket, no
+// new process, no exec), and what it writes to its error output is
 // bounded whatever the script does.
 class HNXScriptSandbox
 {
@@ -16,6 +17,14 @@ public:
     // else. False where the kernel has no Landlock (the helper then relies on its own checks of
     // every name); `note` says why when the kernel refused.
     static bool confine(const QStringList &readable, const QStringList &writable, QString *note);
+    // At the helper's start: only its pipes to the program stay open (whatever else the program
+    // held is closed), and every process it starts stays its own, also one that leaves its group.
+    static void begin();
+    // Ends every process the helper started (and theirs); false when some would not end.
+    static bool endChildren();
+    // After confine(): no socket, no process, no exec from here on (see HNXSyscallFilter); false,
+    // with the kernel's reason in `error`, where the kernel refuses.
+    static bool filterSystemCalls(QString *error);
     // Whether a test switched the kernel's part off (the environment variable below set to 1).
     static bool switchedOff();
     // Whether a test switched the helper's own checks of names off, to show the kernel's part alone.

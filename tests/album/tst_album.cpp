@@ -8,6 +8,7 @@
 #include "hnxscriptbuiltins.h"
 #include "hnxscriptconfinement.h"
 #include "hnxscriptenv.h"
+#include "hnxscriptrunnerwatch.h"
 #include "hnxscriptwatch.h"
 #include "hnxsettingkeys.h"
 #include "hnxtest.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -32,8 +34,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <atomic>
 #include <condition_variable>
@@ -2159,6 +2163,181 @@ private slots:
         // The page lies in the run's folder, which its name no longer leads to: nothing is opened.
         QCOMPARE(readFile(moved + QStringLiteral("/album.html")), QStringLiteral("Seite"));
         QVERIFY(desktop.requests.isEmpty());
+    }
+
+    // A stand-in for the script helper that starts the real one with the probe of runnerprobe.cpp
+    // preloaded, to try `action`; the file the probe tells its finding in.
+    QString preloadProbe(const QString &action, const QString &album)
+    {
+        const QString out = album + QStringLiteral("/probe.txt");
+        const QString standIn = m_dir.filePath(QStringLiteral("probe%1-%2.sh").arg(m_runs).arg(++m_layouts));
+        QFile file(standIn);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(QStringLiteral("#!/bin/sh\nexport LD_PRELOAD='%1'\nexport HNX_PROBE_ACTION='%2'\n"
+                                  "export HNX_PROBE_OUT='%3'\n"
+                                  "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"\n"
+                                  "exec '%4' \"$@\"\n")
+                       .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/hnxrunnerprobe.so"), action, out,
+                            HNXScriptConfinement::helperProgram())
+                       .toLocal8Bit());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        HNXScriptConfinement::setHelperProgram(standIn);
+        return out;
+    }
+
+    static QString firstLine(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed() : QStringLiteral("(none)");
+    }
+
+    // Whether a process lives (a zombie does not).
+    static bool alive(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        return end < 0 || line.mid(end + 2, 1) != "Z";
+    }
+
+    // Code of a layout's own running in the real helper (a fault of the script engine would let it;
+    // here a probe preloaded into the helper, acting once the helper is confined, on the script's
+    // thread) reaches no socket of any kind, makes no process, runs no program, also where Landlock
+    // does not refuse it, and knows none of the desktop's variables.
+    void ownLayoutRunnerReachesNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("landlock");
+        QTest::addColumn<QString>("found"); // how the probe's line begins
+        QTest::newRow("a Unix socket the test listens on") << "unix:@SOCKET@" << true << "abgelehnt socket";
+        QTest::newRow("a datagram to the test") << "udp:@PORT@" << true << "abgelehnt socket";
+        QTest::newRow("a process") << "fork" << true << "abgelehnt fork";
+        QTest::newRow("a process, without Landlock") << "fork" << false << "abgelehnt fork";
+        QTest::newRow("a program, without Landlock") << "exec" << false << "abgelehnt execve";
+        QTest::newRow("the desktop's variables") << "environment" << true << "keine";
+    }
+
+    void ownLayoutRunnerReachesNothing()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, landlock);
+        QFETCH(QString, found);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        QLocalServer bus;
+        QVERIFY(bus.listen(m_dir.filePath(QStringLiteral("bus%1-%2").arg(m_runs).arg(++m_layouts))));
+        QUdpSocket datagrams;
+        QVERIFY(datagrams.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        action.replace(QStringLiteral("@SOCKET@"), bus.fullServerName())
+            .replace(QStringLiteral("@PORT@"), QString::number(datagrams.localPort()));
+        // The program runs in a desktop session.
+        const QList<QByteArray> desktop{"DISPLAY",    "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                        "XAUTHORITY", "SSH_AUTH_SOCK",   "HNX_PROBE_MARKER"};
+        QList<QByteArray> before;
+        for (const QByteArray &name : desktop) {
+            before << qgetenv(name.constData());
+            qputenv(name.constData(), "unix:path=" + bus.fullServerName().toLocal8Bit());
+        }
+        if (!landlock)
+            qputenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK", "1");
+        const QString out = preloadProbe(action, album);
+        QVERIFY(!out.isEmpty());
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < desktop.size(); ++i)
+                if (before.at(i).isNull())
+                    qunsetenv(desktop.at(i).constData());
+                else
+                    qputenv(desktop.at(i).constData(), before.at(i));
+            qunsetenv("HNX_SCRIPTRUN_TEST_NO_LANDLOCK");
+            HNXScriptConfinement::setHelperProgram(QString());
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop opened;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        const QString line = firstLine(out);
+        QVERIFY2(line.startsWith(found), qPrintable(line));
+        QCoreApplication::processEvents();
+        QVERIFY(!bus.hasPendingConnections());
+        QVERIFY(!datagrams.hasPendingDatagrams());
+    }
+
+    // A run ends with every process it made: one its helper started before it was confined and
+    // that left for a session of its own, and one in the group of a helper that makes no progress,
+    // which the program ends.
+    void ownLayoutRunLeavesNoProcess_data()
+    {
+        QTest::addColumn<bool>("realHelper");
+        QTest::addColumn<QString>("told"); // empty: the run meets no error
+        QTest::newRow("left its group before the helper was confined") << true << QString();
+        QTest::newRow("in the group of a helper without progress")
+            << false << QStringLiteral("weder gerechnet noch etwas gemeldet");
+    }
+
+    void ownLayoutRunLeavesNoProcess()
+    {
+        QFETCH(bool, realHelper);
+        QFETCH(QString, told);
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        const QString pidFile = m_dir.filePath(QStringLiteral("kind%1-%2.pid").arg(m_runs).arg(++m_layouts));
+        if (realHelper) {
+            QVERIFY(!preloadProbe(QStringLiteral("child:") + pidFile, album).isEmpty());
+        } else {
+            const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+            QVERIFY(!sleep.isEmpty());
+            const QString standIn = m_dir.filePath(QStringLiteral("gruppe%1-%2.sh").arg(m_runs).arg(m_layouts));
+            QFile file(standIn);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("#!/bin/sh\n'%1' 1000 &\necho $! > '%2'\nexec '%1' 1000\n")
+                           .arg(sleep, pidFile)
+                           .toLocal8Bit());
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            HNXScriptConfinement::setHelperProgram(standIn);
+            HNXScriptRunnerWatch::setStallTime(1000);
+        }
+        HNXScriptEnv::setScriptTimeLimit(600000);
+        qint64 pid = 0;
+        const auto restore = qScopeGuard([&pid] {
+            HNXScriptConfinement::setHelperProgram(QString());
+            HNXScriptRunnerWatch::setStallTime(0);
+            HNXScriptEnv::setScriptTimeLimit(0);
+            if (pid > 0 && alive(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors = runOwnLayout(prompt, QStringLiteral("var a = 1;"), album);
+        if (told.isEmpty())
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        else
+            QVERIFY2(errors.size() == 1 && errors.first().contains(told), qPrintable(errors.join('\n')));
+        pid = firstLine(pidFile).toLongLong();
+        QVERIFY2(pid > 0, qPrintable(firstLine(pidFile)));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), hnxtest::hangGuard(1000));
+    }
+
+    // Where the kernel refuses the helper its system-call filter (here a filter set before forbids
+    // another), the layout does not run and the user is told why.
+    void ownLayoutRunWithoutItsFilterIsRefused()
+    {
+        const QString album = freshFolder(QStringLiteral("album"));
+        QVERIFY(!album.isEmpty());
+        QVERIFY(!preloadProbe(QStringLiteral("refuse"), album).isEmpty());
+        const auto restore = qScopeGuard([] { HNXScriptConfinement::setHelperProgram(QString()); });
+        ScriptedPrompt prompt;
+        RecordingDesktop desktop;
+        const QStringList errors =
+            runOwnLayout(prompt, QStringLiteral("writeText(albumTarget().folder + '/gelaufen.txt', 'x');"), album);
+        QVERIFY2(errors.size() == 1 && errors.first().contains(
+                                           QStringLiteral("wurde nicht ausgeführt: Das System verweigerte den Filter")),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(tree({album}, QString()), QStringList());
     }
 
     // A layout the user chose as their own runs in the helper also when its file lies in the

@@ -3,6 +3,7 @@
 #include "hnxpaths.h"
 #include "hnxpicturereader.h"
 #include "hnxregularfile.h"
+#include "hnxsyscallfilter.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 
@@ -21,7 +22,14 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -30,10 +38,116 @@
 
 Q_DECLARE_METATYPE(HNXPictureReader::JpegWalk)
 
+namespace
+{
+enum FilteredCall { Thread, Files, UnixSocket, UdpSocket, Fork, Clone3, Exec, ModeByName };
+
+// What the call gave in a process under the filter: "ok", the error's name, or what else happened.
+std::string underTheFilter(int call, const QByteArray &folder)
+{
+    QString error;
+    if (!HNXSyscallFilter::restrictSelf(&error))
+        return "no filter: " + error.toStdString();
+    const auto failed = [](long result) {
+        return result >= 0 ? std::string("ok") : std::string(strerrorname_np(errno));
+    };
+    const QByteArray file = folder + "/datei";
+    switch (FilteredCall(call)) {
+    case Thread: {
+        bool ran = false;
+        std::thread thread([&ran] { ran = true; });
+        thread.join();
+        return ran ? "ok" : "not run";
+    }
+    case Files: {
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, "x", 1) != 1 || ::close(fd) != 0)
+            return failed(-1);
+        return failed(::rename(file.constData(), (folder + "/neu").constData()) == 0
+                          ? ::unlink((folder + "/neu").constData())
+                          : -1);
+    }
+    case UnixSocket:
+        return failed(::socket(AF_UNIX, SOCK_STREAM, 0));
+    case UdpSocket:
+        return failed(::socket(AF_INET, SOCK_DGRAM, 0));
+    case Fork: {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(0);
+        return failed(pid);
+    }
+    case Clone3:
+        return failed(::syscall(SYS_clone3, nullptr, 0));
+    case Exec:
+        ::execl("/bin/true", "true", static_cast<char *>(nullptr));
+        return failed(-1);
+    case ModeByName: {
+        struct stat st;
+        if (::chmod(file.constData(), 0666) != 0 || ::stat(file.constData(), &st) != 0)
+            return failed(-1);
+        return (st.st_mode & 0777) == 0600 ? "unchanged" : "changed";
+    }
+    }
+    return "unknown";
+}
+} // namespace
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // A process under the system-call filter keeps what its work needs (threads, its files) and
+    // gets no socket, no process and no program; a mode change by name does nothing.
+    void systemCallFilter_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("outcome"); // "signal N": ended by that signal
+        QTest::newRow("a thread") << int(Thread) << "ok";
+        QTest::newRow("a file written, renamed and removed") << int(Files) << "ok";
+        QTest::newRow("a Unix socket") << int(UnixSocket) << "EPERM";
+        QTest::newRow("a UDP socket") << int(UdpSocket) << "EPERM";
+        QTest::newRow("a process") << int(Fork) << "EPERM";
+        QTest::newRow("clone3, whose flags it cannot see") << int(Clone3) << "ENOSYS";
+        QTest::newRow("a program") << int(Exec) << "EPERM";
+        QTest::newRow("a mode changed by name") << int(ModeByName) << "unchanged";
+    }
+    void systemCallFilter()
+    {
+        QFETCH(int, call);
+        QFETCH(QString, outcome);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = QFile::encodeName(folder.path());
+        {
+            QFile file(folder.filePath(QStringLiteral("datei")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        if (call == Files)
+            QVERIFY(QFile::remove(folder.filePath(QStringLiteral("datei"))));
+        int ends[2];
+        QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            const std::string told = underTheFilter(call, path);
+            if (::write(ends[1], told.data(), told.size()) < 0)
+                ::_exit(2);
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        QByteArray told;
+        char chunk[256];
+        for (ssize_t n; (n = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+            told.append(chunk, int(n));
+        ::close(ends[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        if (WIFSIGNALED(status))
+            told = "signal " + QByteArray::number(WTERMSIG(status));
+        QCOMPARE(QString::fromUtf8(told), outcome);
+    }
+
     // A name opened beneath a folder stays beneath it, by openat2 and by the walk that stands in
     // for it on older kernels alike: "..", a symbolic link anywhere on the way and a /proc link
     // fail the open; plain names inside open, also through sub-folders.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Leaves this process (all its threads, and for good) only the system calls that computing,
+// reading and writing files, its own threads and its inherited pipes need: no socket of any kind,
+// no new process, no exec, no tracing, no namespaces, no change of a file's owner, mode or times
+// by name (the file system rights of a name are Landlock's; these it does not cover). A call
+// outside the list fails with an error (sockets, processes, exec: "not permitted"; anything else:
+// "not implemented", so that the C library falls back to an older call where it has one). A call
+// of another architecture's numbering (a 32-bit call from a 64-bit process) ends the process.
+class HNXSyscallFilter
+{
+public:
+    // False where the kernel refuses the filter; `error` then says why.
+    static bool restrictSelf(QString *error);
+};
