@@ -236,7 +236,19 @@ HNXEntryWidget::~HNXEntryWidget()
 QSize HNXEntryWidget::minimumSizeHint() const
 {
     // A fixed minimum below what the tabs need would cut off their captions on small screens.
-    return QWidget::minimumSizeHint().expandedTo(QSize(870, 410));
+    return QWidget::minimumSizeHint().expandedTo(QSize(narrow ? 0 : 870, 410));
+}
+
+void HNXEntryWidget::setNarrow(bool on)
+{
+    if (on == narrow)
+        return;
+    narrow = on;
+    // Narrow, the table keeps room for its two column titles; wherever the window has more room,
+    // the tab's stretch gives it more.
+    ui->entrydataAcceptance->setMinimumWidth(on ? HNXEntryWidgetForm::NarrowAcceptanceWidth
+                                                : HNXEntryWidgetForm::AcceptanceWidth);
+    updateGeometry();
 }
 
 QString HNXEntryWidget::tabTitle(int i)
