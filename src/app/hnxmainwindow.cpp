@@ -375,6 +375,11 @@ void HNXMainWindow::keepOnScreen()
                 return;
             const int before = needed().width();
             setEditorNarrow(true);
+            // Where it scrolls even so, it scrolls at its usual width.
+            if (!fits()) {
+                setEditorNarrow(false);
+                return;
+            }
             editorNarrowSaving = qMax(0, before - needed().width());
         } else {
             const QSize n = needed();

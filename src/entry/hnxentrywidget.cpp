@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlError>
@@ -248,6 +249,11 @@ void HNXEntryWidget::setNarrow(bool on)
     // the tab's stretch gives it more.
     ui->entrydataAcceptance->setMinimumWidth(on ? HNXEntryWidgetForm::NarrowAcceptanceWidth
                                                 : HNXEntryWidgetForm::AcceptanceWidth);
+    // The least sizes up to the editor's count at once (the window measures itself right after),
+    // not once the layouts' requests have gone round the event loop.
+    ui->tabData1->layout()->activate();
+    ui->tabWidget->updateGeometry();
+    layout()->activate();
     updateGeometry();
 }
 

@@ -41,6 +41,10 @@ public:
     // in view, instead of scrolling sideways.
     void setNarrow(bool narrow);
     bool isNarrow() const { return narrow; }
+    // The form's height does not follow its width: its wrapping captions take their second line
+    // from the room the tables and text fields leave, so that the window's scroll area does not
+    // ask for the form's preferred height.
+    bool hasHeightForWidth() const override { return false; }
 
     bool hasPreviousEntry() const;
     bool hasNextEntry() const;

@@ -15,8 +15,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -274,9 +276,10 @@ private slots:
     }
 
     // As the window starts on the screen with the report list and the calendar beside the
-    // editor, the editor shows itself whole in its width: every button of every tab (among them
-    // "Bericht abschließen", the help buttons and the tables' enlarge, add and delete buttons)
-    // lies in view with its text whole, and the workforce table shows its hours.
+    // editor, the editor shows itself whole in its width: its eight tabs side by side, every
+    // button of every tab (among them "Bericht abschließen", the help buttons and the tables'
+    // enlarge, add and delete buttons) in view with its text whole, and the workforce table shows
+    // its hours.
     void editorButtonsInViewAtStart_data()
     {
         QTest::addColumn<int>("language");
@@ -316,6 +319,13 @@ private slots:
             }
             return hidden;
         };
+        // The eight tabs side by side in the bar, none behind scroll arrows.
+        const QTabBar *bar = tabs->tabBar();
+        for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+            QVERIFY(!arrow->isVisible());
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            QVERIFY2(bar->rect().contains(bar->tabRect(tab)),
+                     qPrintable(tabs->tabText(tab) + QLatin1Char(' ') + rectText(bar->tabRect(tab))));
         int tables = 0;
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
@@ -324,6 +334,7 @@ private slots:
                                       qPrintable(tabs->tabText(tab) + ": " + hidden.join(QStringLiteral("; "))),
                                       int(hnxtest::hangGuard()));
             QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
             int buttons = 0;
             for (const QAbstractButton *button : tabs->currentWidget()->findChildren<QAbstractButton *>())
                 buttons += button->isVisible() ? 1 : 0;
