@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -211,8 +212,8 @@ private slots:
     void initTestCase() { HNXStartup::prepareApplication(); }
 
     // On a 1024 x 768 screen, in German and in Finnish, every window the program opens lies whole
-    // on the screen, title bar and buttons included: those of every command of the menus (the
-    // project data among them), and those of every button of the report editor's tabs (the photo
+    // on the screen, title bar and buttons included: those of every command of the menus and the
+    // tool bar (the project data among them), and those of every button of the report editor's tabs (the photo
     // panels, "Skizze erstellen", "Foto bearbeiten" from the photo panels, the list printouts, the
     // enlarged tables, the help).
     void dialogsFitTheScreen_data()
@@ -240,6 +241,11 @@ private slots:
             for (const QAction *entry : w->menuBar()->actions())
                 if (entry->menu())
                     collectActions(entry->menu(), actions);
+            // and those of the tool bar that no menu holds
+            for (const QToolBar *bar : w->findChildren<QToolBar *>())
+                for (QAction *action : bar->actions())
+                    if (!action->isSeparator() && action->isVisible() && !action->menu() && !actions.contains(action))
+                        actions << action;
             // Leaving the program, and asking the maker's server.
             const QStringList left = {QStringLiteral("actionFileExit"), QStringLiteral("actionUpdateTest")};
             for (QAction *action : actions)
