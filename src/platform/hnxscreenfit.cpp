@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -65,7 +64,9 @@ void HNXScreenFit::fit(QWidget *window)
     const QMargins frame = frameMargins(window);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QRect outer = window->geometry().marginsAdded(frame);
-    const QSize least = QLayout::closestAcceptableSize(window, QSize(0, 0)) + frameSize;
+    // Not the layout's closest acceptable size: with texts that wrap, that may be the window's whole
+    // present size.
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint()) + frameSize;
     const QRect parentOuter = parent && parent->isVisible() ? parent->frameGeometry() : QRect();
     const QRect place = fitted(outer, least, screen->availableGeometry(), parentOuter);
     if (place != outer)
