@@ -2,7 +2,8 @@
 # Pictures of the running program for a look by eye: the splash screen and the main window of
 # build/bin/hnx as started by a user, then (through build/tools/hnxshot) every menu opened and
 # the settings dialogs. Runs on a virtual screen (Xvfb) with a private home folder, German.
-# Usage: [HNX_LANGUAGE=<code>] tools/screenshot.sh [output folder]      (default: build/screenshots)
+# Usage: [HNX_LANGUAGE=<code>] [HNX_SCREEN=<w>x<h>] tools/screenshot.sh [output folder]
+#        (default folder build/screenshots, default screen 1280x800)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
@@ -18,7 +19,8 @@ if [ -n "${HNX_LANGUAGE:-}" ]; then
     mkdir -p "$home/.config/Velquist - Software"
     printf '[General]\nlanguage=%s\n' "$HNX_LANGUAGE" >"$home/.config/Velquist - Software/Merkfolio.conf"
 fi
-screen="-screen 0 1280x800x24"
+# HNX_SCREEN=1024x768 shows the program on a small screen.
+screen="-screen 0 ${HNX_SCREEN:-1280x800}x24"
 
 # The program as the user starts it: the splash after a second, the window once it has gone.
 xvfb-run -a -s "$screen" bash -c '

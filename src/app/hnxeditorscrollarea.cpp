@@ -25,7 +25,9 @@ QSize HNXEditorScrollArea::editorMinimum() const
     const QWidget *editor = widget();
     if (!editor)
         return QSize(0, 0);
-    return QLayout::closestAcceptableSize(editor, editor->minimumSizeHint().expandedTo(editor->minimumSize()));
+    // Not the layout's closest acceptable size: where texts of the form wrap, that widens the form
+    // until they fit in its least height.
+    return editor->minimumSizeHint().expandedTo(editor->minimumSize()).boundedTo(editor->maximumSize());
 }
 
 QSize HNXEditorScrollArea::hiddenPart() const

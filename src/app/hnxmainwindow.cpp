@@ -360,6 +360,33 @@ void HNXMainWindow::keepOnScreen()
         const QSize n = needed();
         return n.width() <= room.width() && n.height() <= room.height();
     };
+    // The editor narrow only where the screen lacks the room for its usual least width.
+    const auto setEditorNarrow = [this](bool narrow) {
+        ui.widgetEntry->setNarrow(narrow);
+        editorArea->updateGeometry();
+        centralWidget()->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+    };
+    // Never widened on trial: a least size past the screen would end a maximised window's state.
+    const auto chooseEditorWidth = [this, &setEditorNarrow, &fits, &needed, room] {
+        if (!ui.widgetEntry->isNarrow()) {
+            if (fits())
+                return;
+            const int before = needed().width();
+            setEditorNarrow(true);
+            // Where it scrolls even so, it scrolls at its usual width.
+            if (!fits()) {
+                setEditorNarrow(false);
+                return;
+            }
+            editorNarrowSaving = qMax(0, before - needed().width());
+        } else {
+            const QSize n = needed();
+            if (n.width() + editorNarrowSaving <= room.width() && n.height() <= room.height())
+                setEditorNarrow(false);
+        }
+    };
     // The same with the editor scrolled to its least width.
     const auto fitsWithEditorScrolling = [this, &needed, room] {
         const int editor = editorArea->minimumSizeHint().width() + editorArea->hiddenPart().width();
@@ -403,6 +430,9 @@ void HNXMainWindow::keepOnScreen()
         placeFloatingDock(dock);
         moved = true;
     }
+    // Where the panels beside it leave the editor less than its usual width, it goes narrow
+    // before it scrolls; once they leave it the room again, back.
+    chooseEditorWidth();
     // Where the report list and the calendar leave the editor less than its width (or the menus
     // and bars less than its height), the editor scrolls: the window never needs more than the
     // screen.

@@ -403,6 +403,8 @@ private:
     // runs then may rely on that hold.
     bool passHoldsDiary = false;
     HNXEditorScrollArea *editorArea = nullptr;
+    // How much less room the report editor needed when keepOnScreen made it narrow.
+    int editorNarrowSaving = 0;
     int framePassesLeft = 20;
     QPointer<QDockWidget> lastChangedDock;
     QRect geometryBeforeDockChange;

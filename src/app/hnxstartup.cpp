@@ -8,6 +8,7 @@
 #include "hnxpaths.h"
 #include "hnxprompt.h"
 #include "hnxresources.h"
+#include "hnxscreenfit.h"
 #include "hnxscriptconfinement.h"
 #include "hnxsettingkeys.h"
 #include "hnxshell.h"
@@ -351,6 +352,8 @@ void HNXStartup::prepareApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Velquist - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velquist.de"));
     QCoreApplication::setApplicationName(QStringLiteral("Merkfolio"));
+    // Installed first, the screen's bounds are looked at last, after a title's room.
+    HNXScreenFit::installForApplication();
     HNXTitleRoom::installForApplication();
 }
 

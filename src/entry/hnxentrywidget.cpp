@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlError>
@@ -236,7 +237,24 @@ HNXEntryWidget::~HNXEntryWidget()
 QSize HNXEntryWidget::minimumSizeHint() const
 {
     // A fixed minimum below what the tabs need would cut off their captions on small screens.
-    return QWidget::minimumSizeHint().expandedTo(QSize(870, 410));
+    return QWidget::minimumSizeHint().expandedTo(QSize(narrow ? 0 : 870, 410));
+}
+
+void HNXEntryWidget::setNarrow(bool on)
+{
+    if (on == narrow)
+        return;
+    narrow = on;
+    // Narrow, the table keeps room for its two column titles; wherever the window has more room,
+    // the tab's stretch gives it more.
+    ui->entrydataAcceptance->setMinimumWidth(on ? HNXEntryWidgetForm::NarrowAcceptanceWidth
+                                                : HNXEntryWidgetForm::AcceptanceWidth);
+    // The least sizes up to the editor's count at once (the window measures itself right after),
+    // not once the layouts' requests have gone round the event loop.
+    ui->tabData1->layout()->activate();
+    ui->tabWidget->updateGeometry();
+    layout()->activate();
+    updateGeometry();
 }
 
 QString HNXEntryWidget::tabTitle(int i)

@@ -32,8 +32,19 @@ public:
     // Title of a tab of the form by its index; empty outside the tabs.
     static QString tabTitle(int i);
 
-    // The form is never smaller than 870 x 410, nor than its tabs need.
+    // The form is never smaller than 870 x 410, nor than its tabs need; narrow, its width is
+    // what its tabs need.
     QSize minimumSizeHint() const override;
+    // Narrow where the window leaves the editor less room than its usual least width (a small
+    // screen with the report list and the calendar beside it): the acceptances table of the first
+    // tab then gives up part of its usual least width, so that the form shows whole, every button
+    // in view, instead of scrolling sideways.
+    void setNarrow(bool narrow);
+    bool isNarrow() const { return narrow; }
+    // The form's height does not follow its width: its wrapping captions take their second line
+    // from the room the tables and text fields leave, so that the window's scroll area does not
+    // ask for the form's preferred height.
+    bool hasHeightForWidth() const override { return false; }
 
     bool hasPreviousEntry() const;
     bool hasNextEntry() const;
@@ -186,6 +197,7 @@ private:
     HNXDataWidgetMapper *mapper = nullptr;
     int currentRow = -1;
     bool modified = false;
+    bool narrow = false;
     // The icon the dictation button shows: set again only when it changes, as every new icon
     // leaves its drawn sizes in the pixmap cache.
     QString dictationIcon;

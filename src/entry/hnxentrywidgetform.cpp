@@ -155,6 +155,8 @@ void HNXEntryWidgetForm::setupUi(QWidget *form)
     labelEntryInfo->setFixedHeight(40);
     labelEntryInfo->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     labelEntryInfo->setTextFormat(Qt::RichText);
+    // A long project name takes a second line instead of widening the form.
+    labelEntryInfo->setWordWrap(true);
     labelEntryInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     pushButtonSave = named(new QPushButton(form), "pushButtonSave");
@@ -287,9 +289,12 @@ void HNXEntryWidgetForm::setupTabProgress()
     pushButton_help1 = helpButton(tabData1, "pushButton_help1");
     right->addLayout(captionRow(label_19, {pushButton_help1}));
     entrydataAcceptance = sectionView(tabData1, "entrydataAcceptance");
-    entrydataAcceptance->setMinimumWidth(380);
+    entrydataAcceptance->setMinimumWidth(AcceptanceWidth);
     right->addWidget(entrydataAcceptance, 1);
     label_33 = caption(tabData1, "label_33");
+    // In a narrow editor the column is narrower than some captions.
+    label_19->setWordWrap(true);
+    label_33->setWordWrap(true);
     right->addWidget(label_33);
     entrydataSpecialIncident = textEdit(tabData1, "entrydataSpecialIncident");
     right->addWidget(entrydataSpecialIncident, 1);

@@ -25,6 +25,10 @@ class HNXEntryWidgetForm
     Q_DECLARE_TR_FUNCTIONS(HNXEntryWidgetClass)
 
 public:
+    // The least width of the acceptances table; a narrow editor's (see HNXEntryWidget::setNarrow).
+    static constexpr int AcceptanceWidth = 380;
+    static constexpr int NarrowAcceptanceWidth = 160;
+
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);
 

@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,6 +61,9 @@ struct DockButton {
 };
 
 const char *const Wd = "Wingdings";
+// The dock's column of tool buttons: two buttons wide, down to the last row of DockButtons.
+constexpr int ToolColumnWidth = 60;
+constexpr int ToolColumnHeight = 660;
 // clang-format off
 const DockButton DockButtons[] = {
     {"toolButtonImageRotateLeft", 0, 30, "icon-fotoeditor-rotate-image-leftt.png", 24, {},
@@ -291,7 +296,8 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     setObjectName(QStringLiteral("HNXImageEditorWidgetClass"));
     checkFonts();
     resize(820, 710);
-    setMinimumSize(600, 710);
+    // Less high than its tool column only where the screen is: the column then scrolls.
+    setMinimumWidth(600);
     setSizeGripEnabled(true);
     setWindowTitle(tr("Foto bearbeiten"));
 
@@ -306,8 +312,8 @@ HNXImageEditorWidget::HNXImageEditorWidget(HNXDocument *doc, int image, int entr
     dockWidget->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dockWidget->setTitleBarWidget(new QWidget(dockWidget));
     dockWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    dockWidget->setMinimumSize(60, 450);
-    dockWidget->setMaximumWidth(60);
+    dockWidget->setMinimumSize(ToolColumnWidth, 450);
+    dockWidget->setMaximumWidth(ToolColumnWidth);
     // The dock reaches down beside the OK row: at the dialog's first size its last buttons would
     // otherwise be cut off.
     grid->addWidget(dockWidget, 0, 1, 5, 1);
@@ -397,10 +403,16 @@ void HNXImageEditorWidget::checkFonts()
 
 void HNXImageEditorWidget::buildDock()
 {
-    // Fixed places, no layout: the dock is a column of two buttons with labelled sections.
-    auto *contents = new QWidget(dockWidget);
+    // Fixed places, no layout: the dock is a column of two buttons with labelled sections. It
+    // scrolls where the dialog is less high than the column (a small screen).
+    auto *column = new QScrollArea(dockWidget);
+    column->setObjectName(QStringLiteral("dockScrollArea"));
+    column->setFrameShape(QFrame::NoFrame);
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *contents = new QWidget(column);
     contents->setObjectName(QStringLiteral("dockWidgetContents"));
-    contents->setMaximumWidth(80);
+    contents->setFixedSize(ToolColumnWidth, ToolColumnHeight);
     for (const auto &l : DockLines) {
         auto *line = new QFrame(contents);
         line->setObjectName(QLatin1String(l.name));
@@ -440,7 +452,14 @@ void HNXImageEditorWidget::buildDock()
         connect(contents->findChild<QToolButton *>(QLatin1String(t.name)), &QToolButton::clicked, this,
                 [this, kind] { armTool(kind); });
     }
-    dockWidget->setWidget(contents);
+    column->setWidget(contents);
+    // The dock widens by the scroll bar while it scrolls, so that both columns of buttons stay whole.
+    connect(column->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this, column](int, int max) {
+        const int width = ToolColumnWidth + (max > 0 ? column->verticalScrollBar()->sizeHint().width() : 0);
+        dockWidget->setMinimumWidth(width);
+        dockWidget->setMaximumWidth(width);
+    });
+    dockWidget->setWidget(column);
 }
 
 void HNXImageEditorWidget::buildLineWidthMenu()

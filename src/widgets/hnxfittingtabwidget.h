@@ -4,7 +4,8 @@
 
 // A tab widget whose tabs show side by side with their titles whole where the style's padding
 // alone would push the last ones behind scroll arrows: the padding around the titles shrinks as
-// far as needed, down to a few pixels, before scroll arrows appear. Titles are never elided.
+// far as needed, down to a few pixels, and then the widest titles of more than one word take two
+// lines, before scroll arrows appear. Titles are never elided.
 class HNXFittingTabWidget : public QTabWidget
 {
     Q_OBJECT

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -65,33 +64,6 @@ void clickInNextDialog(const QString &button, int *shownValue = nullptr)
             *shownValue = dialog->findChild<QSpinBox *>("spinBox")->value();
         dialog->findChild<QPushButton *>(button)->click();
     });
-}
-// Runs the current test row again in a program of its own, as an X11 window on a virtual screen
-// (Xvfb) of the given size; the row passes when it passes there.
-void runRowOnXvfb(const QSize &screen)
-{
-    QVERIFY2(qEnvironmentVariable("HNX_XVFB_ROW").isEmpty(), "the virtual screen is not the one asked for");
-    const QString row = QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
-                                                   QLatin1String(QTest::currentDataTag()));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HNX_XVFB_ROW"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
-                 QCoreApplication::applicationFilePath(), row});
-    QVERIFY2(child.waitForStarted(), "xvfb-run is missing");
-    QVERIFY(child.waitForFinished(300000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains(QStringLiteral("PASS   : TestMainWindow::%1(%2)")
-                                 .arg(QLatin1String(QTest::currentTestFunction()),
-                                      QLatin1String(QTest::currentDataTag()))
-                                 .toUtf8()),
-             output.constData());
 }
 } // namespace
 
@@ -454,11 +426,10 @@ private slots:
         // Maximised, the window takes the whole screen of the platform the test runs on.
         const ScreenArea screen(maximised ? QGuiApplication::primaryScreen()->availableGeometry()
                                           : QRect(0, 0, 1280, 800));
-        if (maximised && (QGuiApplication::platformName() != QLatin1String("xcb") ||
-                          screen.area.size() != QSize(1280, 800))) {
+        if (maximised && !hnxtest::onXvfbScreen(QSize(1280, 800))) {
             // The offscreen platform's one screen is 800 x 600: the row runs again in a program
             // of its own on a 1280 x 800 screen of Xvfb.
-            runRowOnXvfb(QSize(1280, 800));
+            hnxtest::runRowOnXvfb(QSize(1280, 800));
             return;
         }
         QVERIFY(showWindow());
@@ -536,8 +507,8 @@ private slots:
         QFETCH(QRect, remembered);
         QFETCH(bool, maximised);
         const QScreen *screen = QGuiApplication::primaryScreen();
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || screen->size() != QSize(1024, 768)) {
-            runRowOnXvfb(QSize(1024, 768));
+        if (!hnxtest::onXvfbScreen(QSize(1024, 768))) {
+            hnxtest::runRowOnXvfb(QSize(1024, 768));
             return;
         }
         const QRect area = screen->availableGeometry();

@@ -4,6 +4,7 @@
 #include "hnxpicturereader.h"
 #include "hnxregularfile.h"
 #include "hnxsyscallfilter.h"
+#include "hnxscreenfit.h"
 #include "hnxtest.h"
 #include "hostilepictures.h"
 
@@ -442,6 +443,40 @@ private slots:
         QCOMPARE(shown, request.text);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(flags.testFlag(Qt::TextSelectableByMouse), selectable);
+    }
+
+    // Where a window goes on a 1024 x 768 screen with a task bar of 32 pixels at the bottom, the
+    // frames counted with a title bar of 30 pixels: a window that lies there whole stays; one
+    // larger than the free area shrinks to it, not below its least size; one past an edge goes over
+    // the middle of its owner and onto the screen, its title bar first.
+    void windowsFitTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QRect>("owner"); // null: a window of its own
+        QTest::addColumn<QRect>("expected");
+        const QRect owner(0, 0, 1024, 736);
+        QTest::newRow("whole on the screen")
+            << QRect(100, 50, 600, 400) << QSize(300, 200) << owner << QRect(100, 50, 600, 400);
+        QTest::newRow("title bar above the screen")
+            << QRect(102, -10, 820, 740) << QSize(630, 500) << owner << QRect(102, 0, 820, 736);
+        QTest::newRow("wider than the screen")
+            << QRect(-78, 40, 1180, 650) << QSize(665, 530) << owner << QRect(0, 43, 1024, 650);
+        QTest::newRow("buttons below the screen")
+            << QRect(200, 400, 500, 400) << QSize(300, 200) << owner << QRect(262, 168, 500, 400);
+        QTest::newRow("off the screen, no owner")
+            << QRect(900, 700, 400, 300) << QSize(300, 200) << QRect() << QRect(624, 436, 400, 300);
+        QTest::newRow("least size beyond the screen")
+            << QRect(0, 0, 900, 900) << QSize(900, 800) << owner << QRect(62, 0, 900, 800);
+    }
+    void windowsFitTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QSize, least);
+        QFETCH(QRect, owner);
+        QFETCH(QRect, expected);
+        const QRect area(0, 0, 1024, 736);
+        QCOMPARE(HNXScreenFit::fitted(frame, least, area, owner), expected);
     }
 
     // A freed photo's pages stay with the process for the next photo instead of going back to

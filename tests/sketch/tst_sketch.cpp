@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -877,6 +878,45 @@ private slots:
         auto *dock = e->findChild<QDockWidget *>("dockWidget");
         QVERIFY(dock->rect().contains(QRect(button->mapTo(dock, QPoint()), button->size())));
         QVERIFY(darkShare(button, QRect(8, 8, 14, 14)) > 0.02 || hnxtest::countRed(button->grab().toImage()) > 10);
+    }
+
+    // On a screen less high than the tool column (a 1024 x 768 screen with a task bar and a title
+    // bar) the dialog is less high with its OK and Cancel whole: the tools scroll, both columns of
+    // them whole beside the scroll bar, down to the last. At its first size nothing scrolls.
+    void toolsScrollWhereTheDialogIsLow_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("first size") << 710 << false;
+        QTest::newRow("less high than the tools") << 540 << true;
+    }
+    void toolsScrollWhereTheDialogIsLow()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        std::unique_ptr<HNXImageEditorWidget> e;
+        QVERIFY(openAfterFontWarning(blank(800, 600), e));
+        QVERIFY(e->minimumSizeHint().expandedTo(e->minimumSize()).height() <= 540);
+        e->resize(820, height);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        QTest::qWait(20);
+        QCOMPARE(e->height(), height);
+        for (const char *name : {"pushButtonOk", "pushButtonCancel"}) {
+            auto *button = e->findChild<QPushButton *>(name);
+            QVERIFY2(e->rect().contains(QRect(button->mapTo(e.get(), QPoint()), button->size())), name);
+        }
+        auto *column = e->findChild<QScrollArea *>("dockScrollArea");
+        QVERIFY(column);
+        QCOMPARE(column->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(column->viewport()->width() >= 60);
+        for (const char *name : {"toolButtonImageRotateRight", "toolButtonDownscale"}) {
+            auto *button = e->findChild<QToolButton *>(name);
+            column->ensureWidgetVisible(button, 0, 0);
+            QVERIFY2(
+                column->viewport()->rect().contains(QRect(button->mapTo(column->viewport(), QPoint()), button->size())),
+                name);
+        }
     }
 
     // The dock's sections from top to bottom, each under a separator line and named.

@@ -14,7 +14,9 @@
 #include <QLocale>
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -321,6 +323,39 @@ QString sourceDir()
 QString fixture(const QString &relativePath)
 {
     return sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath;
+}
+
+void runRowOnXvfb(const QSize &screen)
+{
+    QVERIFY2(qEnvironmentVariable("HNX_XVFB_ROW").isEmpty(), "the virtual screen is not the one asked for");
+    const QString function = QLatin1String(QTest::currentTestFunction());
+    const QString tag = QLatin1String(QTest::currentDataTag());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HNX_XVFB_ROW"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                 QCoreApplication::applicationFilePath(), function + QLatin1Char(':') + tag});
+    QVERIFY2(child.waitForStarted(), "xvfb-run is missing");
+    QVERIFY(child.waitForFinished(300000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    const QByteArray passedRow = QStringLiteral("::%1(%2)").arg(function, tag).toUtf8();
+    bool passed = false;
+    for (const QByteArray &line : output.split('\n'))
+        passed = passed || (line.startsWith("PASS   : ") && line.endsWith(passedRow));
+    QVERIFY2(passed, output.constData());
+}
+
+bool onXvfbScreen(const QSize &screen)
+{
+    return !qEnvironmentVariable("HNX_XVFB_ROW").isEmpty() &&
+           QGuiApplication::platformName() == QLatin1String("xcb") &&
+           QGuiApplication::primaryScreen()->size() == screen;
 }
 
 QStringList clippedTexts(const QWidget *top)

@@ -140,6 +140,12 @@ QStringList clippedTexts(const QWidget *top);
 // (as "column: text width/needed"). asShown: the cells' texts as their delegate shows them
 // (a time as "07:00"), not as the model holds them.
 QStringList clippedCells(const QTableView *view, bool asShown = false);
+// Runs the current test row again in a program of its own, as an X11 window on a virtual screen
+// (Xvfb, without a window manager) of the given size, and fails the row unless it passed there.
+// The offscreen platform's one screen is 800 x 600 and cannot be sized.
+void runRowOnXvfb(const QSize &screen);
+// True in such a run on a screen of that size.
+bool onXvfbScreen(const QSize &screen);
 // Stops the run when a test class built on the common reset declares its own init() or
 // cleanup() slot, which would silently take the reset's place.
 void checkTestObject(const QObject *testObject);

@@ -17,6 +17,7 @@
 #include "hnxfilesizedialog.h"
 #include "hnxfotoconfigdialog.h"
 #include "hnxhelpwindow.h"
+#include "hnximageeditorwidget.h"
 #include "hnximageexportselectordialog.h"
 #include "hnximagefileformatdialog.h"
 #include "hnxlanguagewidget.h"
@@ -25,6 +26,7 @@
 #include "hnxphotoalbumuploaddialog.h"
 #include "hnxphotoalbumuploadsuccessdialog.h"
 #include "hnxphotomanagerwidget.h"
+#include "hnxprompt.h"
 #include "hnxprojectdatawidget.h"
 #include "hnxresources.h"
 #include "hnxshottool.h"
@@ -43,6 +45,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -155,7 +158,8 @@ int main(int argc, char *argv[])
     HNXShotTool::settle(500);
     ok = window.grab().save(out.filePath(QStringLiteral("sample-project.png"))) && ok;
 
-    // The project data window of the sample on each of its three tabs.
+    // The project data window of the sample on each of its three tabs, and where it lies on the
+    // screen.
     if (HNXProjectDataWidget *projectData = window.projectData()) {
         for (int tab = 0; tab < 3; ++tab) {
             projectData->setCurrentTab(tab);
@@ -163,7 +167,17 @@ int main(int argc, char *argv[])
             HNXShotTool::settle(300);
             ok = projectData->grab().save(out.filePath(QStringLiteral("projectdata-%1.png").arg(tab))) && ok;
         }
+        ok = grabScreen(out.filePath(QStringLiteral("screen-projectdata.png"))) && ok;
         projectData->hide();
+    }
+    // The report editor's tabs as the sample shows them in the window.
+    if (auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            HNXShotTool::settle(150);
+            ok = window.grab().save(out.filePath(QStringLiteral("editor-tab-%1.png").arg(tab))) && ok;
+        }
+        tabs->setCurrentIndex(0);
     }
 
     // The address import from a file, its field assignment, and the export options.
@@ -223,8 +237,21 @@ int main(int argc, char *argv[])
         manager->show();
         HNXShotTool::settle(300);
         ok = manager->grab().save(out.filePath(QStringLiteral("dialog-photo-manager.png"))) && ok;
+        ok = grabScreen(out.filePath(QStringLiteral("screen-photo-manager.png"))) && ok;
         manager->hide();
     }
+    // "Skizze erstellen" on the screen; the warning on fonts the system lacks is left out.
+    HNXPrompt::setMessageFilter([](const HNXMessageRequest &) { return true; });
+    {
+        QPixmap sheet(800, 600);
+        sheet.fill(Qt::white);
+        HNXImageEditorWidget sketch(window.currentDocumentObject(), -1, window.currentEntryId(), sheet, 1, &window);
+        sketch.show();
+        HNXShotTool::settle(400);
+        ok = grabScreen(out.filePath(QStringLiteral("screen-sketch.png"))) && ok;
+        sketch.hide();
+    }
+    HNXPrompt::setMessageFilter({});
     HNXImageExportSelectorDialog selector(&window);
     selector.show();
     HNXShotTool::settle(200);

@@ -1,0 +1,374 @@
+#include "hnxmainwindow.h"
+#include "hnxstartup.h"
+#include "hnxtableview.h"
+#include "hnxtest.h"
+#include "hnxwindowtestcase.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString windowName(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
+}
+
+// Looks at every window that opens while it lives: a modal dialog once it is on the screen (then,
+// where asked, presses buttons of it that lead to further windows, and closes it as a user who
+// cancels), other windows when asked.
+class WindowWatch : public QObject
+{
+public:
+    struct Seen {
+        QString className;
+        QString name;
+        QRect frame;
+    };
+    QList<Seen> seen;
+    // Buttons (by object name) to press in a dialog of a class before it is closed.
+    QHash<QString, QStringList> explore;
+
+    WindowWatch()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                known.insert(w);
+        QTimer::singleShot(20, this, &WindowWatch::poll);
+    }
+
+    // Windows shown since the last look that are not modal (the help, a floating panel).
+    void lookAtOpenWindows()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || known.contains(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            record(w);
+            w->close();
+        }
+    }
+
+private:
+    QSet<QWidget *> known;
+    QHash<QWidget *, int> looks;
+
+    void record(QWidget *w)
+    {
+        known.insert(w);
+        seen << Seen{QLatin1String(w->metaObject()->className()), windowName(w), w->frameGeometry()};
+    }
+
+    void poll()
+    {
+        // The next look comes also while a dialog opened from here runs.
+        QTimer::singleShot(20, this, &WindowWatch::poll);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        const int look = ++looks[modal];
+        if (known.contains(modal)) {
+            // One that would not go as a user cancels it.
+            if (look % 50 == 0)
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->done(QDialog::Rejected);
+            return;
+        }
+        // Once it is on the screen and its layout has settled.
+        if (!modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed() || look < 3)
+            return;
+        record(modal);
+        const QPointer<QWidget> alive(modal);
+        for (const QString &name : explore.value(QLatin1String(modal->metaObject()->className()))) {
+            auto *button = alive ? modal->findChild<QAbstractButton *>(name) : nullptr;
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            button->click();
+            QTest::qWait(20);
+            lookAtOpenWindows();
+        }
+        if (!alive)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            QAbstractButton *no = box->escapeButton();
+            for (QAbstractButton *b : box->buttons())
+                if (!no && (box->buttonRole(b) == QMessageBox::RejectRole || box->buttonRole(b) == QMessageBox::NoRole))
+                    no = b;
+            if (no) {
+                no->click();
+                return;
+            }
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+};
+
+// True on an X11 screen of 1024 x 768 (Xvfb, without a window manager). Elsewhere the current
+// test row runs again in a program of its own on such a screen and passes or fails there.
+bool onSmallScreen()
+{
+    const QSize small(1024, 768);
+    if (hnxtest::onXvfbScreen(small))
+        return true;
+    hnxtest::runRowOnXvfb(small);
+    return false;
+}
+
+// The program in a language, as the start-up sets it.
+struct Language {
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    explicit Language(int code)
+    {
+        QLocale::setDefault(HNXStartup::localeForLanguage(code));
+        translators = HNXStartup::installTranslators(code);
+    }
+    ~Language() { QLocale::setDefault(HNXStartup::localeForLanguage(42)); }
+};
+
+// The commands of a menu and its sub-menus.
+void collectActions(const QMenu *menu, QList<QAction *> &out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (a->menu())
+            collectActions(a->menu(), out);
+        else
+            out << a;
+    }
+}
+} // namespace
+
+class TestSmallScreen : public HNXWindowTestCase
+{
+    Q_OBJECT
+
+    // The window as the program starts it on the screen, over the sample diary or the new one.
+    bool startWindow(bool sample)
+    {
+        openWindow();
+        HNXStartup::showMainWindow(*w);
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return false;
+        if (sample)
+            w->openSampleProject();
+        QTest::qWait(50);
+        return true;
+    }
+
+    // Runs each command and looks at every window it opens on the way (and, in the photo panels
+    // and the project data, at those their buttons open): each lies whole on the screen.
+    void walk(const QList<QPair<QString, std::function<void()>>> &commands, QStringList &classesSeen)
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList off;
+        for (const auto &command : commands) {
+            WindowWatch watch;
+            watch.explore.insert(QStringLiteral("HNXPhotoManagerWidget"),
+                                 {QStringLiteral("pushButtonStartPhotoEditor"),
+                                  QStringLiteral("pushButtonEinstellungen"), QStringLiteral("pushButtonSketchSize"),
+                                  QStringLiteral("toolButtonAddImages"), QStringLiteral("toolButtonExportImages")});
+            watch.explore.insert(QStringLiteral("HNXProjectDataWidget"), {QStringLiteral("pbImport")});
+            command.second();
+            QTest::qWait(20);
+            watch.lookAtOpenWindows();
+            for (const auto &s : watch.seen) {
+                classesSeen << s.className;
+                if (!area.contains(s.frame))
+                    off << QStringLiteral("%1: %2 at %3").arg(command.first, s.name, rectText(s.frame));
+            }
+        }
+        QVERIFY2(off.isEmpty(),
+                 qPrintable(QStringLiteral("outside %1:\n").arg(rectText(area)) + off.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    // As the program starts: its style, and its windows kept on the screen.
+    void initTestCase() { HNXStartup::prepareApplication(); }
+
+    // On a 1024 x 768 screen, in German and in Finnish, every window the program opens lies whole
+    // on the screen, title bar and buttons included: those of every command of the menus and the
+    // tool bar (the project data among them), and those of every button of the report editor's tabs (the photo
+    // panels, "Skizze erstellen", "Foto bearbeiten" from the photo panels, the list printouts, the
+    // enlarged tables, the help).
+    void dialogsFitTheScreen_data()
+    {
+        QTest::addColumn<int>("language"); // the program's language setting
+        QTest::addColumn<bool>("menus");   // else the editor's buttons
+        // Finnish: the language whose texts are widest.
+        for (const auto &language : {std::make_pair("German", 42), std::make_pair("Finnish", 36)}) {
+            QTest::addRow("%s, menus", language.first) << language.second << true;
+            QTest::addRow("%s, editor", language.first) << language.second << false;
+        }
+    }
+    void dialogsFitTheScreen()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, menus);
+        if (!onSmallScreen())
+            return;
+        const Language shown(language);
+        RecordingDesktop desktop;
+        QVERIFY(startWindow(true));
+        QList<QPair<QString, std::function<void()>>> commands;
+        if (menus) {
+            QList<QAction *> actions;
+            for (const QAction *entry : w->menuBar()->actions())
+                if (entry->menu())
+                    collectActions(entry->menu(), actions);
+            // and those of the tool bar that no menu holds
+            for (const QToolBar *bar : w->findChildren<QToolBar *>())
+                for (QAction *action : bar->actions())
+                    if (!action->isSeparator() && action->isVisible() && !action->menu() && !actions.contains(action))
+                        actions << action;
+            // Leaving the program, and asking the maker's server.
+            const QStringList left = {QStringLiteral("actionFileExit"), QStringLiteral("actionUpdateTest")};
+            for (QAction *action : actions)
+                if (action->isEnabled() && !left.contains(action->objectName()))
+                    commands.append({action->objectName(), [action] { action->trigger(); }});
+            QVERIFY(commands.size() > 50);
+        } else {
+            auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            QVERIFY(tabs);
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                for (QAbstractButton *button : tabs->widget(tab)->findChildren<QAbstractButton *>()) {
+                    // Adding and removing rows opens nothing.
+                    if (button->objectName() == QLatin1String("buttonAdd") ||
+                        button->objectName() == QLatin1String("buttonDelete"))
+                        continue;
+                    commands.append({tabs->tabText(tab) + QLatin1Char('/') + button->objectName(), [tabs, tab, button] {
+                                         tabs->setCurrentIndex(tab);
+                                         if (button->isVisible() && button->isEnabled())
+                                             button->click();
+                                     }});
+                }
+            }
+        }
+        QStringList seen;
+        walk(commands, seen);
+        if (menus) {
+            QVERIFY2(seen.size() > 50, qPrintable(seen.join(QLatin1Char(' '))));
+            QVERIFY(seen.contains(QStringLiteral("HNXProjectDataWidget")));
+        } else {
+            QCOMPARE(seen.count(QStringLiteral("HNXPhotoManagerWidget")), 5);
+            // Three sketches, and the photos of the categories whose panel holds one.
+            QVERIFY2(seen.count(QStringLiteral("HNXImageEditorWidget")) >= 4, qPrintable(seen.join(QLatin1Char(' '))));
+        }
+    }
+
+    // As the window starts on the screen with the report list and the calendar beside the
+    // editor, the editor shows itself whole in its width: its eight tabs side by side, every
+    // button of every tab (among them "Bericht abschließen", the help buttons and the tables'
+    // enlarge, add and delete buttons) in view with its text whole, and the workforce table shows
+    // its hours.
+    void editorButtonsInViewAtStart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("sample"); // the sample diary, else the new one of the start
+        for (const auto &language : {std::make_pair("German", 42), std::make_pair("Finnish", 36)}) {
+            QTest::addRow("%s, new diary", language.first) << language.second << false;
+            QTest::addRow("%s, sample diary", language.first) << language.second << true;
+        }
+    }
+    void editorButtonsInViewAtStart()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, sample);
+        if (!onSmallScreen())
+            return;
+        const Language shown(language);
+        QVERIFY(startWindow(sample));
+        for (const char *name : {"dockEntryList", "dockEntryDate"}) {
+            const auto *dock = w->findChild<QDockWidget *>(QLatin1String(name));
+            QVERIFY2(dock && dock->isVisible() && !dock->isFloating(), name);
+        }
+        auto *area = w->centralWidget()->findChild<QScrollArea *>();
+        auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *finish = w->findChild<QPushButton *>(QStringLiteral("pushButtonFinish"));
+        QVERIFY(area && tabs && finish && finish->isVisible());
+        // The buttons of the tab shown, and the header's, outside the editor's view.
+        const auto hiddenButtons = [&] {
+            const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+            QStringList hidden;
+            QList<QAbstractButton *> buttons = tabs->currentWidget()->findChildren<QAbstractButton *>();
+            buttons << finish;
+            for (const QAbstractButton *button : buttons) {
+                const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+                if (button->isVisible() && !view.contains(shown))
+                    hidden << QStringLiteral("%1 (%2) at %3 outside %4")
+                                  .arg(button->objectName(), button->toolTip(), rectText(shown), rectText(view));
+            }
+            return hidden;
+        };
+        // The eight tabs side by side in the bar, none behind scroll arrows.
+        const QTabBar *bar = tabs->tabBar();
+        for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+            QVERIFY(!arrow->isVisible());
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            QVERIFY2(bar->rect().contains(bar->tabRect(tab)),
+                     qPrintable(tabs->tabText(tab) + QLatin1Char(' ') + rectText(bar->tabRect(tab))));
+        int tables = 0;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QStringList hidden;
+            QTRY_VERIFY2_WITH_TIMEOUT((hidden = hiddenButtons()).isEmpty(),
+                                      qPrintable(tabs->tabText(tab) + ": " + hidden.join(QStringLiteral("; "))),
+                                      int(hnxtest::hangGuard()));
+            QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+            int buttons = 0;
+            for (const QAbstractButton *button : tabs->currentWidget()->findChildren<QAbstractButton *>())
+                buttons += button->isVisible() ? 1 : 0;
+            QVERIFY(buttons >= 4); // a help button and a table's three at least
+            tables += tabs->currentWidget()->findChildren<HNXTableView *>().size();
+            // Whole by its layout, not by texts cut short.
+            const QStringList clipped = hnxtest::clippedTexts(tabs->currentWidget());
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        }
+        QCOMPARE(tables, 14);
+
+        // The workforce table on its tab: the hours column whole in the table's view.
+        auto *workforce = w->findChild<HNXTableView *>(QStringLiteral("entrydataWorkforce"));
+        QVERIFY(workforce);
+        tabs->setCurrentWidget(workforce->parentWidget());
+        QTest::qWait(20);
+        const int hours = workforce->fieldIndex("man_hours");
+        QVERIFY(hours >= 0 && !workforce->isColumnHidden(hours));
+        const QHeaderView *header = workforce->horizontalHeader();
+        const int left = header->sectionViewportPosition(hours);
+        QVERIFY2(left >= 0 && left + header->sectionSize(hours) <= workforce->viewport()->width() &&
+                     header->sectionSize(hours) >= header->sectionSizeHint(hours),
+                 qPrintable(QStringLiteral("hours at %1, %2 wide; view %3 wide")
+                                .arg(left)
+                                .arg(header->sectionSize(hours))
+                                .arg(workforce->viewport()->width())));
+    }
+};
+
+HNX_TEST_MAIN(TestSmallScreen)
+#include "tst_smallscreen.moc"
