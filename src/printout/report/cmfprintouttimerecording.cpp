@@ -1,5 +1,6 @@
 #include "cmfprintouttimerecording.h"
 
+#include "cmfcompanyidentity.h"
 #include "cmftexts.h"
 #include "hnxcompanyformat.h"
 #include "hnxdocument.h"
@@ -124,6 +125,7 @@ bool CMfPrintoutTimeRecording::print(bool toPdf, const QBitArray &selection, con
         int((bodyWidth - gap - widths.hours - widths.breaks - widths.time - widths.type - widths.persons) - 3.2 * gap);
 
     totalsFollow = companyOutput != 0;
+    datesAscending = sorting.size() > 1 && sorting.testBit(1);
     for (bool pass : {false, true}) {
         title = text(CMfTexts::TextStaffingLists);
         drawPass = pass;
@@ -511,11 +513,13 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
     if (selection.size() > 2 && selection.testBit(2))
         sql += companyFilter(condition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
                              QStringLiteral("entry_workforce"), companyIds);
-    // Firms of the same name stay apart: the id orders them within their name.
     sql += QStringLiteral(" ORDER BY company.company ASC, company.id ASC");
 
+    // A firm's hours on locked reports stand on its frozen copies: they count with the firm.
+    CMfCompanyIdentity firms;
+    firms.read();
     const bool withoutCompany = selection.size() > 1 && selection.testBit(1);
-    QHash<int, int> recordOf; // company id -> index in rows
+    QHash<int, int> recordOf; // firm id -> index in rows
     QSqlQuery query(HNXDocument::database());
     query.prepare(sql);
     if (current)
@@ -526,7 +530,7 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
         while (query.next()) {
             if (!withoutCompany && query.isNull(1))
                 continue;
-            const int companyId = query.value(1).toInt();
+            const int companyId = firms.firmOf(query.value(1).toInt());
             const double hours = query.value(3).toDouble();
             // The report's date comes with the row: a query per row would ask for it again and again.
             const QDate date = QDate::fromString(query.value(4).toString().trimmed(), Qt::ISODate);
@@ -534,7 +538,9 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
             if (known == recordOf.constEnd()) {
                 CompanyHours record;
                 record.companyId = companyId;
-                record.company = query.value(2).toString().trimmed();
+                record.company = companyId == 0 ? QString() : firms.nameOf(companyId);
+                if (record.company.isEmpty())
+                    record.company = query.value(2).toString().trimmed();
                 record.hours = hours;
                 record.firstDate = record.lastDate = date;
                 recordOf.insert(companyId, rows->size());
@@ -549,6 +555,21 @@ void CMfPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sele
                 record.lastDate = date;
         }
     }
+    // By name; firms that only share a name as the list's order of days meets them first.
+    const bool ascending = datesAscending;
+    std::stable_sort(rows->begin(), rows->end(), [ascending](const CompanyHours &a, const CompanyHours &b) {
+        if (a.company != b.company)
+            return a.company < b.company;
+        if ((a.companyId == 0) != (b.companyId == 0))
+            return a.companyId == 0;
+        const QDate aFirst = ascending ? a.firstDate : a.lastDate, bFirst = ascending ? b.firstDate : b.lastDate;
+        const QDate aLast = ascending ? a.lastDate : a.firstDate, bLast = ascending ? b.lastDate : b.firstDate;
+        if (aFirst != bFirst)
+            return ascending == (aFirst < bFirst);
+        if (aLast != bLast)
+            return ascending == (aLast < bLast);
+        return a.companyId < b.companyId;
+    });
     showSqlError(query.lastError(), QLatin1String(ClassName), QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
 }
 

@@ -103,6 +103,8 @@ private:
     int rowHeight(QPainter *painter, const CellColumn tables[6], int row, const Widths &widths);
 
     bool totalsFollow = false;
+    // The reports' order chosen: firms of one name follow each other in it.
+    bool datesAscending = true;
     // The day (with its day name) whose staffing table is being printed; empty between tables.
     QString continuedDay;
 };
