@@ -182,6 +182,11 @@ void footerTextRows()
                                         << QStringLiteral("Telefon 0761 1234567\nTelefax 0761 1234568") << false;
     QTest::newRow("more lines than a footer shows") << QStringLiteral("Zeile1\nZeile2\nZeile3\nZeile4\nZeile5\nZeile6")
                                                     << QStringLiteral("Mitte") << QStringLiteral("rechts") << true;
+    // A word wider than its side: broken over lines inside it.
+    QTest::newRow("side word wider than its side")
+        << QStringLiteral("Bauleitung www.architekturbuero-brenner-wolf-partnerschaftsgesellschaft-freiburg-im-"
+                          "breisgau.example/bautagebuch/lindenweg")
+        << QStringLiteral("Bauvorhaben Lindenweg 12") << QStringLiteral("Telefon 0761 1234567") << false;
 }
 
 FooterTexts FooterTexts::fetch()
@@ -227,8 +232,23 @@ QStringList FooterTexts::faults(const QString &pdf) const
             faults << QStringLiteral("no \u2026 on page %1").arg(page);
         if (marked)
             continue;
-        for (const QString &word : wanted) {
+        QStringList missing;
+        for (const QString &word : wanted)
             if (!shown.removeOne(word))
+                missing << word;
+        // A word wider than its column stands in pieces, one a line, from the top down.
+        QList<PdfWord> pieces;
+        for (const PdfWord &word : words)
+            if (word.page == page && shown.contains(word.text))
+                pieces << word;
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.box.top() < b.box.top(); });
+        for (const QString &word : qAsConst(missing)) {
+            QString rest = word;
+            for (const PdfWord &piece : qAsConst(pieces))
+                if (!piece.text.isEmpty() && rest.startsWith(piece.text))
+                    rest.remove(0, piece.text.size());
+            if (!rest.isEmpty())
                 faults << QStringLiteral("\"%1\" missing on page %2").arg(word).arg(page);
         }
     }
