@@ -17,7 +17,6 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -39,20 +38,11 @@ class TestListPrint : public HNXPrintoutTestCase
 private:
     static QString jpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        image.save(path, "JPEG", 90);
-        return path;
+        return printtest::writeJpeg(path, width, height, colour);
     }
-    // A picture row whose image and thumbnail are the file.
     static QString imageSql(int id, const QString &file, int width, int height)
     {
-        return QStringLiteral("INSERT INTO image VALUES (%1, readfile('%2'), 'image/jpeg', %3, %4, readfile('%2'), "
-                              "'image/jpeg', %3, %4);\n")
-            .arg(id)
-            .arg(file)
-            .arg(width)
-            .arg(height);
+        return printtest::pictureSql(id, file, width, height);
     }
     static QString photoSql(int id, int entry, int imageId, const QString &company, const QString &relation)
     {
@@ -88,18 +78,7 @@ private:
             lines << it.next().captured(1);
         return lines;
     }
-    static int pdfImageCount(const QString &pdf)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        process.waitForFinished(60000);
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-        int count = 0;
-        for (const QString &line : lines.mid(2))
-            if (line.simplified().split(QLatin1Char(' ')).value(2) == QLatin1String("image"))
-                ++count;
-        return count;
-    }
+    static int pdfImageCount(const QString &pdf) { return printtest::pdfImages(pdf).size(); }
     static QBitArray bits(std::initializer_list<int> set, int size)
     {
         QBitArray array(size);
@@ -834,16 +813,7 @@ private slots:
                                   .arg(bodyRight)
                                   .arg(page);
                 // A word over a photo has the photo's colour inside its box.
-                const QRect pixels(QPoint(int(w.box.left() * dpi / 72.0) + 1, int(w.box.top() * dpi / 72.0) + 1),
-                                   QPoint(int(w.box.right() * dpi / 72.0) - 1, int(w.box.bottom() * dpi / 72.0) - 1));
-                int coloured = 0;
-                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                        const QColor c = image.pixelColor(x, y);
-                        coloured +=
-                            qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
-                    }
-                if (coloured > 0)
+                if (printtest::colouredPixels(image, w.box, dpi) > 0)
                     faults << QStringLiteral("\"%1\" over a photo on page %2").arg(w.text).arg(page);
             }
         }

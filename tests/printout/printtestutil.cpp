@@ -39,6 +39,24 @@ void registerTestFonts()
     hnxInstallFontSubstitutes();
 }
 
+QString writeJpeg(const QString &path, int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+QString pictureSql(int id, const QString &file, int width, int height)
+{
+    return QStringLiteral("INSERT INTO image VALUES (%1, readfile('%2'), 'image/jpeg', %3, %4, readfile('%2'), "
+                          "'image/jpeg', %3, %4);\n")
+        .arg(id)
+        .arg(file)
+        .arg(width)
+        .arg(height);
+}
+
 int pdfPageCount(const QString &pdf)
 {
     const QRegularExpressionMatch m =
@@ -76,6 +94,38 @@ QImage pdfPageImage(const QString &pdf, int page, int dpi)
                                      QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
+QList<PdfImage> pdfImages(const QString &pdf)
+{
+    QList<PdfImage> images;
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() < 14 || f.at(2) != QLatin1String("image"))
+            continue;
+        PdfImage image;
+        image.page = f.at(0).toInt();
+        image.millimetres = QSizeF(f.at(3).toDouble() * 25.4 / qMax(1.0, f.at(12).toDouble()),
+                                   f.at(4).toDouble() * 25.4 / qMax(1.0, f.at(13).toDouble()));
+        images << image;
+    }
+    return images;
+}
+
+int colouredPixels(const QImage &page, const QRectF &box, int dpi)
+{
+    const QRect pixels(QPoint(int(box.left() * dpi / 72.0) + 1, int(box.top() * dpi / 72.0) + 1),
+                       QPoint(int(box.right() * dpi / 72.0) - 1, int(box.bottom() * dpi / 72.0) - 1));
+    int coloured = 0;
+    const QRect area = pixels.intersected(page.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured += qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
+        }
+    return coloured;
+}
+
 QList<PdfWord> pdfWords(const QString &pdf)
 {
     QList<PdfWord> words;
