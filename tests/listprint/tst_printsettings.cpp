@@ -138,7 +138,7 @@ QStringList wordsOverOthers(const QString &pdf)
     QStringList faults;
     const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
     const int dpi = 50;
-    QHash<int, QImage> pages;
+    const QVector<QImage> pages = printtest::pdfPageImages(pdf, dpi);
     for (int i = 0; i < words.size(); ++i) {
         const printtest::PdfWord &a = words.at(i);
         for (int j = i + 1; j < words.size(); ++j) {
@@ -149,9 +149,7 @@ QStringList wordsOverOthers(const QString &pdf)
             if (both.width() > 0.5 && both.height() > 0.25 * qMin(a.box.height(), b.box.height()))
                 faults << QStringLiteral("\"%1\" over \"%2\" (page %3)").arg(a.text, b.text).arg(a.page);
         }
-        if (!pages.contains(a.page))
-            pages.insert(a.page, printtest::pdfPageImage(pdf, a.page, dpi));
-        if (printtest::colouredPixels(pages[a.page], a.box, dpi) > 0)
+        if (printtest::colouredPixels(pages.value(a.page - 1), a.box, dpi) > 0)
             faults << QStringLiteral("\"%1\" over a photo (page %2)").arg(a.text).arg(a.page);
     }
     return faults;
@@ -168,6 +166,24 @@ class TestPrintSettings : public HNXPrintoutTestCase
     Q_OBJECT
 
 private:
+    QString m_fixture; // the diary built once, copied for each row
+
+    // A copy of the fixture diary, opened in m_document.
+    void openFixture()
+    {
+        const QString copy = m_dir.filePath(QStringLiteral("diary %1.mf2").arg(QLatin1String(QTest::currentDataTag())));
+        if (m_fixture.isEmpty()) {
+            openDiary(fixtureSql(m_dir.path()));
+            if (QTest::currentTestFailed())
+                return;
+            m_document->close();
+            m_fixture = m_diary;
+        }
+        QVERIFY(QFile::copy(m_fixture, copy));
+        bool reportFailure = true;
+        QVERIFY(m_document->open(copy, &reportFailure));
+    }
+
     struct Setting {
         int points;
         int margins[4]; // left, right, top, bottom
@@ -253,7 +269,9 @@ private slots:
         chosen.points = points;
         if (margin >= 0)
             std::fill(chosen.margins, chosen.margins + 4, margin);
-        openDiary(fixtureSql(m_dir.path()));
+        openFixture();
+        if (QTest::currentTestFailed())
+            return;
         // The same printout at the defaults, for the page count to compare with.
         static QHash<int, int> defaultPages;
         if (!defaultPages.contains(printout)) {
@@ -268,11 +286,10 @@ private slots:
         m_prompt->tolerate(QStringLiteral("Warnung"));
         const QString pdf = pdfPath(QLatin1String(QTest::currentDataTag()));
         print(what, pdf);
-        if (smaller)
-            QVERIFY2(m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")),
-                     qPrintable(m_prompt->texts().join(QLatin1Char('|'))));
 
         QStringList faults = printtest::textLayerFaults(pdf) + wordsOverOthers(pdf);
+        if (smaller && !m_prompt->saw(QStringLiteral("Die Schriftgröße wurde herabgesetzt")))
+            faults << QStringLiteral("not told that the list was set smaller");
         // Every text there; every page with its page line.
         const QList<printtest::PdfWord> words = printtest::pdfWords(pdf);
         const int pages = printtest::pdfPageCount(pdf);

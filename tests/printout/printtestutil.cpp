@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QMap>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
@@ -94,6 +95,23 @@ QImage pdfPageImage(const QString &pdf, int page, int dpi)
                                      QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
+
+QVector<QImage> pdfPageImages(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), pdf,
+                                     dir.filePath(QStringLiteral("page"))});
+    // page-1.png or page-01.png ..., by the number of pages
+    QMap<int, QImage> byNumber;
+    const QRegularExpression number(QStringLiteral("page-(\\d+)\\.png"));
+    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("page-*.png")})) {
+        const QRegularExpressionMatch m = number.match(file);
+        if (m.hasMatch())
+            byNumber.insert(m.captured(1).toInt(), QImage(dir.filePath(file)));
+    }
+    return byNumber.values().toVector();
+}
+
 QList<PdfImage> pdfImages(const QString &pdf)
 {
     QList<PdfImage> images;
@@ -169,15 +187,17 @@ QStringList textLayerFaults(const QString &pdf)
 {
     QStringList faults;
     const QList<PdfWord> words = pdfWords(pdf);
-    const int pages = pdfPageCount(pdf);
     const int dpi = 100;
-    for (int page = 1; page <= pages; ++page) {
+    const QVector<QImage> images = pdfPageImages(pdf, dpi);
+    if (images.size() != pdfPageCount(pdf) || images.isEmpty())
+        faults << QStringLiteral("%1 pages rendered, not %2").arg(images.size()).arg(pdfPageCount(pdf));
+    for (int page = 1; page <= images.size(); ++page) {
         QList<PdfWord> onPage;
         for (const PdfWord &word : words)
             if (word.page == page)
                 onPage << word;
         faults << overlappingWords(onPage);
-        const QImage image = pdfPageImage(pdf, page, dpi);
+        const QImage &image = images.at(page - 1);
         const QSizeF paper(image.width() * 72.0 / dpi, image.height() * 72.0 / dpi);
         for (const PdfWord &word : qAsConst(onPage)) {
             const QRectF box = word.box;

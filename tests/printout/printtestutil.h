@@ -30,6 +30,7 @@ QString pdfText(const QString &pdf);     // pdftotext -layout, all pages
 enum class TextOrder { Layout, Reading };
 QString pdfText(const QString &pdf, int page, TextOrder order = TextOrder::Layout);
 QImage pdfPageImage(const QString &pdf, int page, int dpi); // pdftoppm -png
+QVector<QImage> pdfPageImages(const QString &pdf, int dpi); // every page, first page first
 // The texts a page recording of a script print run (QPicture file, 1/100 mm) draws, in order.
 QStringList pictureTexts(const QString &pictureFile);
 // The texts of such a recording drawn on a background of the marking colour (search hits).
