@@ -252,11 +252,12 @@ void footerTextRows()
                                         << QStringLiteral("Telefon 0761 1234567\nTelefax 0761 1234568") << false;
     QTest::newRow("more lines than a footer shows") << QStringLiteral("Zeile1\nZeile2\nZeile3\nZeile4\nZeile5\nZeile6")
                                                     << QStringLiteral("Mitte") << QStringLiteral("rechts") << true;
-    // A word wider than its side: broken over lines inside it.
+    // A word wider than its side: broken over lines inside it, clear of the centre's lines beside.
     QTest::newRow("side word wider than its side")
         << QStringLiteral("Bauleitung www.architekturbuero-brenner-wolf-partnerschaftsgesellschaft-freiburg-im-"
                           "breisgau.example/bautagebuch/lindenweg")
-        << QStringLiteral("Bauvorhaben Lindenweg 12") << QStringLiteral("Telefon 0761 1234567") << false;
+        << QStringLiteral("Bauvorhaben Lindenweg 12\nBauabschnitt 2 Rohbau\nBauherr Stadtbau Freiburg")
+        << QStringLiteral("Telefon 0761 1234567") << false;
 }
 
 FooterTexts FooterTexts::fetch()
